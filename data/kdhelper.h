@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QFont>
+#include <QIcon>
+#include <QList>
+#include <QModelIndex>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+// Static helpers shared by every layer: record uids, stored value formats,
+// repeat patterns and presentation helpers. One class, implemented in
+// several kdhelper_*.cpp files by theme.
+class KDHelper
+{
+public:
+    KDHelper() = delete;
+
+    // --- record uids and SQL quoting (kdhelper_ids.cpp) ---
+    static QString createUID(const QString &suffix = QString());
+    static QString dbQuoteEscaped(const QString &text);
+
+    // --- stored date texts (kdhelper_dates.cpp) ---
+    static QDateTime sqlStringToDateTime(const QString &stored);
+    static QString sqlDateToLocalDateTimeString(const QString &stored);
+    static QString sqlDateToLocaleString(const QString &stored, bool timeOnly = false, bool dateOnly = false);
+    static QString sqlDateToShortDateString(const QString &stored);
+    static QString convertLocaleDateToSQLNotation(const QString &text);
+    static QString convertLocaleTimeToSQLNotation(const QString &text);
+    static QString localeDateTimeToSQLNotation(const QString &text);
+    static QString getLocaleTimeZoneOffset();
+    // The form the program's own writers store: UTC, "yyyy-MM-dd HH:mm:ss +0000".
+    // An invalid date-time gives the empty text.
+    static QString dateTimeToSQLString(const QDateTime &dateTime);
+
+    // --- durations (kdhelper_durations.cpp) ---
+    static int daysFromDurationString(const QString &text);
+    static int hoursFromDurationString(const QString &text);
+    static int minutesFromDurationString(const QString &text);
+    static int durationStringToMinutes(const QString &text);
+    static QString minutesToDurationString(int minutes);
+    static QString readableDurationString(const QString &text, bool shortForm);
+
+    // --- calendar names (kdhelper_dates.cpp) ---
+    static QString getMonthName(const QDate &date);
+    static QString getWeekdayName(const QDate &date);
+    static QString getShortWeekdayName(const QDate &date);
+    static QString repeatMonthName(int monthIndex);
+    static QString repeatWeekdayName(int weekdayIndex);
+    static QString repeatDayOrdinal(int dayIndex);
+
+    // --- repeat patterns (kdhelper_repeat.cpp) ---
+    static QString readableRepeatPattern(const QString &pattern);
+    // First occurrence of the series that starts at taskStart (the series
+    // anchor) inside [windowStart, windowEnd] and not after taskEnd. With
+    // loop set the occurrence must lie on a later date than the lower bound.
+    static bool repeatsInTimespan(const QDateTime &taskStart, const QDateTime &taskEnd,
+                                  const QString &pattern, const QDateTime &windowStart,
+                                  const QDateTime &windowEnd, QDateTime *occurrence = nullptr,
+                                  bool loop = false);
+    // Every occurrence inside the window, in order; at most maxCount.
+    static QList<QDateTime> repeatOccurrencesInTimespan(const QDateTime &taskStart,
+                                                        const QDateTime &taskEnd,
+                                                        const QString &pattern,
+                                                        const QDateTime &windowStart,
+                                                        const QDateTime &windowEnd,
+                                                        int maxCount = 1000);
+
+    // --- scale factor and fonts (kdhelper_fonts.cpp) ---
+    static double pixelScaleFactor();
+    static double scaleFactorForDpi(double logicalDpi);
+    static QFont appLightFontWithSize(int pixelSize = -1);
+    static QFont regularFontWithSize(int pixelSize = -1);
+    static QFont scriptFontWithSize(int pixelSize = -1);
+    static QFont serifFontWithSize(int pixelSize = -1);
+    static QFont monospaceFontWithSize(int pixelSize = -1);
+    static QFont fallbackFontWithSize(int size);
+    static QFont sectionHeaderFontWithSize(int size);
+    static QFont singleTaskFontWithSize(int size);
+    static QString notesFontFamily();
+    static QFont notesFontWithSize(int size);
+    static QFont fontForCalendarCell(bool small, int sizeClass, bool light);
+    static QString appFontFamily();
+    static void setAppFontFamily(const QString &family);
+    static QString defaultUIFontFamily();
+    static QString lightFontStyleName();
+
+    // --- colours, markers, protection levels (kdhelper_display.cpp) ---
+    static QString colorMarkerName(int colorCode);
+    static QString hexColorForColorMarker(int colorCode);
+    static QIcon createColorMarkerIcon(const QString &color, bool framed);
+    static int mergeColorMarkerIntoViewSettings(int marker, int viewSettings);
+    static int mergeViewTypeIntoViewSettings(int viewType, int viewSettings);
+    static QString displayNameForProtectionLevel(int level);
+    static QSize drawPrintItemBox(QPainter *painter, const QFont &font, const QRect &rect,
+                                  const QString &tag, const QString &label, bool highlighted,
+                                  bool selected, int scale);
+
+    // --- text and model helpers (kdhelper_display.cpp) ---
+    static QString htmlEscaped(const QString &text);
+    static QString firstLinesOfText(const QString &text, int lineCount);
+    static QString decodeURLEscapes(const QString &text);
+    static int getDepthOfIndex(const QModelIndex &index);
+    static void writeEnabledCalendarIdentifiers(const QStringList &identifiers);
+    static QStringList readEnabledCalendarIdentifiers();
+
+    // --- library icons and overdue state (kdhelper_icons.cpp) ---
+    static QString qrcIconPathForLibraryItem(const QString &uid, const QString &type,
+                                             const QString &category, const QString &flagged,
+                                             int iconStyle, bool multiColorIcons);
+    static int isRunningLateState(const QString &date, const QString &completed);
+};

@@ -1,0 +1,39 @@
+#include "app/qmltypes.h"
+#include "tests/support/qmlwarningguard.h"
+
+#include <QQmlEngine>
+#include <QtQuickTest>
+#include <cstdio>
+#include <cstdlib>
+
+// Registers the program's own types before each document loads, and turns
+// any QML warning into a failed run.
+class QmlTestSetup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { QmlTypes::registerAll(); }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QmlTypes::publishContext(engine);
+        m_guard.watch(engine);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_guard.isClean())
+            return;
+        for (const QString &w : m_guard.warnings())
+            std::fprintf(stderr, "QML warning: %s\n", qPrintable(w));
+        std::fprintf(stderr, "FAIL: QML warnings were reported\n");
+        std::exit(1);
+    }
+
+private:
+    QmlWarningGuard m_guard;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tollibar_qml, QmlTestSetup)
+
+#include "tst_qml.moc"
