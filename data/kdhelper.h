@@ -47,7 +47,7 @@ public:
     static QString minutesToDurationString(int minutes);
     static QString readableDurationString(const QString &text, bool shortForm);
 
-    // --- calendar names (kdhelper_dates.cpp) ---
+    // --- calendar names (kdhelper_calendar.cpp) ---
     static QString getMonthName(const QDate &date);
     static QString getWeekdayName(const QDate &date);
     static QString getShortWeekdayName(const QDate &date);
