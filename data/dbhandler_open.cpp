@@ -1,0 +1,8 @@
+#include "data/dbhandler.h"
+
+DBHandler::DBHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DBHandler::~DBHandler() = default;

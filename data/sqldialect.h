@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The one place that knows how SQLite and PostgreSQL differ. Everything else
+// writes portable SQL with bound values and asks here for the rest.
+class SqlDialect
+{
+public:
+    enum Engine { SQLite, PostgreSQL };
+
+    static Engine engineOf(const QSqlDatabase &db);
+
+    // A table definition written in SQLite's words, in the other engine's.
+    static QString tableDefinition(Engine engine, const QString &sqliteDefinition);
+
+    static bool tableExists(const QSqlDatabase &db, const QString &table);
+    // Column names as the engine stores them (PostgreSQL folds unquoted names).
+    static QStringList columnsOf(const QSqlDatabase &db, const QString &table);
+    // Exact match on SQLite; on PostgreSQL against the folded name.
+    static bool hasColumn(const QSqlDatabase &db, const QString &table, const QString &column);
+
+    // Gives free pages back to the file system where the engine needs asking.
+    static bool compact(const QSqlDatabase &db);
+
+    // Text compared with LIKE matches itself: %, _ and the escape character
+    // are escaped with '\'; use with likeEscapeClause().
+    static QString escapeLikePattern(const QString &text);
+    static QString likeEscapeClause();
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// Scoped transaction: rolled back unless commit() succeeded. Nested scopes on
+// the same connection join the outer one, so helpers that need a
+// transaction can be called from callers that already hold one.
+class SqlTransaction
+{
+public:
+    explicit SqlTransaction(QSqlDatabase db);
+    ~SqlTransaction();
+
+    SqlTransaction(const SqlTransaction &) = delete;
+    SqlTransaction &operator=(const SqlTransaction &) = delete;
+
+    bool isActive() const { return m_active; }
+    // True when the work is committed (or, when nested, left to the outer scope).
+    bool commit();
+    void rollback();
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+    bool m_outermost = false;
+    bool m_done = false;
+};

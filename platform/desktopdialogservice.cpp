@@ -1,0 +1,38 @@
+#include "platform/desktopdialogservice.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace {
+bool widgetsAvailable()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+}
+
+int DesktopDialogService::execMessageDialog(const MessageDialogRequest &request)
+{
+    // One dialog at a time; none before the interface can show it.
+    if (!m_presenter || m_busy)
+        return Cancel;
+    m_busy = true;
+    const int result = m_presenter(request);
+    m_busy = false;
+    return result;
+}
+
+QString DesktopDialogService::getOpenFileName(QWidget *parent, const QString &title,
+                                              const QString &dir, const QString &filter)
+{
+    if (!widgetsAvailable())
+        return QString();
+    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+}
+
+QString DesktopDialogService::getSaveFileName(QWidget *parent, const QString &title,
+                                              const QString &dir, const QString &filter)
+{
+    if (!widgetsAvailable())
+        return QString();
+    return QFileDialog::getSaveFileName(parent, title, dir, filter);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a modal message dialog shows; empty button texts hide the button.
+struct MessageDialogRequest
+{
+    QString windowTitle;
+    QString text;
+    QString informativeText;
+    QString detailedText;
+    QString infoButton;    // result 2
+    QString cancelButton;  // result 0
+    QString confirmButton; // result 1
+};
+
+// The one way lower layers ask the user something. The interface installs
+// the real presenter; tests install scripted answers so nothing blocks.
+class DialogService
+{
+public:
+    enum Result { Cancel = 0, Confirm = 1, Info = 2 };
+
+    virtual ~DialogService() = default;
+
+    // 0 cancel, 1 confirm, 2 info.
+    virtual int execMessageDialog(const MessageDialogRequest &request) = 0;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual QString getOpenFileName(QWidget *parent, const QString &title, const QString &dir,
+                                    const QString &filter) = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
+                                    const QString &filter) = 0;
+
+    static DialogService *instance();
+    // Takes ownership; nullptr restores the default.
+    static void setInstance(DialogService *service);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/dialogservice.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// Test double: answers from queues and records what was asked. An empty
+// queue answers 0 or an empty path, as a user who cancels.
+class ScriptedDialogService : public DialogService
+{
+public:
+    int execMessageDialog(const MessageDialogRequest &request) override;
+    QString getOpenFileName(QWidget *parent, const QString &title, const QString &dir,
+                            const QString &filter) override;
+    QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
+                            const QString &filter) override;
+
+    QQueue<int> messageAnswers;
+    QQueue<QString> fileAnswers;
+    QList<MessageDialogRequest> shownMessages;
+    QStringList fileDialogTitles;
+};

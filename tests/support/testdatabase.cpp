@@ -1,0 +1,129 @@
+#include "tests/support/testdatabase.h"
+
+#include "platform/secretstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+QString env(const char *name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+QStringList &openedConnections()
+{
+    static QStringList names;
+    return names;
+}
+
+int nextSerial()
+{
+    static int serial = 0;
+    return ++serial;
+}
+
+QSqlDatabase addPostgres(const QString &connectionName, const QString &databaseName)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(env("TOLLIBAR_TEST_PG_HOST"));
+    db.setPort(env("TOLLIBAR_TEST_PG_PORT").toInt());
+    db.setUserName(env("TOLLIBAR_TEST_PG_USER"));
+    db.setPassword(env("TOLLIBAR_TEST_PG_PASSWORD"));
+    db.setDatabaseName(databaseName);
+    return db;
+}
+
+QString createPostgresDatabase()
+{
+    const QString name = QStringLiteral("tst_%1_%2").arg(QCoreApplication::applicationPid()).arg(nextSerial());
+    {
+        QSqlDatabase admin = addPostgres(QStringLiteral("TESTADMIN"), QStringLiteral("postgres"));
+        if (!admin.open())
+            qFatal("cannot reach the test PostgreSQL server: %s", qPrintable(admin.lastError().text()));
+        QSqlQuery query(admin);
+        // The name is ours (pid and serial), never outside input.
+        if (!query.exec(QStringLiteral("CREATE DATABASE %1").arg(name)))
+            qFatal("cannot create test database: %s", qPrintable(query.lastError().text()));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("TESTADMIN"));
+    return name;
+}
+
+}
+
+bool TestDatabase::postgresConfigured()
+{
+    return !env("TOLLIBAR_TEST_PG_HOST").isEmpty();
+}
+
+QStringList TestDatabase::engines()
+{
+    if (postgresConfigured())
+        return {sqlite(), postgresql()};
+    if (!env("TOLLIBAR_REQUIRE_PG").isEmpty())
+        qFatal("TOLLIBAR_REQUIRE_PG is set but no test PostgreSQL server is configured");
+    return {sqlite()};
+}
+
+QSqlDatabase TestDatabase::openEmpty(const QString &engine, const QString &connectionName)
+{
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    QSqlDatabase db;
+    if (engine == postgresql()) {
+        db = addPostgres(connectionName, createPostgresDatabase());
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        QDir().mkpath(dir);
+        db.setDatabaseName(QStringLiteral("%1/test-%2.tdb").arg(dir).arg(nextSerial()));
+    }
+    if (!db.open())
+        qFatal("cannot open %s test database: %s", qPrintable(engine), qPrintable(db.lastError().text()));
+    if (!openedConnections().contains(connectionName))
+        openedConnections() << connectionName;
+    return db;
+}
+
+void TestDatabase::writeSettingsFor(const QString &engine, const QSqlDatabase &db)
+{
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    if (engine == postgresql()) {
+        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+        settings.setValue(QStringLiteral("prefDBServerAddress"),
+                          QStringLiteral("%1:%2").arg(db.hostName()).arg(db.port()));
+        settings.setValue(QStringLiteral("prefDBDatabaseName"), db.databaseName());
+        settings.setValue(QStringLiteral("prefDBLoginUser"), db.userName());
+        SecretStore::instance()->write(QStringLiteral("prefDBLoginPassword"), db.password());
+    } else {
+        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+        settings.setValue(QStringLiteral("prefDBDatabaseName"), db.databaseName());
+    }
+    settings.sync();
+}
+
+void TestDatabase::closeAll()
+{
+    for (const QString &name : openedConnections()) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    openedConnections().clear();
+}
+
+void addEngineRows()
+{
+    QTest::addColumn<QString>("engine");
+    for (const QString &engine : TestDatabase::engines())
+        QTest::newRow(qPrintable(engine)) << engine;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// Fresh, empty databases for data tests on every engine the run offers:
+// SQLite always, PostgreSQL when the test script started a server
+// (TOLLIBAR_TEST_PG_* in the environment). With TOLLIBAR_REQUIRE_PG set, a
+// missing server fails the test instead of skipping the engine.
+class TestDatabase
+{
+public:
+    static QString sqlite() { return QStringLiteral("sqlite"); }
+    static QString postgresql() { return QStringLiteral("postgresql"); }
+
+    static QStringList engines();
+    static bool postgresConfigured();
+
+    // Opens a new empty database of the engine under connectionName
+    // (replacing an earlier connection of that name). For SQLite the file
+    // lives in TMPDIR; its path is the database name.
+    static QSqlDatabase openEmpty(const QString &engine,
+                                  const QString &connectionName = QStringLiteral("MASTER"));
+
+    // Points the settings at the same database the way a user would, so
+    // that DBHandler::createAndOpenMasterDBConnection() opens it.
+    static void writeSettingsFor(const QString &engine, const QSqlDatabase &db);
+
+    // Closes and removes every connection opened here.
+    static void closeAll();
+};
+
+// Adds an "engine" column with one row per available engine.
+void addEngineRows();
