@@ -1,0 +1,413 @@
+#!/usr/bin/env python3
+"""Draws Tollibar's own library sidebar icons as PNG files.
+
+Every glyph is described on a 24 x 24 grid as a sequence of boolean shape
+operations ("add" a shape, "cut" a shape out) and rasterised with 4 x 4
+supersampling at 24 x 24 (1x) and 48 x 48 (@2x). The light set holds white
+glyphs (names ending in "White"), the dark set dark grey ones. Only the
+standard library is used; the output is deterministic (no time stamps).
+
+Usage: tools/make_icons.py [resources-folder]   (default: resources/ next to tools/)
+It writes resources/IconSetScreen{Light,Dark}/Regular/png/*.png and
+resources/icons.qrc.
+"""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+SAMPLES = 4  # supersamples per pixel along each axis
+
+LIGHT_RGB = (255, 255, 255)
+DARK_RGB = (64, 64, 64)
+
+
+# ---------------------------------------------------------------- shapes
+# A shape is a predicate p(x, y) -> bool on the 24-unit grid.
+
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def rounded_rect(x0, y0, x1, y1, r):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return inside
+
+
+def frame(x0, y0, x1, y1, width, r=0.0):
+    outer = rounded_rect(x0, y0, x1, y1, r)
+    inner = rounded_rect(x0 + width, y0 + width, x1 - width, y1 - width, max(0.0, r - width))
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+
+def ring(cx, cy, r_out, r_in):
+    return lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out
+
+
+def arc(cx, cy, r_out, r_in, start_deg, end_deg):
+    """Part of a ring between two angles (degrees, 0 = right, clockwise on screen)."""
+    def inside(x, y):
+        d2 = (x - cx) ** 2 + (y - cy) ** 2
+        if not (r_in * r_in <= d2 <= r_out * r_out):
+            return False
+        a = math.degrees(math.atan2(y - cy, x - cx)) % 360.0
+        s, e = start_deg % 360.0, end_deg % 360.0
+        return s <= a <= e if s <= e else (a >= s or a <= e)
+    return inside
+
+
+def polygon(points):
+    def inside(x, y):
+        result = False
+        n = len(points)
+        j = n - 1
+        for i in range(n):
+            xi, yi = points[i]
+            xj, yj = points[j]
+            if (yi > y) != (yj > y):
+                if x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                    result = not result
+            j = i
+        return result
+    return inside
+
+
+def line(points, width):
+    """A polyline of the given stroke width with round joins and caps."""
+    half2 = (width / 2.0) ** 2
+    segments = list(zip(points[:-1], points[1:]))
+
+    def inside(x, y):
+        for (ax, ay), (bx, by) in segments:
+            dx, dy = bx - ax, by - ay
+            length2 = dx * dx + dy * dy
+            t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
+            px, py = ax + t * dx - x, ay + t * dy - y
+            if px * px + py * py <= half2:
+                return True
+        return False
+    return inside
+
+
+def add(shape):
+    return ("add", shape)
+
+
+def cut(shape):
+    return ("cut", shape)
+
+
+def shifted(ops, dx, dy, scale=1.0):
+    """The operations drawn scaled about the origin, then moved by (dx, dy)."""
+    def wrap(shape):
+        return lambda x, y: shape((x - dx) / scale, (y - dy) / scale)
+    return [(kind, wrap(shape)) for kind, shape in ops]
+
+
+# ---------------------------------------------------------------- glyphs
+
+def flag_ops(x, y, h):
+    """A small flag whose pole starts at (x, y) and is h high."""
+    return [
+        add(rect(x, y, x + 1.6, y + h)),
+        add(polygon([(x + 1.6, y), (x + 0.62 * h + 1.6, y + 0.25 * h), (x + 1.6, y + 0.5 * h)])),
+    ]
+
+
+def with_flag(base):
+    """The base glyph with a flag in its lower right corner, set off by a gap."""
+    return base + [cut(rect(13.0, 11.0, 24.0, 24.0))] + flag_ops(15.0, 12.5, 10.5)
+
+
+def project_glyph():
+    return [
+        add(frame(3, 3, 21, 21, 2.0, 3.0)),
+        add(line([(7.5, 9), (16.5, 9)], 2.0)),
+        add(line([(7.5, 13), (16.5, 13)], 2.0)),
+        add(line([(7.5, 17), (13, 17)], 2.0)),
+    ]
+
+
+def folder_glyph():
+    outer = polygon([(2, 5), (9, 5), (11, 7.5), (22, 7.5), (22, 20), (2, 20)])
+    inner = polygon([(4, 7), (8.2, 7), (10.2, 9.5), (20, 9.5), (20, 18), (4, 18)])
+    return [add(outer), cut(inner), add(rect(4, 10.5, 20, 11.8))]
+
+
+def meeting_glyph():
+    return [
+        add(rounded_rect(2, 3, 22, 17, 3)),
+        add(polygon([(6, 16), (12, 16), (6, 22)])),
+        cut(rounded_rect(4, 5, 20, 15, 1.5)),
+        add(circle(8, 10, 1.4)),
+        add(circle(12, 10, 1.4)),
+        add(circle(16, 10, 1.4)),
+    ]
+
+
+def person_glyph():
+    return [
+        add(circle(12, 7.5, 4.5)),
+        add(ellipse(12, 21.5, 8.5, 7.5)),
+        cut(rect(0, 21.5, 24, 24)),
+        cut(ring(12, 7.5, 6.0, 4.5)),
+    ]
+
+
+def pin_glyph():
+    return [
+        add(circle(12, 9, 7)),
+        add(polygon([(6, 12.5), (18, 12.5), (12, 22.5)])),
+        cut(circle(12, 9, 3)),
+    ]
+
+
+def calendar_glyph():
+    ops = [
+        add(frame(3, 5, 21, 21, 2.0, 2.0)),
+        add(rect(3, 5, 21, 9.5)),
+        add(rounded_rect(6.5, 2, 8.5, 7, 1)),
+        add(rounded_rect(15.5, 2, 17.5, 7, 1)),
+    ]
+    for cx in (7.5, 12, 16.5):
+        for cy in (13, 17):
+            ops.append(add(rect(cx - 1.2, cy - 1.2, cx + 1.2, cy + 1.2)))
+    return ops
+
+
+def desktop_glyph():
+    return [
+        add(frame(2, 4, 22, 17, 2.0, 1.5)),
+        add(rect(10.5, 17, 13.5, 20)),
+        add(rounded_rect(7, 19.5, 17, 21.5, 1)),
+    ]
+
+
+def dashboard_glyph():
+    return [
+        add(rounded_rect(3, 3, 11, 11, 1.5)),
+        add(rounded_rect(13, 3, 21, 11, 1.5)),
+        add(rounded_rect(3, 13, 11, 21, 1.5)),
+        add(rounded_rect(13, 13, 21, 21, 1.5)),
+        cut(rounded_rect(15, 15, 19, 19, 0.5)),
+    ]
+
+
+def next_steps_glyph():
+    return [
+        add(line([(3, 12), (16, 12)], 2.4)),
+        add(polygon([(14, 6), (21.5, 12), (14, 18)])),
+        add(rect(3, 4, 5, 8)),
+        add(rect(3, 16, 5, 20)),
+    ]
+
+
+def duration_glyph():
+    return [
+        add(ring(12, 12, 9.5, 7.5)),
+        add(line([(12, 12), (12, 6.5)], 2.0)),
+        add(line([(12, 12), (16, 14.5)], 2.0)),
+    ]
+
+
+def review_flagged_glyph():
+    return flag_ops(5.5, 3.0, 18.0) + [cut(rect(5.5, 3.0, 24, 3.0))]
+
+
+def urgent_glyph():
+    return [add(polygon([(14, 1.5), (5, 13.5), (11, 13.5), (9, 22.5), (19, 9.5), (13, 9.5), (15.5, 1.5)]))]
+
+
+def important_glyph():
+    return [
+        add(ring(12, 12, 10, 8)),
+        add(rounded_rect(10.8, 5.5, 13.2, 14, 1.2)),
+        add(circle(12, 17.3, 1.5)),
+    ]
+
+
+def urgent_and_important_glyph():
+    return [
+        add(circle(12, 12, 10)),
+        cut(polygon([(13.5, 3.5), (7, 13), (11, 13), (9.5, 20.5), (17, 10.5), (13, 10.5), (15, 3.5)])),
+    ]
+
+
+def prioritized_glyph():
+    return [
+        add(rounded_rect(3, 4, 21, 7, 1.5)),
+        add(rounded_rect(3, 10.5, 16, 13.5, 1.5)),
+        add(rounded_rect(3, 17, 10, 20, 1.5)),
+    ]
+
+
+def repeating_glyph():
+    return [
+        add(arc(12, 12, 9, 7, 300, 230)),
+        add(polygon([(16.5, 1.5), (22.5, 7.0), (14.0, 9.0)])),
+    ]
+
+
+def everything_glyph():
+    ops = []
+    for y in (6, 12, 18):
+        ops.append(add(circle(4.5, y, 1.8)))
+        ops.append(add(line([(9, y), (21, y)], 2.2)))
+    return ops
+
+
+def checkbox_glyph():
+    return [
+        add(frame(3, 3, 21, 21, 2.0, 3.0)),
+        add(line([(7, 12.5), (10.5, 16), (17.5, 8)], 2.6)),
+    ]
+
+
+def trash_glyph():
+    return [
+        add(line([(3.5, 6), (20.5, 6)], 2.0)),
+        add(frame(9, 2.5, 15, 7, 1.8, 0.8)),
+        add(polygon([(5, 7.5), (19, 7.5), (17.5, 21.5), (6.5, 21.5)])),
+        cut(polygon([(7.1, 9.3), (16.9, 9.3), (15.8, 19.7), (8.2, 19.7)])),
+        add(line([(10, 10.5), (10.3, 18)], 1.4)),
+        add(line([(14, 10.5), (13.7, 18)], 1.4)),
+    ]
+
+
+def inbox_glyph():
+    return [
+        add(frame(2.5, 11, 21.5, 21.5, 2.0, 2.0)),
+        cut(rect(4.5, 10, 19.5, 13)),
+        add(polygon([(4.5, 13), (8.5, 13), (10, 15.5), (14, 15.5), (15.5, 13), (19.5, 13),
+                     (19.5, 14.8), (16.5, 14.8), (15, 17.3), (9, 17.3), (7.5, 14.8), (4.5, 14.8)])),
+        add(line([(12, 2), (12, 9)], 2.2)),
+        add(polygon([(8, 7.5), (16, 7.5), (12, 12)])),
+    ]
+
+
+# Dark set name -> glyph; the light set name is derived (see light_name).
+GLYPHS = {
+    "isbContextPeople": person_glyph,
+    "isbContextLocation": pin_glyph,
+    "isbContextEvent": calendar_glyph,
+    "isbContextDesktop": desktop_glyph,
+    "isbDashboard": dashboard_glyph,
+    "isbReviewNextSteps": next_steps_glyph,
+    "isbReviewDuration": duration_glyph,
+    "isbReviewFlagged": review_flagged_glyph,
+    "isbReviewUrgent": urgent_glyph,
+    "isbReviewImportant": important_glyph,
+    "isbReviewUrgentAndImportant": urgent_and_important_glyph,
+    "isbReviewPrioritized": prioritized_glyph,
+    "isbReviewRepeating": repeating_glyph,
+    "isbReviewEverything": everything_glyph,
+    "ActionCheckboxTaskOn24": checkbox_glyph,
+    "isbTrash": trash_glyph,
+    "isbInbox": inbox_glyph,
+    "isbProjectFolderFlagged": lambda: with_flag(folder_glyph()),
+    "isbProjectFolder": folder_glyph,
+    "isbProjectMeetingFlagged": lambda: with_flag(meeting_glyph()),
+    "isbProjectMeeting": meeting_glyph,
+    "isbProjectFlagged": lambda: with_flag(project_glyph()),
+    "isbProject": project_glyph,
+}
+
+
+def light_name(dark_name):
+    if dark_name == "ActionCheckboxTaskOn24":
+        return "ActionCheckboxTaskOnWhite24"
+    return dark_name + "White"
+
+
+# ---------------------------------------------------------------- raster
+
+def coverage(ops, size):
+    """Alpha (0..255) per pixel, row by row."""
+    unit = 24.0 / size
+    step = unit / SAMPLES
+    offsets = [(i + 0.5) * step for i in range(SAMPLES)]
+    total = SAMPLES * SAMPLES
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            hits = 0
+            for oy in offsets:
+                y = py * unit + oy
+                for ox in offsets:
+                    x = px * unit + ox
+                    inside = False
+                    for kind, shape in ops:
+                        if kind == "add":
+                            if not inside and shape(x, y):
+                                inside = True
+                        elif inside and shape(x, y):
+                            inside = False
+                    if inside:
+                        hits += 1
+            row.append((hits * 255 + total // 2) // total)
+        rows.append(row)
+    return rows
+
+
+def png_bytes(alpha_rows, rgb):
+    height = len(alpha_rows)
+    width = len(alpha_rows[0])
+    raw = bytearray()
+    for row in alpha_rows:
+        raw.append(0)  # filter: none
+        for a in row:
+            raw.extend((rgb[0], rgb[1], rgb[2], a))
+
+    def chunk(tag, data):
+        body = tag + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(os.path.dirname(here), "resources")
+    sets = [("IconSetScreenLight", LIGHT_RGB, light_name), ("IconSetScreenDark", DARK_RGB, lambda n: n)]
+    files = []
+    for dark_name, make in GLYPHS.items():
+        ops = make()
+        for size, suffix in ((24, ""), (48, "@2x")):
+            alpha = coverage(ops, size)
+            for folder, rgb, naming in sets:
+                relative = "%s/Regular/png/%s%s.png" % (folder, naming(dark_name), suffix)
+                path = os.path.join(out, relative)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "wb") as f:
+                    f.write(png_bytes(alpha, rgb))
+                files.append(relative)
+    files.sort()
+    with open(os.path.join(out, "icons.qrc"), "w") as f:
+        f.write("<!DOCTYPE RCC>\n<!-- Generated by tools/make_icons.py; do not edit. -->\n")
+        f.write('<RCC version="1.0">\n  <qresource prefix="/">\n')
+        for relative in files:
+            f.write("    <file>%s</file>\n" % relative)
+        f.write("  </qresource>\n</RCC>\n")
+    print("wrote %d icons and icons.qrc under %s" % (len(files), out))
+
+
+if __name__ == "__main__":
+    main()
