@@ -60,11 +60,20 @@ public:
     // First occurrence of the series that starts at taskStart (the series
     // anchor) inside [windowStart, windowEnd] and not after taskEnd. With
     // loop set the occurrence must lie on a later date than the lower bound.
+    // Bounds are compared as dates; an occurrence on the upper limit's date
+    // must not lie after it in time. False (occurrence untouched) for a
+    // malformed pattern, no occurrence, or neither windowEnd nor taskEnd set.
+    // Iteration: call once with loop = false, then again with the SAME
+    // taskStart, windowStart = the previous occurrence and loop = true, until
+    // false (repeatOccurrencesInTimespan does exactly this). An invalid
+    // taskStart anchors the series at the current date-time, occurrences at
+    // 00:00.
     static bool repeatsInTimespan(const QDateTime &taskStart, const QDateTime &taskEnd,
                                   const QString &pattern, const QDateTime &windowStart,
                                   const QDateTime &windowEnd, QDateTime *occurrence = nullptr,
                                   bool loop = false);
-    // Every occurrence inside the window, in order; at most maxCount.
+    // Every occurrence inside the window, in order, each at the time of day
+    // of taskStart; at most maxCount.
     static QList<QDateTime> repeatOccurrencesInTimespan(const QDateTime &taskStart,
                                                         const QDateTime &taskEnd,
                                                         const QString &pattern,
