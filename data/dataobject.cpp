@@ -1,20 +1,8 @@
 #include "data/dataobject.h"
 
+#include "platform/assignproperty.h"
+
 #include <QStringList>
-
-namespace {
-
-// Stores value and emits only when it differs, as every setter here does.
-template <typename T, typename Signal>
-void assign(DataObject *self, T &field, const T &value, Signal signal)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit (self->*signal)();
-}
-
-}
 
 DataObject::DataObject(QObject *parent)
     : QObject(parent)
@@ -54,12 +42,12 @@ QString DataObject::urlAllowsPreview() const
     return previewKindForUrl(m_url);
 }
 
-void DataObject::setName(const QString &value) { assign(this, m_name, value, &DataObject::nameChanged); }
-void DataObject::setUrl(const QString &value) { assign(this, m_url, value, &DataObject::urlChanged); }
-void DataObject::setIconpath(const QString &value) { assign(this, m_iconpath, value, &DataObject::iconpathChanged); }
-void DataObject::setUid(const QString &value) { assign(this, m_uid, value, &DataObject::uidChanged); }
-void DataObject::setAtt_type(const QString &value) { assign(this, m_att_type, value, &DataObject::att_typeChanged); }
-void DataObject::setColor(const QString &value) { assign(this, m_color, value, &DataObject::colorChanged); }
+void DataObject::setName(const QString &value) { assignProperty(this, m_name, value, &DataObject::nameChanged); }
+void DataObject::setUrl(const QString &value) { assignProperty(this, m_url, value, &DataObject::urlChanged); }
+void DataObject::setIconpath(const QString &value) { assignProperty(this, m_iconpath, value, &DataObject::iconpathChanged); }
+void DataObject::setUid(const QString &value) { assignProperty(this, m_uid, value, &DataObject::uidChanged); }
+void DataObject::setAtt_type(const QString &value) { assignProperty(this, m_att_type, value, &DataObject::att_typeChanged); }
+void DataObject::setColor(const QString &value) { assignProperty(this, m_color, value, &DataObject::colorChanged); }
 
 // The preview kind follows the url; writing it only asks the views to re-read.
 void DataObject::setUrlAllowsPreview(const QString &)

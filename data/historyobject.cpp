@@ -1,17 +1,6 @@
 #include "data/historyobject.h"
 
-namespace {
-
-template <typename T, typename Signal>
-void assign(HistoryObject *self, T &field, const T &value, Signal signal)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit (self->*signal)();
-}
-
-}
+#include "platform/assignproperty.h"
 
 HistoryObject::HistoryObject(const QString &selectionUID, int loadflag, int aidfilterPreset,
                              int order, const QDateTime &start, const QDateTime &end,
@@ -28,11 +17,11 @@ HistoryObject::HistoryObject(const QString &selectionUID, int loadflag, int aidf
 {
 }
 
-void HistoryObject::setSelectionUID(const QString &v) { assign(this, m_selectionUID, v, &HistoryObject::selectionUIDChanged); }
-void HistoryObject::setLoadflag(int v) { assign(this, m_loadflag, v, &HistoryObject::loadflagChanged); }
-void HistoryObject::setAidfilterPreset(int v) { assign(this, m_aidfilterPreset, v, &HistoryObject::aidfilterPresetChanged); }
-void HistoryObject::setOrder(int v) { assign(this, m_order, v, &HistoryObject::orderChanged); }
-void HistoryObject::setStart(const QDateTime &v) { assign(this, m_start, v, &HistoryObject::startChanged); }
-void HistoryObject::setEnd(const QDateTime &v) { assign(this, m_end, v, &HistoryObject::endChanged); }
-void HistoryObject::setDurationStart(int v) { assign(this, m_durationStart, v, &HistoryObject::durationStartChanged); }
-void HistoryObject::setDurationEnd(int v) { assign(this, m_durationEnd, v, &HistoryObject::durationEndChanged); }
+void HistoryObject::setSelectionUID(const QString &v) { assignProperty(this, m_selectionUID, v, &HistoryObject::selectionUIDChanged); }
+void HistoryObject::setLoadflag(int v) { assignProperty(this, m_loadflag, v, &HistoryObject::loadflagChanged); }
+void HistoryObject::setAidfilterPreset(int v) { assignProperty(this, m_aidfilterPreset, v, &HistoryObject::aidfilterPresetChanged); }
+void HistoryObject::setOrder(int v) { assignProperty(this, m_order, v, &HistoryObject::orderChanged); }
+void HistoryObject::setStart(const QDateTime &v) { assignProperty(this, m_start, v, &HistoryObject::startChanged); }
+void HistoryObject::setEnd(const QDateTime &v) { assignProperty(this, m_end, v, &HistoryObject::endChanged); }
+void HistoryObject::setDurationStart(int v) { assignProperty(this, m_durationStart, v, &HistoryObject::durationStartChanged); }
+void HistoryObject::setDurationEnd(int v) { assignProperty(this, m_durationEnd, v, &HistoryObject::durationEndChanged); }
