@@ -26,7 +26,8 @@ public:
     // are all given, its change-log row, in one transaction.
     static bool runSQLWithSyncLog(const QString &sql, const QString &changetype, const QString &table,
                                   const QString &uid, const QVariantList &values = {});
-    // Change-log row and push-queue row for a uid; nothing for an empty uid.
+    // Change-log row and push-queue row for a uid, both or neither; true
+    // with nothing written for an empty uid.
     static bool addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
                                                  const QString &UID, QSqlDatabase db);
     // The one writer of change-log rows ("INSERT" / "UPDATE" / "DELETE").
@@ -49,6 +50,9 @@ public:
     static QString defaultBackupPath(bool createIfNotExists);
     static QString activeBackupPath(bool createIfNotExists);
     static QString pathForActiveDatabaseFile(bool createIfNotExists);
+    // False for a file that is neither empty nor an SQLite database: SQLite
+    // would take a short one for an empty database and write over it.
+    static bool isDatabaseFileOrEmpty(const QString &path);
     static QString selectDatabaseFile(QWidget *parent = nullptr);
     static QString createDatabaseFile(QWidget *parent = nullptr);
     // True when the copy was made.
@@ -57,4 +61,22 @@ public:
     static QString flattenHTML(const QString &html, bool removeLineBreaks);
     static QString textToHTML(const QString &text);
     static bool addWebAttachmentToUID(const QString &weburl, const QString &uid);
+
+    // --- templates (kddbhelper_templates.cpp) ---
+    // Built-in template resources of the current template language.
+    static QString getURLFromProjectTemplateQRC(const QString &filename, bool qmlstyle);
+    static QString getPathFromExportTemplateFolder(const QString &filename);
+    static QString getPathFromImportTemplateFolder(const QString &filename);
+    // The user's own templates; not created here.
+    static QString getUDFTemplatePath();
+    // Whole texts; on failure an error dialog and the empty text.
+    static QString getFileFromProjectTemplateFolder(const QString &filename);
+    static QString getContentsOfExportTemplate(const QString &filename);
+    static QString getContentsOfUDTFile(const QString &path);
+    // A template name as typed by the user, made a plain file name with the
+    // template extension: no folders, no control characters, never "." or "..".
+    static QString templateFileNameForName(const QString &name);
+    // A path in the user template folder that does not exist yet, for a
+    // template of that name; the empty text when none is free.
+    static QString newUserTemplateFilePath(const QString &name);
 };

@@ -25,6 +25,11 @@ public:
     // Gives free pages back to the file system where the engine needs asking.
     static bool compact(const QSqlDatabase &db);
 
+    // After rows were inserted with explicit ids, makes the ids the engine
+    // hands out next continue above every id in the table (SQLite's
+    // autoincrement does this by itself).
+    static bool continueIdsAboveExisting(const QSqlDatabase &db, const QString &table);
+
     // Text compared with LIKE matches itself: %, _ and the escape character
     // are escaped with '\'; use with likeEscapeClause().
     static QString escapeLikePattern(const QString &text);

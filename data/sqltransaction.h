@@ -4,7 +4,8 @@
 
 // Scoped transaction: rolled back unless commit() succeeded. Nested scopes on
 // the same connection join the outer one, so helpers that need a
-// transaction can be called from callers that already hold one.
+// transaction can be called from callers that already hold one. A nested
+// scope that ends without commit leaves the outer one unable to commit.
 class SqlTransaction
 {
 public:

@@ -1,9 +1,105 @@
+// The dialog seam: scripted answers for tests, and the desktop service that
+// answers 0 until a presenter is installed and shows one dialog at a time.
+
+#include "platform/desktopdialogservice.h"
+#include "platform/scripteddialogservice.h"
+
 #include <QtTest>
 
-class Placeholder : public QObject
+namespace {
+MessageDialogRequest request(const QString &title)
+{
+    MessageDialogRequest r;
+    r.windowTitle = title;
+    r.text = title;
+    r.confirmButton = QStringLiteral("OK");
+    return r;
+}
+}
+
+class TestDialogService : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void cleanup() { DialogService::setInstance(nullptr); }
+
+    void scriptedAnswersInOrderThenCancels()
+    {
+        ScriptedDialogService service;
+        service.messageAnswers << DialogService::Info << DialogService::Confirm;
+        service.fileAnswers << QStringLiteral("/tmp/a.tdb");
+
+        QCOMPARE(service.execMessageDialog(request(QStringLiteral("first"))), int(DialogService::Info));
+        QCOMPARE(service.execMessageDialog(request(QStringLiteral("second"))), int(DialogService::Confirm));
+        QCOMPARE(service.execMessageDialog(request(QStringLiteral("third"))), int(DialogService::Cancel));
+        QCOMPARE(service.getOpenFileName(nullptr, QStringLiteral("Open"), QString(), QString()),
+                 QStringLiteral("/tmp/a.tdb"));
+        QCOMPARE(service.getSaveFileName(nullptr, QStringLiteral("Save"), QString(), QString()), QString());
+
+        QCOMPARE(service.shownMessages.size(), 3);
+        QCOMPARE(service.shownMessages.at(1).windowTitle, QStringLiteral("second"));
+        QCOMPARE(service.shownMessages.at(1).confirmButton, QStringLiteral("OK"));
+        QCOMPARE(service.fileDialogTitles, (QStringList{QStringLiteral("Open"), QStringLiteral("Save")}));
+    }
+
+    void installedServiceIsTheInstance()
+    {
+        auto *scripted = new ScriptedDialogService;
+        DialogService::setInstance(scripted);
+        QCOMPARE(DialogService::instance(), static_cast<DialogService *>(scripted));
+
+        DialogService::setInstance(nullptr);
+        QVERIFY(dynamic_cast<DesktopDialogService *>(DialogService::instance()));
+    }
+
+    void desktopAnswersCancelWithoutPresenter()
+    {
+        DesktopDialogService service;
+        QCOMPARE(service.execMessageDialog(request(QStringLiteral("early"))), int(DialogService::Cancel));
+    }
+
+    void desktopPassesThePresentersAnswer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("cancel") << int(DialogService::Cancel);
+        QTest::newRow("confirm") << int(DialogService::Confirm);
+        QTest::newRow("info") << int(DialogService::Info);
+    }
+    void desktopPassesThePresentersAnswer()
+    {
+        QFETCH(int, answer);
+        DesktopDialogService service;
+        QString shownTitle;
+        service.setPresenter([&](const MessageDialogRequest &r) {
+            shownTitle = r.windowTitle;
+            return answer;
+        });
+        QCOMPARE(service.execMessageDialog(request(QStringLiteral("asked"))), answer);
+        QCOMPARE(shownTitle, QStringLiteral("asked"));
+    }
+
+    void desktopRefusesASecondDialogWhileOneRuns()
+    {
+        DesktopDialogService service;
+        QStringList shown;
+        int nestedAnswer = -1;
+        service.setPresenter([&](const MessageDialogRequest &r) {
+            shown << r.windowTitle;
+            if (r.windowTitle == QLatin1String("outer"))
+                nestedAnswer = service.execMessageDialog(request(QStringLiteral("nested")));
+            return int(DialogService::Confirm);
+        });
+
+        QCOMPARE(service.execMessageDialog(request(QStringLiteral("outer"))), int(DialogService::Confirm));
+        QCOMPARE(nestedAnswer, int(DialogService::Cancel));
+        QCOMPARE(shown, QStringList{QStringLiteral("outer")});
+
+        // Once the first one closed, the next dialog is shown again.
+        QCOMPARE(service.execMessageDialog(request(QStringLiteral("later"))), int(DialogService::Confirm));
+        QCOMPARE(shown, (QStringList{QStringLiteral("outer"), QStringLiteral("later")}));
+    }
 };
 
-QTEST_MAIN(Placeholder)
+QTEST_MAIN(TestDialogService)
 #include "tst_dialogservice.moc"

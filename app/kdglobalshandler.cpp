@@ -1,0 +1,101 @@
+#include "app/kdglobalshandler.h"
+
+#include "app/preferenceshandler.h"
+
+namespace {
+QString &activeLanguageStorage()
+{
+    static QString code;
+    return code;
+}
+}
+
+KDGlobalsHandler::KDGlobalsHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KDGlobalsHandler::~KDGlobalsHandler() = default;
+
+KDGlobalsHandler *globalKDGlobalsHandler()
+{
+    static KDGlobalsHandler *handler = new KDGlobalsHandler();
+    return handler;
+}
+
+void KDGlobalsHandler::setRootObject(QQuickItem *item)
+{
+    m_rootObject = item;
+}
+
+void KDGlobalsHandler::setVibrancy(QPlatformWindow *window)
+{
+    // Translucent window backgrounds do not exist on this platform.
+    Q_UNUSED(window)
+}
+
+void KDGlobalsHandler::windowPrefsWidthChanged(int width)
+{
+    PreferencesHandler::storeSetting(QStringLiteral("KDGlobalsHandlerWindowWidth"), width);
+}
+
+void KDGlobalsHandler::windowPrefsHeightChanged(int height)
+{
+    PreferencesHandler::storeSetting(QStringLiteral("KDGlobalsHandlerWindowHeight"), height);
+}
+
+QColor KDGlobalsHandler::colorWithAlpha(const QColor &color, int alpha)
+{
+    // The colour's own alpha is replaced, not combined.
+    QColor result = color;
+    result.setAlpha(qBound(0, alpha, 255));
+    return result;
+}
+
+QString KDGlobalsHandler::systemLanguageName()
+{
+    return QLocale::languageToString(QLocale::system().language());
+}
+
+QColor KDGlobalsHandler::addAlphaToColor(const QColor &color, int alpha) const
+{
+    return colorWithAlpha(color, alpha);
+}
+
+QString KDGlobalsHandler::systemLanguageString() const
+{
+    return systemLanguageName();
+}
+
+QString KDGlobalsHandler::activeLanguage() const
+{
+    return globalActiveLanguage();
+}
+
+QString globalActiveLanguage()
+{
+    return activeLanguageStorage();
+}
+
+void setGlobalActiveLanguage(const QString &languageCode)
+{
+    activeLanguageStorage() = languageCode;
+}
+
+QString activeLanguageForSetting(int appLanguage, const QLocale &systemLocale)
+{
+    switch (appLanguage) {
+    case 0:
+        if (systemLocale.language() == QLocale::German)
+            return QStringLiteral("de");
+        if (systemLocale.language() == QLocale::French)
+            return QStringLiteral("fr");
+        return QString();
+    case 2:
+        return QStringLiteral("de");
+    case 3:
+        return QStringLiteral("fr");
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+class QPlatformWindow;
+class QQuickItem;
+
+// Program-wide services for the documents that belong to no controller:
+// colour arithmetic, the language in use and the remembered window size.
+class KDGlobalsHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KDGlobalsHandler(QObject *parent = nullptr);
+    ~KDGlobalsHandler() override;
+
+    QQuickItem *rootObject() const { return m_rootObject; }
+
+    // Shared with the theme object, which offers the same two services.
+    static QColor colorWithAlpha(const QColor &color, int alpha);
+    static QString systemLanguageName();
+
+    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
+    Q_INVOKABLE QString systemLanguageString() const;
+    Q_INVOKABLE QString activeLanguage() const;
+
+public slots:
+    void setRootObject(QQuickItem *item);
+    void setVibrancy(QPlatformWindow *window);
+    // Written and synced on every call: a window dragged to a new size
+    // writes many times.
+    void windowPrefsWidthChanged(int width);
+    void windowPrefsHeightChanged(int height);
+
+private:
+    QQuickItem *m_rootObject = nullptr;
+};
+
+// The process-wide instance the documents see as "kdGlobalsHandler"; created
+// on first use and kept until the process ends.
+KDGlobalsHandler *globalKDGlobalsHandler();
+
+// The interface language chosen at start-up: "de", "fr" or empty for English.
+QString globalActiveLanguage();
+void setGlobalActiveLanguage(const QString &languageCode);
+// appLanguage 0 follows the system language, 2 is German, 3 French; any
+// other value leaves the interface in English.
+QString activeLanguageForSetting(int appLanguage, const QLocale &systemLocale);

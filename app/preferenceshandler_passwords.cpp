@@ -1,0 +1,93 @@
+#include "app/preferenceshandler.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+// Passwords by protection level, stored as salted PBKDF2 digests in the form
+// "pbkdf2-sha256$<iterations>$<salt base64>$<digest base64>". The iteration
+// count travels with each value so it can be raised without breaking older
+// values.
+
+namespace {
+
+const QString kScheme = QStringLiteral("pbkdf2-sha256");
+const int kIterations = 100000;
+const int kSaltBytes = 16;
+const int kDigestBytes = 32;
+// A hand-edited value must not make a check run for minutes.
+const int kMaxIterations = 10000000;
+
+QString levelKey(int level)
+{
+    return QStringLiteral("PWLevel") + QString::number(level);
+}
+
+QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              kDigestBytes);
+}
+
+QByteArray randomSalt()
+{
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
+    return salt;
+}
+
+// Time depends on the length only, never on where the first difference is.
+bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (int i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return difference == 0;
+}
+
+QString encode(const QString &password)
+{
+    const QByteArray salt = randomSalt();
+    return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(derive(password, salt, kIterations).toBase64())}
+            .join(QLatin1Char('$'));
+}
+
+// Anything not in the stored form never matches.
+bool matches(const QString &stored, const QString &password)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts.at(0) != kScheme)
+        return false;
+    bool ok = false;
+    const int iterations = parts.at(1).toInt(&ok);
+    if (!ok || iterations < 1 || iterations > kMaxIterations)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
+    const QByteArray digest = QByteArray::fromBase64(parts.at(3).toLatin1());
+    if (salt.isEmpty() || digest.size() != kDigestBytes)
+        return false;
+    return equalInConstantTime(derive(password, salt, iterations), digest);
+}
+
+}
+
+void PreferencesHandler::setPasswordForLevel(const QString &password, int level)
+{
+    if (password.isEmpty())
+        removeSetting(levelKey(level));
+    else
+        storeSetting(levelKey(level), encode(password));
+}
+
+bool PreferencesHandler::authenticatePasswordForLevel(const QString &password, int level) const
+{
+    const QString key = levelKey(level);
+    if (!containsSetting(key))
+        return false;
+    return matches(settingValue(key).toString(), password);
+}

@@ -1,0 +1,156 @@
+// Database operations on a heavy user's data: the upgrade of a first-form
+// database, the clean-up of the task tree and (for information) writing the
+// heavy-user database itself.
+
+#include "bench/heavydb.h"
+#include "data/dbhandler.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const quint32 kSeed = 20240501;
+const int kTasks = 50000;
+
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString pathIn(const QString &name)
+{
+    return workDir().filePath(name);
+}
+
+QSqlDatabase openMaster(const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
+    db.setDatabaseName(path);
+    if (!db.open())
+        qFatal("cannot open %s", qPrintable(path));
+    return db;
+}
+
+void closeMaster()
+{
+    QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
+    QSqlDatabase::removeDatabase(QStringLiteral("MASTER"));
+}
+
+// A new SQLite file with the current tables and built-in rows, left open as MASTER.
+QSqlDatabase createCurrentDatabase(const QString &path)
+{
+    QFile::remove(path);
+    QSqlDatabase db = openMaster(path);
+    DBHandler handler;
+    handler.createSQLiteTablesOnConnection(db);
+    handler.preloadTablesOnConnection(db);
+    return db;
+}
+
+const QString &version1Template()
+{
+    static const QString path = [] {
+        const QString file = pathIn(QStringLiteral("version1.tdb"));
+        if (!HeavyUserDatabase::writeVersion1Database(file, kTasks, kSeed))
+            qFatal("cannot write the version-1 database");
+        return file;
+    }();
+    return path;
+}
+
+// The heavy database with some parent links broken the way imports and
+// syncs break them: supertasks that are gone, and loops.
+const QString &brokenHeavyTemplate()
+{
+    static const QString path = [] {
+        const QString file = pathIn(QStringLiteral("heavy.tdb"));
+        {
+            QSqlDatabase db = createCurrentDatabase(file);
+            if (!HeavyUserDatabase::generate(db, kSeed))
+                qFatal("cannot write the heavy database");
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("update aiitems set super_uid = 'gone ' || uid where id % 997 = 0"));
+            query.exec(QStringLiteral("update aiitems set super_uid = uid where id % 1499 = 0"));
+            query.exec(QStringLiteral("update aiitems set super_uid = (select b.uid from aiitems b where b.id = "
+                                      "aiitems.id + 1) where id % 1777 = 0"));
+            query.exec(QStringLiteral("update aiitems set super_uid = (select b.uid from aiitems b where b.id = "
+                                      "aiitems.id - 1) where id % 1777 = 1"));
+        }
+        closeMaster();
+        return file;
+    }();
+    return path;
+}
+
+// Runs work on a fresh copy of a template, timing only the work.
+template <typename Work>
+void onFreshCopy(benchmark::State &state, const QString &templatePath, Work work)
+{
+    const QString copy = pathIn(QStringLiteral("work.tdb"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(templatePath, copy);
+        QSqlDatabase db = openMaster(copy);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(work(db));
+        state.PauseTiming();
+        db = QSqlDatabase();
+        closeMaster();
+        state.ResumeTiming();
+    }
+}
+
+void BM_UpgradeVersion1Database(benchmark::State &state)
+{
+    const QString source = version1Template();
+    onFreshCopy(state, source, [](QSqlDatabase db) { return DBHandler().fixupDB(db); });
+    state.counters["tasks"] = kTasks;
+}
+
+void BM_CleanUpHeavyDatabase(benchmark::State &state)
+{
+    const QString source = brokenHeavyTemplate();
+    onFreshCopy(state, source, [](QSqlDatabase db) { return DBHandler().cleanUpDatabase(db); });
+    state.counters["tasks"] = kTasks;
+}
+
+void BM_GenerateHeavyDatabase(benchmark::State &state)
+{
+    const QString path = pathIn(QStringLiteral("generated.tdb"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSqlDatabase db = createCurrentDatabase(path);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(HeavyUserDatabase::generate(db, kSeed));
+        state.PauseTiming();
+        db = QSqlDatabase();
+        closeMaster();
+        state.ResumeTiming();
+    }
+}
+
+}
+
+BENCHMARK(BM_UpgradeVersion1Database)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CleanUpHeavyDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GenerateHeavyDatabase)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QCoreApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,117 @@
+#include "app/preferenceshandler.h"
+#include "tests/app/appfixture.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+class TestLevelPasswords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetAppStores(); }
+
+    void onlyTheSameTextMatches_data()
+    {
+        QTest::addColumn<QString>("attempt");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("same text") << QStringLiteral("pässwort") << 99 << true;
+        QTest::newRow("capital first letter") << QStringLiteral("Pässwort") << 99 << false;
+        QTest::newRow("decomposed umlaut") << QStringLiteral("pa\u0308sswort") << 99 << false;
+        QTest::newRow("trailing blank") << QStringLiteral("pässwort ") << 99 << false;
+        QTest::newRow("empty") << QString() << 99 << false;
+        QTest::newRow("other level") << QStringLiteral("pässwort") << 98 << false;
+    }
+
+    void onlyTheSameTextMatches()
+    {
+        QFETCH(QString, attempt);
+        QFETCH(int, level);
+        QFETCH(bool, accepted);
+        PreferencesHandler().setPasswordForLevel(QStringLiteral("pässwort"), 99);
+        QCOMPARE(PreferencesHandler().authenticatePasswordForLevel(attempt, level), accepted);
+    }
+
+    void levelWithoutPasswordRefusesEverything_data()
+    {
+        QTest::addColumn<QString>("attempt");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("text") << QStringLiteral("anything");
+    }
+
+    void levelWithoutPasswordRefusesEverything()
+    {
+        QFETCH(QString, attempt);
+        PreferencesHandler handler;
+        QVERIFY(!handler.authenticatePasswordForLevel(attempt, 99));
+        handler.setPasswordForLevel(QStringLiteral("secret"), 99);
+        handler.setPasswordForLevel(QString(), 99);
+        QVERIFY(!rawAppSettings().contains(QStringLiteral("PWLevel99")));
+        QVERIFY(!handler.authenticatePasswordForLevel(attempt, 99));
+        QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("secret"), 99));
+    }
+
+    void settingsTellThatAPasswordIsSet()
+    {
+        PreferencesHandler handler;
+        QVERIFY(handler.getStringFromSettings(QStringLiteral("PWLevel99")).isEmpty());
+        handler.setPasswordForLevel(QStringLiteral("pässwort"), 99);
+        QVERIFY(!handler.getStringFromSettings(QStringLiteral("PWLevel99")).isEmpty());
+    }
+
+    void newPasswordReplacesTheOldOne()
+    {
+        PreferencesHandler handler;
+        handler.setPasswordForLevel(QStringLiteral("first"), 7);
+        handler.setPasswordForLevel(QStringLiteral("second"), 7);
+        QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("first"), 7));
+        QVERIFY(handler.authenticatePasswordForLevel(QStringLiteral("second"), 7));
+    }
+
+    void storedValueIsSalted()
+    {
+        PreferencesHandler handler;
+        const QString password = QStringLiteral("pässwort");
+        handler.setPasswordForLevel(password, 99);
+        const QByteArray first = settingsFileBytes();
+        handler.setPasswordForLevel(password, 99);
+        const QByteArray second = settingsFileBytes();
+        QVERIFY2(first != second, "the same password must not store the same value twice");
+        QVERIFY(handler.authenticatePasswordForLevel(password, 99));
+
+        const QByteArray utf8 = password.toUtf8();
+        for (const QByteArray &file : {first, second}) {
+            QVERIFY(!file.contains(utf8));
+            for (auto algorithm : {QCryptographicHash::Md5, QCryptographicHash::Sha1, QCryptographicHash::Sha256,
+                                   QCryptographicHash::Sha512}) {
+                const QByteArray digest = QCryptographicHash::hash(utf8, algorithm);
+                for (const QByteArray &form : {digest, digest.toHex(), digest.toHex().toUpper(), digest.toBase64()})
+                    QVERIFY2(!file.contains(form), form.constData());
+            }
+        }
+    }
+
+    void valuesNotInTheStoredFormNeverMatch_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        const QByteArray sha1 = QCryptographicHash::hash(QByteArrayLiteral("secret"), QCryptographicHash::Sha1);
+        QTest::newRow("unsalted SHA-1 bytes") << QVariant(sha1);
+        QTest::newRow("unsalted SHA-1 hex") << QVariant(QString::fromLatin1(sha1.toHex()));
+        QTest::newRow("plain password") << QVariant(QStringLiteral("secret"));
+        QTest::newRow("zero iterations") << QVariant(QStringLiteral("pbkdf2-sha256$0$c2FsdA==$AAAA"));
+        QTest::newRow("no digest") << QVariant(QStringLiteral("pbkdf2-sha256$1000$c2FsdA==$"));
+        QTest::newRow("empty") << QVariant(QString());
+    }
+
+    void valuesNotInTheStoredFormNeverMatch()
+    {
+        QFETCH(QVariant, stored);
+        rawAppSettings().setValue(QStringLiteral("PWLevel5"), stored);
+        QVERIFY(!PreferencesHandler().authenticatePasswordForLevel(QStringLiteral("secret"), 5));
+        QVERIFY(!PreferencesHandler().authenticatePasswordForLevel(QString(), 5));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLevelPasswords)
+#include "tst_levelpasswords.moc"
