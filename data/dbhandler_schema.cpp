@@ -362,26 +362,11 @@ const QVector<BuiltInProject> &builtInProjects()
     return rows;
 }
 
-// Statements without values run unprepared: the server cannot prepare DDL.
-bool execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
-{
-    kdDebug() << sql;
-    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
-    if (ok && !values.isEmpty()) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok)
-        kdDebug() << "failed:" << sql << query.lastError();
-    return ok;
-}
-
 // *exists is set when the statement ran.
 bool projectIdExists(QSqlDatabase db, int id, bool *exists)
 {
     QSqlQuery query(db);
-    if (!execBound(query, QStringLiteral("SELECT count(*) FROM aiprojects WHERE id = ?"), {id}) || !query.next())
+    if (!SqlDialect::execBound(query, QStringLiteral("SELECT count(*) FROM aiprojects WHERE id = ?"), {id}) || !query.next())
         return false;
     *exists = query.value(0).toInt() > 0;
     return true;
@@ -391,7 +376,7 @@ bool projectIdExists(QSqlDatabase db, int id, bool *exists)
 bool readConfigValue(QSqlDatabase db, const QString &key, QString *value, bool *found)
 {
     QSqlQuery query(db);
-    if (!execBound(query, QStringLiteral("SELECT value FROM aiconfig WHERE ckey = ? ORDER BY id LIMIT 1"), {key}))
+    if (!SqlDialect::execBound(query, QStringLiteral("SELECT value FROM aiconfig WHERE ckey = ? ORDER BY id LIMIT 1"), {key}))
         return false;
     *found = query.next();
     if (*found)
@@ -402,7 +387,7 @@ bool readConfigValue(QSqlDatabase db, const QString &key, QString *value, bool *
 bool insertBuiltInProject(QSqlDatabase db, const BuiltInProject &row)
 {
     QSqlQuery query(db);
-    return execBound(query,
+    return SqlDialect::execBound(query,
                      QStringLiteral("INSERT INTO aiprojects (id, uid, name, colorder, viewsettings) "
                                     "VALUES (?, ?, ?, ?, ?)"),
                      {row.id, row.uid, row.name, row.colorder, row.viewsettings});
@@ -445,7 +430,7 @@ const DBHandler::SchemaTable *DBHandler::schemaTable(const QString &name)
 bool DBHandler::runSchemaStatement(QSqlDatabase db, const QString &sqliteStatement)
 {
     QSqlQuery query(db);
-    return execBound(query, SqlDialect::tableDefinition(SqlDialect::engineOf(db), sqliteStatement), {});
+    return SqlDialect::execBound(query, SqlDialect::tableDefinition(SqlDialect::engineOf(db), sqliteStatement), {});
 }
 
 bool DBHandler::createSchemaTable(QSqlDatabase db, const SchemaTable &table)
@@ -523,11 +508,11 @@ bool DBHandler::storeConfigValue(QSqlDatabase db, const QString &value, const QS
         return false;
     QSqlQuery query(db);
     if (!found)
-        return execBound(query, QStringLiteral("INSERT INTO aiconfig (ckey, value) VALUES (?, ?)"), {key, value});
+        return SqlDialect::execBound(query, QStringLiteral("INSERT INTO aiconfig (ckey, value) VALUES (?, ?)"), {key, value});
     if (previous)
         *previous = stored;
     // An unchanged value is not written, so a current database stays untouched.
     if (stored == value)
         return true;
-    return execBound(query, QStringLiteral("UPDATE aiconfig SET value = ? WHERE ckey = ?"), {value, key});
+    return SqlDialect::execBound(query, QStringLiteral("UPDATE aiconfig SET value = ? WHERE ckey = ?"), {value, key});
 }

@@ -1,6 +1,7 @@
 #include "data/kddbhelper.h"
 
 #include "data/kddebugstream.h"
+#include "data/sqldialect.h"
 #include "data/kdhelper.h"
 #include "data/sqltransaction.h"
 
@@ -9,26 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-// Prepares, binds and runs; traces the statement (never its values) and,
-// on failure, the error.
-bool execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
-{
-    kdDebug() << "SQL: " << sql;
-    bool ok = false;
-    if (values.isEmpty()) {
-        // PostgreSQL prepares only queries and data changes, so a statement
-        // without values (DDL, VACUUM) runs directly.
-        ok = query.exec(sql);
-    } else if (query.prepare(sql)) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok)
-        kdDebug() << "SQL failed: " << sql << " " << query.lastError();
-    return ok;
-}
 
 bool allGiven(const QString &changetype, const QString &table, const QString &uid)
 {
@@ -41,7 +22,7 @@ QVariantList firstColumn(QSqlQuery &query, const QString &sql, const QVariantLis
 {
     query.setForwardOnly(true);
     QVariantList rows;
-    if (execBound(query, sql, values)) {
+    if (SqlDialect::execBound(query, sql, values)) {
         while ((maxRows < 0 || rows.size() < maxRows) && query.next())
             rows << query.value(0);
     }
@@ -72,7 +53,7 @@ bool KDDBHelper::runSQLNoLog(const QString &sql, const QVariantList &values)
 bool KDDBHelper::runSQLOnDatabase(const QString &sql, QSqlDatabase db, const QVariantList &values)
 {
     QSqlQuery query(db);
-    return execBound(query, sql, values);
+    return SqlDialect::execBound(query, sql, values);
 }
 
 bool KDDBHelper::runSQLWithSyncLog(const QString &sql, const QString &changetype, const QString &table,

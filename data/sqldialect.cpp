@@ -29,19 +29,6 @@ const QVector<TypeRewrite> &postgresRewrites()
     return rewrites;
 }
 
-// Statements without values run unprepared: the server prepares no VACUUM.
-bool runQuery(QSqlQuery &query, const QString &sql, const QVariantList &values = {})
-{
-    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
-    if (ok && !values.isEmpty()) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok)
-        kdDebug() << "SqlDialect:" << sql << query.lastError();
-    return ok;
-}
 
 // Unquoted identifiers fold to lower case on PostgreSQL.
 QString storedName(SqlDialect::Engine engine, const QString &name)
@@ -80,7 +67,7 @@ bool SqlDialect::tableExists(const QSqlDatabase &db, const QString &table)
                          "WHERE table_schema = current_schema() AND table_name = ?")
         : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
     QSqlQuery query(db);
-    if (!runQuery(query, sql, {storedName(engine, table)}) || !query.next())
+    if (!SqlDialect::execBound(query, sql, {storedName(engine, table)}) || !query.next())
         return false;
     return query.value(0).toInt() > 0;
 }
@@ -96,7 +83,7 @@ QStringList SqlDialect::columnsOf(const QSqlDatabase &db, const QString &table)
         : QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid");
     QSqlQuery query(db);
     QStringList columns;
-    if (!runQuery(query, sql, {storedName(engine, table)}))
+    if (!SqlDialect::execBound(query, sql, {storedName(engine, table)}))
         return columns;
     while (query.next())
         columns << query.value(0).toString();
@@ -113,7 +100,7 @@ bool SqlDialect::compact(const QSqlDatabase &db)
     // Neither engine runs VACUUM inside a transaction; both drivers are in
     // autocommit mode unless a transaction was begun.
     QSqlQuery query(db);
-    return runQuery(query, QStringLiteral("VACUUM"));
+    return SqlDialect::execBound(query, QStringLiteral("VACUUM"));
 }
 
 bool SqlDialect::continueIdsAboveExisting(const QSqlDatabase &db, const QString &table)
@@ -132,7 +119,7 @@ bool SqlDialect::continueIdsAboveExisting(const QSqlDatabase &db, const QString 
         "GREATEST(1, (SELECT max(id) FROM %1), "
         "pg_sequence_last_value(pg_get_serial_sequence(?, 'id')::regclass)))").arg(table.toLower());
     QSqlQuery query(db);
-    return runQuery(query, sql, {table.toLower(), table.toLower()});
+    return SqlDialect::execBound(query, sql, {table.toLower(), table.toLower()});
 }
 
 QString SqlDialect::escapeLikePattern(const QString &text)
@@ -152,4 +139,18 @@ QString SqlDialect::likeEscapeClause()
     // With standard_conforming_strings (PostgreSQL's default) '\' is one
     // backslash on both engines.
     return QStringLiteral("ESCAPE '\\'");
+}
+
+bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    kdDebug() << "SQL: " << sql;
+    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
+    if (ok && !values.isEmpty()) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok)
+        kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+    return ok;
 }

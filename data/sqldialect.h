@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QVariantList>
+
+class QSqlQuery;
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +15,11 @@ public:
     enum Engine { SQLite, PostgreSQL };
 
     static Engine engineOf(const QSqlDatabase &db);
+
+    // Runs sql on query with the values bound in order; traces the statement
+    // (never its values) and the error. Statements without values run
+    // unprepared, since PostgreSQL prepares no DDL or VACUUM.
+    static bool execBound(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
 
     // A table definition written in SQLite's words, in the other engine's.
     static QString tableDefinition(Engine engine, const QString &sqliteDefinition);
