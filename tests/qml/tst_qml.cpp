@@ -1,4 +1,5 @@
 #include "app/qmltypes.h"
+#include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 
 #include <QQmlEngine>
@@ -6,8 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-// Registers the program's own types before each document loads, and turns
-// any QML warning into a failed run.
+// Registers the program's own types before each document loads, publishes
+// the recording doubles of the controllers, and turns any QML warning into a
+// failed run.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QmlTypes::publishContext(engine);
+        QmlTestHarness::install(engine);
         m_guard.watch(engine);
     }
 

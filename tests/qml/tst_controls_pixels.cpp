@@ -1,0 +1,454 @@
+#include "app/qmltypes.h"
+#include "tests/support/qmltestharness.h"
+#include "tests/support/qmlwarningguard.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtMath>
+#include <QtTest>
+#include <memory>
+
+// Draws each shared control in a real window at scale 1 and 2, checks the
+// grabbed image's size and its key colours, and keeps the image in the
+// artefacts folder for a person to look at.
+
+namespace {
+
+const QColor kBackground(QStringLiteral("#f0f0f0"));
+
+struct Probe
+{
+    QPointF at;          // design pixels, multiplied by the scale and cut
+    QColor colour;       // may be translucent: then drawn over `over`
+    QString what;
+    QPoint offset = {};  // whole pixels added after scaling, for 1-pixel lines
+    QColor over = kBackground;
+};
+
+struct Look
+{
+    QString name;
+    QString document;
+    QSizeF size;                 // design size of the control, and of the window
+    QVector<Probe> probes;
+    QVariantMap properties = {};
+    QString platform = QStringLiteral("windows");
+    bool fillsWindow = false;    // the control takes the window's size
+    bool sizedByHost = false;    // `size` is set on the control, scaled
+    QVariantMap later = {};      // set after the first frame; must repaint
+    QPointF hoverAt = {-1, -1};  // design point the pointer rests on
+};
+
+QColor c(const char *name)
+{
+    return QColor(QLatin1String(name));
+}
+
+QVector<Look> noteLooks()
+{
+    return {
+        {"note", "KDNoteButton", {21, 24}, {
+            {{3, 10}, c("#c0c0c0"), "binding strip"},
+            {{3.5, 4.5}, c("white"), "upper hole"},
+            {{3.5, 19.5}, c("white"), "lower hole"},
+            {{12, 1}, c("#c0c0c0"), "first line", {0, 1}},
+            {{12, 5}, c("#c0c0c0"), "third line", {0, 1}},
+            {{12, 1}, kBackground, "gap under the first line", {0, 2}},
+            {{14, 15}, kBackground, "page below the lines"},
+            {{21, 12}, c("#c0c0c0"), "right edge of the frame", {-1, 0}}}},
+        {"subtasks", "KDSubtasksButton", {21, 24}, {
+            {{1, 8}, c("#6D7783"), "full-width first line"},
+            {{1, 10}, kBackground, "indent of the second line"},
+            {{10, 10}, c("#6D7783"), "second line"},
+            {{10, 14}, c("#6D7783"), "fourth line"},
+            {{10, 9}, kBackground, "gap between lines"},
+            {{10, 4}, kBackground, "above the symbol"}}},
+    };
+}
+
+QVector<Look> flagAndProgressLooks()
+{
+    const QColor red = c("#B32F34");
+    const QColor grey = c("#C7C7CC");
+    return {
+        {"flag", "KDFlagButton", {21, 24}, {
+            {{10, 6}, grey, "ribbon"},
+            {{2, 20}, grey, "left tail"},
+            {{10.5, 22}, kBackground, "notch"}}},
+        {"flag-flagged", "KDFlagButton", {21, 24}, {
+            {{10, 6}, red, "ribbon"},
+            {{18.5, 20}, red, "right tail"},
+            {{10.5, 22}, kBackground, "notch"}},
+         {{"isFlagged", true}}},
+        {"progress-50", "KDProgressButton", {21, 24}, {
+            {{4, 12}, c("#c0c0c0"), "filled half"},
+            {{16, 12}, kBackground, "empty half"},
+            {{0, 12}, c("#6D7783"), "frame"}},
+         {{"progress", 50}}},
+    };
+}
+
+// Cell centres of the priority meter: left column x 9.5, right 14.5; rows
+// from the top at y 4.5, 9.5, 14.5, 19.5.
+QVector<Look> priorityLooks()
+{
+    const QColor unlit = c("#2a606060");
+    const QColor selected = c("#4d9adf");
+    return {
+        {"priority-1", "KDPriorityButton", {24, 24}, {
+            {{9.5, 19.5}, c("#3EAA09"), "lit bottom left cell"},
+            {{9.5, 14.5}, unlit, "unlit left cell"},
+            {{14.5, 19.5}, unlit, "unlit bottom right cell"},
+            {{1, 1}, kBackground, "transparent button"}},
+         {{"priority", 1}}},
+        {"priority-3", "KDPriorityButton", {24, 24}, {
+            {{9.5, 4.5}, unlit, "unlit top left cell"},
+            {{9.5, 9.5}, c("#f2ce4f"), "lit left cell"},
+            {{9.5, 19.5}, c("#f2ce4f"), "lit bottom left cell"},
+            {{14.5, 19.5}, unlit, "unlit bottom right cell"}},
+         {{"priority", 3}}},
+        {"priority-5", "KDPriorityButton", {24, 24}, {
+            {{9.5, 4.5}, c("#e7951d"), "lit top left cell"},
+            {{14.5, 19.5}, c("#e7951d"), "lit bottom right cell"},
+            {{14.5, 14.5}, unlit, "unlit right cell"}},
+         {{"priority", 5}}},
+        {"priority-7-selected", "KDPriorityButton", {24, 24}, {
+            {{1, 1}, selected, "selection background"},
+            {{9.5, 4.5}, c("#b32f34"), "lit top left cell"},
+            {{14.5, 9.5}, c("#b32f34"), "lit right cell"},
+            {{14.5, 4.5}, unlit, "unlit top right cell", {}, selected}},
+         {{"priority", 7}, {"selected", true}}},
+    };
+}
+
+QVector<Look> checkboxAndSliderLooks()
+{
+    const QColor ring = c("#7d89919B");
+    const QColor tick = c("#4d9adf");
+    const QColor faint = c("#30000000");
+    return {
+        {"checkbox-checked-decision", "KDCheckboxButton", {25, 22}, {
+            {{0, 11}, ring, "left of the ring"},
+            {{10, 16}, tick, "tick corner"},
+            {{17, 8.7}, tick, "tick stroke"}},
+         {{"isChecked", true}, {"aidType", 2}}},
+        {"checkbox-open-information", "KDCheckboxButton", {25, 22}, {
+            {{0, 11}, ring, "left of the ring"},
+            {{17, 8.7}, kBackground, "no tick"}},
+         {{"aidType", 1}}},
+        {"slider-50", "KDProgressSlider", {180, 32}, {
+            {{8, 16}, c("blue"), "first segment lit"},
+            {{40, 16}, c("blue"), "third segment lit"},
+            {{83, 16}, c("black"), "strong outline of segment 5"},
+            {{136, 16}, faint, "unlit segment 8"},
+            {{115, 16}, c("#20000000"), "faint outline of segment 7"},
+            {{8, 3}, kBackground, "above the segments"},
+            {{178, 16}, kBackground, "free space at the right"}},
+         {{"value", 50}}},
+    };
+}
+
+QVector<Look> starLooks()
+{
+    const QColor green = c("green");
+    Look recoloured{"star-recoloured", "KDStar", {24, 24}, {{{12, 12}, c("#2167e5"), "centre"}}};
+    recoloured.sizedByHost = true;
+    recoloured.later = {{"color", "#2167e5"}};
+    Look ownFill{"star-own-fill", "KDStar", {24, 24}, {{{12, 12}, c("#b32f34"), "centre"}},
+                 {{"fillColor_", "#b32f34"}}};
+    ownFill.sizedByHost = true;
+    ownFill.later = {{"color", "#2167e5"}};
+    Look square{"star-square", "KDStar", {24, 24}, {
+        {{12, 12}, green, "centre"},
+        {{12, 5}, green, "top point"},
+        {{6, 20}, green, "left leg"},
+        {{12, 22}, kBackground, "between the legs"},
+        {{2, 3}, kBackground, "top left corner"}}};
+    square.sizedByHost = true;
+    return {
+        {"star-default", "KDStar", {14, 7}, {{{7, 4}, green, "centre"}, {{0.5, 6.5}, kBackground, "corner"}}},
+        square, recoloured, ownFill,
+    };
+}
+
+QVector<Look> dialogButtonLooks()
+{
+    const QColor paleBlue = c("#f02167e5");
+    Look hovered{"dialogbutton-hovered", "KDDialogButton", {160, 26}, {{{5, 5}, paleBlue, "hovered face"}},
+                 {{"text", "OK"}}};
+    hovered.hoverAt = {100, 13};
+    return {
+        {"dialogbutton", "KDDialogButton", {160, 26}, {
+            {{5, 5}, c("#fefeff"), "face"},
+            {{0, 13}, paleBlue, "border"}},
+         {{"text", "Cancel"}}},
+        {"dialogbutton-default", "KDDialogButton", {160, 26}, {{{5, 5}, paleBlue, "face"}},
+         {{"text", "OK"}, {"isDefault", true}}},
+        hovered,
+    };
+}
+
+Look titleBar(const QString &name, const QString &platform, const QVariantMap &properties,
+              const QVector<Probe> &probes)
+{
+    Look look{name, "KDWindowTitleBar", {300, 60}, probes, properties, platform};
+    look.fillsWindow = true;
+    return look;
+}
+
+QVector<Look> titleBarLooks()
+{
+    const QVariantMap focused{{"windowTitle", "Quick Add"}, {"windowGotFocus", "1"}, {"windowDrawBorder", true}};
+    const QVariantMap unfocused{{"windowTitle", "Quick Add"}, {"windowGotFocus", "0"}, {"windowDrawBorder", true}};
+    Look closeHovered = titleBar("titlebar-windows-close-hovered", "windows", focused, {
+        {{263, 3}, c("#d7e2f3"), "hovered close button"}});
+    closeHovered.hoverAt = {290, 10};
+    return {
+        titleBar("titlebar-windows", "windows", focused, {
+            {{150, 40}, c("black"), "window background"},
+            {{150, 10}, c("black"), "no strip on Windows"},
+            {{150, 21}, c("#4e4e4e"), "line under the strip"}}),
+        titleBar("titlebar-windows-inactive", "windows", unfocused, {
+            {{0, 40}, c("#333333"), "border"},
+            {{150, 21}, c("black"), "line under the strip"}}),
+        closeHovered,
+        titleBar("titlebar-osx", "osx", focused, {
+            {{150, 5}, c("#303030"), "strip"},
+            {{150, 20}, c("#303030"), "lower strip"},
+            {{150, 21}, c("#4e4e4e"), "line under the strip"},
+            {{11, 10}, c("#ef5c54"), "close dot"},
+            {{150, 40}, c("#ea0e0e0e"), "window background"}}),
+    };
+}
+
+QVector<Look> notepadLooks()
+{
+    const QColor paper = c("#fdfdcf");
+    const QVariantMap window{{"windowTitle", "Call the printer"}, {"windowGotFocus", true}, {"radius", 6}};
+    QVariantMap inactive = window;
+    inactive[QStringLiteral("windowGotFocus")] = false;
+    QVariantMap inplace{{"windowTitle", "Notes"}, {"displayInplace", true}, {"windowGotFocus", true}};
+    return {
+        {"notepad-windows", "KDWindowTitleBarNotepad", {300, 19}, {
+            {{150, 3}, paper, "upper strip"},
+            {{150, 16}, paper, "lower strip"},
+            {{0.5, 0.5}, kBackground, "rounded corner"}},
+         window},
+        {"notepad-windows-inactive", "KDWindowTitleBarNotepad", {300, 19}, {
+            {{150, 10}, c("#a0ffffff"), "pale strip", {}, paper}},
+         inactive},
+        {"notepad-inplace", "KDWindowTitleBarNotepad", {300, 32}, {
+            {{150, 28}, paper, "strip"}},
+         inplace},
+        {"notepad-osx", "KDWindowTitleBarNotepad", {300, 19}, {
+            {{11, 10}, c("#dddddd"), "close dot"},
+            {{150, 10}, paper, "strip"}},
+         inactive, QStringLiteral("osx")},
+    };
+}
+
+QVector<Look> allLooks()
+{
+    QVector<Look> looks;
+    for (const auto &group : {noteLooks(), flagAndProgressLooks(), priorityLooks(), checkboxAndSliderLooks(),
+                              starLooks(), dialogButtonLooks(), titleBarLooks(), notepadLooks()})
+        looks += group;
+    return looks;
+}
+
+QColor blended(const QColor &colour, const QColor &over)
+{
+    const qreal a = colour.alphaF();
+    return QColor::fromRgbF(colour.redF() * a + over.redF() * (1 - a), colour.greenF() * a + over.greenF() * (1 - a),
+                            colour.blueF() * a + over.blueF() * (1 - a));
+}
+
+bool near(const QColor &actual, const QColor &expected)
+{
+    const int tolerance = 3;
+    return qAbs(actual.red() - expected.red()) <= tolerance && qAbs(actual.green() - expected.green()) <= tolerance
+        && qAbs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+QString qmlLiteral(const QVariant &value)
+{
+    if (value.type() == QVariant::String)
+        return QString::fromUtf8(QJsonDocument(QJsonArray{value.toString()}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    if (value.type() == QVariant::Bool)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString::number(value.toDouble());
+}
+
+QString artefactsDir()
+{
+    const QByteArray fromEnvironment = qgetenv("TOLLIBAR_ARTEFACTS_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral(TOLLIBAR_ARTEFACTS_DIR) : QString::fromLocal8Bit(fromEnvironment);
+}
+
+QList<QQuickItem *> visibleCanvases(QQuickItem *root)
+{
+    QList<QQuickItem *> canvases;
+    QList<QQuickItem *> items = root->findChildren<QQuickItem *>();
+    items.prepend(root);
+    for (QQuickItem *item : items) {
+        if (item->inherits("QQuickCanvasItem") && item->isVisible())
+            canvases << item;
+    }
+    return canvases;
+}
+
+// Runs change, then waits until each visible canvas has painted.
+bool paintedAfter(QQuickItem *root, const std::function<void()> &change)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QQuickItem *canvas : visibleCanvases(root))
+        spies.push_back(std::make_unique<QSignalSpy>(canvas, SIGNAL(painted())));
+    change();
+    for (auto &spy : spies) {
+        if (spy->isEmpty() && !spy->wait())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class ControlPixels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void looks_data();
+    void looks();
+    void noQmlWarnings();
+
+private:
+    QQuickItem *createControl(const Look &look, double scale, QQuickWindow *window);
+    QStringList wrongPixels(const Look &look, double scale, const QImage &image) const;
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    QmlTestHarness *m_harness = nullptr;
+    QmlWarningGuard m_guard;
+};
+
+void ControlPixels::initTestCase()
+{
+    QmlTypes::registerAll();
+    m_engine = std::make_unique<QQmlEngine>();
+    QmlTypes::publishContext(m_engine.get());
+    m_harness = QmlTestHarness::install(m_engine.get());
+    m_guard.watch(m_engine.get());
+    QVERIFY(QDir().mkpath(artefactsDir()));
+}
+
+void ControlPixels::looks_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("scale");
+    const QVector<Look> looks = allLooks();
+    for (int i = 0; i < looks.size(); ++i) {
+        for (double scale : {1.0, 2.0})
+            QTest::addRow("%s@%dx", qPrintable(looks[i].name), int(scale)) << i << scale;
+    }
+}
+
+// The control as a host document would place it, so the given values
+// replace the control's own bindings.
+QQuickItem *ControlPixels::createControl(const Look &look, double scale, QQuickWindow *window)
+{
+    QVariantMap values = look.properties;
+    values.insert(QStringLiteral("pixelScaleFactor"), scale);
+    if (look.sizedByHost) {
+        values.insert(QStringLiteral("width"), look.size.width() * scale);
+        values.insert(QStringLiteral("height"), look.size.height() * scale);
+    }
+    QString host = QStringLiteral("import QtQuick 2.10\nimport \"qrc:/QMLUI/imports/KDComponents.2\"\n%1 {\n")
+                       .arg(look.document);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        host += QStringLiteral("    %1: %2\n").arg(it.key(), qmlLiteral(it.value()));
+    host += QLatin1String("}\n");
+
+    m_harness->usePlatform(look.platform);
+    QQmlComponent component(m_engine.get());
+    component.setData(host.toUtf8(), QUrl(QStringLiteral("qrc:/pixelhost/%1.qml").arg(look.name)));
+    if (!component.isReady()) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    auto *control = qobject_cast<QQuickItem *>(component.beginCreate(m_engine->rootContext()));
+    control->setParentItem(window->contentItem());
+    component.completeCreate();
+    return control;
+}
+
+void ControlPixels::looks()
+{
+    QFETCH(int, index);
+    QFETCH(double, scale);
+    const Look look = allLooks().at(index);
+    const QSize expected = (look.size * scale).toSize();
+
+    QQuickWindow window;
+    window.setColor(kBackground);
+    window.setFlags(Qt::FramelessWindowHint);
+    if (look.fillsWindow)
+        window.contentItem()->setSize(expected);
+    QQuickItem *control = createControl(look, scale, &window);
+    QVERIFY(control);
+    QCOMPARE(control->size().toSize(), expected);
+    window.resize(expected);
+
+    QVERIFY(paintedAfter(control, [&] {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }));
+    if (!look.later.isEmpty()) {
+        QVERIFY(paintedAfter(control, [&] {
+            for (auto it = look.later.cbegin(); it != look.later.cend(); ++it)
+                control->setProperty(qPrintable(it.key()), it.value());
+        }));
+    }
+    if (look.hoverAt.x() >= 0)
+        QTest::mouseMove(&window, (look.hoverAt * scale).toPoint());
+
+    const QImage image = window.grabWindow();
+    const QString file = QDir(artefactsDir()).filePath(QStringLiteral("%1@%2x.png").arg(look.name).arg(int(scale)));
+    QVERIFY2(image.save(file), qPrintable(file));
+    QCOMPARE(image.size(), expected);
+    const QStringList wrong = wrongPixels(look, scale, image);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    delete control;
+}
+
+QStringList ControlPixels::wrongPixels(const Look &look, double scale, const QImage &image) const
+{
+    QStringList wrong;
+    for (const Probe &probe : look.probes) {
+        const QPoint pixel(qFloor(probe.at.x() * scale) + probe.offset.x(),
+                           qFloor(probe.at.y() * scale) + probe.offset.y());
+        const QColor expected = blended(probe.colour, probe.over);
+        const QColor actual = image.pixelColor(pixel);
+        if (!near(actual, expected)) {
+            wrong << QStringLiteral("%1 at (%2, %3) is %4, not %5")
+                         .arg(probe.what).arg(pixel.x()).arg(pixel.y()).arg(actual.name(), expected.name());
+        }
+    }
+    return wrong;
+}
+
+void ControlPixels::noQmlWarnings()
+{
+    QVERIFY2(m_guard.isClean(), qPrintable(m_guard.warnings().join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(ControlPixels)
+
+#include "tst_controls_pixels.moc"
