@@ -1,14 +1,7 @@
 #include "app/kdglobalshandler.h"
 
 #include "app/preferenceshandler.h"
-
-namespace {
-QString &activeLanguageStorage()
-{
-    static QString code;
-    return code;
-}
-}
+#include "app/startupglobals.h"
 
 KDGlobalsHandler::KDGlobalsHandler(QObject *parent)
     : QObject(parent)
@@ -16,12 +9,6 @@ KDGlobalsHandler::KDGlobalsHandler(QObject *parent)
 }
 
 KDGlobalsHandler::~KDGlobalsHandler() = default;
-
-KDGlobalsHandler *globalKDGlobalsHandler()
-{
-    static KDGlobalsHandler *handler = new KDGlobalsHandler();
-    return handler;
-}
 
 void KDGlobalsHandler::setRootObject(QQuickItem *item)
 {
@@ -70,16 +57,6 @@ QString KDGlobalsHandler::systemLanguageString() const
 QString KDGlobalsHandler::activeLanguage() const
 {
     return globalActiveLanguage();
-}
-
-QString globalActiveLanguage()
-{
-    return activeLanguageStorage();
-}
-
-void setGlobalActiveLanguage(const QString &languageCode)
-{
-    activeLanguageStorage() = languageCode;
 }
 
 QString activeLanguageForSetting(int appLanguage, const QLocale &systemLocale)

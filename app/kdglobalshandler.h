@@ -40,13 +40,8 @@ private:
     QQuickItem *m_rootObject = nullptr;
 };
 
-// The process-wide instance the documents see as "kdGlobalsHandler"; created
-// on first use and kept until the process ends.
-KDGlobalsHandler *globalKDGlobalsHandler();
-
-// The interface language chosen at start-up: "de", "fr" or empty for English.
-QString globalActiveLanguage();
-void setGlobalActiveLanguage(const QString &languageCode);
+// The process-wide instance and the active language are start-up globals
+// (app/startupglobals.h).
 // appLanguage 0 follows the system language, 2 is German, 3 French; any
 // other value leaves the interface in English.
 QString activeLanguageForSetting(int appLanguage, const QLocale &systemLocale);

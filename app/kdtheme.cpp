@@ -20,12 +20,6 @@ KDTheme::KDTheme(QObject *parent)
 {
 }
 
-KDTheme *globalKDTheme()
-{
-    static KDTheme *theme = new KDTheme();
-    return theme;
-}
-
 QObject *kdThemeSingletonProvider(QQmlEngine *engine, QJSEngine *scriptEngine)
 {
     Q_UNUSED(engine)

@@ -103,7 +103,6 @@ private:
     int m_accessibleCount = 0;
 };
 
-// The application-wide instance for the program's own code; documents get
-// their own instance per engine from the singleton provider.
-KDTheme *globalKDTheme();
+// Documents get their own instance per engine; the program's own code uses
+// globalKDTheme() (app/startupglobals.h).
 QObject *kdThemeSingletonProvider(QQmlEngine *engine, QJSEngine *scriptEngine);

@@ -121,7 +121,3 @@ private:
 
     void *m_eventStore = nullptr;
 };
-
-// The process-wide instance the documents see as "QtPreferencesHandler";
-// created on first use and kept until the process ends.
-PreferencesHandler *globalPreferencesHandler();

@@ -80,12 +80,6 @@ PreferencesHandler::PreferencesHandler(QObject *parent)
 {
 }
 
-PreferencesHandler *globalPreferencesHandler()
-{
-    static PreferencesHandler *handler = new PreferencesHandler();
-    return handler;
-}
-
 bool PreferencesHandler::isSecretKey(const QString &key)
 {
     return key == QLatin1String("networkManualProxyConnectionPassword")

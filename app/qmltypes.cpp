@@ -2,14 +2,45 @@
 
 #include "app/kdglobalshandler.h"
 #include "app/kdtheme.h"
+#include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
+#include "app/startupglobals.h"
+#include "data/calendarbarlist.h"
+#include "data/calendarbarobject.h"
 #include "data/dataobject.h"
+#include "data/kdhelper.h"
+#include "data/localehelper.h"
+#include "views/kdgraphicslineitem.h"
+#include "views/kdmydayhandler.h"
+#include "views/kdpopoveritem.h"
+#include "views/kdquickitemswipehandler.h"
+#include "views/kdquickitemviewdrag.h"
+#include "views/kdtexteditorhandler.h"
 #include "platform/platformos.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 
+namespace {
+// Each type in a module of its own: "com.kandrovell." and the type's name.
+template <typename T>
+void registerCreatable(const char *name)
+{
+    const QByteArray module = QByteArray("com.kandrovell.") + name;
+    qmlRegisterType<T>(module.constData(), 1, 0, name);
+}
+}
+
 namespace QmlTypes {
+
+void registerThemeSingleton()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qmlRegisterSingletonType<KDTheme>("com.kandrovell.KDTheme", 1, 0, "KDTheme", kdThemeSingletonProvider);
+}
 
 void registerAll()
 {
@@ -17,7 +48,15 @@ void registerAll()
     if (done)
         return;
     done = true;
-    qmlRegisterSingletonType<KDTheme>("com.kandrovell.KDTheme", 1, 0, "KDTheme", kdThemeSingletonProvider);
+    registerThemeSingleton();
+    registerCreatable<KDTextEditorHandler>("KDTextEditorHandler");
+    registerCreatable<LocaleHelper>("LocaleHelper");
+    registerCreatable<KDGraphicsLineItem>("KDGraphicsLineItem");
+    registerCreatable<KDPopOverItem>("KDPopOverItem");
+    registerCreatable<CalendarBarList>("CalendarBarList");
+    registerCreatable<CalendarBarObject>("CalendarBarObject");
+    registerCreatable<KDQuickItemViewDrag>("KDQuickItemViewDrag");
+    registerCreatable<KDQuickItemSwipeHandler>("KDQuickItemSwipeHandler");
     qmlRegisterType<DataObject>("com.kandrovell.DataObject", 1, 0, "DataObject");
 }
 
@@ -28,6 +67,17 @@ void publishContext(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), globalPreferencesHandler());
     context->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
     context->setContextProperty(QStringLiteral("__kdGlobalsHandler"), globalKDGlobalsHandler());
+    context->setContextProperty(QStringLiteral("QtMyDayHandler"), globalMyDayHandler());
+    // The main window document opens hidden at the start-up rectangle.
+    const QRect rect = MainWindowQMLIntegrated::getStartupWindowRect();
+    context->setContextProperty(QStringLiteral("__showOnStartup"), MainWindowQMLIntegrated::windowShowFrameOnStartup());
+    context->setContextProperty(QStringLiteral("__showAsVibrancy"), MainWindowQMLIntegrated::windowEnableVibrancy());
+    context->setContextProperty(QStringLiteral("__windowTopInset"), MainWindowQMLIntegrated::windowTopInset());
+    context->setContextProperty(QStringLiteral("__x"), rect.x());
+    context->setContextProperty(QStringLiteral("__y"), rect.y());
+    context->setContextProperty(QStringLiteral("__width"), rect.width());
+    context->setContextProperty(QStringLiteral("__height"), rect.height());
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), KDHelper::pixelScaleFactor());
 }
 
 }

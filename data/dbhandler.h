@@ -60,6 +60,10 @@ public:
     QString getConfigValue(QSqlDatabase db, const QString &key);
     QString setConfigValue(QSqlDatabase db, const QString &value, const QString &key);
 
+    // Indexes the list and count statements rely on; they change no stored
+    // format. Created once per database and process.
+    static void ensureHelpfulIndexes(QSqlDatabase db);
+
     // --- upgrade (dbhandler_upgrade.cpp) ---
     // False when a step failed; that step's version is not recorded.
     bool fixupDB(QSqlDatabase db);

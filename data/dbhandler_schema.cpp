@@ -5,6 +5,7 @@
 #include "data/sqltransaction.h"
 
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -515,4 +516,36 @@ bool DBHandler::storeConfigValue(QSqlDatabase db, const QString &value, const QS
     if (stored == value)
         return true;
     return SqlDialect::execBound(query, QStringLiteral("UPDATE aiconfig SET value = ? WHERE ckey = ?"), {value, key});
+}
+
+void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
+{
+    // Subtasks by project and parent, Recently Completed by project in
+    // completion order, the date perspectives, repeating tasks and their
+    // instances, manual positions by task, and context links read whole
+    // from the index by the counts.
+    static const char *const statements[] = {
+        "create index if not exists aiitems_super_uid on aiitems (super_uid)",
+        "create index if not exists aiitems_project_super_uid on aiitems (aiprojects_uid, super_uid)",
+        "create index if not exists aiitems_project_completed_dt on aiitems (aiprojects_uid, completed_dt)",
+        "create index if not exists aiitems_start_dt on aiitems (start_dt)",
+        "create index if not exists aiitems_end_dt on aiitems (end_dt)",
+        "create index if not exists aiitems_repeat on aiitems (repeat)",
+        "create index if not exists aiitems_repeat_super_uid on aiitems (repeat_super_uid)",
+        "create index if not exists aiitemsorting_itemuid on aiitemsorting (itemuid)",
+        "create index if not exists aiitemcontext_item_context_state on aiitemcontext (itemuid, contextuid, deleted_flag)",
+    };
+    static QSet<QString> prepared;
+    const QString key = QStringList{db.connectionName(), db.hostName(), QString::number(db.port()),
+                                    db.databaseName()}
+                            .join(QLatin1Char('|'));
+    if (!db.isOpen() || prepared.contains(key) || !SqlDialect::tableExists(db, QStringLiteral("aiitems")))
+        return;
+    bool done = true;
+    for (const char *statement : statements) {
+        QSqlQuery query(db);
+        done = SqlDialect::execBound(query, QLatin1String(statement)) && done;
+    }
+    if (done)
+        prepared.insert(key);
 }

@@ -19,6 +19,7 @@ public:
                             const QString &filter) override;
 
     void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
+    bool hasPresenter() const { return bool(m_presenter); }
 
 private:
     Presenter m_presenter;

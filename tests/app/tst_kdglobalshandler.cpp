@@ -1,4 +1,5 @@
 #include "app/kdglobalshandler.h"
+#include "app/startupglobals.h"
 #include "tests/app/appfixture.h"
 
 #include <QtTest>

@@ -1,5 +1,6 @@
 #include "app/kdtheme.h"
 #include "app/qmltypes.h"
+#include "app/startupglobals.h"
 #include "tests/app/appfixture.h"
 
 #include <QQmlEngine>

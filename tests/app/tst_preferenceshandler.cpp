@@ -1,4 +1,5 @@
 #include "app/preferenceshandler.h"
+#include "app/startupglobals.h"
 #include "data/kdhelper.h"
 #include "platform/filesecretstore.h"
 #include "platform/scripteddialogservice.h"

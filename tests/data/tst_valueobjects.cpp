@@ -82,7 +82,7 @@ void TestValueObjects::historyObjectSettersEmitOnlyOnChange()
     HistoryObject entry(QStringLiteral("GLOBAL INBOX"), 1, 0, 2, start, QDateTime(), 0, 60);
     QSignalSpy startSpy(&entry, &HistoryObject::startChanged);
     QSignalSpy orderSpy(&entry, &HistoryObject::orderChanged);
-    entry.setStart(start.toUTC()); // the same moment in another spec
+    entry.setStart(start.toUTC()); // the same moment in another options
     QCOMPARE(startSpy.count(), 0);
     entry.setStart(start.addSecs(60));
     QCOMPARE(startSpy.count(), 1);

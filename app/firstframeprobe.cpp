@@ -1,0 +1,72 @@
+#include "app/firstframeprobe.h"
+
+#include "platform/qtsingleapplication.h"
+
+#include <QDateTime>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+QByteArray mode()
+{
+    return qgetenv("TOLLIBAR_FIRST_FRAME");
+}
+
+void printLine(const QString &line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void report(QQuickWindow *window, qint64 swappedAt)
+{
+    const QRect g = window->geometry();
+    printLine(QStringLiteral("first-frame %1 title=%2 geometry=%3,%4,%5,%6")
+                  .arg(swappedAt)
+                  .arg(window->title())
+                  .arg(g.x())
+                  .arg(g.y())
+                  .arg(g.width())
+                  .arg(g.height()));
+    if (mode() == "close")
+        window->close();
+}
+}
+
+namespace FirstFrameProbe {
+
+void watch(QQmlApplicationEngine *engine)
+{
+    if (mode().isEmpty() || engine->rootObjects().isEmpty())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    if (!window)
+        return;
+    // The threaded render loop swaps on its own thread: take the time
+    // there, report on the GUI thread.
+    static std::atomic<bool> done(false);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] {
+            if (done.exchange(true))
+                return;
+            const qint64 swappedAt = QDateTime::currentMSecsSinceEpoch();
+            QMetaObject::invokeMethod(window, [window, swappedAt] { report(window, swappedAt); },
+                                      Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+void listenToMessages(QtSingleApplication *app)
+{
+    if (mode().isEmpty())
+        return;
+    QObject::connect(app, &QtSingleApplication::messageReceived, app,
+                     [](const QString &message) { printLine(QStringLiteral("message-received ") + message); });
+}
+
+}

@@ -1,0 +1,594 @@
+#include "app/mainwindowqmlintegrated.h"
+
+#include "app/kdglobalshandler.h"
+#include "app/kdupdatemanager.h"
+#include "app/preferenceshandler.h"
+#include "app/startupglobals.h"
+#include "data/actionmodel.h"
+#include "data/kddbhelper.h"
+#include "data/kddebugstream.h"
+#include "data/kdhelper.h"
+#include "integration/kdgoogletasksimportmanager.h"
+#include "integration/kdimportmanager.h"
+#include "integration/kdloadremindersfromdatabase.h"
+#include "integration/kdprintmanager.h"
+#include "integration/kdwinsupport.h"
+#include "integration/windowstaskbar.h"
+#include "platform/desktopdialogservice.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+#include "sync/syncserver.h"
+#include "views/aiactiondockcontextmenuproxy.h"
+#include "views/aiactiondockwidget.h"
+#include "views/aiactionmapwidget.h"
+#include "views/aicommentinspectorhandler.h"
+#include "views/aiprojectdockcontextmenuproxy.h"
+#include "views/aiquickaddinspector.h"
+#include "views/kdmydayhandler.h"
+#include "views/kdqmlhelper.h"
+#include "views/kdtutorialmanager.h"
+#include "views/undoredoobject.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+// Construction, the start-up phases and the wiring of the controller side.
+
+namespace {
+const char kInbox[] = "GLOBAL INBOX";
+const int kCloudCheckInterval = 10000;
+
+void setContextObject(QQmlContext *context, const char *name, QObject *object)
+{
+    context->setContextProperty(QLatin1String(name), QVariant::fromValue(object));
+}
+
+// A document that lacks the function is left alone.
+void invokeIfPresent(QObject *object, const char *function)
+{
+    if (KDQMLHelper::hasFunction(object, function))
+        QMetaObject::invokeMethod(object, function);
+}
+}
+
+MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
+    : QObject(parent)
+    , m_windowTopInset(windowTopInset())
+    , m_commentHandler(new AICommentInspectorHandler())
+{
+    connectPreferences();
+    m_cloudController = new KDPrivateCloudSyncController(this);
+    // The database is not open yet: the cloud controller looks MASTER up
+    // by name when it queries.
+    m_cloudController->setDatabase(QSqlDatabase::database(KDDBHelper::masterConnectionName(), false));
+    connectCloudController();
+
+    m_firstRun = !PreferencesHandler::containsSetting(QStringLiteral("firstRunDialog5Disabled"));
+    if (PreferencesHandler::settingValue(QStringLiteral("displayTaskStyleSet"), -1).toInt() == -1)
+        PreferencesHandler::storeSetting(QStringLiteral("displayTaskStyleSet"), 3);
+    for (const char *key : {"libraryShowPausedProjects", "libraryShowCanceledProjects",
+                            "libraryShowCompletedProjects"}) {
+        if (!PreferencesHandler::containsSetting(QLatin1String(key)))
+            PreferencesHandler::storeSetting(QLatin1String(key), 1);
+    }
+}
+
+MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
+{
+    closeAllCommentInspectors();
+    m_commentHandler->deleteLater();
+    delete m_syncServer;
+    delete m_googleTasksImportManager;
+    delete m_quickAddInspector;
+}
+
+void MainWindowQMLIntegrated::connectPreferences()
+{
+    using P = PreferencesHandler;
+    using M = MainWindowQMLIntegrated;
+    P *prefs = globalPreferencesHandler();
+    connect(prefs, &P::reviewSettingsChanged, this, &M::reviewSettingsChanged);
+    connect(prefs, &P::calSidebarSettingsChanged, this, &M::calSidebarSettingsChanged);
+    connect(prefs, &P::iconSettingsChanged, this, &M::updateAppBadge);
+    connect(prefs, &P::notificationSettingsChanged, this, &M::reloadReminders);
+    connect(prefs, &P::quickAddSettingsChanged, this, &M::setGlobalHotkey);
+    connect(prefs, &P::networkSettingsChanged, this, &M::reloadNetworkSettings);
+    connect(prefs, &P::displaySettingsChanged, this, &M::displaySettingsChanged);
+    connect(prefs, &P::taskListSettingsChanged, this, &M::taskListSettingsChanged);
+    connect(prefs, &P::inspectorSettingsChanged, this, &M::inspectorSettingsChanged);
+    connect(prefs, &P::databasePreferencesChanged, this, &M::databasePreferencesChanged);
+    connect(prefs, &P::cleanUpDatabaseRequested, this, &M::cleanUpDatabaseRequested);
+    connect(prefs, &P::resetAllTablesRequested, this, &M::resetAllTablesRequested);
+    connect(prefs, &P::runTourRequested, this, &M::runTourRequested);
+    connect(prefs, &P::hidePreferencesRequested, this, &M::hidePreferencesRequested);
+    connect(prefs, &P::reloadPrivateSyncConnectionRequested, this, &M::reloadPrivateSyncConnectionRequested);
+    connect(prefs, &P::resetSyncWithPartnerRequested, this, &M::resetSyncWithPartnerRequested);
+    connect(prefs, &P::wifiSettingsChanged, this, &M::reloadWiFiSettings);
+    connect(prefs, &P::printCurrentList, this, &M::printCurrentList);
+}
+
+void MainWindowQMLIntegrated::connectCloudController()
+{
+    using C = KDPrivateCloudSyncController;
+    using M = MainWindowQMLIntegrated;
+    connect(m_cloudController, &C::reloadAfterSyncCompleted, this, &M::reloadAfterSync);
+    connect(m_cloudController, &C::reloadAfterSyncCompleted, this, &M::changePropagatorForProjects);
+    connect(m_cloudController, &C::cloudSyncStarted, this, &M::privatecloudSyncStarted);
+    connect(m_cloudController, &C::cloudSyncCompleted, this, qOverload<>(&M::privatecloudSyncCompleted));
+    connect(m_cloudController, &C::cloudSyncFailed, this, qOverload<int>(&M::privatecloudSyncCompleted));
+    connect(m_cloudController, &C::cloudSyncConnectionStatusChanged, this,
+            &M::privateCloudSyncConnectionChanged);
+}
+
+AIActionMapWidget *MainWindowQMLIntegrated::sceneController() const
+{
+    return m_actionDockWidget ? m_actionDockWidget->mapWidget() : nullptr;
+}
+
+void MainWindowQMLIntegrated::setEngine(QQmlApplicationEngine *engine)
+{
+    m_engine = engine;
+    if (!engine)
+        return;
+    QQmlContext *context = engine->rootContext();
+    for (const char *name : {"QtHandler", "focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
+        setContextObject(context, name, nullptr);
+}
+
+void MainWindowQMLIntegrated::setSplashView(QQuickView *view)
+{
+    m_splashView = view;
+}
+
+void MainWindowQMLIntegrated::initMyDayHandler(KDMyDayHandler *handler)
+{
+    if (handler)
+        handler->setPrivateCloudSyncController(m_cloudController);
+}
+
+void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *object, const QUrl &url)
+{
+    kdDebug() << "MainWindowQMLIntegrated::mainQMLObjectCreated " << url.toString();
+    if (!object || !m_engine)
+        return;
+    m_startingUp = true;
+    m_rootObject = object;
+    setGlobalRootObject(object);
+    object->setProperty("pixelScaleFactor", KDHelper::pixelScaleFactor());
+    if (auto *window = qobject_cast<QQuickWindow *>(object))
+        connect(window, &QWindow::windowStateChanged, this, &MainWindowQMLIntegrated::windowStateChanged);
+    publishControllers();
+    globalStartLoadAnimation();
+    QCoreApplication::processEvents();
+
+    createCollaborators();
+    applyStartupGeometry();
+    QQmlContext *context = m_engine->rootContext();
+    setContextObject(context, "QtHandler", sceneController());
+    context->setContextProperty(QStringLiteral("qtBuildForAppStore"), false);
+    context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), true);
+    publishLibraryVisibility();
+    for (const char *name : {"sideBarFilterCalendarButtonModel", "sideBarFilterDurationButtonModel",
+                             "calendarSelectionModel"})
+        setContextObject(context, name, nullptr);
+    installDialogPresenter();
+    object->setProperty("applicationHandler", QVariant::fromValue<QObject *>(this));
+    loadAppFrontend();
+}
+
+void MainWindowQMLIntegrated::publishControllers()
+{
+    QQmlContext *context = m_engine->rootContext();
+    setContextObject(context, "kdGlobalsHandler", globalKDGlobalsHandler());
+    setContextObject(context, "QtMainWindowHandler", this);
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), KDHelper::pixelScaleFactor());
+    setContextObject(context, "QtPreferencesHandler", globalPreferencesHandler());
+    setContextObject(context, "QtCommentHandler", m_commentHandler);
+    setContextObject(context, "QtWindowHandler", this);
+    // The container's key table calls the controller by this name.
+    setContextObject(context, "QtApplicationHandler", this);
+}
+
+void MainWindowQMLIntegrated::createCollaborators()
+{
+    m_actionDockWidget = new AIActionDockWidget(KDDBHelper::masterDatabase(), this);
+    m_actionDockWidget->setPrivateCloudSyncController(m_cloudController);
+    sceneController()->setPrivateCloudSyncController(m_cloudController);
+    connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
+
+    m_quickAddInspector = new AIQuickAddInspector();
+    m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
+    connect(sceneController(), &AIActionMapWidget::requestShowCalendarPreferences, this,
+            &MainWindowQMLIntegrated::showCalendarPreferences);
+    m_quickAddInspector->setModel(m_actionDockWidget->model());
+
+    createMenuActions();
+    createUIConnections();
+    reloadNetworkSettings();
+
+    m_reminders = new KDLoadRemindersFromDatabase();
+    connect(m_reminders, &KDLoadRemindersFromDatabase::reminderPopupActivated, this,
+            &MainWindowQMLIntegrated::goToReviewForTask);
+    registerWithShell();
+    updateMenuEdit();
+    updateMenuView();
+
+    m_updateManager = new KDUpdateManager();
+    m_updateManager->autocheckForUpdates();
+    m_importManager = new KDImportManager();
+    connect(m_importManager, &KDImportManager::importCompleted, this, &MainWindowQMLIntegrated::reloadAfterSync);
+    m_tutorialManager = new KDTutorialManager();
+    m_tutorialManager->setPrivateCloudSyncController(m_cloudController);
+    connect(m_tutorialManager, &KDTutorialManager::tutorialEntriesCreated, this,
+            &MainWindowQMLIntegrated::reloadAfterSync);
+    m_printManager = new KDPrintManager();
+    m_googleTasksImportManager = nullptr;
+
+    m_syncServer = new SyncServer();
+    connect(m_syncServer, &QTcpServer::newConnection, this, &MainWindowQMLIntegrated::newSyncConnection);
+    connect(m_syncServer, &SyncServer::closeConnection, this, &MainWindowQMLIntegrated::closeSyncConnection);
+    m_bonjourRegistrar = nullptr;
+    m_bonjourBrowser = nullptr;
+    reloadWiFiSettings();
+
+    m_cloudController->enableAutoUpdate(kCloudCheckInterval);
+    privateCloudSyncConnectionChanged();
+}
+
+void MainWindowQMLIntegrated::registerWithShell()
+{
+    m_winSupport = new KDWinSupport();
+    m_winSupport->registerFileType(QStringLiteral("Tollibar.Document"), QStringLiteral("Tollibar Database Document"),
+                                   QStringLiteral(".tdb"), 0);
+    m_winSupport->registerURLProtocol(QStringLiteral("tollibar"), QStringLiteral("URL:Tollibar Protocol Handler"));
+    m_winSupport->enableDDEService();
+    m_actionDockWidget->setWinSupport(m_winSupport);
+}
+
+void MainWindowQMLIntegrated::applyStartupGeometry()
+{
+    if (m_firstRun)
+        setRootGeometry(firstRunWindowRect(QGuiApplication::primaryScreen()->geometry(), KDHelper::pixelScaleFactor()));
+    else
+        readWindowSettings();
+}
+
+void MainWindowQMLIntegrated::publishLibraryVisibility()
+{
+    const QString dockKey = QStringLiteral("MainWindow/projectDock");
+    switch (PreferencesHandler::settingValue(QStringLiteral("displayLibraryUIShowOnStartup"), 2).toInt()) {
+    case 0:
+        PreferencesHandler::storeSetting(dockKey, 0);
+        break;
+    case 1:
+        PreferencesHandler::storeSetting(dockKey, 1);
+        break;
+    default:
+        break;
+    }
+    m_engine->rootContext()->setContextProperty(QStringLiteral("qtProjectDockVisible"),
+                                                PreferencesHandler::settingValue(dockKey, true).toBool());
+}
+
+// Message dialogs of the lower layers appear in the main window once its
+// document can show them; until then they answer cancel at once.
+void MainWindowQMLIntegrated::installDialogPresenter()
+{
+    auto *service = dynamic_cast<DesktopDialogService *>(DialogService::instance());
+    if (!service || !KDQMLHelper::applicationOffersMessageDialog())
+        return;
+    service->setPresenter([](const MessageDialogRequest &request) {
+        KDQMLHelper helper;
+        return helper.execDialogForApplication(request.windowTitle, request.text, request.informativeText,
+                                               request.detailedText, request.infoButton, request.cancelButton,
+                                               request.confirmButton);
+    });
+}
+
+void MainWindowQMLIntegrated::loadAppFrontend()
+{
+    invokeIfPresent(m_rootObject, "loadMapExtContainer");
+}
+
+void MainWindowQMLIntegrated::finalizeStartup()
+{
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_finalizeStartup);
+}
+
+void MainWindowQMLIntegrated::_finalizeStartup()
+{
+    AIActionMapWidget *scene = sceneController();
+    if (!scene)
+        return;
+    scene->startupFinised();
+    scene->initSceneView(m_engine, m_rootObject);
+    scene->initInspector();
+
+    readSidebarSettings();
+    loadLibrarySettings();
+    displaySettingsChanged();
+    inspectorSettingsChanged();
+    setItemSorting(-1);
+    loadTaskListSettings();
+
+    scene->selectLibraryTab(0);
+    goToUID(QLatin1String(kInbox), QString(), false);
+
+    if (m_rootObject) {
+        if (QObject *loader = m_rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))
+            loader->setProperty("visible", true);
+        m_rootObject->setProperty("visible", true);
+    }
+    setNextDaybreakTimer();
+    if (isWindows7OrLater() && !m_taskBar) {
+        m_taskBar = new WindowsTaskBar();
+        m_taskBar->setWindow(qobject_cast<QWindow *>(m_rootObject));
+        connect(m_taskBar, &WindowsTaskBar::activated, this, &MainWindowQMLIntegrated::showQuickAddWindow);
+        setGlobalHotkey();
+    }
+    QTimer::singleShot(200, this, &MainWindowQMLIntegrated::delayedStartupOptions);
+    QTimer::singleShot(3000, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
+    globalEndLoadAnimation();
+
+    m_startingUp = false;
+    const QString pending = m_pendingShortcutAction;
+    m_pendingShortcutAction.clear();
+    performActionForShortcutItem(pending);
+}
+
+void MainWindowQMLIntegrated::delayedStartupOptions()
+{
+    if (m_rootObject)
+        invokeIfPresent(m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")), "preloadInspector");
+    updateAppBadge();
+}
+
+void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
+{
+    QObject *layout = m_rootObject ? m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    if (!layout)
+        return;
+    for (const char *function : {"preloadProjectInspector", "preloadContextInspector", "preloadDashboardInspector",
+                                 "preloadRibbonBackstage"})
+        invokeIfPresent(layout, function);
+}
+
+void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
+{
+    kdDebug() << "MainWindowQMLIntegrated::splashQMLStatusChanged " << int(status);
+}
+
+void MainWindowQMLIntegrated::closeSplashView()
+{
+    if (m_splashView)
+        m_splashView->hide();
+}
+
+void MainWindowQMLIntegrated::customEvent(QEvent *event)
+{
+    if (int(event->type()) == 1001)
+        kdDebug() << "MainWindowQMLIntegrated::customEvent 1001";
+}
+
+void MainWindowQMLIntegrated::createUIConnections()
+{
+    connect(m_quickAddInspector, &AIQuickAddInspector::quickAddList, m_actionDockWidget,
+            &AIActionDockWidget::addNewQuickList);
+    connect(m_quickAddInspector, &AIQuickAddInspector::quickAddTask, m_actionDockWidget,
+            &AIActionDockWidget::addNewQuickTask);
+    connect(this, &MainWindowQMLIntegrated::requestUpdateAppBadgeOnUIThread, this,
+            &MainWindowQMLIntegrated::updateAppBadge);
+    connectListController();
+    connectContextMenus();
+    connect(m_actionDockWidget, &AIActionDockWidget::shareTriggered, m_actionDockWidget,
+            &AIActionDockWidget::sendCurrentListByEmail);
+    connectSceneController();
+    connectSceneToListController();
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    connect(clipboard, &QClipboard::changed, this, &MainWindowQMLIntegrated::clipboardContentChanged);
+    connect(clipboard, &QClipboard::dataChanged, this, &MainWindowQMLIntegrated::updateMenuEdit);
+    connect(clipboard, &QClipboard::selectionChanged, this, &MainWindowQMLIntegrated::updateMenuEdit);
+}
+
+void MainWindowQMLIntegrated::connectListController()
+{
+    using L = AIActionDockWidget;
+    using M = MainWindowQMLIntegrated;
+    L *list = m_actionDockWidget;
+    connect(list, &L::itemSelectionChanged, this,
+            qOverload<const QModelIndex &, bool, bool>(&M::itemSelectionChanged));
+    connect(list, &L::undoableActionTriggered, this, &M::gotNewUndoObject);
+    connect(list, &L::resetAllTablesRequested, this, &M::resetAllTablesRequested);
+    connect(list, &L::reloadPrivateSyncConnectionRequested, this, &M::reloadPrivateSyncConnectionRequested);
+    connect(list, &L::showPrivateSyncSettingsRequested, this, &M::showCloudSyncPreferences);
+    connect(list, &L::filterCompletedMenuStatusChanged, this, &M::filterCompletedRefresh);
+    connect(list, &L::filterTaskStructureMenuStatusChanged, this, &M::filterTaskStructureRefresh);
+    connect(list, &L::filterInPlaceSubfoldersMenuStatusChanged, this, &M::filterInPlaceSubfoldersRefresh);
+    connect(list, &L::filterShareMenuStatusChanged, this, &M::filterShareRefresh);
+    connect(list, &L::rescheduleDisplayBarTypeChanged, this, &M::updateMenuView);
+    connect(list, &L::itemCountInListChanged, this, &M::itemCountInCurrentListChanged);
+    connect(list, &L::itemCountForContextUIDChanged, this, &M::itemCountForContextUIDChanged);
+    connect(list, &L::itemDateChanged, this, &M::updateAppBadge);
+    connect(list, &L::previewQuickAdd, this, &M::toggleQuickAddWindow);
+    connect(list, &L::itemListNeedsReload, this, &M::reloadCurrentProjectSelection);
+    connect(list, &L::toggleCompletedTriggered, this, &M::viewToggleCompletedButtonTriggered);
+    connect(list, &L::toggleTaskStructureTriggered, this, &M::viewToggleTaskStructureButtonTriggered);
+    connect(list, &L::closeInputPickerRequested, this, &M::closeInputPicker);
+    connect(list, &L::actionModelInvalidated, this, &M::changePropagatorForProjects);
+}
+
+void MainWindowQMLIntegrated::connectContextMenus()
+{
+    using T = AIActionDockContextMenuProxy;
+    using P = AIProjectDockContextMenuProxy;
+    using M = MainWindowQMLIntegrated;
+    T *taskMenu = m_actionDockWidget->contextMenuProxy();
+    connect(taskMenu, &T::showTaskInspectorRequested, this, &M::showActionDetailsWindow);
+    connect(taskMenu, &T::showCommentInspectorRequested, this, &M::showCommentInspector);
+    connect(taskMenu, &T::saveAttachmentsForSelectionRequested, this, &M::saveAttachmentsForSelection);
+    connect(taskMenu, &T::newItemAsAction, this, &M::addNewItemAsAction);
+    connect(taskMenu, &T::newItemAsInformation, this, &M::addNewItemAsInformation);
+    connect(taskMenu, &T::newItemAsDecision, this, &M::addNewItemAsDecision);
+    connect(taskMenu, &T::goToProjectRequested, this, &M::goToProject);
+    connect(taskMenu, &T::convertItemToProjectRequested, this, &M::convertItemToProject);
+    connect(taskMenu, &T::addAttachmentToSelection, sceneController(), &AIActionMapWidget::addAttachmentToSelection);
+
+    P *libraryMenu = m_actionDockWidget->libraryContextMenuProxy();
+    connect(libraryMenu, &P::projectStatusChanged, this, &M::projectDataChanged);
+    connect(libraryMenu, &P::reloadAfterImportRequested, this, &M::reloadAfterSync);
+    connect(libraryMenu, &P::showInspector, this, &M::showCollectionDetailsEditor);
+    connect(libraryMenu, &P::shareOnCloud, this, &M::shareCurrentListOnCloud);
+    AIActionMapWidget *scene = sceneController();
+    connect(libraryMenu, &P::editCurrentItem, scene, &AIActionMapWidget::editCurrentProject);
+    connect(libraryMenu, &P::addProject, scene, &AIActionMapWidget::addProject);
+    connect(libraryMenu, &P::addProjectFromTemplate, scene, &AIActionMapWidget::addProjectFromTemplate);
+    connect(libraryMenu, &P::exportSelectedProject, scene, &AIActionMapWidget::exportSelectedProject);
+    connect(libraryMenu, &P::addContext, scene, &AIActionMapWidget::addContext);
+    connect(libraryMenu, &P::delSelectedItem, scene, &AIActionMapWidget::deleteSelectedItemFromLibrary);
+    connect(libraryMenu, &P::emptyTrash, m_actionDockWidget, &AIActionDockWidget::emptyTrash);
+    connect(libraryMenu, &P::moveAllCompletedToTrash, m_actionDockWidget, &AIActionDockWidget::moveAllCompletedToTrash);
+}
+
+void MainWindowQMLIntegrated::connectSceneController()
+{
+    using S = AIActionMapWidget;
+    using M = MainWindowQMLIntegrated;
+    S *scene = sceneController();
+    connect(scene, &S::selectionChanged, this, qOverload<const QModelIndex &>(&M::itemSelectionChanged));
+    connect(scene, &S::addAttachmentToItemRequested, this, &M::addAttachmentToItem);
+    connect(scene, &S::itemCountInListChanged, this, &M::itemCountInCurrentListChanged);
+    connect(scene, &S::itemListNeedsReload, this, &M::reloadCurrentProjectSelection);
+    connect(scene, &S::undoableActionTriggered, this, &M::gotNewUndoObject);
+    connect(scene, &S::projectInvalidated, this, &M::projectWithUIDInvalidated);
+    connect(scene, &S::contextInvalidated, this, &M::contextWithUIDInvalidated);
+    connect(scene, &S::showTaskInspectorRequested, this, &M::showActionDetailsWindow);
+    connect(scene, &S::showLibraryInspectorRequested, this, &M::showCollectionDetailsEditor);
+    connect(scene, &S::showCommentInspectorRequested, this, &M::showCommentInspector);
+    connect(scene, &S::showCommentInspectorForProjectRequested, this, &M::showCommentInspectorForProject);
+    connect(scene, &S::showCommentInspectorForContextRequested, this, &M::showCommentInspectorForContext);
+    connect(scene, &S::itemDateChanged, this, &M::updateAppBadge);
+    connect(scene, &S::itemTitleChanged, this, &M::updateAppBadge);
+    connect(scene, &S::itemCountForContextUIDChanged, this, &M::itemCountForContextUIDChanged);
+    connect(scene, &S::contextModelInvalidated, this, &M::reloadContexts);
+    connect(scene, &S::closeActionBarPickerRequested, this, &M::mapRequestsClosePicker);
+    connect(scene, &S::goToProjectRequested, this, &M::goToProject);
+    connect(scene, &S::goToContextRequested, this, &M::goToContext);
+    connect(scene, &S::goToReviewNextStepsForDateRequested, this, &M::goToReviewNextStepsForDate);
+    connect(scene, &S::projectSelectionChanged, this, &M::projectSelectionChanged);
+    connect(scene, &S::toggleProjectDashboardRequested, this, &M::toggleProjectDashboard);
+    connect(scene, &S::toggleViewLibrary, this, &M::toggleProjectDock);
+    connect(scene, &S::reloadAfterImportRequested, this, &M::reloadAfterSync);
+    connect(scene, &S::projectSortOrderChanged, this, &M::setProjectsSortOrder);
+    connect(scene, &S::contextSortOrderChanged, this, &M::setContextsSortOrder);
+    connect(scene, &S::taskSortOrderChanged, this, &M::setItemSorting);
+    connect(scene, &S::aidFilterChanged, this, &M::setAIDFilter);
+    connect(scene, &S::showActionsSingleLine, this, &M::toggleShowActionsSingleLine);
+    connect(scene, &S::showActionsCompact, this, &M::toggleShowActionsCompact);
+    connect(scene, &S::showActionsExpanded, this, &M::toggleShowActionsExpanded);
+    connect(scene, &S::requestDuplicate, this, &M::duplicate);
+    connect(scene, &S::requestDuplicatePlain, this, &M::duplicatePlain);
+    connect(scene, &S::requestShowPreferences, this, &M::showPreferences);
+    connect(scene, &S::requestHidePreferences, this, &M::hidePreferences);
+    connect(scene, &S::exitButtonPressed, this, &M::quit);
+    connect(scene, &S::printButtonPressed, this, &M::print);
+    connect(scene, &S::shareButtonPressed, this, &M::shareCurrentListOnCloud);
+    connect(scene, &S::importFromOSXReminderButtonPressed, this, &M::importFromOSXReminders);
+    connect(scene, &S::importFromIOSReminderButtonPressed, this, &M::importFromIOSReminders);
+    connect(scene, &S::importFromOutlookButtonPressed, this, &M::importFromOutlookTasks);
+    connect(scene, &S::importFromGoogleTasksButtonPressed, this, &M::importFromGoogleTasks);
+    connect(scene, &S::importMindMapButtonPressed, this, &M::importMindMap);
+    connect(scene, &S::importMindManagerMapButtonPressed, this, &M::importMindManagerMap);
+    connect(scene, &S::importTaskListCSVButtonPressed, this, &M::importTaskListCSV);
+    connect(scene, &S::importTaskListJSONButtonPressed, this, &M::importTaskListJSON);
+    connect(scene, &S::importTaskListXMLButtonPressed, this, &M::importTaskListXML);
+    connect(scene, &S::showOnlineManualButtonPressed, this, &M::showOnlineManual);
+    connect(scene, &S::showOnlineSupportButtonPressed, this, &M::showOnlineSupportSystem);
+    connect(scene, &S::checkForUpdatesButtonPressed, this, &M::checkForUpdate);
+    connect(scene, &S::convertItemToProjectRequested, this, &M::convertItemToProject);
+    connect(scene, &S::automateMoveAllOverdueToToday, this, &M::moveAllOverdueToToday);
+    connect(scene, &S::appWindowClosing, this, &M::closingAppWindow);
+    connect(scene, &S::openViewerForAttachment, this, &M::openViewerForAttachment);
+    connect(scene, &S::saveAttachmentRequested, this, &M::saveAttachment);
+    connect(scene, &S::openAttachmentRequested, this, &M::openAttachment);
+    connect(scene, &S::viewAttachmentRequested, this, &M::viewAttachment);
+    connect(scene, &S::shareAttachmentRequested, this, &M::shareAttachment);
+    connect(scene, &S::taskListSettingsChanged, this, &M::taskListSettingsChanged);
+    connect(scene, &S::itemNeedsReload, this, &M::changePropagatorForTasks);
+    connect(scene, &S::reloadAfterImportRequested, this, &M::changePropagatorForProjects);
+}
+
+void MainWindowQMLIntegrated::connectSceneToListController()
+{
+    using S = AIActionMapWidget;
+    using L = AIActionDockWidget;
+    S *scene = sceneController();
+    L *list = m_actionDockWidget;
+    connect(scene, &S::exportAsReportButtonPressed, list, &L::exportWithManager);
+    connect(scene, &S::exportAsImageButtonPressed, list, &L::exportCurrentListAsImage);
+    connect(scene, &S::exportAsCSVButtonPressed, list, &L::exportCurrentListAsCSV);
+    connect(scene, &S::exportAsXMLButtonPressed, list, &L::exportCurrentListAsXML);
+    connect(scene, &S::exportAsJSONButtonPressed, list, &L::exportCurrentListAsJSON);
+    connect(scene, &S::sendListByMailButtonPressed, list, &L::sendCurrentListByEmail);
+    connect(scene, &S::sendCurrentTaskByMailButtonPressed, list, &L::sendCurrentTaskByEmail);
+    connect(scene, &S::automateMoveAllCompletedToTrash, list, &L::moveAllCompletedToTrash);
+    connect(scene, &S::automateEmptyTrash, list, &L::emptyTrash);
+}
+
+// --- small forwarding slots ---
+
+void MainWindowQMLIntegrated::endEdit(bool success)
+{
+    Q_UNUSED(success)
+    QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_endEditSuccess);
+}
+
+void MainWindowQMLIntegrated::_endEditSuccess()
+{
+    if (sceneController())
+        sceneController()->endEdit(true);
+}
+
+void MainWindowQMLIntegrated::shareCurrentListOnCloud()
+{
+    QTimer::singleShot(100, this, &MainWindowQMLIntegrated::_shareCurrentListOnCloud);
+}
+
+void MainWindowQMLIntegrated::_shareCurrentListOnCloud()
+{
+    if (sceneController())
+        sceneController()->showShareOnCloudPicker();
+}
+
+void MainWindowQMLIntegrated::contextTreeCollapseAll()
+{
+    if (sceneController())
+        sceneController()->contextTreeCollapseAll();
+}
+
+void MainWindowQMLIntegrated::contextTreeExpandAll()
+{
+    if (sceneController())
+        sceneController()->contextTreeExpandAll();
+}
+
+void MainWindowQMLIntegrated::delSelectedItem()
+{
+    if (m_actionDockWidget)
+        m_actionDockWidget->delSelectedItem();
+}
+
+int MainWindowQMLIntegrated::itemSorting() const
+{
+    return sceneController() ? sceneController()->itemSortOrder() : 0;
+}
+
+void MainWindowQMLIntegrated::mapRequestsClosePicker()
+{
+    if (m_quickAddInspector)
+        m_quickAddInspector->closeAllPicker();
+}

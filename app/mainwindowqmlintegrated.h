@@ -1,0 +1,310 @@
+#pragma once
+
+#include <QClipboard>
+#include <QMap>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QQuickView>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class AIActionDockWidget;
+class AIActionMapWidget;
+class AICommentInspectorHandler;
+class AIQuickAddInspector;
+class ActionModel;
+class KDGoogleTasksImportManager;
+class KDImportManager;
+class KDLoadRemindersFromDatabase;
+class KDMyDayHandler;
+class KDPrintManager;
+class KDPrivateCloudSyncController;
+class KDTutorialManager;
+class KDUpdateManager;
+class KDWinSupport;
+class QQmlApplicationEngine;
+class QTimer;
+class QWindow;
+class SyncServer;
+class UndoRedoObject;
+class WindowsTaskBar;
+
+// The controller of the main window. The window itself is the main window
+// document; this object builds the controller side behind it once the
+// document exists, publishes itself to the documents (applicationHandler,
+// QtApplicationHandler, QtWindowHandler), takes the window from its creation
+// to a visible window with the Inbox open, and runs the orderly shutdown.
+//
+// Implementation by theme: construction, start-up phases and wiring in
+// mainwindowqmlintegrated.cpp; window state and shutdown in
+// mainwindowqmlintegrated_window.cpp; the features the wiring already
+// reaches but that are not built yet in mainwindowqmlintegrated_features.cpp.
+class MainWindowQMLIntegrated : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindowQMLIntegrated(QObject *parent = nullptr);
+    ~MainWindowQMLIntegrated() override;
+
+    void setEngine(QQmlApplicationEngine *engine);
+    void setSplashView(QQuickView *view);
+    void initMyDayHandler(KDMyDayHandler *handler);
+
+    // Start-up values the entry function publishes before the document loads.
+    static bool windowShowFrameOnStartup() { return false; }
+    static bool windowEnableVibrancy() { return false; }
+    static int windowTopInset() { return 0; }
+    static bool isWindows7OrLater() { return true; }
+
+    // Where the window opens: the stored size (at least 1100 x 650 times
+    // scale), centred and 60 x scale above the middle of the primary screen;
+    // 1366 x 768 while only Alt is held.
+    static QRect getStartupWindowRect();
+    static QRect startupWindowRect(const QSize &screen, double scale, const QSize &storedSize, bool altHeld);
+    // The first start's frame: the screen less 120 px left and right and
+    // 100 px top and bottom, capped at 1480 x 880 times scale.
+    static QRect firstRunWindowRect(const QRect &screen, double scale);
+
+    bool isStartingUp() const { return m_startingUp; }
+    bool isFirstRun() const { return m_firstRun; }
+    QObject *rootObject() const { return m_rootObject; }
+    AIActionDockWidget *listController() const { return m_actionDockWidget; }
+    AIActionMapWidget *sceneController() const;
+    KDPrivateCloudSyncController *cloudController() const { return m_cloudController; }
+    void addTemporaryFile(const QString &path) { m_temporaryFiles << path; }
+
+public slots:
+    // --- start-up phases ---
+    void mainQMLObjectCreated(QObject *object, const QUrl &url);
+    void createUIConnections();
+    void loadAppFrontend();
+    void finalizeStartup();
+    void _finalizeStartup();
+    void delayedStartupOptions();
+    void delayedStartupOptionsPhase2();
+    void splashQMLStatusChanged(QQuickView::Status status);
+    void closeSplashView();
+
+    // --- window state and shutdown (mainwindowqmlintegrated_window.cpp) ---
+    void readWindowSettings();
+    void writeSettings();
+    void readSidebarSettings();
+    void projectDockResized();
+    void setCalendarDockWidth(int width);
+    void maximizeToggle();
+    void minimizeWindow();
+    void raise();
+    void bringToFront();
+    void minimizationChanged(bool minimized);
+    void windowStateChanged(Qt::WindowState windowState);
+    bool hasFullScreenSupport() const { return false; }
+    void enableFullScreenForWindow();
+    void setWindowTitleBarColor(const QColor &backgroundColor);
+    void resizeScreenOnOrientationChanged();
+    void resizeScreenOnOrientationChanged(int orientation);
+    void resizeScreenOnOrientationChanged(int width, int height);
+    void spaceDidChangeInfo();
+    int getAndroidKeyboardHeight() const { return 0; }
+    QString windowTitle() const;
+    void performActionForShortcutItem(const QString &action);
+    void waitForProcessing(int cycles);
+    void newWindow();
+    void closingAppWindow();
+    void quit();
+    void close();
+    void closeActiveWindow();
+
+    // --- small forwarding slots ---
+    void endEdit(bool success = true);
+    void _endEditSuccess();
+    void shareCurrentListOnCloud();
+    void _shareCurrentListOnCloud();
+    void about();
+    void contextTreeCollapseAll();
+    void contextTreeExpandAll();
+    void delSelectedItem();
+    int itemSorting() const;
+    void mapRequestsClosePicker();
+
+    // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
+    // day break, badge and hot key
+    void updateAppBadge();
+    void setNextDaybreakTimer();
+    void setGlobalHotkey();
+    void showQuickAddWindow();
+    void toggleQuickAddWindow();
+    // settings changes
+    void reviewSettingsChanged();
+    void calSidebarSettingsChanged();
+    void reloadReminders();
+    void reloadNetworkSettings();
+    void reloadWiFiSettings();
+    void displaySettingsChanged();
+    void taskListSettingsChanged();
+    void inspectorSettingsChanged();
+    void databasePreferencesChanged();
+    void cleanUpDatabaseRequested();
+    void resetAllTablesRequested();
+    void runTourRequested();
+    void hidePreferencesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
+    void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    void loadLibrarySettings();
+    void loadTaskListSettings();
+    void privatecloudSyncStarted();
+    void privatecloudSyncCompleted();
+    void privatecloudSyncCompleted(int errorCode);
+    void privateCloudSyncConnectionChanged();
+    void newSyncConnection();
+    void closeSyncConnection();
+    void showPreferences(const QString &section);
+    void hidePreferences();
+    void showCalendarPreferences();
+    void showCloudSyncPreferences();
+    // menu actions
+    void createMenuActions();
+    void updateMenuEdit();
+    void updateMenuView();
+    void filterCompletedRefresh();
+    void filterTaskStructureRefresh();
+    void filterInPlaceSubfoldersRefresh();
+    void filterShareRefresh();
+    void clipboardContentChanged(QClipboard::Mode mode);
+    // navigation and change propagation
+    void goToInbox();
+    void goToReviewNextStepsToday();
+    void goToReviewNextStepsForCurrentWeek();
+    void goToReviewOverdue();
+    void goToReviewForTask(const QString &uid);
+    void goToProject(const QString &uid);
+    void goToContext(const QString &uid);
+    void goToReviewNextStepsForDate(const QString &sqlDate);
+    void goToUID(const QString &projectUID, const QString &selectionOptions = QString(),
+                 bool selectFirstChild = false);
+    void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID);
+    void reloadCurrentProjectSelection();
+    void changeModel(ActionModel *newModel);
+    void changePropagatorForTasks(const QString &modifiedTaskUID);
+    void changePropagatorForProjects();
+    void projectDataChanged(const QString &uid);
+    void projectWithUIDInvalidated(const QString &projectUID);
+    void contextWithUIDInvalidated(const QString &contextuid);
+    void taskWithUIDInvalidated(const QString &taskUID, bool fullReloadIfNotFound);
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void itemCountInCurrentListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID);
+    void itemSelectionChanged(const QModelIndex &qmi);
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection, bool startEdit);
+    void reloadAfterSync();
+    void reloadContexts();
+    void showActionDetailsWindow();
+    void showCollectionDetailsEditor();
+    void closeInputPicker();
+    // view toggles
+    void toggleProjectDashboard(int panel);
+    void toggleProjectDock();
+    void setProjectsSortOrder(int order);
+    void setContextsSortOrder(int order);
+    void setItemSorting(int order);
+    void setAIDFilter(int filter);
+    void toggleShowActionsSingleLine();
+    void toggleShowActionsCompact();
+    void toggleShowActionsExpanded();
+    void viewToggleCompletedButtonTriggered();
+    void viewToggleTaskStructureButtonTriggered();
+    // undo, item commands, attachments, imports, notes
+    void gotNewUndoObject(UndoRedoObject *event);
+    void duplicate();
+    void duplicatePlain();
+    void print();
+    void convertItemToProject(const QString &uid);
+    void moveAllOverdueToToday();
+    void addNewItemAsAction();
+    void addNewItemAsInformation();
+    void addNewItemAsDecision();
+    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
+                      int modelType, const QString &comment);
+    void addAttachmentToItem(const QString &uid);
+    void saveAttachmentsForSelection();
+    void openViewerForAttachment(const QString &uid);
+    void saveAttachment(const QString &uid);
+    void openAttachment(const QString &uid);
+    void viewAttachment(const QString &uid);
+    void shareAttachment(const QString &uid);
+    void importFromOSXReminders();
+    void importFromIOSReminders();
+    void importFromOutlookTasks();
+    void importFromGoogleTasks();
+    void importMindMap();
+    void importMindManagerMap();
+    void importTaskListCSV();
+    void importTaskListJSON();
+    void importTaskListXML();
+    void showOnlineManual();
+    void showOnlineSupportSystem();
+    void checkForUpdate();
+    void showCommentInspector(const QString &uid);
+    void showCommentInspectorForProject(const QString &uid);
+    void showCommentInspectorForContext(const QString &uid);
+    void closeCommentInspector(const QString &uid);
+    void closeAllCommentInspectors();
+    bool parseStartupParameter(const QString &parameter);
+
+signals:
+    void requestUpdateAppBadgeOnUIThread();
+    void propagateChangesToTask(const QString &modifiedTaskUID);
+    void propagateChangesToAllProjects();
+    void propagateChangesToProject(const QString &modifiedProjectUID);
+
+protected:
+    void customEvent(QEvent *event) override;
+
+private:
+    void connectPreferences();
+    void connectCloudController();
+    void publishControllers();
+    void createCollaborators();
+    void registerWithShell();
+    void applyStartupGeometry();
+    void publishLibraryVisibility();
+    void installDialogPresenter();
+    void connectListController();
+    void connectContextMenus();
+    void connectSceneController();
+    void connectSceneToListController();
+    void setRootGeometry(const QRect &rect);
+    void closeOpenPickers();
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    QObject *m_rootObject = nullptr;
+    QPointer<QQuickView> m_splashView;
+    bool m_startingUp = false;
+    bool m_firstRun = false;
+    int m_windowTopInset = 0;
+    QString m_pendingShortcutAction;
+    QStringList m_temporaryFiles;
+    QMap<QString, QWindow *> m_commentInspectors;
+
+    AIActionDockWidget *m_actionDockWidget = nullptr;
+    AICommentInspectorHandler *m_commentHandler = nullptr;
+    AIQuickAddInspector *m_quickAddInspector = nullptr;
+    KDPrivateCloudSyncController *m_cloudController = nullptr;
+    SyncServer *m_syncServer = nullptr;
+    QObject *m_bonjourRegistrar = nullptr;
+    QObject *m_bonjourBrowser = nullptr;
+    KDLoadRemindersFromDatabase *m_reminders = nullptr;
+    KDUpdateManager *m_updateManager = nullptr;
+    KDWinSupport *m_winSupport = nullptr;
+    KDImportManager *m_importManager = nullptr;
+    KDTutorialManager *m_tutorialManager = nullptr;
+    KDPrintManager *m_printManager = nullptr;
+    KDGoogleTasksImportManager *m_googleTasksImportManager = nullptr;
+    WindowsTaskBar *m_taskBar = nullptr;
+    QTimer *m_daybreakTimer = nullptr;
+    QPointer<QWindow> m_settingsWindow;
+};

@@ -1,0 +1,217 @@
+#include "app/mainwindowqmlintegrated.h"
+
+#include "app/kdupdatemanager.h"
+#include "views/aiactionmapwidget.h"
+
+#include <QWindow>
+
+// Slots the start-up wiring and the documents already reach but whose
+// features are not built yet: the day break, badge and hot key, settings
+// changes, menu actions, navigation, view toggles, undo, item commands,
+// attachments, imports and note windows. Each keeps its final signature;
+// the few that only forward or signal do so already.
+
+// --- day break, badge and hot key ---
+
+void MainWindowQMLIntegrated::updateAppBadge() {}
+void MainWindowQMLIntegrated::setNextDaybreakTimer() {}
+void MainWindowQMLIntegrated::setGlobalHotkey() {}
+void MainWindowQMLIntegrated::showQuickAddWindow() {}
+void MainWindowQMLIntegrated::toggleQuickAddWindow() {}
+
+// --- settings changes ---
+
+void MainWindowQMLIntegrated::reviewSettingsChanged() {}
+void MainWindowQMLIntegrated::calSidebarSettingsChanged() {}
+void MainWindowQMLIntegrated::reloadReminders() {}
+void MainWindowQMLIntegrated::reloadNetworkSettings() {}
+void MainWindowQMLIntegrated::reloadWiFiSettings() {}
+void MainWindowQMLIntegrated::displaySettingsChanged() {}
+void MainWindowQMLIntegrated::taskListSettingsChanged() {}
+void MainWindowQMLIntegrated::inspectorSettingsChanged() {}
+void MainWindowQMLIntegrated::databasePreferencesChanged() {}
+void MainWindowQMLIntegrated::cleanUpDatabaseRequested() {}
+void MainWindowQMLIntegrated::resetAllTablesRequested() {}
+void MainWindowQMLIntegrated::runTourRequested() {}
+void MainWindowQMLIntegrated::hidePreferencesRequested() {}
+void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int) {}
+void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &) {}
+void MainWindowQMLIntegrated::printCurrentList(int, int, int, bool) {}
+void MainWindowQMLIntegrated::loadLibrarySettings() {}
+void MainWindowQMLIntegrated::loadTaskListSettings() {}
+void MainWindowQMLIntegrated::privatecloudSyncStarted() {}
+void MainWindowQMLIntegrated::privatecloudSyncCompleted() {}
+void MainWindowQMLIntegrated::privatecloudSyncCompleted(int) {}
+void MainWindowQMLIntegrated::privateCloudSyncConnectionChanged() {}
+void MainWindowQMLIntegrated::newSyncConnection() {}
+void MainWindowQMLIntegrated::closeSyncConnection() {}
+void MainWindowQMLIntegrated::showPreferences(const QString &) {}
+void MainWindowQMLIntegrated::hidePreferences() {}
+void MainWindowQMLIntegrated::showCalendarPreferences() {}
+void MainWindowQMLIntegrated::showCloudSyncPreferences() {}
+void MainWindowQMLIntegrated::about() {}
+
+// --- menu actions ---
+
+void MainWindowQMLIntegrated::createMenuActions() {}
+void MainWindowQMLIntegrated::updateMenuEdit() {}
+void MainWindowQMLIntegrated::updateMenuView() {}
+void MainWindowQMLIntegrated::filterCompletedRefresh() {}
+void MainWindowQMLIntegrated::filterTaskStructureRefresh() {}
+void MainWindowQMLIntegrated::filterInPlaceSubfoldersRefresh() {}
+void MainWindowQMLIntegrated::filterShareRefresh() {}
+void MainWindowQMLIntegrated::clipboardContentChanged(QClipboard::Mode) {}
+
+// --- navigation and change propagation ---
+
+void MainWindowQMLIntegrated::goToUID(const QString &, const QString &, bool) {}
+void MainWindowQMLIntegrated::projectSelectionChanged(const QString &, const QString &) {}
+void MainWindowQMLIntegrated::goToProject(const QString &) {}
+void MainWindowQMLIntegrated::goToContext(const QString &) {}
+void MainWindowQMLIntegrated::goToReviewNextStepsForDate(const QString &) {}
+
+void MainWindowQMLIntegrated::goToInbox()
+{
+    if (sceneController())
+        sceneController()->selectLibraryTab(0);
+    goToUID(QStringLiteral("GLOBAL INBOX"));
+}
+
+void MainWindowQMLIntegrated::goToReviewNextStepsToday()
+{
+    if (sceneController())
+        sceneController()->selectLibraryTab(0);
+    goToUID(QStringLiteral("INTERNAL REVIEW TODAY"));
+}
+
+void MainWindowQMLIntegrated::goToReviewNextStepsForCurrentWeek()
+{
+    if (sceneController())
+        sceneController()->selectLibraryTab(0);
+    goToUID(QStringLiteral("INTERNAL REVIEW THIS WEEK"));
+}
+
+void MainWindowQMLIntegrated::goToReviewOverdue()
+{
+    if (sceneController())
+        sceneController()->selectLibraryTab(0);
+    goToUID(QStringLiteral("INTERNAL REVIEW OVERDUE"));
+}
+
+void MainWindowQMLIntegrated::goToReviewForTask(const QString &)
+{
+    if (sceneController())
+        sceneController()->selectLibraryTab(0);
+    goToUID(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+}
+
+void MainWindowQMLIntegrated::reloadCurrentProjectSelection() {}
+void MainWindowQMLIntegrated::changeModel(ActionModel *) {}
+
+void MainWindowQMLIntegrated::changePropagatorForTasks(const QString &modifiedTaskUID)
+{
+    emit propagateChangesToTask(modifiedTaskUID);
+}
+
+void MainWindowQMLIntegrated::changePropagatorForProjects()
+{
+    emit propagateChangesToAllProjects();
+}
+
+void MainWindowQMLIntegrated::projectDataChanged(const QString &) {}
+void MainWindowQMLIntegrated::projectWithUIDInvalidated(const QString &) {}
+void MainWindowQMLIntegrated::contextWithUIDInvalidated(const QString &) {}
+void MainWindowQMLIntegrated::taskWithUIDInvalidated(const QString &, bool) {}
+void MainWindowQMLIntegrated::itemCountForContextUIDChanged(const QString &) {}
+void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &, const QString &) {}
+
+void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &)
+{
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &, bool, bool)
+{
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::reloadAfterSync() {}
+void MainWindowQMLIntegrated::reloadContexts() {}
+void MainWindowQMLIntegrated::showActionDetailsWindow() {}
+void MainWindowQMLIntegrated::showCollectionDetailsEditor() {}
+void MainWindowQMLIntegrated::closeInputPicker() {}
+
+// --- view toggles ---
+
+void MainWindowQMLIntegrated::toggleProjectDashboard(int) {}
+void MainWindowQMLIntegrated::toggleProjectDock() {}
+void MainWindowQMLIntegrated::setProjectsSortOrder(int) {}
+void MainWindowQMLIntegrated::setContextsSortOrder(int) {}
+void MainWindowQMLIntegrated::setItemSorting(int) {}
+void MainWindowQMLIntegrated::setAIDFilter(int) {}
+void MainWindowQMLIntegrated::toggleShowActionsSingleLine() {}
+void MainWindowQMLIntegrated::toggleShowActionsCompact() {}
+void MainWindowQMLIntegrated::toggleShowActionsExpanded() {}
+void MainWindowQMLIntegrated::viewToggleCompletedButtonTriggered() {}
+void MainWindowQMLIntegrated::viewToggleTaskStructureButtonTriggered() {}
+
+// --- undo, item commands, attachments, imports, notes ---
+
+void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *) {}
+void MainWindowQMLIntegrated::duplicate() {}
+void MainWindowQMLIntegrated::duplicatePlain() {}
+void MainWindowQMLIntegrated::print() {}
+void MainWindowQMLIntegrated::convertItemToProject(const QString &) {}
+void MainWindowQMLIntegrated::moveAllOverdueToToday() {}
+void MainWindowQMLIntegrated::addNewItemAsAction() {}
+void MainWindowQMLIntegrated::addNewItemAsInformation() {}
+void MainWindowQMLIntegrated::addNewItemAsDecision() {}
+void MainWindowQMLIntegrated::dropURLOnMap(int, int, const QString &, const QString &, const QString &, int,
+                                           const QString &)
+{
+}
+void MainWindowQMLIntegrated::addAttachmentToItem(const QString &) {}
+void MainWindowQMLIntegrated::saveAttachmentsForSelection() {}
+void MainWindowQMLIntegrated::openViewerForAttachment(const QString &) {}
+void MainWindowQMLIntegrated::saveAttachment(const QString &) {}
+void MainWindowQMLIntegrated::openAttachment(const QString &) {}
+void MainWindowQMLIntegrated::viewAttachment(const QString &) {}
+void MainWindowQMLIntegrated::shareAttachment(const QString &) {}
+void MainWindowQMLIntegrated::importFromOSXReminders() {}
+void MainWindowQMLIntegrated::importFromIOSReminders() {}
+void MainWindowQMLIntegrated::importFromOutlookTasks() {}
+void MainWindowQMLIntegrated::importFromGoogleTasks() {}
+void MainWindowQMLIntegrated::importMindMap() {}
+void MainWindowQMLIntegrated::importMindManagerMap() {}
+void MainWindowQMLIntegrated::importTaskListCSV() {}
+void MainWindowQMLIntegrated::importTaskListJSON() {}
+void MainWindowQMLIntegrated::importTaskListXML() {}
+void MainWindowQMLIntegrated::showOnlineManual() {}
+void MainWindowQMLIntegrated::showOnlineSupportSystem() {}
+
+void MainWindowQMLIntegrated::checkForUpdate()
+{
+    if (m_updateManager)
+        m_updateManager->checkForUpdate();
+}
+
+void MainWindowQMLIntegrated::showCommentInspector(const QString &) {}
+void MainWindowQMLIntegrated::showCommentInspectorForProject(const QString &) {}
+void MainWindowQMLIntegrated::showCommentInspectorForContext(const QString &) {}
+
+void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
+{
+    if (QWindow *window = m_commentInspectors.take(uid))
+        window->close();
+}
+
+void MainWindowQMLIntegrated::closeAllCommentInspectors()
+{
+    for (const QString &uid : m_commentInspectors.keys())
+        closeCommentInspector(uid);
+}
+
+bool MainWindowQMLIntegrated::parseStartupParameter(const QString &)
+{
+    return false;
+}

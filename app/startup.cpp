@@ -1,0 +1,264 @@
+#include "app/startup.h"
+
+#include "app/firstframeprobe.h"
+#include "app/fontsubstitutions.h"
+#include "app/kdglobalshandler.h"
+#include "app/kdtheme.h"
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
+#include "app/startupglobals.h"
+#include "data/dbhandler.h"
+#include "data/kddbhelper.h"
+#include "data/kddebugstream.h"
+#include "data/kdhelper.h"
+#include "integration/kdwinsupport.h"
+#include "platform/keychainsecretstore.h"
+#include "platform/qtsingleapplication.h"
+#include "views/kdmydayhandler.h"
+#include "views/kdqmlhelper.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTranslator>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+const int kHandOverTimeout = 5000;
+const char kSplashDocument[] = "qrc:///welcome/QMLUI/Welcome/Splash.qml";
+const char kMainDocument[] = "qrc:///QMLUI/mainWindows.qml";
+
+void writeToStandardError(const char *text)
+{
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+// A later start hands its first argument to the running instance and ends.
+// True when this process is not the instance; status is then its exit code.
+bool handOverToRunningInstance(QtSingleApplication &app, int argc, char **argv, int *status)
+{
+    if (!app.isRunning())
+        return false;
+    *status = 0;
+    if (argc < 2)
+        return true;
+    // Arguments are UTF-8 on this platform; they travel as such.
+    if (app.sendMessage(QString::fromUtf8(argv[1]), kHandOverTimeout))
+        return true;
+    // A second full instance would work on the same database beside it.
+    writeToStandardError("Tollibar is already running but did not respond within 5 seconds; "
+                         "no second instance was started. Try again when it responds.\n");
+    *status = 1;
+    return true;
+}
+
+void prepareToolkit()
+{
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    for (const char *folder : {"", "/platforms", "/plugins", "/QMLUI/imports"})
+        QCoreApplication::addLibraryPath(appFolder + QLatin1String(folder));
+    QCoreApplication::setApplicationVersion(QLatin1String(kApplicationVersion));
+    QQuickWindow::setDefaultAlphaBuffer(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("kandrovell"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("kandrovell.example"));
+    QCoreApplication::setApplicationName(KDDBHelper::baseName());
+    SecretStore::setInstance(createPlatformSecretStore());
+}
+
+// A translation that does not load leaves the interface in English.
+void installTranslation(QCoreApplication &app)
+{
+    const int appLanguage = PreferencesHandler::settingValue(QStringLiteral("appLanguage"), 0).toInt();
+    const QString code = activeLanguageForSetting(appLanguage, QLocale::system());
+    setGlobalActiveLanguage(code);
+    if (code.isEmpty())
+        return;
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("kandrovell_") + code, QStringLiteral(":/i18n/i18n/")))
+        app.installTranslator(translator);
+    else
+        kdDebug() << "no translation for " << code;
+}
+
+void createApplicationObjects()
+{
+    globalKDTheme();
+    globalKDGlobalsHandler();
+    globalMyDayHandler();
+    globalPreferencesHandler();
+}
+
+QFont splashFont(const QString &styleName, int pixelSize)
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setStyleName(styleName);
+    font.setPointSize(11);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void setSplashRootProperties(QQuickView *view, double s)
+{
+    QQuickItem *root = view->rootObject();
+    if (!root)
+        return;
+    root->setProperty("pixelScaleFactor", s);
+    root->setProperty("baseColor", globalAccentColor());
+    root->setProperty("productLabel", globalProductLabel());
+    root->setProperty("productLabelFont", splashFont(QStringLiteral("Thin"), int(48 * s)));
+    root->setProperty("startupCompanyFont", splashFont(QStringLiteral("Normal"), int(18 * s)));
+    root->setProperty("startupInfoFont", splashFont(QStringLiteral("Normal"), int(14 * s)));
+}
+
+QQuickView *showSplash(MainWindowQMLIntegrated *controller)
+{
+    auto *view = new QQuickView();
+    view->rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
+    KDQMLHelper::setAppImportPath(view->engine());
+    QObject::connect(view, &QQuickView::statusChanged, controller, &MainWindowQMLIntegrated::splashQMLStatusChanged);
+    view->setSource(QUrl(QLatin1String(kSplashDocument)));
+    for (const QQmlError &error : view->errors())
+        kdDebug() << "splash document: " << error.toString();
+    view->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    QCoreApplication::processEvents();
+
+    const double s = KDHelper::pixelScaleFactor();
+    const int w = int(517 * s);
+    const int h = int(210 * s);
+    const QSize screen = view->screen()->size();
+    view->setGeometry((screen.width() - w) / 2, (screen.height() - h) / 2, w, h);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    setSplashRootProperties(view, s);
+    view->show();
+    QCoreApplication::processEvents();
+    return view;
+}
+
+void showProgress(QQuickView *splash, const char *text)
+{
+    if (splash->rootObject())
+        splash->rootObject()->setProperty("displayMessage", QCoreApplication::translate("main", text));
+    QCoreApplication::processEvents();
+}
+
+bool openDatabase()
+{
+    writeToStandardError("INSTANTIATE DATABASE AND OPEN CONNECTION\n");
+    DBHandler handler;
+    if (!handler.createAndOpenMasterDBConnection()) {
+        const QString message = QStringLiteral(
+            "Tollibar cannot open its database. Check the database settings (prefDBDatabaseSelection, "
+            "prefDBDatabaseName) in %1.\n").arg(PreferencesHandler::settingsFilePath());
+        writeToStandardError(message.toLocal8Bit().constData());
+        return false;
+    }
+    writeToStandardError("INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
+    return true;
+}
+
+void openMyDayWindow(MainWindowQMLIntegrated *controller)
+{
+    initMyDayView();
+    controller->initMyDayHandler(globalMyDayHandler());
+    if (PreferencesHandler::settingValue(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1)
+        globalShowMyDayView(QString());
+    QCoreApplication::processEvents();
+}
+
+void connectCalendarHooks()
+{
+    auto *winSupport = new KDWinSupport();
+    setGlobalWinSupport(winSupport);
+    winSupport->registerEventStoreChangeHandler(
+        PreferencesHandler::settingValue(QStringLiteral("calsidebarScopeSelection"), 1).toInt() == 1);
+    QObject::connect(winSupport, &KDWinSupport::eventStoreDidChange, globalMyDayHandler(),
+                     &KDMyDayHandler::eventStoreDidChangeInfo);
+    initCalendarAccess();
+    QCoreApplication::processEvents();
+}
+
+QQmlApplicationEngine *loadMainWindow(MainWindowQMLIntegrated *controller, QQuickView *splash)
+{
+    auto *engine = new QQmlApplicationEngine();
+    controller->setEngine(engine);
+    KDQMLHelper::setAppImportPath(engine);
+    QObject::connect(engine, &QQmlApplicationEngine::objectCreated, controller,
+                     &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    controller->setSplashView(splash);
+    QmlTypes::publishContext(engine);
+    engine->load(QUrl(QLatin1String(kMainDocument)));
+    return engine;
+}
+}
+
+namespace Startup {
+
+void updateStartupCounters(const QString &shortVersion, const QDate &today)
+{
+    using P = PreferencesHandler;
+    if (!P::containsSetting(QStringLiteral("UUID")))
+        P::storeSetting(QStringLiteral("UUID"), QUuid::createUuid().toString());
+    if (!P::containsSetting(QStringLiteral("firstRunDTS")))
+        P::storeSetting(QStringLiteral("firstRunDTS"), today);
+    P::storeSetting(QStringLiteral("appOpenCounter"), P::settingValue(QStringLiteral("appOpenCounter"), 0).toInt() + 1);
+    if (P::settingValue(QStringLiteral("lastOpenedVersion")).toString() != shortVersion) {
+        P::storeSetting(QStringLiteral("lastOpenedVersion"), shortVersion);
+        P::storeSetting(QStringLiteral("currentVersionOpenCounter"), 0);
+    }
+    P::storeSetting(QStringLiteral("currentVersionOpenCounter"),
+                    P::settingValue(QStringLiteral("currentVersionOpenCounter"), 0).toInt() + 1);
+}
+
+int run(int &argc, char **argv)
+{
+    writeToStandardError("starting kandrovell main...\n");
+    // Qt honours these only before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QtSingleApplication app(argc, argv);
+    int status = 0;
+    if (handOverToRunningInstance(app, argc, argv, &status))
+        return status;
+
+    prepareToolkit();
+    installTranslation(app);
+    FontSubstitutions::install();
+    FontSubstitutions::chooseAppFontFamily();
+    createApplicationObjects();
+    QmlTypes::registerThemeSingleton();
+
+    auto *controller = new MainWindowQMLIntegrated();
+    setGlobalMainWindowController(controller);
+    QObject::connect(&app, &QtSingleApplication::messageReceived, controller,
+                     &MainWindowQMLIntegrated::parseStartupParameter);
+    FirstFrameProbe::listenToMessages(&app);
+    QQuickView *splash = showSplash(controller);
+    showProgress(splash, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
+    if (!openDatabase())
+        return -1;
+    QmlTypes::registerAll();
+
+    openMyDayWindow(controller);
+    connectCalendarHooks();
+    showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Resources..."));
+    showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
+    updateStartupCounters(globalShortVersionString(), QDate::currentDate());
+    PreferencesHandler::applyDefaultThemeOnFirstStart();
+    showProgress(splash, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
+
+    QQmlApplicationEngine *engine = loadMainWindow(controller, splash);
+    FirstFrameProbe::watch(engine);
+    delete splash;
+    return app.exec();
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The program's start-up sequence, from a bare process to a running main
+// window. main() only calls run().
+namespace Startup {
+
+// The exit status: 0 when a running instance took over, 1 when a running
+// instance did not take the argument, -1 when the database cannot be
+// opened, otherwise the event loop's.
+int run(int &argc, char **argv);
+
+// The usage counters and first-start values of the settings store: UUID
+// and firstRunDTS once, appOpenCounter every start, and
+// currentVersionOpenCounter counted afresh for each new short version.
+void updateStartupCounters(const QString &shortVersion, const QDate &today);
+
+}

@@ -1,0 +1,325 @@
+#include "app/startupglobals.h"
+
+#include "app/kdglobalshandler.h"
+#include "app/kdtheme.h"
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "data/kddbhelper.h"
+#include "data/kddebugstream.h"
+#include "data/kdhelper.h"
+#include "integration/kdwinsupport.h"
+#include "views/kdmydayhandler.h"
+#include "views/kdqmlhelper.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+
+namespace {
+const char kMyDayDocument[] = "qrc:///myday/QMLUI/MyDay/KDMyDayOverlay.qml";
+const QString kRestoreMyDayKey = QStringLiteral("restoreStateMyDayViewOnStartup");
+const QString kCalendarScopeKey = QStringLiteral("calsidebarScopeSelection");
+const QString kCalendarDockKey = QStringLiteral("MainWindow/calendarDock");
+
+struct StartupGlobals
+{
+    QString activeLanguage;
+    MainWindowQMLIntegrated *mainWindowController = nullptr;
+    KDWinSupport *winSupport = nullptr;
+    QQuickView *myDayView = nullptr;
+};
+
+StartupGlobals &globals()
+{
+    static StartupGlobals instance;
+    return instance;
+}
+
+int scaled(double scale, int size)
+{
+    return int(size * scale);
+}
+
+bool myDayViewExists()
+{
+    return globals().myDayView && globalMyDayHandler();
+}
+
+void setMyDayRootProperty(const char *name, const QVariant &value)
+{
+    if (globals().myDayView && globals().myDayView->rootObject())
+        globals().myDayView->rootObject()->setProperty(name, value);
+}
+
+void rememberMyDayShown(bool shown)
+{
+    PreferencesHandler::storeSetting(kRestoreMyDayKey, shown ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// Shows the window with the given list preselected.
+void showMyDayView(const QString &preloadTaskList)
+{
+    QQuickView *view = globals().myDayView;
+    view->show();
+    globalMyDayHandler()->setVibrancy(view->handle());
+    if (!view->rootObject())
+        return;
+    QMetaObject::invokeMethod(view->rootObject(), "showAsOverlay", Q_ARG(QVariant, preloadTaskList));
+    rememberMyDayShown(true);
+    globalKDTheme()->loadNativeStatusBarColorForMyDayView();
+}
+
+void connectMyDayToController(KDMyDayHandler *handler, MainWindowQMLIntegrated *controller)
+{
+    QObject::connect(handler, &KDMyDayHandler::invalidateProject, controller,
+                     &MainWindowQMLIntegrated::projectWithUIDInvalidated);
+    QObject::connect(handler, &KDMyDayHandler::invalidateTask, controller,
+                     &MainWindowQMLIntegrated::taskWithUIDInvalidated);
+    QObject::connect(controller, &MainWindowQMLIntegrated::propagateChangesToTask, handler,
+                     qOverload<const QString &>(&KDMyDayHandler::reloadModelRequested));
+    QObject::connect(controller, &MainWindowQMLIntegrated::propagateChangesToAllProjects, handler,
+                     qOverload<>(&KDMyDayHandler::reloadModelRequested));
+    handler->setMainWindowController(controller);
+    QObject::connect(handler, &KDMyDayHandler::processDropURLOnMap, controller,
+                     &MainWindowQMLIntegrated::dropURLOnMap);
+    QObject::connect(handler, &KDMyDayHandler::goToProject, controller, &MainWindowQMLIntegrated::goToProject);
+    QObject::connect(handler, &KDMyDayHandler::requestShowCalendarPreferences, controller,
+                     &MainWindowQMLIntegrated::showCalendarPreferences);
+}
+
+QQuickView *createMyDayView(KDMyDayHandler *handler)
+{
+    auto *view = new QQuickView();
+    view->rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
+    view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), handler);
+    KDQMLHelper::setAppImportPath(view->engine());
+    view->setSource(QUrl(QLatin1String(kMyDayDocument)));
+    for (const QQmlError &error : view->errors())
+        kdDebug() << "My Day document: " << error.toString();
+    view->setFlags(Qt::Tool);
+    QCoreApplication::processEvents();
+    return view;
+}
+}
+
+KDTheme *globalKDTheme()
+{
+    static KDTheme *theme = new KDTheme();
+    return theme;
+}
+
+KDGlobalsHandler *globalKDGlobalsHandler()
+{
+    static KDGlobalsHandler *handler = new KDGlobalsHandler();
+    return handler;
+}
+
+KDMyDayHandler *globalMyDayHandler()
+{
+    static KDMyDayHandler *handler = new KDMyDayHandler();
+    return handler;
+}
+
+PreferencesHandler *globalPreferencesHandler()
+{
+    static PreferencesHandler *handler = new PreferencesHandler();
+    return handler;
+}
+
+QObject *globalRootObject()
+{
+    return KDQMLHelper::applicationRootObject();
+}
+
+void setGlobalRootObject(QObject *root)
+{
+    // The dialog helper finds the window's dialogs through it.
+    KDQMLHelper::setApplicationRootObject(root);
+}
+
+MainWindowQMLIntegrated *globalMainWindowController()
+{
+    return globals().mainWindowController;
+}
+
+void setGlobalMainWindowController(MainWindowQMLIntegrated *controller)
+{
+    globals().mainWindowController = controller;
+}
+
+KDWinSupport *globalWinSupport()
+{
+    return globals().winSupport;
+}
+
+void setGlobalWinSupport(KDWinSupport *winSupport)
+{
+    globals().winSupport = winSupport;
+}
+
+QString globalActiveLanguage()
+{
+    return globals().activeLanguage;
+}
+
+void setGlobalActiveLanguage(const QString &languageCode)
+{
+    globals().activeLanguage = languageCode;
+}
+
+QString globalAppFontFamily()
+{
+    return KDHelper::appFontFamily();
+}
+
+QString globalAccentColor()
+{
+    return QStringLiteral("#3e84d4");
+}
+
+QString globalProductLabel()
+{
+    const QString major = QString::fromLatin1(kApplicationVersion).section(QLatin1Char('.'), 0, 0);
+    return QStringLiteral("Tollibar:Me ") + major;
+}
+
+QString shortVersionString(const QString &applicationName, const QString &version)
+{
+    const QStringList parts = version.split(QLatin1Char('.'));
+    QString result = applicationName + QLatin1Char(' ') + parts.first();
+    if (parts.size() > 1)
+        result += QLatin1Char('.') + parts.at(1);
+    return result;
+}
+
+QString globalShortVersionString()
+{
+    return shortVersionString(KDDBHelper::baseName(), QString::fromLatin1(kApplicationVersion));
+}
+
+QRect myDayWindowRect(const QRect &availableArea, double scale, int width, int height)
+{
+    const int y = availableArea.top() + scaled(scale, 100);
+    const int x = int(availableArea.right() - width - 100 * scale);
+    return QRect(x, y, width, height);
+}
+
+QQuickView *globalMyDayView()
+{
+    return globals().myDayView;
+}
+
+void initMyDayView()
+{
+    const bool firstRun = !PreferencesHandler::containsSetting(QStringLiteral("firstRunDialog5Disabled"));
+    KDMyDayHandler *handler = globalMyDayHandler();
+    QQuickView *view = createMyDayView(handler);
+    globals().myDayView = view;
+
+    const double s = KDHelper::pixelScaleFactor();
+    setMyDayRootProperty("pixelScaleFactor", s);
+    setMyDayRootProperty("baseColor", QStringLiteral("#e2000000"));
+    setMyDayRootProperty("_firstRun", firstRun);
+    _loadMyDayViewSettings();
+
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setMinimumHeight(scaled(s, 260));
+    view->setMinimumWidth(scaled(s, 320));
+    QObject::connect(view, &QWindow::widthChanged, handler, &KDMyDayHandler::windowPrefsWidthChanged);
+    QObject::connect(view, &QWindow::heightChanged, handler, &KDMyDayHandler::windowPrefsHeightChanged);
+    QObject::connect(view, &QQuickWindow::closing, handler, &KDMyDayHandler::closing);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    view->setGeometry(myDayWindowRect(area, s, handler->windowPrefsWidth(), handler->windowPrefsHeight()));
+    handler->setRootObject(view->rootObject());
+    if (globals().mainWindowController)
+        connectMyDayToController(handler, globals().mainWindowController);
+}
+
+void globalShowMyDayView(const QString &preloadTaskList)
+{
+    if (myDayViewExists())
+        showMyDayView(preloadTaskList);
+}
+
+void globalHideMyDayView()
+{
+    if (!myDayViewExists())
+        return;
+    if (globals().myDayView->isVisible())
+        globals().myDayView->hide();
+    rememberMyDayShown(false);
+}
+
+void globalToggleMyDayView(const QString &preloadTaskList)
+{
+    if (!myDayViewExists())
+        return;
+    if (globals().myDayView->isVisible()) {
+        globals().myDayView->hide();
+        rememberMyDayShown(false);
+        return;
+    }
+    showMyDayView(preloadTaskList);
+}
+
+bool globalIsMyDayViewVisible()
+{
+    return myDayViewExists() && globals().myDayView->isVisible();
+}
+
+void globalStartLoadAnimation()
+{
+    setMyDayRootProperty("showLoadAnimation", true);
+}
+
+void globalEndLoadAnimation()
+{
+    setMyDayRootProperty("showLoadAnimation", false);
+}
+
+void _loadMyDayViewSettings()
+{
+    KDMyDayHandler *handler = globalMyDayHandler();
+    switch (PreferencesHandler::settingValue(QStringLiteral("displayCalSidebarUIShowOnStartup"), 2).toInt()) {
+    case 0:
+        PreferencesHandler::storeSetting(kCalendarDockKey, 0);
+        break;
+    case 1:
+        PreferencesHandler::storeSetting(kCalendarDockKey, 1);
+        break;
+    default:
+        break;
+    }
+    const bool hidden = PreferencesHandler::containsSetting(kCalendarDockKey)
+                        && !PreferencesHandler::settingValue(kCalendarDockKey).toBool();
+    if (hidden)
+        handler->hideCalendarSidebar();
+    else
+        handler->showCalendarSidebar();
+}
+
+void initCalendarAccess()
+{
+    const bool granted = PreferencesHandler::settingValue(kCalendarScopeKey, 1).toInt() == 1;
+    if (globals().winSupport)
+        globals().winSupport->registerEventStoreChangeHandler(granted);
+    if (granted)
+        globalMyDayHandler()->setGlobalEventStoreEnabled(true);
+    else
+        globalMyDayHandler()->setEventStore(nullptr);
+}
+
+void globalIOSCalendarRequestAccessGranted()
+{
+    PreferencesHandler::storeSetting(kCalendarScopeKey, 1);
+}
+
+void globalIOSCalendarRequestAccessFailed()
+{
+    PreferencesHandler::storeSetting(kCalendarScopeKey, 0);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class KDGlobalsHandler;
+class KDMyDayHandler;
+class KDTheme;
+class KDWinSupport;
+class MainWindowQMLIntegrated;
+class PreferencesHandler;
+class QObject;
+class QQuickView;
+
+// The program-wide objects and values of start-up, in one place. The
+// objects are created on first use (the entry function asks for them in
+// its order) and kept until the process ends.
+
+const char kApplicationVersion[] = "4.9.54.0";
+
+// --- application-wide objects ---
+KDTheme *globalKDTheme();
+KDGlobalsHandler *globalKDGlobalsHandler();
+KDMyDayHandler *globalMyDayHandler();
+PreferencesHandler *globalPreferencesHandler();
+// The main window document's root; null until the document is created.
+QObject *globalRootObject();
+void setGlobalRootObject(QObject *root);
+// Set by the entry function; the My Day window is wired to it.
+MainWindowQMLIntegrated *globalMainWindowController();
+void setGlobalMainWindowController(MainWindowQMLIntegrated *controller);
+// The desktop integration object that carries the calendar hooks.
+KDWinSupport *globalWinSupport();
+void setGlobalWinSupport(KDWinSupport *winSupport);
+
+// --- texts ---
+// "de", "fr" or empty for English.
+QString globalActiveLanguage();
+void setGlobalActiveLanguage(const QString &languageCode);
+QString globalAppFontFamily();
+QString globalAccentColor();
+// "Tollibar:Me 4": the product and its major version.
+QString globalProductLabel();
+// The application name and the first two parts of the version.
+QString globalShortVersionString();
+QString shortVersionString(const QString &applicationName, const QString &version);
+
+// --- the My Day window ---
+QQuickView *globalMyDayView();
+void initMyDayView();
+void globalShowMyDayView(const QString &preloadTaskList);
+void globalHideMyDayView();
+void globalToggleMyDayView(const QString &preloadTaskList);
+bool globalIsMyDayViewVisible();
+void globalStartLoadAnimation();
+void globalEndLoadAnimation();
+void _loadMyDayViewSettings();
+void initCalendarAccess();
+void globalIOSCalendarRequestAccessGranted();
+void globalIOSCalendarRequestAccessFailed();
+// The window sits 100 x scale from the top right corner of the area.
+QRect myDayWindowRect(const QRect &availableArea, double scale, int width, int height);

@@ -1,0 +1,386 @@
+// Task lists of a heavy user (bench/heavydb.h, 50,000 tasks) plus one
+// project of 3,000 tasks: building each list's model, counting it, and a
+// plain query that reads the same rows, for comparison. The Everything
+// model's memory is reported as counters.
+//
+// SQLite by default; with TOLLIBAR_BENCH_ENGINE=postgresql and the test
+// server's TOLLIBAR_TEST_PG_* variables, on PostgreSQL.
+
+#include "bench/heavydb.h"
+#include "data/actionmodel.h"
+#include "data/dbhandler.h"
+#include "data/kdhelper.h"
+#include "data/speciallists.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const quint32 kSeed = 20240501;
+const QString kBigProject = QStringLiteral("BENCH BIG PROJECT");
+const QString kLive = QStringLiteral(" coalesce(deleted_flag, 0) = 0 ");
+const QString kLiveOpen = kLive + QStringLiteral("and coalesce(completed_dt, '') = '' ");
+const QString kListOrder = QStringLiteral(
+    " order by coalesce(completed_dt, 'ZZZZZZ') desc, flagged desc, priority desc, review_dt asc nulls first");
+const QString kColumns = QStringLiteral(
+    "uid, name, type, aiprojects_uid, priority, start_dt, end_dt, completed_dt, flagged, category, task_type, "
+    "task_owner, delegatedto, informonprogress, comment, review_dt, consulted, location, url, deleted_flag, repeat, "
+    "duration, super_uid, protectionlevel, progresspercent, repeat_super_uid, repeat_dt, kanban_uid ");
+
+QString env(const char *name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+bool onPostgres()
+{
+    return env("TOLLIBAR_BENCH_ENGINE") == QLatin1String("postgresql");
+}
+
+QString stored(const QDateTime &dateTime)
+{
+    return KDHelper::dateTimeToSQLString(dateTime);
+}
+
+QDateTime today(int days = 0, QTime time = QTime(0, 0))
+{
+    return QDateTime(QDate::currentDate().addDays(days), time);
+}
+
+bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+// 3,000 tasks: 1,200 top-level, 900 subtasks, 400 below those, 500
+// completed; five sub-projects of 20 tasks each hold part of them.
+bool addBigProject(QSqlDatabase db)
+{
+    if (!db.transaction())
+        return false;
+    bool ok = exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                   {kBigProject, QStringLiteral("Big project")});
+    for (int i = 0; ok && i < 5; ++i) {
+        ok = exec(db, QStringLiteral("insert into aiprojects (uid, name, super_uid, colorder) values (?, ?, ?, ?)"),
+                  {kBigProject + QString::number(i), QStringLiteral("Part %1").arg(i), kBigProject, i});
+    }
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, super_uid, review_dt, "
+                                  "completed_dt, comment, created_dt) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; ok && i < 3000; ++i) {
+        QVariant super(QVariant::String);
+        if (i >= 1200 && i < 2100)
+            super = QStringLiteral("big-%1").arg(i - 1200);
+        else if (i >= 2100 && i < 2500)
+            super = QStringLiteral("big-%1").arg(i - 900);
+        const QString project = i % 30 == 29 && super.isNull() ? kBigProject + QString::number(i % 5) : kBigProject;
+        const QVariant review = i % 7 == 0 ? QVariant(stored(today(i % 21 - 10, QTime(9, 0)))) : QVariant(QVariant::String);
+        const QVariant completed = i >= 2500 ? QVariant(stored(today(-(i % 400), QTime(17, 0)))) : QVariant(QVariant::String);
+        for (const QVariant &value : {QVariant(QStringLiteral("big-%1").arg(i)), QVariant(project),
+                                      QVariant(QStringLiteral("Big task %1").arg(i)), QVariant(i % 4), super, review,
+                                      completed, QVariant(QStringLiteral("Note of big task %1.").arg(i)),
+                                      QVariant(stored(today(-i % 500)))})
+            insert.addBindValue(value);
+        ok = insert.exec();
+    }
+    return ok && db.commit();
+}
+
+QSqlDatabase openDatabase(QTemporaryDir &dir)
+{
+    QSqlDatabase db;
+    if (onPostgres()) {
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("ADMIN"));
+            admin.setHostName(env("TOLLIBAR_TEST_PG_HOST"));
+            admin.setPort(env("TOLLIBAR_TEST_PG_PORT").toInt());
+            admin.setUserName(env("TOLLIBAR_TEST_PG_USER"));
+            admin.setPassword(env("TOLLIBAR_TEST_PG_PASSWORD"));
+            admin.setDatabaseName(QStringLiteral("postgres"));
+            if (!admin.open())
+                qFatal("no PostgreSQL server: %s", qPrintable(admin.lastError().text()));
+            QSqlQuery query(admin);
+            query.exec(QStringLiteral("drop database if exists bench_actionmodel"));
+            query.exec(QStringLiteral("create database bench_actionmodel"));
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ADMIN"));
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("MASTER"));
+        db.setHostName(env("TOLLIBAR_TEST_PG_HOST"));
+        db.setPort(env("TOLLIBAR_TEST_PG_PORT").toInt());
+        db.setUserName(env("TOLLIBAR_TEST_PG_USER"));
+        db.setPassword(env("TOLLIBAR_TEST_PG_PASSWORD"));
+        db.setDatabaseName(QStringLiteral("bench_actionmodel"));
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("heavy.tdb")));
+    }
+    if (!db.open())
+        qFatal("cannot open the database: %s", qPrintable(db.lastError().text()));
+    return db;
+}
+
+QSqlDatabase heavyDatabase()
+{
+    static QTemporaryDir dir;
+    static QSqlDatabase db = [] {
+        QSqlDatabase opened = openDatabase(dir);
+        DBHandler handler;
+        if (!handler.createSQLiteTablesOnConnection(opened) || !handler.preloadTablesOnConnection(opened)
+            || !HeavyUserDatabase::generate(opened, kSeed) || !addBigProject(opened))
+            qFatal("cannot write the heavy-user database");
+        if (onPostgres())
+            exec(opened, QStringLiteral("analyze"));
+        return opened;
+    }();
+    return db;
+}
+
+struct BenchList
+{
+    QString name;
+    QString uid;
+    QDateTime from;
+    QDateTime till;
+    int completedflag;
+    // Reads the rows the list shows in its order, without building anything.
+    QString plainSql;
+    QVariantList plainValues;
+
+    std::unique_ptr<ActionModel> build() const
+    {
+        return std::make_unique<ActionModel>(heavyDatabase(), uid, ActionModel::LoadByProjectUID, QString(), from,
+                                             till, 7, completedflag, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0,
+                                             true, QString(), -1, QMap<QString, int>(), 0);
+    }
+
+    int count(const ActionModel &model) const
+    {
+        return model.getCountForModel(QString(), uid, ActionModel::LoadByProjectUID, 0, QString(), from, till, 7,
+                                      completedflag, 0, QString(), QString(), -1, -1);
+    }
+};
+
+QString windowSql(const QString &column)
+{
+    return QStringLiteral("(%1 >= ? and %1 <= ? and %1 <> '')").arg(column);
+}
+
+QVector<BenchList> benchLists()
+{
+    const QDateTime dayStart = today();
+    const QDateTime dayEnd = today(0, QTime(23, 59));
+    const QDateTime weekEnd = today(7, QTime(23, 59));
+    const QString window = QStringLiteral(" and (%1 or %2 or %3)")
+                               .arg(windowSql(QStringLiteral("review_dt")), windowSql(QStringLiteral("start_dt")),
+                                    windowSql(QStringLiteral("end_dt")));
+    const auto windowValues = [](const QDateTime &from, const QDateTime &till) {
+        QVariantList values;
+        for (int i = 0; i < 3; ++i)
+            values << stored(from) << stored(till);
+        return values;
+    };
+    const QString select = QStringLiteral("select ") + kColumns + QStringLiteral("from aiitems where");
+    return {
+        {QStringLiteral("Inbox"), SpecialLists::GlobalInbox, {}, {}, 1,
+         select + kLiveOpen + QStringLiteral("and aiprojects_uid = ?") + kListOrder, {SpecialLists::GlobalInbox}},
+        {QStringLiteral("NextActions"), SpecialLists::InternalReviewNextSteps, dayStart, weekEnd, 1,
+         select + kLiveOpen + window + kListOrder, windowValues(dayStart, weekEnd)},
+        {QStringLiteral("Today"), SpecialLists::InternalReviewToday, {}, {}, 1, select + kLiveOpen + window + kListOrder,
+         windowValues(dayStart, dayEnd)},
+        {QStringLiteral("Project3000"), kBigProject, {}, {}, 1,
+         select + kLiveOpen + QStringLiteral("and aiprojects_uid in (?, ?, ?, ?, ?, ?)") + kListOrder,
+         {kBigProject, kBigProject + QLatin1Char('0'), kBigProject + QLatin1Char('1'), kBigProject + QLatin1Char('2'),
+          kBigProject + QLatin1Char('3'), kBigProject + QLatin1Char('4')}},
+        {QStringLiteral("Everything"), SpecialLists::InternalReviewEverything, {}, {}, 3,
+         select + kLive + kListOrder, {}},
+    };
+}
+
+int rowsBelow(const ActionModel &model, const QModelIndex &parent = QModelIndex())
+{
+    int rows = model.rowCount(parent);
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        rows += rowsBelow(model, model.index(row, 0, parent));
+    return rows;
+}
+
+// Heap bytes of the nodes and their texts, as laid out: the node, its value
+// block, its child list, and each text's block (malloc's 16-byte header and
+// rounding included).
+qint64 estimatedBytes(const ActionModel &model, const QModelIndex &parent = QModelIndex())
+{
+    const auto block = [](qint64 bytes) { return (bytes + 16 + 15) / 16 * 16; };
+    qint64 bytes = 0;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        bytes += block(sizeof(TreeItem)) + block(24 + ActionModel::ColumnCount * sizeof(QVariant));
+        if (model.rowCount(index) > 0)
+            bytes += block(24 + model.rowCount(index) * sizeof(void *));
+        for (int column = 0; column < ActionModel::ColumnCount; ++column) {
+            const QString text = model.index(row, column, parent).data().toString();
+            // Small numbers share one text each.
+            bool number = false;
+            const int value = text.toInt(&number);
+            if (!text.isEmpty() && !(number && value >= 0 && value <= 100))
+                bytes += block(24 + 2 * (text.size() + 1));
+        }
+        bytes += estimatedBytes(model, index);
+    }
+    return bytes;
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+int statementsTraced = 0;
+
+int traceStatement(unsigned, void *, void *, void *)
+{
+    ++statementsTraced;
+    return 0;
+}
+
+
+// Statements one build runs (SQLite only; -1 elsewhere).
+int statementsPerBuild(const BenchList &list)
+{
+    const QVariant handle = heavyDatabase().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return -1;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.data());
+    statementsTraced = 0;
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, traceStatement, nullptr);
+    list.build();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return statementsTraced;
+}
+
+void buildList(benchmark::State &state, const BenchList &list)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        auto model = list.build();
+        // Counting and freeing the rows is not part of the build.
+        state.PauseTiming();
+        rows = rowsBelow(*model);
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+    state.counters["statements"] = statementsPerBuild(list);
+}
+
+void plainQuery(benchmark::State &state, const BenchList &list)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery query(heavyDatabase());
+        query.setForwardOnly(true);
+        query.prepare(list.plainSql);
+        for (const QVariant &value : list.plainValues)
+            query.addBindValue(value);
+        if (!query.exec())
+            state.SkipWithError(qPrintable(query.lastError().text()));
+        rows = 0;
+        while (query.next()) {
+            for (int column = 0; column < ActionModel::ColumnCount; ++column)
+                benchmark::DoNotOptimize(query.value(column));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
+}
+
+void countList(benchmark::State &state, const BenchList &list)
+{
+    const auto model = std::make_unique<ActionModel>(
+        heavyDatabase(), QString(), ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+        QString(), QString(), 0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
+    int count = 0;
+    for (auto _ : state) {
+        count = list.count(*model);
+        benchmark::DoNotOptimize(count);
+    }
+    state.counters["count"] = count;
+}
+
+void everythingMemory(benchmark::State &state, const BenchList &list)
+{
+    for (auto _ : state) {
+        const qint64 before = residentBytes();
+        const auto model = list.build();
+        const qint64 after = residentBytes();
+        state.PauseTiming();
+        const int rows = rowsBelow(*model);
+        state.counters["rows"] = rows;
+        state.counters["rss_delta_MB"] = double(after - before) / (1024 * 1024);
+        state.counters["estimate_MB"] = double(estimatedBytes(*model)) / (1024 * 1024);
+        state.counters["rss_bytes_per_row"] = double(after - before) / qMax(1, rows);
+        state.ResumeTiming();
+    }
+}
+
+void registerBenchmarks()
+{
+    // First, while the heap has not grown for other models.
+    const BenchList everything = benchLists().last();
+    benchmark::RegisterBenchmark("Memory/Everything",
+                                 [everything](benchmark::State &state) { everythingMemory(state, everything); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    for (const BenchList &list : benchLists()) {
+        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Build/") + list.name),
+                                     [list](benchmark::State &state) { buildList(state, list); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("PlainQuery/") + list.name),
+                                     [list](benchmark::State &state) { plainQuery(state, list); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Count/") + list.name),
+                                     [list](benchmark::State &state) { countList(state, list); })
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QCoreApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // Written, indexed and warmed up before any timing.
+    heavyDatabase();
+    benchLists().first().build();
+    registerBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "data/calendarbarobject.h"
+
+CalendarBarObject::CalendarBarObject(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "data/localehelper.h"
+
+LocaleHelper::LocaleHelper(QObject *parent)
+    : QObject(parent)
+{
+}

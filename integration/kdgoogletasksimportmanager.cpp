@@ -1,0 +1,10 @@
+#include "integration/kdgoogletasksimportmanager.h"
+
+KDGoogleTasksImportManager::KDGoogleTasksImportManager(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+void KDGoogleTasksImportManager::startLogin()
+{
+}

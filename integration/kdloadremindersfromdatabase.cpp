@@ -1,0 +1,18 @@
+#include "integration/kdloadremindersfromdatabase.h"
+
+KDLoadRemindersFromDatabase::KDLoadRemindersFromDatabase(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void KDLoadRemindersFromDatabase::clearAllRegisteredNotifications()
+{
+}
+
+void KDLoadRemindersFromDatabase::registerNotifications()
+{
+}
+
+void KDLoadRemindersFromDatabase::registerDailyBriefing()
+{
+}

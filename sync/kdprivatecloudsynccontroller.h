@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTimer>
+
+// The cloud synchronisation engine. Not built yet: it keeps its database
+// handle and the auto-update timer, but no cloud connection is ever set up,
+// so the timer never starts and nothing is pushed.
+class KDPrivateCloudSyncController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KDPrivateCloudSyncController(QObject *parent = nullptr);
+
+    void setDatabase(QSqlDatabase db);
+    bool hasValidSyncConnection() const { return false; }
+    int autoUpdateInterval() const { return m_autoUpdateTimer.interval(); }
+    bool isAutoUpdateActive() const { return m_autoUpdateTimer.isActive(); }
+
+public slots:
+    void enableAutoUpdate(int interval);
+    void disableAutoUpdate();
+    void checkCloudForUpdates();
+    bool reloadSyncConnection();
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
+
+signals:
+    void reloadAfterSyncCompleted();
+    void cloudSyncStarted();
+    void cloudSyncCompleted();
+    void cloudSyncFailed(int errorCode);
+    void cloudSyncConnectionStatusChanged();
+
+private:
+    QSqlDatabase m_db;
+    QTimer m_autoUpdateTimer;
+};

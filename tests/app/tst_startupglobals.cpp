@@ -1,0 +1,340 @@
+// Start-up values: the usage counters, the window rectangles, the version
+// texts, and the My Day window host with its calendar switches.
+
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "app/startup.h"
+#include "app/startupglobals.h"
+#include "integration/kdwinsupport.h"
+#include "tests/app/appfixture.h"
+#include "views/kdmydayhandler.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+namespace {
+void storeAll(const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        PreferencesHandler::storeSetting(it.key(), it.value());
+}
+
+QVariant myDayRootProperty(const char *name)
+{
+    return globalMyDayView()->rootObject()->property(name);
+}
+}
+
+class TestStartupGlobals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetAppStores(); }
+
+    void startupCounters_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<int>("appOpenCounter");
+        QTest::addColumn<int>("currentVersionOpenCounter");
+        QTest::newRow("first start") << QVariantMap() << 1 << 1;
+        QTest::newRow("later start of the same version")
+            << QVariantMap{{"UUID", "{kept}"}, {"firstRunDTS", QDate(2020, 1, 2)}, {"appOpenCounter", 4},
+                           {"lastOpenedVersion", "TollibarMe 4.9"}, {"currentVersionOpenCounter", 2}}
+            << 5 << 3;
+        QTest::newRow("first start of a new version")
+            << QVariantMap{{"UUID", "{kept}"}, {"firstRunDTS", QDate(2020, 1, 2)}, {"appOpenCounter", 4},
+                           {"lastOpenedVersion", "TollibarMe 4.8"}, {"currentVersionOpenCounter", 7}}
+            << 5 << 1;
+    }
+
+    void startupCounters()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(int, appOpenCounter);
+        QFETCH(int, currentVersionOpenCounter);
+        storeAll(stored);
+        const QDate today(2024, 5, 6);
+
+        Startup::updateStartupCounters(QStringLiteral("TollibarMe 4.9"), today);
+
+        QSettings settings = rawAppSettings();
+        QCOMPARE(settings.value("appOpenCounter").toInt(), appOpenCounter);
+        QCOMPARE(settings.value("currentVersionOpenCounter").toInt(), currentVersionOpenCounter);
+        QCOMPARE(settings.value("lastOpenedVersion").toString(), QStringLiteral("TollibarMe 4.9"));
+        if (stored.isEmpty()) {
+            const QString uuid = settings.value("UUID").toString();
+            QCOMPARE(uuid.size(), 38);
+            QVERIFY(!QUuid(uuid).isNull());
+            QCOMPARE(settings.value("firstRunDTS").toDate(), today);
+        } else {
+            QCOMPARE(settings.value("UUID").toString(), QStringLiteral("{kept}"));
+            QCOMPARE(settings.value("firstRunDTS").toDate(), QDate(2020, 1, 2));
+        }
+    }
+
+    void shortVersionIgnoresTheLaterParts_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("release") << "4.9.54.0" << "TollibarMe 4.9";
+        QTest::newRow("patch only") << "4.9.55.1" << "TollibarMe 4.9";
+        QTest::newRow("new minor") << "4.10.0.0" << "TollibarMe 4.10";
+        QTest::newRow("major only") << "4" << "TollibarMe 4";
+    }
+
+    void shortVersionIgnoresTheLaterParts()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, expected);
+        QCOMPARE(shortVersionString(QStringLiteral("TollibarMe"), version), expected);
+    }
+
+    void fixedTexts()
+    {
+        QCOMPARE(globalProductLabel(), QStringLiteral("Tollibar:Me 4"));
+        QCOMPARE(globalShortVersionString(), QStringLiteral("TollibarMe 4.9"));
+        QCOMPARE(globalAccentColor(), QStringLiteral("#3e84d4"));
+    }
+
+    void startupWindowRect_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<bool>("altHeld");
+        QTest::addColumn<QRect>("expected");
+        const QSize fullHD(1920, 1080);
+        QTest::newRow("small stored size grows") << fullHD << 1.0 << QSize(800, 600) << false
+                                                 << QRect(410, 155, 1100, 650);
+        QTest::newRow("no stored size") << fullHD << 1.0 << QSize() << false << QRect(410, 155, 1100, 650);
+        QTest::newRow("no stored size at scale 2") << fullHD << 2.0 << QSize() << false
+                                                   << QRect(-140, 60, 2200, 1300);
+        QTest::newRow("no stored size at scale 1.5") << fullHD << 1.5 << QSize() << false
+                                                     << QRect(135, 45, 1650, 975);
+        QTest::newRow("large stored size") << fullHD << 1.0 << QSize(1600, 900) << false
+                                           << QRect(160, 30, 1600, 900);
+        QTest::newRow("larger than the screen") << fullHD << 1.0 << QSize(2500, 1400) << false
+                                                << QRect(-290, 30, 2500, 1400);
+        QTest::newRow("Alt held") << fullHD << 1.0 << QSize(800, 600) << true << QRect(410, 155, 1366, 768);
+    }
+
+    void startupWindowRect()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, scale);
+        QFETCH(QSize, stored);
+        QFETCH(bool, altHeld);
+        QFETCH(QRect, expected);
+        QCOMPARE(MainWindowQMLIntegrated::startupWindowRect(screen, scale, stored, altHeld), expected);
+    }
+
+    // The offscreen screen is 800 x 600 at scale 1.
+    void storedSizeCountsOnlyWhenWhole_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("none") << QVariantMap() << QRect(-150, 30, 1100, 650);
+        QTest::newRow("width only") << QVariantMap{{"MainWindow/width", 1300}} << QRect(-150, 30, 1100, 650);
+        QTest::newRow("both") << QVariantMap{{"MainWindow/width", 1300}, {"MainWindow/height", 700}}
+                              << QRect(-250, 30, 1300, 700);
+    }
+
+    void storedSizeCountsOnlyWhenWhole()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QRect, expected);
+        storeAll(stored);
+        QCOMPARE(MainWindowQMLIntegrated::getStartupWindowRect(), expected);
+    }
+
+    void firstRunWindowRect_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("full HD, width capped") << QRect(0, 0, 1920, 1080) << 1.0 << QRect(120, 100, 1480, 880);
+        QTest::newRow("full HD at scale 1.5") << QRect(0, 0, 1920, 1080) << 1.5 << QRect(120, 100, 1680, 880);
+        QTest::newRow("small screen") << QRect(0, 0, 1280, 800) << 1.0 << QRect(120, 100, 1040, 600);
+        QTest::newRow("second screen") << QRect(1920, 0, 1920, 1080) << 1.0 << QRect(2040, 100, 1480, 880);
+        QTest::newRow("tall screen, height capped") << QRect(0, 0, 1920, 1440) << 1.0
+                                                    << QRect(120, 100, 1480, 880);
+    }
+
+    void firstRunWindowRect()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(double, scale);
+        QFETCH(QRect, expected);
+        QCOMPARE(MainWindowQMLIntegrated::firstRunWindowRect(screen, scale), expected);
+    }
+
+    void myDayWindowSitsAtTheTopRight_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("full HD work area") << QRect(0, 0, 1920, 1040) << 1.0 << QSize(640, 460)
+                                           << QRect(1179, 100, 640, 460);
+        QTest::newRow("scale 1.5") << QRect(0, 0, 1920, 1040) << 1.5 << QSize(960, 690)
+                                   << QRect(809, 150, 960, 690);
+        QTest::newRow("panel at the top") << QRect(0, 40, 1920, 1040) << 1.0 << QSize(640, 460)
+                                          << QRect(1179, 140, 640, 460);
+    }
+
+    void myDayWindowSitsAtTheTopRight()
+    {
+        QFETCH(QRect, area);
+        QFETCH(double, scale);
+        QFETCH(QSize, size);
+        QFETCH(QRect, expected);
+        QCOMPARE(myDayWindowRect(area, scale, size.width(), size.height()), expected);
+    }
+
+    void rememberedMyDaySizeHasAMinimum_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("nothing stored") << QVariantMap() << QSize(640, 460);
+        QTest::newRow("too small") << QVariantMap{{"KDMyDayHandlerWindowWidth", 200},
+                                                  {"KDMyDayHandlerWindowHeight", 100}}
+                                   << QSize(320, 260);
+        QTest::newRow("larger") << QVariantMap{{"KDMyDayHandlerWindowWidth", 900},
+                                               {"KDMyDayHandlerWindowHeight", 700}}
+                                << QSize(900, 700);
+    }
+
+    void rememberedMyDaySizeHasAMinimum()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QSize, expected);
+        storeAll(stored);
+        KDMyDayHandler handler;
+        QCOMPARE(QSize(handler.windowPrefsWidth(), handler.windowPrefsHeight()), expected);
+    }
+
+    // The host functions before the window exists; must run before
+    // myDayWindowOpensHiddenAtTheTopRight creates it.
+    void myDayCommandsBeforeTheWindowExistDoNothing()
+    {
+        QVERIFY(!globalMyDayView());
+        globalShowMyDayView(QStringLiteral("GLOBAL INBOX"));
+        globalHideMyDayView();
+        globalToggleMyDayView(QString());
+        QVERIFY(!globalIsMyDayViewVisible());
+        QVERIFY(!rawAppSettings().contains("restoreStateMyDayViewOnStartup"));
+    }
+
+    void myDayWindowOpensHiddenAtTheTopRight()
+    {
+        initMyDayView();
+        QQuickView *view = globalMyDayView();
+        QVERIFY(view);
+        QCOMPARE(view->status(), QQuickView::Ready);
+        QVERIFY(!view->isVisible());
+        QCOMPARE(view->flags() & Qt::Tool, Qt::Tool);
+        // The offscreen screen's work area is 800 x 600.
+        QCOMPARE(view->geometry(), QRect(59, 100, 640, 460));
+        QCOMPARE(view->minimumSize(), QSize(320, 260));
+        QCOMPARE(myDayRootProperty("_firstRun").toBool(), true);
+        QCOMPARE(myDayRootProperty("baseColor").value<QColor>(), QColor(QStringLiteral("#e2000000")));
+    }
+
+    void myDayShowHideAndToggleAreRemembered()
+    {
+        globalHideMyDayView();
+        QCOMPARE(rawAppSettings().value("restoreStateMyDayViewOnStartup").toString(), QStringLiteral("0"));
+
+        globalShowMyDayView(QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(globalIsMyDayViewVisible());
+        QCOMPARE(myDayRootProperty("preloadTaskList").toString(), QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(rawAppSettings().value("restoreStateMyDayViewOnStartup").toString(), QStringLiteral("1"));
+
+        globalToggleMyDayView(QString());
+        QVERIFY(!globalIsMyDayViewVisible());
+        QCOMPARE(rawAppSettings().value("restoreStateMyDayViewOnStartup").toString(), QStringLiteral("0"));
+
+        globalToggleMyDayView(QStringLiteral("INTERNAL REVIEW TODAY"));
+        QVERIFY(globalIsMyDayViewVisible());
+        QCOMPARE(myDayRootProperty("preloadTaskList").toString(), QStringLiteral("INTERNAL REVIEW TODAY"));
+        QCOMPARE(rawAppSettings().value("restoreStateMyDayViewOnStartup").toString(), QStringLiteral("1"));
+        globalHideMyDayView();
+    }
+
+    void loadAnimationFollowsStartup()
+    {
+        globalStartLoadAnimation();
+        QCOMPARE(myDayRootProperty("showLoadAnimation").toBool(), true);
+        globalEndLoadAnimation();
+        QCOMPARE(myDayRootProperty("showLoadAnimation").toBool(), false);
+    }
+
+    void calendarSidebarAtStartup_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QVariant>("dockAfter");
+        QTest::addColumn<bool>("expanded");
+        QTest::newRow("always hide") << QVariantMap{{"displayCalSidebarUIShowOnStartup", 0}} << QVariant(0) << false;
+        QTest::newRow("always show over hidden")
+            << QVariantMap{{"displayCalSidebarUIShowOnStartup", 1}, {"MainWindow/calendarDock", 0}} << QVariant(1)
+            << true;
+        QTest::newRow("remember, nothing stored") << QVariantMap() << QVariant() << true;
+        QTest::newRow("remember hidden") << QVariantMap{{"MainWindow/calendarDock", 0}} << QVariant(0) << false;
+        QTest::newRow("remember shown") << QVariantMap{{"displayCalSidebarUIShowOnStartup", 2},
+                                                       {"MainWindow/calendarDock", 1}}
+                                        << QVariant(1) << true;
+    }
+
+    void calendarSidebarAtStartup()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QVariant, dockAfter);
+        QFETCH(bool, expanded);
+        storeAll(stored);
+        globalMyDayView()->rootObject()->setProperty("calendarDockExpanded", !expanded);
+
+        _loadMyDayViewSettings();
+
+        QCOMPARE(rawAppSettings().value("MainWindow/calendarDock").toString(), dockAfter.toString());
+        QCOMPARE(myDayRootProperty("calendarDockExpanded").toBool(), expanded);
+    }
+
+    void calendarHooksFollowAccess_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<bool>("hooked");
+        QTest::newRow("not asked yet") << QVariantMap() << true;
+        QTest::newRow("granted") << QVariantMap{{"calsidebarScopeSelection", 1}} << true;
+        QTest::newRow("refused") << QVariantMap{{"calsidebarScopeSelection", 0}} << false;
+    }
+
+    void calendarHooksFollowAccess()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(bool, hooked);
+        storeAll(stored);
+        KDWinSupport winSupport;
+        winSupport.registerEventStoreChangeHandler(!hooked);
+        setGlobalWinSupport(&winSupport);
+
+        initCalendarAccess();
+
+        QCOMPARE(winSupport.eventStoreChangeHandlerEnabled(), hooked);
+        QCOMPARE(globalMyDayHandler()->globalEventStoreEnabled(), hooked);
+        QCOMPARE(myDayRootProperty("_globalEventStoreEnabled").toBool(), hooked);
+        setGlobalWinSupport(nullptr);
+    }
+
+    void calendarAccessAnswersAreStored()
+    {
+        globalIOSCalendarRequestAccessFailed();
+        QCOMPARE(rawAppSettings().value("calsidebarScopeSelection").toInt(), 0);
+        globalIOSCalendarRequestAccessGranted();
+        QCOMPARE(rawAppSettings().value("calsidebarScopeSelection").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestStartupGlobals)
+#include "tst_startupglobals.moc"

@@ -1,0 +1,281 @@
+// The real program started as a process for a fresh user, under Xvfb: the
+// first start, later starts while it runs, a start after it was killed, the
+// shutdown and a database that cannot be opened. The program reports its
+// first frame on the standard output when TOLLIBAR_FIRST_FRAME is set.
+
+#include "data/dbhandler.h"
+
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+const int kWait = 60000;
+
+// A user of their own: home, XDG folders and temporary folder.
+class FreshUser
+{
+public:
+    FreshUser()
+    {
+        for (const char *folder : {"home", "config", "data", "cache", "runtime", "tmp"})
+            QDir(m_root.path()).mkpath(QLatin1String(folder));
+        QFile::setPermissions(path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner);
+    }
+
+    QString path(const char *folder) const { return m_root.filePath(QLatin1String(folder)); }
+    QString settingsFile() const { return path("config") + QStringLiteral("/kandrovell/TollibarMe.conf"); }
+    QString databaseFile() const
+    {
+        return path("home") + QStringLiteral("/Documents/TollibarMe/tollibarme.tdb");
+    }
+    QString backupFolder() const { return path("home") + QStringLiteral("/Documents/TollibarMe/Backup"); }
+
+    // Read afresh every time: the program writes the file behind our back.
+    QVariant setting(const QString &key) const { return QSettings(settingsFile(), QSettings::IniFormat).value(key); }
+
+    void preset(const QVariantMap &values) const
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+
+    QProcessEnvironment environment(const char *firstFrameMode) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), path("home"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
+        env.insert(QStringLiteral("TMPDIR"), path("tmp"));
+        env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME"), QLatin1String(firstFrameMode));
+        return env;
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// One start of the program, with what it has written so far.
+class Start
+{
+public:
+    Start(const FreshUser &user, const char *firstFrameMode, const QStringList &arguments = {})
+    {
+        m_process.setProcessEnvironment(user.environment(firstFrameMode));
+        m_process.start(QStringLiteral(TOLLIBAR_EXECUTABLE), arguments);
+        m_process.waitForStarted(kWait);
+    }
+
+    ~Start()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_process.processId()), SIGCONT);
+            m_process.kill();
+            m_process.waitForFinished(kWait);
+        }
+    }
+
+    QProcess &process() { return m_process; }
+
+    // Waits until the output holds the text or the program has ended.
+    bool waitForOutput(const QString &text)
+    {
+        QDeadlineTimer deadline(kWait);
+        while (!output().contains(text) && m_process.state() == QProcess::Running && !deadline.hasExpired())
+            m_process.waitForReadyRead(200);
+        return output().contains(text);
+    }
+
+    bool finish() { return m_process.waitForFinished(kWait) && m_process.exitStatus() == QProcess::NormalExit; }
+
+    QString output()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return QString::fromUtf8(m_output);
+    }
+
+    QString errors()
+    {
+        m_errors += m_process.readAllStandardError();
+        return QString::fromUtf8(m_errors);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    QByteArray m_errors;
+};
+
+// Scale 1, so the window geometry is the one of a plain full-HD screen.
+const QVariantMap kScaleOne{{"appUIScaleFactorSource", 1}, {"appUIScaleFactor", 0}};
+
+QString schemaVersion(const QString &databaseFile)
+{
+    QString version;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(databaseFile);
+        if (db.open())
+            version = DBHandler().getConfigValue(db, QStringLiteral("database.tables.version"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return version;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+class TestStartupProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesDatabaseAndShowsTheWindow()
+    {
+        FreshUser user;
+        user.preset(kScaleOne);
+        Start start(user, "close");
+
+        QVERIFY(start.finish());
+        QCOMPARE(start.process().exitCode(), 0);
+        QVERIFY2(start.errors().startsWith(QLatin1String("starting kandrovell main...\n")), qPrintable(start.errors()));
+        QVERIFY2(start.output().contains(QLatin1String(" title=Tollibar:Me 4 geometry=120,100,1480,880\n")),
+                 qPrintable(start.output()));
+
+        QVERIFY(QFile::exists(user.databaseFile()));
+        QCOMPARE(schemaVersion(user.databaseFile()), QStringLiteral("7"));
+        QCOMPARE(user.setting("UUID").toString().size(), 38);
+        QCOMPARE(user.setting("firstRunDTS").toDate(), QDate::currentDate());
+        QCOMPARE(user.setting("appOpenCounter").toInt(), 1);
+        QCOMPARE(user.setting("lastOpenedVersion").toString(), QStringLiteral("TollibarMe 4.9"));
+        QCOMPARE(user.setting("currentVersionOpenCounter").toInt(), 1);
+        QCOMPARE(user.setting("defaultThemeAppliedForVersion").toInt(), 5);
+        // Closing kept the window's size.
+        QCOMPARE(user.setting("MainWindow/width").toInt(), 1480);
+        QCOMPARE(user.setting("MainWindow/height").toInt(), 880);
+    }
+
+    void laterStartCountsAndKeepsTheFirstValues()
+    {
+        FreshUser user;
+        QVERIFY(Start(user, "close").finish());
+        const QString uuid = user.setting("UUID").toString();
+        const QDate firstRun = user.setting("firstRunDTS").toDate();
+
+        QVERIFY(Start(user, "close").finish());
+
+        QCOMPARE(user.setting("UUID").toString(), uuid);
+        QCOMPARE(user.setting("firstRunDTS").toDate(), firstRun);
+        QCOMPARE(user.setting("appOpenCounter").toInt(), 2);
+        QCOMPARE(user.setting("currentVersionOpenCounter").toInt(), 2);
+    }
+
+    void secondStartWithoutArgumentEndsAtOnce()
+    {
+        FreshUser user;
+        Start first(user, "report");
+        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+
+        Start second(user, "report");
+        QVERIFY(second.finish());
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY2(!second.errors().contains(QLatin1String("INSTANTIATE DATABASE")), qPrintable(second.errors()));
+        QCOMPARE(first.process().state(), QProcess::Running);
+    }
+
+    void secondStartHandsItsArgumentOver()
+    {
+        FreshUser user;
+        Start first(user, "report");
+        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+        const QString argument = QStringLiteral("tollibar:///add?name=Gr\u00fc\u00dfe \u20ac");
+
+        Start second(user, "report", {argument});
+        QVERIFY(second.finish());
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY2(first.waitForOutput(QStringLiteral("message-received ") + argument + QLatin1Char('\n')),
+                 qPrintable(first.output()));
+    }
+
+    // A running instance that cannot answer still keeps a second one out.
+    void busyInstanceKeepsASecondOneOut_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("no argument") << QStringList() << 0;
+        QTest::newRow("argument not taken") << QStringList{QStringLiteral("tollibar:///add?name=x")} << 1;
+    }
+
+    void busyInstanceKeepsASecondOneOut()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        FreshUser user;
+        Start first(user, "report");
+        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+        ::kill(pid_t(first.process().processId()), SIGSTOP);
+
+        Start second(user, "report", arguments);
+        QVERIFY(second.finish());
+        ::kill(pid_t(first.process().processId()), SIGCONT);
+
+        QCOMPARE(second.process().exitCode(), exitCode);
+        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY2(!second.errors().contains(QLatin1String("INSTANTIATE DATABASE")), qPrintable(second.errors()));
+        if (exitCode != 0)
+            QVERIFY2(second.errors().contains(QLatin1String("already running but did not respond")),
+                     qPrintable(second.errors()));
+    }
+
+    void startAfterTheInstanceWasKilledTakesOver()
+    {
+        FreshUser user;
+        {
+            Start first(user, "report");
+            QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+            first.process().kill();
+            QVERIFY(first.process().waitForFinished(kWait));
+        }
+
+        Start next(user, "report");
+        QVERIFY2(next.waitForOutput(QStringLiteral("first-frame")), qPrintable(next.errors()));
+    }
+
+    void closingBacksTheDatabaseUpWhenAsked()
+    {
+        FreshUser user;
+        user.preset({{"prefBackupFrequencySelection", 1}});
+
+        QVERIFY(Start(user, "close").finish());
+
+        const QFileInfoList backups = QDir(user.backupFolder()).entryInfoList(QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(backups.first().fileName().startsWith(QLatin1String("TollibarMe Backup ")));
+        QCOMPARE(fileBytes(backups.first().filePath()), fileBytes(user.databaseFile()));
+    }
+
+    void databaseThatCannotBeOpenedEndsTheProgram()
+    {
+        FreshUser user;
+        user.preset({{"prefDBDatabaseSelection", 2}});
+        Start start(user, "close");
+
+        QVERIFY(start.finish());
+        QVERIFY(start.process().exitCode() != 0);
+        QVERIFY2(start.errors().contains(QLatin1String("Tollibar cannot open its database")), qPrintable(start.errors()));
+        QVERIFY(!start.output().contains(QLatin1String("first-frame")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartupProcess)
+#include "tst_startupprocess.moc"

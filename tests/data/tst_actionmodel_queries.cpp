@@ -1,0 +1,558 @@
+// The list statements: searches, protection levels, date windows in local
+// time, perspectives, filters, orders, scopes and counts, on every engine.
+
+#include "tests/data/actionmodelfixture.h"
+
+#include <algorithm>
+
+using namespace SpecialLists;
+
+namespace {
+
+QStringList sorted(QStringList list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+QStringList topLevelUIDs(const ActionModel &model)
+{
+    QStringList uids;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString uid = model.index(row, ActionModel::UIDColumn).data().toString();
+        if (!isInternal(uid))
+            uids << uid;
+    }
+    return uids;
+}
+
+QStringList topLevelNames(const ActionModel &model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        names << model.index(row, ActionModel::NameColumn).data().toString();
+    return names;
+}
+
+ListOptions todayWindow(const QString &list)
+{
+    ListOptions options = listOf(list);
+    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+    options.till = QDateTime(QDate::currentDate(), QTime(23, 59));
+    return options;
+}
+
+// Adds a row per engine: "engine: name".
+QTestData &engineRow(const QString &engine, const char *name)
+{
+    return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+}
+
+// Tasks at every protection level, in the project list, the context, the
+// search, Today and Next Actions; a level-3 subtask and completion.
+void addProtectedTasks(TaskFixture &fx)
+{
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Home"));
+    const QVariant none(QVariant::Int);
+    const QVector<QPair<QString, QVariant>> levels = {
+        {QStringLiteral("L0"), none}, {QStringLiteral("L2"), 2}, {QStringLiteral("L3"), 3}};
+    for (const auto &level : levels) {
+        fx.addTask(level.first, QStringLiteral("P"),
+                   {{QStringLiteral("name"), QStringLiteral("secret ") + level.first},
+                    {QStringLiteral("protectionlevel"), level.second},
+                    {QStringLiteral("review_dt"), localDay(0, 9)}});
+        fx.linkContext(level.first, QStringLiteral("C"));
+    }
+    fx.addTask(QStringLiteral("L3-child"), QStringLiteral("P"),
+               {{QStringLiteral("super_uid"), QStringLiteral("L2")}, {QStringLiteral("protectionlevel"), 3}});
+    fx.addTask(QStringLiteral("L3-done"), QStringLiteral("P"),
+               {{QStringLiteral("protectionlevel"), 3}, {QStringLiteral("completed_dt"), localDay(0, 0, 30)}});
+    fx.addTask(QStringLiteral("L0-done"), QStringLiteral("P"), {{QStringLiteral("completed_dt"), localDay(-1)}});
+    // Only SQLite can hold the empty text in a number column.
+    if (!fx.isPostgres())
+        fx.addTask(QStringLiteral("L-empty"), QStringLiteral("P"), {{QStringLiteral("protectionlevel"), QString()}});
+}
+
+}
+
+class TstActionModelQueries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void searchMatchesTextLiterally_data();
+    void searchMatchesTextLiterally();
+    void callerTextNeverEntersStatementText_data() { addEngineRows(); }
+    void callerTextNeverEntersStatementText();
+    void everyListStatementRuns_data() { addEngineRows(); }
+    void everyListStatementRuns();
+    void protectionHidesHigherLevels_data();
+    void protectionHidesHigherLevels();
+    void somedayListsTasksWithoutScopeDates_data();
+    void somedayListsTasksWithoutScopeDates();
+    void dayWindowsFollowLocalTime_data();
+    void dayWindowsFollowLocalTime();
+    void taskTypeFilter_data();
+    void taskTypeFilter();
+    void durationPerspective_data();
+    void durationPerspective();
+    void sortOrders_data();
+    void sortOrders();
+    void trashAndContextScopes_data();
+    void trashAndContextScopes();
+    void countsIncludeRepeatTemplatesAndMissingOccurrences_data() { addEngineRows(); }
+    void countsIncludeRepeatTemplatesAndMissingOccurrences();
+};
+
+void TstActionModelQueries::cleanup()
+{
+    TestDatabase::closeAll();
+}
+
+void TstActionModelQueries::searchMatchesTextLiterally_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "quote") << "O'Brien" << QStringList{"O'Brien call"};
+        engineRow(engine, "any case") << "o'BRIEN" << QStringList{"O'Brien call"};
+        engineRow(engine, "injection") << "') or 1=1 --" << QStringList();
+        engineRow(engine, "percent sign") << "%" << QStringList{"Budget 100%"};
+        engineRow(engine, "underscore") << "_" << QStringList{"file_name check"};
+        engineRow(engine, "underscore in a word") << "file_name" << QStringList{"file_name check"};
+        engineRow(engine, "backslash") << "\\" << QStringList{"C:\\temp"};
+        engineRow(engine, "location") << "kitchen" << QStringList{"Fix tap"};
+        engineRow(engine, "note") << "BRUSHES" << QStringList{"Paint fence"};
+        engineRow(engine, "task text") << "ladder" << QStringList{"Clean gutter"};
+    }
+}
+
+void TstActionModelQueries::searchMatchesTextLiterally()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    fx.addTask(QStringLiteral("t1"), GlobalInbox, {{QStringLiteral("name"), QStringLiteral("O'Brien call")}});
+    fx.addTask(QStringLiteral("t2"), GlobalInbox, {{QStringLiteral("name"), QStringLiteral("Budget 100%")}});
+    fx.addTask(QStringLiteral("t3"), GlobalInbox, {{QStringLiteral("name"), QStringLiteral("file_name check")}});
+    fx.addTask(QStringLiteral("t4"), GlobalInbox, {{QStringLiteral("name"), QStringLiteral("filename check")}});
+    fx.addTask(QStringLiteral("t5"), GlobalInbox, {{QStringLiteral("name"), QStringLiteral("C:\\temp")}});
+    fx.addTask(QStringLiteral("t6"), GlobalInbox,
+               {{QStringLiteral("name"), QStringLiteral("Fix tap")}, {QStringLiteral("location"), QStringLiteral("Kitchen")}});
+    fx.addTask(QStringLiteral("t7"), GlobalInbox,
+               {{QStringLiteral("name"), QStringLiteral("Paint fence")}, {QStringLiteral("comment"), QStringLiteral("Buy brushes")}});
+    fx.addTask(QStringLiteral("t8"), GlobalInbox,
+               {{QStringLiteral("name"), QStringLiteral("Clean gutter")}, {QStringLiteral("task"), QStringLiteral("Use the ladder")}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    const int tasksBefore = fx.count(QStringLiteral("select count(*) from aiitems"));
+    ListOptions options = listOf(GlobalInbox);
+    options.search = text;
+
+    const auto model = options.build(fx.db);
+
+    QCOMPARE(sorted(topLevelNames(*model)), expected);
+    QCOMPARE(options.count(*model), expected.size());
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems")), tasksBefore);
+}
+
+void TstActionModelQueries::callerTextNeverEntersStatementText()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    const QString hostile = QStringLiteral("x' or 'a'='a");
+    QMap<QString, int> filters{{QStringLiteral("searchFilterForEisenhower"), 2}};
+    const ActionModel lane(fx.db, QString(), ActionModel::LoadBySwimLaneUID, QString(), QDateTime(), QDateTime(), 7,
+                           1, 0, QString(), QString(), 5, 0, 3, 7, -1, -1, 0, true, hostile, 10, filters, 1);
+    struct Case
+    {
+        const char *name;
+        QString list;
+        int loadflag;
+        QString search;
+        QString scopeProject;
+        QString scopeContext;
+        QString superUID;
+    };
+    const QVector<Case> cases = {
+        {"project", hostile, ActionModel::LoadByProjectUID, QString(), hostile, hostile, hostile},
+        {"trash", GlobalDeleted, ActionModel::LoadByProjectUID, QString(), hostile, hostile, hostile},
+        {"today", InternalReviewToday, ActionModel::LoadByProjectUID, QString(), hostile, hostile, QString()},
+        {"context", hostile, ActionModel::LoadByContextUID, QString(), hostile, hostile, QString()},
+        {"lane", hostile, ActionModel::LoadBySwimLaneUID, QString(), hostile, hostile, QString()},
+        {"quadrant", hostile, ActionModel::LoadByMatrixUrgent, QString(), hostile, hostile, QString()},
+        {"search", hostile, ActionModel::LoadBySwimLaneUID, hostile, hostile, hostile, QString()},
+    };
+    for (const Case &c : cases) {
+        for (bool justCount : {false, true}) {
+            const ActionModel::SqlStatement statement = lane.composeModelSQL(
+                justCount, c.superUID, c.list, c.loadflag, 0, c.search, QDateTime(), QDateTime(), 7, 1, 0,
+                c.scopeProject, c.scopeContext, 2, -1, -1);
+            QVERIFY2(!statement.sql.contains(QStringLiteral("'a'")), c.name);
+            QVERIFY2(statement.sql.count(QLatin1Char('?')) == statement.values.size(), c.name);
+            QVERIFY2(statement.values.contains(hostile) || !c.search.isEmpty(), c.name);
+            QSqlQuery query(fx.db);
+            QVERIFY2(query.prepare(statement.sql), c.name);
+            for (const QVariant &value : statement.values)
+                query.addBindValue(value);
+            QVERIFY2(query.exec(), qPrintable(QLatin1String(c.name) + QLatin1Char(' ') + query.lastError().text()));
+        }
+    }
+}
+
+void TstActionModelQueries::everyListStatementRuns()
+{
+    // Every list kind, list uid and order composes a statement that both
+    // engines accept.
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    const QStringList lists = {
+        QStringLiteral("P"), GlobalInbox, GlobalDeleted, GlobalCompleted, InternalProjectDashboard,
+        InternalReviewNextSteps, InternalReviewToday, InternalReviewTomorrow, InternalReviewPlus2Days,
+        InternalReviewThisWeek, InternalReviewOverdue, InternalReviewSomeday, InternalReviewNextWeek,
+        InternalReviewDuration, InternalReviewFlagged, InternalReviewImportant, InternalReviewUrgent,
+        InternalReviewUrgentAndImportant, InternalReviewPriority, InternalReviewRepeating,
+        InternalReviewEverything};
+    const QDateTime from(QDate::currentDate(), QTime(0, 0));
+    for (int sort = 0; sort <= 7; ++sort) {
+        for (int grouping : {0, 1}) {
+            const QString lane = sort % 2 ? InternalSwimlaneBacklog : QString();
+            const ActionModel model(fx.db, QString(), ActionModel::LoadByProjectUID, QString(), from, from.addDays(1),
+                                    7, 1, 0, QString(), QString(), sort, 2, 3, 7, 0, 60, 0, true, lane, 25,
+                                    {{QStringLiteral("searchFilterForReviewDate"), 0}}, grouping);
+            for (int loadflag = 0; loadflag <= 8; ++loadflag) {
+                const bool projectFamily = loadflag == 0 || loadflag == 2 || loadflag == 3;
+                for (const QString &list : projectFamily ? lists : QStringList{QStringLiteral("P")}) {
+                    for (const QString &search : {QString(), QStringLiteral("x")}) {
+                        const ActionModel::SqlStatement statement = model.composeModelSQL(
+                            sort % 2, QString(), list, loadflag, 0, search, from, from.addDays(3), 15, 1 + sort % 3,
+                            0, QString(), InternalDisplayNone, 2, 0, 60);
+                        QSqlQuery query(fx.db);
+                        const bool ran = query.prepare(statement.sql) && [&] {
+                            for (const QVariant &value : statement.values)
+                                query.addBindValue(value);
+                            return query.exec();
+                        }();
+                        QVERIFY2(ran, qPrintable(statement.sql + QLatin1Char('\n') + query.lastError().text()));
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TstActionModelQueries::protectionHidesHigherLevels_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("hiddenInCount");
+    const QStringList all{"L3", "L3-child", "L3-done"};
+    for (const QString &engine : TestDatabase::engines()) {
+        ListOptions search = listOf(GlobalInbox);
+        search.search = QStringLiteral("secret");
+        engineRow(engine, "project, its subtasks and completions") << listOf(QStringLiteral("P")) << all << "L2" << 1;
+        engineRow(engine, "context") << listOf(QStringLiteral("C"), ActionModel::LoadByContextUID)
+                                     << QStringList{"L3"} << "L2" << 1;
+        engineRow(engine, "search") << search << QStringList{"L3"} << "L2" << 1;
+        engineRow(engine, "today") << listOf(InternalReviewToday) << QStringList{"L3"} << "L2" << 1;
+        engineRow(engine, "next actions") << todayWindow(InternalReviewNextSteps) << all << "L2" << 1;
+        engineRow(engine, "everything") << listOf(InternalReviewEverything) << QStringList{"L3", "L3-child"}
+                                        << "L2" << 2;
+        engineRow(engine, "completed") << listOf(GlobalCompleted) << QStringList{"L3-done"} << "L0-done" << 1;
+    }
+}
+
+void TstActionModelQueries::protectionHidesHigherLevels()
+{
+    QFETCH(QString, engine);
+    QFETCH(ListOptions, options);
+    QFETCH(QStringList, hidden);
+    QFETCH(QString, shown);
+    QFETCH(int, hiddenInCount);
+    TaskFixture fx(engine);
+    addProtectedTasks(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    options.authentication = 3;
+    const auto open = options.build(fx.db);
+    options.authentication = 2;
+    const auto restricted = options.build(fx.db);
+
+    const QStringList openUIDs = uidsOf(*open);
+    const QStringList restrictedUIDs = uidsOf(*restricted);
+    for (const QString &uid : hidden) {
+        QVERIFY2(openUIDs.contains(uid), qPrintable(uid));
+        QVERIFY2(!restrictedUIDs.contains(uid), qPrintable(uid));
+    }
+    QVERIFY(restrictedUIDs.contains(shown));
+    if (!fx.isPostgres() && options.list == QLatin1String("P"))
+        QVERIFY(restrictedUIDs.contains(QStringLiteral("L-empty")));
+    QCOMPARE(options.count(*restricted), options.count(*open) - hiddenInCount);
+}
+
+void TstActionModelQueries::somedayListsTasksWithoutScopeDates_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("reviewScope");
+    QTest::addColumn<QStringList>("expected");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "all three dates") << 7 << QStringList{"blank-review", "undated"};
+        engineRow(engine, "scope 0 reads as all three") << 0 << QStringList{"blank-review", "undated"};
+        engineRow(engine, "review date only") << 1
+                                              << QStringList{"blank-review", "due-only", "start-only", "undated"};
+        engineRow(engine, "start and due") << 6 << QStringList{"blank-review", "review-only", "undated"};
+    }
+}
+
+void TstActionModelQueries::somedayListsTasksWithoutScopeDates()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, reviewScope);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    fx.addTask(QStringLiteral("undated"), GlobalInbox);
+    fx.addTask(QStringLiteral("blank-review"), GlobalInbox, {{QStringLiteral("review_dt"), QString(QLatin1String(""))}});
+    fx.addTask(QStringLiteral("review-only"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(3)}});
+    fx.addTask(QStringLiteral("start-only"), GlobalInbox, {{QStringLiteral("start_dt"), localDay(-3)}});
+    fx.addTask(QStringLiteral("due-only"), GlobalInbox, {{QStringLiteral("end_dt"), localDay(30)}});
+    fx.addTask(QStringLiteral("undated-done"), GlobalInbox, {{QStringLiteral("completed_dt"), localDay(-1)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewSomeday);
+    options.reviewScope = reviewScope;
+
+    QCOMPARE(sorted(topLevelUIDs(*options.build(fx.db))), expected);
+}
+
+void TstActionModelQueries::dayWindowsFollowLocalTime_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("expected");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "today") << InternalReviewToday << QStringList{"today-early", "today-late"};
+        engineRow(engine, "overdue") << InternalReviewOverdue << QStringList{"yesterday-late"};
+        engineRow(engine, "tomorrow") << InternalReviewTomorrow << QStringList{"tomorrow-first"};
+    }
+}
+
+void TstActionModelQueries::dayWindowsFollowLocalTime()
+{
+    // Stored dates are UTC; the days are the user's. The program runs in
+    // several zones, one with a half-hour offset.
+    QFETCH(QString, engine);
+    QFETCH(QString, list);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    fx.addTask(QStringLiteral("yesterday-late"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(-1, 23, 58)}});
+    fx.addTask(QStringLiteral("today-early"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(0, 0, 1)}});
+    fx.addTask(QStringLiteral("today-late"), GlobalInbox, {{QStringLiteral("start_dt"), localDay(0, 23, 58)}});
+    fx.addTask(QStringLiteral("tomorrow-first"), GlobalInbox, {{QStringLiteral("end_dt"), localDay(1, 0, 0)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    QCOMPARE(sorted(topLevelUIDs(*listOf(list).build(fx.db))), expected);
+}
+
+void TstActionModelQueries::taskTypeFilter_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("aidflag");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList all{"action", "decision", "information", "untyped"};
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "0 is every type") << 0 << all;
+        engineRow(engine, "7 is every type") << 7 << all;
+        engineRow(engine, "actions and information") << 3 << QStringList{"action", "information", "untyped"};
+        engineRow(engine, "decisions") << 4 << QStringList{"decision"};
+        engineRow(engine, "current actions") << 8 << QStringList{"action"};
+    }
+}
+
+void TstActionModelQueries::taskTypeFilter()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, aidflag);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    fx.addTask(QStringLiteral("action"), GlobalInbox,
+               {{QStringLiteral("task_type"), 0}, {QStringLiteral("start_dt"), localDay(0, 8)}});
+    fx.addTask(QStringLiteral("untyped"), GlobalInbox, {{QStringLiteral("start_dt"), localDay(2, 8)}});
+    fx.addTask(QStringLiteral("information"), GlobalInbox, {{QStringLiteral("task_type"), 1}});
+    fx.addTask(QStringLiteral("decision"), GlobalInbox,
+               {{QStringLiteral("task_type"), 2}, {QStringLiteral("review_dt"), localDay(-1)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(GlobalInbox);
+    options.aidflag = aidflag;
+
+    QCOMPARE(sorted(topLevelUIDs(*options.build(fx.db))), expected);
+}
+
+void TstActionModelQueries::durationPerspective_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("durationMin");
+    QTest::addColumn<int>("durationMax");
+    QTest::addColumn<QStringList>("expected");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "no bounds: tasks without duration") << -1 << -1 << QStringList{"none"};
+        engineRow(engine, "up to an hour") << 0 << 60 << QStringList{"d30", "d60"};
+        engineRow(engine, "above half an hour") << 30 << 90 << QStringList{"d60", "d90"};
+        engineRow(engine, "above an hour") << 60 << -1 << QStringList{"d90"};
+    }
+}
+
+void TstActionModelQueries::durationPerspective()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, durationMin);
+    QFETCH(int, durationMax);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    fx.addTask(QStringLiteral("none"), GlobalInbox);
+    for (int minutes : {30, 60, 90})
+        fx.addTask(QStringLiteral("d%1").arg(minutes), GlobalInbox, {{QStringLiteral("duration"), minutes}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewDuration);
+    options.durationMin = durationMin;
+    options.durationMax = durationMax;
+
+    const auto model = options.build(fx.db);
+
+    QCOMPARE(sorted(topLevelUIDs(*model)), expected);
+    // Minutes read the same on both engines.
+    const QModelIndex d60 = model->indexForUID(QStringLiteral("d60"));
+    if (d60.isValid())
+        QCOMPARE(model->index(d60.row(), ActionModel::DurationColumn).data().toString(), QStringLiteral("60"));
+}
+
+void TstActionModelQueries::sortOrders_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<QStringList>("expected");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "flagged") << 0 << QStringList{"apple", "Banana", "Date", "cherry", "done-1", "done-2"};
+        engineRow(engine, "prioritized") << 1 << QStringList{"Date", "cherry", "apple", "Banana", "done-1", "done-2"};
+        engineRow(engine, "most recent") << 2 << QStringList{"apple", "Banana", "cherry", "Date", "done-1", "done-2"};
+        engineRow(engine, "due next") << 3 << QStringList{"Banana", "cherry", "Date", "apple", "done-1", "done-2"};
+        engineRow(engine, "alphabetically") << 4
+                                            << QStringList{"apple", "Banana", "cherry", "Date", "done-1", "done-2"};
+        engineRow(engine, "manually") << 5 << QStringList{"Banana", "Date", "apple", "cherry", "done-2", "done-1"};
+        engineRow(engine, "overdue first") << 6
+                                           << QStringList{"apple", "Date", "cherry", "Banana", "done-1", "done-2"};
+    }
+}
+
+void TstActionModelQueries::sortOrders()
+{
+    // NULL dates sort alike on both engines.
+    QFETCH(QString, engine);
+    QFETCH(int, sort);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    const auto task = [&fx](const QString &name, int flagged, int priority, const QVariant &review,
+                            const QVariant &created, const QVariantMap &more = {}) {
+        QVariantMap fields = more;
+        fields.insert(QStringLiteral("flagged"), flagged);
+        fields.insert(QStringLiteral("priority"), priority);
+        fields.insert(QStringLiteral("review_dt"), review);
+        fields.insert(QStringLiteral("created_dt"), created);
+        fx.addTask(name, GlobalInbox, fields);
+    };
+    const QVariant none(QVariant::String);
+    task(QStringLiteral("apple"), 1, 1, none, localDay(-1));
+    task(QStringLiteral("Banana"), 1, 1, localDay(0), localDay(-2));
+    task(QStringLiteral("cherry"), 0, 3, localDay(1), localDay(-3));
+    task(QStringLiteral("Date"), 0, 3, none, none, {{QStringLiteral("end_dt"), localDay(2)}});
+    task(QStringLiteral("done-1"), 0, 0, none, none, {{QStringLiteral("completed_dt"), localDay(-1)}});
+    task(QStringLiteral("done-2"), 0, 0, none, none, {{QStringLiteral("completed_dt"), localDay(-2)}});
+    const QStringList manual{"Banana", "Date", "apple", "cherry", "done-2", "done-1"};
+    for (int position = 0; position < manual.size(); ++position) {
+        fx.insert(QStringLiteral("aiitemsorting"),
+                  {{QStringLiteral("uid"), QStringLiteral("pos-%1").arg(position)},
+                   {QStringLiteral("aitype"), QStringLiteral("I")},
+                   {QStringLiteral("aiprojects_uid"), InternalReviewEverything},
+                   {QStringLiteral("itemuid"), manual.at(position)},
+                   {QStringLiteral("sorting"), position}});
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewEverything);
+    options.completedflag = 3;
+    options.sort = sort;
+
+    QCOMPARE(topLevelUIDs(*options.build(fx.db)), expected);
+}
+
+void TstActionModelQueries::trashAndContextScopes_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<QStringList>("expected");
+    for (const QString &engine : TestDatabase::engines()) {
+        ListOptions trash = listOf(GlobalDeleted);
+        trash.scopeProject = QStringLiteral("P");
+        engineRow(engine, "trash of one project, trashed either way") << trash << QStringList{"deleted", "moved"};
+        ListOptions none = listOf(QStringLiteral("P"));
+        none.scopeContext = InternalDisplayNone;
+        engineRow(engine, "tasks without a live context") << none << QStringList{"moved", "no-context", "unlinked"};
+        ListOptions context = listOf(QStringLiteral("C"), ActionModel::LoadByContextUID);
+        engineRow(engine, "context list") << context << QStringList{"linked"};
+        context.scopeContext = InternalDisplayNone;
+        engineRow(engine, "context list scoped to none") << context << QStringList();
+    }
+}
+
+void TstActionModelQueries::trashAndContextScopes()
+{
+    QFETCH(QString, engine);
+    QFETCH(ListOptions, options);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Home"));
+    fx.addTask(QStringLiteral("deleted"), QStringLiteral("P"), {{QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("moved"), QStringLiteral("P"), {{QStringLiteral("super_uid"), GlobalDeleted}});
+    fx.addTask(QStringLiteral("elsewhere"), QStringLiteral("Q"), {{QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("linked"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("unlinked"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("no-context"), QStringLiteral("P"));
+    fx.linkContext(QStringLiteral("linked"), QStringLiteral("C"));
+    fx.linkContext(QStringLiteral("unlinked"), QStringLiteral("C"), 1);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    QCOMPARE(sorted(topLevelUIDs(*options.build(fx.db))), expected);
+}
+
+void TstActionModelQueries::countsIncludeRepeatTemplatesAndMissingOccurrences()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    // A daily task with two stored instances: the instances and their
+    // template count.
+    fx.addTask(QStringLiteral("water"), QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(-1, 9)}});
+    for (int day : {1, 2}) {
+        fx.addTask(QStringLiteral("water-%1").arg(day), QStringLiteral("P"),
+                   {{QStringLiteral("repeat_super_uid"), QStringLiteral("water")},
+                    {QStringLiteral("repeat_dt"), localDay(day, 9)}, {QStringLiteral("review_dt"), localDay(day, 9)}});
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    const ListOptions project = listOf(QStringLiteral("P"));
+    const auto model = project.build(fx.db);
+    QCOMPARE(project.count(*model), 3);
+
+    // Next Actions over three days: the two stored instances, and the one
+    // occurrence (today) that has none.
+    ListOptions nextActions = todayWindow(InternalReviewNextSteps);
+    nextActions.till = nextActions.till.addDays(2);
+    QCOMPARE(nextActions.count(*model), 3);
+}
+
+QTEST_GUILESS_MAIN(TstActionModelQueries)
+#include "tst_actionmodel_queries.moc"

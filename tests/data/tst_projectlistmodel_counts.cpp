@@ -1,0 +1,297 @@
+// The library's row counts (protection levels, contexts, archives, single
+// and whole-tree refreshes) and its task statistics.
+
+#include "tests/data/projectlistfixture.h"
+
+#include <QSignalSpy>
+
+using namespace SpecialLists;
+
+namespace {
+
+const QString kProtection = QStringLiteral("protectionlevel");
+
+QVariantMap completedAt(const QString &when)
+{
+    return {{QStringLiteral("completed_dt"), when}};
+}
+
+}
+
+class TstProjectListModelCounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void protectionLevels_data();
+    void protectionLevels();
+    void contextCounts_data() { addEngineRows(); }
+    void contextCounts();
+    void archiveCounts_data() { addEngineRows(); }
+    void archiveCounts();
+    void refreshes_data() { addEngineRows(); }
+    void refreshes();
+    void shareAccessLevels_data() { addEngineRows(); }
+    void shareAccessLevels();
+
+    void dueAndCompletedStatistics_data();
+    void dueAndCompletedStatistics();
+    void openDeletedAndSharedStatistics_data() { addEngineRows(); }
+    void openDeletedAndSharedStatistics();
+    void overdueItems_data() { addEngineRows(); }
+    void overdueItems();
+};
+
+void TstProjectListModelCounts::cleanup()
+{
+    TestDatabase::closeAll();
+}
+
+void TstProjectListModelCounts::protectionLevels_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("projectCount");
+    QTest::addColumn<QString>("contextCount");
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&](int level, const char *project, const char *context) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 level %2").arg(engine).arg(level)))
+                << engine << level << QString::fromLatin1(project) << QString::fromLatin1(context);
+        };
+        row(0, "1", "1");
+        row(2, "1", "1");
+        row(3, "2", "2");
+        row(98, "2", "2");
+        row(99, "3", "3");
+    }
+}
+
+void TstProjectListModelCounts::protectionLevels()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, level);
+    QFETCH(QString, projectCount);
+    QFETCH(QString, contextCount);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
+    fx.addTask(QStringLiteral("open"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("level3"), QStringLiteral("P"), {{kProtection, 3}});
+    fx.addTask(QStringLiteral("level99"), QStringLiteral("P"), {{kProtection, 99}});
+    for (const QString &task : {QStringLiteral("open"), QStringLiteral("level3"), QStringLiteral("level99")})
+        fx.linkContext(task, QStringLiteral("C"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    // The single count, the loaded rows and the task list agree.
+    auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree, QString(), level);
+    auto contexts = libraryModel(fx.db, ProjectListModel::ContextTree, QString(), level);
+    QCOMPARE(projects->countItemsForProject(QStringLiteral("P"), level), projectCount);
+    QCOMPARE(projects->countItemsForContext(QStringLiteral("C"), level), contextCount);
+    QCOMPARE(libraryValue(*projects, QStringLiteral("P"), ProjectListModel::CountColumn), projectCount);
+    QCOMPARE(libraryValue(*contexts, QStringLiteral("C"), ProjectListModel::CountColumn), contextCount);
+    ListOptions list = listOf(QStringLiteral("P"));
+    list.authentication = level;
+    QCOMPARE(QString::number(list.count(*list.build(fx.db))), projectCount);
+}
+
+void TstProjectListModelCounts::contextCounts()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
+    fx.addContext(QStringLiteral("C1"), QStringLiteral("Mobile"), QStringLiteral("C"));
+    fx.addTask(QStringLiteral("twice"), GlobalInbox);
+    fx.linkContext(QStringLiteral("twice"), QStringLiteral("C"));
+    fx.insert(QStringLiteral("aiitemcontext"), {{QStringLiteral("uid"), QStringLiteral("second")},
+                                                {QStringLiteral("itemuid"), QStringLiteral("twice")},
+                                                {QStringLiteral("contextuid"), QStringLiteral("C")}});
+    fx.addTask(QStringLiteral("unlinked"), GlobalInbox);
+    fx.linkContext(QStringLiteral("unlinked"), QStringLiteral("C"), 1);
+    fx.addTask(QStringLiteral("done"), GlobalInbox, completedAt(localDay(-1)));
+    fx.linkContext(QStringLiteral("done"), QStringLiteral("C"));
+    fx.addTask(QStringLiteral("trashed"), GlobalInbox, {{QStringLiteral("deleted_flag"), 1}});
+    fx.linkContext(QStringLiteral("trashed"), QStringLiteral("C"));
+    fx.addTask(QStringLiteral("below"), GlobalInbox);
+    fx.linkContext(QStringLiteral("below"), QStringLiteral("C1"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    auto model = libraryModel(fx.db, ProjectListModel::ContextTree);
+    QCOMPARE(libraryValue(*model, QStringLiteral("C"), ProjectListModel::CountColumn), QStringLiteral("1"));
+    QCOMPARE(libraryValue(*model, QStringLiteral("C1"), ProjectListModel::CountColumn), QStringLiteral("1"));
+    QCOMPARE(model->countItemsForContext(QStringLiteral("C"), 0), QStringLiteral("1"));
+}
+
+void TstProjectListModelCounts::archiveCounts()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    fx.addTask(QStringLiteral("done"), QStringLiteral("P"), completedAt(localDay(-1)));
+    fx.addTask(QStringLiteral("done in trash"), QStringLiteral("P"),
+               {{QStringLiteral("completed_dt"), localDay(-1)}, {QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("filed in trash"), GlobalDeleted, {{QStringLiteral("deleted_flag"), 0}});
+    fx.addTask(QStringLiteral("purged"), QStringLiteral("P"), {{QStringLiteral("deleted_flag"), 2}});
+    fx.addTask(QStringLiteral("protected done"), QStringLiteral("P"),
+               {{QStringLiteral("completed_dt"), localDay(-1)}, {kProtection, 5}});
+    fx.addTask(QStringLiteral("open"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("inbox"), GlobalInbox);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree, QString(), 0);
+    QCOMPARE(libraryValue(*model, GlobalCompleted, ProjectListModel::CountColumn), QStringLiteral("1"));
+    QCOMPARE(libraryValue(*model, GlobalDeleted, ProjectListModel::CountColumn), QStringLiteral("2"));
+    QCOMPARE(libraryValue(*model, QStringLiteral("P"), ProjectListModel::CountColumn), QStringLiteral("1"));
+    QCOMPARE(model->countItemsForProject(GlobalCompleted, 5), QStringLiteral("2"));
+    QCOMPARE(model->countItemsForProject(GlobalInbox, 0), QStringLiteral("1"));
+}
+
+void TstProjectListModelCounts::refreshes()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
+    auto focus = libraryModel(fx.db, ProjectListModel::FocusTree, QString(), 99, QString());
+    auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    auto contexts = libraryModel(fx.db, ProjectListModel::ContextTree);
+    fx.addTask(QStringLiteral("T1"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("T2"), GlobalInbox, {{QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("T3"), GlobalInbox);
+    fx.linkContext(QStringLiteral("T1"), QStringLiteral("C"));
+
+    QSignalSpy changed(projects.get(), &QAbstractItemModel::dataChanged);
+    projects->updateCountForIndex(projects->indexForUID(QStringLiteral("P")));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(libraryValue(*projects, QStringLiteral("P"), ProjectListModel::CountColumn), QStringLiteral("1"));
+    // The trash row counts trashed tasks although its type is not a project's.
+    projects->updateCountForIndex(projects->indexForUID(GlobalDeleted));
+    QCOMPARE(libraryValue(*projects, GlobalDeleted, ProjectListModel::CountColumn), QStringLiteral("1"));
+
+    focus->recountItemsForAllProjects();
+    QCOMPARE(libraryValue(*focus, GlobalInbox, ProjectListModel::CountColumn), QStringLiteral("1"));
+    QCOMPARE(libraryValue(*focus, QStringLiteral("P"), ProjectListModel::CountColumn), QStringLiteral("1"));
+    QCOMPARE(libraryValue(*focus, GlobalReview, ProjectListModel::CountColumn), QStringLiteral("-1"));
+    contexts->recountItemsForAllContexts();
+    QCOMPARE(libraryValue(*contexts, QStringLiteral("C"), ProjectListModel::CountColumn), QStringLiteral("1"));
+    fx.addTask(QStringLiteral("T4"), QStringLiteral("P"), completedAt(localDay(0)));
+    projects->recountItemsForAllArchives();
+    QCOMPARE(libraryValue(*projects, GlobalCompleted, ProjectListModel::CountColumn), QStringLiteral("1"));
+}
+
+void TstProjectListModelCounts::shareAccessLevels()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("OWN"), QStringLiteral("Own shared"));
+    fx.addProject(QStringLiteral("SOLO"), QStringLiteral("Own alone"));
+    addProjectWith(fx, QStringLiteral("J"), QStringLiteral("Joined"),
+                   {{QStringLiteral("informonprogress"), QStringLiteral("owner@host")}});
+    auto member = [&](const QString &uid, const QString &project, const QString &access) {
+        fx.insert(QStringLiteral("aisyncmembers"), {{QStringLiteral("uid"), uid},
+                                                    {QStringLiteral("accessuid"), project},
+                                                    {QStringLiteral("accesstype"), access}});
+    };
+    member(QStringLiteral("m1"), QStringLiteral("OWN"), QStringLiteral("owner"));
+    member(QStringLiteral("m2"), QStringLiteral("J"), QStringLiteral("ACCESS_0"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    QCOMPARE(libraryValue(*model, QStringLiteral("OWN"), ProjectListModel::SharedColumn), QStringLiteral("2"));
+    QCOMPARE(libraryValue(*model, QStringLiteral("SOLO"), ProjectListModel::SharedColumn), QString());
+    QCOMPARE(model->getProjectShareAccessLevelForProjectUID(QStringLiteral("OWN")), QStringLiteral("2"));
+    QCOMPARE(model->getProjectShareAccessLevelForProjectUID(QStringLiteral("J")), QStringLiteral("0"));
+    QCOMPARE(model->getProjectShareAccessLevelForProjectUID(QStringLiteral("SOLO")), QString());
+}
+
+void TstProjectListModelCounts::dueAndCompletedStatistics_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("includeCompleted");
+    QTest::addColumn<bool>("onlyActions");
+    QTest::addColumn<int>("due");
+    QTest::addColumn<int>("completed");
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&](const char *name, bool includeCompleted, bool onlyActions, int due, int completed) {
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name)))
+                << engine << includeCompleted << onlyActions << due << completed;
+        };
+        // Due today: action without type, action type 0, information,
+        // decision (all open) and a completed action; one due tomorrow.
+        row("open, every type", false, false, 4, 1);
+        row("open actions", false, true, 2, 1);
+        row("with completed", true, false, 5, 1);
+        row("with completed, actions", true, true, 3, 1);
+    }
+}
+
+void TstProjectListModelCounts::dueAndCompletedStatistics()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, includeCompleted);
+    QFETCH(bool, onlyActions);
+    QFETCH(int, due);
+    QFETCH(int, completed);
+    TaskFixture fx(engine);
+    const QString type = QStringLiteral("task_type");
+    fx.addTask(QStringLiteral("untyped"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(0, 9)}});
+    fx.addTask(QStringLiteral("action"), GlobalInbox,
+               {{QStringLiteral("end_dt"), localDay(0, 23, 59)}, {QStringLiteral("review_dt"), localDay(3)}, {type, 0}});
+    fx.addTask(QStringLiteral("info"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(0, 9)}, {type, 1}});
+    fx.addTask(QStringLiteral("decision"), GlobalInbox, {{QStringLiteral("end_dt"), localDay(0, 0)}, {type, 2}});
+    fx.addTask(QStringLiteral("done"), GlobalInbox,
+               {{QStringLiteral("review_dt"), localDay(0, 9)}, {QStringLiteral("completed_dt"), localDay(0, 10)}});
+    fx.addTask(QStringLiteral("tomorrow"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(1, 9)}});
+    fx.addTask(QStringLiteral("trashed"), GlobalInbox,
+               {{QStringLiteral("review_dt"), localDay(0, 9)}, {QStringLiteral("deleted_flag"), 1}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectPicker);
+    const QDateTime start(QDate::currentDate(), QTime(0, 0));
+    const QDateTime end(QDate::currentDate(), QTime(23, 59));
+    QCOMPARE(model->countDueTasks(start, end, includeCompleted, onlyActions), due);
+    QCOMPARE(model->countCompletedTasks(start, end, onlyActions), completed);
+    QCOMPARE(model->countCompletedTasks(start.addDays(1), end.addDays(1), onlyActions), 0);
+}
+
+void TstProjectListModelCounts::openDeletedAndSharedStatistics()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addTask(QStringLiteral("dated"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(5)}});
+    fx.addTask(QStringLiteral("undated"), GlobalInbox);
+    fx.addTask(QStringLiteral("empty completion"), GlobalInbox, {{QStringLiteral("completed_dt"), QStringLiteral("")}});
+    fx.addTask(QStringLiteral("done"), GlobalInbox, completedAt(localDay(-1)));
+    fx.addTask(QStringLiteral("trashed"), GlobalInbox, {{QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("purged"), GlobalInbox, {{QStringLiteral("deleted_flag"), 2}});
+    addProjectWith(fx, QStringLiteral("J"), QStringLiteral("Joined"),
+                   {{QStringLiteral("informonprogress"), QStringLiteral("owner@host")}});
+    QSqlQuery(fx.db).exec(QStringLiteral("update aiprojects set informonprogress='x' where uid='GLOBAL INBOX'"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectPicker);
+    QCOMPARE(model->countOpenTasks(QDateTime(), QDateTime()), 3);
+    QCOMPARE(model->countOpenTasks(QDateTime(QDate::currentDate().addDays(5), QTime(0, 0)),
+                                   QDateTime(QDate::currentDate().addDays(5), QTime(23, 59))),
+             1);
+    QCOMPARE(model->countItemsForProject(GlobalInbox, 0), QStringLiteral("2"));
+    QCOMPARE(model->countDeletedTasks(), 1);
+    QCOMPARE(model->countSharedProjects(), 1);
+}
+
+void TstProjectListModelCounts::overdueItems()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addTask(QStringLiteral("yesterday late"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(-1, 23, 59)}});
+    fx.addTask(QStringLiteral("today early"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(0, 0, 1)}});
+    fx.addTask(QStringLiteral("done"), GlobalInbox,
+               {{QStringLiteral("review_dt"), localDay(-3)}, {QStringLiteral("completed_dt"), localDay(-2)}});
+    fx.addTask(QStringLiteral("undated"), GlobalInbox);
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectPicker);
+    QCOMPARE(model->itemsOverdue(), QList<QString>{QStringLiteral("yesterday late")});
+}
+
+QTEST_MAIN(TstProjectListModelCounts)
+#include "tst_projectlistmodel_counts.moc"

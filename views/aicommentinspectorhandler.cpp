@@ -1,0 +1,6 @@
+#include "views/aicommentinspectorhandler.h"
+
+AICommentInspectorHandler::AICommentInspectorHandler(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QQuickView>
+#include <QString>
+
+class ActionModel;
+
+// The quick-add window. Not built yet: it has no document and is never
+// shown; it keeps the task model it is given.
+class AIQuickAddInspector : public QQuickView
+{
+    Q_OBJECT
+
+public:
+    explicit AIQuickAddInspector(QWindow *parent = nullptr);
+
+    void setModel(ActionModel *model) { m_model = model; }
+    ActionModel *model() const { return m_model; }
+
+public slots:
+    void closeAllPicker();
+    void showForProject(const QString &projectuid, bool show, int x, int y, bool asPopover);
+
+signals:
+    void quickAddList(const QString &projectuid, const QString &title);
+    void quickAddTask(const QString &projectuid, const QString &title, const QString &comment,
+                      const QString &review_dts, const QString &start_dts, const QString &end_dts);
+
+private:
+    ActionModel *m_model = nullptr;
+};

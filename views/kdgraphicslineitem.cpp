@@ -1,0 +1,6 @@
+#include "views/kdgraphicslineitem.h"
+
+KDGraphicsLineItem::KDGraphicsLineItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "views/kdpopoveritem.h"
+
+KDPopOverItem::KDPopOverItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}

@@ -1,0 +1,7 @@
+#include "views/kdtexteditorhandler.h"
+
+KDTextEditorHandler::KDTextEditorHandler(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("KDTextEditorHandler"));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// One undoable command on one or several items: the record kind (3 trash,
+// 5 completion, 7 review date or duration, 8 new parent, 9 several new
+// parents), the item, the column and its values before and after. Owned by
+// the controller that made it; the undo stacks only point to it.
+class UndoRedoObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    UndoRedoObject(int action, const QString &uid, const QString &field, const QVariant &oldValue,
+                   const QVariant &newValue, QObject *parent = nullptr, const QVariant &extra = QVariant());
+
+    int action() const { return m_action; }
+    QString uid() const { return m_uid; }
+    QString field() const { return m_field; }
+    QVariant oldValue() const { return m_oldValue; }
+    QVariant newValue() const { return m_newValue; }
+    QVariant extra() const { return m_extra; }
+
+private:
+    int m_action;
+    QString m_uid;
+    QString m_field;
+    QVariant m_oldValue;
+    QVariant m_newValue;
+    QVariant m_extra;
+};
