@@ -14,7 +14,7 @@
 #include <QVariant>
 #include <QVector>
 
-class KDPrivateCloudSyncController;
+class SyncDispatcher;
 class QSqlQuery;
 
 // The item model of one task list: a project, a context, a review
@@ -141,8 +141,9 @@ public:
     QString searchString() const { return m_searchstring; }
     QDateTime fromDateTime() const { return m_fromDate; }
     QDateTime tillDateTime() const { return m_tillDate; }
-    KDPrivateCloudSyncController *privateCloudSyncController() const { return m_cloudController; }
-    void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
+    // The cloud controller; null means changes are logged but not queued.
+    SyncDispatcher *privateCloudSyncController() const { return m_cloudController; }
+    void setPrivateCloudSyncController(SyncDispatcher *controller);
     bool isFlatModel() const { return m_flatModel; }
     // A new model of the same list; the caller owns it.
     ActionModel *duplicateModel(bool showRecentlyCompleted) const;
@@ -189,6 +190,10 @@ public:
     // The condition every list, group and count applies: tasks above the
     // given protection level are left out; tasks without a level are shown.
     static SqlStatement protectionCondition(int authenticationLevel);
+    // The notions of a live and of a completed task that every list shows,
+    // on the alias "ai"; for other models' bulk operations.
+    static QString liveTaskCondition();
+    static QString completedTaskCondition();
 
     // --- tree building (actionmodel_tree.cpp) ---
     // Appends the rows of one list below parent. Runs on the model's own
@@ -221,6 +226,152 @@ public:
     // Local date-times; the end bounds are at 23:59:00.
     static QDateTime getStartDateForReviewPerspective(const QString &uid);
     static QDateTime getEndDateForReviewPerspective(const QString &uid);
+
+    // --- field writes and the change log (actionmodel_writes.cpp) ---
+    // Every write below changes rows only when a value differs from the
+    // stored one, logs one change-log row per changed record in the same
+    // transaction, and queues it for the cloud push after the commit. A
+    // failed write logs nothing and gives false; an unchanged one gives true.
+    void addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid);
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    static int getColumnIndexForField(const QString &field);
+    static QString getFieldNameForColumnIndex(int column);
+    bool setCommentForUID(const QString &uid, const QString &comment);
+    bool setDurationForUID(const QString &duration, const QString &uid);
+    bool setDurationForUIDList(const QString &duration, const QStringList &uids);
+    // Date texts are stored as UTC texts; a text that is no stored date is
+    // refused.
+    bool setStartDateForUID(const QString &date, const QString &uid);
+    bool setStartDateForUID(const QDateTime &date, const QString &uid);
+    bool setEndDateForUID(const QString &date, const QString &uid);
+    bool setEndDateForUID(const QDateTime &date, const QString &uid);
+    bool setReviewDateForUID(const QString &date, const QString &uid);
+    bool setReviewDateForUID(const QDateTime &date, const QString &uid);
+    bool setReviewDateForUIDList(const QString &date, const QStringList &uids);
+    bool setReviewDateForUIDList(const QDateTime &date, const QStringList &uids);
+    bool setFlagForUID(const QString &uid, int flag);
+    bool setPriorityForUID(const QString &uid, int priority);
+    // field must be a column of aiitems other than id and uid.
+    bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
+    bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool invalidatesModel);
+    // Not logged: the joined-share marker is local to this device.
+    bool setInformOnProgressForUID(const QString &value, const QString &uid);
+    bool checkAndMarkAsCompleted(const QString &uid);
+    bool completeItem(const QString &uid, const QString &completionDate);
+    // False when the task is open or the write failed.
+    bool uncompleteItem(const QString &uid);
+    bool checkAndMarkAsDeleted(const QString &uid);
+    bool undeleteItem(const QString &uid);
+    QString getItemNameForUID(const QString &uid) const;
+    QString getCreatedDTSForUID(const QString &uid) const;
+    QString getDueDateForUID(const QString &uid) const;
+    QString getDurationForUID(const QString &uid) const;
+    QString getReviewDateForUID(const QString &uid) const;
+    QString getProjectUIDForUID(const QString &uid) const;
+    QStringList getItemsUIDListForModel() const;
+    QString lastErrorText() const { return m_lastErrorText; }
+    void setLastErrorText(const QString &text) { m_lastErrorText = text; }
+
+    // --- project and context records (actionmodel_records.cpp) ---
+    QString getProjectCommentForProjectUID(const QString &uid) const;
+    QString getProjectCreatedDTSForProjectUID(const QString &uid) const;
+    QString getProjectModifiedDTSForProjectUID(const QString &uid) const;
+    QString getProjectStartDTSForProjectUID(const QString &uid) const;
+    QString getProjectEndDTSForProjectUID(const QString &uid) const;
+    QString getProjectReviewDTSForProjectUID(const QString &uid) const;
+    QString getProjectParentUIDForProjectUID(const QString &uid) const;
+    QString getProjectCategoryForProjectUID(const QString &uid) const;
+    QString getProjectFlaggedForProjectUID(const QString &uid) const;
+    int getProjectRunstatusForProjectUID(const QString &uid) const;
+    int getProjectStatusForProjectUID(const QString &uid) const;
+    int getProjectViewSettingsForProjectUID(const QString &uid) const;
+    int getProjectDefaultsBehaviourForProjectUID(const QString &uid) const;
+    QString getDefaultTaskPriorityForProjectUID(const QString &uid) const;
+    QString getDefaultTaskProtectionLevelForProjectUID(const QString &uid) const;
+    QString getDefaultTaskTypeForProjectUID(const QString &uid) const;
+    // "I" built-in list, "S" joined shared project, "P" own project.
+    QString getProjectTypeForProjectUID(const QString &uid) const;
+    // 0 read-only member of a joined project; -1 when not joined.
+    int getProjectJoinedPublishFlagForProjectUID(const QString &uid) const;
+    // "" not shared, "2" shared by the user, "1" joined as manager, "0" as
+    // team member.
+    QString getProjectShareAccessLevelForProjectUID(const QString &uid) const;
+    QString getContextCommentForContextUID(const QString &uid) const;
+    QString getContextCreatedDTSForContextUID(const QString &uid) const;
+    QString getContextModifiedDTSForContextUID(const QString &uid) const;
+    QString getContextFlaggedForContextUID(const QString &uid) const;
+    QString getContextParentUIDForContextUID(const QString &uid) const;
+    int getContextStatusForContextUID(const QString &uid) const;
+    int getContextTypeForContextUID(const QString &uid) const;
+    int getContextViewSettingsForContextUID(const QString &uid) const;
+    // field must be one of the context's text fields; else the empty text.
+    QString getContextStringFieldForContextUID(const QString &uid, const QString &field) const;
+    // Refuses empty and built-in uids.
+    bool setProjectNameForProjectUID(const QString &uid, const QString &name);
+    bool setProjectTitleForProjectUID(const QString &title, const QString &uid, bool invalidatesModel);
+    bool setProjectCommentForProjectUID(const QString &uid, const QString &comment);
+    bool setProjectCategoryForProjectUID(const QString &uid, int category);
+    bool setProjectRunStatusForProjectUID(const QString &uid, int runstatus);
+    bool setProjectStatusForProjectUID(const QString &uid, int status);
+    bool setProjectViewSettingsForProjectUID(const QString &uid, int value);
+    bool setProjectDefaultsBehaviourForProjectUID(const QString &uid, int value);
+    bool setDefaultTaskPriorityForProjectUID(const QString &uid, int priority);
+    bool setDefaultTaskTypeForProjectUID(const QString &uid, int taskType);
+    bool setFlagForProjectUID(const QString &uid, bool flag);
+    bool setProjectStartDTSForProjectUID(const QString &uid, const QString &date);
+    bool setProjectStartDTSForProjectUID(const QString &uid, const QDateTime &date);
+    bool setProjectEndDTSForProjectUID(const QString &uid, const QString &date);
+    bool setProjectEndDTSForProjectUID(const QString &uid, const QDateTime &date);
+    bool setProjectReviewDTSForProjectUID(const QString &uid, const QString &date);
+    bool setContextNameForContextUID(const QString &uid, const QString &name);
+    bool setContextCommentForContextUID(const QString &uid, const QString &comment);
+    bool setContextStatusForContextUID(const QString &uid, int status);
+    bool setContextTypeForContextUID(const QString &uid, int contextType);
+    bool setContextViewSettingsForContextUID(const QString &uid, int value);
+    bool setFlagForContextUID(const QString &uid, bool flag);
+    // field must be one of the context's text fields; else false.
+    bool setContextStringFieldForContextUID(const QString &uid, const QString &field, const QString &value);
+    // Not logged: the view style is stored right after the project is made.
+    void setProjectMergedViewTypeForProjectUID(const QString &uid, int viewType);
+
+    // --- hierarchy, counts and reminders (actionmodel_hierarchy.cpp) ---
+    QString getSuperUIDForUID(const QString &uid) const;
+    // Pre-order; deleted and completed subtasks included.
+    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid) const;
+    bool hasSubtasks(const QString &uid) const;
+    bool hasUndeletedSubtasks(const QString &uid) const;
+    bool hasOpenSubtasks(const QString &uid) const;
+    // True when the task has a parent task, completed or not.
+    bool hasClosedSupertasks(const QString &uid) const;
+    // True when dropping dropUID on dropTargetUID would make a task its
+    // own descendant.
+    bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID) const;
+    bool setSuperUIDForUID(const QString &superUID, const QString &uid, const QString &projectuid,
+                           bool disableReload);
+    int getItemCountForDuration(int startDuration, int endDuration) const;
+    // refField is review_dt, start_dt or end_dt; any other gives 0.
+    int getItemCountForTimespan(const QString &refField, const QDateTime &startSpan, const QDateTime &endSpan) const;
+    QString getItemHTMLCommentForUID(const QString &uid) const;
+    QList<NotificationEvent> getNotificationListForModel() const;
+    QStringList getProjectsUIDListForModel() const;
+
+    // --- context assignments and progress (actionmodel_contexts.cpp) ---
+    // One live link per task and context; a second role is not added.
+    bool addContextToItemUID(const QString &contextuid, const QString &itemuid, const QString &type);
+    // Marks the newest live link of exactly that role removed; an empty role
+    // is a plain link (NULL or ''). Always true.
+    bool removeContextForTypeFromUID(const QString &contextuid, const QString &itemuid, const QString &type);
+    bool removeContextForTypeFromProjectUID(const QString &contextuid, const QString &projectuid,
+                                            const QString &type);
+    // Entries {context uid, role letter, subject}, ordered R, I, C, A, plain,
+    // each by subject. contextType: "ALL", "" (plain) or one letter.
+    QList<QStringList> getContextRACIUIDListForItemUID(const QString &uid, const QString &contextType) const;
+    QList<QStringList> getContextRACIUIDListForProjectUID(const QString &uid, const QString &contextType) const;
+    // "ALL" here means every letter.
+    QStringList getContextUIDListForItemUID(const QString &uid, const QString &contextType) const;
+    QStringList getContextsUIDListForModel(bool includeRoles) const;
+    bool addProgressForUID(const QString &uid, const QString &processedby, const QString &results,
+                           const QString &nextsteps, int progress);
 
 signals:
     void repeatPatternChanged();
@@ -340,10 +491,56 @@ private:
     // Every project's name, trashed ones too.
     QHash<QString, QString> projectNames() const;
 
+    // actionmodel_writes.cpp
+    struct FieldValue
+    {
+        QString column; // from a fixed list, never from a caller
+        QVariant value; // a null value writes NULL
+    };
+    // The one guarded write: sets the fields of the rows of the uids that
+    // differ from the values (and match condition, when given), logging
+    // "UPDATE" per changed uid in list order.
+    bool writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+                     const SqlStatement &condition = SqlStatement());
+    // Runs the statement and the change-log rows of the uids in one
+    // transaction; queues them for the push after the commit.
+    bool runWithChangeLog(const SqlStatement &statement, const QString &changetype, const QString &table,
+                          const QStringList &uids);
+    // The statement and its change-log rows, inside the caller's transaction.
+    bool execAndLog(const SqlStatement &statement, const QString &changetype, const QString &table,
+                    const QStringList &uids);
+    void handOver(const QString &changetype, const QString &table, const QStringList &uids);
+    // The value of the last row with the uid; column from a fixed list.
+    QVariant readField(const QString &table, const QString &column, const QString &uid) const;
+    // Column 0 of every row; false when the statement failed.
+    bool readColumn(const SqlStatement &statement, QStringList &result) const;
+    // Date texts are stored in the UTC form; a text that is no date is
+    // refused with false.
+    bool writeDate(const QString &table, const QString &column, const QString &date, const QStringList &uids);
+    bool writeTaskValue(const QString &uid, const QString &column, const QVariant &value);
+    void updateVisibleInstances(const TreeItem *edited, int column, const QString &uid);
+    // Every row of the tree in pre-order.
+    QList<const TreeItem *> allRows() const;
+    QString projectMarker(const QString &projectuid) const;
+
+    // actionmodel_records.cpp
+    bool writeRecord(const QString &table, const QString &uid, const QString &column, const QVariant &value);
+
+    // actionmodel_hierarchy.cpp
+    void collectSubtaskUIDs(const QString &uid, const QString &projectuid, QSet<QString> &path,
+                         QStringList &result) const;
+    bool hasChildMatching(const QString &uid, const QString &condition) const;
+
+    // actionmodel_contexts.cpp
+    bool removeContextLink(const QString &table, const QString &ownerColumn, const QString &contextuid,
+                           const QString &owneruid, const QString &type);
+    QList<QStringList> contextLinks(const QString &table, const QString &ownerColumn, const QString &uid,
+                                    const QString &contextType, bool raciOnly) const;
+
     QString m_lastErrorText;
     QSqlDatabase m_db;
     ActionItem *m_rootItem = nullptr;
-    KDPrivateCloudSyncController *m_cloudController = nullptr;
+    SyncDispatcher *m_cloudController = nullptr;
     QString m_superUID;
     QString m_selectedProjectUID;
     int m_loadflag;

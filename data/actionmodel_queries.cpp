@@ -285,6 +285,16 @@ ActionModel::SqlStatement ActionModel::composeSQLColumns(bool justCount, const Q
     return columns;
 }
 
+QString ActionModel::liveTaskCondition()
+{
+    return kLive;
+}
+
+QString ActionModel::completedTaskCondition()
+{
+    return kCompleted;
+}
+
 ActionModel::SqlStatement ActionModel::protectionCondition(int authenticationLevel)
 {
     SqlStatement condition;

@@ -86,7 +86,7 @@ ActionModel::~ActionModel()
     delete m_rootItem;
 }
 
-void ActionModel::setPrivateCloudSyncController(KDPrivateCloudSyncController *controller)
+void ActionModel::setPrivateCloudSyncController(SyncDispatcher *controller)
 {
     m_cloudController = controller;
 }

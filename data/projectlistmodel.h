@@ -25,7 +25,10 @@ class KDPrivateCloudSyncController;
 // The implementation is split by theme: projectlistmodel_surface.cpp (item
 // model, roles, renames, single-row refresh), projectlistmodel_loading.cpp
 // (reloads and the rows of each kind), projectlistmodel_counts.cpp (row
-// counts and statistics) and projectlistmodel_lists.cpp (sub-tree lists).
+// counts and statistics), projectlistmodel_lists.cpp (sub-tree lists),
+// projectlistmodel_edits.cpp (new rows, moves, removals),
+// projectlistmodel_state.cpp (collapsed rows, manual positions) and
+// projectlistmodel_trash.cpp (trash and bulk task operations).
 class ProjectListModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -89,6 +92,7 @@ public:
         QString sql;
         QVariantList values;
         Statement &add(const QString &text, const QVariantList &boundValues = {});
+        Statement &add(const Statement &other) { return add(other.sql, other.values); }
     };
 
     // --- construction and surface (projectlistmodel_surface.cpp) ---
@@ -197,8 +201,69 @@ public:
     static QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db);
     static QStringList getSwimLaneUIDListForProjectUID(const QString &uid, QSqlDatabase db);
     static QStringList getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db);
+    // On the model's connection.
+    QStringList getSubcontextUIDListForContextUID(const QString &uid) const;
+    // One entry per link, deleted links included.
+    static QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db);
+
+    // --- edits (projectlistmodel_edits.cpp) ---
+    // New records by name; the tree shows them after the caller's reload.
+    Q_INVOKABLE QString appendProject(const QString &tag, const QString &super_uid = QString());
+    Q_INVOKABLE QString appendContext(const QString &tag, const QString &super_uid = QString());
+    Q_INVOKABLE QString appendSwimlane(const QString &tag, const QString &super_uid, const QString &project_uid);
+    QString appendRowAsChildReturningUID(const QModelIndex &parent, const QString &name, const QString &type,
+                                         int category);
+    bool appendRowAsSibling(const QModelIndex &sibling, const QString &name, const QString &type, int category);
+    // Re-parenting by drop. A drop onto one of the row's own descendants,
+    // onto the archives or onto a row of the other kind is refused: false,
+    // nothing written, the tree reloaded.
+    Q_INVOKABLE bool moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid);
+    Q_INVOKABLE bool moveAIContextUIDToAIContextUID(const QString &droptargetUID, const QString &contextuid);
+    // The target takes the parent of the source.
+    Q_INVOKABLE bool transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID);
+    Q_INVOKABLE bool transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID);
+    bool removeProject(const QString &uid);
+    bool removeContext(const QString &uid);
+    void removeContextAssignmentsForContextUID(const QString &uid);
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    QStringList getUndeletedTasksForProjectUID(const QString &uid) const;
+
+    // --- collapsed state and manual orders (projectlistmodel_state.cpp) ---
+    void collapseFocus(const QString &uid);
+    void collapseProject(const QString &uid);
+    void collapseContext(const QString &uid);
+    void expandFocus(const QString &uid);
+    void expandProject(const QString &uid);
+    void expandContext(const QString &uid);
+    void collapseAllProjects();
+    void collapseAllContexts();
+    void expandAllProjects();
+    void expandAllContexts();
+    void expandActiveProjects();
+    void saveFocusTreeCollapsedState();
+    void saveProjectTreeCollapsedState();
+    void saveContextTreeCollapsedState();
+    // Live projects on hold, cancelled or completed.
+    QStringList getUIDListOfInactiveProjects() const;
+
+    // --- trash and bulk task operations (projectlistmodel_trash.cpp) ---
+    // Each runs in one transaction, logs every task it changes and leaves
+    // tasks above the model's protection level alone.
+    void emptyTrash();
+    void moveAllCompletedToTrash();
+    void moveAllOverdueToToday();
+    void checkAndMarkItemAsDeleted(const QString &uid);
+    QStringList itemsDeleted() const;
+    QStringList itemsCompleted() const;
 
 public slots:
+    // Manual positions (projectlistmodel_state.cpp); callers remove the
+    // rows of the kind before saving the new positions.
+    void saveProjectSortOrder(const QString &aiprojects_uid, int sorting);
+    void removeProjectSortOrder();
+    void saveContextSortOrder(const QString &aicontexts_uid, int sorting);
+    void removeContextSortOrder();
+
     void fullReloadFromDB();
     void fullReloadFromDBWithSearch(const QString &searchstring);
     // Recount the rows of the Inbox and the projects (own and joined), of the
@@ -261,6 +326,45 @@ private:
     Statement spanCondition(const QStringList &columns, const QDateTime &startdts, const QDateTime &enddts) const;
     // Rewrites the count column of every row the test accepts.
     void recountRows(const std::function<bool(const ProjectItem *)> &accepts);
+
+    // projectlistmodel_edits.cpp
+    // One write and its change-log row in one transaction.
+    bool runLogged(const Statement &statement, const QString &changetype, const QString &table,
+                   const QString &uid);
+    QStringList readUIDs(const Statement &statement) const;
+    ProjectItem *newRowNode(ProjectItem *parent, const QString &name, const QString &type, const QString &uid,
+                            const QVariant &category, const QVariant &level, const QString &superUID) const;
+    // Inserts and logs a project ("P") or context ("C") record; false for
+    // any other type.
+    bool insertTreeRecord(const QString &type, const QString &uid, const QString &name,
+                          const QString &superUID, int category);
+    // True when ancestor is uid itself or lies on uid's parent chain.
+    bool isSelfOrAncestor(const QString &table, const QString &ancestor, const QString &uid) const;
+    bool isLiveRecord(const QString &table, const QString &uid) const;
+    bool moveRecord(const QString &table, const QString &group, const QString &droptargetUID,
+                    const QString &uid);
+    bool transferSuperUID(const QString &table, const QString &targetUID, const QString &sourceUID);
+    bool markRecordDeleted(const QString &table, const QString &uid);
+
+    // projectlistmodel_state.cpp
+    struct CollapsedKind;
+    static const CollapsedKind &focusKind();
+    static const CollapsedKind &projectKind();
+    static const CollapsedKind &contextKind();
+    void collapse(const CollapsedKind &kind, const QString &uid);
+    void expand(const CollapsedKind &kind, const QString &uid);
+    void replaceCollapsed(const CollapsedKind &kind, const QStringList &uids);
+    void saveCollapsed(const CollapsedKind &kind);
+    void saveSortOrder(const QString &prefix, const QString &uid, int sorting);
+    void removeSortOrder(const QString &prefix);
+
+    // projectlistmodel_trash.cpp
+    // Applies the assignments to every task the condition (on alias "ai")
+    // selects and logs each, in one transaction; the uids changed.
+    QStringList updateTasksWhere(const Statement &assignments, const Statement &condition);
+    Statement trashedCondition() const;
+    Statement completedCondition() const;
+    Statement overdueCondition() const;
 
     QSqlDatabase m_db;
     QString m_searchstring;

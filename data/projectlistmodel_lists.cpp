@@ -142,3 +142,24 @@ QStringList ProjectListModel::getTasksUIDListForProjectUID(const QString &uid, Q
     UidQuery filedUnder(db, QStringLiteral("select uid from aiitems where aiprojects_uid=? order by id"));
     return preorder(uid, [&](const QString &parent) { return filedUnder.run({parent}); });
 }
+
+QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &uid) const
+{
+    kdDebug() << "ProjectListModel::getSubcontextUIDListForContextUID" << uid;
+    const QString live = QStringLiteral(" and (deleted_flag=0 or deleted_flag is null) order by id");
+    UidQuery topLevel(m_db, QStringLiteral("select uid from aicontexts where (super_uid='' or super_uid is null)")
+                                + live);
+    UidQuery children(m_db, QStringLiteral("select uid from aicontexts where super_uid=?") + live);
+    return preorder(uid, [&](const QString &parent) {
+        return parent.isEmpty() ? topLevel.run({}) : children.run({parent});
+    });
+}
+
+QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db)
+{
+    UidQuery links(connectionOrMaster(db),
+                   QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id"));
+    QStringList tasks = links.run({uid});
+    tasks.removeAll(QString());
+    return tasks;
+}

@@ -1,5 +1,7 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 
+#include "data/kddbhelper.h"
+
 KDPrivateCloudSyncController::KDPrivateCloudSyncController(QObject *parent)
     : QObject(parent)
 {
@@ -35,7 +37,7 @@ bool KDPrivateCloudSyncController::reloadSyncConnection()
 void KDPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype, const QString &table,
                                                        const QString &uid)
 {
-    Q_UNUSED(changetype)
-    Q_UNUSED(table)
-    Q_UNUSED(uid)
+    // A failed insert is not retried: the change log still holds the change.
+    KDDBHelper::appendDispatchRow(KDDBHelper::masterDatabase(), changetype, table, uid);
+    // The push would be scheduled here once a cloud account can be set up.
 }

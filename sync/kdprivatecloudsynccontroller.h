@@ -1,14 +1,17 @@
 #pragma once
 
+#include "data/syncdispatcher.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTimer>
 
 // The cloud synchronisation engine. Not built yet: it keeps its database
-// handle and the auto-update timer, but no cloud connection is ever set up,
-// so the timer never starts and nothing is pushed.
-class KDPrivateCloudSyncController : public QObject
+// handle and the auto-update timer and queues the changes the models hand
+// over, but no cloud connection is ever set up, so the timer never starts
+// and nothing is pushed.
+class KDPrivateCloudSyncController : public QObject, public SyncDispatcher
 {
     Q_OBJECT
 
@@ -25,7 +28,8 @@ public slots:
     void disableAutoUpdate();
     void checkCloudForUpdates();
     bool reloadSyncConnection();
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
+    // Queues the change on MASTER for the next push.
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
 
 signals:
     void reloadAfterSyncCompleted();

@@ -185,7 +185,7 @@ void TstActionModelQueries::callerTextNeverEntersStatementText()
         {"context", hostile, ActionModel::LoadByContextUID, QString(), hostile, hostile, QString()},
         {"lane", hostile, ActionModel::LoadBySwimLaneUID, QString(), hostile, hostile, QString()},
         {"quadrant", hostile, ActionModel::LoadByMatrixUrgent, QString(), hostile, hostile, QString()},
-        {"search", hostile, ActionModel::LoadBySwimLaneUID, hostile, hostile, hostile, QString()},
+        {"search", hostile, ActionModel::LoadBySwimLaneUID, hostile, hostile, hostile, QString()}
     };
     for (const Case &c : cases) {
         for (bool justCount : {false, true}) {

@@ -59,7 +59,7 @@ void TstActionModelSpecialLists::displayNames_data()
         {"P", "Garden"},
         {"trashed", "Old shed"},
         {"C", ""},
-        {"no such list", ""},
+        {"no such list", ""}
     };
     for (const QString &engine : TestDatabase::engines()) {
         for (const QStringList &name : names) {
@@ -94,7 +94,7 @@ void TstActionModelSpecialLists::projectExists_data()
     const QVector<QPair<QString, bool>> cases = {
         {"GLOBAL ANYTHING", true}, {"INTERNAL NO SUCH LIST", true}, {"global inbox", false},
         {"P", true},               {"trashed", true},               {"missing", false},
-        {"", false},
+        {"", false}
     };
     for (const QString &engine : TestDatabase::engines()) {
         for (const auto &c : cases)

@@ -1,0 +1,134 @@
+// Field writes of the task model with their change-log rows: 1,000 single
+// writes through setData, and completing a task with 200 subtasks the way
+// the completion command does (collect the branch, complete each task).
+// SQLite file in a temporary folder.
+
+#include "data/actionmodel.h"
+#include "data/dbhandler.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const QString kWrites = QStringLiteral("WRITES");
+const QString kBranch = QStringLiteral("BRANCH");
+const QString kParent = QStringLiteral("PARENT");
+const int kWriteCount = 1000;
+const int kSubtaskCount = 200;
+
+bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+bool addTask(QSqlDatabase db, const QString &uid, const QString &project, const QString &parent)
+{
+    return exec(db,
+                QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, "
+                               "super_uid) values (?, ?, ?, ?)"),
+                {uid, uid, project, parent.isEmpty() ? QVariant(QVariant::String) : parent});
+}
+
+// One project of 1,000 tasks and one of a task with 200 subtasks (20 of
+// them with 9 subtasks of their own).
+bool fill(QSqlDatabase db)
+{
+    bool ok = db.transaction();
+    for (int i = 0; ok && i < kWriteCount; ++i)
+        ok = addTask(db, QStringLiteral("W%1").arg(i), kWrites, QString());
+    ok = ok && addTask(db, kParent, kBranch, QString());
+    for (int i = 0; ok && i < 20; ++i) {
+        const QString child = QStringLiteral("S%1").arg(i);
+        ok = addTask(db, child, kBranch, kParent);
+        for (int j = 0; ok && j < 9; ++j)
+            ok = addTask(db, QStringLiteral("S%1-%2").arg(i).arg(j), kBranch, child);
+    }
+    return ok && db.commit();
+}
+
+QSqlDatabase database()
+{
+    static QTemporaryDir dir;
+    static bool ready = false;
+    if (!ready) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("writes.sqlite")));
+        DBHandler handler;
+        ready = db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
+            && fill(db);
+        if (!ready)
+            qFatal("benchmark database not built");
+    }
+    return QSqlDatabase::database(QStringLiteral("MASTER"));
+}
+
+std::unique_ptr<ActionModel> listModel(const QString &project)
+{
+    return std::make_unique<ActionModel>(database(), project, ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                                         QDateTime(), 7, 3, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false,
+                                         QString(), -1, QMap<QString, int>(), 0);
+}
+
+void BM_FieldWrites(benchmark::State &state)
+{
+    auto model = listModel(kWrites);
+    QVector<QPersistentModelIndex> cells;
+    for (int row = 0; row < model->rowCount(); ++row)
+        cells << model->index(row, ActionModel::PriorityColumn);
+    if (cells.size() != kWriteCount)
+        state.SkipWithError("list incomplete");
+    int round = 0;
+    for (auto _ : state) {
+        // Each round changes every value, so every write logs.
+        const int priority = 2 + (round++ % 2);
+        for (const QPersistentModelIndex &cell : qAsConst(cells))
+            benchmark::DoNotOptimize(model->setData(cell, priority));
+    }
+    state.SetItemsProcessed(state.iterations() * kWriteCount);
+}
+BENCHMARK(BM_FieldWrites)->Unit(benchmark::kMillisecond);
+
+void BM_CompleteTaskWithSubtasks(benchmark::State &state)
+{
+    auto model = listModel(kBranch);
+    for (auto _ : state) {
+        const QStringList branch = model->getSubtasksUIDListForTaskUID(kParent, QString());
+        model->completeItem(kParent, QString());
+        for (const QString &uid : branch)
+            model->completeItem(uid, QString());
+        state.PauseTiming();
+        if (branch.size() != kSubtaskCount)
+            state.SkipWithError("branch incomplete");
+        exec(database(), QStringLiteral("update aiitems set completed_dt = null where aiprojects_uid=?"), {kBranch});
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * (kSubtaskCount + 1));
+}
+BENCHMARK(BM_CompleteTaskWithSubtasks)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

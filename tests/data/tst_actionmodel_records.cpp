@@ -1,0 +1,181 @@
+// Project and context records read and written through the task model.
+
+#include "tests/data/actionmodelfixture.h"
+
+namespace {
+
+QStringList logRows(const TaskFixture &fx)
+{
+    QStringList rows;
+    QSqlQuery query(fx.db);
+    query.exec(QStringLiteral("select changetype, tablename, uid from aisynclog order by id"));
+    while (query.next())
+        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
+            QLatin1Char('|'));
+    return rows;
+}
+
+} // namespace
+
+class TstActionModelRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestDatabase::closeAll(); }
+
+    void shareAccess_data();
+    void shareAccess();
+    void builtInListsReadAsUnset_data() { addEngineRows(); }
+    void builtInListsReadAsUnset();
+    void listKind_data() { addEngineRows(); }
+    void listKind();
+    void projectSettersLogAndRefuse_data() { addEngineRows(); }
+    void projectSettersLogAndRefuse();
+    void contextFields_data();
+    void contextFields();
+};
+
+void TstActionModelRecords::shareAccess_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("access");
+    QTest::addColumn<int>("memberDeleted");
+    QTest::addColumn<QString>("expected");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray e = engine.toLatin1();
+        QTest::newRow((e + " not shared").constData()) << engine << QString() << QString() << 0 << QString();
+        QTest::newRow((e + " member removed").constData())
+            << engine << QString() << QStringLiteral("PROJECT") << 1 << QString();
+        QTest::newRow((e + " shared by the user").constData())
+            << engine << QString() << QStringLiteral("PROJECT") << 0 << QStringLiteral("2");
+        QTest::newRow((e + " joined as manager").constData())
+            << engine << QStringLiteral("owner") << QStringLiteral("PROJECT") << 0 << QStringLiteral("1");
+        QTest::newRow((e + " joined as team member").constData())
+            << engine << QStringLiteral("owner") << QStringLiteral("PROJECT;0") << 0 << QStringLiteral("0");
+    }
+}
+
+void TstActionModelRecords::shareAccess()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, marker);
+    QFETCH(QString, access);
+    QFETCH(int, memberDeleted);
+    QFETCH(QString, expected);
+    TaskFixture fx(engine);
+    fx.insert(QStringLiteral("aiprojects"),
+              {{QStringLiteral("uid"), QStringLiteral("S")},
+               {QStringLiteral("name"), QStringLiteral("Shared")},
+               {QStringLiteral("informonprogress"), marker.isEmpty() ? QVariant(QVariant::String) : marker}});
+    if (!access.isEmpty())
+        fx.insert(QStringLiteral("aisyncmembers"),
+                  {{QStringLiteral("uid"), QStringLiteral("m1")},
+                   {QStringLiteral("accessuid"), QStringLiteral("S")},
+                   {QStringLiteral("accesstype"), access},
+                   {QStringLiteral("deleted_flag"), memberDeleted}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = listOf(QStringLiteral("S")).build(fx.db);
+
+    QCOMPARE(model->getProjectShareAccessLevelForProjectUID(QStringLiteral("S")), expected);
+}
+
+void TstActionModelRecords::builtInListsReadAsUnset()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = listOf(SpecialLists::GlobalInbox).build(fx.db);
+    const QString today = QStringLiteral("INTERNAL REVIEW TODAY");
+    const QString quick = QStringLiteral("INTERNAL QUICK ACCESS");
+
+    QCOMPARE(model->getProjectCategoryForProjectUID(today), QString());
+    QCOMPARE(model->getProjectFlaggedForProjectUID(today), QString());
+    QCOMPARE(model->getProjectRunstatusForProjectUID(today), -1);
+    QCOMPARE(model->getProjectStatusForProjectUID(today), -1);
+    QCOMPARE(model->getProjectCategoryForProjectUID(quick), QString());
+    QCOMPARE(model->getProjectRunstatusForProjectUID(quick), 0);
+    QCOMPARE(model->getProjectParentUIDForProjectUID(SpecialLists::GlobalInbox), QString());
+    QCOMPARE(model->getContextParentUIDForContextUID(quick), QString());
+    QCOMPARE(model->getProjectJoinedPublishFlagForProjectUID(SpecialLists::GlobalInbox), -1);
+}
+
+void TstActionModelRecords::listKind()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Own"));
+    fx.insert(QStringLiteral("aiprojects"),
+              {{QStringLiteral("uid"), QStringLiteral("S")},
+               {QStringLiteral("informonprogress"), QStringLiteral("o")},
+               {QStringLiteral("publish_flag"), QStringLiteral("0")}});
+    auto model = listOf(QStringLiteral("P")).build(fx.db);
+
+    QCOMPARE(model->getProjectTypeForProjectUID(SpecialLists::GlobalInbox), QStringLiteral("I"));
+    QCOMPARE(model->getProjectTypeForProjectUID(QStringLiteral("S")), QStringLiteral("S"));
+    QCOMPARE(model->getProjectTypeForProjectUID(QStringLiteral("P")), QStringLiteral("P"));
+    QCOMPARE(model->getProjectTypeForProjectUID(QStringLiteral("none")), QStringLiteral("P"));
+    QCOMPARE(model->getProjectJoinedPublishFlagForProjectUID(QStringLiteral("S")), 0);
+    QCOMPARE(model->getProjectJoinedPublishFlagForProjectUID(QStringLiteral("P")), -1);
+}
+
+void TstActionModelRecords::projectSettersLogAndRefuse()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Own"));
+    auto model = listOf(QStringLiteral("P")).build(fx.db);
+
+    QVERIFY(!model->setProjectNameForProjectUID(SpecialLists::GlobalInbox, QStringLiteral("x")));
+    QVERIFY(!model->setProjectNameForProjectUID(QString(), QStringLiteral("x")));
+    QVERIFY(model->setProjectNameForProjectUID(QStringLiteral("P"), QStringLiteral("Bob's")));
+    QVERIFY(model->setProjectRunStatusForProjectUID(QStringLiteral("P"), 2));
+    QVERIFY(model->setFlagForProjectUID(QStringLiteral("P"), true));
+    QVERIFY(model->setProjectReviewDTSForProjectUID(QStringLiteral("P"), QStringLiteral("2024-06-01 00:00:00 +0200")));
+    QCOMPARE(model->getProjectRunstatusForProjectUID(QStringLiteral("P")), 2);
+    QCOMPARE(model->getProjectFlaggedForProjectUID(QStringLiteral("P")), QStringLiteral("1"));
+    QCOMPARE(model->getProjectReviewDTSForProjectUID(QStringLiteral("P")), QStringLiteral("2024-05-31 22:00:00 +0000"));
+    QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P"), false), QStringLiteral("Bob's"));
+    QStringList fourUpdates;
+    for (int i = 0; i < 4; ++i)
+        fourUpdates << QStringLiteral("UPDATE|aiprojects|P");
+    QCOMPARE(logRows(fx), fourUpdates);
+
+    model->setProjectMergedViewTypeForProjectUID(QStringLiteral("P"), 2);
+    QCOMPARE(model->getProjectViewSettingsForProjectUID(QStringLiteral("P")) >> 4, 2);
+    QCOMPARE(logRows(fx).size(), 4);
+}
+
+void TstActionModelRecords::contextFields_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("allowed");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray e = engine.toLatin1();
+        QTest::newRow((e + " e-mail").constData()) << engine << QStringLiteral("adr_email") << true;
+        QTest::newRow((e + " location").constData()) << engine << QStringLiteral("location_name") << true;
+        QTest::newRow((e + " injected").constData()) << engine << QStringLiteral("subject='x' --") << false;
+        QTest::newRow((e + " key").constData()) << engine << QStringLiteral("uid") << false;
+        QTest::newRow((e + " unknown").constData()) << engine << QStringLiteral("nosuch") << false;
+    }
+}
+
+void TstActionModelRecords::contextFields()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, field);
+    QFETCH(bool, allowed);
+    TaskFixture fx(engine);
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Office"));
+    auto model = listOf(QStringLiteral("C"), ActionModel::LoadByContextUID).build(fx.db);
+
+    QCOMPARE(model->setContextStringFieldForContextUID(QStringLiteral("C"), field, QStringLiteral("it's")), allowed);
+    QCOMPARE(model->getContextStringFieldForContextUID(QStringLiteral("C"), field),
+             allowed ? QStringLiteral("it's") : QString());
+    QCOMPARE(model->getContextNameForContextUID(QStringLiteral("C")), QStringLiteral("Office"));
+    QCOMPARE(logRows(fx), allowed ? QStringList{QStringLiteral("UPDATE|aicontexts|C")} : QStringList());
+}
+
+QTEST_GUILESS_MAIN(TstActionModelRecords)
+#include "tst_actionmodel_records.moc"

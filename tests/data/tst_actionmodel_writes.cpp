@@ -1,0 +1,321 @@
+// Field writes of the task model and the change-log and push-queue rows
+// they leave.
+
+#include "tests/data/actionmodelfixture.h"
+
+#include "sync/kdprivatecloudsynccontroller.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+namespace {
+
+const QString P = QStringLiteral("P");
+
+// "changetype|table|uid" per change-log row, oldest first.
+QStringList logRows(const TaskFixture &fx)
+{
+    QStringList rows;
+    QSqlQuery query(fx.db);
+    query.exec(QStringLiteral("select changetype, tablename, uid from aisynclog order by id"));
+    while (query.next())
+        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
+            QLatin1Char('|'));
+    return rows;
+}
+
+QVariant valueOf(const TaskFixture &fx, const QString &sql)
+{
+    QSqlQuery query(fx.db);
+    return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+}
+
+QVariant taskField(const TaskFixture &fx, const QString &uid, const QString &column)
+{
+    QSqlQuery query(fx.db);
+    query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(column));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
+}
+
+// Project P with tasks A, B and C.
+std::unique_ptr<ActionModel> threeTasks(TaskFixture &fx)
+{
+    fx.addProject(P, QStringLiteral("Garden"));
+    for (const QString &uid : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        fx.addTask(uid, P, {{QStringLiteral("priority"), 1}, {QStringLiteral("comment"), QStringLiteral("note")}});
+    return listOf(P).build(fx.db);
+}
+
+QModelIndex cell(const ActionModel &model, const QString &uid, int column)
+{
+    const QModelIndex row = model.indexForUID(uid);
+    return row.sibling(row.row(), column);
+}
+
+} // namespace
+
+class TstActionModelWrites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestDatabase::closeAll(); }
+
+    void fieldNames();
+    void setDataStoresNumberAndLogsOnce_data();
+    void setDataStoresNumberAndLogsOnce();
+    void setDataValueForms_data() { addEngineRows(); }
+    void setDataValueForms();
+    void unchangedWriteLogsNothing_data() { addEngineRows(); }
+    void unchangedWriteLogsNothing();
+    void failedWriteIsNotLogged_data() { addEngineRows(); }
+    void failedWriteIsNotLogged();
+    void callerColumnsAreChecked_data();
+    void callerColumnsAreChecked();
+    void datesAreStoredAsUTC_data() { addEngineRows(); }
+    void datesAreStoredAsUTC();
+    void listWritesLogEachUID_data() { addEngineRows(); }
+    void listWritesLogEachUID();
+    void projectMoveCopiesMarker_data() { addEngineRows(); }
+    void projectMoveCopiesMarker();
+    void completionAndDeletion_data() { addEngineRows(); }
+    void completionAndDeletion();
+};
+
+void TstActionModelWrites::fieldNames()
+{
+    QCOMPARE(ActionModel::getColumnIndexForField(QStringLiteral("priority")), 4);
+    QCOMPARE(ActionModel::getColumnIndexForField(QStringLiteral("Priority")), -1);
+    QCOMPARE(ActionModel::getFieldNameForColumnIndex(27), QStringLiteral("kanban_uid"));
+    QCOMPARE(ActionModel::getFieldNameForColumnIndex(28), QString());
+}
+
+void TstActionModelWrites::setDataStoresNumberAndLogsOnce_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("withController");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral(" alone"))) << engine << false;
+        QTest::newRow(qPrintable(engine + QStringLiteral(" with controller"))) << engine << true;
+    }
+}
+
+void TstActionModelWrites::setDataStoresNumberAndLogsOnce()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, withController);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    KDPrivateCloudSyncController controller;
+    if (withController)
+        model->setPrivateCloudSyncController(&controller);
+    QSignalSpy repeat(model.get(), &ActionModel::repeatPatternChanged);
+    QSignalSpy review(model.get(), &ActionModel::reviewDateChanged);
+
+    QVERIFY(model->setData(cell(*model, QStringLiteral("B"), ActionModel::PriorityColumn), 3));
+
+    QCOMPARE(taskField(fx, QStringLiteral("B"), QStringLiteral("priority")).toInt(), 3);
+    if (!fx.isPostgres())
+        QCOMPARE(valueOf(fx, QStringLiteral("select typeof(priority) from aiitems where uid='B'")).toString(),
+                 QStringLiteral("integer"));
+    QCOMPARE(logRows(fx), QStringList{QStringLiteral("UPDATE|aiitems|B")});
+    const QString dts = valueOf(fx, QStringLiteral("select dts from aisynclog")).toString();
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\+0000$")).match(dts).hasMatch(),
+        qPrintable(dts));
+    QVERIFY(qAbs(KDHelper::sqlStringToDateTime(dts).secsTo(QDateTime::currentDateTime())) < 3600);
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), withController ? 1 : 0);
+    if (withController)
+        QCOMPARE(valueOf(fx,
+                         QStringLiteral("select action || '|' || tablename || "
+                                        "'|' || uid from aisyncdispatch")),
+                 QVariant(QStringLiteral("UPDATE|aiitems|B")));
+    QCOMPARE(repeat.count(), 0);
+    QCOMPARE(review.count(), 0);
+}
+
+void TstActionModelWrites::setDataValueForms()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    QSignalSpy repeat(model.get(), &ActionModel::repeatPatternChanged);
+    QSignalSpy review(model.get(), &ActionModel::reviewDateChanged);
+    const QDateTime start(QDate(2024, 3, 10), QTime(9, 15));
+    const QString startText = KDHelper::dateTimeToSQLString(start);
+
+    QVERIFY(!model->setData(cell(*model, QStringLiteral("A"), ActionModel::NameColumn), QVariant()));
+    QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::StartDateColumn), start));
+    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("start_dt")).toString(), startText);
+    QCOMPARE(cell(*model, QStringLiteral("A"), ActionModel::StartDateColumn).data().toString(), startText);
+    QCOMPARE(repeat.count(), 1);
+    QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::ReviewDateColumn), start));
+    QCOMPARE(review.count(), 1);
+    QCOMPARE(repeat.count(), 1);
+    QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::CommentColumn), QVariant(QString())));
+    QVERIFY(taskField(fx, QStringLiteral("A"), QStringLiteral("comment")).isNull());
+    QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::NameColumn), QStringLiteral("it's")));
+    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("name")).toString(), QStringLiteral("it's"));
+    QCOMPARE(logRows(fx).size(), 4);
+}
+
+void TstActionModelWrites::unchangedWriteLogsNothing()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    KDPrivateCloudSyncController controller;
+    model->setPrivateCloudSyncController(&controller);
+
+    QVERIFY(model->setCommentForUID(QStringLiteral("A"), QStringLiteral("note")));
+    QVERIFY(model->setPriorityForUID(QStringLiteral("A"), 1));
+    QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::PriorityColumn), QStringLiteral("1")));
+    QVERIFY(model->setDurationForUID(QString(), QStringLiteral("A")));
+    QVERIFY(model->setPriorityForUID(QStringLiteral("no such task"), 2));
+    QVERIFY(model->undeleteItem(QStringLiteral("A")));
+    QCOMPARE(logRows(fx), QStringList());
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 0);
+
+    QVERIFY(model->setCommentForUID(QStringLiteral("A"), QStringLiteral("new")));
+    QVERIFY(model->setCommentForUID(QStringLiteral("A"), QStringLiteral("new")));
+    QCOMPARE(logRows(fx), QStringList{QStringLiteral("UPDATE|aiitems|A")});
+}
+
+void TstActionModelWrites::failedWriteIsNotLogged()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    KDPrivateCloudSyncController controller;
+    model->setPrivateCloudSyncController(&controller);
+    // Without its log row a change would never reach a partner: the write
+    // is undone.
+    QVERIFY(QSqlQuery(fx.db).exec(QStringLiteral("drop table aisynclog")));
+
+    QVERIFY(!model->setPriorityForUID(QStringLiteral("A"), 3));
+    QVERIFY(!model->setData(cell(*model, QStringLiteral("B"), ActionModel::NameColumn), QStringLiteral("x")));
+    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("priority")).toInt(), 1);
+    QCOMPARE(taskField(fx, QStringLiteral("B"), QStringLiteral("name")).toString(), QStringLiteral("B"));
+    QCOMPARE(cell(*model, QStringLiteral("B"), ActionModel::NameColumn).data().toString(), QStringLiteral("B"));
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 0);
+}
+
+void TstActionModelWrites::callerColumnsAreChecked_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("field");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const QString &field :
+             {QStringLiteral("name='x' --"), QStringLiteral("Name"), QStringLiteral("uid"), QStringLiteral("id"),
+              QStringLiteral("nosuch"), QStringLiteral("name=name; drop table aiitems")})
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + field)) << engine << field;
+    }
+}
+
+void TstActionModelWrites::callerColumnsAreChecked()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, field);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+
+    QVERIFY(!model->setValueForUID(QStringLiteral("A"), field, QStringLiteral("y")));
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where name in ('A', 'B', 'C')")), 3);
+    QCOMPARE(logRows(fx), QStringList());
+    QVERIFY(model->setValueForUID(QStringLiteral("A"), QStringLiteral("location"), QStringLiteral("y")));
+    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("location")).toString(), QStringLiteral("y"));
+}
+
+void TstActionModelWrites::datesAreStoredAsUTC()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    // Half past midnight local time: the UTC text may lie on another day.
+    const QDateTime earlyToday(QDate::currentDate(), QTime(0, 30));
+    const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+
+    QVERIFY(model->setStartDateForUID(earlyToday, QStringLiteral("A")));
+    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("start_dt")).toString(), stored(earlyToday));
+    QCOMPARE(model->getItemCountForTimespan(QStringLiteral("start_dt"), midnight, midnight.addDays(1)), 1);
+    QCOMPARE(model->getItemCountForTimespan(QStringLiteral("start_dt"), midnight.addDays(-1), midnight), 0);
+
+    QVERIFY(model->setEndDateForUID(QStringLiteral("2024-03-01 00:30:00 +0530"), QStringLiteral("A")));
+    QCOMPARE(model->getDueDateForUID(QStringLiteral("A")), QStringLiteral("2024-02-29 19:00:00 +0000"));
+    QVERIFY(!model->setEndDateForUID(QStringLiteral("tomorrow"), QStringLiteral("A")));
+    QVERIFY(model->setEndDateForUID(QDateTime(), QStringLiteral("A")));
+    QVERIFY(taskField(fx, QStringLiteral("A"), QStringLiteral("end_dt")).isNull());
+}
+
+void TstActionModelWrites::listWritesLogEachUID()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    const QStringList order = {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")};
+
+    QVERIFY(model->setReviewDateForUIDList(QStringLiteral("2024-01-01 10:00:00 +0000"), QStringList()));
+    QVERIFY(model->setReviewDateForUIDList(QStringLiteral("2024-01-01 10:00:00 +0000"), order));
+    QCOMPARE(logRows(fx),
+             (QStringList{QStringLiteral("UPDATE|aiitems|C"), QStringLiteral("UPDATE|aiitems|A"),
+                          QStringLiteral("UPDATE|aiitems|B")}));
+    QVERIFY(model->setDurationForUIDList(QStringLiteral("45"), order));
+    QCOMPARE(model->getDurationForUID(QStringLiteral("B")).toDouble(), 45.0);
+}
+
+void TstActionModelWrites::projectMoveCopiesMarker()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    fx.insert(QStringLiteral("aiprojects"),
+              {{QStringLiteral("uid"), QStringLiteral("J")},
+               {QStringLiteral("name"), QStringLiteral("Joined")},
+               {QStringLiteral("informonprogress"), QStringLiteral("owner@x")}});
+
+    QVERIFY(model->setProjectUIDForUID(QStringLiteral("A"), QStringLiteral("J"), false));
+    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("informonprogress")).toString(),
+             QStringLiteral("owner@x"));
+    QVERIFY(model->setProjectUIDForUID(QStringLiteral("A"), QString(), false));
+    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("aiprojects_uid")), QVariant(QStringLiteral("")));
+    QVERIFY(taskField(fx, QStringLiteral("A"), QStringLiteral("informonprogress")).isNull());
+    QVERIFY(model->setInformOnProgressForUID(QStringLiteral("m"), QStringLiteral("B")));
+    QCOMPARE(logRows(fx).size(), 2);
+}
+
+void TstActionModelWrites::completionAndDeletion()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    fx.addTask(QStringLiteral("done"), P,
+               {{QStringLiteral("completed_dt"), QStringLiteral("2024-01-01 10:00:00 +0000")}});
+    fx.addTask(QStringLiteral("purged"), P, {{QStringLiteral("deleted_flag"), 2}});
+
+    QVERIFY(model->checkAndMarkAsCompleted(QStringLiteral("done")));
+    QVERIFY(model->checkAndMarkAsDeleted(QStringLiteral("purged")));
+    QVERIFY(!model->uncompleteItem(QStringLiteral("A")));
+    QCOMPARE(logRows(fx), QStringList());
+    QCOMPARE(taskField(fx, QStringLiteral("purged"), QStringLiteral("deleted_flag")).toInt(), 2);
+
+    QVERIFY(model->uncompleteItem(QStringLiteral("done")));
+    QVERIFY(taskField(fx, QStringLiteral("done"), QStringLiteral("completed_dt")).isNull());
+    QVERIFY(model->checkAndMarkAsCompleted(QStringLiteral("A")));
+    QVERIFY(!taskField(fx, QStringLiteral("A"), QStringLiteral("completed_dt")).isNull());
+    QVERIFY(model->completeItem(QStringLiteral("B"), QStringLiteral("2024-05-01 08:00:00 +0200")));
+    QCOMPARE(taskField(fx, QStringLiteral("B"), QStringLiteral("completed_dt")).toString(),
+             QStringLiteral("2024-05-01 06:00:00 +0000"));
+    QVERIFY(model->checkAndMarkAsDeleted(QStringLiteral("C")));
+    QCOMPARE(taskField(fx, QStringLiteral("C"), QStringLiteral("deleted_flag")).toInt(), 1);
+    QVERIFY(model->undeleteItem(QStringLiteral("C")));
+    QVERIFY(taskField(fx, QStringLiteral("C"), QStringLiteral("deleted_flag")).isNull());
+    QCOMPARE(logRows(fx),
+             (QStringList{QStringLiteral("UPDATE|aiitems|done"), QStringLiteral("UPDATE|aiitems|A"),
+                          QStringLiteral("UPDATE|aiitems|B"), QStringLiteral("UPDATE|aiitems|C"),
+                          QStringLiteral("UPDATE|aiitems|C")}));
+}
+
+QTEST_GUILESS_MAIN(TstActionModelWrites)
+#include "tst_actionmodel_writes.moc"

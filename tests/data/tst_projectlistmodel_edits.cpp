@@ -1,0 +1,353 @@
+// Library edits: creating records and rows, re-parenting by drop and by
+// transfer (with the guard against cycles), soft deletion and row removal.
+
+#include "tests/data/librarywritefixture.h"
+
+#include <QSignalSpy>
+
+using namespace SpecialLists;
+
+namespace {
+
+const QString kProjects = QStringLiteral("aiprojects");
+const QString kContexts = QStringLiteral("aicontexts");
+const QString kNull = QStringLiteral("<null>");
+
+// A > B > C > E, D on its own, L1 and L2 parents of each other (as a sync
+// can leave them), and a context X.
+void addProjectTree(TaskFixture &fx)
+{
+    fx.addProject(QStringLiteral("A"), QStringLiteral("A"));
+    fx.addProject(QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A"));
+    fx.addProject(QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("B"));
+    fx.addProject(QStringLiteral("E"), QStringLiteral("E"), QStringLiteral("C"));
+    fx.addProject(QStringLiteral("D"), QStringLiteral("D"));
+    fx.addProject(QStringLiteral("L1"), QStringLiteral("L1"), QStringLiteral("L2"));
+    fx.addProject(QStringLiteral("L2"), QStringLiteral("L2"), QStringLiteral("L1"));
+    fx.addProject(QStringLiteral("gone"), QStringLiteral("gone"), QString(), 1);
+    fx.addContext(QStringLiteral("X"), QStringLiteral("X"));
+}
+
+}
+
+class TstProjectListModelEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void createByName_data() { addEngineRows(); }
+    void createByName();
+    void newLaneSortsAfterOrderedLanes_data() { addEngineRows(); }
+    void newLaneSortsAfterOrderedLanes();
+    void rowsCreatedInTheTree_data() { addEngineRows(); }
+    void rowsCreatedInTheTree();
+
+    void dropProject_data();
+    void dropProject();
+    void dropContext_data();
+    void dropContext();
+    void transferParent_data();
+    void transferParent();
+
+    void deletingContextMarksSubtreeAndLinks_data() { addEngineRows(); }
+    void deletingContextMarksSubtreeAndLinks();
+    void removeRowsOnlyBelowAParentRow_data() { addEngineRows(); }
+    void removeRowsOnlyBelowAParentRow();
+    void taskLists_data() { addEngineRows(); }
+    void taskLists();
+};
+
+void TstProjectListModelEdits::cleanup()
+{
+    TestDatabase::closeAll();
+}
+
+void TstProjectListModelEdits::createByName()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("A"), QStringLiteral("A"));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    const SyncLogMark log(fx.db);
+
+    const QString project = model->appendProject(QStringLiteral("Bob's plan"));
+    const QString context = model->appendContext(QStringLiteral("Calls"), QStringLiteral("A"));
+
+    QCOMPARE(project.size(), KDHelper::createUID().size());
+    QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("name"), project), QStringLiteral("Bob's plan"));
+    QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("super_uid"), project), kNull);
+    QCOMPARE(valueOf(fx.db, kContexts, QStringLiteral("super_uid"), context), QStringLiteral("A"));
+    QCOMPARE(log.added(), QStringList({QStringLiteral("INSERT aiprojects ") + project,
+                                       QStringLiteral("INSERT aicontexts ") + context}));
+    // The tree shows new records after the caller's reload.
+    QVERIFY(!model->indexForUID(project).isValid());
+    model->reloadProjects();
+    QVERIFY(model->indexForUID(project).isValid());
+}
+
+void TstProjectListModelEdits::newLaneSortsAfterOrderedLanes()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("P"));
+    fx.addProject(QStringLiteral("Q"), QStringLiteral("Q"));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    const QString first = model->appendSwimlane(QStringLiteral("first"), QString(), QStringLiteral("P"));
+    const QString second = model->appendSwimlane(QStringLiteral("second"), QString(), QStringLiteral("P"));
+    fx.insert(QStringLiteral("aikanbanstreamsorting"),
+              {{QStringLiteral("uid"), QStringLiteral("s1")}, {QStringLiteral("ASSOC_TYPE"), QStringLiteral("L")},
+               {QStringLiteral("ASSOC_TARGET"), QStringLiteral("P")},
+               {QStringLiteral("aikanbanstreams_uid"), second}, {QStringLiteral("sorting"), 0}});
+    const QString added = model->appendSwimlane(QStringLiteral("new"), QString(), QStringLiteral("P"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    QCOMPARE(ProjectListModel::getSwimLaneUIDListForProjectUID(QStringLiteral("P"), fx.db),
+             QStringList({InternalSwimlaneBacklog, second, first, added}));
+    QCOMPARE(ProjectListModel::getSwimLaneUIDListForProjectUID(QStringLiteral("Q"), fx.db),
+             QStringList({InternalSwimlaneBacklog}));
+}
+
+void TstProjectListModelEdits::rowsCreatedInTheTree()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("A"), QStringLiteral("A"));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    const int topRows = model->rowCount();
+
+    // Without a parent row: a top-level record of the caller's type.
+    const QString context = model->appendRowAsChildReturningUID(QModelIndex(), QStringLiteral("new"),
+                                                                 QStringLiteral("C"), 0);
+    QCOMPARE(valueOf(fx.db, kContexts, QStringLiteral("super_uid"), context), kNull);
+    QCOMPARE(model->rowCount(), topRows + 1);
+
+    // Below a project row: a project, whatever type the caller passed.
+    const QModelIndex parentRow = model->indexForUID(QStringLiteral("A"));
+    const int parentLevel = parentRow.data(ProjectListModel::LevelRole).toInt();
+    const QString child = model->appendRowAsChildReturningUID(parentRow, QStringLiteral("child"),
+                                                               QStringLiteral("C"), 2);
+    QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("super_uid"), child), QStringLiteral("A"));
+    QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("category"), child), QStringLiteral("2"));
+    const QModelIndex childRow = model->index(0, 0, parentRow);
+    QCOMPARE(childRow.data(ProjectListModel::LevelRole).toInt(), parentLevel + 1);
+
+    // Beside that child: another project below the same parent.
+    const SyncLogMark log(fx.db);
+    QVERIFY(model->appendRowAsSibling(childRow, QStringLiteral("sibling"), QStringLiteral("P"), 1));
+    QCOMPARE(model->rowCount(parentRow), 2);
+    QCOMPARE(columnValues(fx.db, QStringLiteral("select category from aiprojects where super_uid=? "
+                                                "and name=?"),
+                          {QStringLiteral("A"), QStringLiteral("sibling")}),
+             QStringList({QStringLiteral("1")}));
+    QCOMPARE(log.added().size(), 1);
+
+    // Beside a top-level row the parent is the root: nothing is created.
+    const SyncLogMark none(fx.db);
+    QVERIFY(model->appendRowAsSibling(parentRow, QStringLiteral("nothing"), QStringLiteral("P"), 0));
+    QVERIFY(none.added().isEmpty());
+}
+
+void TstProjectListModelEdits::dropProject_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QString>("parent");
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&](const char *name, const QString &target, bool moved, const QString &parent) {
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name)))
+                << engine << target << moved << parent;
+        };
+        row("onto its child", QStringLiteral("C"), false, QStringLiteral("A"));
+        row("onto its grandchild", QStringLiteral("E"), false, QStringLiteral("A"));
+        row("onto itself", QStringLiteral("B"), true, kNull);
+        row("onto the group", InternalProjects, true, kNull);
+        row("onto an unrelated project", QStringLiteral("D"), true, QStringLiteral("D"));
+        row("onto a project in a parent loop", QStringLiteral("L1"), true, QStringLiteral("L1"));
+        row("onto the archive", GlobalCompleted, false, QStringLiteral("A"));
+        row("onto a context", QStringLiteral("X"), false, QStringLiteral("A"));
+        row("onto a deleted project", QStringLiteral("gone"), false, QStringLiteral("A"));
+        row("onto nothing", QStringLiteral("missing"), false, QStringLiteral("A"));
+    }
+}
+
+void TstProjectListModelEdits::dropProject()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, target);
+    QFETCH(bool, moved);
+    QFETCH(QString, parent);
+    TaskFixture fx(engine);
+    addProjectTree(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    QSignalSpy reloads(model.get(), &ProjectListModel::projectListDidReload);
+    const SyncLogMark log(fx.db);
+
+    QCOMPARE(model->moveAIProjectUIDToAIProjectUID(target, QStringLiteral("B")), moved);
+
+    QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("super_uid"), QStringLiteral("B")), parent);
+    // The sub-tree travels with it.
+    QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("super_uid"), QStringLiteral("C")), QStringLiteral("B"));
+    QCOMPARE(log.added(), moved ? QStringList({QStringLiteral("UPDATE aiprojects B")}) : QStringList());
+    QVERIFY(!reloads.isEmpty());
+}
+
+void TstProjectListModelEdits::dropContext_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QString>("parent");
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&](const char *name, const QString &target, bool moved, const QString &parent) {
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name)))
+                << engine << target << moved << parent;
+        };
+        row("onto its grandchild", QStringLiteral("c3"), false, kNull);
+        row("onto a project", QStringLiteral("P"), false, kNull);
+        row("onto another context", QStringLiteral("other"), true, QStringLiteral("other"));
+        row("onto the group", InternalContexts, true, kNull);
+    }
+}
+
+void TstProjectListModelEdits::dropContext()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, target);
+    QFETCH(bool, moved);
+    QFETCH(QString, parent);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("P"));
+    fx.addContext(QStringLiteral("c1"), QStringLiteral("c1"));
+    fx.addContext(QStringLiteral("c2"), QStringLiteral("c2"), QStringLiteral("c1"));
+    fx.addContext(QStringLiteral("c3"), QStringLiteral("c3"), QStringLiteral("c2"));
+    fx.addContext(QStringLiteral("other"), QStringLiteral("other"));
+    auto model = libraryModel(fx.db, ProjectListModel::ContextTree);
+    const SyncLogMark log(fx.db);
+
+    QCOMPARE(model->moveAIContextUIDToAIContextUID(target, QStringLiteral("c1")), moved);
+
+    QCOMPARE(valueOf(fx.db, kContexts, QStringLiteral("super_uid"), QStringLiteral("c1")), parent);
+    QCOMPARE(log.added(), moved ? QStringList({QStringLiteral("UPDATE aicontexts c1")}) : QStringList());
+}
+
+void TstProjectListModelEdits::transferParent_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QString>("parent");
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&](const char *name, const char *target, const char *source, bool done, const QString &parent) {
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name)))
+                << engine << QString::fromLatin1(target) << QString::fromLatin1(source) << done << parent;
+        };
+        // Target B starts below A.
+        row("source top-level", "B", "D", true, kNull);
+        row("source below another", "B", "child of D", true, QStringLiteral("D"));
+        row("empty target", "", "D", false, QStringLiteral("A"));
+        row("source below the target", "B", "C", false, QStringLiteral("A"));
+        row("source below a descendant", "B", "E", false, QStringLiteral("A"));
+    }
+}
+
+void TstProjectListModelEdits::transferParent()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, target);
+    QFETCH(QString, source);
+    QFETCH(bool, done);
+    QFETCH(QString, parent);
+    TaskFixture fx(engine);
+    addProjectTree(fx);
+    fx.addProject(QStringLiteral("child of D"), QStringLiteral("child of D"), QStringLiteral("D"));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    const SyncLogMark log(fx.db);
+
+    QCOMPARE(model->transferAIProjectSuperUID(target, source), done);
+
+    QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("super_uid"), QStringLiteral("B")), parent);
+    QCOMPARE(log.added(), done ? QStringList({QStringLiteral("UPDATE aiprojects B")}) : QStringList());
+}
+
+void TstProjectListModelEdits::deletingContextMarksSubtreeAndLinks()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addContext(QStringLiteral("c1"), QStringLiteral("c1"));
+    fx.addContext(QStringLiteral("c2"), QStringLiteral("c2"), QStringLiteral("c1"));
+    fx.addContext(QStringLiteral("keep"), QStringLiteral("keep"));
+    fx.addTask(QStringLiteral("t"), GlobalInbox);
+    fx.linkContext(QStringLiteral("t"), QStringLiteral("c1"));
+    fx.linkContext(QStringLiteral("t"), QStringLiteral("c2"), 1);
+    fx.linkContext(QStringLiteral("t"), QStringLiteral("keep"));
+    fx.insert(QStringLiteral("aiprojectcontext"),
+              {{QStringLiteral("uid"), QStringLiteral("pc")}, {QStringLiteral("projectuid"), QStringLiteral("P")},
+               {QStringLiteral("contextuid"), QStringLiteral("c2")}});
+    auto model = libraryModel(fx.db, ProjectListModel::ContextTree);
+    const SyncLogMark log(fx.db);
+
+    // The scene controller's order: the sub-tree first, the context last.
+    QStringList uids = model->getSubcontextUIDListForContextUID(QStringLiteral("c1"));
+    uids << QStringLiteral("c1");
+    for (const QString &uid : uids) {
+        model->removeContextAssignmentsForContextUID(uid);
+        QVERIFY(model->removeContext(uid));
+    }
+
+    QCOMPARE(log.added(), QStringList({QStringLiteral("UPDATE aiitemcontext t@c2"),
+                                       QStringLiteral("UPDATE aiprojectcontext pc"),
+                                       QStringLiteral("UPDATE aicontexts c2"),
+                                       QStringLiteral("UPDATE aiitemcontext t@c1"),
+                                       QStringLiteral("UPDATE aicontexts c1")}));
+    QCOMPARE(columnValues(fx.db, QStringLiteral("select uid from aiitemcontext where deleted_flag=1 order by uid")),
+             QStringList({QStringLiteral("t@c1"), QStringLiteral("t@c2")}));
+    QCOMPARE(valueOf(fx.db, kContexts, QStringLiteral("deleted_flag"), QStringLiteral("keep")), kNull);
+    QVERIFY(!model->indexForUID(QStringLiteral("c1")).isValid());
+}
+
+void TstProjectListModelEdits::removeRowsOnlyBelowAParentRow()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("A"), QStringLiteral("A"));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    const QModelIndex parentRow = model->indexForUID(QStringLiteral("A"));
+    const QString child = model->appendRowAsChildReturningUID(parentRow, QStringLiteral("child"), QString(), 0);
+    const int topRows = model->rowCount();
+    const SyncLogMark log(fx.db);
+
+    QVERIFY(!model->removeRows(parentRow.row(), 1));
+    QCOMPARE(model->rowCount(), topRows);
+
+    QVERIFY(model->removeRows(0, 5, parentRow));
+    QCOMPARE(model->rowCount(parentRow), 0);
+    QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("deleted_flag"), child), QStringLiteral("1"));
+    QCOMPARE(log.added(), QStringList({QStringLiteral("UPDATE aiprojects ") + child}));
+}
+
+void TstProjectListModelEdits::taskLists()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addContext(QStringLiteral("C"), QStringLiteral("C"));
+    fx.addTask(QStringLiteral("live"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("trashed"), QStringLiteral("P"), {{QStringLiteral("deleted_flag"), 1}});
+    fx.linkContext(QStringLiteral("live"), QStringLiteral("C"));
+    fx.linkContext(QStringLiteral("trashed"), QStringLiteral("C"), 1);
+    fx.insert(QStringLiteral("aiitemcontext"), {{QStringLiteral("uid"), QStringLiteral("again")},
+                                                {QStringLiteral("itemuid"), QStringLiteral("live")},
+                                                {QStringLiteral("contextuid"), QStringLiteral("C")}});
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+
+    QCOMPARE(model->getUndeletedTasksForProjectUID(QStringLiteral("P")), QStringList({QStringLiteral("live")}));
+    QCOMPARE(ProjectListModel::getTasksUIDListForContextUID(QStringLiteral("C"), QSqlDatabase()),
+             QStringList({QStringLiteral("live"), QStringLiteral("trashed"), QStringLiteral("live")}));
+}
+
+QTEST_MAIN(TstProjectListModelEdits)
+#include "tst_projectlistmodel_edits.moc"
