@@ -10,6 +10,9 @@
 #include "data/dataobject.h"
 #include "data/kdhelper.h"
 #include "data/localehelper.h"
+#include "data/pickeractionobject.h"
+#include "data/pickermodel.h"
+#include "data/templatemodel.h"
 #include "views/kdgraphicslineitem.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdpopoveritem.h"
@@ -58,6 +61,9 @@ void registerAll()
     registerCreatable<KDQuickItemViewDrag>("KDQuickItemViewDrag");
     registerCreatable<KDQuickItemSwipeHandler>("KDQuickItemSwipeHandler");
     qmlRegisterType<DataObject>("com.kandrovell.DataObject", 1, 0, "DataObject");
+    registerCreatable<TemplateModel>("TemplateModel");
+    registerCreatable<PickerActionObject>("PickerActionObject");
+    registerCreatable<PickerModel>("PickerModel");
 }
 
 void publishContext(QQmlEngine *engine)

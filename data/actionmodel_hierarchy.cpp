@@ -138,7 +138,7 @@ bool ActionModel::setSuperUIDForUID(const QString &superUID, const QString &uid,
 int ActionModel::getItemCountForDuration(int startDuration, int endDuration) const
 {
     return getValueForSQL(QStringLiteral("select count(*) from aiitems where ") + kOpenAndLive
-                              + QStringLiteral(" and duration > ? and duration <= ?"),
+                              + QStringLiteral(" and duration >= ? and duration <= ?"),
                           {startDuration, endDuration})
         .toInt();
 }

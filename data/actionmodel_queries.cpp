@@ -469,7 +469,7 @@ ActionModel::SqlStatement ActionModel::durationCondition(const ListParameters &p
     if (p.durationMin == 0)
         s.add(durationPresent());
     else if (p.durationMin > 0)
-        s.add(QStringLiteral(" and ai.duration > ? "), {p.durationMin});
+        s.add(QStringLiteral(" and ai.duration >= ? "), {p.durationMin});
     if (p.durationMax == 0)
         s.add(durationPresent());
     else if (p.durationMax > 0)

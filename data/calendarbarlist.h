@@ -1,18 +1,42 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 
-// The date (mode 0) or duration (mode 1) row of the filter bar. Not built
-// yet: the row is empty.
+class CalendarBarObject;
+
+// The date (mode 0) or duration (mode 1) row of the filter bar, built once;
+// any other mode gives an empty row. The list owns its entries.
 class CalendarBarList : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<CalendarBarObject> list READ list NOTIFY listChanged)
 
 public:
-    explicit CalendarBarList(int mode = 0, QObject *parent = nullptr);
+    enum Mode { DateEntries = 0, DurationEntries = 1 };
+
+    explicit CalendarBarList(int mode = DateEntries, QObject *parent = nullptr);
+    // The date row as it is built at the local moment now.
+    CalendarBarList(int mode, const QDateTime &now, QObject *parent = nullptr);
+    ~CalendarBarList() override;
 
     int mode() const { return m_mode; }
+    QQmlListProperty<CalendarBarObject> list();
+    const QList<CalendarBarObject *> &entries() const { return m_entries; }
+
+signals:
+    void listChanged();
 
 private:
+    void buildDateEntries(const QDateTime &now);
+    void buildDurationEntries();
+    void addDateEntry(const QString &title, const QString &action, bool small, int number,
+                      const QDateTime &start, const QDateTime &end, bool marker = false);
+    void addDurationEntry(const QString &title, const QString &action, bool small, int number,
+                          int duration, int durationEnd);
+
     int m_mode;
+    QList<CalendarBarObject *> m_entries;
 };

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-class KDPrivateCloudSyncController;
+class SyncDispatcher;
 
 // The library model behind the sidebar's focus, project and context tabs and
 // behind the project and swim-lane pickers. Every kind is one flat list under
@@ -125,7 +125,7 @@ public:
     void setLibraryDarkUIStyle(bool dark);
     void setLibraryUIStyle(int style);
     void setTextSizeStep(int step);
-    void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
+    void setPrivateCloudSyncController(SyncDispatcher *controller);
 
     QStringList collapsedFocuses() const { return m_collapsedFocuses; }
     QStringList collapsedProjects() const { return m_collapsedProjects; }
@@ -386,5 +386,5 @@ private:
     bool m_darkStyle = true;
     ProjectItem *m_rootItem = nullptr;
     QString m_selectedProjectUID;
-    KDPrivateCloudSyncController *m_cloudController = nullptr;
+    SyncDispatcher *m_cloudController = nullptr;
 };

@@ -458,7 +458,7 @@ void ProjectListModel::setTextSizeStep(int step)
     emit layoutChanged();
 }
 
-void ProjectListModel::setPrivateCloudSyncController(KDPrivateCloudSyncController *controller)
+void ProjectListModel::setPrivateCloudSyncController(SyncDispatcher *controller)
 {
     m_cloudController = controller;
 }

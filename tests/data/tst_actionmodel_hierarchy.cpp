@@ -157,8 +157,10 @@ void TstActionModelHierarchy::counts()
 
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("end_dt"), from, till), 1);
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("end_dt) or (1=1"), from, till), 0);
-    QCOMPARE(model->getItemCountForDuration(10, 30), 1);
-    QCOMPARE(model->getItemCountForDuration(0, 30), 2);
+    // Both bounds count, so neighbouring bars (1-10, 11-30) leave no gap.
+    QCOMPARE(model->getItemCountForDuration(11, 30), 1);
+    QCOMPARE(model->getItemCountForDuration(1, 10), 1);
+    QCOMPARE(model->getItemCountForDuration(10, 30), 2);
 }
 
 void TstActionModelHierarchy::notesAndEvents()

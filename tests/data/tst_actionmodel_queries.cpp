@@ -401,8 +401,9 @@ void TstActionModelQueries::durationPerspective_data()
     for (const QString &engine : TestDatabase::engines()) {
         engineRow(engine, "no bounds: tasks without duration") << -1 << -1 << QStringList{"none"};
         engineRow(engine, "up to an hour") << 0 << 60 << QStringList{"d30", "d60"};
-        engineRow(engine, "above half an hour") << 30 << 90 << QStringList{"d60", "d90"};
-        engineRow(engine, "above an hour") << 60 << -1 << QStringList{"d90"};
+        engineRow(engine, "from 31 minutes") << 31 << 90 << QStringList{"d60", "d90"};
+        engineRow(engine, "from 61 minutes") << 61 << -1 << QStringList{"d90"};
+        engineRow(engine, "both bounds count") << 30 << 60 << QStringList{"d30", "d60"};
     }
 }
 

@@ -1,0 +1,94 @@
+#include "app/qmltypes.h"
+#include "data/contextmodel.h"
+#include "data/dbhandler.h"
+#include "data/kdcalendarmodel.h"
+#include "data/progressmodel.h"
+#include "data/subtasksmodel.h"
+#include "platform/calendargateway.h"
+#include "tests/support/qmltestharness.h"
+#include "tests/support/qmlwarningguard.h"
+#include "tests/support/testdatabase.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSqlQuery>
+#include <QtQuickTest>
+#include <cstdio>
+#include <cstdlib>
+
+// The picker and calendar models as the documents receive them: built on
+// a small SQLite database and a fixture calendar, published under the
+// context property names their documents read.
+class QmlModelsSetup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { QmlTypes::registerAll(); }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QmlTypes::publishContext(engine);
+        QmlTestHarness::install(engine);
+        m_guard.watch(engine);
+        const QSqlDatabase db = openFilledDatabase();
+        installCalendar();
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("contextModel"), new ContextModel(db, QStringLiteral("t1"), QString(), engine));
+        context->setContextProperty(QStringLiteral("subtasksModel"),
+                                    new SubtasksModel(db, QStringLiteral("p1"), QStringLiteral("t1"), engine));
+        context->setContextProperty(QStringLiteral("progressHistoryModel"), new ProgressModel(db, QStringLiteral("t1"), engine));
+        const QDateTime today(QDate::currentDate(), QTime(0, 0));
+        context->setContextProperty(QStringLiteral("calendarSelectionModel"),
+                                    new KDCalendarModel(today, today.addDays(1), engine));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_guard.isClean())
+            return;
+        for (const QString &w : m_guard.warnings())
+            std::fprintf(stderr, "QML warning: %s\n", qPrintable(w));
+        std::fprintf(stderr, "FAIL: QML warnings were reported\n");
+        std::exit(1);
+    }
+
+private:
+    static QSqlDatabase openFilledDatabase()
+    {
+        QSqlDatabase db = TestDatabase::openEmpty(TestDatabase::sqlite());
+        DBHandler().createSQLiteTablesOnConnection(db);
+        QSqlQuery query(db);
+        const char *rows[] = {
+            "insert into aicontexts (uid, subject) values ('c-home', 'Home')",
+            "insert into aicontexts (uid, subject, super_uid) values ('c-desk', 'Desk', 'c-home')",
+            "insert into aiitemcontext (uid, itemuid, contextuid) values ('l1', 't1', 'c-desk')",
+            "insert into aiitems (uid, name, aiprojects_uid) values ('t1', 'Move', 'p1')",
+            "insert into aiitems (uid, name, super_uid, completed_dt) values ('s1', 'Pack', 't1', '2024-01-01 10:00:00 +0000')",
+            "insert into aiitems (uid, name, super_uid) values ('s2', 'Book van', 't1')",
+            "insert into aiitemprogress (uid, itemuid, results, progresspercent, entrydts) "
+            "values ('g1', 't1', 'Boxes bought', 40, '2024-02-01 08:00:00 +0000')",
+        };
+        for (const char *sql : rows)
+            query.exec(QString::fromLatin1(sql));
+        return db;
+    }
+
+    static void installCalendar()
+    {
+        auto *gateway = new FixtureCalendarGateway;
+        CalendarEvent call;
+        call.subject = QStringLiteral("Call Anna");
+        call.entryId = QStringLiteral("ev-1");
+        call.start = QDateTime(QDate::currentDate(), QTime(9, 0));
+        call.end = QDateTime(QDate::currentDate(), QTime(9, 30));
+        call.color = QColor(Qt::red);
+        gateway->addEvent(call);
+        CalendarGateway::setInstance(gateway);
+    }
+
+    QmlWarningGuard m_guard;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tollibar_qml_models, QmlModelsSetup)
+
+#include "tst_qml_models.moc"
