@@ -1,5 +1,7 @@
 #include "data/checklistmodel.h"
 
+#include <algorithm>
+
 #include "data/kddbhelper.h"
 #include "data/kdhelper.h"
 #include "data/sqldialect.h"
@@ -160,4 +162,26 @@ QHash<int, QByteArray> CheckListModel::roleNames() const
     return {{SubjectRole, "subject"},     {IsSelectedRole, "isSelected"}, {IsSelectedImagePathRole, "isSelectedImagePath"},
             {NameRole, "name"},           {LevelRole, "level"},           {IsOpenedRole, "isOpened"},
             {HasChildrenRole, "hasChildren"}, {UidRole, "uid"},          {ViewSettingsRole, "viewsettings"}};
+}
+
+void CheckListModel::appendLevel(QSqlQuery &query, int depth, bool recurse, bool selectedAsNumber)
+{
+    QVector<QVector<QVariant>> rows;
+    while (query.next()) {
+        const QVariant selected = selectedAsNumber ? QVariant(query.value(4).toInt()) : QVariant(query.value(4).toString());
+        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), depth,
+                     selected, query.value(3).toString()});
+    }
+    // SQLite's default order: the bytes of the UTF-8 text, on both engines.
+    std::stable_sort(rows.begin(), rows.end(), [](const QVector<QVariant> &a, const QVector<QVariant> &b) {
+        return a.at(0).toString().toUtf8() < b.at(0).toString().toUtf8();
+    });
+    for (const QVector<QVariant> &row : qAsConst(rows)) {
+        const QString uid = row.at(UIDColumn).toString();
+        if (!markVisited(uid))
+            continue;
+        appendRow(row);
+        if (recurse)
+            loadLevel(uid, depth + 1);
+    }
 }

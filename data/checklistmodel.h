@@ -57,6 +57,12 @@ protected:
     // True the first time a uid is seen in this load: parent links may loop.
     bool markVisited(const QString &uid) { return !m_visited.contains(uid) && (m_visited.insert(uid), true); }
     void signalRowChanged(int row);
+    // One level of the tree below parentUID; subclasses compose the query.
+    virtual void loadLevel(const QString &parentUID, int depth) = 0;
+    // Appends the rows of an executed level query (tag, type, uid, extra,
+    // selected), in SQLite's text order, each uid once; recurses into the
+    // children when asked.
+    void appendLevel(QSqlQuery &query, int depth, bool recurse, bool selectedAsNumber);
     // A new context, logged; its uid, or the empty text when the insert failed.
     QString createContext(const QString &tag, const QString &super_uid);
 

@@ -11,14 +11,6 @@ namespace {
 const QString kContexts = QStringLiteral("aicontexts");
 const QString kLive = QStringLiteral("(deleted_flag = 0 or deleted_flag is null)");
 
-// SQLite's default order: the bytes of the UTF-8 text, NULL first.
-void sortBySubject(QVector<QVector<QVariant>> &rows)
-{
-    std::stable_sort(rows.begin(), rows.end(), [](const QVector<QVariant> &a, const QVector<QVariant> &b) {
-        return a.at(0).toString().toUtf8() < b.at(0).toString().toUtf8();
-    });
-}
-
 }
 
 ContextModel::ContextModel(const QSqlDatabase &db, const QString &selectedItemUID, const QString &contextType,
@@ -78,19 +70,7 @@ void ContextModel::loadLevel(const QString &parentUID, int depth)
     QSqlQuery query(m_db);
     if (!run(query, sql, values))
         return;
-    QVector<QVector<QVariant>> rows;
-    while (query.next())
-        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), depth,
-                     query.value(4).toString(), query.value(3).toString()});
-    sortBySubject(rows);
-    for (const QVector<QVariant> &row : qAsConst(rows)) {
-        const QString uid = row.at(UIDColumn).toString();
-        if (!markVisited(uid))
-            continue;
-        appendRow(row);
-        if (searchstring.isEmpty())
-            loadLevel(uid, depth + 1);
-    }
+    appendLevel(query, depth, searchstring.isEmpty(), false);
 }
 
 void ContextModel::switchSelectionOnItem(int numIndex)

@@ -28,7 +28,7 @@ public slots:
 
 private:
     void setupModelDataFromDatabase();
-    void loadLevel(const QString &parentUID, int depth);
+    void loadLevel(const QString &parentUID, int depth) override;
     bool isPlaceholder() const { return selectedItemUID == quickAddPlaceholder(); }
     QString linkTable() const;
     QString ownerColumn() const;

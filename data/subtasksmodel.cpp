@@ -5,18 +5,6 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-namespace {
-
-// SQLite's default order: the bytes of the UTF-8 text, NULL first.
-void sortByName(QVector<QVector<QVariant>> &rows)
-{
-    std::stable_sort(rows.begin(), rows.end(), [](const QVector<QVariant> &a, const QVector<QVariant> &b) {
-        return a.at(0).toString().toUtf8() < b.at(0).toString().toUtf8();
-    });
-}
-
-}
-
 SubtasksModel::SubtasksModel(const QSqlDatabase &db, const QString &projectUID, const QString &taskUID,
                              QObject *parent, const QString &searchstring)
     : CheckListModel(db, QStringLiteral("flagged"), QStringLiteral("aiitems"), QStringLiteral("name"), parent)
@@ -53,19 +41,7 @@ void SubtasksModel::loadLevel(const QString &parentUID, int depth)
     QSqlQuery query(m_db);
     if (!run(query, sql, values))
         return;
-    QVector<QVector<QVariant>> rows;
-    while (query.next())
-        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), depth,
-                     query.value(4).toInt(), query.value(3).toString()});
-    sortByName(rows);
-    for (const QVector<QVariant> &row : qAsConst(rows)) {
-        const QString uid = row.at(UIDColumn).toString();
-        if (!markVisited(uid))
-            continue;
-        appendRow(row);
-        if (searchstring.isEmpty())
-            loadLevel(uid, depth + 1);
-    }
+    appendLevel(query, depth, searchstring.isEmpty(), true);
 }
 
 void SubtasksModel::switchSelectionOnItem(int numIndex)

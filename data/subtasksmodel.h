@@ -23,7 +23,7 @@ public slots:
 
 private:
     void setupModelDataFromDatabase();
-    void loadLevel(const QString &parentUID, int depth);
+    void loadLevel(const QString &parentUID, int depth) override;
 
     QString projectUID;
     QString selectedItemUID;
