@@ -61,14 +61,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-void dropConnection(const QString &name)
-{
-    if (!QSqlDatabase::contains(name))
-        return;
-    QSqlDatabase::database(name, false).close();
-    QSqlDatabase::removeDatabase(name);
-}
-
 QStringList rows(QSqlDatabase db, const QString &sql)
 {
     QStringList values;
@@ -154,8 +146,8 @@ private slots:
 
     void cleanup()
     {
-        dropConnection(QStringLiteral("SETUP"));
-        dropConnection(QStringLiteral("MASTER"));
+        TestDatabase::dropConnection(QStringLiteral("SETUP"));
+        TestDatabase::dropConnection(QStringLiteral("MASTER"));
         TestDatabase::closeAll();
         DialogService::setInstance(nullptr);
     }

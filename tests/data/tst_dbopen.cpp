@@ -47,14 +47,6 @@ QSqlDatabase master()
     return QSqlDatabase::database(kMaster, false);
 }
 
-void dropConnection(const QString &name)
-{
-    if (!QSqlDatabase::contains(name))
-        return;
-    QSqlDatabase::database(name, false).close();
-    QSqlDatabase::removeDatabase(name);
-}
-
 QStringList column(QSqlDatabase db, const QString &sql)
 {
     QStringList values;
@@ -151,8 +143,8 @@ private slots:
 
     void cleanup()
     {
-        dropConnection(kMaster);
-        dropConnection(QStringLiteral("SETUP"));
+        TestDatabase::dropConnection(kMaster);
+        TestDatabase::dropConnection(QStringLiteral("SETUP"));
         TestDatabase::closeAll();
         DialogService::setInstance(nullptr);
     }
@@ -208,7 +200,7 @@ private slots:
         QSqlQuery(master()).exec(QStringLiteral("DELETE FROM aiprojects WHERE id = 65535"));
         QSqlQuery(master()).exec(QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES ('P1', 'Mine')"));
         const QStringList projectsBefore = column(master(), QStringLiteral("SELECT uid FROM aiprojects ORDER BY uid"));
-        dropConnection(kMaster);
+        TestDatabase::dropConnection(kMaster);
 
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         QCOMPARE(column(master(), QStringLiteral("SELECT uid FROM aiprojects ORDER BY uid")), projectsBefore);
@@ -245,7 +237,7 @@ private slots:
         if (chosenFile == QLatin1String("good")) {
             path = dir.filePath(QStringLiteral("good.tdb"));
             QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(path));
-            dropConnection(QStringLiteral("SETUP"));
+            TestDatabase::dropConnection(QStringLiteral("SETUP"));
         } else if (chosenFile == QLatin1String("new")) {
             path = dir.filePath(QStringLiteral("new.tdb"));
         }

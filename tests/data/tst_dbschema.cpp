@@ -139,33 +139,10 @@ const QVector<BuiltInRow> kBuiltInRows = {
     {65534, QStringLiteral("GLOBAL COMPLETED"), QStringLiteral("Completed"), 65534, QString()},
 };
 
-bool isPostgres(const QString &engine)
-{
-    return engine == TestDatabase::postgresql();
-}
-
-QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
-{
-    // The server prepares no DDL: statements without values run as they are.
-    QSqlQuery query(db);
-    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!ok || (!values.isEmpty() && !query.exec()))
-        qFatal("statement failed: %s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    return query;
-}
-
-QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query = run(db, sql, values);
-    return query.next() ? query.value(0) : QVariant();
-}
-
 // Every row as text, for before/after comparisons.
 QStringList snapshot(QSqlDatabase db, const QString &sql)
 {
-    QSqlQuery query = run(db, sql);
+    QSqlQuery query = TestDatabase::run(db, sql);
     QStringList rows;
     while (query.next()) {
         QStringList fields;
@@ -178,7 +155,7 @@ QStringList snapshot(QSqlDatabase db, const QString &sql)
 
 QStringList sqliteColumns(QSqlDatabase db, const QString &table)
 {
-    QSqlQuery query = run(db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
+    QSqlQuery query = TestDatabase::run(db, QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
                                              "ORDER BY cid"),
                           {table});
     QStringList columns;
@@ -206,7 +183,7 @@ QString postgresDefault(const QString &expression)
 
 QStringList postgresColumns(QSqlDatabase db, const QString &table)
 {
-    QSqlQuery query = run(db, QStringLiteral(
+    QSqlQuery query = TestDatabase::run(db, QStringLiteral(
         "SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, pg_get_expr(d.adbin, d.adrelid) "
         "FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
         "WHERE a.attrelid = CAST(? AS regclass) AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
@@ -241,14 +218,14 @@ QString inPostgresWords(QString column)
 
 QStringList sqliteIndexes(QSqlDatabase db, const QString &table)
 {
-    QSqlQuery query = run(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+    QSqlQuery query = TestDatabase::run(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
                                              "AND sql IS NOT NULL ORDER BY name"),
                           {table});
     QStringList indexes;
     while (query.next()) {
         const QString name = query.value(0).toString();
         QStringList columns;
-        QSqlQuery info = run(db, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {name});
+        QSqlQuery info = TestDatabase::run(db, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {name});
         while (info.next())
             columns << info.value(0).toString();
         indexes << name + QLatin1Char('(') + columns.join(QLatin1Char(',')) + QLatin1Char(')');
@@ -258,7 +235,7 @@ QStringList sqliteIndexes(QSqlDatabase db, const QString &table)
 
 QStringList postgresIndexes(QSqlDatabase db, const QString &table)
 {
-    QSqlQuery query = run(db, QStringLiteral("SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = "
+    QSqlQuery query = TestDatabase::run(db, QStringLiteral("SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = "
                                              "current_schema() AND tablename = ? AND indexname NOT LIKE '%\\_pkey' "
                                              "ORDER BY indexname"),
                           {table});
@@ -290,8 +267,8 @@ const QString kAllProjects = QStringLiteral("SELECT * FROM aiprojects ORDER BY i
 
 qint64 insertProject(QSqlDatabase db, const QString &uid)
 {
-    run(db, QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES (?, ?)"), {uid, QStringLiteral("Project")});
-    return scalar(db, QStringLiteral("SELECT id FROM aiprojects WHERE uid = ?"), {uid}).toLongLong();
+    TestDatabase::run(db, QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES (?, ?)"), {uid, QStringLiteral("Project")});
+    return TestDatabase::scalar(db, QStringLiteral("SELECT id FROM aiprojects WHERE uid = ?"), {uid}).toLongLong();
 }
 
 // Messages reaching the debug output while a test part runs.
@@ -364,7 +341,7 @@ void DBSchemaTest::newDatabaseHasTheTable_data()
         for (const ExpectedTable &table : kExpectedTables) {
             QStringList columns = QString::fromLatin1(table.columns).split(QStringLiteral(", "));
             QStringList indexes = QString::fromLatin1(table.indexes).split(QStringLiteral("; "), Qt::SkipEmptyParts);
-            if (isPostgres(engine)) {
+            if (TestDatabase::isPostgres(engine)) {
                 for (QString &column : columns)
                     column = inPostgresWords(column);
                 for (QString &index : indexes)
@@ -385,7 +362,7 @@ void DBSchemaTest::newDatabaseHasTheTable()
 
     QSqlDatabase db = createDatabase(engine);
 
-    if (isPostgres(engine)) {
+    if (TestDatabase::isPostgres(engine)) {
         QCOMPARE(postgresColumns(db, table), columns);
         QCOMPARE(sorted(postgresIndexes(db, table)), indexes);
     } else {
@@ -404,7 +381,7 @@ void DBSchemaTest::newDatabaseHasOnlyTheSchemaTablesAtCurrentVersion()
     QFETCH(QString, engine);
     QSqlDatabase db = createDatabase(engine);
 
-    const QString tables = isPostgres(engine)
+    const QString tables = TestDatabase::isPostgres(engine)
         ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()")
         : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
                          "ESCAPE '\\'");
@@ -426,7 +403,7 @@ void DBSchemaTest::creationFailureLeavesNothingBehind()
     QFETCH(QString, engine);
     QSqlDatabase db = TestDatabase::openEmpty(engine);
     // A table holding the name of one of the indexes makes that index fail.
-    run(db, QStringLiteral("CREATE TABLE aiitems_uid (x integer)"));
+    TestDatabase::run(db, QStringLiteral("CREATE TABLE aiitems_uid (x integer)"));
 
     DBHandler handler;
     QVERIFY(!handler.createSQLiteTablesOnConnection(db));
@@ -446,9 +423,9 @@ void DBSchemaTest::builtInRowsHoldTheirValues()
     QFETCH(QString, engine);
     QSqlDatabase db = createDatabase(engine);
 
-    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM aiprojects")).toInt(), kBuiltInRows.size());
+    QCOMPARE(TestDatabase::scalar(db, QStringLiteral("SELECT count(*) FROM aiprojects")).toInt(), kBuiltInRows.size());
     for (const BuiltInRow &expected : kBuiltInRows) {
-        QSqlQuery query = run(db, QStringLiteral("SELECT * FROM aiprojects WHERE id = ?"), {expected.id});
+        QSqlQuery query = TestDatabase::run(db, QStringLiteral("SELECT * FROM aiprojects WHERE id = ?"), {expected.id});
         QVERIFY2(query.next(), qPrintable(expected.uid));
         const QSqlRecord row = query.record();
         const QMap<QString, QVariant> listed = {
@@ -485,11 +462,11 @@ void DBSchemaTest::preloadAddsOnlyMissingRows()
     QVERIFY(handler.preloadTablesOnConnection(db));
     QCOMPARE(snapshot(db, kAllProjects), original);
 
-    run(db, QStringLiteral("DELETE FROM aiprojects WHERE id = 65535"));
+    TestDatabase::run(db, QStringLiteral("DELETE FROM aiprojects WHERE id = 65535"));
     QVERIFY(handler.preloadTablesOnConnection(db));
     QCOMPARE(snapshot(db, kAllProjects), original);
 
-    run(db, QStringLiteral("DELETE FROM aiprojects"));
+    TestDatabase::run(db, QStringLiteral("DELETE FROM aiprojects"));
     QVERIFY(handler.preloadTablesOnConnection(db));
     QCOMPARE(snapshot(db, kAllProjects), original);
 }
@@ -509,7 +486,7 @@ void DBSchemaTest::newProjectsGetIdsAboveBuiltInRows()
 
     // After all rows were deleted and the built-in rows restored, ids are
     // still not handed out twice.
-    run(db, QStringLiteral("DELETE FROM aiprojects"));
+    TestDatabase::run(db, QStringLiteral("DELETE FROM aiprojects"));
     QVERIFY(DBHandler().preloadTablesOnConnection(db));
     const qint64 second = insertProject(db, QStringLiteral("second"));
     QVERIFY2(second > first, qPrintable(QString::number(second)));
@@ -533,7 +510,7 @@ void DBSchemaTest::configValuesAreStoredByKey()
     QCOMPARE(handler.getConfigValue(db, key), value);
     QCOMPARE(handler.setConfigValue(db, QStringLiteral("second"), key), value);
     QCOMPARE(handler.getConfigValue(db, key), QStringLiteral("second"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM aiconfig WHERE ckey = ?"), {key}).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(db, QStringLiteral("SELECT count(*) FROM aiconfig WHERE ckey = ?"), {key}).toInt(), 1);
     QCOMPARE(handler.getConfigValue(db, QStringLiteral("database.tables.version")), QStringLiteral("7"));
 }
 
@@ -597,11 +574,11 @@ void DBSchemaTest::likePatternMatchesItsTextOnly()
     QCOMPARE(SqlDialect::escapeLikePattern(text), escaped);
 
     QSqlDatabase db = TestDatabase::openEmpty(engine);
-    run(db, QStringLiteral("CREATE TABLE t (v varchar(40))"));
+    TestDatabase::run(db, QStringLiteral("CREATE TABLE t (v varchar(40))"));
     for (const char *value : {"50% off", "500 off", "a_b", "axb", "c:\\temp", "c:temp"})
-        run(db, QStringLiteral("INSERT INTO t (v) VALUES (?)"), {QString::fromLatin1(value)});
+        TestDatabase::run(db, QStringLiteral("INSERT INTO t (v) VALUES (?)"), {QString::fromLatin1(value)});
     const QString sql = QStringLiteral("SELECT v FROM t WHERE v LIKE ? %1 ORDER BY v").arg(SqlDialect::likeEscapeClause());
-    QSqlQuery query = run(db, sql, {QLatin1Char('%') + SqlDialect::escapeLikePattern(text) + QLatin1Char('%')});
+    QSqlQuery query = TestDatabase::run(db, sql, {QLatin1Char('%') + SqlDialect::escapeLikePattern(text) + QLatin1Char('%')});
     QStringList found;
     while (query.next())
         found << query.value(0).toString();
@@ -615,7 +592,7 @@ void DBSchemaTest::columnNamesFollowTheEngineCase_data()
     QTest::addColumn<bool>("found");
     for (const QString &engine : TestDatabase::engines()) {
         QTest::addRow("%s/as declared", qPrintable(engine)) << engine << "AITYPE" << true;
-        QTest::addRow("%s/lower case", qPrintable(engine)) << engine << "aitype" << isPostgres(engine);
+        QTest::addRow("%s/lower case", qPrintable(engine)) << engine << "aitype" << TestDatabase::isPostgres(engine);
         QTest::addRow("%s/missing", qPrintable(engine)) << engine << "AITYPES" << false;
     }
 }
@@ -640,7 +617,7 @@ void DBSchemaTest::compactRunsOnBothEngines()
 {
     QFETCH(QString, engine);
     QSqlDatabase db = createDatabase(engine);
-    run(db, QStringLiteral("DELETE FROM aiprojects"));
+    TestDatabase::run(db, QStringLiteral("DELETE FROM aiprojects"));
     QVERIFY(SqlDialect::compact(db));
 }
 
@@ -668,16 +645,16 @@ void DBSchemaTest::nestedTransactionsJoinTheOuterOne()
     QFETCH(bool, outerResult);
     QFETCH(int, rowsKept);
     QSqlDatabase db = TestDatabase::openEmpty(engine);
-    run(db, QStringLiteral("CREATE TABLE t (v integer)"));
+    TestDatabase::run(db, QStringLiteral("CREATE TABLE t (v integer)"));
     bool committed = false;
     {
         SqlTransaction outer(db);
         QVERIFY(outer.isActive());
-        run(db, QStringLiteral("INSERT INTO t (v) VALUES (1)"));
+        TestDatabase::run(db, QStringLiteral("INSERT INTO t (v) VALUES (1)"));
         {
             SqlTransaction inner(db);
             QVERIFY(inner.isActive());
-            run(db, QStringLiteral("INSERT INTO t (v) VALUES (2)"));
+            TestDatabase::run(db, QStringLiteral("INSERT INTO t (v) VALUES (2)"));
             if (innerCommits)
                 QVERIFY(inner.commit());
         }
@@ -685,13 +662,13 @@ void DBSchemaTest::nestedTransactionsJoinTheOuterOne()
             committed = outer.commit();
     }
     QCOMPARE(committed, outerResult);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM t")).toInt(), rowsKept);
+    QCOMPARE(TestDatabase::scalar(db, QStringLiteral("SELECT count(*) FROM t")).toInt(), rowsKept);
 
     // The connection is free for a new transaction afterwards.
     SqlTransaction next(db);
-    run(db, QStringLiteral("INSERT INTO t (v) VALUES (3)"));
+    TestDatabase::run(db, QStringLiteral("INSERT INTO t (v) VALUES (3)"));
     QVERIFY(next.commit());
-    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM t")).toInt(), rowsKept + 1);
+    QCOMPARE(TestDatabase::scalar(db, QStringLiteral("SELECT count(*) FROM t")).toInt(), rowsKept + 1);
 }
 
 void DBSchemaTest::traceLinesAreSilentUnlessSwitchedOn_data()

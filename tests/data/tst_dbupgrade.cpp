@@ -44,29 +44,6 @@ const QVector<QPair<QString, QStringList>> kLaterColumns = {
       QStringLiteral("modified_dt"), QStringLiteral("deleted_dt"), QStringLiteral("deleted_flag")}},
 };
 
-bool isPostgres(const QString &engine)
-{
-    return engine == TestDatabase::postgresql();
-}
-
-QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
-{
-    // The server prepares no DDL: statements without values run as they are.
-    QSqlQuery query(db);
-    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!ok || (!values.isEmpty() && !query.exec()))
-        qFatal("statement failed: %s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    return query;
-}
-
-QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query = run(db, sql, values);
-    return query.next() ? query.value(0) : QVariant();
-}
-
 QString version(QSqlDatabase db)
 {
     return DBHandler().getConfigValue(db, kVersionKey);
@@ -74,7 +51,7 @@ QString version(QSqlDatabase db)
 
 void setVersion(QSqlDatabase db, const QString &value)
 {
-    run(db, QStringLiteral("UPDATE aiconfig SET value = ? WHERE ckey = ?"), {value, kVersionKey});
+    TestDatabase::run(db, QStringLiteral("UPDATE aiconfig SET value = ? WHERE ckey = ?"), {value, kVersionKey});
 }
 
 bool hasTable(QSqlDatabase db, const QString &table)
@@ -97,13 +74,13 @@ QSqlDatabase versionOneDatabase(const QString &engine)
 {
     QSqlDatabase db = createDatabase(engine);
     for (const QString &index : kLaterIndexes)
-        run(db, QStringLiteral("DROP INDEX %1").arg(index));
+        TestDatabase::run(db, QStringLiteral("DROP INDEX %1").arg(index));
     for (const auto &table : kLaterColumns) {
         for (const QString &column : table.second)
-            run(db, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table.first, column));
+            TestDatabase::run(db, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table.first, column));
     }
     for (const QString &table : kLaterTables)
-        run(db, QStringLiteral("DROP TABLE %1").arg(table));
+        TestDatabase::run(db, QStringLiteral("DROP TABLE %1").arg(table));
     return db;
 }
 
@@ -119,7 +96,7 @@ QStringList schemaOf(QSqlDatabase db)
     for (const DBHandler::SchemaTable &table : DBHandler::schemaTables()) {
         QStringList columns = SqlDialect::columnsOf(db, table.name);
         QStringList names;
-        QSqlQuery query = run(db, indexes, {table.name});
+        QSqlQuery query = TestDatabase::run(db, indexes, {table.name});
         while (query.next())
             names << query.value(0).toString();
         columns.sort();
@@ -132,14 +109,14 @@ QStringList schemaOf(QSqlDatabase db)
 
 qint64 insertItem(QSqlDatabase db, const QVariant &uid, const QString &column, const QVariant &value)
 {
-    run(db, QStringLiteral("INSERT INTO aiitems (uid, name, %1) VALUES (?, ?, ?)").arg(column),
+    TestDatabase::run(db, QStringLiteral("INSERT INTO aiitems (uid, name, %1) VALUES (?, ?, ?)").arg(column),
         {uid, QStringLiteral("task"), value});
-    return scalar(db, QStringLiteral("SELECT max(id) FROM aiitems")).toLongLong();
+    return TestDatabase::scalar(db, QStringLiteral("SELECT max(id) FROM aiitems")).toLongLong();
 }
 
 QVariant itemValue(QSqlDatabase db, qint64 id, const QString &column)
 {
-    return scalar(db, QStringLiteral("SELECT %1 FROM aiitems WHERE id = ?").arg(column), {id});
+    return TestDatabase::scalar(db, QStringLiteral("SELECT %1 FROM aiitems WHERE id = ?").arg(column), {id});
 }
 
 QByteArray fileBytes(const QString &path)
@@ -230,7 +207,7 @@ void DBUpgradeTest::versionOneValuesAreConverted_data()
         row("unreadable") << "review_dt" << "next tuesday" << "next tuesday";
         row("date only") << "start_dt" << "2021-03-04" << "2021-03-04";
         // Durations in days:hours:minutes only ever existed in SQLite files.
-        if (isPostgres(engine))
+        if (TestDatabase::isPostgres(engine))
             continue;
         row("days hours minutes") << "duration" << "1:2:30" << "1590";
         row("hours minutes") << "duration" << "2:30" << "150";
@@ -250,8 +227,8 @@ void DBUpgradeTest::versionOneValuesAreConverted()
     QVERIFY(DBHandler().fixupDB(db));
 
     QCOMPARE(itemValue(db, id, column).toString(), expected);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM aisynclog")).toInt(), 0);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM aisyncdispatch")).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(db, QStringLiteral("SELECT count(*) FROM aisynclog")).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(db, QStringLiteral("SELECT count(*) FROM aisyncdispatch")).toInt(), 0);
 }
 
 void DBUpgradeTest::conversionsMatchRowsById_data()
@@ -289,7 +266,7 @@ void DBUpgradeTest::upgradedTablesKeepTheirOwnColumnOrder()
     QSqlDatabase upgraded = versionOneDatabase(engine);
     QVERIFY(DBHandler().fixupDB(upgraded));
     QSqlDatabase created = createDatabase(engine, kFresh);
-    const QString aitype = isPostgres(engine) ? QStringLiteral("aitype") : QStringLiteral("AITYPE");
+    const QString aitype = TestDatabase::isPostgres(engine) ? QStringLiteral("aitype") : QStringLiteral("AITYPE");
 
     QCOMPARE(SqlDialect::columnsOf(upgraded, QStringLiteral("aiitemsorting")).indexOf(aitype), 6);
     QCOMPARE(SqlDialect::columnsOf(created, QStringLiteral("aiitemsorting")).indexOf(aitype), 2);
@@ -299,14 +276,14 @@ void DBUpgradeTest::upgradedTablesKeepTheirOwnColumnOrder()
     const QString addLane = QStringLiteral("INSERT INTO aikanbanstreams (uid, name) VALUES (?, ?)");
     const QString addSorting = QStringLiteral("INSERT INTO aiitemsorting (uid, aiprojects_uid, sorting) VALUES (?, ?, ?)");
     for (QSqlDatabase db : {upgraded, created}) {
-        run(db, addLane, {QStringLiteral("lane"), QStringLiteral("Lane")});
-        run(db, addSorting, {QStringLiteral("sort"), QStringLiteral("project"), 1});
-        QCOMPARE(scalar(db, QStringLiteral("SELECT AITYPE FROM aiitemsorting WHERE uid = 'sort'")).toString(),
+        TestDatabase::run(db, addLane, {QStringLiteral("lane"), QStringLiteral("Lane")});
+        TestDatabase::run(db, addSorting, {QStringLiteral("sort"), QStringLiteral("project"), 1});
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("SELECT AITYPE FROM aiitemsorting WHERE uid = 'sort'")).toString(),
                  QStringLiteral("P"));
     }
     const QString laneType = QStringLiteral("SELECT ASSOC_TYPE FROM aikanbanstreams WHERE uid = 'lane'");
-    QCOMPARE(scalar(upgraded, laneType).toString(), QStringLiteral("P"));
-    QVERIFY(scalar(created, laneType).isNull());
+    QCOMPARE(TestDatabase::scalar(upgraded, laneType).toString(), QStringLiteral("P"));
+    QVERIFY(TestDatabase::scalar(created, laneType).isNull());
 }
 
 void DBUpgradeTest::versionSixGetsOnlyTheLastStep_data()
@@ -326,7 +303,7 @@ void DBUpgradeTest::versionSixGetsOnlyTheLastStep()
     QSqlDatabase db = createDatabase(engine);
     setVersion(db, QStringLiteral("6"));
     if (!hasLaneSorting)
-        run(db, QStringLiteral("DROP TABLE aikanbanstreamsorting"));
+        TestDatabase::run(db, QStringLiteral("DROP TABLE aikanbanstreamsorting"));
     // Only the version-2 step converts dates: this one must stay as it is.
     const qint64 id = insertItem(db, QStringLiteral("uid-1"), QStringLiteral("start_dt"), kOffsetDate);
 
@@ -353,7 +330,7 @@ void DBUpgradeTest::currentOrLaterVersionIsLeftAlone()
     QFETCH(QString, stored);
     QSqlDatabase db = createDatabase(engine);
     setVersion(db, stored);
-    run(db, QStringLiteral("DROP TABLE aikanbanstreamsorting"));
+    TestDatabase::run(db, QStringLiteral("DROP TABLE aikanbanstreamsorting"));
     const qint64 id = insertItem(db, QStringLiteral("uid-1"), QStringLiteral("start_dt"), kOffsetDate);
 
     QVERIFY(DBHandler().fixupDB(db));
@@ -379,10 +356,10 @@ void DBUpgradeTest::unreadableVersionRunsEveryStep()
     QFETCH(QString, stored);
     QSqlDatabase db = createDatabase(engine);
     if (stored.isNull())
-        run(db, QStringLiteral("DELETE FROM aiconfig WHERE ckey = ?"), {kVersionKey});
+        TestDatabase::run(db, QStringLiteral("DELETE FROM aiconfig WHERE ckey = ?"), {kVersionKey});
     else
         setVersion(db, stored);
-    run(db, QStringLiteral("DROP TABLE aikanbanstreamsorting"));
+    TestDatabase::run(db, QStringLiteral("DROP TABLE aikanbanstreamsorting"));
     const qint64 id = insertItem(db, QStringLiteral("uid-1"), QStringLiteral("start_dt"), kOffsetDate);
 
     QVERIFY(DBHandler().fixupDB(db));
@@ -390,7 +367,7 @@ void DBUpgradeTest::unreadableVersionRunsEveryStep()
     QCOMPARE(version(db), QStringLiteral("7"));
     QVERIFY(hasTable(db, QStringLiteral("aikanbanstreamsorting")));
     QCOMPARE(itemValue(db, id, QStringLiteral("start_dt")).toString(), kOffsetDateInUTC);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM aiconfig WHERE ckey = ?"), {kVersionKey}).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(db, QStringLiteral("SELECT count(*) FROM aiconfig WHERE ckey = ?"), {kVersionKey}).toInt(), 1);
 }
 
 void DBUpgradeTest::failedStepKeepsThePreviousVersion_data()
@@ -405,9 +382,9 @@ void DBUpgradeTest::failedStepKeepsThePreviousVersion()
     // Version 2 without the progress entry's itemuid but with the column the
     // same step adds next: its second ALTER fails.
     setVersion(db, QStringLiteral("2"));
-    run(db, QStringLiteral("DROP INDEX aiitemprogress_itemuid"));
-    run(db, QStringLiteral("ALTER TABLE aiitemprogress DROP COLUMN itemuid"));
-    run(db, QStringLiteral("DROP TABLE aikanbanstreamsorting"));
+    TestDatabase::run(db, QStringLiteral("DROP INDEX aiitemprogress_itemuid"));
+    TestDatabase::run(db, QStringLiteral("ALTER TABLE aiitemprogress DROP COLUMN itemuid"));
+    TestDatabase::run(db, QStringLiteral("DROP TABLE aikanbanstreamsorting"));
     DBHandler handler;
 
     QVERIFY(!handler.fixupDB(db));
@@ -416,7 +393,7 @@ void DBUpgradeTest::failedStepKeepsThePreviousVersion()
     QVERIFY(!SqlDialect::hasColumn(db, QStringLiteral("aiitemprogress"), QStringLiteral("itemuid")));
     QVERIFY(!hasTable(db, QStringLiteral("aikanbanstreamsorting")));
 
-    run(db, QStringLiteral("ALTER TABLE aiitemprogress DROP COLUMN progresspercent"));
+    TestDatabase::run(db, QStringLiteral("ALTER TABLE aiitemprogress DROP COLUMN progresspercent"));
     QVERIFY(handler.fixupDB(db));
 
     QCOMPARE(version(db), QStringLiteral("7"));
@@ -429,7 +406,7 @@ void DBUpgradeTest::failedConversionTakesBackItsWholeStep()
 {
     QSqlDatabase db = versionOneDatabase(TestDatabase::sqlite());
     const qint64 id = insertItem(db, QStringLiteral("uid-1"), QStringLiteral("start_dt"), kOffsetDate);
-    run(db, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON aiitems BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    TestDatabase::run(db, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON aiitems BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     DBHandler handler;
 
     QVERIFY(!handler.fixupDB(db));
@@ -439,7 +416,7 @@ void DBUpgradeTest::failedConversionTakesBackItsWholeStep()
     QVERIFY(!SqlDialect::hasColumn(db, QStringLiteral("aiitems"), QStringLiteral("repeat_dt")));
     QCOMPARE(itemValue(db, id, QStringLiteral("start_dt")).toString(), kOffsetDate);
 
-    run(db, QStringLiteral("DROP TRIGGER refuse"));
+    TestDatabase::run(db, QStringLiteral("DROP TRIGGER refuse"));
     QVERIFY(handler.fixupDB(db));
 
     QCOMPARE(version(db), QStringLiteral("7"));
@@ -507,7 +484,7 @@ void DBUpgradeTest::columnProbe_data()
         };
         row("declared") << "aiitemsorting" << "AITYPE" << true;
         // Unquoted names fold to lower case on the server.
-        row("other case") << "aiitemsorting" << "aitype" << isPostgres(engine);
+        row("other case") << "aiitemsorting" << "aitype" << TestDatabase::isPostgres(engine);
         row("missing column") << "aiitems" << "nosuchcolumn" << false;
         row("missing table") << "aiitemsorting2" << "id" << false;
         row("table outside the schema") << "scratch" << "id" << false;
@@ -521,7 +498,7 @@ void DBUpgradeTest::columnProbe()
     QFETCH(QString, column);
     QFETCH(bool, found);
     QSqlDatabase db = createDatabase(engine);
-    run(db, QStringLiteral("CREATE TABLE scratch (id integer)"));
+    TestDatabase::run(db, QStringLiteral("CREATE TABLE scratch (id integer)"));
     DBHandler handler;
 
     QCOMPARE(handler.checkTableHasColumn(db, table, column), found);

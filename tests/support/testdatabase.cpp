@@ -121,6 +121,32 @@ void TestDatabase::closeAll()
     openedConnections().clear();
 }
 
+void TestDatabase::dropConnection(const QString &name)
+{
+    if (!QSqlDatabase::contains(name))
+        return;
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+}
+
+QSqlQuery TestDatabase::run(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    // The server prepares no DDL: statements without values run as they are.
+    QSqlQuery query(db);
+    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!ok || (!values.isEmpty() && !query.exec()))
+        qFatal("statement failed: %s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    return query;
+}
+
+QVariant TestDatabase::scalar(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query = run(db, sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
 void addEngineRows()
 {
     QTest::addColumn<QString>("engine");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,14 @@ public:
 
     // Closes and removes every connection opened here.
     static void closeAll();
+
+    static bool isPostgres(const QString &engine) { return engine == postgresql(); }
+    // Closes and forgets one connection, if it exists.
+    static void dropConnection(const QString &name);
+    // Runs a fixture statement with bound values; a failure ends the test
+    // program, since nothing after it would mean anything.
+    static QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+    static QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
 };
 
 // Adds an "engine" column with one row per available engine.
