@@ -166,17 +166,18 @@ struct BenchList
     // Reads the rows the list shows in its order, without building anything.
     QString plainSql;
     QVariantList plainValues;
+    int loadflag = ActionModel::LoadByProjectUID;
 
     std::unique_ptr<ActionModel> build() const
     {
-        return std::make_unique<ActionModel>(heavyDatabase(), uid, ActionModel::LoadByProjectUID, QString(), from,
+        return std::make_unique<ActionModel>(heavyDatabase(), uid, loadflag, QString(), from,
                                              till, 7, completedflag, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0,
                                              true, QString(), -1, QMap<QString, int>(), 0);
     }
 
     int count(const ActionModel &model) const
     {
-        return model.getCountForModel(QString(), uid, ActionModel::LoadByProjectUID, 0, QString(), from, till, 7,
+        return model.getCountForModel(QString(), uid, loadflag, 0, QString(), from, till, 7,
                                       completedflag, 0, QString(), QString(), -1, -1);
     }
 };
@@ -208,6 +209,12 @@ QVector<BenchList> benchLists()
          select + kLiveOpen + window + kListOrder, windowValues(dayStart, weekEnd)},
         {QStringLiteral("Today"), SpecialLists::InternalReviewToday, {}, {}, 1, select + kLiveOpen + window + kListOrder,
          windowValues(dayStart, dayEnd)},
+        // Dashboard panels: the repeating tasks' occurrences of the day and the week.
+        {QStringLiteral("PanelToday"), SpecialLists::InternalReviewToday, {}, {}, 1,
+         select + kLiveOpen + window + kListOrder, windowValues(dayStart, dayEnd), ActionModel::LoadForDashboardPanel},
+        {QStringLiteral("PanelThisWeek"), SpecialLists::InternalReviewThisWeek, {}, {}, 1,
+         select + kLiveOpen + window + kListOrder, windowValues(dayStart, weekEnd),
+         ActionModel::LoadForDashboardPanel},
         {QStringLiteral("Project3000"), kBigProject, {}, {}, 1,
          select + kLiveOpen + QStringLiteral("and aiprojects_uid in (?, ?, ?, ?, ?, ?)") + kListOrder,
          {kBigProject, kBigProject + QLatin1Char('0'), kBigProject + QLatin1Char('1'), kBigProject + QLatin1Char('2'),

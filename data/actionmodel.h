@@ -44,11 +44,13 @@ public:
     };
 
     // Where a task was dropped on a task node.
+    // Where a task was dropped on a task node; the scene controller gives -1
+    // for a point outside the row.
     enum DroppedOnNodeSegment {
-        DroppedOnNodeSegmentAbove,
-        DroppedOnNodeSegmentBelow,
-        DroppedOnNodeSegmentOnTop,
-        DroppedOnNodeSegmentOther,
+        DroppedOnNodeSegmentOnTop = 0,
+        DroppedOnNodeSegmentAbove = 1,
+        DroppedOnNodeSegmentBelow = 2,
+        DroppedOnNodeSegmentOther = 3,
     };
 
     // The 28 columns of a task row, each holding the aiitems column of the
@@ -141,6 +143,12 @@ public:
     QString searchString() const { return m_searchstring; }
     QDateTime fromDateTime() const { return m_fromDate; }
     QDateTime tillDateTime() const { return m_tillDate; }
+    // 5 is the manual order.
+    int itemSortOrder() const { return m_itemSortOrder; }
+    // Bounds in minutes; 0 or less when unset.
+    int durationMin() const { return m_durationMin; }
+    int durationMax() const { return m_durationMax; }
+    QSqlDatabase database() const { return m_db; }
     // The cloud controller; null means changes are logged but not queued.
     SyncDispatcher *privateCloudSyncController() const { return m_cloudController; }
     void setPrivateCloudSyncController(SyncDispatcher *controller);
@@ -228,6 +236,11 @@ public:
     static QDateTime getEndDateForReviewPerspective(const QString &uid);
 
     // --- field writes and the change log (actionmodel_writes.cpp) ---
+    // An empty value is written as NULL.
+    static QVariant textOrNull(const QVariant &value);
+    // "insert into table (columns) values (?, …)" with the values bound.
+    static SqlStatement insertStatement(const QString &table, const QStringList &columns,
+                                        const QVariantList &values);
     // Every write below changes rows only when a value differs from the
     // stored one, logs one change-log row per changed record in the same
     // transaction, and queues it for the cloud push after the commit. A
@@ -373,6 +386,121 @@ public:
     bool addProgressForUID(const QString &uid, const QString &processedby, const QString &results,
                            const QString &nextsteps, int progress);
 
+    // --- repeating tasks in review lists (actionmodel_repeating.cpp) ---
+    // Turns the occurrence row at index into a stored instance of its
+    // repeating task; false when nothing was created.
+    bool createRepeatPatternInstance(const QModelIndex &index);
+
+    // --- task creation (actionmodel_creation.cpp) ---
+    // A new task below parent (a subtask, or a task of a section's project).
+    // aidType < 0 takes the project's default type; row is not used. Gives
+    // the new uid, also when the insert failed.
+    QString appendRowAsChild(int row, const QModelIndex &parent, int aidType, const QString &tag, const QString &url,
+                             const QString &nextReview, const QString &addToProject, bool addToCurrentView);
+    // A new task next to index (-1: above the first section of that level).
+    // A failed attachment leaves its reason in lastErrorText().
+    QString appendRowAsSibling(int insertBeforeRow, const QModelIndex &index, int aidType, const QString &tag,
+                               const QString &url, const QString &nextReview, const QString &addToProject,
+                               bool addToCurrentView);
+    // A copy of the task right after index; empty when nothing was made.
+    QString appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index, const QString &templateUID);
+    // Files a task without touching the tree. url is kept as a link and
+    // never read as a file: importers pass addresses from their data.
+    QString appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
+                                  const QString &nextReview, const QString &startdts, const QString &enddts,
+                                  const QString &comment, const QString &superuid);
+    // The task becomes a top-level project holding its subtasks and is
+    // deleted. Empty when the project could not be made; a later failed step
+    // ends the conversion with the task kept.
+    QString convertUIDToProject(const QString &uid);
+    // The uid in every case.
+    QString createProjectWithName(const QString &name);
+    // Parent first; a parent loop ends at the first uid that comes back.
+    QStringList supertaskListForUID(const QString &uid) const;
+    void transferDefaultContextsToItemUID(const QString &projectuid, const QString &itemuid);
+    void transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid);
+    void transferTemplateContextsToItemUID(const QString &templateuid, const QString &itemuid, const QString &type);
+    void transferTemplateAttachmentsToItemUID(const QString &templateUID, const QString &newuid);
+
+    // --- attachments and thumbnails (actionmodel_attachments.cpp) ---
+    // A local file (read in) or any other link text (stored as a link).
+    // Only for files the user chose or dropped: links that arrive with
+    // imported or synced data go through addURLAttachmentToUID.
+    bool addAttachmentToUID(const QString &file, const QString &toUID);
+    // Encoded picture bytes; a "PictureMemo" also makes the first thumbnail.
+    bool addImageToUID(const QByteArray &image, const QString &toUID, const QString &kind, const QString &link);
+    // Stores the text as a link of kind "URL"; never reads a file.
+    bool addURLAttachmentToUID(const QString &url, const QString &uid);
+    // Always false; a picture that cannot be decoded makes no thumbnail.
+    bool setThumbnailFromImageForUID(const QByteArray &image, const QString &uid);
+    void removeAttachment(const QString &uid);
+    void removeThumbnailForTaskUID(const QString &uid);
+    int getAttachmentCountForUID(const QString &uid) const;
+    // The stored Base64 text; invalid when there is none.
+    QVariant getAttachmentForUID(const QString &uid) const;
+    QString getAttachmentLinkForAttachmentUID(const QString &uid) const;
+    QString getAttachmentLinkForUID(const QString &uid) const;
+    QString getAttachmentTypeForAttachmentUID(const QString &uid) const;
+    // With filesOnly the links (kind "URL") are left out.
+    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly) const;
+    // DataObject records ordered by link; the caller owns them.
+    QList<QObject *> getAttachmentNameListForUID(const QString &uid) const;
+    QImage getThumbnailForTaskUID(const QString &uid) const;
+    bool isThumbnailSetForTaskUID(const QString &uid) const;
+    // The full path written, or the empty text. Stored names are reduced to
+    // a plain file name, so nothing is written outside the folder.
+    QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile);
+    QString saveAttachmentToTempForUID(const QString &uid);
+    // Writes to path as given; true when no attachment has the uid.
+    bool saveAttachmentToPathForUID(const QString &uid, const QString &path);
+
+    // --- manual sort orders and swim lanes (actionmodel_orders.cpp) ---
+    // A group's order is replaced, never updated: its positions are removed
+    // and one row per member is inserted, numbered from 0, in one
+    // transaction with the change-log rows.
+    //
+    // After a drop: writes the group the moved tasks go into, replacing its
+    // stored positions and those of the moved tasks elsewhere in a project
+    // or context list. position: 0 before the reference, 1 after it, 2 first
+    // child of it, 3 last child of it. The moved tasks keep their order.
+    void saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                       const QString &ai_till, const QStringList &inject_uid_list,
+                                       const QString &inject_relative_to_uid, int inject_position);
+    void saveManualSortOrderInProject(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                      const QString &ai_till, const QString &super_uid, const QString &uid,
+                                      int sorting);
+    void removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                       const QString &ai_till, const QString &super_uid, const QString &itemUID);
+    void removeManualSortingForProject(const QString &aiprojects_uid);
+    // Also the library's project and context order.
+    void removeManualSortingForAllItems();
+    void removeManualSortingForAllSwimLanes();
+    void removeManualSortingForAll();
+    void saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
+                                        const QString &uid, int sorting);
+    void saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
+                                       const QString &uid, int sorting);
+    void removeManualSortingForSwimLanesInProject(const QString &projectUID);
+    void removeManualSortingForSwimLane(const QString &swimLaneUID);
+    // Both return the new uid, also when the insert failed.
+    QString addNewSwimLaneForProject(const QString &swimLaneTitle, const QString &projectUID);
+    QString addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,
+                              const QString &super_uid);
+    // The backlog first, then the live lanes by position; unplaced ones last.
+    QStringList getSwimLaneUIDListForProjectUID(const QString &uid) const;
+    // Completed and deleted tasks included; empty for the backlog.
+    QStringList getItemsUIDListForSwimLaneInProject(const QString &swimLaneUID, const QString &projectUID) const;
+    QString getSwimLaneNameForSwimLaneUID(const QString &uid, bool shorttext) const;
+    // 9 when no lane has the uid.
+    int getSwimLaneColorIdForSwimLaneUID(const QString &uid) const;
+    QString getSwimLaneUIDForTaskUID(const QString &uid) const;
+    bool setSwimLaneForTaskUID(const QString &swimLaneUID, const QString &taskUID);
+    // field must be a column of aikanbanstreams other than id and uid.
+    bool setSwimLaneFieldForSwimLaneUID(const QString &uid, const QString &field, const QString &name);
+    bool setSwimLaneColorIdForSwimLaneUID(const QString &uid, int colorId);
+    // Marks the lane removed; its tasks and positions stay.
+    bool removeSwimLaneForSwimLaneUID(const QString &swimLaneUID);
+
 signals:
     void repeatPatternChanged();
     void reviewDateChanged();
@@ -454,8 +582,6 @@ private:
     SqlStatement limitClause(const ListParameters &p) const;
     SqlStatement recentlyCompletedStatement(const ListParameters &p) const;
     QString listOrder(const ListParameters &p, bool prefixedList) const;
-    int countRepeatOccurrences(const QDateTime &fromDate, const QDateTime &tillDate, int completedflag,
-                               const QSet<QString> &counted) const;
     void ensureListIndexes() const;
 
     // actionmodel_tree.cpp
@@ -475,6 +601,35 @@ private:
     // Seam for the repeating tasks of review lists.
     void appendRepeatingTasks(ActionItem *parent, const ListParameters &p, BuildState &state);
     void appendRecentlyCompleted(ActionItem *parent, const ListParameters &p);
+
+    // actionmodel_repeating.cpp
+    // The window in which a list shows occurrences; invalid when it shows none.
+    struct RepeatWindow
+    {
+        QDateTime from;
+        QDateTime till;
+        bool isValid() const { return from.isValid() && till.isValid(); }
+    };
+    // One repeating task of the window: lists and counts read the same plan.
+    struct RepeatPlan
+    {
+        RowValues task;
+        bool occurs = false;
+        QStringList missing; // occurrences without a stored instance, in date order
+        bool reviewInWindow = false;
+    };
+    struct RepeatExpansion;
+    RepeatWindow repeatWindow(const QString &listUID, int loadflag, const QDateTime &from,
+                              const QDateTime &till) const;
+    QVector<RepeatPlan> planRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
+                                           const QString &scopeProject, const QString &scopeContext) const;
+    SqlStatement repeatingTasksStatement(const RepeatWindow &w, int completedflag, int authenticationLevel) const;
+    bool readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys) const;
+    bool passesScopeBar(const QString &uid, const QString &scopeProject, const QString &scopeContext) const;
+    void expandRepeatingTask(const RepeatPlan &plan, RepeatExpansion &x);
+    // Rows the occurrences add to a list whose statement counted `counted`.
+    int countRepeatOccurrences(const RepeatWindow &w, int completedflag, const QString &scopeProject,
+                               const QString &scopeContext, const QSet<QString> &counted) const;
     ActionItem *makeGroupRow(const QString &kind, const QString &text, const QString &listUID,
                              ActionItem *parent) const;
     QString groupingName(const QString &projectUID, BuildState &state) const;
@@ -536,6 +691,64 @@ private:
                            const QString &owneruid, const QString &type);
     QList<QStringList> contextLinks(const QString &table, const QString &ownerColumn, const QString &uid,
                                     const QString &contextType, bool raciOnly) const;
+
+    // actionmodel_creation.cpp
+    struct NewTask;
+    struct Placement;
+    // The project of a new task when none was found: the Inbox outside
+    // project lists and in perspectives, else none.
+    QString listFallbackProject() const;
+    // Built-in lists, contexts and group markers are no place for a task.
+    QString fileableProject(const QString &project) const;
+    bool insertNewTask(const NewTask &task);
+    void addNewTaskNode(const Placement &at, const NewTask &task);
+    void insertNode(const Placement &at, const RowValues &values);
+    QModelIndex indexOfNode(TreeItem *node) const;
+    bool insertProjectRecord(const QString &uid, const QString &name);
+    bool copyTaskValuesToProject(const QString &taskuid, const QString &projectuid);
+    bool detachDirectSubtasks(const QString &uid);
+    // Links every (context uid, role letter) row the statement selects.
+    void transferContextLinks(const SqlStatement &links, const QString &itemuid);
+
+    // actionmodel_attachments.cpp
+    struct StoredAttachment
+    {
+        QByteArray content; // decoded bytes
+        QString link;
+        QString kind;
+    };
+    bool attachLocalFile(const QString &path, const QString &toUID);
+    // Inserts the row and its change-log entry; errorText gets the database's
+    // message on failure.
+    bool insertAttachment(const QString &taskUID, const QString &link, const QString &kind,
+                          const QVariant &content, QString *errorText = nullptr);
+    // False when no attachment has the uid.
+    bool readAttachment(const QString &uid, StoredAttachment &row) const;
+
+    // actionmodel_orders.cpp
+    // The list and parent task whose members one manual order places.
+    struct SortGroup
+    {
+        QString aitype;
+        QString listUID;
+        QString from; // empty: not part of the group
+        QString till;
+        QString superUID;
+    };
+    // The aiitemsorting rows of the group, and those of the items anywhere
+    // in a project ("P") or context ("C") list.
+    static SqlStatement sortGroupCondition(const SortGroup &group, const QStringList &items);
+    // The uids of the rows below parent with the moved ones placed at the
+    // drop position; empty when nothing is to be stored.
+    QStringList orderAfterMove(const QModelIndex &parent, const QStringList &moved, const QString &reference,
+                               int position) const;
+    void replaceGroupOrder(const SortGroup &group, const QStringList &moved, const QStringList &order);
+    void saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
+                          const QString &target, int sorting);
+    // Deletes the matching rows that have a uid, logging each, inside the
+    // caller's transaction.
+    bool deletePositions(const QString &table, const SqlStatement &condition, QStringList &removed);
+    void removePositions(const QString &table, const SqlStatement &condition);
 
     QString m_lastErrorText;
     QSqlDatabase m_db;

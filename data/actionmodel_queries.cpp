@@ -700,63 +700,11 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
                 counted.insert(templateUID);
         }
     }
-    int count = counted.size();
-    if (selectedProjectUID == InternalReviewNextSteps && fromDate.isValid() && tillDate.isValid()
-        && (m_reviewScope & 1)) {
-        count += countRepeatOccurrences(fromDate, tillDate, completedflag, counted);
-    }
-    return count;
-}
-
-// Occurrences of repeating tasks in the window that have no stored instance
-// yet; a task with none counts once when its own review date is in the
-// window. Two statements, whatever the number of occurrences.
-int ActionModel::countRepeatOccurrences(const QDateTime &fromDate, const QDateTime &tillDate, int completedflag,
-                                        const QSet<QString> &counted) const
-{
-    const QString from = stored(fromDate);
-    const QString till = stored(tillDate);
-    SqlStatement templates;
-    templates.add(QStringLiteral("select ")).add(composeSQLColumns(false, QStringLiteral("ai"), false));
-    templates.add(QStringLiteral("from aiitems ai where ((ai.start_dt <= ? and (ai.end_dt is null or ai.end_dt = '' "
-                                 "or ai.end_dt >= ?)) or (ai.review_dt >= ? and ai.review_dt <= ?))"),
-                  {till, from, from, till});
-    templates.add(QStringLiteral(" and") + kRepeating);
-    templates.add(completionCondition(completedflag)).add(QStringLiteral(" and") + kLive);
-    templates.add(protectionCondition(m_authenticationLevel));
-
-    SqlStatement instances;
-    instances.add(QStringLiteral("select ai.repeat_super_uid, ai.repeat_dt from aiitems ai where "
-                                 "ai.repeat_super_uid is not null and ai.repeat_super_uid <> '' "
-                                 "and ai.repeat_dt >= ? and ai.repeat_dt <= ?"),
-                  {from, till});
-    QSet<QString> instanceKeys;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (runStatement(query, instances)) {
-        while (query.next())
-            instanceKeys.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
-    }
-
-    int missing = 0;
-    for (const RowValues &task : readRows(templates)) {
-        const QString uid = task.at(UIDColumn).toString();
-        if (counted.contains(uid))
-            continue;
-        const QDateTime start = KDHelper::sqlStringToDateTime(task.at(StartDateColumn).toString());
-        const QDateTime end = KDHelper::sqlStringToDateTime(task.at(EndDateColumn).toString());
-        int found = 0;
-        for (const QDateTime &occurrence : KDHelper::repeatOccurrencesInTimespan(
-                 start, end, task.at(RepeatColumn).toString(), fromDate, tillDate)) {
-            if (!instanceKeys.contains(uid + QLatin1Char('\n') + stored(occurrence)))
-                ++found;
-        }
-        const QDateTime review = KDHelper::sqlStringToDateTime(task.at(ReviewDateColumn).toString());
-        if (found == 0 && review.isValid() && review >= fromDate && review <= tillDate)
-            found = 1;
-        missing += found;
-    }
-    return missing;
+    const RepeatWindow window = repeatWindow(selectedProjectUID, loadflag, fromDate, tillDate);
+    if (!window.isValid())
+        return counted.size();
+    return counted.size()
+        + countRepeatOccurrences(window, completedflag, scopebarProjectUID, scopebarContextUID, counted);
 }
 
 // --- indexes the list statements rely on ---

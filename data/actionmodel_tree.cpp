@@ -310,16 +310,7 @@ void ActionModel::appendSections(ActionItem *parent, const ListParameters &p, Bu
     }
 }
 
-// The occurrences of repeating tasks in review lists go here, after the
-// sections and before Recently Completed: in dashboard panels of Today,
-// Tomorrow, +2 Days, This Week and Overdue, and in Next Actions with a
-// window when the review date is in scope.
-void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters &p, BuildState &state)
-{
-    Q_UNUSED(parent)
-    Q_UNUSED(p)
-    Q_UNUSED(state)
-}
+// appendRepeatingTasks lives in actionmodel_repeating.cpp.
 
 void ActionModel::appendRecentlyCompleted(ActionItem *parent, const ListParameters &p)
 {

@@ -508,3 +508,19 @@ bool ActionModel::undeleteItem(const QString &uid)
     return writeFields(
         kItems, {{QStringLiteral("deleted_flag"), nullText()}, {QStringLiteral("deleted_dt"), nullText()}}, {uid});
 }
+
+QVariant ActionModel::textOrNull(const QVariant &value)
+{
+    const QString text = value.toString();
+    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
+}
+
+ActionModel::SqlStatement ActionModel::insertStatement(const QString &table, const QStringList &columns,
+                                                       const QVariantList &values)
+{
+    SqlStatement insert;
+    insert.add(QStringLiteral("insert into %1 (%2) values (?%3)")
+                   .arg(table, columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size() - 1)),
+               values);
+    return insert;
+}

@@ -21,6 +21,13 @@ void TreeItem::appendChild(TreeItem *item)
     m_childItems.append(item);
 }
 
+void TreeItem::insertChild(int row, TreeItem *item)
+{
+    if (row < 0 || row > m_childItems.size())
+        row = m_childItems.size();
+    m_childItems.insert(row, item);
+}
+
 bool TreeItem::removeChild(TreeItem *item)
 {
     const int position = m_childItems.indexOf(item);

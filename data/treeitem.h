@@ -21,6 +21,8 @@ public:
 
     // Takes ownership.
     void appendChild(TreeItem *item);
+    // Takes ownership; a row out of range appends.
+    void insertChild(int row, TreeItem *item);
     // Takes the first occurrence out of the child list without destroying
     // it; the caller owns it from then on. False when it was not a child.
     bool removeChild(TreeItem *item);

@@ -123,12 +123,13 @@ struct ListOptions
     int limit = -1;
     QMap<QString, int> filters;
     int grouping = 0;
+    int repeatTemplates = 0;
 
     std::unique_ptr<ActionModel> build(QSqlDatabase db) const
     {
         return std::make_unique<ActionModel>(db, list, loadflag, search, from, till, aidflag, completedflag,
                                              structure, scopeProject, scopeContext, sort, authentication,
-                                             inPlace, reviewScope, durationMin, durationMax, 0,
+                                             inPlace, reviewScope, durationMin, durationMax, repeatTemplates,
                                              recentlyCompleted, lane, limit, filters, grouping);
     }
 

@@ -1,0 +1,104 @@
+// Storing the manual order of a 2,000-task list after one task was dragged
+// to another place, the way the drop handling does it: the whole group is
+// written anew with its change-log rows. SQLite file in a temporary folder.
+
+#include "data/actionmodel.h"
+#include "data/dbhandler.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const QString kProject = QStringLiteral("ORDERED");
+const int kTaskCount = 2000;
+const int kSortManually = 5;
+
+bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+QString taskUID(int i)
+{
+    return QStringLiteral("T%1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+// One project of 2,000 top-level tasks, each with a stored position.
+bool fill(QSqlDatabase db)
+{
+    bool ok = db.transaction();
+    for (int i = 0; ok && i < kTaskCount; ++i) {
+        ok = exec(db, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                  {taskUID(i), taskUID(i), kProject})
+            && exec(db,
+                    QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, super_uid, itemuid, "
+                                   "sorting) values (?, 'P', ?, '', ?, ?)"),
+                    {QStringLiteral("S") + taskUID(i), kProject, taskUID(i), i});
+    }
+    return ok && db.commit();
+}
+
+QSqlDatabase database()
+{
+    static QTemporaryDir dir;
+    static bool ready = false;
+    if (!ready) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("orders.sqlite")));
+        DBHandler handler;
+        ready = db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
+            && fill(db);
+        if (!ready)
+            qFatal("benchmark database not built");
+    }
+    return QSqlDatabase::database(QStringLiteral("MASTER"));
+}
+
+void BM_SaveOrderAfterMove(benchmark::State &state)
+{
+    const auto model = std::make_unique<ActionModel>(
+        database(), kProject, ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(),
+        QString(), kSortManually, 99, 3, 7, -1, -1, 0, false, QString(), -1, QMap<QString, int>(), 0);
+    if (model->rowCount() != kTaskCount)
+        state.SkipWithError("list incomplete");
+    int round = 0;
+    for (auto _ : state) {
+        // A task from near the end goes before one near the start.
+        const int moved = kTaskCount - 1 - (round % 100);
+        const int reference = round++ % 100;
+        model->saveManualSortOrderForTasksIn(QStringLiteral("P"), kProject, QString(), QString(), {taskUID(moved)},
+                                             taskUID(reference), 0);
+        state.PauseTiming();
+        exec(database(), QStringLiteral("delete from aisynclog"));
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kTaskCount);
+}
+BENCHMARK(BM_SaveOrderAfterMove)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

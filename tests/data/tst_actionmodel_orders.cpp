@@ -1,0 +1,507 @@
+// Manual sort orders written after a drop, their removal, and the kanban
+// swim lanes of a project.
+
+#include "tests/data/actionmodelfixture.h"
+
+#include <QSqlRecord>
+
+#include <functional>
+
+namespace {
+
+const QString P = QStringLiteral("P");
+const QString Q = QStringLiteral("Q");
+const int SortManually = 5;
+
+QStringList column(const TaskFixture &fx, const QString &sql, const QVariantList &values = {})
+{
+    QStringList result;
+    QSqlQuery query(fx.db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return {QStringLiteral("failed: ") + query.lastError().text()};
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields << (query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
+        result << fields.join(QLatin1Char(':'));
+    }
+    return result;
+}
+
+// "task:position:parent" per stored task position.
+QStringList positions(const TaskFixture &fx)
+{
+    return column(fx, QStringLiteral("select itemuid, sorting, coalesce(super_uid, '') from aiitemsorting "
+                                     "order by coalesce(super_uid, ''), sorting, itemuid"));
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList logged(const TaskFixture &fx, const QString &changetype, const QString &table)
+{
+    return sorted(column(fx, QStringLiteral("select uid from aisynclog where changetype=? and tablename=?"),
+                         {changetype, table}));
+}
+
+ListOptions manualList()
+{
+    ListOptions options = listOf(P);
+    options.sort = SortManually;
+    return options;
+}
+
+// Project P: top-level A to E and R, R's children X and Y, and a completed
+// task Z (shown under Recently Completed). Positions as given: the top
+// level in the order of top, X and Y below R.
+std::unique_ptr<ActionModel> orderedProject(TaskFixture &fx, const QStringList &top)
+{
+    fx.addProject(P, QStringLiteral("Garden"));
+    for (const QString &uid : top)
+        fx.addTask(uid, P);
+    fx.addTask(QStringLiteral("X"), P, {{QStringLiteral("super_uid"), QStringLiteral("R")}});
+    fx.addTask(QStringLiteral("Y"), P, {{QStringLiteral("super_uid"), QStringLiteral("R")}});
+    fx.addTask(QStringLiteral("Z"), P, {{QStringLiteral("completed_dt"), localDay(-1)}});
+    auto model = manualList().build(fx.db);
+    for (int i = 0; i < top.size(); ++i)
+        model->saveManualSortOrderInProject(P, P, QString(), QString(), QString(), top.at(i), i);
+    model->saveManualSortOrderInProject(P, P, QString(), QString(), QStringLiteral("R"), QStringLiteral("X"), 0);
+    model->saveManualSortOrderInProject(P, P, QString(), QString(), QStringLiteral("R"), QStringLiteral("Y"), 1);
+    return manualList().build(fx.db);
+}
+
+void addLane(TaskFixture &fx, const QString &uid, const QString &project, const QVariant &color = QVariant())
+{
+    fx.insert(QStringLiteral("aikanbanstreams"),
+              {{QStringLiteral("uid"), uid}, {QStringLiteral("name"), uid + QStringLiteral(" lane")},
+               {QStringLiteral("ASSOC_TYPE"), P}, {QStringLiteral("ASSOC_TARGET"), project},
+               {QStringLiteral("color"), color.isValid() ? color : QVariant(QVariant::String)}});
+}
+
+void addPosition(TaskFixture &fx, const QString &uid, const QString &kind, const QString &list,
+                 const QString &super, const QString &item, const QString &from = QString(),
+                 const QString &till = QString())
+{
+    const QVariant none(QVariant::String);
+    fx.insert(QStringLiteral("aiitemsorting"),
+              {{QStringLiteral("uid"), uid}, {QStringLiteral("AITYPE"), kind}, {QStringLiteral("aiprojects_uid"), list},
+               {QStringLiteral("super_uid"), super.isNull() ? none : super}, {QStringLiteral("itemuid"), item},
+               {QStringLiteral("AI_FROM"), from.isEmpty() ? none : from},
+               {QStringLiteral("AI_TILL"), till.isEmpty() ? none : till}, {QStringLiteral("sorting"), 0}});
+}
+
+void addLanePosition(TaskFixture &fx, const QString &uid, const QString &kind, const QString &lane,
+                     const QString &target)
+{
+    fx.insert(QStringLiteral("aikanbanstreamsorting"),
+              {{QStringLiteral("uid"), uid}, {QStringLiteral("ASSOC_TYPE"), kind},
+               {QStringLiteral("aikanbanstreams_uid"), lane}, {QStringLiteral("ASSOC_TARGET"), target},
+               {QStringLiteral("sorting"), 0}});
+}
+
+using Removal = std::function<void(ActionModel &)>;
+
+const QHash<QString, Removal> &removalTable()
+{
+    const QString none;
+    static const QHash<QString, Removal> table = {
+        {QStringLiteral("project top level"),
+         [none](ActionModel &m) { m.removeManualSortingForTasksIn(P, P, none, none, none, none); }},
+        {QStringLiteral("project top level and a task anywhere in it"),
+         [none](ActionModel &m) { m.removeManualSortingForTasksIn(P, P, none, none, none, QStringLiteral("B")); }},
+        {QStringLiteral("project subtasks of A"),
+         [none](ActionModel &m) { m.removeManualSortingForTasksIn(P, P, none, none, QStringLiteral("A"), none); }},
+        {QStringLiteral("context list whatever the parent"),
+         [none](ActionModel &m) {
+             m.removeManualSortingForTasksIn(QStringLiteral("C"), QStringLiteral("CTX"), none, none,
+                                             QStringLiteral("A"), none);
+         }},
+        {QStringLiteral("perspective within its bounds"),
+         [none](ActionModel &m) {
+             m.removeManualSortingForTasksIn(QStringLiteral("I"), SpecialLists::InternalReviewNextSteps,
+                                             QStringLiteral("20240101"), QStringLiteral("20240107"), none, none);
+         }},
+        {QStringLiteral("every kind of a project"), [](ActionModel &m) { m.removeManualSortingForProject(P); }},
+        {QStringLiteral("hostile project uid"),
+         [](ActionModel &m) { m.removeManualSortingForProject(QStringLiteral("P' or '1'='1")); }},
+        {QStringLiteral("all task positions"), [](ActionModel &m) { m.removeManualSortingForAllItems(); }},
+        {QStringLiteral("all positions"), [](ActionModel &m) { m.removeManualSortingForAll(); }},
+        {QStringLiteral("lane order of a project"),
+         [](ActionModel &m) { m.removeManualSortingForSwimLanesInProject(P); }},
+        {QStringLiteral("card order of a lane"),
+         [](ActionModel &m) { m.removeManualSortingForSwimLane(QStringLiteral("K1")); }},
+    };
+    return table;
+}
+
+QStringList allPositionUIDs(const TaskFixture &fx)
+{
+    return sorted(column(fx, QStringLiteral("select uid from aiitemsorting union all "
+                                            "select uid from aikanbanstreamsorting")));
+}
+
+} // namespace
+
+class TstActionModelOrders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestDatabase::closeAll(); }
+
+    void dropStoresGroupOrder_data();
+    void dropStoresGroupOrder();
+    void failedDropKeepsOldOrder_data() { addEngineRows(); }
+    void failedDropKeepsOldOrder();
+    void removals_data();
+    void removals();
+    void laneOrder_data() { addEngineRows(); }
+    void laneOrder();
+    void laneNamesAndColours_data();
+    void laneNamesAndColours();
+    void laneEdits_data() { addEngineRows(); }
+    void laneEdits();
+    void taskLanes_data() { addEngineRows(); }
+    void taskLanes();
+    void taskInLane_data();
+    void taskInLane();
+};
+
+void TstActionModelOrders::dropStoresGroupOrder_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("top");
+    QTest::addColumn<QStringList>("moved");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("stored");
+    // The list read back with manual sort; empty: not checked.
+    QTest::addColumn<QStringList>("listed");
+    const QStringList children{"X:0:R", "Y:1:R"};
+    const QStringList recent{"[completed] Recently Completed", "  Z"};
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+        };
+        row("tasks moved together keep their order")
+            << QStringList{"A", "B", "D", "C", "E", "R"} << QStringList{"B", "C"} << "D" << 0
+            << QStringList{"A:0:", "B:1:", "C:2:", "D:3:", "E:4:", "R:5:"} + children
+            << QStringList{"A", "B", "C", "D", "E", "R", "  X", "  Y"} + recent;
+        row("after the reference")
+            << QStringList{"A", "B", "D", "E", "R"} << QStringList{"B"} << "D" << 1
+            << QStringList{"A:0:", "D:1:", "B:2:", "E:3:", "R:4:"} + children
+            << QStringList{"A", "D", "B", "E", "R", "  X", "  Y"} + recent;
+        row("reference not in the list keeps the order")
+            << QStringList{"A", "B", "D", "R"} << QStringList{"B"} << "nowhere" << 0
+            << QStringList{"A:0:", "B:1:", "D:2:", "R:3:"} + children
+            << QStringList{"A", "B", "D", "R", "  X", "  Y"} + recent;
+        row("among subtasks, under their parent")
+            << QStringList{"A", "R"} << QStringList{"Y"} << "X" << 0
+            << QStringList{"A:0:", "R:1:", "Y:0:R", "X:1:R"} << QStringList{"A", "R", "  Y", "  X"} + recent;
+        row("first child: the old top-level position goes")
+            << QStringList{"A", "B", "C", "R"} << QStringList{"C"} << "R" << 2
+            << QStringList{"A:0:", "B:1:", "R:3:", "C:0:R", "X:1:R", "Y:2:R"} << QStringList();
+        row("last child without reference stops at Recently Completed")
+            << QStringList{"A", "B", "R"} << QStringList{"A"} << "" << 0
+            << QStringList{"B:0:", "R:1:", "A:2:"} + children
+            << QStringList{"B", "R", "  X", "  Y", "A"} + recent;
+    }
+}
+
+void TstActionModelOrders::dropStoresGroupOrder()
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, top);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, reference);
+    QFETCH(int, position);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, listed);
+    TaskFixture fx(engine);
+    auto model = orderedProject(fx, top);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), moved, reference, position);
+
+    QCOMPARE(positions(fx), stored);
+    // Every row written came with its change-log row, every removed one too.
+    QStringList live = logged(fx, QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"));
+    for (const QString &uid : logged(fx, QStringLiteral("DELETE"), QStringLiteral("aiitemsorting")))
+        live.removeOne(uid);
+    QCOMPARE(live, sorted(column(fx, QStringLiteral("select uid from aiitemsorting"))));
+    if (!listed.isEmpty())
+        QCOMPARE(outline(*manualList().build(fx.db)), listed);
+}
+
+void TstActionModelOrders::failedDropKeepsOldOrder()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = orderedProject(fx, {"A", "B", "D", "C", "E", "R"});
+    const QStringList before = positions(fx);
+    const QStringList logBefore = column(fx, QStringLiteral("select uid from aisynclog order by id"));
+    // The position of E cannot be written.
+    QSqlQuery query(fx.db);
+    if (fx.isPostgres()) {
+        QVERIFY(query.exec(QStringLiteral(
+            "create function refuse_e() returns trigger as $$ begin if new.itemuid = 'E' then "
+            "raise exception 'refused'; end if; return new; end $$ language plpgsql")));
+        QVERIFY(query.exec(QStringLiteral("create trigger refuse_e before insert on aiitemsorting "
+                                          "for each row execute procedure refuse_e()")));
+    } else {
+        QVERIFY(query.exec(QStringLiteral("create trigger refuse_e before insert on aiitemsorting "
+                                          "when new.itemuid = 'E' begin select raise(abort, 'refused'); end")));
+    }
+
+    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {"B", "C"}, "D", 0);
+
+    QCOMPARE(positions(fx), before);
+    QCOMPARE(column(fx, QStringLiteral("select uid from aisynclog order by id")), logBefore);
+}
+
+void TstActionModelOrders::removals_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("removal");
+    QTest::addColumn<QStringList>("removed");
+    const QStringList items{"c-sub", "c-top", "i-day", "i-week", "p-old", "p-sub", "p-top", "p-top2", "psort"};
+    const QStringList lanes{"k-1", "k-2", "l-p", "l-q"};
+    const QList<QPair<QString, QStringList>> cases = {
+        {"project top level", {"p-top", "p-top2"}},
+        {"project top level and a task anywhere in it", {"p-old", "p-top", "p-top2"}},
+        {"project subtasks of A", {"p-sub"}},
+        {"context list whatever the parent", {"c-sub", "c-top"}},
+        {"perspective within its bounds", {"i-day"}},
+        {"every kind of a project", {"p-old", "p-sub", "p-top", "p-top2"}},
+        {"hostile project uid", {}},
+        {"all task positions", items},
+        {"all positions", items + lanes},
+        {"lane order of a project", {"l-p"}},
+        {"card order of a lane", {"k-1"}},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &c : cases)
+            QTest::newRow(qPrintable(engine + QStringLiteral(": ") + c.first)) << engine << c.first << c.second;
+    }
+}
+
+void TstActionModelOrders::removals()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, removal);
+    QFETCH(QStringList, removed);
+    TaskFixture fx(engine);
+    fx.addProject(P, QStringLiteral("Garden"));
+    addPosition(fx, "p-top", P, P, QString(), "A");
+    addPosition(fx, "p-top2", P, P, "", "B");
+    addPosition(fx, "p-sub", P, P, "A", "C");
+    addPosition(fx, "p-old", "", P, "X", "B");
+    addPosition(fx, "c-top", "C", "CTX", "", "A");
+    addPosition(fx, "c-sub", "C", "CTX", "A", "C");
+    addPosition(fx, "i-day", "I", SpecialLists::InternalReviewNextSteps, "", "A", "20240101", "20240107");
+    addPosition(fx, "i-week", "I", SpecialLists::InternalReviewNextSteps, "", "A", "20240108", "20240114");
+    addPosition(fx, "psort", "P", "PSORT P", "", "");
+    addLanePosition(fx, "l-p", "L", "K1", P);
+    addLanePosition(fx, "l-q", "L", "K1", Q);
+    addLanePosition(fx, "k-1", "K", "K1", "A");
+    addLanePosition(fx, "k-2", "K", "K2", "B");
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    QStringList kept = allPositionUIDs(fx);
+    for (const QString &uid : removed)
+        kept.removeOne(uid);
+    auto model = listOf(P).build(fx.db);
+
+    removalTable().value(removal)(*model);
+
+    QCOMPARE(allPositionUIDs(fx), kept);
+    QStringList deleted = logged(fx, QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"))
+        + logged(fx, QStringLiteral("DELETE"), QStringLiteral("aikanbanstreamsorting"));
+    deleted.sort();
+    QCOMPARE(deleted, sorted(removed));
+}
+
+void TstActionModelOrders::laneOrder()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(P, QStringLiteral("Garden"));
+    for (const char *lane : {"K1", "K2", "K3"})
+        addLane(fx, lane, P);
+    addLane(fx, "other", Q);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = listOf(P).build(fx.db);
+    model->saveSwimLaneSortOrderInProject("K3", "", P, 0);
+    model->saveSwimLaneSortOrderInProject("K1", "", P, 1);
+    // A position in another project does not count here.
+    model->saveSwimLaneSortOrderInProject("K2", "", Q, 0);
+
+    const QString added = model->addNewSwimLaneForProject(QStringLiteral("Bob's \"lane\""), P);
+
+    const QString backlog = SpecialLists::InternalSwimlaneBacklog;
+    QCOMPARE(model->getSwimLaneUIDListForProjectUID(P), (QStringList{backlog, "K3", "K1", "K2", added}));
+    QCOMPARE(model->getSwimLaneNameForSwimLaneUID(added, false), QStringLiteral("Bob's \"lane\""));
+    QCOMPARE(column(fx, QStringLiteral("select ASSOC_TYPE, ASSOC_TARGET from aikanbanstreams where uid=?"), {added}),
+             QStringList{"P:P"});
+    QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aikanbanstreams")), QStringList{added});
+
+    QVERIFY(model->removeSwimLaneForSwimLaneUID("K1"));
+
+    QCOMPARE(model->getSwimLaneUIDListForProjectUID(P), (QStringList{backlog, "K3", "K2", added}));
+    QCOMPARE(model->getSwimLaneNameForSwimLaneUID("K1", true), QStringLiteral("K1 lane"));
+    const QStringList removedLane
+        = column(fx, QStringLiteral("select deleted_flag, deleted_dt from aikanbanstreams where uid='K1'"));
+    QVERIFY2(removedLane.value(0).startsWith(QStringLiteral("1:")), qPrintable(removedLane.value(0)));
+    QVERIFY(KDHelper::sqlStringToDateTime(removedLane.value(0).mid(2)).isValid());
+    QCOMPARE(logged(fx, QStringLiteral("UPDATE"), QStringLiteral("aikanbanstreams")), QStringList{"K1"});
+    QCOMPARE(model->getSwimLaneUIDListForProjectUID(Q), (QStringList{backlog, "other"}));
+}
+
+void TstActionModelOrders::laneNamesAndColours_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("colour");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+        };
+        row("empty uid is the backlog") << "" << "Backlog" << 9;
+        row("backlog") << SpecialLists::InternalSwimlaneBacklog << "Backlog" << 9;
+        row("add list") << SpecialLists::InternalAddList << "Add List" << 9;
+        row("lane with colour") << "K1" << "K1 lane" << 4;
+        row("lane without colour") << "K2" << "K2 lane" << 0;
+        row("colour that is no number") << "K3" << "K3 lane" << 0;
+        row("no such lane") << "K9" << "" << 9;
+    }
+}
+
+void TstActionModelOrders::laneNamesAndColours()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, uid);
+    QFETCH(QString, name);
+    QFETCH(int, colour);
+    TaskFixture fx(engine);
+    addLane(fx, "K1", P, QStringLiteral("4"));
+    addLane(fx, "K2", P);
+    addLane(fx, "K3", P, QStringLiteral("teal"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = listOf(P).build(fx.db);
+
+    QCOMPARE(model->getSwimLaneNameForSwimLaneUID(uid, false), name);
+    QCOMPARE(model->getSwimLaneColorIdForSwimLaneUID(uid), colour);
+}
+
+void TstActionModelOrders::laneEdits()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    addLane(fx, "K1", P);
+    auto model = listOf(P).build(fx.db);
+
+    QVERIFY(model->setSwimLaneFieldForSwimLaneUID("K1", "name", QStringLiteral("It's done")));
+    QVERIFY(model->setSwimLaneColorIdForSwimLaneUID("K1", 7));
+    // Only the lane's own columns, by their exact names.
+    QVERIFY(!model->setSwimLaneFieldForSwimLaneUID("K1", "uid", "K2"));
+    QVERIFY(!model->setSwimLaneFieldForSwimLaneUID("K1", "name=name, uid", "K2"));
+
+    QCOMPARE(column(fx, QStringLiteral("select uid, name, color from aikanbanstreams")),
+             QStringList{"K1:It's done:7"});
+    QCOMPARE(model->getSwimLaneColorIdForSwimLaneUID("K1"), 7);
+    QCOMPARE(column(fx, QStringLiteral("select uid from aisynclog where tablename='aikanbanstreams'")),
+             (QStringList{"K1", "K1"}));
+}
+
+void TstActionModelOrders::taskLanes()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(P, QStringLiteral("Garden"));
+    addLane(fx, "K1", P);
+    addLane(fx, "K2", P);
+    fx.addTask("T1", P, {{QStringLiteral("kanban_uid"), QStringLiteral("K1")}});
+    fx.addTask("T2", P,
+               {{QStringLiteral("kanban_uid"), QStringLiteral("K1")}, {QStringLiteral("completed_dt"), localDay(-1)}});
+    fx.addTask("T3", P, {{QStringLiteral("kanban_uid"), QStringLiteral("")}});
+    fx.addTask("T4", Q, {{QStringLiteral("kanban_uid"), QStringLiteral("K1")}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = listOf(P).build(fx.db);
+    const QString backlog = SpecialLists::InternalSwimlaneBacklog;
+
+    QStringList inLane = model->getItemsUIDListForSwimLaneInProject("K1", P);
+    inLane.sort();
+    QCOMPARE(inLane, (QStringList{"T1", "T2"}));
+    QCOMPARE(model->getItemsUIDListForSwimLaneInProject(backlog, P), QStringList());
+    QCOMPARE(model->getItemsUIDListForSwimLaneInProject("", P), QStringList());
+
+    QVERIFY(model->setSwimLaneForTaskUID(backlog, "T1"));
+    QVERIFY(model->setSwimLaneForTaskUID("K2", "T3"));
+
+    QCOMPARE(column(fx, QStringLiteral("select uid, kanban_uid from aiitems where uid in ('T1', 'T3') order by uid")),
+             (QStringList{"T1:NULL", "T3:K2"}));
+    QCOMPARE(model->getSwimLaneUIDForTaskUID("T1"), QString());
+    QCOMPARE(model->getSwimLaneUIDForTaskUID("T3"), QStringLiteral("K2"));
+    QCOMPARE(model->getSwimLaneUIDForTaskUID(""), QString());
+    QCOMPARE(model->getSwimLaneUIDForTaskUID("nowhere"), QString());
+    QCOMPARE(logged(fx, QStringLiteral("UPDATE"), QStringLiteral("aiitems")), (QStringList{"T1", "T3"}));
+}
+
+void TstActionModelOrders::taskInLane_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<QString>("lane");
+    QTest::addColumn<QString>("parent");
+    // kanban_uid:super_uid:task_type:priority:protectionlevel:flagged
+    QTest::addColumn<QString>("stored");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+        };
+        row("without project defaults") << 0 << "K1" << "" << "K1:NULL:0:0:0:0";
+        row("project defaults, in the backlog") << 2 << SpecialLists::InternalSwimlaneBacklog << "T0"
+                                                << "NULL:T0:2:3:1:0";
+        row("other behaviour ignores the defaults") << 1 << "" << "" << "NULL:NULL:0:0:0:0";
+    }
+}
+
+void TstActionModelOrders::taskInLane()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, behaviour);
+    QFETCH(QString, lane);
+    QFETCH(QString, parent);
+    QFETCH(QString, stored);
+    TaskFixture fx(engine);
+    fx.insert(QStringLiteral("aiprojects"),
+              {{QStringLiteral("uid"), P}, {QStringLiteral("name"), QStringLiteral("Garden")},
+               {QStringLiteral("defaults_behaviour"), behaviour}, {QStringLiteral("task_type"), QStringLiteral("2")},
+               {QStringLiteral("task_priority"), QStringLiteral("3")},
+               {QStringLiteral("protectionlevel"), QStringLiteral("1")}});
+    addLane(fx, "K1", P);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = listOf(P).build(fx.db);
+
+    const QString uid = model->addTaskInSwimLane(lane, P, QStringLiteral("Bob's card"), parent);
+
+    QCOMPARE(column(fx,
+                    QStringLiteral("select kanban_uid, super_uid, task_type, priority, protectionlevel, flagged "
+                                   "from aiitems where uid=?"),
+                    {uid}),
+             QStringList{stored});
+    QCOMPARE(model->getItemNameForUID(uid), QStringLiteral("Bob's card"));
+    QCOMPARE(model->getProjectUIDForUID(uid), P);
+    const QDateTime created = KDHelper::sqlStringToDateTime(model->getCreatedDTSForUID(uid));
+    QVERIFY(qAbs(created.secsTo(QDateTime::currentDateTime())) < 3600);
+    QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aiitems")), QStringList{uid});
+}
+
+QTEST_GUILESS_MAIN(TstActionModelOrders)
+#include "tst_actionmodel_orders.moc"

@@ -1,0 +1,287 @@
+// Repeating tasks in review lists: occurrence rows per day of the window,
+// suppressed by stored instances, and turned into instances on demand.
+
+#include "tests/data/actionmodelfixture.h"
+
+using namespace SpecialLists;
+
+namespace {
+
+const QString kTask = QStringLiteral("T");
+
+// repeat_dt of every occurrence row (set, with no repeat_super_uid).
+QStringList occurrenceTexts(const ActionModel &model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString dt = model.index(row, ActionModel::RepeatDateColumn).data(Qt::EditRole).toString();
+        const QString super = model.index(row, ActionModel::RepeatSuperUIDColumn).data(Qt::EditRole).toString();
+        if (!dt.isEmpty() && super.isEmpty())
+            texts << dt;
+    }
+    texts.sort();
+    return texts;
+}
+
+int rowOf(const ActionModel &model, int column, const QString &value)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, column).data(Qt::EditRole).toString() == value)
+            return row;
+    }
+    return -1;
+}
+
+}
+
+class TstActionModelRepeating : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestDatabase::closeAll(); }
+    void occurrencesPerDay_data();
+    void occurrencesPerDay();
+    void instanceReplacesOccurrence_data() { addEngineRows(); }
+    void instanceReplacesOccurrence();
+    void invalidIndexCreatesNothing_data() { addEngineRows(); }
+    void invalidIndexCreatesNothing();
+    void latestFirstAndInstancesSuppress_data() { addEngineRows(); }
+    void latestFirstAndInstancesSuppress();
+    void reviewDateInWindowMovesToTop_data() { addEngineRows(); }
+    void reviewDateInWindowMovesToTop();
+    void nextStepsGroupsRepeatTemplates_data() { addEngineRows(); }
+    void nextStepsGroupsRepeatTemplates();
+    void editsReachOccurrenceRows_data() { addEngineRows(); }
+    void editsReachOccurrenceRows();
+};
+
+void TstActionModelRepeating::occurrencesPerDay_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<int>("startOffset");
+    QTest::addColumn<QString>("scopeProject");
+    QTest::addColumn<bool>("expanded");
+    const QDate today = QDate::currentDate();
+    const int weekStart = -today.dayOfWeek();
+    const struct {
+        const char *name;
+        QString list;
+        int loadflag;
+        int startOffset;
+        QString scope;
+        bool expanded;
+    } rows[] = {
+        {"today", InternalReviewToday, ActionModel::LoadForDashboardPanel, 0, QString(), true},
+        {"tomorrow", InternalReviewTomorrow, ActionModel::LoadForDashboardPanel, 0, QString(), true},
+        {"+2 days, started before", InternalReviewPlus2Days, ActionModel::LoadForDashboardPanel, -1, QString(),
+         true},
+        {"this week from its first day", InternalReviewThisWeek, ActionModel::LoadForDashboardPanel, weekStart,
+         QString(), true},
+        {"this week, started before", InternalReviewThisWeek, ActionModel::LoadForDashboardPanel, weekStart - 3,
+         QString(), true},
+        {"other project scoped out", InternalReviewThisWeek, ActionModel::LoadForDashboardPanel, weekStart,
+         QStringLiteral("Q"), false},
+        {"own project scoped in", InternalReviewToday, ActionModel::LoadForDashboardPanel, 0, QStringLiteral("P"),
+         true},
+        {"project list", QStringLiteral("P"), ActionModel::LoadByProjectUID, 0, QString(), false},
+        {"today outside a panel", InternalReviewToday, ActionModel::LoadByProjectUID, 0, QString(), false},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &r : rows)
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(r.name)))
+                << engine << r.list << r.loadflag << r.startOffset << r.scope << r.expanded;
+    }
+}
+
+void TstActionModelRepeating::occurrencesPerDay()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, list);
+    QFETCH(int, loadflag);
+    QFETCH(int, startOffset);
+    QFETCH(QString, scopeProject);
+    QFETCH(bool, expanded);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addProject(QStringLiteral("Q"), QStringLiteral("House"));
+    fx.addTask(kTask, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(startOffset, 9)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    ListOptions options = listOf(list, loadflag);
+    options.scopeProject = scopeProject;
+    options.from = ActionModel::getStartDateForReviewPerspective(list);
+    options.till = ActionModel::getEndDateForReviewPerspective(list);
+    const auto model = options.build(fx.db);
+
+    QStringList expected;
+    if (expanded) {
+        const QDate from = ActionModel::getStartDateForReviewPerspective(list).date();
+        const QDate till = ActionModel::getEndDateForReviewPerspective(list).date();
+        const QDate first = qMax(from, QDate::currentDate().addDays(startOffset));
+        for (QDate day = first; day <= till; day = day.addDays(1))
+            expected << stored(QDateTime(day, QTime(9, 0)));
+    }
+    QCOMPARE(occurrenceTexts(*model), expected);
+    if (expanded) {
+        // The occurrences stand in for the task's own row.
+        QCOMPARE(rowOf(*model, ActionModel::RepeatDateColumn, QString()), -1);
+        QCOMPARE(options.count(*model), expected.size());
+    }
+}
+
+void TstActionModelRepeating::instanceReplacesOccurrence()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Home"));
+    fx.addTask(kTask, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(0, 9)},
+                {QStringLiteral("priority"), 3}, {QStringLiteral("comment"), QString()}});
+    fx.linkContext(kTask, QStringLiteral("C"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    const QString occurrence = localDay(0, 9);
+    const ListOptions options = listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel);
+
+    auto model = options.build(fx.db);
+    QCOMPARE(occurrenceTexts(*model), QStringList{occurrence});
+    const int row = rowOf(*model, ActionModel::RepeatDateColumn, occurrence);
+    QVERIFY(model->createRepeatPatternInstance(model->index(row, 0)));
+
+    const QString instance = model->index(row, ActionModel::UIDColumn).data(Qt::EditRole).toString();
+    QVERIFY(instance != kTask && !instance.isEmpty());
+    QCOMPARE(model->index(row, ActionModel::RepeatSuperUIDColumn).data(Qt::EditRole).toString(), kTask);
+    QCOMPARE(model->index(row, ActionModel::SuperUIDColumn).data(Qt::EditRole).toString(), kTask);
+    QCOMPARE(model->index(row, ActionModel::ReviewDateColumn).data(Qt::EditRole).toString(), occurrence);
+    QCOMPARE(model->index(row, ActionModel::PriorityColumn).data(Qt::EditRole).toString(), QStringLiteral("3"));
+    QCOMPARE(model->index(row, ActionModel::RepeatColumn).data(Qt::EditRole).toString(), QString());
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where repeat_super_uid='T' and comment is null "
+                                     "and start_dt is null")),
+             1);
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitemcontext where itemuid='%1' and contextuid='C'")
+                          .arg(instance)),
+             1);
+
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aisynclog where uid='%1' and changetype='INSERT' "
+                                     "and tablename='aiitems'").arg(instance)),
+             1);
+
+    model = options.build(fx.db);
+    QCOMPARE(occurrenceTexts(*model), QStringList());
+    int shown = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+        shown += model->index(r, ActionModel::RepeatDateColumn).data(Qt::EditRole).toString() == occurrence;
+    QVERIFY(shown <= 1);
+}
+
+void TstActionModelRepeating::invalidIndexCreatesNothing()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    const auto model = listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel).build(fx.db);
+    QVERIFY(!model->createRepeatPatternInstance(QModelIndex()));
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where repeat_super_uid is not null")), 0);
+}
+
+// Three days of a daily series in the window, one of them with a deleted
+// instance: two occurrence rows at the top, the later one first.
+void TstActionModelRepeating::latestFirstAndInstancesSuppress()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addTask(QStringLiteral("plain"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(1, 8)}});
+    fx.addTask(kTask, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(0, 9)},
+                {QStringLiteral("end_dt"), localDay(2, 9)}});
+    fx.addTask(QStringLiteral("gone"), QStringLiteral("P"),
+               {{QStringLiteral("repeat_super_uid"), kTask}, {QStringLiteral("repeat_dt"), localDay(1, 9)},
+                {QStringLiteral("deleted_flag"), 1}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewNextSteps);
+    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+    options.till = QDateTime(QDate::currentDate().addDays(2), QTime(23, 59));
+
+    const auto model = options.build(fx.db);
+
+    QCOMPARE(model->index(0, ActionModel::RepeatDateColumn).data(Qt::EditRole).toString(), localDay(2, 9));
+    QCOMPARE(model->index(1, ActionModel::RepeatDateColumn).data(Qt::EditRole).toString(), localDay(0, 9));
+    QCOMPARE(occurrenceTexts(*model).size(), 2);
+    QCOMPARE(options.count(*model), model->rowCount() - (rowOf(*model, ActionModel::UIDColumn,
+                                                               InternalRecentlyCompleted) >= 0 ? 1 : 0));
+}
+
+// A series with no occurrence in the window whose review date is in it.
+void TstActionModelRepeating::reviewDateInWindowMovesToTop()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addTask(QStringLiteral("first"), QStringLiteral("P"),
+               {{QStringLiteral("review_dt"), localDay(0, 7)}, {QStringLiteral("priority"), 3}});
+    fx.addTask(kTask, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d07")}, {QStringLiteral("start_dt"), localDay(3, 9)},
+                {QStringLiteral("review_dt"), localDay(0, 10)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewNextSteps);
+    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+    options.till = QDateTime(QDate::currentDate(), QTime(23, 59));
+
+    const auto model = options.build(fx.db);
+
+    QCOMPARE(model->index(0, ActionModel::UIDColumn).data(Qt::EditRole).toString(), kTask);
+    QCOMPARE(rowOf(*model, ActionModel::UIDColumn, QStringLiteral("first")), 1);
+    QCOMPARE(occurrenceTexts(*model), QStringList());
+    QCOMPARE(options.count(*model), 2);
+}
+
+void TstActionModelRepeating::nextStepsGroupsRepeatTemplates()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addTask(kTask, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(0, 9)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewNextSteps);
+    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+    options.till = QDateTime(QDate::currentDate().addDays(1), QTime(23, 59));
+    options.repeatTemplates = 1;
+
+    const auto model = options.build(fx.db);
+
+    QCOMPARE(occurrenceTexts(*model), (QStringList{localDay(0, 9), localDay(1, 9)}));
+    const int group = rowOf(*model, ActionModel::UIDColumn, InternalRepeatingTasks);
+    QCOMPARE(group, 2);
+    const QModelIndex groupIndex = model->index(group, 0);
+    QCOMPARE(model->rowCount(groupIndex), 1);
+    QCOMPARE(model->index(0, ActionModel::UIDColumn, groupIndex).data(Qt::EditRole).toString(), kTask);
+}
+
+// Renaming the series renames its occurrence rows in the open list.
+void TstActionModelRepeating::editsReachOccurrenceRows()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addTask(kTask, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(0, 9)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewNextSteps);
+    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+    options.till = QDateTime(QDate::currentDate().addDays(1), QTime(23, 59));
+    const auto model = options.build(fx.db);
+    QCOMPARE(occurrenceTexts(*model).size(), 2);
+
+    QVERIFY(model->setData(model->index(0, ActionModel::NameColumn), QStringLiteral("Water plants"), Qt::EditRole));
+
+    QCOMPARE(model->index(0, ActionModel::NameColumn).data(Qt::EditRole).toString(), QStringLiteral("Water plants"));
+    QCOMPARE(model->index(1, ActionModel::NameColumn).data(Qt::EditRole).toString(), QStringLiteral("Water plants"));
+}
+
+QTEST_MAIN(TstActionModelRepeating)
+#include "tst_actionmodel_repeating.moc"
