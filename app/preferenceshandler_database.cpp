@@ -6,7 +6,7 @@
 #include "data/preferencesdbhandlerlocal.h"
 #include "platform/dialogservice.h"
 
-#include <QDesktopServices>
+#include "platform/urlopener.h"
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
@@ -103,7 +103,7 @@ void PreferencesHandler::revealFolder(const QString &folder, const QString &miss
                                       const QString &missingInformativeText)
 {
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        UrlOpener::open(QUrl::fromLocalFile(folder));
         return;
     }
     MessageDialogRequest notice;

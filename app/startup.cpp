@@ -12,6 +12,7 @@
 #include "data/kddbhelper.h"
 #include "data/kddebugstream.h"
 #include "data/kdhelper.h"
+#include "integration/kdintegrationservices.h"
 #include "integration/kdwinsupport.h"
 #include "platform/keychainsecretstore.h"
 #include "platform/qtsingleapplication.h"
@@ -72,6 +73,7 @@ void prepareToolkit()
     QCoreApplication::setOrganizationDomain(QStringLiteral("kandrovell.example"));
     QCoreApplication::setApplicationName(KDDBHelper::baseName());
     SecretStore::setInstance(createPlatformSecretStore());
+    KDIntegrationServices::install();
 }
 
 // A translation that does not load leaves the interface in English.

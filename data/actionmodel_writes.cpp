@@ -198,8 +198,10 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
             if (pending.remove(uid))
                 changed << uid;
         }
+        // Nothing to change: end the scope cleanly, so an outer transaction
+        // is not marked failed.
         if (changed.isEmpty())
-            return true;
+            return transaction.commit();
         SqlStatement update;
         update.add(QStringLiteral("update %1 set %2").arg(table, assignments.join(QStringLiteral(", "))), assigned);
         update.add(QStringLiteral(" where uid in (%1)").arg(placeholders(changed.size())), toVariants(changed));

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class ActionModel;
+class QDropEvent;
 class QPainter;
 
 // Static helpers shared by every layer: record uids, stored value formats,
@@ -124,4 +126,50 @@ public:
                                              const QString &category, const QString &flagged,
                                              int iconStyle, bool multiColorIcons);
     static int isRunningLateState(const QString &date, const QString &completed);
+
+    // --- manual order key, read-only shared projects, mail (kdhelper_tasks.cpp) ---
+    // The aiitemsorting rows that hold the manual order of one list.
+    struct ManualOrderKey
+    {
+        QString aitype;
+        QString listUID;
+        QString from;
+        QString till;
+    };
+    // projectUID is the project of the target row (moves) or of the new task
+    // (drops).
+    static ManualOrderKey manualOrderKey(const ActionModel *model, const QString &projectUID);
+    // 0 before the target, 1 after it, 2 first under it.
+    static int manualOrderPositionForSegment(int dropInSegment);
+    static bool isManuallySorted(const ActionModel *model);
+    static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
+    // The project of the task; read-only when that project is.
+    static bool isTaskReadOnly(ActionModel *model, const QString &taskUID);
+    // True when candidate is the task itself or any task above it; a loop of
+    // parent links ends the walk.
+    static bool isTaskOrAncestorOf(const ActionModel *model, const QString &candidate, const QString &taskUID);
+    // Group rows and placeholders stand for the top level, never a parent.
+    static bool isTaskUID(const QString &uid);
+    static void sendItemByEmail(const QModelIndex &item);
+
+    // --- moving tasks in the tree (kdhelper_moves.cpp) ---
+    static bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                                   ActionModel *actionmodel);
+    // Each moved task followed by its moved subtasks.
+    static QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
+                                            ActionModel *actionmodel, bool resetInformOnProgress);
+
+    // --- drops in the task tree (kdhelper_drops.cpp) ---
+    // The new task's uid, or the empty text when nothing was made.
+    static QString addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
+                                         const QString &lastSelectionUID, int loadflag, const QString &title,
+                                         const QString &urlstring, const QDateTime &reviewDropDate);
+    static QModelIndex processTextDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
+                                              int dropInSegment, ActionModel *actionmodel,
+                                              const QString &lastSelectionUID, int loadflag,
+                                              const QDateTime &reviewDropDate, const QString &reviewDuration);
+    static QModelIndex processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
+                                             int dropInSegment, ActionModel *actionmodel,
+                                             const QString &lastSelectionUID, int loadflag,
+                                             const QDateTime &reviewDropDate, const QString &reviewDuration);
 };

@@ -40,9 +40,40 @@ QSqlDatabase addPostgres(const QString &connectionName, const QString &databaseN
     return db;
 }
 
+QStringList &createdDatabases()
+{
+    static QStringList names;
+    return names;
+}
+
+// The server outlives the test process: without this every case would
+// leave its database behind and a long run would fill the disk.
+void dropCreatedDatabases()
+{
+    QStringList &names = createdDatabases();
+    if (names.isEmpty())
+        return;
+    for (const QString &connection : QSqlDatabase::connectionNames())
+        QSqlDatabase::database(connection, false).close();
+    {
+        QSqlDatabase admin = addPostgres(QStringLiteral("TESTADMIN"), QStringLiteral("postgres"));
+        if (admin.open()) {
+            QSqlQuery query(admin);
+            for (const QString &name : qAsConst(names))
+                query.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+            admin.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("TESTADMIN"));
+    names.clear();
+}
+
 QString createPostgresDatabase()
 {
     const QString name = QStringLiteral("tst_%1_%2").arg(QCoreApplication::applicationPid()).arg(nextSerial());
+    if (createdDatabases().isEmpty())
+        qAddPostRoutine(dropCreatedDatabases);
+    createdDatabases() << name;
     {
         QSqlDatabase admin = addPostgres(QStringLiteral("TESTADMIN"), QStringLiteral("postgres"));
         if (!admin.open())

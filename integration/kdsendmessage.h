@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// Composes a mail and opens it in the desktop's default mail client as a
+// "mailto:" address (RFC 6068).
+class KDSendMessage : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KDSendMessage(QObject *parent = nullptr);
+
+    // Ignored when the address is already a recipient.
+    void addRecipient(const QString &address);
+    void setSubject(const QString &subject);
+    void setText(const QString &text);
+
+    // The address submit() opens.
+    QUrl mailtoUrl() const;
+    // False when the desktop took no mail client.
+    bool submit();
+
+private:
+    QStringList m_recipients;
+    QString m_subject;
+    QString m_text;
+};
