@@ -463,10 +463,10 @@ bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &project
     return true;
 }
 
+// Logged like every task write: moves reset it, and a partner must see that.
 bool ActionModel::setInformOnProgressForUID(const QString &value, const QString &uid)
 {
-    runCommand(QStringLiteral("update aiitems set informonprogress=? where uid=?"), {value, uid});
-    return true;
+    return writeFields(kItems, {{QStringLiteral("informonprogress"), value}}, {uid});
 }
 
 // --- completion and deletion ---

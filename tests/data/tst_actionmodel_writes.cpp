@@ -281,8 +281,11 @@ void TstActionModelWrites::projectMoveCopiesMarker()
     QVERIFY(model->setProjectUIDForUID(QStringLiteral("A"), QString(), false));
     QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("aiprojects_uid")), QVariant(QStringLiteral("")));
     QVERIFY(taskField(fx, QStringLiteral("A"), QStringLiteral("informonprogress")).isNull());
+    // Inform on progress reaches sync partners too.
     QVERIFY(model->setInformOnProgressForUID(QStringLiteral("m"), QStringLiteral("B")));
-    QCOMPARE(logRows(fx).size(), 2);
+    QCOMPARE(taskField(fx, QStringLiteral("B"), QStringLiteral("informonprogress")).toString(), QStringLiteral("m"));
+    QCOMPARE(logRows(fx).size(), 3);
+    QCOMPARE(logRows(fx).last(), QStringLiteral("UPDATE|aiitems|B"));
 }
 
 void TstActionModelWrites::completionAndDeletion()
