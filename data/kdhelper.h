@@ -141,6 +141,10 @@ public:
     static ManualOrderKey manualOrderKey(const ActionModel *model, const QString &projectUID);
     // 0 before the target, 1 after it, 2 first under it.
     static int manualOrderPositionForSegment(int dropInSegment);
+    // Writes uids into the list's manual order next to or first under
+    // reference; the group's old positions go in the same transaction.
+    static void storeManualOrder(ActionModel *model, const ManualOrderKey &key, const QString &parent,
+                                 const QStringList &uids, const QString &reference, int position);
     static bool isManuallySorted(const ActionModel *model);
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
     // The project of the task; read-only when that project is.

@@ -6,7 +6,6 @@
 #include "data/actionmodel.h"
 #include "data/dropimporter.h"
 #include "data/speciallists.h"
-#include "data/sqltransaction.h"
 #include "platform/dialogservice.h"
 
 #include <QCoreApplication>
@@ -110,11 +109,7 @@ void writeOrderOfNewTask(ActionModel *model, const QString &uid, const QString &
     const int position = KDHelper::manualOrderPositionForSegment(segment);
     if (project.isEmpty() || (position == 2) != (parent == target))
         return;
-    const KDHelper::ManualOrderKey key = KDHelper::manualOrderKey(model, project);
-    SqlTransaction transaction(model->database());
-    model->removeManualSortingForTasksIn(key.aitype, key.listUID, key.from, key.till, parent, QString());
-    model->saveManualSortOrderForTasksIn(key.aitype, key.listUID, key.from, key.till, {uid}, target, position);
-    transaction.commit();
+    KDHelper::storeManualOrder(model, KDHelper::manualOrderKey(model, project), parent, {uid}, target, position);
 }
 
 // What a drop on empty space needs besides the new task's own values.

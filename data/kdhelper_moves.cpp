@@ -60,15 +60,10 @@ void rewriteManualOrder(ActionModel *model, const QStringList &moved, const QStr
     const QString referenceProject = model->getProjectUIDForUID(reference);
     if (moved.isEmpty() || !KDHelper::isTaskUID(reference) || referenceProject.isEmpty())
         return;
-    const KDHelper::ManualOrderKey key
-        = KDHelper::manualOrderKey(model, project.isEmpty() ? referenceProject : project);
     const int position = KDHelper::manualOrderPositionForSegment(segment);
     const QString orderParent = position == 2 ? reference : model->getSuperUIDForUID(reference);
-    // The old positions of the group go only together with the new ones.
-    SqlTransaction transaction(model->database());
-    model->removeManualSortingForTasksIn(key.aitype, key.listUID, key.from, key.till, orderParent, QString());
-    model->saveManualSortOrderForTasksIn(key.aitype, key.listUID, key.from, key.till, moved, reference, position);
-    transaction.commit();
+    KDHelper::storeManualOrder(model, KDHelper::manualOrderKey(model, project.isEmpty() ? referenceProject : project),
+                               orderParent, moved, reference, position);
 }
 
 // The uids that may move under newParent: no task onto itself or below

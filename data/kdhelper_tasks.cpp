@@ -7,6 +7,7 @@
 #include "data/kddebugstream.h"
 #include "data/mailcomposer.h"
 #include "data/speciallists.h"
+#include "data/sqltransaction.h"
 #include "platform/dialogservice.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,15 @@ KDHelper::ManualOrderKey KDHelper::manualOrderKey(const ActionModel *model, cons
         break;
     }
     return key;
+}
+
+void KDHelper::storeManualOrder(ActionModel *model, const ManualOrderKey &key, const QString &parent,
+                                const QStringList &uids, const QString &reference, int position)
+{
+    SqlTransaction transaction(model->database());
+    model->removeManualSortingForTasksIn(key.aitype, key.listUID, key.from, key.till, parent, QString());
+    model->saveManualSortOrderForTasksIn(key.aitype, key.listUID, key.from, key.till, uids, reference, position);
+    transaction.commit();
 }
 
 int KDHelper::manualOrderPositionForSegment(int dropInSegment)
