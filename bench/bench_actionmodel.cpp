@@ -6,6 +6,7 @@
 // SQLite by default; with TOLLIBAR_BENCH_ENGINE=postgresql and the test
 // server's TOLLIBAR_TEST_PG_* variables, on PostgreSQL.
 
+#include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/actionmodel.h"
 #include "data/dbhandler.h"
@@ -59,29 +60,16 @@ QDateTime today(int days = 0, QTime time = QTime(0, 0))
     return QDateTime(QDate::currentDate().addDays(days), time);
 }
 
-bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
 // 3,000 tasks: 1,200 top-level, 900 subtasks, 400 below those, 500
 // completed; five sub-projects of 20 tasks each hold part of them.
 bool addBigProject(QSqlDatabase db)
 {
     if (!db.transaction())
         return false;
-    bool ok = exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                    {kBigProject, QStringLiteral("Big project")});
     for (int i = 0; ok && i < 5; ++i) {
-        ok = exec(db, QStringLiteral("insert into aiprojects (uid, name, super_uid, colorder) values (?, ?, ?, ?)"),
+        ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name, super_uid, colorder) values (?, ?, ?, ?)"),
                   {kBigProject + QString::number(i), QStringLiteral("Part %1").arg(i), kBigProject, i});
     }
     QSqlQuery insert(db);
@@ -150,7 +138,7 @@ QSqlDatabase heavyDatabase()
             || !HeavyUserDatabase::generate(opened, kSeed) || !addBigProject(opened))
             qFatal("cannot write the heavy-user database");
         if (onPostgres())
-            exec(opened, QStringLiteral("analyze"));
+            BenchDatabase::exec(opened, QStringLiteral("analyze"));
         return opened;
     }();
     return db;

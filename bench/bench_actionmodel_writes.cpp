@@ -3,14 +3,11 @@
 // the completion command does (collect the branch, complete each task).
 // SQLite file in a temporary folder.
 
+#include "bench/benchdatabase.h"
 #include "data/actionmodel.h"
-#include "data/dbhandler.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,58 +21,26 @@ const QString kParent = QStringLiteral("PARENT");
 const int kWriteCount = 1000;
 const int kSubtaskCount = 200;
 
-bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
-bool addTask(QSqlDatabase db, const QString &uid, const QString &project, const QString &parent)
-{
-    return exec(db,
-                QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, "
-                               "super_uid) values (?, ?, ?, ?)"),
-                {uid, uid, project, parent.isEmpty() ? QVariant(QVariant::String) : parent});
-}
-
 // One project of 1,000 tasks and one of a task with 200 subtasks (20 of
 // them with 9 subtasks of their own).
 bool fill(QSqlDatabase db)
 {
     bool ok = db.transaction();
     for (int i = 0; ok && i < kWriteCount; ++i)
-        ok = addTask(db, QStringLiteral("W%1").arg(i), kWrites, QString());
-    ok = ok && addTask(db, kParent, kBranch, QString());
+        ok = BenchDatabase::addTask(db, QStringLiteral("W%1").arg(i), kWrites, QString());
+    ok = ok && BenchDatabase::addTask(db, kParent, kBranch, QString());
     for (int i = 0; ok && i < 20; ++i) {
         const QString child = QStringLiteral("S%1").arg(i);
-        ok = addTask(db, child, kBranch, kParent);
+        ok = BenchDatabase::addTask(db, child, kBranch, kParent);
         for (int j = 0; ok && j < 9; ++j)
-            ok = addTask(db, QStringLiteral("S%1-%2").arg(i).arg(j), kBranch, child);
+            ok = BenchDatabase::addTask(db, QStringLiteral("S%1-%2").arg(i).arg(j), kBranch, child);
     }
     return ok && db.commit();
 }
 
 QSqlDatabase database()
 {
-    static QTemporaryDir dir;
-    static bool ready = false;
-    if (!ready) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
-        db.setDatabaseName(dir.filePath(QStringLiteral("writes.sqlite")));
-        DBHandler handler;
-        ready = db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
-            && fill(db);
-        if (!ready)
-            qFatal("benchmark database not built");
-    }
-    return QSqlDatabase::database(QStringLiteral("MASTER"));
+    return BenchDatabase::master(QStringLiteral("writes.sqlite"), fill);
 }
 
 std::unique_ptr<ActionModel> listModel(const QString &project)
@@ -115,7 +80,7 @@ void BM_CompleteTaskWithSubtasks(benchmark::State &state)
         state.PauseTiming();
         if (branch.size() != kSubtaskCount)
             state.SkipWithError("branch incomplete");
-        exec(database(), QStringLiteral("update aiitems set completed_dt = null where aiprojects_uid=?"), {kBranch});
+        BenchDatabase::exec(database(), QStringLiteral("update aiitems set completed_dt = null where aiprojects_uid=?"), {kBranch});
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * (kSubtaskCount + 1));

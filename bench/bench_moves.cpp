@@ -3,17 +3,14 @@
 // into a manually sorted list of 2,000 tasks (the new task and the list's
 // order rewritten). SQLite file in a temporary folder.
 
+#include "bench/benchdatabase.h"
 #include "data/actionmodel.h"
-#include "data/dbhandler.h"
 #include "data/kdhelper.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -29,45 +26,26 @@ const int kSubtaskCount = 200;
 const int kSortedCount = 2000;
 const int kManualOrder = 5;
 
-bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
-bool addTask(QSqlDatabase db, const QString &uid, const QString &project, const QString &parent)
-{
-    return exec(db, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)"),
-                {uid, uid, project, parent.isEmpty() ? QVariant(QVariant::String) : parent});
-}
-
 // A task with 200 subtasks (20 with 9 of their own) among 50 others; an
 // empty target project; 2,000 tasks in stored manual order.
 bool fill(QSqlDatabase db)
 {
     bool ok = db.transaction();
     for (const QString &project : {kSource, kTarget, kSorted})
-        ok = ok && exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {project, project});
-    ok = ok && addTask(db, kParent, kSource, QString());
+        ok = ok && BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {project, project});
+    ok = ok && BenchDatabase::addTask(db, kParent, kSource, QString());
     for (int i = 0; ok && i < 20; ++i) {
         const QString child = QStringLiteral("S%1").arg(i);
-        ok = addTask(db, child, kSource, kParent);
+        ok = BenchDatabase::addTask(db, child, kSource, kParent);
         for (int j = 0; ok && j < 9; ++j)
-            ok = addTask(db, QStringLiteral("S%1-%2").arg(i).arg(j), kSource, child);
+            ok = BenchDatabase::addTask(db, QStringLiteral("S%1-%2").arg(i).arg(j), kSource, child);
     }
     for (int i = 0; ok && i < 50; ++i)
-        ok = addTask(db, QStringLiteral("O%1").arg(i), kSource, QString());
+        ok = BenchDatabase::addTask(db, QStringLiteral("O%1").arg(i), kSource, QString());
     for (int i = 0; ok && i < kSortedCount; ++i) {
         const QString uid = QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0'));
-        ok = addTask(db, uid, kSorted, QString())
-            && exec(db,
+        ok = BenchDatabase::addTask(db, uid, kSorted, QString())
+            && BenchDatabase::exec(db,
                     QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, super_uid, itemuid, "
                                    "sorting) values (?, 'P', ?, '', ?, ?)"),
                     {QStringLiteral("order-") + uid, kSorted, uid, i});
@@ -77,18 +55,7 @@ bool fill(QSqlDatabase db)
 
 QSqlDatabase database()
 {
-    static QTemporaryDir dir;
-    static bool ready = false;
-    if (!ready) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
-        db.setDatabaseName(dir.filePath(QStringLiteral("moves.sqlite")));
-        DBHandler handler;
-        ready = db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
-            && fill(db);
-        if (!ready)
-            qFatal("benchmark database not built");
-    }
-    return QSqlDatabase::database(QStringLiteral("MASTER"));
+    return BenchDatabase::master(QStringLiteral("moves.sqlite"), fill);
 }
 
 std::unique_ptr<ActionModel> listModel(const QString &project, int sortOrder)
@@ -107,7 +74,7 @@ void BM_MoveTaskWith200SubtasksToProject(benchmark::State &state)
         state.PauseTiming();
         if (moved.size() != kSubtaskCount + 1)
             state.SkipWithError("branch incomplete");
-        exec(database(), QStringLiteral("update aiitems set aiprojects_uid=? where aiprojects_uid=?"),
+        BenchDatabase::exec(database(), QStringLiteral("update aiitems set aiprojects_uid=? where aiprojects_uid=?"),
              {kSource, kTarget});
         model->reloadItems();
         state.ResumeTiming();
@@ -132,8 +99,8 @@ void BM_TextDropIntoManualList(benchmark::State &state)
         if (!made.isValid())
             state.SkipWithError("no task made");
         const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
-        exec(database(), QStringLiteral("delete from aiitems where uid=?"), {uid});
-        exec(database(), QStringLiteral("delete from aiitemsorting where itemuid=?"), {uid});
+        BenchDatabase::exec(database(), QStringLiteral("delete from aiitems where uid=?"), {uid});
+        BenchDatabase::exec(database(), QStringLiteral("delete from aiitemsorting where itemuid=?"), {uid});
         model->removeRowFromView(made.row(), made.parent());
         state.ResumeTiming();
     }

@@ -2,14 +2,11 @@
 // to another place, the way the drop handling does it: the whole group is
 // written anew with its change-log rows. SQLite file in a temporary folder.
 
+#include "bench/benchdatabase.h"
 #include "data/actionmodel.h"
-#include "data/dbhandler.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,19 +18,6 @@ const QString kProject = QStringLiteral("ORDERED");
 const int kTaskCount = 2000;
 const int kSortManually = 5;
 
-bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
 QString taskUID(int i)
 {
     return QStringLiteral("T%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -44,9 +28,9 @@ bool fill(QSqlDatabase db)
 {
     bool ok = db.transaction();
     for (int i = 0; ok && i < kTaskCount; ++i) {
-        ok = exec(db, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+        ok = BenchDatabase::exec(db, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
                   {taskUID(i), taskUID(i), kProject})
-            && exec(db,
+            && BenchDatabase::exec(db,
                     QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, super_uid, itemuid, "
                                    "sorting) values (?, 'P', ?, '', ?, ?)"),
                     {QStringLiteral("S") + taskUID(i), kProject, taskUID(i), i});
@@ -56,18 +40,7 @@ bool fill(QSqlDatabase db)
 
 QSqlDatabase database()
 {
-    static QTemporaryDir dir;
-    static bool ready = false;
-    if (!ready) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
-        db.setDatabaseName(dir.filePath(QStringLiteral("orders.sqlite")));
-        DBHandler handler;
-        ready = db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
-            && fill(db);
-        if (!ready)
-            qFatal("benchmark database not built");
-    }
-    return QSqlDatabase::database(QStringLiteral("MASTER"));
+    return BenchDatabase::master(QStringLiteral("orders.sqlite"), fill);
 }
 
 void BM_SaveOrderAfterMove(benchmark::State &state)
@@ -85,7 +58,7 @@ void BM_SaveOrderAfterMove(benchmark::State &state)
         model->saveManualSortOrderForTasksIn(QStringLiteral("P"), kProject, QString(), QString(), {taskUID(moved)},
                                              taskUID(reference), 0);
         state.PauseTiming();
-        exec(database(), QStringLiteral("delete from aisynclog"));
+        BenchDatabase::exec(database(), QStringLiteral("delete from aisynclog"));
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kTaskCount);

@@ -236,6 +236,9 @@ public:
     static QDateTime getEndDateForReviewPerspective(const QString &uid);
 
     // --- field writes and the change log (actionmodel_writes.cpp) ---
+    // "?, ?, …" for count bound values of an "in (…)" list.
+    static QString placeholders(int count);
+    static QVariantList toVariants(const QStringList &texts);
     // An empty value is written as NULL.
     static QVariant textOrNull(const QVariant &value);
     // "insert into table (columns) values (?, …)" with the values bound.
@@ -267,6 +270,8 @@ public:
     // field must be a column of aiitems other than id and uid.
     bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
     bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool invalidatesModel);
+    // One logged write per task and one reload for the whole list.
+    bool setProjectUIDForUIDList(const QString &projectuid, const QStringList &uids, bool invalidatesModel);
     // Not logged: the joined-share marker is local to this device.
     bool setInformOnProgressForUID(const QString &value, const QString &uid);
     bool checkAndMarkAsCompleted(const QString &uid);

@@ -43,14 +43,6 @@ void sortByRoleAndSubject(QList<QStringList> &links)
     });
 }
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 bool ActionModel::addContextToItemUID(const QString &contextuid, const QString &itemuid, const QString &type)
@@ -162,7 +154,7 @@ QStringList ActionModel::getContextsUIDListForModel(bool includeRoles) const
         QVariantList values;
         for (const QString &task : chunk)
             values << task;
-        statement.add(QStringLiteral(" and l.itemuid in (%1)").arg(placeholders(chunk.size())), values);
+        statement.add(QStringLiteral(" and l.itemuid in (%1)").arg(ActionModel::placeholders(chunk.size())), values);
         QStringList found;
         readColumn(statement, found);
         for (const QString &context : qAsConst(found)) {

@@ -24,22 +24,6 @@ const QString kSharedList = QStringLiteral("S");
 
 enum DropPosition { Before = 0, After = 1, FirstChild = 2, LastChild = 3 };
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
-QVariantList toVariants(const QStringList &texts)
-{
-    QVariantList values;
-    for (const QString &text : texts)
-        values << text;
-    return values;
-}
-
 // A null QString would be bound as NULL.
 QString emptyIfNull(const QString &text)
 {
@@ -199,13 +183,13 @@ ActionModel::SqlStatement ActionModel::sortGroupCondition(const SortGroup &group
     // The list query reads a task's position whatever its parent, so a
     // task placed elsewhere must lose its old one.
     const QString itemMatch
-        = QStringLiteral(" and aiprojects_uid=? and itemuid in (%1))").arg(placeholders(items.size()));
+        = QStringLiteral(" and aiprojects_uid=? and itemuid in (%1))").arg(ActionModel::placeholders(items.size()));
     if (group.aitype == kProjectList) {
         s.add(QStringLiteral(" or ((aitype=? or aitype='' or aitype is null)"), {kProjectList});
-        s.add(itemMatch, QVariantList{group.listUID} + toVariants(items));
+        s.add(itemMatch, QVariantList{group.listUID} + ActionModel::toVariants(items));
     } else if (group.aitype == kContextList) {
         s.add(QStringLiteral(" or (aitype=?"), {kContextList});
-        s.add(itemMatch, QVariantList{group.listUID} + toVariants(items));
+        s.add(itemMatch, QVariantList{group.listUID} + ActionModel::toVariants(items));
     }
     return s;
 }

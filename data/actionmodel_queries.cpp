@@ -59,15 +59,6 @@ const QStringList &selectColumnNames()
     return names;
 }
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    marks.reserve(count);
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 QVariantList toValues(const QStringList &texts)
 {
     QVariantList values;
@@ -405,7 +396,7 @@ ActionModel::SqlStatement ActionModel::otherProjectBase(const ListParameters &p)
             s.add(QStringLiteral(" ai.super_uid in (select parents.uid from (")).add(p.parentStatement)
                 .add(QStringLiteral(") parents) and"));
         else if (!p.parentUIDs.isEmpty())
-            s.add(QStringLiteral(" ai.super_uid in (%1) and").arg(placeholders(p.parentUIDs.size())),
+            s.add(QStringLiteral(" ai.super_uid in (%1) and").arg(ActionModel::placeholders(p.parentUIDs.size())),
                   toValues(p.parentUIDs));
         else if (p.superUID.isEmpty())
             s.add(QStringLiteral(" (ai.super_uid='' or ai.super_uid is null) and"));
@@ -419,7 +410,7 @@ ActionModel::SqlStatement ActionModel::otherProjectBase(const ListParameters &p)
         const QStringList projects
             = QStringList(p.selectedProjectUID) + getSubprojectUIDListForProjectUID(p.selectedProjectUID, false);
         if (projects.size() > 1) {
-            s.add(QStringLiteral(" and ai.aiprojects_uid in (%1) ").arg(placeholders(projects.size())),
+            s.add(QStringLiteral(" and ai.aiprojects_uid in (%1) ").arg(ActionModel::placeholders(projects.size())),
                   toValues(projects));
             return s;
         }

@@ -98,22 +98,6 @@ bool storedValue(const QString &column, const QVariant &value, QVariant &stored)
     return true;
 }
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
-QVariantList toVariants(const QStringList &texts)
-{
-    QVariantList values;
-    for (const QString &text : texts)
-        values << text;
-    return values;
-}
-
 } // namespace
 
 // --- change log ---
@@ -450,12 +434,17 @@ QString ActionModel::projectMarker(const QString &projectuid) const
 
 bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid, bool invalidatesModel)
 {
+    return setProjectUIDForUIDList(projectuid, {uid}, invalidatesModel);
+}
+
+bool ActionModel::setProjectUIDForUIDList(const QString &projectuid, const QStringList &uids, bool invalidatesModel)
+{
     // A task in a joined shared project carries that project's marker.
     const QString marker = projectMarker(projectuid);
     const QVector<FieldValue> fields
         = {{QStringLiteral("aiprojects_uid"), projectuid.isNull() ? QStringLiteral("") : projectuid},
            {QStringLiteral("informonprogress"), marker.isEmpty() ? nullText() : marker}};
-    if (!writeFields(kItems, fields, {uid}))
+    if (!writeFields(kItems, fields, uids))
         return false;
     reloadItems();
     if (invalidatesModel)
@@ -521,8 +510,22 @@ ActionModel::SqlStatement ActionModel::insertStatement(const QString &table, con
                                                        const QVariantList &values)
 {
     SqlStatement insert;
-    insert.add(QStringLiteral("insert into %1 (%2) values (?%3)")
-                   .arg(table, columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size() - 1)),
+    insert.add(QStringLiteral("insert into %1 (%2) values (%3)")
+                   .arg(table, columns.join(QStringLiteral(", ")), placeholders(columns.size())),
                values);
     return insert;
+}
+
+QString ActionModel::placeholders(int count)
+{
+    return count > 0 ? QStringLiteral("?, ").repeated(count).chopped(2) : QString();
+}
+
+QVariantList ActionModel::toVariants(const QStringList &texts)
+{
+    QVariantList values;
+    values.reserve(texts.size());
+    for (const QString &text : texts)
+        values << text;
+    return values;
 }

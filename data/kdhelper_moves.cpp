@@ -44,12 +44,11 @@ bool moveTask(ActionModel *model, const QString &uid, const QString &newParent, 
     if (!model->setSuperUIDForUID(newParent, uid, project, true))
         return false;
     if (!project.isEmpty() && oldProject != project) {
-        for (const QString &subtask : model->getSubtasksUIDListForTaskUID(uid, QString())) {
-            if (!model->setProjectUIDForUID(subtask, project, false))
-                return false;
-            if (movedSubtasks)
-                *movedSubtasks << subtask;
-        }
+        const QStringList subtasks = model->getSubtasksUIDListForTaskUID(uid, QString());
+        if (!subtasks.isEmpty() && !model->setProjectUIDForUIDList(project, subtasks, false))
+            return false;
+        if (movedSubtasks)
+            *movedSubtasks << subtasks;
     }
     return transaction.commit();
 }

@@ -10,6 +10,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <memory>
@@ -88,6 +89,40 @@ public:
             errors << table + QStringLiteral(": ") + query.lastError().text();
     }
 
+    // A project joined from another owner that this user may only read.
+    void addJoinedProject(const QString &uid)
+    {
+        insert(QStringLiteral("aiprojects"), {{QStringLiteral("uid"), uid},
+                                              {QStringLiteral("name"), QStringLiteral("Shared")},
+                                              {QStringLiteral("informonprogress"), QStringLiteral("owner")},
+                                              {QStringLiteral("publish_flag"), QStringLiteral("0")}});
+    }
+
+    // One "a|b|c" text per result row; the statement comes from the test.
+    QStringList rows(const QString &sql, const QVariantList &values = {}) const
+    {
+        QStringList result;
+        QSqlQuery query = TestDatabase::run(db, sql, values);
+        while (query.next()) {
+            QStringList columns;
+            for (int column = 0; column < query.record().count(); ++column)
+                columns << query.value(column).toString();
+            result << columns.join(QLatin1Char('|'));
+        }
+        return result;
+    }
+
+    // "changetype|table|uid" per change-log row, oldest first.
+    QStringList logRows() const
+    {
+        return rows(QStringLiteral("select changetype, tablename, uid from aisynclog order by id"));
+    }
+
+    QVariant taskField(const QString &uid, const QString &column) const
+    {
+        return TestDatabase::scalar(db, QStringLiteral("select %1 from aiitems where uid=?").arg(column), {uid});
+    }
+
     int count(const QString &sql) const
     {
         QSqlQuery query(db);
@@ -146,6 +181,14 @@ inline ListOptions listOf(const QString &uid, int loadflag = ActionModel::LoadBy
     ListOptions options;
     options.list = uid;
     options.loadflag = loadflag;
+    return options;
+}
+
+// The list sorted by the order the user gave it.
+inline ListOptions manuallySorted(const QString &uid, int loadflag = ActionModel::LoadByProjectUID)
+{
+    ListOptions options = listOf(uid, loadflag);
+    options.sort = 5;
     return options;
 }
 

@@ -30,27 +30,10 @@ public:
     QStringList requests;
 };
 
-QStringList logRows(const TaskFixture &fx)
-{
-    QStringList rows;
-    QSqlQuery query(fx.db);
-    query.exec(QStringLiteral("select changetype, tablename, uid from aisynclog order by id"));
-    while (query.next())
-        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
-            QLatin1Char('|'));
-    return rows;
-}
-
 // uid|link|att_type of every attachment row, in insert order.
 QStringList attachmentRows(const TaskFixture &fx)
 {
-    QStringList rows;
-    QSqlQuery query(fx.db);
-    query.exec(QStringLiteral("select uid, link, att_type from aiattachments order by id"));
-    while (query.next())
-        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
-            QLatin1Char('|'));
-    return rows;
+    return fx.rows(QStringLiteral("select uid, link, att_type from aiattachments order by id"));
 }
 
 QString uidOfKind(const TaskFixture &fx, const QString &kind)
@@ -234,13 +217,13 @@ void TstActionModelAttachments::sizeLimit()
     if (!accepted) {
         QCOMPARE(s.model->lastErrorText(), QStringLiteral("File size for attachment exceeds file size limit of 15 MB"));
         QVERIFY(attachmentRows(s.fx).isEmpty());
-        QVERIFY(logRows(s.fx).isEmpty());
+        QVERIFY(s.fx.logRows().isEmpty());
         return;
     }
     QCOMPARE(s.model->lastErrorText(), QString());
     const QString uid = uidOfKind(s.fx, QStringLiteral("FILE"));
     QCOMPARE(attachmentRows(s.fx), QStringList{uid + QStringLiteral("|big.bin|FILE")});
-    QCOMPARE(logRows(s.fx), QStringList{QStringLiteral("INSERT|aiattachments|") + uid});
+    QCOMPARE(s.fx.logRows(), QStringList{QStringLiteral("INSERT|aiattachments|") + uid});
     QCOMPARE(s.dispatcher.requests, QStringList{QStringLiteral("INSERT|aiattachments|") + uid});
     QCOMPARE(s.model->getAttachmentForUID(uid).toString(), QString::fromLatin1(bytes.toBase64()));
 
@@ -309,7 +292,7 @@ void TstActionModelAttachments::fileOrLink()
     QStringList expectedLog{QStringLiteral("INSERT|aiattachments|") + uid};
     if (thumbnail)
         expectedLog << QStringLiteral("INSERT|aiattachments|") + uidOfKind(s.fx, QStringLiteral("Thumbnail"));
-    QCOMPARE(logRows(s.fx), expectedLog);
+    QCOMPARE(s.fx.logRows(), expectedLog);
 }
 
 void TstActionModelAttachments::failuresWithoutRow()
@@ -329,7 +312,7 @@ void TstActionModelAttachments::failuresWithoutRow()
     QVERIFY(s.model->lastErrorText().startsWith(QLatin1String("could not open input file: ")));
     QVERIFY(s.model->lastErrorText().size() > QStringLiteral("could not open input file: ").size());
     QVERIFY(attachmentRows(s.fx).isEmpty());
-    QVERIFY(logRows(s.fx).isEmpty());
+    QVERIFY(s.fx.logRows().isEmpty());
 }
 
 // What arrives with imported or synced data is stored as given: a file
@@ -355,7 +338,7 @@ void TstActionModelAttachments::linksFromOutsideAreNeverRead()
                                .toUtf8();
     QVERIFY(s.model->addImageToUID(svg, kTask, QStringLiteral("PictureMemo"), QStringLiteral("memo")));
     QVERIFY(!s.model->isThumbnailSetForTaskUID(kTask));
-    QCOMPARE(logRows(s.fx),
+    QCOMPARE(s.fx.logRows(),
              (QStringList{QStringLiteral("INSERT|aiattachments|") + uid,
                           QStringLiteral("INSERT|aiattachments|") + uidOfKind(s.fx, QStringLiteral("PictureMemo"))}));
 }
@@ -372,7 +355,7 @@ void TstActionModelAttachments::databaseFailureTextIsKept()
     QVERIFY(!s.model->addAttachmentToUID(QStringLiteral("https://example.com"), kTask));
     QVERIFY(!s.model->lastErrorText().isEmpty());
     QVERIFY(!s.model->addURLAttachmentToUID(QStringLiteral("https://example.com"), kTask));
-    QVERIFY(logRows(s.fx).isEmpty());
+    QVERIFY(s.fx.logRows().isEmpty());
     QVERIFY(s.dispatcher.requests.isEmpty());
 }
 
@@ -596,7 +579,7 @@ void TstActionModelAttachments::removal()
     s.model->removeAttachment(QStringLiteral("unknown"));
     const QStringList expected{QStringLiteral("DELETE|aiattachments|t1"), QStringLiteral("DELETE|aiattachments|t2"),
                                QStringLiteral("DELETE|aiattachments|unknown")};
-    QCOMPARE(logRows(s.fx), expected);
+    QCOMPARE(s.fx.logRows(), expected);
     QCOMPARE(s.dispatcher.requests, expected);
     s.model->removeAttachment(QStringLiteral("f"));
     QVERIFY(attachmentRows(s.fx).isEmpty());

@@ -41,23 +41,6 @@ QVariant field(const TaskFixture &fx, const QString &table, const QString &uid, 
     return TestDatabase::scalar(fx.db, QStringLiteral("select %1 from %2 where uid=?").arg(column, table), {uid});
 }
 
-QVariant taskField(const TaskFixture &fx, const QString &uid, const QString &column)
-{
-    return field(fx, QStringLiteral("aiitems"), uid, column);
-}
-
-// "changetype|table|uid" per change-log row, oldest first.
-QStringList logRows(const TaskFixture &fx)
-{
-    QStringList rows;
-    QSqlQuery query = TestDatabase::run(fx.db, QStringLiteral("select changetype, tablename, uid from aisynclog "
-                                                               "order by id"));
-    while (query.next())
-        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
-            QLatin1Char('|'));
-    return rows;
-}
-
 // "context:letter" of the live links of a task, in link order.
 QStringList linksOf(const TaskFixture &fx, const QString &task)
 {
@@ -232,11 +215,11 @@ void TstActionModelCreation::placement()
     QCOMPARE(outline(*model), expected);
     QVERIFY(model->indexForUID(uid).isValid());
     QVERIFY(!layout.isEmpty());
-    QCOMPARE(taskField(fx, uid, QStringLiteral("aiprojects_uid")).toString(), project);
-    QCOMPARE(taskField(fx, uid, QStringLiteral("super_uid")).toString(), superUID);
-    QCOMPARE(taskField(fx, uid, QStringLiteral("name")).toString(), NEW);
-    QVERIFY(!taskField(fx, uid, QStringLiteral("created_dt")).toString().isEmpty());
-    QCOMPARE(logRows(fx), QStringList{QStringLiteral("INSERT|aiitems|") + uid});
+    QCOMPARE(fx.taskField(uid, QStringLiteral("aiprojects_uid")).toString(), project);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("super_uid")).toString(), superUID);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("name")).toString(), NEW);
+    QVERIFY(!fx.taskField(uid, QStringLiteral("created_dt")).toString().isEmpty());
+    QCOMPARE(fx.logRows(), QStringList{QStringLiteral("INSERT|aiitems|") + uid});
 }
 
 void TstActionModelCreation::newNodeShowsOnlyInsertedValues()
@@ -270,10 +253,10 @@ void TstActionModelCreation::newNodeShowsOnlyInsertedValues()
     expected[ActionModel::ProtectionLevelColumn] = QStringLiteral("0");
     QCOMPARE(shown, expected);
     // Stored beyond what the node shows.
-    QCOMPARE(taskField(fx, uid, QStringLiteral("super_uid")).toString(), QStringLiteral("open"));
-    QCOMPARE(taskField(fx, uid, QStringLiteral("url")).toString(), QStringLiteral("https://example.org"));
-    QCOMPARE(taskField(fx, uid, QStringLiteral("informonprogress")).toString(), QStringLiteral("J"));
-    QCOMPARE(taskField(fx, uid, QStringLiteral("review_dt")).toString(), review);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("super_uid")).toString(), QStringLiteral("open"));
+    QCOMPARE(fx.taskField(uid, QStringLiteral("url")).toString(), QStringLiteral("https://example.org"));
+    QCOMPARE(fx.taskField(uid, QStringLiteral("informonprogress")).toString(), QStringLiteral("J"));
+    QCOMPARE(fx.taskField(uid, QStringLiteral("review_dt")).toString(), review);
     QVERIFY(!model->isFlatModel());
 }
 
@@ -328,7 +311,7 @@ void TstActionModelCreation::projectRule()
         ? model->appendRowAsChild(0, QModelIndex(), -1, NEW, QString(), QString(), addToProject, toView)
         : model->appendRowAsSibling(-1, QModelIndex(), -1, NEW, QString(), QString(), addToProject, toView);
 
-    QCOMPARE(taskField(fx, uid, QStringLiteral("aiprojects_uid")).toString(), project);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("aiprojects_uid")).toString(), project);
     QCOMPARE(linksOf(fx, uid), links);
 }
 
@@ -385,7 +368,7 @@ void TstActionModelCreation::defaults()
     QList<int> stored;
     for (const QString &column : {QStringLiteral("task_type"), QStringLiteral("priority"),
                                   QStringLiteral("protectionlevel"), QStringLiteral("flagged")})
-        stored << taskField(fx, uid, column).toInt();
+        stored << fx.taskField(uid, column).toInt();
     QCOMPARE(stored, expected);
 }
 
@@ -521,16 +504,16 @@ void TstActionModelCreation::duplicate()
     QCOMPARE(attachment.value(3).toString(), QStringLiteral("first"));
     QCOMPARE(attachment.value(4).toString(), QStringLiteral("FILE"));
     QCOMPARE(attachment.value(5).toByteArray(), QByteArrayLiteral("ZGlnIGhlcmU="));
-    QVERIFY(logRows(fx).contains(QStringLiteral("INSERT|aiitems|") + copy));
-    QVERIFY(logRows(fx).contains(QStringLiteral("INSERT|aiattachments|") + attachmentUID));
+    QVERIFY(fx.logRows().contains(QStringLiteral("INSERT|aiitems|") + copy));
+    QVERIFY(fx.logRows().contains(QStringLiteral("INSERT|aiattachments|") + attachmentUID));
 
     // A completed and deleted task copies as completed and deleted.
     TestDatabase::run(fx.db, QStringLiteral("update aiitems set completed_dt=?, deleted_flag=1 where uid='T2'"),
                       {localDay(-2)});
     const QString closed = model->appendRowAsSiblingUsingTemplate(0, QModelIndex(), QStringLiteral("T2"));
-    QCOMPARE(taskField(fx, closed, QStringLiteral("completed_dt")).toString(), localDay(-2));
-    QCOMPARE(taskField(fx, closed, QStringLiteral("deleted_flag")).toInt(), 1);
-    QCOMPARE(taskField(fx, closed, QStringLiteral("super_uid")).toString(), QStringLiteral("open"));
+    QCOMPARE(fx.taskField(closed, QStringLiteral("completed_dt")).toString(), localDay(-2));
+    QCOMPARE(fx.taskField(closed, QStringLiteral("deleted_flag")).toInt(), 1);
+    QCOMPARE(fx.taskField(closed, QStringLiteral("super_uid")).toString(), QStringLiteral("open"));
     QCOMPARE(uidsOf(*model).constLast(), closed);
 }
 
@@ -547,7 +530,7 @@ void TstActionModelCreation::duplicateOfMissingTemplate()
                  QString());
 
     QCOMPARE(outline(*model), before);
-    QCOMPARE(logRows(fx), QStringList());
+    QCOMPARE(fx.logRows(), QStringList());
 }
 
 // --- tasks filed into a collection ---
@@ -575,21 +558,21 @@ void TstActionModelCreation::collection()
 
     QVERIFY(isRecordUID(noted));
     QVERIFY(isRecordUID(bare));
-    QCOMPARE(taskField(fx, noted, QStringLiteral("comment")).toString(), QStringLiteral("<p>it's</p>"));
-    QCOMPARE(taskField(fx, noted, QStringLiteral("delegatedto")).toString(), QStringLiteral("1"));
-    QVERIFY(taskField(fx, bare, QStringLiteral("comment")).isNull());
-    QVERIFY(taskField(fx, bare, QStringLiteral("delegatedto")).isNull());
-    QCOMPARE(taskField(fx, noted, QStringLiteral("start_dt")).toString(), start);
-    QCOMPARE(taskField(fx, noted, QStringLiteral("end_dt")).toString(), end);
-    QCOMPARE(taskField(fx, noted, QStringLiteral("super_uid")).toString(), QStringLiteral("open"));
-    QVERIFY(taskField(fx, bare, QStringLiteral("start_dt")).isNull());
-    QVERIFY(taskField(fx, bare, QStringLiteral("super_uid")).isNull());
-    QCOMPARE(taskField(fx, bare, QStringLiteral("aiprojects_uid")).toString(), SpecialLists::GlobalInbox);
-    QCOMPARE(taskField(fx, bare, QStringLiteral("task_type")).toInt(), 2);
-    QCOMPARE(taskField(fx, bare, QStringLiteral("priority")).toInt(), 3);
-    QCOMPARE(taskField(fx, bare, QStringLiteral("flagged")).toInt(), 0);
+    QCOMPARE(fx.taskField(noted, QStringLiteral("comment")).toString(), QStringLiteral("<p>it's</p>"));
+    QCOMPARE(fx.taskField(noted, QStringLiteral("delegatedto")).toString(), QStringLiteral("1"));
+    QVERIFY(fx.taskField(bare, QStringLiteral("comment")).isNull());
+    QVERIFY(fx.taskField(bare, QStringLiteral("delegatedto")).isNull());
+    QCOMPARE(fx.taskField(noted, QStringLiteral("start_dt")).toString(), start);
+    QCOMPARE(fx.taskField(noted, QStringLiteral("end_dt")).toString(), end);
+    QCOMPARE(fx.taskField(noted, QStringLiteral("super_uid")).toString(), QStringLiteral("open"));
+    QVERIFY(fx.taskField(bare, QStringLiteral("start_dt")).isNull());
+    QVERIFY(fx.taskField(bare, QStringLiteral("super_uid")).isNull());
+    QCOMPARE(fx.taskField(bare, QStringLiteral("aiprojects_uid")).toString(), SpecialLists::GlobalInbox);
+    QCOMPARE(fx.taskField(bare, QStringLiteral("task_type")).toInt(), 2);
+    QCOMPARE(fx.taskField(bare, QStringLiteral("priority")).toInt(), 3);
+    QCOMPARE(fx.taskField(bare, QStringLiteral("flagged")).toInt(), 0);
     QCOMPARE(linksOf(fx, bare), QStringList{"c1:I"});
-    QVERIFY(logRows(fx).contains(QStringLiteral("INSERT|aiitems|") + bare));
+    QVERIFY(fx.logRows().contains(QStringLiteral("INSERT|aiitems|") + bare));
     // The caller reloads its own list.
     QCOMPARE(outline(*model), before);
 }
@@ -613,7 +596,7 @@ void TstActionModelCreation::collectionNeverReadsFiles()
     QCOMPARE(attachment.value(0).toString(), secret);
     QCOMPARE(attachment.value(1).toString(), QStringLiteral("URL"));
     QVERIFY(attachment.value(2).isNull());
-    QCOMPARE(taskField(fx, uid, QStringLiteral("url")).toString(), secret);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("url")).toString(), secret);
 }
 
 // --- failures ---
@@ -644,7 +627,7 @@ void TstActionModelCreation::failedInsertMakesNothingElse()
         model->appendRowToCollection(P, NEW, link, QString(), QString(), QString(), QString(), QString())));
     QCOMPARE(model->appendRowAsSiblingUsingTemplate(0, open, QStringLiteral("open")), QString());
     QCOMPARE(outline(*model), before);
-    QCOMPARE(logRows(fx), QStringList());
+    QCOMPARE(fx.logRows(), QStringList());
     QCOMPARE(TestDatabase::scalar(fx.db, QStringLiteral("select count(*) from aiitemcontext")).toInt(), 0);
     QCOMPARE(TestDatabase::scalar(fx.db, QStringLiteral("select count(*) from aiattachments")).toInt(), 0);
 }
@@ -681,21 +664,21 @@ void TstActionModelCreation::convert()
     QCOMPARE(field(fx, table, project, QStringLiteral("start_dt")).toString(), localDay(1));
     QVERIFY(field(fx, table, project, QStringLiteral("end_dt")).isNull());
     QVERIFY(field(fx, table, project, QStringLiteral("super_uid")).isNull());
-    QCOMPARE(taskField(fx, QStringLiteral("U"), QStringLiteral("deleted_flag")).toInt(), 1);
-    QCOMPARE(taskField(fx, QStringLiteral("U1"), QStringLiteral("aiprojects_uid")).toString(), project);
-    QCOMPARE(taskField(fx, QStringLiteral("U1a"), QStringLiteral("aiprojects_uid")).toString(), project);
-    QVERIFY(taskField(fx, QStringLiteral("U1"), QStringLiteral("super_uid")).isNull());
-    QCOMPARE(taskField(fx, QStringLiteral("U1a"), QStringLiteral("super_uid")).toString(), QStringLiteral("U1"));
+    QCOMPARE(fx.taskField(QStringLiteral("U"), QStringLiteral("deleted_flag")).toInt(), 1);
+    QCOMPARE(fx.taskField(QStringLiteral("U1"), QStringLiteral("aiprojects_uid")).toString(), project);
+    QCOMPARE(fx.taskField(QStringLiteral("U1a"), QStringLiteral("aiprojects_uid")).toString(), project);
+    QVERIFY(fx.taskField(QStringLiteral("U1"), QStringLiteral("super_uid")).isNull());
+    QCOMPARE(fx.taskField(QStringLiteral("U1a"), QStringLiteral("super_uid")).toString(), QStringLiteral("U1"));
     // Every change reaches the change log, the detached subtask's too.
-    QCOMPARE(logRows(fx), (QStringList{"INSERT|aiprojects|" + project, "UPDATE|aiprojects|" + project,
+    QCOMPARE(fx.logRows(), (QStringList{"INSERT|aiprojects|" + project, "UPDATE|aiprojects|" + project,
                                        "UPDATE|aiitems|U1", "UPDATE|aiitems|U1a", "UPDATE|aiitems|U1",
                                        "UPDATE|aiitems|U"}));
 
     TestDatabase::run(fx.db, QStringLiteral("delete from aisynclog"));
     const QString lone = model->convertUIDToProject(QStringLiteral("lone"));
     QCOMPARE(field(fx, table, lone, QStringLiteral("name")).toString(), QStringLiteral("Lone"));
-    QCOMPARE(taskField(fx, QStringLiteral("lone"), QStringLiteral("deleted_flag")).toInt(), 1);
-    QCOMPARE(logRows(fx),
+    QCOMPARE(fx.taskField(QStringLiteral("lone"), QStringLiteral("deleted_flag")).toInt(), 1);
+    QCOMPARE(fx.logRows(),
              (QStringList{"INSERT|aiprojects|" + lone, "UPDATE|aiprojects|" + lone, "UPDATE|aiitems|lone"}));
     // A uid that names no task makes no project.
     QCOMPARE(model->convertUIDToProject(QStringLiteral("nothing")), QString());
@@ -714,10 +697,10 @@ void TstActionModelCreation::convertStopsWithoutProject()
 
     QCOMPARE(model->convertUIDToProject(QStringLiteral("U")), QString());
 
-    QVERIFY(taskField(fx, QStringLiteral("U"), QStringLiteral("deleted_flag")).isNull());
-    QCOMPARE(taskField(fx, QStringLiteral("U1"), QStringLiteral("aiprojects_uid")).toString(), Q);
-    QCOMPARE(taskField(fx, QStringLiteral("U1"), QStringLiteral("super_uid")).toString(), QStringLiteral("U"));
-    QCOMPARE(logRows(fx), QStringList());
+    QVERIFY(fx.taskField(QStringLiteral("U"), QStringLiteral("deleted_flag")).isNull());
+    QCOMPARE(fx.taskField(QStringLiteral("U1"), QStringLiteral("aiprojects_uid")).toString(), Q);
+    QCOMPARE(fx.taskField(QStringLiteral("U1"), QStringLiteral("super_uid")).toString(), QStringLiteral("U"));
+    QCOMPARE(fx.logRows(), QStringList());
 }
 
 // --- ancestors ---

@@ -11,7 +11,6 @@ namespace {
 
 const QString P = QStringLiteral("P");
 const QString Q = QStringLiteral("Q");
-const int SortManually = 5;
 
 QStringList column(const TaskFixture &fx, const QString &sql, const QVariantList &values = {})
 {
@@ -50,13 +49,6 @@ QStringList logged(const TaskFixture &fx, const QString &changetype, const QStri
                          {changetype, table}));
 }
 
-ListOptions manualList()
-{
-    ListOptions options = listOf(P);
-    options.sort = SortManually;
-    return options;
-}
-
 // Project P: top-level A to E and R, R's children X and Y, and a completed
 // task Z (shown under Recently Completed). Positions as given: the top
 // level in the order of top, X and Y below R.
@@ -68,12 +60,12 @@ std::unique_ptr<ActionModel> orderedProject(TaskFixture &fx, const QStringList &
     fx.addTask(QStringLiteral("X"), P, {{QStringLiteral("super_uid"), QStringLiteral("R")}});
     fx.addTask(QStringLiteral("Y"), P, {{QStringLiteral("super_uid"), QStringLiteral("R")}});
     fx.addTask(QStringLiteral("Z"), P, {{QStringLiteral("completed_dt"), localDay(-1)}});
-    auto model = manualList().build(fx.db);
+    auto model = manuallySorted(P).build(fx.db);
     for (int i = 0; i < top.size(); ++i)
         model->saveManualSortOrderInProject(P, P, QString(), QString(), QString(), top.at(i), i);
     model->saveManualSortOrderInProject(P, P, QString(), QString(), QStringLiteral("R"), QStringLiteral("X"), 0);
     model->saveManualSortOrderInProject(P, P, QString(), QString(), QStringLiteral("R"), QStringLiteral("Y"), 1);
-    return manualList().build(fx.db);
+    return manuallySorted(P).build(fx.db);
 }
 
 void addLane(TaskFixture &fx, const QString &uid, const QString &project, const QVariant &color = QVariant())
@@ -236,7 +228,7 @@ void TstActionModelOrders::dropStoresGroupOrder()
         live.removeOne(uid);
     QCOMPARE(live, sorted(column(fx, QStringLiteral("select uid from aiitemsorting"))));
     if (!listed.isEmpty())
-        QCOMPARE(outline(*manualList().build(fx.db)), listed);
+        QCOMPARE(outline(*manuallySorted(P).build(fx.db)), listed);
 }
 
 void TstActionModelOrders::failedDropKeepsOldOrder()

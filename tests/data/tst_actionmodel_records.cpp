@@ -4,17 +4,6 @@
 
 namespace {
 
-QStringList logRows(const TaskFixture &fx)
-{
-    QStringList rows;
-    QSqlQuery query(fx.db);
-    query.exec(QStringLiteral("select changetype, tablename, uid from aisynclog order by id"));
-    while (query.next())
-        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
-            QLatin1Char('|'));
-    return rows;
-}
-
 } // namespace
 
 class TstActionModelRecords : public QObject
@@ -139,11 +128,11 @@ void TstActionModelRecords::projectSettersLogAndRefuse()
     QStringList fourUpdates;
     for (int i = 0; i < 4; ++i)
         fourUpdates << QStringLiteral("UPDATE|aiprojects|P");
-    QCOMPARE(logRows(fx), fourUpdates);
+    QCOMPARE(fx.logRows(), fourUpdates);
 
     model->setProjectMergedViewTypeForProjectUID(QStringLiteral("P"), 2);
     QCOMPARE(model->getProjectViewSettingsForProjectUID(QStringLiteral("P")) >> 4, 2);
-    QCOMPARE(logRows(fx).size(), 4);
+    QCOMPARE(fx.logRows().size(), 4);
 }
 
 void TstActionModelRecords::contextFields_data()
@@ -174,7 +163,7 @@ void TstActionModelRecords::contextFields()
     QCOMPARE(model->getContextStringFieldForContextUID(QStringLiteral("C"), field),
              allowed ? QStringLiteral("it's") : QString());
     QCOMPARE(model->getContextNameForContextUID(QStringLiteral("C")), QStringLiteral("Office"));
-    QCOMPARE(logRows(fx), allowed ? QStringList{QStringLiteral("UPDATE|aicontexts|C")} : QStringList());
+    QCOMPARE(fx.logRows(), allowed ? QStringList{QStringLiteral("UPDATE|aicontexts|C")} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstActionModelRecords)

@@ -23,6 +23,15 @@ QStringList occurrenceTexts(const ActionModel &model)
     return texts;
 }
 
+// Next Actions from today 00:00 to the end of the day lastDay days on.
+ListOptions nextActionsThrough(int lastDay)
+{
+    ListOptions options = listOf(InternalReviewNextSteps);
+    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+    options.till = QDateTime(QDate::currentDate().addDays(lastDay), QTime(23, 59));
+    return options;
+}
+
 int rowOf(const ActionModel &model, int column, const QString &value)
 {
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -202,9 +211,7 @@ void TstActionModelRepeating::latestFirstAndInstancesSuppress()
                {{QStringLiteral("repeat_super_uid"), kTask}, {QStringLiteral("repeat_dt"), localDay(1, 9)},
                 {QStringLiteral("deleted_flag"), 1}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewNextSteps);
-    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
-    options.till = QDateTime(QDate::currentDate().addDays(2), QTime(23, 59));
+    ListOptions options = nextActionsThrough(2);
 
     const auto model = options.build(fx.db);
 
@@ -227,9 +234,7 @@ void TstActionModelRepeating::reviewDateInWindowMovesToTop()
                {{QStringLiteral("repeat"), QStringLiteral("d07")}, {QStringLiteral("start_dt"), localDay(3, 9)},
                 {QStringLiteral("review_dt"), localDay(0, 10)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewNextSteps);
-    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
-    options.till = QDateTime(QDate::currentDate(), QTime(23, 59));
+    ListOptions options = nextActionsThrough(0);
 
     const auto model = options.build(fx.db);
 
@@ -247,9 +252,7 @@ void TstActionModelRepeating::nextStepsGroupsRepeatTemplates()
     fx.addTask(kTask, QStringLiteral("P"),
                {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(0, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewNextSteps);
-    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
-    options.till = QDateTime(QDate::currentDate().addDays(1), QTime(23, 59));
+    ListOptions options = nextActionsThrough(1);
     options.repeatTemplates = 1;
 
     const auto model = options.build(fx.db);
@@ -271,9 +274,7 @@ void TstActionModelRepeating::editsReachOccurrenceRows()
     fx.addTask(kTask, QStringLiteral("P"),
                {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(0, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewNextSteps);
-    options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
-    options.till = QDateTime(QDate::currentDate().addDays(1), QTime(23, 59));
+    ListOptions options = nextActionsThrough(1);
     const auto model = options.build(fx.db);
     QCOMPARE(occurrenceTexts(*model).size(), 2);
 

@@ -12,30 +12,10 @@ namespace {
 
 const QString P = QStringLiteral("P");
 
-// "changetype|table|uid" per change-log row, oldest first.
-QStringList logRows(const TaskFixture &fx)
-{
-    QStringList rows;
-    QSqlQuery query(fx.db);
-    query.exec(QStringLiteral("select changetype, tablename, uid from aisynclog order by id"));
-    while (query.next())
-        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
-            QLatin1Char('|'));
-    return rows;
-}
-
 QVariant valueOf(const TaskFixture &fx, const QString &sql)
 {
     QSqlQuery query(fx.db);
     return query.exec(sql) && query.next() ? query.value(0) : QVariant();
-}
-
-QVariant taskField(const TaskFixture &fx, const QString &uid, const QString &column)
-{
-    QSqlQuery query(fx.db);
-    query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(column));
-    query.addBindValue(uid);
-    return query.exec() && query.next() ? query.value(0) : QVariant();
 }
 
 // Project P with tasks A, B and C.
@@ -116,11 +96,11 @@ void TstActionModelWrites::setDataStoresNumberAndLogsOnce()
 
     QVERIFY(model->setData(cell(*model, QStringLiteral("B"), ActionModel::PriorityColumn), 3));
 
-    QCOMPARE(taskField(fx, QStringLiteral("B"), QStringLiteral("priority")).toInt(), 3);
+    QCOMPARE(fx.taskField(QStringLiteral("B"), QStringLiteral("priority")).toInt(), 3);
     if (!fx.isPostgres())
         QCOMPARE(valueOf(fx, QStringLiteral("select typeof(priority) from aiitems where uid='B'")).toString(),
                  QStringLiteral("integer"));
-    QCOMPARE(logRows(fx), QStringList{QStringLiteral("UPDATE|aiitems|B")});
+    QCOMPARE(fx.logRows(), QStringList{QStringLiteral("UPDATE|aiitems|B")});
     const QString dts = valueOf(fx, QStringLiteral("select dts from aisynclog")).toString();
     QVERIFY2(
         QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\+0000$")).match(dts).hasMatch(),
@@ -148,17 +128,17 @@ void TstActionModelWrites::setDataValueForms()
 
     QVERIFY(!model->setData(cell(*model, QStringLiteral("A"), ActionModel::NameColumn), QVariant()));
     QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::StartDateColumn), start));
-    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("start_dt")).toString(), startText);
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("start_dt")).toString(), startText);
     QCOMPARE(cell(*model, QStringLiteral("A"), ActionModel::StartDateColumn).data().toString(), startText);
     QCOMPARE(repeat.count(), 1);
     QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::ReviewDateColumn), start));
     QCOMPARE(review.count(), 1);
     QCOMPARE(repeat.count(), 1);
     QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::CommentColumn), QVariant(QString())));
-    QVERIFY(taskField(fx, QStringLiteral("A"), QStringLiteral("comment")).isNull());
+    QVERIFY(fx.taskField(QStringLiteral("A"), QStringLiteral("comment")).isNull());
     QVERIFY(model->setData(cell(*model, QStringLiteral("A"), ActionModel::NameColumn), QStringLiteral("it's")));
-    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("name")).toString(), QStringLiteral("it's"));
-    QCOMPARE(logRows(fx).size(), 4);
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("name")).toString(), QStringLiteral("it's"));
+    QCOMPARE(fx.logRows().size(), 4);
 }
 
 void TstActionModelWrites::unchangedWriteLogsNothing()
@@ -175,12 +155,12 @@ void TstActionModelWrites::unchangedWriteLogsNothing()
     QVERIFY(model->setDurationForUID(QString(), QStringLiteral("A")));
     QVERIFY(model->setPriorityForUID(QStringLiteral("no such task"), 2));
     QVERIFY(model->undeleteItem(QStringLiteral("A")));
-    QCOMPARE(logRows(fx), QStringList());
+    QCOMPARE(fx.logRows(), QStringList());
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 0);
 
     QVERIFY(model->setCommentForUID(QStringLiteral("A"), QStringLiteral("new")));
     QVERIFY(model->setCommentForUID(QStringLiteral("A"), QStringLiteral("new")));
-    QCOMPARE(logRows(fx), QStringList{QStringLiteral("UPDATE|aiitems|A")});
+    QCOMPARE(fx.logRows(), QStringList{QStringLiteral("UPDATE|aiitems|A")});
 }
 
 void TstActionModelWrites::failedWriteIsNotLogged()
@@ -196,8 +176,8 @@ void TstActionModelWrites::failedWriteIsNotLogged()
 
     QVERIFY(!model->setPriorityForUID(QStringLiteral("A"), 3));
     QVERIFY(!model->setData(cell(*model, QStringLiteral("B"), ActionModel::NameColumn), QStringLiteral("x")));
-    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("priority")).toInt(), 1);
-    QCOMPARE(taskField(fx, QStringLiteral("B"), QStringLiteral("name")).toString(), QStringLiteral("B"));
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("priority")).toInt(), 1);
+    QCOMPARE(fx.taskField(QStringLiteral("B"), QStringLiteral("name")).toString(), QStringLiteral("B"));
     QCOMPARE(cell(*model, QStringLiteral("B"), ActionModel::NameColumn).data().toString(), QStringLiteral("B"));
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 0);
 }
@@ -223,9 +203,9 @@ void TstActionModelWrites::callerColumnsAreChecked()
 
     QVERIFY(!model->setValueForUID(QStringLiteral("A"), field, QStringLiteral("y")));
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where name in ('A', 'B', 'C')")), 3);
-    QCOMPARE(logRows(fx), QStringList());
+    QCOMPARE(fx.logRows(), QStringList());
     QVERIFY(model->setValueForUID(QStringLiteral("A"), QStringLiteral("location"), QStringLiteral("y")));
-    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("location")).toString(), QStringLiteral("y"));
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("location")).toString(), QStringLiteral("y"));
 }
 
 void TstActionModelWrites::datesAreStoredAsUTC()
@@ -238,7 +218,7 @@ void TstActionModelWrites::datesAreStoredAsUTC()
     const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
 
     QVERIFY(model->setStartDateForUID(earlyToday, QStringLiteral("A")));
-    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("start_dt")).toString(), stored(earlyToday));
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("start_dt")).toString(), stored(earlyToday));
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("start_dt"), midnight, midnight.addDays(1)), 1);
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("start_dt"), midnight.addDays(-1), midnight), 0);
 
@@ -246,7 +226,7 @@ void TstActionModelWrites::datesAreStoredAsUTC()
     QCOMPARE(model->getDueDateForUID(QStringLiteral("A")), QStringLiteral("2024-02-29 19:00:00 +0000"));
     QVERIFY(!model->setEndDateForUID(QStringLiteral("tomorrow"), QStringLiteral("A")));
     QVERIFY(model->setEndDateForUID(QDateTime(), QStringLiteral("A")));
-    QVERIFY(taskField(fx, QStringLiteral("A"), QStringLiteral("end_dt")).isNull());
+    QVERIFY(fx.taskField(QStringLiteral("A"), QStringLiteral("end_dt")).isNull());
 }
 
 void TstActionModelWrites::listWritesLogEachUID()
@@ -258,7 +238,7 @@ void TstActionModelWrites::listWritesLogEachUID()
 
     QVERIFY(model->setReviewDateForUIDList(QStringLiteral("2024-01-01 10:00:00 +0000"), QStringList()));
     QVERIFY(model->setReviewDateForUIDList(QStringLiteral("2024-01-01 10:00:00 +0000"), order));
-    QCOMPARE(logRows(fx),
+    QCOMPARE(fx.logRows(),
              (QStringList{QStringLiteral("UPDATE|aiitems|C"), QStringLiteral("UPDATE|aiitems|A"),
                           QStringLiteral("UPDATE|aiitems|B")}));
     QVERIFY(model->setDurationForUIDList(QStringLiteral("45"), order));
@@ -276,16 +256,16 @@ void TstActionModelWrites::projectMoveCopiesMarker()
                {QStringLiteral("informonprogress"), QStringLiteral("owner@x")}});
 
     QVERIFY(model->setProjectUIDForUID(QStringLiteral("A"), QStringLiteral("J"), false));
-    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("informonprogress")).toString(),
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("informonprogress")).toString(),
              QStringLiteral("owner@x"));
     QVERIFY(model->setProjectUIDForUID(QStringLiteral("A"), QString(), false));
-    QCOMPARE(taskField(fx, QStringLiteral("A"), QStringLiteral("aiprojects_uid")), QVariant(QStringLiteral("")));
-    QVERIFY(taskField(fx, QStringLiteral("A"), QStringLiteral("informonprogress")).isNull());
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("aiprojects_uid")), QVariant(QStringLiteral("")));
+    QVERIFY(fx.taskField(QStringLiteral("A"), QStringLiteral("informonprogress")).isNull());
     // Inform on progress reaches sync partners too.
     QVERIFY(model->setInformOnProgressForUID(QStringLiteral("m"), QStringLiteral("B")));
-    QCOMPARE(taskField(fx, QStringLiteral("B"), QStringLiteral("informonprogress")).toString(), QStringLiteral("m"));
-    QCOMPARE(logRows(fx).size(), 3);
-    QCOMPARE(logRows(fx).last(), QStringLiteral("UPDATE|aiitems|B"));
+    QCOMPARE(fx.taskField(QStringLiteral("B"), QStringLiteral("informonprogress")).toString(), QStringLiteral("m"));
+    QCOMPARE(fx.logRows().size(), 3);
+    QCOMPARE(fx.logRows().last(), QStringLiteral("UPDATE|aiitems|B"));
 }
 
 void TstActionModelWrites::completionAndDeletion()
@@ -300,21 +280,21 @@ void TstActionModelWrites::completionAndDeletion()
     QVERIFY(model->checkAndMarkAsCompleted(QStringLiteral("done")));
     QVERIFY(model->checkAndMarkAsDeleted(QStringLiteral("purged")));
     QVERIFY(!model->uncompleteItem(QStringLiteral("A")));
-    QCOMPARE(logRows(fx), QStringList());
-    QCOMPARE(taskField(fx, QStringLiteral("purged"), QStringLiteral("deleted_flag")).toInt(), 2);
+    QCOMPARE(fx.logRows(), QStringList());
+    QCOMPARE(fx.taskField(QStringLiteral("purged"), QStringLiteral("deleted_flag")).toInt(), 2);
 
     QVERIFY(model->uncompleteItem(QStringLiteral("done")));
-    QVERIFY(taskField(fx, QStringLiteral("done"), QStringLiteral("completed_dt")).isNull());
+    QVERIFY(fx.taskField(QStringLiteral("done"), QStringLiteral("completed_dt")).isNull());
     QVERIFY(model->checkAndMarkAsCompleted(QStringLiteral("A")));
-    QVERIFY(!taskField(fx, QStringLiteral("A"), QStringLiteral("completed_dt")).isNull());
+    QVERIFY(!fx.taskField(QStringLiteral("A"), QStringLiteral("completed_dt")).isNull());
     QVERIFY(model->completeItem(QStringLiteral("B"), QStringLiteral("2024-05-01 08:00:00 +0200")));
-    QCOMPARE(taskField(fx, QStringLiteral("B"), QStringLiteral("completed_dt")).toString(),
+    QCOMPARE(fx.taskField(QStringLiteral("B"), QStringLiteral("completed_dt")).toString(),
              QStringLiteral("2024-05-01 06:00:00 +0000"));
     QVERIFY(model->checkAndMarkAsDeleted(QStringLiteral("C")));
-    QCOMPARE(taskField(fx, QStringLiteral("C"), QStringLiteral("deleted_flag")).toInt(), 1);
+    QCOMPARE(fx.taskField(QStringLiteral("C"), QStringLiteral("deleted_flag")).toInt(), 1);
     QVERIFY(model->undeleteItem(QStringLiteral("C")));
-    QVERIFY(taskField(fx, QStringLiteral("C"), QStringLiteral("deleted_flag")).isNull());
-    QCOMPARE(logRows(fx),
+    QVERIFY(fx.taskField(QStringLiteral("C"), QStringLiteral("deleted_flag")).isNull());
+    QCOMPARE(fx.logRows(),
              (QStringList{QStringLiteral("UPDATE|aiitems|done"), QStringLiteral("UPDATE|aiitems|A"),
                           QStringLiteral("UPDATE|aiitems|B"), QStringLiteral("UPDATE|aiitems|C"),
                           QStringLiteral("UPDATE|aiitems|C")}));

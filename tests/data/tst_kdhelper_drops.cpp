@@ -14,7 +14,6 @@ namespace {
 const QString P = QStringLiteral("P");
 const QString J = QStringLiteral("J");
 const QString K = QStringLiteral("K");
-const int kManualOrder = 5;
 
 const int OnTop = ActionModel::DroppedOnNodeSegmentOnTop;
 const int Above = ActionModel::DroppedOnNodeSegmentAbove;
@@ -24,10 +23,7 @@ const int Below = ActionModel::DroppedOnNodeSegmentBelow;
 void addLists(TaskFixture &fx)
 {
     fx.addProject(P, QStringLiteral("Office"));
-    fx.insert(QStringLiteral("aiprojects"), {{QStringLiteral("uid"), J},
-                                             {QStringLiteral("name"), QStringLiteral("Shared")},
-                                             {QStringLiteral("informonprogress"), QStringLiteral("owner")},
-                                             {QStringLiteral("publish_flag"), QStringLiteral("0")}});
+    fx.addJoinedProject(J);
     fx.addContext(K, QStringLiteral("Phone"));
     int position = 0;
     for (const char *uid : {"B", "C"}) {
@@ -65,20 +61,6 @@ private:
     QMimeData m_mime;
     std::unique_ptr<QDropEvent> m_event;
 };
-
-std::unique_ptr<ActionModel> manualList(const TaskFixture &fx, const QString &uid,
-                                        int loadflag = ActionModel::LoadByProjectUID)
-{
-    ListOptions options = listOf(uid, loadflag);
-    options.sort = kManualOrder;
-    return options.build(fx.db);
-}
-
-QString field(const TaskFixture &fx, const QString &uid, const QString &column)
-{
-    return TestDatabase::scalar(fx.db, QStringLiteral("select %1 from aiitems where uid=?").arg(column), {uid})
-        .toString();
-}
 
 QString uidNamed(const TaskFixture &fx, const QString &name)
 {
@@ -209,8 +191,8 @@ void TstKDHelperDrops::textOnEmptySpaceOfReviewLists()
     }
     QVERIFY(drop.acceptedAsCopy());
     QCOMPARE(made.sibling(made.row(), ActionModel::UIDColumn).data().toString(), uid);
-    QCOMPARE(field(fx, uid, QStringLiteral("aiprojects_uid")), SpecialLists::GlobalInbox);
-    QCOMPARE(field(fx, uid, column), value);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("aiprojects_uid")).toString(), SpecialLists::GlobalInbox);
+    QCOMPARE(fx.taskField(uid, column).toString(), value);
 }
 
 void TstKDHelperDrops::textOnRowsBySegment_data()
@@ -244,7 +226,7 @@ void TstKDHelperDrops::textOnRowsBySegment()
     QFETCH(QString, outline);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = manualList(fx, P);
+    auto model = manuallySorted(P).build(fx.db);
     const Drop drop(QStringLiteral("Call Bob"));
 
     const QModelIndex made = KDHelper::processTextDropOnIndex(drop.event(), model->indexForUID(target), segment,
@@ -253,9 +235,9 @@ void TstKDHelperDrops::textOnRowsBySegment()
 
     QVERIFY(drop.acceptedAsCopy());
     QCOMPARE(made.data().toString(), QStringLiteral("Call Bob"));
-    QCOMPARE(field(fx, made.sibling(made.row(), ActionModel::UIDColumn).data().toString(), QStringLiteral("url")),
+    QCOMPARE(fx.taskField(made.sibling(made.row(), ActionModel::UIDColumn).data().toString(), QStringLiteral("url")).toString(),
              QString());
-    QCOMPARE(outlineText(*manualList(fx, P)), outline);
+    QCOMPARE(outlineText(*manuallySorted(P).build(fx.db)), outline);
 }
 
 void TstKDHelperDrops::textOnSectionHeaderIsAlsoTheLink()
@@ -276,8 +258,8 @@ void TstKDHelperDrops::textOnSectionHeaderIsAlsoTheLink()
 
     QVERIFY(drop.acceptedAsCopy());
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
-    QCOMPARE(field(fx, uid, QStringLiteral("name")), text);
-    QCOMPARE(field(fx, uid, QStringLiteral("url")), text);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("name")).toString(), text);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("url")).toString(), text);
     QCOMPARE(attachmentsOf(fx, uid), QStringList{QStringLiteral("URL ") + text});
 }
 
@@ -294,7 +276,7 @@ void TstKDHelperDrops::textInContextList()
 
     QVERIFY(drop.acceptedAsCopy());
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
-    QCOMPARE(field(fx, uid, QStringLiteral("aiprojects_uid")), SpecialLists::GlobalInbox);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("aiprojects_uid")).toString(), SpecialLists::GlobalInbox);
     QCOMPARE(model->getContextUIDListForItemUID(uid, QString()), QStringList{K});
 }
 
@@ -320,7 +302,7 @@ void TstKDHelperDrops::mailFileIntoManualProjectList()
                                    "<p>Please review</p>\r\n"
                                    "--XX--\r\n");
     QVERIFY(!path.isEmpty());
-    auto model = manualList(fx, P);
+    auto model = manuallySorted(P).build(fx.db);
     const Drop drop(QString(), {QUrl::fromLocalFile(path)}, false);
 
     const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), model->indexForUID(QStringLiteral("B")),
@@ -331,9 +313,9 @@ void TstKDHelperDrops::mailFileIntoManualProjectList()
     const QString name = QStringLiteral("MAIL: Quarterly numbers über");
     QCOMPARE(made.data().toString(), name);
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
-    QCOMPARE(field(fx, uid, QStringLiteral("comment")), QStringLiteral("Please review the figures."));
+    QCOMPARE(fx.taskField(uid, QStringLiteral("comment")).toString(), QStringLiteral("Please review the figures."));
     QCOMPARE(attachmentsOf(fx, uid), QStringList{QStringLiteral("FILE numbers.eml")});
-    QCOMPARE(outlineText(*manualList(fx, P)), QStringLiteral("B|") + name + QStringLiteral("|C"));
+    QCOMPARE(outlineText(*manuallySorted(P).build(fx.db)), QStringLiteral("B|") + name + QStringLiteral("|C"));
 }
 
 void TstKDHelperDrops::droppedLocations()
@@ -355,15 +337,15 @@ void TstKDHelperDrops::droppedLocations()
     QVERIFY(drop.acceptedAsCopy());
     const QString file = uidNamed(fx, QStringLiteral("FILE: report%20final 100%.txt"));
     QVERIFY(!file.isEmpty());
-    QCOMPARE(QUrl(field(fx, file, QStringLiteral("url"))).toLocalFile(), path);
+    QCOMPARE(QUrl(fx.taskField(file, QStringLiteral("url")).toString()).toLocalFile(), path);
     QCOMPARE(attachmentsOf(fx, file), QStringList{QStringLiteral("FILE report%20final 100%.txt")});
-    QCOMPARE(field(fx, file, QStringLiteral("duration")), QStringLiteral("30"));
+    QCOMPARE(fx.taskField(file, QStringLiteral("duration")).toString(), QStringLiteral("30"));
     // Without a text of its own each address names its task. A link's
     // escapes are decoded in turn, so an escaped "%" before "20" ends as a
     // blank.
     const QString web = uidNamed(fx, QStringLiteral("WEB: https://example.com/x%2520y%22z%22"));
     QVERIFY(!web.isEmpty());
-    QCOMPARE(field(fx, web, QStringLiteral("url")), QStringLiteral("https://example.com/x y\"z\""));
+    QCOMPARE(fx.taskField(web, QStringLiteral("url")).toString(), QStringLiteral("https://example.com/x y\"z\""));
 }
 
 void TstKDHelperDrops::urlsWithTextAreNamedByItsFirstLine()
@@ -407,8 +389,8 @@ void TstKDHelperDrops::fileNamedOnlyByTextIsNotRead()
                                                              model->currentLoadflag(), QDateTime(), QString());
 
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
-    QCOMPARE(field(fx, uid, QStringLiteral("name")), path);
-    QCOMPARE(field(fx, uid, QStringLiteral("comment")), QString());
+    QCOMPARE(fx.taskField(uid, QStringLiteral("name")).toString(), path);
+    QCOMPARE(fx.taskField(uid, QStringLiteral("comment")).toString(), QString());
     QCOMPARE(attachmentsOf(fx, uid), QStringList{QStringLiteral("URL https://example.com/page")});
 }
 
@@ -428,8 +410,8 @@ void TstKDHelperDrops::fileOnNextStepsIsAttachedOnce()
                                                              model->currentLoadflag(), review, QString());
 
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
-    QCOMPARE(field(fx, uid, QStringLiteral("name")), QStringLiteral("FILE: notes.txt"));
-    QCOMPARE(field(fx, uid, QStringLiteral("review_dt")), QStringLiteral("2024-05-01 07:30:00 +0000"));
+    QCOMPARE(fx.taskField(uid, QStringLiteral("name")).toString(), QStringLiteral("FILE: notes.txt"));
+    QCOMPARE(fx.taskField(uid, QStringLiteral("review_dt")).toString(), QStringLiteral("2024-05-01 07:30:00 +0000"));
     QCOMPARE(attachmentsOf(fx, uid), QStringList{QStringLiteral("FILE notes.txt")});
 }
 

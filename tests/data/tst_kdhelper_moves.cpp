@@ -14,7 +14,6 @@ namespace {
 const QString X = QStringLiteral("X");
 const QString Y = QStringLiteral("Y");
 const QString J = QStringLiteral("J");
-const int kManualOrder = 5;
 
 const int OnTop = ActionModel::DroppedOnNodeSegmentOnTop;
 const int Above = ActionModel::DroppedOnNodeSegmentAbove;
@@ -27,10 +26,7 @@ void addTrees(TaskFixture &fx)
 {
     fx.addProject(X, QStringLiteral("Garden"));
     fx.addProject(Y, QStringLiteral("House"));
-    fx.insert(QStringLiteral("aiprojects"), {{QStringLiteral("uid"), J},
-                                             {QStringLiteral("name"), QStringLiteral("Shared")},
-                                             {QStringLiteral("informonprogress"), QStringLiteral("owner")},
-                                             {QStringLiteral("publish_flag"), QStringLiteral("0")}});
+    fx.addJoinedProject(J);
     fx.addTask(QStringLiteral("A"), X);
     fx.addTask(QStringLiteral("A1"), X, {{QStringLiteral("super_uid"), QStringLiteral("A")}});
     fx.addTask(QStringLiteral("A2"), X, {{QStringLiteral("super_uid"), QStringLiteral("A1")}});
@@ -72,19 +68,6 @@ QStringList storedOrder(const TaskFixture &fx, const QString &list)
     while (query.next())
         rows << query.value(0).toString();
     return rows;
-}
-
-std::unique_ptr<ActionModel> manualList(const TaskFixture &fx, const QString &uid)
-{
-    ListOptions options = listOf(uid);
-    options.sort = kManualOrder;
-    return options.build(fx.db);
-}
-
-QString field(const TaskFixture &fx, const QString &uid, const QString &column)
-{
-    return TestDatabase::scalar(fx.db, QStringLiteral("select %1 from aiitems where uid=?").arg(column), {uid})
-        .toString();
 }
 
 } // namespace
@@ -173,7 +156,7 @@ void TstKDHelperMoves::movesThatWouldMakeParentLoopsChangeNothing()
     QFETCH(int, segment);
     TaskFixture fx(engine);
     addTrees(fx);
-    auto model = manualList(fx, X);
+    auto model = manuallySorted(X).build(fx.db);
     const QStringList before = placements(fx);
 
     QVERIFY(KDHelper::moveUIDListToIndex({QStringLiteral("A")}, model->indexForUID(target), segment, model.get()));
@@ -195,7 +178,7 @@ void TstKDHelperMoves::movesEndOnParentLoopsFromOutside()
     auto model = listOf(Y).build(fx.db);
     QModelIndex target = model->indexForUID(QStringLiteral("T"));
     QVERIFY(KDHelper::moveUIDListToIndex({QStringLiteral("L3")}, target, Below, model.get()));
-    QCOMPARE(field(fx, QStringLiteral("L3"), QStringLiteral("super_uid")), QStringLiteral("T"));
+    QCOMPARE(fx.taskField(QStringLiteral("L3"), QStringLiteral("super_uid")).toString(), QStringLiteral("T"));
 
     // T under L3 would put it into the loop's reach, but not into a loop.
     QVERIFY(!KDHelper::isTaskOrAncestorOf(model.get(), QStringLiteral("T"), QStringLiteral("L1")));
@@ -219,14 +202,14 @@ void TstKDHelperMoves::dropAboveFirstRewritesManualOrder()
                    {QStringLiteral("sorting"), position++}});
     }
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
-    auto model = manualList(fx, Y);
+    auto model = manuallySorted(Y).build(fx.db);
     QCOMPARE(uidsOf(*model).mid(0, 3), (QStringList{"B", "C", "D"}));
 
     QVERIFY(KDHelper::moveUIDListToIndex({QStringLiteral("D")}, model->indexForUID(QStringLiteral("B")), Above,
                                          model.get()));
 
     QCOMPARE(storedOrder(fx, Y), (QStringList{"D", "B", "C"}));
-    QCOMPARE(uidsOf(*manualList(fx, Y)).mid(0, 3), (QStringList{"D", "B", "C"}));
+    QCOMPARE(uidsOf(*manuallySorted(Y).build(fx.db)).mid(0, 3), (QStringList{"D", "B", "C"}));
 }
 
 void TstKDHelperMoves::parentsBySegment_data()
@@ -257,13 +240,13 @@ void TstKDHelperMoves::parentsBySegment()
     TaskFixture fx(engine);
     addTrees(fx);
     TestDatabase::run(fx.db, QStringLiteral("update aiitems set super_uid='B' where uid='C'"));
-    auto model = manualList(fx, Y);
+    auto model = manuallySorted(Y).build(fx.db);
 
     KDHelper::moveUIDListToIndex({QStringLiteral("A")}, model->indexForUID(QStringLiteral("C")), segment,
                                  model.get());
 
-    QCOMPARE(field(fx, QStringLiteral("A"), QStringLiteral("super_uid")), parent);
-    QCOMPARE(field(fx, QStringLiteral("A2"), QStringLiteral("aiprojects_uid")), Y);
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("super_uid")).toString(), parent);
+    QCOMPARE(fx.taskField(QStringLiteral("A2"), QStringLiteral("aiprojects_uid")).toString(), Y);
     QSqlQuery query(fx.db);
     query.prepare(QStringLiteral("select itemuid from aiitemsorting where aitype='P' and aiprojects_uid=? "
                                  "and super_uid=? order by sorting"));
@@ -345,8 +328,8 @@ void TstKDHelperMoves::readOnlyProjectsRefuseMoves()
     m_dialogs->shownMessages.clear();
     KDHelper::moveUIDListToIndex({QStringLiteral("S"), QStringLiteral("B")}, model->indexForUID(QStringLiteral("T")),
                                  Below, model.get());
-    QCOMPARE(field(fx, QStringLiteral("S"), QStringLiteral("super_uid")), QString());
-    QCOMPARE(field(fx, QStringLiteral("B"), QStringLiteral("super_uid")), QStringLiteral("T"));
+    QCOMPARE(fx.taskField(QStringLiteral("S"), QStringLiteral("super_uid")).toString(), QString());
+    QCOMPARE(fx.taskField(QStringLiteral("B"), QStringLiteral("super_uid")).toString(), QStringLiteral("T"));
     QCOMPARE(m_dialogs->shownMessages.size(), 1);
 }
 
@@ -401,12 +384,12 @@ void TstKDHelperMoves::moveToProjectCopiesJoinedMarker()
 
     QCOMPARE(moved, (QStringList{"A1", "A2", "T"}));
     for (const QString &uid : moved) {
-        QCOMPARE(field(fx, uid, QStringLiteral("aiprojects_uid")), QStringLiteral("M"));
-        QCOMPARE(field(fx, uid, QStringLiteral("informonprogress")), QStringLiteral("manager"));
+        QCOMPARE(fx.taskField(uid, QStringLiteral("aiprojects_uid")).toString(), QStringLiteral("M"));
+        QCOMPARE(fx.taskField(uid, QStringLiteral("informonprogress")).toString(), QStringLiteral("manager"));
     }
-    QCOMPARE(field(fx, QStringLiteral("A1"), QStringLiteral("super_uid")), QString());
-    QCOMPARE(field(fx, QStringLiteral("A2"), QStringLiteral("super_uid")), QStringLiteral("A1"));
-    QCOMPARE(field(fx, QStringLiteral("A"), QStringLiteral("aiprojects_uid")), X);
+    QCOMPARE(fx.taskField(QStringLiteral("A1"), QStringLiteral("super_uid")).toString(), QString());
+    QCOMPARE(fx.taskField(QStringLiteral("A2"), QStringLiteral("super_uid")).toString(), QStringLiteral("A1"));
+    QCOMPARE(fx.taskField(QStringLiteral("A"), QStringLiteral("aiprojects_uid")).toString(), X);
 }
 
 void TstKDHelperMoves::mailLinkCarriesNameAndNote()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+// The small databases of the benchmarks: a file in a temporary folder,
+// opened as MASTER with the program's tables, filled once per process.
+class BenchDatabase
+{
+public:
+    BenchDatabase() = delete;
+
+    // Opens (the first time: creates and fills) the MASTER database;
+    // stops the program when it cannot be built.
+    static QSqlDatabase master(const QString &fileName, bool (*fill)(QSqlDatabase));
+
+    // Warns with the statement and the error when it fails.
+    static bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+    // A task named by its uid; an empty parent is stored as NULL.
+    static bool addTask(QSqlDatabase db, const QString &uid, const QString &project, const QString &parent);
+};
