@@ -1,6 +1,6 @@
 #include "app/fontsubstitutions.h"
 
-#include "data/kdhelper.h"
+#include "data/values/kdhelper.h"
 
 #include <QFont>
 #include <QFontDatabase>

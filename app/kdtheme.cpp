@@ -1,8 +1,8 @@
 #include "app/kdtheme.h"
 
 #include "app/kdglobalshandler.h"
-#include "data/kddebugstream.h"
-#include "data/kdhelper.h"
+#include "data/db/kddebugstream.h"
+#include "data/values/kdhelper.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

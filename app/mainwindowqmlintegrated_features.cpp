@@ -1,7 +1,7 @@
 #include "app/mainwindowqmlintegrated.h"
 
 #include "app/kdupdatemanager.h"
-#include "views/aiactionmapwidget.h"
+#include "views/map/aiactionmapwidget.h"
 
 #include <QWindow>
 

@@ -2,11 +2,11 @@
 
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
-#include "data/kddbhelper.h"
-#include "data/kdhelper.h"
+#include "data/db/kddbhelper.h"
+#include "data/values/kdhelper.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "views/aiactiondockwidget.h"
-#include "views/aiactionmapwidget.h"
+#include "views/map/aiactionmapwidget.h"
 #include "views/aiquickaddinspector.h"
 
 #include <QApplication>

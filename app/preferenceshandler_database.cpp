@@ -1,9 +1,9 @@
 #include "app/preferenceshandler.h"
 
-#include "data/kddbhelper.h"
-#include "data/kddebugstream.h"
-#include "data/kdhelper.h"
-#include "data/preferencesdbhandlerlocal.h"
+#include "data/db/kddbhelper.h"
+#include "data/db/kddebugstream.h"
+#include "data/values/kdhelper.h"
+#include "data/db/preferencesdbhandlerlocal.h"
 #include "platform/dialogservice.h"
 
 #include "platform/urlopener.h"

@@ -1,6 +1,6 @@
 #include "app/preferenceshandler.h"
 
-#include "data/kddebugstream.h"
+#include "data/db/kddebugstream.h"
 #include "platform/secretstore.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/preferenceshandler.h"
 
-#include "data/kddebugstream.h"
+#include "data/db/kddebugstream.h"
 
 // Theme presets: a colour family and a density, written as one whole
 // appearance into the settings the views read.

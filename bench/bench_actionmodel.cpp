@@ -8,10 +8,10 @@
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
-#include "data/actionmodel.h"
-#include "data/dbhandler.h"
-#include "data/kdhelper.h"
-#include "data/speciallists.h"
+#include "data/tasks/actionmodel.h"
+#include "data/db/dbhandler.h"
+#include "data/values/kdhelper.h"
+#include "data/tasks/speciallists.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 // SQLite file in a temporary folder.
 
 #include "bench/benchdatabase.h"
-#include "data/actionmodel.h"
+#include "data/tasks/actionmodel.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -3,7 +3,7 @@
 // heavy-user database itself.
 
 #include "bench/heavydb.h"
-#include "data/dbhandler.h"
+#include "data/db/dbhandler.h"
 
 #include <QCoreApplication>
 #include <QFile>

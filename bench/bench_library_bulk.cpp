@@ -4,9 +4,9 @@
 // attachments, compaction). Each run starts from a fresh copy of the file.
 
 #include "bench/heavydb.h"
-#include "data/dbhandler.h"
-#include "data/projectlistmodel.h"
-#include "data/speciallists.h"
+#include "data/db/dbhandler.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/speciallists.h"
 
 #include <QCoreApplication>
 #include <QFile>

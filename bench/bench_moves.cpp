@@ -4,8 +4,8 @@
 // order rewritten). SQLite file in a temporary folder.
 
 #include "bench/benchdatabase.h"
-#include "data/actionmodel.h"
-#include "data/kdhelper.h"
+#include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // written anew with its change-log rows. SQLite file in a temporary folder.
 
 #include "bench/benchdatabase.h"
-#include "data/actionmodel.h"
+#include "data/tasks/actionmodel.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

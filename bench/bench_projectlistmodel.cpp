@@ -3,9 +3,9 @@
 // each tree, a search, the whole-tree recount and one row's count.
 
 #include "bench/heavydb.h"
-#include "data/dbhandler.h"
-#include "data/projectlistmodel.h"
-#include "data/speciallists.h"
+#include "data/db/dbhandler.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/speciallists.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 // bench/ design notes) over the date spans the lists show: a week, a month
 // and a year. Every task is expanded with KDHelper::repeatOccurrencesInTimespan.
 
-#include "data/kdhelper.h"
+#include "data/values/kdhelper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // of its first frame when TOLLIBAR_FIRST_FRAME is set and then closes.
 
 #include "bench/heavydb.h"
-#include "data/dbhandler.h"
+#include "data/db/dbhandler.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,8 +4,8 @@
 // runs into the same database again and again; the copies it made are
 // removed between iterations, outside the timing.
 
-#include "data/dbhandler.h"
-#include "data/kddbhelper.h"
+#include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
 
 #include <benchmark/benchmark.h>
 

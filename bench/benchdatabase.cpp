@@ -1,6 +1,6 @@
 #include "bench/benchdatabase.h"
 
-#include "data/dbhandler.h"
+#include "data/db/dbhandler.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

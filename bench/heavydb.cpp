@@ -1,9 +1,9 @@
 #include "bench/heavydb.h"
 
-#include "data/dbhandler.h"
-#include "data/kdhelper.h"
-#include "data/sqldialect.h"
-#include "data/sqltransaction.h"
+#include "data/db/dbhandler.h"
+#include "data/values/kdhelper.h"
+#include "data/db/sqldialect.h"
+#include "data/db/sqltransaction.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,7 +1,7 @@
 // make_heavy_db OUT.tdb [seed]: writes the heavy-user SQLite database.
 
 #include "bench/heavydb.h"
-#include "data/dbhandler.h"
+#include "data/db/dbhandler.h"
 
 #include <QCoreApplication>
 #include <QFile>

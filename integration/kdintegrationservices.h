@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/dropimporter.h"
-#include "data/mailcomposer.h"
+#include "data/values/dropimporter.h"
+#include "data/values/mailcomposer.h"
 
 // What the data layer's drop and mail helpers use of this layer: the import
 // helper for dropped addresses and the mail composer. Stateless.

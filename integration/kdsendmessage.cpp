@@ -1,6 +1,6 @@
 #include "integration/kdsendmessage.h"
 
-#include "data/kddebugstream.h"
+#include "data/db/kddebugstream.h"
 #include "platform/urlopener.h"
 
 namespace {

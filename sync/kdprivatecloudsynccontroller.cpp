@@ -1,6 +1,6 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 
-#include "data/kddbhelper.h"
+#include "data/db/kddbhelper.h"
 
 KDPrivateCloudSyncController::KDPrivateCloudSyncController(QObject *parent)
     : QObject(parent)

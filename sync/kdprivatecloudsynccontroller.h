@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/syncdispatcher.h"
+#include "data/db/syncdispatcher.h"
 
 #include <QObject>
 #include <QSqlDatabase>

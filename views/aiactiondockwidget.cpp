@@ -1,7 +1,7 @@
 #include "views/aiactiondockwidget.h"
 
 #include "views/aiactiondockcontextmenuproxy.h"
-#include "views/aiactionmapwidget.h"
+#include "views/map/aiactionmapwidget.h"
 #include "views/aiprojectdockcontextmenuproxy.h"
 
 AIActionDockWidget::AIActionDockWidget(QSqlDatabase db, QObject *parent)

@@ -1,6 +1,6 @@
 #include "views/kdmydayhandler.h"
 
-#include "data/kdhelper.h"
+#include "data/values/kdhelper.h"
 
 #include <QQuickItem>
 #include <QSettings>

@@ -11,7 +11,7 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/app/appfixture.h"
 #include "views/aiactiondockwidget.h"
-#include "views/aiactionmapwidget.h"
+#include "views/map/aiactionmapwidget.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

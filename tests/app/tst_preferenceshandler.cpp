@@ -1,6 +1,6 @@
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
-#include "data/kdhelper.h"
+#include "data/values/kdhelper.h"
 #include "platform/filesecretstore.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"

@@ -3,7 +3,7 @@
 // shutdown and a database that cannot be opened. The program reports its
 // first frame on the standard output when TOLLIBAR_FIRST_FRAME is set.
 
-#include "data/dbhandler.h"
+#include "data/db/dbhandler.h"
 
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 
 // Small task databases and list models for the task model tests.
 
-#include "data/actionmodel.h"
-#include "data/dbhandler.h"
-#include "data/kdhelper.h"
-#include "data/speciallists.h"
+#include "data/tasks/actionmodel.h"
+#include "data/db/dbhandler.h"
+#include "data/values/kdhelper.h"
+#include "data/tasks/speciallists.h"
 #include "tests/support/testdatabase.h"
 
 #include <QSqlError>

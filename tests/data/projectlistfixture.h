@@ -2,7 +2,7 @@
 
 // Library models over the small task databases of the task model tests.
 
-#include "data/projectlistmodel.h"
+#include "data/library/projectlistmodel.h"
 #include "tests/data/actionmodelfixture.h"
 
 #include <memory>

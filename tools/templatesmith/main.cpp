@@ -5,8 +5,8 @@
 //
 // templatesmith <output folder> <source.json>=<template file> ...
 
-#include "data/dbhandler.h"
-#include "data/kddbhelper.h"
+#include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
 
 #include <QCoreApplication>
 #include <QDir>

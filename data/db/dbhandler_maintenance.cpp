@@ -1,0 +1,183 @@
+#include "data/db/dbhandler.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/db/kddebugstream.h"
+#include "data/db/sqldialect.h"
+#include "data/db/sqltransaction.h"
+#include "platform/dialogservice.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVector>
+
+#include <functional>
+
+namespace {
+
+using SuperLookup = std::function<QString(const QString &)>;
+
+// Follows the supertask chain from uid. Returns the first uid met a second
+// time (counting what stack already holds), or the empty text at the top or
+// at a uid known to lead there. Every uid met is appended to stack, so the
+// walk always ends.
+QString walkToCircularReference(const QString &uid, QStringList &stack, const SuperLookup &superOf,
+                                const QSet<QString> &leadsToTop = {})
+{
+    QSet<QString> seen(stack.cbegin(), stack.cend());
+    QString current = uid;
+    while (!leadsToTop.contains(current)) {
+        const QString super = superOf(current);
+        if (super.isEmpty())
+            return QString();
+        if (seen.contains(super))
+            return super;
+        seen.insert(super);
+        stack << super;
+        current = super;
+    }
+    return QString();
+}
+
+struct TaskLinks
+{
+    QVector<QPair<QString, QString>> linked; // (uid, super_uid) with a supertask, in id order
+    QSet<QString> uids;                      // every task, soft-deleted ones included
+    QHash<QString, QString> superOf;         // the last row of a uid wins
+};
+
+bool loadTaskLinks(QSqlDatabase db, TaskLinks &links)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select uid, super_uid from aiitems order by id"))) {
+        kdDebug() << "clean-up: reading tasks failed " << query.lastError();
+        return false;
+    }
+    while (query.next()) {
+        const QString uid = query.value(0).toString();
+        const QString super = query.value(1).toString();
+        links.uids.insert(uid);
+        links.superOf.insert(uid, super);
+        if (!super.isEmpty())
+            links.linked.append({uid, super});
+    }
+    return true;
+}
+
+bool clearSuperUID(QSqlDatabase db, const QString &uid)
+{
+    kdDebug() << "clean-up: removing the supertask of " << uid;
+    return KDDBHelper::runSQLOnDatabase(QStringLiteral("update aiitems set super_uid = null where uid = ?"), db,
+                                        {uid})
+           && KDDBHelper::appendSyncLogRow(db, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
+}
+
+const char *const kResetTables[] = {
+    "aiitemsorting",  "aiitemdependencies", "aikanbanstreams", "aikanbanstreamsorting", "aiitempredecessors",
+    "aiitemprogress", "aiprojectcontext",   "aiitemcontext",   "aiattachments",         "aireminders",
+    "aicontexts",     "aiitems",            "aiprojects",      "aisynclog",             "aisync",
+    "aisyncdispatch", "aisyncmembers",
+};
+
+}
+
+// Works on the (uid, super_uid) pairs read once, so a large database costs
+// one read plus one update per repair; the repairs are those of checking
+// each linked task against the table in id order.
+bool DBHandler::cleanUpDatabase(QSqlDatabase db)
+{
+    SqlTransaction transaction(db);
+    TaskLinks links;
+    if (!transaction.isActive() || !loadTaskLinks(db, links))
+        return false;
+    const auto repair = [&](const QString &uid) {
+        links.superOf[uid].clear();
+        return clearSuperUID(db, uid);
+    };
+    QStringList kept;
+    for (const auto &link : qAsConst(links.linked)) {
+        if (links.uids.contains(link.second))
+            kept << link.first;
+        else if (!repair(link.first))
+            return false;
+    }
+    // Repairs only ever cut links, so a walk that ended (at the top or by
+    // cutting its loop) leaves every uid it met leading to the top; later
+    // walks stop there instead of climbing the same chain again.
+    QSet<QString> leadsToTop;
+    const SuperLookup superOf = [&](const QString &uid) { return links.superOf.value(uid); };
+    for (const QString &uid : qAsConst(kept)) {
+        treestack_ = QStringList{uid};
+        const QString reentered = walkToCircularReference(uid, treestack_, superOf, leadsToTop);
+        if (!reentered.isEmpty() && !repair(reentered))
+            return false;
+        for (const QString &met : qAsConst(treestack_))
+            leadsToTop.insert(met);
+    }
+    return transaction.commit();
+}
+
+QString DBHandler::getCircularReferenceForUID(const QString &uid, QSqlDatabase db)
+{
+    return walkToCircularReference(uid, treestack_,
+                                   [&](const QString &task) { return getSuperUIDForUID(task, db); });
+}
+
+QString DBHandler::getSuperUIDForUID(const QString &uid, QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("select super_uid from aiitems where uid = ? order by id"));
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        kdDebug() << "reading the supertask failed " << query.lastError();
+        return QString();
+    }
+    QString super;
+    while (query.next())
+        super = query.value(0).toString();
+    return super;
+}
+
+bool DBHandler::resetAllTables(QSqlDatabase db)
+{
+    {
+        SqlTransaction transaction(db);
+        if (!transaction.isActive())
+            return false;
+        for (const char *table : kResetTables) {
+            if (!KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from %1").arg(QLatin1String(table)), db))
+                return false;
+        }
+        if (!transaction.commit())
+            return false;
+    }
+    if (!SqlDialect::compact(db))
+        kdDebug() << "reset: compacting the database failed";
+    return preloadTablesOnConnection(db);
+}
+
+void DBHandler::resetSyncWithPartner(QSqlDatabase db, const QString &syncPartnerUID)
+{
+    const bool ok = KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisync where syncpartner = ?"), db,
+                                                 {syncPartnerUID});
+    MessageDialogRequest request;
+    if (ok) {
+        request.windowTitle = QCoreApplication::translate("DBHandler", "Application Sync Reset Completed");
+        request.informativeText = QCoreApplication::translate(
+            "DBHandler", "Your Application's sync status has been successfully reset. Please keep in mind that "
+                         "the next sync with this Application will re-transfer all data to the Cloud.");
+    } else {
+        request.windowTitle = QCoreApplication::translate("DBHandler", "Application Sync Reset Failed");
+        request.informativeText = QCoreApplication::translate(
+            "DBHandler", "There has been an error resetting your Application's Cloud sync data. Please check "
+                         "your provided credentials.");
+    }
+    request.text = request.windowTitle;
+    request.confirmButton = QCoreApplication::translate("DBHandler", "Close");
+    const int button = DialogService::instance()->execMessageDialog(request);
+    kdDebug() << "sync reset dialog answered " << button;
+}

@@ -1,0 +1,227 @@
+#include "data/db/dbhandler.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/db/kddebugstream.h"
+#include "platform/dialogservice.h"
+#include "platform/secretstore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+enum Engine { SQLiteFile = 0, PostgreSQLServer = 1 };
+
+const QString kPasswordKey = QStringLiteral("prefDBLoginPassword");
+const int kDefaultServerPort = 5432;
+
+QSettings appSettings()
+{
+    return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+}
+
+QString trText(const char *text)
+{
+    return QCoreApplication::translate("DBHandler", text);
+}
+
+// Older versions kept the server password in the settings file; it belongs
+// in the secret store. Removed from the file only once it is safe there.
+void movePasswordToSecretStore(QSettings &settings)
+{
+    if (!settings.contains(kPasswordKey))
+        return;
+    if (SecretStore::instance()->write(kPasswordKey, settings.value(kPasswordKey).toString()))
+        settings.remove(kPasswordKey);
+}
+
+void writeDefaultSettings(const QString &defaultPath)
+{
+    QSettings settings = appSettings();
+    const QList<QPair<QString, QVariant>> defaults = {
+        {QStringLiteral("prefDBDatabaseSelection"), 0},
+        {QStringLiteral("prefDBServerAddress"), defaultPath},
+        {QStringLiteral("prefDBDatabaseName"), defaultPath},
+        {QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")},
+    };
+    for (const auto &entry : defaults) {
+        if (!settings.contains(entry.first))
+            settings.setValue(entry.first, entry.second);
+    }
+    movePasswordToSecretStore(settings);
+    settings.sync();
+}
+
+bool samePath(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// The database file to open, or an empty text when the configured file went
+// missing: a file the user chose is not silently replaced by an empty
+// default. A missing default file is created by the driver on open.
+QString sqliteFilePath(const QString &defaultPath)
+{
+    const QString configured = appSettings().value(QStringLiteral("prefDBDatabaseName")).toString();
+    if (!configured.isEmpty() && !QFileInfo(configured).isFile() && !samePath(configured, defaultPath)) {
+        qDebug() << "database file" << configured << "not found";
+        return QString();
+    }
+    return KDDBHelper::pathForActiveDatabaseFile(true);
+}
+
+struct ServerAddress
+{
+    QString host;
+    int port;
+};
+
+// "host", "host:port" or "[ipv6]:port".
+ServerAddress parseServerAddress(const QString &address)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:\\[([^\\]]+)\\]|([^:]*))(?::(\\d{1,5}))?$"));
+    const QRegularExpressionMatch match = form.match(address.trimmed());
+    if (!match.hasMatch())
+        return {address.trimmed(), kDefaultServerPort};
+    const QString port = match.captured(3);
+    return {match.captured(1) + match.captured(2), port.isEmpty() ? kDefaultServerPort : port.toInt()};
+}
+
+void dropMasterConnection()
+{
+    const QString name = KDDBHelper::masterConnectionName();
+    if (!QSqlDatabase::contains(name))
+        return;
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool openTraced(QSqlDatabase db)
+{
+    if (db.open())
+        return true;
+    kdDebug() << db.lastError();
+    return false;
+}
+
+bool openSQLiteMaster(const QString &path)
+{
+    if (!KDDBHelper::isDatabaseFileOrEmpty(path)) {
+        qDebug() << "not a database file:" << path;
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KDDBHelper::masterConnectionName());
+    db.setDatabaseName(path);
+    return openTraced(db);
+}
+
+bool openServerMaster()
+{
+    QSettings settings = appSettings();
+    const ServerAddress address = parseServerAddress(settings.value(QStringLiteral("prefDBServerAddress")).toString());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), KDDBHelper::masterConnectionName());
+    db.setHostName(address.host);
+    db.setPort(address.port);
+    db.setDatabaseName(settings.value(QStringLiteral("prefDBDatabaseName")).toString());
+    db.setUserName(settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString());
+    db.setPassword(SecretStore::instance()->read(kPasswordKey));
+    return openTraced(db);
+}
+
+bool openMaster(int engine, const QString &defaultPath)
+{
+    dropMasterConnection();
+    if (engine == SQLiteFile) {
+        const QString path = sqliteFilePath(defaultPath);
+        return !path.isEmpty() && openSQLiteMaster(path);
+    }
+    if (engine == PostgreSQLServer)
+        return openServerMaster();
+    kdDebug() << "unknown database engine " << engine;
+    return false;
+}
+
+// False when the probe itself failed, as on a file that is no database.
+bool probeTaskTable(QSqlDatabase db, int engine, bool *found)
+{
+    QSqlQuery probe(db);
+    const QString sql = engine == SQLiteFile
+        ? QStringLiteral("SELECT name FROM sqlite_master WHERE name='aiitems'")
+        : QStringLiteral("SELECT tablename FROM pg_tables WHERE tablename='aiitems' AND schemaname=current_schema()");
+    kdDebug() << sql;
+    if (!probe.exec(sql)) {
+        kdDebug() << probe.lastError();
+        return false;
+    }
+    *found = probe.next();
+    return true;
+}
+
+// Upgrades an existing database or builds a new one. A database that could
+// not be brought to the current version is not used.
+bool prepareMaster(DBHandler &handler, int engine)
+{
+    QSqlDatabase db = QSqlDatabase::database(KDDBHelper::masterConnectionName(), false);
+    bool hasTaskTable = false;
+    if (!probeTaskTable(db, engine, &hasTaskTable))
+        return false;
+    if (hasTaskTable)
+        return handler.fixupDB(db);
+    return handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db);
+}
+
+int askWhenNotAccessible()
+{
+    MessageDialogRequest request;
+    request.windowTitle = trText("Database Not Accessible");
+    request.text = trText("Database Not Accessible");
+    request.informativeText = trText(
+        "Your previously selected database file cannot be accessed. Please select the file location (if you "
+        "moved the file) or create a new database file.\nIf you get this message after upgrading make sure you "
+        "installed the correct edition.");
+    request.infoButton = trText("Create...");
+    request.cancelButton = trText("Quit");
+    request.confirmButton = trText("Select...");
+    return DialogService::instance()->execMessageDialog(request);
+}
+
+}
+
+DBHandler::DBHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DBHandler::~DBHandler() = default;
+
+bool DBHandler::createAndOpenMasterDBConnection()
+{
+    for (;;) {
+        kdDebug() << "database drivers: " << QSqlDatabase::drivers().join(QStringLiteral(", "));
+        const QString defaultPath = KDDBHelper::defaultDatabaseFilePath(true);
+        qDebug() << "default database file:" << defaultPath;
+        writeDefaultSettings(defaultPath);
+
+        const int engine = appSettings().value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt();
+        if (openMaster(engine, defaultPath) && prepareMaster(*this, engine))
+            return true;
+        dropMasterConnection();
+
+        switch (askWhenNotAccessible()) {
+        case DialogService::Confirm:
+            KDDBHelper::selectDatabaseFile();
+            break;
+        case DialogService::Info:
+            KDDBHelper::createDatabaseFile();
+            break;
+        default:
+            return false;
+        }
+    }
+}

@@ -1,0 +1,204 @@
+#include "data/db/kddbhelper.h"
+
+#include "data/values/kdhelper.h"
+#include "data/db/preferencesdbhandlerlocal.h"
+#include "platform/dialogservice.h"
+#include "platform/secretstore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTextDocument>
+
+namespace {
+
+QSettings appSettings()
+{
+    return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+}
+
+QString trText(const char *text)
+{
+    return QCoreApplication::translate("KDDBHelper", text);
+}
+
+QString databaseFileFilter()
+{
+    return trText("Tollibar Database Files (*.tdb)");
+}
+
+QString folderPath(const QString &path, bool createIfNotExists)
+{
+    if (createIfNotExists && !QFileInfo::exists(path))
+        QDir().mkpath(path);
+    return path;
+}
+
+// Where the file dialogs open: the configured database file's folder.
+QString dialogStartPath()
+{
+    return appSettings()
+        .value(QStringLiteral("prefDBDatabaseName"), KDDBHelper::defaultDatabaseFilePath(false))
+        .toString();
+}
+
+// A chosen file always means the file engine; the server's address, user
+// and password no longer apply and are cleared.
+void useDatabaseFile(const QString &path)
+{
+    QSettings settings = appSettings();
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    settings.setValue(QStringLiteral("prefDBServerAddress"), QString());
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
+    settings.setValue(QStringLiteral("prefDBLoginUser"), QString());
+    // The password lives in the secret store; an older version may still
+    // have left one in the settings file.
+    SecretStore::instance()->remove(QStringLiteral("prefDBLoginPassword"));
+    settings.remove(QStringLiteral("prefDBLoginPassword"));
+    settings.sync();
+}
+
+}
+
+QString KDDBHelper::baseName()
+{
+    return QStringLiteral("TollibarMe");
+}
+
+QString KDDBHelper::documentsFolderPath()
+{
+    return QDir::homePath() + QStringLiteral("/Documents/") + baseName();
+}
+
+QString KDDBHelper::defaultDatabaseFilePath(bool createIfNotExists)
+{
+    const QString folder = folderPath(documentsFolderPath(), createIfNotExists);
+    return folder + QLatin1Char('/') + baseName().toLower() + QStringLiteral(".tdb");
+}
+
+QString KDDBHelper::defaultBackupPath(bool createIfNotExists)
+{
+    return folderPath(documentsFolderPath() + QStringLiteral("/Backup"), createIfNotExists);
+}
+
+QString KDDBHelper::activeBackupPath(bool createIfNotExists)
+{
+    const QString configured = appSettings().value(QStringLiteral("prefBackupPath")).toString();
+    if (!configured.isEmpty() && QFileInfo(configured).isDir())
+        return configured;
+    return defaultBackupPath(createIfNotExists);
+}
+
+QString KDDBHelper::pathForActiveDatabaseFile(bool createIfNotExists)
+{
+    const QString configured = appSettings().value(QStringLiteral("prefDBDatabaseName")).toString();
+    if (!configured.isEmpty() && QFileInfo(configured).isFile())
+        return configured;
+    const QString fallback = defaultDatabaseFilePath(createIfNotExists);
+    if (!configured.isEmpty())
+        qDebug() << "database file" << configured << "not found, using" << fallback;
+    return fallback;
+}
+
+bool KDDBHelper::isDatabaseFileOrEmpty(const QString &path)
+{
+    static const QByteArray sqliteHeader("SQLite format 3", 16); // with its closing zero byte
+    QFile file(path);
+    if (!file.exists() || file.size() == 0)
+        return true;
+    return file.open(QIODevice::ReadOnly) && file.read(sqliteHeader.size()) == sqliteHeader;
+}
+
+QString KDDBHelper::selectDatabaseFile(QWidget *parent)
+{
+    const QString path = DialogService::instance()->getOpenFileName(
+        parent, trText("Open Tollibar Database"), dialogStartPath(), databaseFileFilter());
+    if (path.isEmpty())
+        return QString();
+    useDatabaseFile(path);
+    return path;
+}
+
+QString KDDBHelper::createDatabaseFile(QWidget *parent)
+{
+    const QString path = DialogService::instance()->getSaveFileName(
+        parent, trText("Create Tollibar Database"), dialogStartPath(), databaseFileFilter());
+    if (path.isEmpty())
+        return QString();
+    PreferencesDBHandlerLocal().createDatabaseWithPath(path);
+    useDatabaseFile(path);
+    return path;
+}
+
+bool KDDBHelper::backupDatabase()
+{
+    // A server database is backed up on the server; there is no file here.
+    if (appSettings().value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() != 0)
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString target = activeBackupPath(true) + QLatin1Char('/') + baseName()
+                           + QStringLiteral(" Backup ") + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))
+                           + QStringLiteral(".tdb");
+    // QFile::copy never overwrites: a backup of the same second stays as it is.
+    if (!QFile::copy(pathForActiveDatabaseFile(false), target))
+        return false;
+    appSettings().setValue(QStringLiteral("lastBackup"), now.toString(Qt::TextDate));
+    return true;
+}
+
+QString KDDBHelper::currentTemplateLanguage()
+{
+    switch (appSettings().value(QStringLiteral("appLanguage"), 0).toInt()) {
+    case 0:
+        switch (QLocale::system().language()) {
+        case QLocale::German:
+            return QStringLiteral("de");
+        case QLocale::French:
+            return QStringLiteral("fr");
+        default:
+            return QStringLiteral("en");
+        }
+    case 2:
+        return QStringLiteral("de");
+    case 3:
+        return QStringLiteral("fr");
+    default:
+        return QStringLiteral("en");
+    }
+}
+
+QString KDDBHelper::flattenHTML(const QString &html, bool removeLineBreaks)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QString text = document.toPlainText();
+    if (removeLineBreaks) {
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.remove(QLatin1Char('\r'));
+    }
+    return text.trimmed();
+}
+
+QString KDDBHelper::textToHTML(const QString &text)
+{
+    QString html = text;
+    html.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    html.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    html.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br />"));
+    return html;
+}
+
+bool KDDBHelper::addWebAttachmentToUID(const QString &weburl, const QString &uid)
+{
+    const QString attachmentUid = KDHelper::createUID(QString());
+    return runSQLWithSyncLog(
+        QStringLiteral("INSERT INTO aiattachments (uid, itemuid, link, att_type) VALUES (?, ?, ?, ?)"),
+        QStringLiteral("INSERT"), QStringLiteral("aiattachments"), attachmentUid,
+        {attachmentUid, uid, weburl, QStringLiteral("URL")});
+}

@@ -1,0 +1,128 @@
+#include "data/db/kddbhelper.h"
+
+#include "data/db/kddebugstream.h"
+#include "data/db/sqldialect.h"
+#include "data/values/kdhelper.h"
+#include "data/db/sqltransaction.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+bool allGiven(const QString &changetype, const QString &table, const QString &uid)
+{
+    return !changetype.isEmpty() && !table.isEmpty() && !uid.isEmpty();
+}
+
+// Column 0 of up to maxRows rows (all when negative); empty when the read
+// failed.
+QVariantList firstColumn(QSqlQuery &query, const QString &sql, const QVariantList &values, int maxRows)
+{
+    query.setForwardOnly(true);
+    QVariantList rows;
+    if (SqlDialect::execBound(query, sql, values)) {
+        while ((maxRows < 0 || rows.size() < maxRows) && query.next())
+            rows << query.value(0);
+    }
+    return rows;
+}
+
+QStringList toStrings(const QVariantList &values)
+{
+    QStringList list;
+    list.reserve(values.size());
+    for (const QVariant &value : values)
+        list << value.toString();
+    return list;
+}
+
+}
+
+QSqlDatabase KDDBHelper::masterDatabase()
+{
+    return QSqlDatabase::database(masterConnectionName());
+}
+
+bool KDDBHelper::runSQLNoLog(const QString &sql, const QVariantList &values)
+{
+    return runSQLOnDatabase(sql, masterDatabase(), values);
+}
+
+bool KDDBHelper::runSQLOnDatabase(const QString &sql, QSqlDatabase db, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    return SqlDialect::execBound(query, sql, values);
+}
+
+bool KDDBHelper::runSQLWithSyncLog(const QString &sql, const QString &changetype, const QString &table,
+                                   const QString &uid, const QVariantList &values)
+{
+    QSqlDatabase db = masterDatabase();
+    SqlTransaction transaction(db);
+    if (!transaction.isActive() || !runSQLOnDatabase(sql, db, values))
+        return false;
+    // A change without its log row would never reach a sync partner, so the
+    // change is only kept together with its row.
+    if (allGiven(changetype, table, uid) && !appendSyncLogRow(db, changetype, table, uid))
+        return false;
+    return transaction.commit();
+}
+
+bool KDDBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
+                                                  const QString &UID, QSqlDatabase db)
+{
+    if (UID.isEmpty())
+        return true;
+    SqlTransaction transaction(db);
+    if (!transaction.isActive() || !appendSyncLogRow(db, changetype, table, UID)
+        || !appendDispatchRow(db, changetype, table, UID))
+        return false;
+    return transaction.commit();
+}
+
+bool KDDBHelper::appendSyncLogRow(QSqlDatabase db, const QString &changetype, const QString &table,
+                                  const QString &uid)
+{
+    return runSQLOnDatabase(
+        QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values (?, ?, ?, ?)"), db,
+        {uid, changetype, table, currentSyncLogTimestamp()});
+}
+
+bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
+                                   const QString &uid)
+{
+    return runSQLOnDatabase(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
+                            db, {action, table, uid});
+}
+
+QString KDDBHelper::currentSyncLogTimestamp()
+{
+    return KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc());
+}
+
+QVariant KDDBHelper::getValueForSQL(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(masterDatabase());
+    const QVariantList rows = firstColumn(query, sql, values, 1);
+    return rows.isEmpty() ? QVariant() : rows.constFirst();
+}
+
+QStringList KDDBHelper::getSQLListNoLog(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(masterDatabase());
+    return toStrings(firstColumn(query, sql, values, -1));
+}
+
+QStringList KDDBHelper::getSQLStringList(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(masterDatabase());
+    const QStringList list = toStrings(firstColumn(query, sql, values, -1));
+    kdDebug() << "getSQLStringList: " << sql << " active: " << (query.isActive() ? "yes" : "no")
+              << " rows affected: " << query.numRowsAffected();
+    if (!query.lastError().driverText().isEmpty())
+        kdDebug() << "driver error: " << query.lastError().driverText()
+                  << " database error: " << query.lastError().databaseText();
+    return list;
+}

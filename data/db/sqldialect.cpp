@@ -1,0 +1,156 @@
+#include "data/db/sqldialect.h"
+
+#include "data/db/kddebugstream.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+struct TypeRewrite
+{
+    QRegularExpression pattern;
+    QString replacement;
+};
+
+// SQLite type words and their PostgreSQL counterparts. Dates stay text so
+// that both engines store and compare the same "yyyy-MM-dd HH:mm:ss +0000".
+const QVector<TypeRewrite> &postgresRewrites()
+{
+    static const auto ci = QRegularExpression::CaseInsensitiveOption;
+    static const QVector<TypeRewrite> rewrites = {
+        {QRegularExpression(QStringLiteral("\\binteger\\s+not\\s+null\\s+primary\\s+key\\s+autoincrement\\b"), ci),
+         QStringLiteral("serial primary key")},
+        {QRegularExpression(QStringLiteral("\\bdatetime\\b"), ci), QStringLiteral("varchar(25)")},
+        {QRegularExpression(QStringLiteral("\\bnumber\\s*\\("), ci), QStringLiteral("numeric(")},
+        {QRegularExpression(QStringLiteral("\\bblob\\b"), ci), QStringLiteral("bytea")},
+    };
+    return rewrites;
+}
+
+
+// Unquoted identifiers fold to lower case on PostgreSQL.
+QString storedName(SqlDialect::Engine engine, const QString &name)
+{
+    return engine == SqlDialect::PostgreSQL ? name.toLower() : name;
+}
+
+bool isPlainIdentifier(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return identifier.match(name).hasMatch();
+}
+
+}
+
+SqlDialect::Engine SqlDialect::engineOf(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? PostgreSQL : SQLite;
+}
+
+QString SqlDialect::tableDefinition(Engine engine, const QString &sqliteDefinition)
+{
+    if (engine == SQLite)
+        return sqliteDefinition;
+    QString definition = sqliteDefinition;
+    for (const TypeRewrite &rewrite : postgresRewrites())
+        definition.replace(rewrite.pattern, rewrite.replacement);
+    return definition;
+}
+
+bool SqlDialect::tableExists(const QSqlDatabase &db, const QString &table)
+{
+    const Engine engine = engineOf(db);
+    const QString sql = engine == PostgreSQL
+        ? QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                         "WHERE table_schema = current_schema() AND table_name = ?")
+        : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+    QSqlQuery query(db);
+    if (!SqlDialect::execBound(query, sql, {storedName(engine, table)}) || !query.next())
+        return false;
+    return query.value(0).toInt() > 0;
+}
+
+QStringList SqlDialect::columnsOf(const QSqlDatabase &db, const QString &table)
+{
+    const Engine engine = engineOf(db);
+    // The table-valued form of table_info takes the name as a bound value.
+    const QString sql = engine == PostgreSQL
+        ? QStringLiteral("SELECT column_name FROM information_schema.columns "
+                         "WHERE table_schema = current_schema() AND table_name = ? "
+                         "ORDER BY ordinal_position")
+        : QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    QSqlQuery query(db);
+    QStringList columns;
+    if (!SqlDialect::execBound(query, sql, {storedName(engine, table)}))
+        return columns;
+    while (query.next())
+        columns << query.value(0).toString();
+    return columns;
+}
+
+bool SqlDialect::hasColumn(const QSqlDatabase &db, const QString &table, const QString &column)
+{
+    return columnsOf(db, table).contains(storedName(engineOf(db), column));
+}
+
+bool SqlDialect::compact(const QSqlDatabase &db)
+{
+    // Neither engine runs VACUUM inside a transaction; both drivers are in
+    // autocommit mode unless a transaction was begun.
+    QSqlQuery query(db);
+    return SqlDialect::execBound(query, QStringLiteral("VACUUM"));
+}
+
+bool SqlDialect::continueIdsAboveExisting(const QSqlDatabase &db, const QString &table)
+{
+    // SQLite's autoincrement already remembers the highest id ever used,
+    // explicit ones included.
+    if (engineOf(db) == SQLite)
+        return true;
+    if (!isPlainIdentifier(table)) {
+        kdDebug() << "SqlDialect: refused table name" << table;
+        return false;
+    }
+    // Never lower the sequence: like autoincrement, ids are not reused.
+    const QString sql = QStringLiteral(
+        "SELECT setval(pg_get_serial_sequence(?, 'id'), "
+        "GREATEST(1, (SELECT max(id) FROM %1), "
+        "pg_sequence_last_value(pg_get_serial_sequence(?, 'id')::regclass)))").arg(table.toLower());
+    QSqlQuery query(db);
+    return SqlDialect::execBound(query, sql, {table.toLower(), table.toLower()});
+}
+
+QString SqlDialect::escapeLikePattern(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
+}
+
+QString SqlDialect::likeEscapeClause()
+{
+    // With standard_conforming_strings (PostgreSQL's default) '\' is one
+    // backslash on both engines.
+    return QStringLiteral("ESCAPE '\\'");
+}
+
+bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    kdDebug() << "SQL: " << sql;
+    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
+    if (ok && !values.isEmpty()) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok)
+        kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+    return ok;
+}

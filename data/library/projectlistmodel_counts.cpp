@@ -1,0 +1,375 @@
+// Row counts and task statistics of the library. Row counts leave out tasks
+// above the model's protection level with the same condition the task lists
+// apply, so a row never promises tasks its list will not show. A reload
+// reads the counts of every project or context in one grouped query.
+
+#include "data/library/projectlistmodel.h"
+
+#include "data/db/dbhandler.h"
+
+#include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
+#include "data/tasks/speciallists.h"
+#include "data/db/sqldialect.h"
+
+#include <QSqlQuery>
+
+#include <utility>
+
+using namespace SpecialLists;
+
+namespace {
+
+const QString kLiveTask = QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null)");
+
+ProjectListModel::Statement protection(int authenticationLevel)
+{
+    const ActionModel::SqlStatement condition = ActionModel::protectionCondition(authenticationLevel);
+    ProjectListModel::Statement s;
+    s.add(condition.sql, condition.values);
+    return s;
+}
+
+ProjectListModel::Statement &operator<<(ProjectListModel::Statement &s, const ProjectListModel::Statement &other)
+{
+    return s.add(other.sql, other.values);
+}
+
+}
+
+// --- row counts ---
+
+void ProjectListModel::ensureCountIndexes() const
+{
+    DBHandler::ensureHelpfulIndexes(m_db);
+}
+
+// Open tasks filed directly in the project: of one uid, or of every
+// project grouped (uid empty).
+ProjectListModel::Statement ProjectListModel::openTaskCount(const QString &uid, int authenticationLevel) const
+{
+    Statement s;
+    if (uid.isEmpty())
+        s.add(QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where 1=1"));
+    else
+        s.add(QStringLiteral("select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=?"), {uid});
+    s.add(kLiveTask + QStringLiteral(" and ai.completed_dt is null"));
+    s << protection(authenticationLevel);
+    if (uid.isEmpty())
+        s.add(QStringLiteral(" group by ai.aiprojects_uid"));
+    return s;
+}
+
+// Open tasks with a live link to the context: of one uid, or of every
+// context grouped (uid empty). A task linked twice counts once.
+ProjectListModel::Statement ProjectListModel::contextTaskCount(const QString &uid, int authenticationLevel) const
+{
+    Statement s;
+    s.add(uid.isEmpty() ? QStringLiteral("select l.contextuid, count(distinct ai.uid)")
+                        : QStringLiteral("select count(distinct ai.uid)"));
+    s.add(QStringLiteral(" from aiitemcontext l join aiitems ai on l.itemuid=ai.uid "
+                         "where (l.deleted_flag=0 or l.deleted_flag is null)"));
+    if (!uid.isEmpty())
+        s.add(QStringLiteral(" and l.contextuid=?"), {uid});
+    s.add(kLiveTask + QStringLiteral(" and ai.completed_dt is null"));
+    s << protection(authenticationLevel);
+    if (uid.isEmpty())
+        s.add(QStringLiteral(" group by l.contextuid"));
+    return s;
+}
+
+// The archive rows: completed live tasks, or everything in the trash
+// (purged tasks, flag 2, are gone for good).
+ProjectListModel::Statement ProjectListModel::archiveCount(const QString &uid, int authenticationLevel) const
+{
+    Statement s;
+    s.add(QStringLiteral("select count(distinct ai.uid) from aiitems ai where "));
+    if (uid == GlobalCompleted)
+        s.add(QStringLiteral("ai.completed_dt is not null") + kLiveTask);
+    else
+        s.add(QStringLiteral("(ai.deleted_flag=1 or ai.super_uid=? or ai.aiprojects_uid=?)"), {uid, uid});
+    s << protection(authenticationLevel);
+    return s;
+}
+
+ProjectListModel::CountMap ProjectListModel::readCounts(const Statement &statement) const
+{
+    ensureCountIndexes();
+    CountMap counts;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (SqlDialect::execBound(query, statement.sql, statement.values)) {
+        while (query.next())
+            counts.insert(query.value(0).toString(), query.value(1).toInt());
+    }
+    return counts;
+}
+
+QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel) const
+{
+    ensureCountIndexes();
+    const bool archive = uid == GlobalCompleted || uid == GlobalDeleted;
+    const Statement s = archive ? archiveCount(uid, authenticationLevel) : openTaskCount(uid, authenticationLevel);
+    const QVariant count = getValueForSQL(s.sql, s.values);
+    return count.isValid() ? count.toString() : QString();
+}
+
+QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel) const
+{
+    ensureCountIndexes();
+    const Statement s = contextTaskCount(uid, authenticationLevel);
+    const QVariant count = getValueForSQL(s.sql, s.values);
+    return count.isValid() ? count.toString() : QString();
+}
+
+void ProjectListModel::updateCountForIndex(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    ProjectItem *node = static_cast<ProjectItem *>(index.internalPointer());
+    const QString uid = node->data(IDColumn).toString();
+    const bool archive = uid == GlobalCompleted || uid == GlobalDeleted;
+    const bool context = !archive && node->data(TypeColumn).toString() == QLatin1String("C");
+    node->setData(CountColumn, context ? countItemsForContext(uid, m_authenticationLevel)
+                                       : countItemsForProject(uid, m_authenticationLevel));
+    emit dataChanged(index, index);
+}
+
+void ProjectListModel::recountRows(const std::function<bool(const ProjectItem *)> &accepts)
+{
+    CountMap projects;
+    CountMap contexts;
+    bool projectsRead = false;
+    bool contextsRead = false;
+    for (int row = 0; row < m_rootItem->childCount(); ++row) {
+        ProjectItem *node = m_rootItem->child(row);
+        if (!accepts(node))
+            continue;
+        const QString uid = node->data(IDColumn).toString();
+        const QString type = node->data(TypeColumn).toString();
+        QString count;
+        if (type == QLatin1String("C")) {
+            if (!std::exchange(contextsRead, true))
+                contexts = readCounts(contextTaskCount(QString(), m_authenticationLevel));
+            count = QString::number(contexts.value(uid));
+        } else if (type == QLatin1String("F")) {
+            count = countItemsForProject(uid, m_authenticationLevel);
+        } else {
+            if (!std::exchange(projectsRead, true))
+                projects = readCounts(openTaskCount(QString(), m_authenticationLevel));
+            count = QString::number(projects.value(uid));
+        }
+        node->setData(CountColumn, count);
+    }
+    if (m_rootItem->childCount() > 0)
+        emit dataChanged(index(0, CountColumn), index(m_rootItem->childCount() - 1, CountColumn));
+}
+
+void ProjectListModel::recountItemsForAllProjects()
+{
+    recountRows([](const ProjectItem *node) {
+        const QString type = node->data(TypeColumn).toString();
+        return type == QLatin1String("P") || type == QLatin1String("S")
+            || node->data(IDColumn).toString() == GlobalInbox;
+    });
+}
+
+void ProjectListModel::recountItemsForAllContexts()
+{
+    recountRows([](const ProjectItem *node) { return node->data(TypeColumn).toString() == QLatin1String("C"); });
+}
+
+void ProjectListModel::recountItemsForAllArchives()
+{
+    recountRows([](const ProjectItem *node) { return node->data(TypeColumn).toString() == QLatin1String("F"); });
+}
+
+// --- child flags and share levels ---
+
+QSet<QString> ProjectListModel::parentsWithLiveChildren(const QString &table) const
+{
+    QSet<QString> parents;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // table is one of two fixed names.
+    const QString sql = QStringLiteral("select distinct super_uid from %1 where super_uid is not null "
+                                       "and super_uid <> '' and (deleted_flag=0 or deleted_flag is null)")
+                            .arg(table);
+    if (SqlDialect::execBound(query, sql))
+        while (query.next())
+            parents.insert(query.value(0).toString());
+    return parents;
+}
+
+bool ProjectListModel::checkForSubprojects(const QString &uid) const
+{
+    const QString count = getValueForSQL(QStringLiteral("select count(*) from aiprojects where super_uid=? "
+                                                        "and (deleted_flag=0 or deleted_flag is null)"),
+                                         {uid})
+                              .toString();
+    return !count.isEmpty() && count != QLatin1String("0");
+}
+
+bool ProjectListModel::checkForSubcontexts(const QString &uid) const
+{
+    const QString count = getValueForSQL(QStringLiteral("select count(*) from aicontexts where super_uid=? "
+                                                        "and (deleted_flag=0 or deleted_flag is null)"),
+                                         {uid})
+                              .toString();
+    return !count.isEmpty() && count != QLatin1String("0");
+}
+
+// "2" shared by the user, "1" joined as manager, "0" joined as team member
+// (the last character of a long access text), empty when not shared.
+QString ProjectListModel::shareAccessLevel(const QString &access, const QString &marker)
+{
+    if (access.isEmpty())
+        return {};
+    if (marker.isEmpty())
+        return QStringLiteral("2");
+    return access.size() > 7 ? access.right(1) : QStringLiteral("1");
+}
+
+QString ProjectListModel::getProjectShareAccessLevelForProjectUID(const QString &uid) const
+{
+    const QString access = getValueForSQL(QStringLiteral("select accesstype from aisyncmembers where accessuid=? "
+                                                         "and (deleted_flag=0 or deleted_flag is null) order by id"),
+                                          {uid})
+                               .toString();
+    if (access.isEmpty())
+        return {};
+    const QString marker = getValueForSQL(QStringLiteral("select informonprogress from aiprojects where uid=? "
+                                                         "and (deleted_flag=0 or deleted_flag is null)"),
+                                          {uid})
+                               .toString();
+    return shareAccessLevel(access, marker);
+}
+
+QHash<QString, QString> ProjectListModel::shareAccessLevels() const
+{
+    QHash<QString, QString> levels;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // The first live member row of a project decides, as in the single read.
+    const QString sql = QStringLiteral(
+        "select m.accessuid, m.accesstype, p.informonprogress from aisyncmembers m "
+        "left join aiprojects p on p.uid=m.accessuid and (p.deleted_flag=0 or p.deleted_flag is null) "
+        "where (m.deleted_flag=0 or m.deleted_flag is null) and m.accesstype is not null and m.accesstype <> '' "
+        "order by m.id");
+    if (SqlDialect::execBound(query, sql)) {
+        while (query.next()) {
+            const QString uid = query.value(0).toString();
+            if (!levels.contains(uid))
+                levels.insert(uid, shareAccessLevel(query.value(1).toString(), query.value(2).toString()));
+        }
+    }
+    return levels;
+}
+
+// --- statistics ---
+
+int ProjectListModel::countStatistic(const Statement &statement) const
+{
+    return getValueForSQL(statement.sql, statement.values).toInt();
+}
+
+// Any of the date columns inside the span, both ends included; nothing
+// when a bound is invalid.
+ProjectListModel::Statement ProjectListModel::spanCondition(const QStringList &columns, const QDateTime &startdts,
+                                                            const QDateTime &enddts) const
+{
+    Statement s;
+    if (!startdts.isValid() || !enddts.isValid())
+        return s;
+    const QString start = KDHelper::dateTimeToSQLString(startdts);
+    const QString end = KDHelper::dateTimeToSQLString(enddts);
+    QStringList terms;
+    QVariantList values;
+    for (const QString &column : columns) {
+        terms << QStringLiteral("(%1 >= ? and %1 <= ?)").arg(column);
+        values << start << end;
+    }
+    s.add(QStringLiteral(" and (") + terms.join(QStringLiteral(" or ")) + QLatin1Char(')'), values);
+    return s;
+}
+
+namespace {
+
+const QString kLive = QStringLiteral(" (deleted_flag=0 or deleted_flag is null)");
+const QString kOpen = QStringLiteral(" and (completed_dt is null or completed_dt = '')");
+// Actions are task type 0 or no type at all, as in the task lists.
+const QString kActionsOnly = QStringLiteral(" and (task_type=0 or task_type is null)");
+
+}
+
+int ProjectListModel::countOpenTasks(const QDateTime &startdts, const QDateTime &enddts) const
+{
+    Statement s;
+    s.add(QStringLiteral("select count(*) from aiitems where") + kLive + kOpen);
+    s << spanCondition({QStringLiteral("review_dt")}, startdts, enddts);
+    return countStatistic(s);
+}
+
+int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
+                                    bool onlyCountActions) const
+{
+    Statement s;
+    s.add(QStringLiteral("select count(*) from aiitems where") + kLive);
+    if (!includeCompleted)
+        s.add(kOpen);
+    s << spanCondition({QStringLiteral("review_dt"), QStringLiteral("end_dt")}, startdts, enddts);
+    if (onlyCountActions)
+        s.add(kActionsOnly);
+    return countStatistic(s);
+}
+
+int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts,
+                                          bool onlyCountActions) const
+{
+    Statement s;
+    s.add(QStringLiteral("select count(*) from aiitems where") + kLive
+          + QStringLiteral(" and completed_dt is not null"));
+    s << spanCondition({QStringLiteral("completed_dt")}, startdts, enddts);
+    if (onlyCountActions)
+        s.add(kActionsOnly);
+    return countStatistic(s);
+}
+
+int ProjectListModel::countDeletedTasks() const
+{
+    return getValueForSQL(QStringLiteral("select count(*) from aiitems where deleted_flag=1")).toInt();
+}
+
+int ProjectListModel::countSharedProjects() const
+{
+    return getValueForSQL(QStringLiteral("select count(*) from aiprojects where uid not like 'GLOBAL%' and") + kLive
+                          + QStringLiteral(" and informonprogress is not null and informonprogress <> ''"))
+        .toInt();
+}
+
+QList<QString> ProjectListModel::itemsOverdue() const
+{
+    const QString midnight = KDHelper::dateTimeToSQLString(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    QList<QString> uids;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (SqlDialect::execBound(query,
+                              QStringLiteral("select uid from aiitems where review_dt < ? and completed_dt is null "
+                                             "and")
+                                  + kLive,
+                              {midnight}))
+        while (query.next())
+            uids << query.value(0).toString();
+    return uids;
+}
+
+ProjectItem *ProjectListModel::createFixedNode(ProjectItem *parent, const QString &title, const QString &type,
+                                               const QString &uid, const QString &count, int level,
+                                               bool hasChildren, bool isOpened)
+{
+    const QString zero = QStringLiteral("0");
+    return new ProjectItem(QVector<QVariant>{title, type, uid, count, zero, zero, zero, zero, zero, zero, zero,
+                                             QString(), QString(), QString(), level, QString(), hasChildren,
+                                             isOpened},
+                           parent);
+}

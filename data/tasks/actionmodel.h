@@ -1,0 +1,787 @@
+#pragma once
+
+#include "data/tasks/treeitem.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class SyncDispatcher;
+class QSqlQuery;
+
+// The item model of one task list: a project, a context, a review
+// perspective, a search, a dashboard panel, a kanban lane, an Eisenhower
+// quadrant or a My Day tab. The list is fixed at construction; a changed
+// filter means a new model. Rows are task rows and group rows (project
+// headings, sub-folder sections, Recently Completed) below one root node
+// whose values are the column titles.
+//
+// The implementation is split by theme into actionmodel_*.cpp; each section
+// below names its file.
+class ActionModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    enum LoadFlags {
+        LoadByProjectUID = 0,
+        LoadByContextUID = 1,
+        LoadForDashboardPanel = 2,
+        LoadBySharedProjectUID = 3,
+        LoadBySwimLaneUID = 4,
+        LoadByMatrixImportant = 5,
+        LoadByMatrixUrgent = 6,
+        LoadByMatrixUrgentAndImportant = 7,
+        LoadByMatrixNeither = 8,
+    };
+
+    // Where a task was dropped on a task node.
+    // Where a task was dropped on a task node; the scene controller gives -1
+    // for a point outside the row.
+    enum DroppedOnNodeSegment {
+        DroppedOnNodeSegmentOnTop = 0,
+        DroppedOnNodeSegmentAbove = 1,
+        DroppedOnNodeSegmentBelow = 2,
+        DroppedOnNodeSegmentOther = 3,
+    };
+
+    // The 28 columns of a task row, each holding the aiitems column of the
+    // same name as text (a NULL reads as the empty text).
+    enum Column {
+        NameColumn = 0,
+        TypeColumn,
+        UIDColumn,
+        ProjectUIDColumn,
+        PriorityColumn,
+        StartDateColumn,
+        EndDateColumn,
+        CompletedDateColumn,
+        FlaggedColumn,
+        CategoryColumn,
+        TaskTypeColumn,
+        TaskOwnerColumn,
+        DelegatedToColumn,
+        InformOnProgressColumn,
+        CommentColumn,
+        ReviewDateColumn,
+        ConsultedColumn,
+        LocationColumn,
+        URLColumn,
+        DeletedFlagColumn,
+        RepeatColumn,
+        DurationColumn,
+        SuperUIDColumn,
+        ProtectionLevelColumn,
+        ProgressPercentColumn,
+        RepeatSuperUIDColumn,
+        RepeatDateColumn,
+        KanbanUIDColumn,
+        ColumnCount
+    };
+
+    enum Roles {
+        NameRole = Qt::UserRole + 1, // 257
+        UIDRole,                     // 258
+        ReviewDateTextRole,          // 259 "review_dts"
+        ReviewDateRole,              // 260 "review_dt"
+        HasChildrenRole,             // 261 "has_children"
+    };
+
+    // A reminder, built from the rows by getNotificationListForModel.
+    struct NotificationEvent
+    {
+        QString uid;
+        QString name;
+        QString projectUID;
+        QString projectName;
+        QString note;
+        QDateTime reviewDate;
+        QDateTime startDate;
+        QDateTime dueDate;
+        QDateTime instanceDate;
+        bool flag = false;
+    };
+
+    // Statement text with "?" placeholders and the values bound to them, in
+    // order. Builders append text and its values together, so placeholders
+    // and values cannot drift apart.
+    struct SqlStatement
+    {
+        QString sql;
+        QVariantList values;
+
+        SqlStatement &add(const QString &text);
+        // text holds one "?" per value.
+        SqlStatement &add(const QString &text, const QVariantList &boundValues);
+        SqlStatement &add(const SqlStatement &other);
+        bool isEmpty() const { return sql.isEmpty(); }
+    };
+
+    using RowValues = QVector<QVariant>;
+
+    // --- construction and accessors (actionmodel_surface.cpp) ---
+    ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int loadflag, const QString &searchstring,
+                const QDateTime &fromDate, const QDateTime &tillDate, int aidflag, int completedflag,
+                int showTaskStructureFlag, const QString &scopebarProjectUID, const QString &scopebarContextUID,
+                int itemSortOrder, int authenticationLevel, int inPlaceSubfoldersFilter, int reviewScope,
+                int durationMin, int durationMax, int showRepeatTemplates, bool showRecentlyCompleted,
+                const QString &swimLaneUID, int limitRows, const QMap<QString, int> &searchFilters,
+                int groupingStyle);
+    ~ActionModel() override;
+
+    int currentLoadflag() const { return m_loadflag; }
+    QString currentProjectUID() const { return m_selectedProjectUID; }
+    QString getScopebarProjectUID() const { return m_scopebarProjectUID; }
+    QString searchString() const { return m_searchstring; }
+    QDateTime fromDateTime() const { return m_fromDate; }
+    QDateTime tillDateTime() const { return m_tillDate; }
+    // 5 is the manual order.
+    int itemSortOrder() const { return m_itemSortOrder; }
+    // Bounds in minutes; 0 or less when unset.
+    int durationMin() const { return m_durationMin; }
+    int durationMax() const { return m_durationMax; }
+    QSqlDatabase database() const { return m_db; }
+    // The cloud controller; null means changes are logged but not queued.
+    SyncDispatcher *privateCloudSyncController() const { return m_cloudController; }
+    void setPrivateCloudSyncController(SyncDispatcher *controller);
+    bool isFlatModel() const { return m_flatModel; }
+    // A new model of the same list; the caller owns it.
+    ActionModel *duplicateModel(bool showRecentlyCompleted) const;
+
+    // --- item-model surface (actionmodel_surface.cpp) ---
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // --- rows and reloads (actionmodel_surface.cpp) ---
+    void reloadItems();
+    void reload();
+    void reloadIndex(const QModelIndex &index);
+    void reloadItemAtIndex(const QModelIndex &index);
+    void reloadItemWithUID(const QString &uid, bool fullReloadIfNotFound);
+    // A section row is found by the sub-project or sub-context it stands for.
+    QModelIndex indexForUID(const QString &uid, const QString &projectuid = QString()) const;
+    // The 28 values of the task; empty when no task has the uid.
+    QVariantList loadItemByUID(const QString &uid) const;
+    // Takes the row out of the tree without touching the database.
+    bool removeRowFromView(int row, const QModelIndex &parent);
+    // Raw runners on the model's connection; no change-log entry.
+    QVariant getValueForSQL(const QString &sql, const QVariantList &values = {}) const;
+    void runCommand(const QString &sql, const QVariantList &values = {});
+
+    // --- list statements (actionmodel_queries.cpp) ---
+    SqlStatement composeModelSQL(bool justCount, const QString &super_uid, const QString &selectedProjectUID,
+                                 int loadflag, int options, const QString &searchstring, const QDateTime &fromDate,
+                                 const QDateTime &tillDate, int aidflag, int completedflag,
+                                 int showTaskStructureFlag, const QString &scopebarProjectUID,
+                                 const QString &scopebarContextUID, int authenticationLevel, int durationMin,
+                                 int durationMax) const;
+    SqlStatement composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn) const;
+    int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, int loadflag, int options,
+                         const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
+                         int aidflag, int completedflag, int showTaskStructureFlag,
+                         const QString &scopebarProjectUID, const QString &scopebarContextUID, int durationMin,
+                         int durationMax) const;
+    // The condition every list, group and count applies: tasks above the
+    // given protection level are left out; tasks without a level are shown.
+    static SqlStatement protectionCondition(int authenticationLevel);
+    // The notions of a live and of a completed task that every list shows,
+    // on the alias "ai"; for other models' bulk operations.
+    static QString liveTaskCondition();
+    static QString completedTaskCondition();
+
+    // --- tree building (actionmodel_tree.cpp) ---
+    // Appends the rows of one list below parent. Runs on the model's own
+    // connection; db must be that connection.
+    void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const QString &super_uid,
+                                    const QString &selectedProjectUID, int loadflag, int options,
+                                    const QString &searchstring, const QDateTime &fromDate,
+                                    const QDateTime &tillDate, int aidflag, int completedflag,
+                                    int showTaskStructureFlag, const QString &scopebarProjectUID,
+                                    const QString &scopebarContextUID, int authenticationLevel, int durationMin,
+                                    int durationMax);
+    // The 28 values of the query's current row (columns in composeSQLColumns
+    // order); a non-empty occurrence replaces repeat_dt.
+    static RowValues buildItemDataFromQuery(const QSqlQuery &query, const QString &occurrence);
+    QModelIndex sectionHeaderForIndex(const QModelIndex &index) const;
+    QList<QModelIndex> listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const;
+
+    // --- special list identifiers (actionmodel_speciallists.cpp) ---
+    QString getProjectNameForProjectUID(const QString &uid, bool shorttext) const;
+    bool projectExists(const QString &uid) const;
+
+    // --- sub-folders and review windows (actionmodel_folders.cpp) ---
+    // Live sub-projects ordered by colorder, then name; each followed by its
+    // own unless directOnly.
+    QStringList getSubprojectUIDListForProjectUID(const QString &uid, bool directOnly) const;
+    // Live sub-contexts ordered by subject; each followed by its own unless
+    // directOnly.
+    QStringList getSubcontextUIDListForContextUID(const QString &uid, bool directOnly) const;
+    QString getContextNameForContextUID(const QString &uid) const;
+    // Local date-times; the end bounds are at 23:59:00.
+    static QDateTime getStartDateForReviewPerspective(const QString &uid);
+    static QDateTime getEndDateForReviewPerspective(const QString &uid);
+
+    // --- field writes and the change log (actionmodel_writes.cpp) ---
+    // "?, ?, …" for count bound values of an "in (…)" list.
+    static QString placeholders(int count);
+    static QVariantList toVariants(const QStringList &texts);
+    // An empty value is written as NULL.
+    static QVariant textOrNull(const QVariant &value);
+    // "insert into table (columns) values (?, …)" with the values bound.
+    static SqlStatement insertStatement(const QString &table, const QStringList &columns,
+                                        const QVariantList &values);
+    // Every write below changes rows only when a value differs from the
+    // stored one, logs one change-log row per changed record in the same
+    // transaction, and queues it for the cloud push after the commit. A
+    // failed write logs nothing and gives false; an unchanged one gives true.
+    void addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid);
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    static int getColumnIndexForField(const QString &field);
+    static QString getFieldNameForColumnIndex(int column);
+    bool setCommentForUID(const QString &uid, const QString &comment);
+    bool setDurationForUID(const QString &duration, const QString &uid);
+    bool setDurationForUIDList(const QString &duration, const QStringList &uids);
+    // Date texts are stored as UTC texts; a text that is no stored date is
+    // refused.
+    bool setStartDateForUID(const QString &date, const QString &uid);
+    bool setStartDateForUID(const QDateTime &date, const QString &uid);
+    bool setEndDateForUID(const QString &date, const QString &uid);
+    bool setEndDateForUID(const QDateTime &date, const QString &uid);
+    bool setReviewDateForUID(const QString &date, const QString &uid);
+    bool setReviewDateForUID(const QDateTime &date, const QString &uid);
+    bool setReviewDateForUIDList(const QString &date, const QStringList &uids);
+    bool setReviewDateForUIDList(const QDateTime &date, const QStringList &uids);
+    bool setFlagForUID(const QString &uid, int flag);
+    bool setPriorityForUID(const QString &uid, int priority);
+    // field must be a column of aiitems other than id and uid.
+    bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
+    bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool invalidatesModel);
+    // One logged write per task and one reload for the whole list.
+    bool setProjectUIDForUIDList(const QString &projectuid, const QStringList &uids, bool invalidatesModel);
+    // Not logged: the joined-share marker is local to this device.
+    bool setInformOnProgressForUID(const QString &value, const QString &uid);
+    bool checkAndMarkAsCompleted(const QString &uid);
+    bool completeItem(const QString &uid, const QString &completionDate);
+    // False when the task is open or the write failed.
+    bool uncompleteItem(const QString &uid);
+    bool checkAndMarkAsDeleted(const QString &uid);
+    bool undeleteItem(const QString &uid);
+    QString getItemNameForUID(const QString &uid) const;
+    QString getCreatedDTSForUID(const QString &uid) const;
+    QString getDueDateForUID(const QString &uid) const;
+    QString getDurationForUID(const QString &uid) const;
+    QString getReviewDateForUID(const QString &uid) const;
+    QString getProjectUIDForUID(const QString &uid) const;
+    QStringList getItemsUIDListForModel() const;
+    QString lastErrorText() const { return m_lastErrorText; }
+    void setLastErrorText(const QString &text) { m_lastErrorText = text; }
+
+    // --- project and context records (actionmodel_records.cpp) ---
+    QString getProjectCommentForProjectUID(const QString &uid) const;
+    QString getProjectCreatedDTSForProjectUID(const QString &uid) const;
+    QString getProjectModifiedDTSForProjectUID(const QString &uid) const;
+    QString getProjectStartDTSForProjectUID(const QString &uid) const;
+    QString getProjectEndDTSForProjectUID(const QString &uid) const;
+    QString getProjectReviewDTSForProjectUID(const QString &uid) const;
+    QString getProjectParentUIDForProjectUID(const QString &uid) const;
+    QString getProjectCategoryForProjectUID(const QString &uid) const;
+    QString getProjectFlaggedForProjectUID(const QString &uid) const;
+    int getProjectRunstatusForProjectUID(const QString &uid) const;
+    int getProjectStatusForProjectUID(const QString &uid) const;
+    int getProjectViewSettingsForProjectUID(const QString &uid) const;
+    int getProjectDefaultsBehaviourForProjectUID(const QString &uid) const;
+    QString getDefaultTaskPriorityForProjectUID(const QString &uid) const;
+    QString getDefaultTaskProtectionLevelForProjectUID(const QString &uid) const;
+    QString getDefaultTaskTypeForProjectUID(const QString &uid) const;
+    // "I" built-in list, "S" joined shared project, "P" own project.
+    QString getProjectTypeForProjectUID(const QString &uid) const;
+    // 0 read-only member of a joined project; -1 when not joined.
+    int getProjectJoinedPublishFlagForProjectUID(const QString &uid) const;
+    // "" not shared, "2" shared by the user, "1" joined as manager, "0" as
+    // team member.
+    QString getProjectShareAccessLevelForProjectUID(const QString &uid) const;
+    QString getContextCommentForContextUID(const QString &uid) const;
+    QString getContextCreatedDTSForContextUID(const QString &uid) const;
+    QString getContextModifiedDTSForContextUID(const QString &uid) const;
+    QString getContextFlaggedForContextUID(const QString &uid) const;
+    QString getContextParentUIDForContextUID(const QString &uid) const;
+    int getContextStatusForContextUID(const QString &uid) const;
+    int getContextTypeForContextUID(const QString &uid) const;
+    int getContextViewSettingsForContextUID(const QString &uid) const;
+    // field must be one of the context's text fields; else the empty text.
+    QString getContextStringFieldForContextUID(const QString &uid, const QString &field) const;
+    // Refuses empty and built-in uids.
+    bool setProjectNameForProjectUID(const QString &uid, const QString &name);
+    bool setProjectTitleForProjectUID(const QString &title, const QString &uid, bool invalidatesModel);
+    bool setProjectCommentForProjectUID(const QString &uid, const QString &comment);
+    bool setProjectCategoryForProjectUID(const QString &uid, int category);
+    bool setProjectRunStatusForProjectUID(const QString &uid, int runstatus);
+    bool setProjectStatusForProjectUID(const QString &uid, int status);
+    bool setProjectViewSettingsForProjectUID(const QString &uid, int value);
+    bool setProjectDefaultsBehaviourForProjectUID(const QString &uid, int value);
+    bool setDefaultTaskPriorityForProjectUID(const QString &uid, int priority);
+    bool setDefaultTaskTypeForProjectUID(const QString &uid, int taskType);
+    bool setFlagForProjectUID(const QString &uid, bool flag);
+    bool setProjectStartDTSForProjectUID(const QString &uid, const QString &date);
+    bool setProjectStartDTSForProjectUID(const QString &uid, const QDateTime &date);
+    bool setProjectEndDTSForProjectUID(const QString &uid, const QString &date);
+    bool setProjectEndDTSForProjectUID(const QString &uid, const QDateTime &date);
+    bool setProjectReviewDTSForProjectUID(const QString &uid, const QString &date);
+    bool setContextNameForContextUID(const QString &uid, const QString &name);
+    bool setContextCommentForContextUID(const QString &uid, const QString &comment);
+    bool setContextStatusForContextUID(const QString &uid, int status);
+    bool setContextTypeForContextUID(const QString &uid, int contextType);
+    bool setContextViewSettingsForContextUID(const QString &uid, int value);
+    bool setFlagForContextUID(const QString &uid, bool flag);
+    // field must be one of the context's text fields; else false.
+    bool setContextStringFieldForContextUID(const QString &uid, const QString &field, const QString &value);
+    // Not logged: the view style is stored right after the project is made.
+    void setProjectMergedViewTypeForProjectUID(const QString &uid, int viewType);
+
+    // --- hierarchy, counts and reminders (actionmodel_hierarchy.cpp) ---
+    QString getSuperUIDForUID(const QString &uid) const;
+    // Pre-order; deleted and completed subtasks included.
+    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid) const;
+    bool hasSubtasks(const QString &uid) const;
+    bool hasUndeletedSubtasks(const QString &uid) const;
+    bool hasOpenSubtasks(const QString &uid) const;
+    // True when the task has a parent task, completed or not.
+    bool hasClosedSupertasks(const QString &uid) const;
+    // True when dropping dropUID on dropTargetUID would make a task its
+    // own descendant.
+    bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID) const;
+    bool setSuperUIDForUID(const QString &superUID, const QString &uid, const QString &projectuid,
+                           bool disableReload);
+    int getItemCountForDuration(int startDuration, int endDuration) const;
+    // refField is review_dt, start_dt or end_dt; any other gives 0.
+    int getItemCountForTimespan(const QString &refField, const QDateTime &startSpan, const QDateTime &endSpan) const;
+    QString getItemHTMLCommentForUID(const QString &uid) const;
+    QList<NotificationEvent> getNotificationListForModel() const;
+    QStringList getProjectsUIDListForModel() const;
+
+    // --- context assignments and progress (actionmodel_contexts.cpp) ---
+    // One live link per task and context; a second role is not added.
+    bool addContextToItemUID(const QString &contextuid, const QString &itemuid, const QString &type);
+    // Marks the newest live link of exactly that role removed; an empty role
+    // is a plain link (NULL or ''). Always true.
+    bool removeContextForTypeFromUID(const QString &contextuid, const QString &itemuid, const QString &type);
+    bool removeContextForTypeFromProjectUID(const QString &contextuid, const QString &projectuid,
+                                            const QString &type);
+    // Entries {context uid, role letter, subject}, ordered R, I, C, A, plain,
+    // each by subject. contextType: "ALL", "" (plain) or one letter.
+    QList<QStringList> getContextRACIUIDListForItemUID(const QString &uid, const QString &contextType) const;
+    QList<QStringList> getContextRACIUIDListForProjectUID(const QString &uid, const QString &contextType) const;
+    // "ALL" here means every letter.
+    QStringList getContextUIDListForItemUID(const QString &uid, const QString &contextType) const;
+    QStringList getContextsUIDListForModel(bool includeRoles) const;
+    bool addProgressForUID(const QString &uid, const QString &processedby, const QString &results,
+                           const QString &nextsteps, int progress);
+
+    // --- repeating tasks in review lists (actionmodel_repeating.cpp) ---
+    // Turns the occurrence row at index into a stored instance of its
+    // repeating task; false when nothing was created.
+    bool createRepeatPatternInstance(const QModelIndex &index);
+
+    // --- task creation (actionmodel_creation.cpp) ---
+    // A new task below parent (a subtask, or a task of a section's project).
+    // aidType < 0 takes the project's default type; row is not used. Gives
+    // the new uid, also when the insert failed.
+    QString appendRowAsChild(int row, const QModelIndex &parent, int aidType, const QString &tag, const QString &url,
+                             const QString &nextReview, const QString &addToProject, bool addToCurrentView);
+    // A new task next to index (-1: above the first section of that level).
+    // A failed attachment leaves its reason in lastErrorText().
+    QString appendRowAsSibling(int insertBeforeRow, const QModelIndex &index, int aidType, const QString &tag,
+                               const QString &url, const QString &nextReview, const QString &addToProject,
+                               bool addToCurrentView);
+    // A copy of the task right after index; empty when nothing was made.
+    QString appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index, const QString &templateUID);
+    // Files a task without touching the tree. url is kept as a link and
+    // never read as a file: importers pass addresses from their data.
+    QString appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
+                                  const QString &nextReview, const QString &startdts, const QString &enddts,
+                                  const QString &comment, const QString &superuid);
+    // The task becomes a top-level project holding its subtasks and is
+    // deleted. Empty when the project could not be made; a later failed step
+    // ends the conversion with the task kept.
+    QString convertUIDToProject(const QString &uid);
+    // The uid in every case.
+    QString createProjectWithName(const QString &name);
+    // Parent first; a parent loop ends at the first uid that comes back.
+    QStringList supertaskListForUID(const QString &uid) const;
+    void transferDefaultContextsToItemUID(const QString &projectuid, const QString &itemuid);
+    void transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid);
+    void transferTemplateContextsToItemUID(const QString &templateuid, const QString &itemuid, const QString &type);
+    void transferTemplateAttachmentsToItemUID(const QString &templateUID, const QString &newuid);
+
+    // --- attachments and thumbnails (actionmodel_attachments.cpp) ---
+    // A local file (read in) or any other link text (stored as a link).
+    // Only for files the user chose or dropped: links that arrive with
+    // imported or synced data go through addURLAttachmentToUID.
+    bool addAttachmentToUID(const QString &file, const QString &toUID);
+    // Encoded picture bytes; a "PictureMemo" also makes the first thumbnail.
+    bool addImageToUID(const QByteArray &image, const QString &toUID, const QString &kind, const QString &link);
+    // Stores the text as a link of kind "URL"; never reads a file.
+    bool addURLAttachmentToUID(const QString &url, const QString &uid);
+    // Always false; a picture that cannot be decoded makes no thumbnail.
+    bool setThumbnailFromImageForUID(const QByteArray &image, const QString &uid);
+    void removeAttachment(const QString &uid);
+    void removeThumbnailForTaskUID(const QString &uid);
+    int getAttachmentCountForUID(const QString &uid) const;
+    // The stored Base64 text; invalid when there is none.
+    QVariant getAttachmentForUID(const QString &uid) const;
+    QString getAttachmentLinkForAttachmentUID(const QString &uid) const;
+    QString getAttachmentLinkForUID(const QString &uid) const;
+    QString getAttachmentTypeForAttachmentUID(const QString &uid) const;
+    // With filesOnly the links (kind "URL") are left out.
+    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly) const;
+    // DataObject records ordered by link; the caller owns them.
+    QList<QObject *> getAttachmentNameListForUID(const QString &uid) const;
+    QImage getThumbnailForTaskUID(const QString &uid) const;
+    bool isThumbnailSetForTaskUID(const QString &uid) const;
+    // The full path written, or the empty text. Stored names are reduced to
+    // a plain file name, so nothing is written outside the folder.
+    QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile);
+    QString saveAttachmentToTempForUID(const QString &uid);
+    // Writes to path as given; true when no attachment has the uid.
+    bool saveAttachmentToPathForUID(const QString &uid, const QString &path);
+
+    // --- manual sort orders and swim lanes (actionmodel_orders.cpp) ---
+    // A group's order is replaced, never updated: its positions are removed
+    // and one row per member is inserted, numbered from 0, in one
+    // transaction with the change-log rows.
+    //
+    // After a drop: writes the group the moved tasks go into, replacing its
+    // stored positions and those of the moved tasks elsewhere in a project
+    // or context list. position: 0 before the reference, 1 after it, 2 first
+    // child of it, 3 last child of it. The moved tasks keep their order.
+    void saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                       const QString &ai_till, const QStringList &inject_uid_list,
+                                       const QString &inject_relative_to_uid, int inject_position);
+    void saveManualSortOrderInProject(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                      const QString &ai_till, const QString &super_uid, const QString &uid,
+                                      int sorting);
+    void removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                       const QString &ai_till, const QString &super_uid, const QString &itemUID);
+    void removeManualSortingForProject(const QString &aiprojects_uid);
+    // Also the library's project and context order.
+    void removeManualSortingForAllItems();
+    void removeManualSortingForAllSwimLanes();
+    void removeManualSortingForAll();
+    void saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
+                                        const QString &uid, int sorting);
+    void saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
+                                       const QString &uid, int sorting);
+    void removeManualSortingForSwimLanesInProject(const QString &projectUID);
+    void removeManualSortingForSwimLane(const QString &swimLaneUID);
+    // Both return the new uid, also when the insert failed.
+    QString addNewSwimLaneForProject(const QString &swimLaneTitle, const QString &projectUID);
+    QString addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,
+                              const QString &super_uid);
+    // The backlog first, then the live lanes by position; unplaced ones last.
+    QStringList getSwimLaneUIDListForProjectUID(const QString &uid) const;
+    // Completed and deleted tasks included; empty for the backlog.
+    QStringList getItemsUIDListForSwimLaneInProject(const QString &swimLaneUID, const QString &projectUID) const;
+    QString getSwimLaneNameForSwimLaneUID(const QString &uid, bool shorttext) const;
+    // 9 when no lane has the uid.
+    int getSwimLaneColorIdForSwimLaneUID(const QString &uid) const;
+    QString getSwimLaneUIDForTaskUID(const QString &uid) const;
+    bool setSwimLaneForTaskUID(const QString &swimLaneUID, const QString &taskUID);
+    // field must be a column of aikanbanstreams other than id and uid.
+    bool setSwimLaneFieldForSwimLaneUID(const QString &uid, const QString &field, const QString &name);
+    bool setSwimLaneColorIdForSwimLaneUID(const QString &uid, int colorId);
+    // Marks the lane removed; its tasks and positions stay.
+    bool removeSwimLaneForSwimLaneUID(const QString &swimLaneUID);
+
+signals:
+    void repeatPatternChanged();
+    void reviewDateChanged();
+
+private:
+    // The parameters of one list statement. The model's own list is one set;
+    // the build derives others for subtasks and sections.
+    struct ListParameters
+    {
+        bool justCount = false;
+        QString superUID;
+        // The children of all these tasks in one statement, no row limit
+        // (the build applies it per parent).
+        QStringList parentUIDs;
+        // Every task below the top level in one statement, no row limit.
+        bool allSubtasks = false;
+        // The children of the tasks this statement lists (its first column
+        // is the uid), no row limit.
+        SqlStatement parentStatement;
+        // No project condition: Next Actions loads subtasks of many projects
+        // at once and matches each to its parent's project afterwards.
+        bool anyProject = false;
+        QString selectedProjectUID;
+        int loadflag = LoadByProjectUID;
+        int options = 0;
+        QString searchstring;
+        QDateTime fromDate;
+        QDateTime tillDate;
+        int aidflag = 0;
+        int completedflag = 1;
+        int showTaskStructureFlag = 0;
+        QString scopebarProjectUID;
+        QString scopebarContextUID;
+        int authenticationLevel = 0;
+        int durationMin = -1;
+        int durationMax = -1;
+    };
+
+    // A sub-project or sub-context: uid and name.
+    struct Folder
+    {
+        QString uid;
+        QString name;
+    };
+
+    struct BuildState;
+    using SubtaskMap = QHash<QString, QVector<RowValues>>;
+
+    // actionmodel_surface.cpp
+    static const QVector<QVariant> &columnTitles();
+    // The scene controller's grouping style 1: a heading row per project.
+    bool isGroupedByProject() const { return m_groupingStyle == 1; }
+    QModelIndex indexForUIDBelow(const TreeItem *node, const QString &uid, const QString &projectuid) const;
+    void _isFlatModelCheck();
+    void takeAllRows();
+    // Prepares, binds and runs; false (traced) when the statement failed.
+    bool runStatement(QSqlQuery &query, const SqlStatement &statement) const;
+
+    // actionmodel_queries.cpp
+    static ListParameters listParameters(const QString &super_uid, const QString &selectedProjectUID, int loadflag,
+                                         int options, const QString &searchstring, const QDateTime &fromDate,
+                                         const QDateTime &tillDate, int aidflag, int completedflag,
+                                         int showTaskStructureFlag, const QString &scopebarProjectUID,
+                                         const QString &scopebarContextUID, int authenticationLevel,
+                                         int durationMin, int durationMax);
+    SqlStatement composeListStatement(const ListParameters &p) const;
+    SqlStatement searchStatement(const ListParameters &p) const;
+    SqlStatement projectFamilyStatement(const ListParameters &p) const;
+    SqlStatement projectFamilyBase(const ListParameters &p) const;
+    SqlStatement otherProjectBase(const ListParameters &p) const;
+    SqlStatement datePerspectiveBase(const ListParameters &p) const;
+    SqlStatement durationCondition(const ListParameters &p) const;
+    SqlStatement contextStatement(const ListParameters &p) const;
+    SqlStatement laneOrQuadrantStatement(const ListParameters &p) const;
+    SqlStatement manualOrderColumn(const QString &prefix) const;
+    SqlStatement scopeFragment(const ListParameters &p) const;
+    SqlStatement ownScopeConditions(const ListParameters &p) const;
+    SqlStatement searchFilterConditions() const;
+    SqlStatement limitClause(const ListParameters &p) const;
+    SqlStatement recentlyCompletedStatement(const ListParameters &p) const;
+    QString listOrder(const ListParameters &p, bool prefixedList) const;
+    void ensureListIndexes() const;
+
+    // actionmodel_tree.cpp
+    void buildList(ActionItem *parent, ListParameters p, BuildState &state);
+    QVector<RowValues> readRows(const SqlStatement &statement) const;
+    bool showsSubtasks(const ListParameters &p) const;
+    bool showsSections(const ListParameters &p) const;
+    ListParameters subtaskParameters(const ListParameters &p) const;
+    SubtaskMap loadSubtasks(const QVector<RowValues> &rows, const ListParameters &p) const;
+    QStringList collectSubtasks(const QVector<RowValues> &children, QSet<QString> &asked,
+                                SubtaskMap &subtasks) const;
+    void appendTaskRows(ActionItem *parent, const QVector<RowValues> &rows, const SubtaskMap &subtasks,
+                        const ListParameters &p, BuildState &state, bool listLevel);
+    void appendSubtasks(ActionItem *item, const SubtaskMap &subtasks, const ListParameters &p,
+                        BuildState &state, bool listLevel);
+    void appendSections(ActionItem *parent, const ListParameters &p, BuildState &state);
+    // Seam for the repeating tasks of review lists.
+    void appendRepeatingTasks(ActionItem *parent, const ListParameters &p, BuildState &state);
+    void appendRecentlyCompleted(ActionItem *parent, const ListParameters &p);
+
+    // actionmodel_repeating.cpp
+    // The window in which a list shows occurrences; invalid when it shows none.
+    struct RepeatWindow
+    {
+        QDateTime from;
+        QDateTime till;
+        bool isValid() const { return from.isValid() && till.isValid(); }
+    };
+    // One repeating task of the window: lists and counts read the same plan.
+    struct RepeatPlan
+    {
+        RowValues task;
+        bool occurs = false;
+        QStringList missing; // occurrences without a stored instance, in date order
+        bool reviewInWindow = false;
+    };
+    struct RepeatExpansion;
+    RepeatWindow repeatWindow(const QString &listUID, int loadflag, const QDateTime &from,
+                              const QDateTime &till) const;
+    QVector<RepeatPlan> planRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
+                                           const QString &scopeProject, const QString &scopeContext) const;
+    SqlStatement repeatingTasksStatement(const RepeatWindow &w, int completedflag, int authenticationLevel) const;
+    bool readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys) const;
+    bool passesScopeBar(const QString &uid, const QString &scopeProject, const QString &scopeContext) const;
+    void expandRepeatingTask(const RepeatPlan &plan, RepeatExpansion &x);
+    // Rows the occurrences add to a list whose statement counted `counted`.
+    int countRepeatOccurrences(const RepeatWindow &w, int completedflag, const QString &scopeProject,
+                               const QString &scopeContext, const QSet<QString> &counted) const;
+    ActionItem *makeGroupRow(const QString &kind, const QString &text, const QString &listUID,
+                             ActionItem *parent) const;
+    QString groupingName(const QString &projectUID, BuildState &state) const;
+
+    // actionmodel_speciallists.cpp
+    static QString specialListName(const QString &uid, bool shorttext);
+
+    // actionmodel_folders.cpp
+    // Live direct children in display order.
+    QVector<Folder> subfolders(const QString &uid, bool contexts) const;
+    QStringList descendantFolders(const QString &uid, bool contexts, bool directOnly) const;
+    void collectFolders(const QString &uid, bool contexts, bool directOnly, QSet<QString> &seen,
+                        QStringList &result) const;
+    // Every project's name, trashed ones too.
+    QHash<QString, QString> projectNames() const;
+
+    // actionmodel_writes.cpp
+    struct FieldValue
+    {
+        QString column; // from a fixed list, never from a caller
+        QVariant value; // a null value writes NULL
+    };
+    // The one guarded write: sets the fields of the rows of the uids that
+    // differ from the values (and match condition, when given), logging
+    // "UPDATE" per changed uid in list order.
+    bool writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+                     const SqlStatement &condition = SqlStatement());
+    // Runs the statement and the change-log rows of the uids in one
+    // transaction; queues them for the push after the commit.
+    bool runWithChangeLog(const SqlStatement &statement, const QString &changetype, const QString &table,
+                          const QStringList &uids);
+    // The statement and its change-log rows, inside the caller's transaction.
+    bool execAndLog(const SqlStatement &statement, const QString &changetype, const QString &table,
+                    const QStringList &uids);
+    void handOver(const QString &changetype, const QString &table, const QStringList &uids);
+    // The value of the last row with the uid; column from a fixed list.
+    QVariant readField(const QString &table, const QString &column, const QString &uid) const;
+    // Column 0 of every row; false when the statement failed.
+    bool readColumn(const SqlStatement &statement, QStringList &result) const;
+    // Date texts are stored in the UTC form; a text that is no date is
+    // refused with false.
+    bool writeDate(const QString &table, const QString &column, const QString &date, const QStringList &uids);
+    bool writeTaskValue(const QString &uid, const QString &column, const QVariant &value);
+    void updateVisibleInstances(const TreeItem *edited, int column, const QString &uid);
+    // Every row of the tree in pre-order.
+    QList<const TreeItem *> allRows() const;
+    QString projectMarker(const QString &projectuid) const;
+
+    // actionmodel_records.cpp
+    bool writeRecord(const QString &table, const QString &uid, const QString &column, const QVariant &value);
+
+    // actionmodel_hierarchy.cpp
+    void collectSubtaskUIDs(const QString &uid, const QString &projectuid, QSet<QString> &path,
+                         QStringList &result) const;
+    bool hasChildMatching(const QString &uid, const QString &condition) const;
+
+    // actionmodel_contexts.cpp
+    bool removeContextLink(const QString &table, const QString &ownerColumn, const QString &contextuid,
+                           const QString &owneruid, const QString &type);
+    QList<QStringList> contextLinks(const QString &table, const QString &ownerColumn, const QString &uid,
+                                    const QString &contextType, bool raciOnly) const;
+
+    // actionmodel_creation.cpp
+    struct NewTask;
+    struct Placement;
+    // The project of a new task when none was found: the Inbox outside
+    // project lists and in perspectives, else none.
+    QString listFallbackProject() const;
+    // Built-in lists, contexts and group markers are no place for a task.
+    QString fileableProject(const QString &project) const;
+    bool insertNewTask(const NewTask &task);
+    void addNewTaskNode(const Placement &at, const NewTask &task);
+    void insertNode(const Placement &at, const RowValues &values);
+    QModelIndex indexOfNode(TreeItem *node) const;
+    bool insertProjectRecord(const QString &uid, const QString &name);
+    bool copyTaskValuesToProject(const QString &taskuid, const QString &projectuid);
+    bool detachDirectSubtasks(const QString &uid);
+    // Links every (context uid, role letter) row the statement selects.
+    void transferContextLinks(const SqlStatement &links, const QString &itemuid);
+
+    // actionmodel_attachments.cpp
+    struct StoredAttachment
+    {
+        QByteArray content; // decoded bytes
+        QString link;
+        QString kind;
+    };
+    bool attachLocalFile(const QString &path, const QString &toUID);
+    // Inserts the row and its change-log entry; errorText gets the database's
+    // message on failure.
+    bool insertAttachment(const QString &taskUID, const QString &link, const QString &kind,
+                          const QVariant &content, QString *errorText = nullptr);
+    // False when no attachment has the uid.
+    bool readAttachment(const QString &uid, StoredAttachment &row) const;
+
+    // actionmodel_orders.cpp
+    // The list and parent task whose members one manual order places.
+    struct SortGroup
+    {
+        QString aitype;
+        QString listUID;
+        QString from; // empty: not part of the group
+        QString till;
+        QString superUID;
+    };
+    // The aiitemsorting rows of the group, and those of the items anywhere
+    // in a project ("P") or context ("C") list.
+    static SqlStatement sortGroupCondition(const SortGroup &group, const QStringList &items);
+    // The uids of the rows below parent with the moved ones placed at the
+    // drop position; empty when nothing is to be stored.
+    QStringList orderAfterMove(const QModelIndex &parent, const QStringList &moved, const QString &reference,
+                               int position) const;
+    void replaceGroupOrder(const SortGroup &group, const QStringList &moved, const QStringList &order);
+    void saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
+                          const QString &target, int sorting);
+    // Deletes the matching rows that have a uid, logging each, inside the
+    // caller's transaction.
+    bool deletePositions(const QString &table, const SqlStatement &condition, QStringList &removed);
+    void removePositions(const QString &table, const SqlStatement &condition);
+
+    QString m_lastErrorText;
+    QSqlDatabase m_db;
+    ActionItem *m_rootItem = nullptr;
+    SyncDispatcher *m_cloudController = nullptr;
+    QString m_superUID;
+    QString m_selectedProjectUID;
+    int m_loadflag;
+    int m_options = 0;
+    QDateTime m_fromDate;
+    QDateTime m_tillDate;
+    int m_aidflag;
+    int m_completedflag;
+    int m_showTaskStructureFlag;
+    int m_inPlaceSubfoldersFilter;
+    QString m_scopebarProjectUID;
+    QString m_scopebarContextUID;
+    int m_authenticationLevel;
+    int m_reviewScope;
+    int m_groupingStyle;
+    int m_durationMin;
+    int m_durationMax;
+    int m_showRepeatTemplates;
+    bool m_showRecentlyCompleted;
+    QString m_swimLaneUID;
+    int m_limitRows;
+    QString m_searchstring;
+    QMap<QString, int> m_searchFilters;
+    int m_itemSortOrder;
+    bool m_flatModel = true;
+};

@@ -1,0 +1,411 @@
+// Manual sort orders of lists and lanes, and the kanban swim lanes of a
+// project.
+
+#include "data/tasks/actionmodel.h"
+
+#include "data/values/kdhelper.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/db/sqltransaction.h"
+
+using namespace SpecialLists;
+
+namespace {
+
+const QString kItems = QStringLiteral("aiitems");
+const QString kSorting = QStringLiteral("aiitemsorting");
+const QString kLanes = QStringLiteral("aikanbanstreams");
+const QString kLaneSorting = QStringLiteral("aikanbanstreamsorting");
+const QString kInsert = QStringLiteral("INSERT");
+const QString kDelete = QStringLiteral("DELETE");
+const QString kProjectList = QStringLiteral("P");
+const QString kContextList = QStringLiteral("C");
+const QString kSharedList = QStringLiteral("S");
+
+enum DropPosition { Before = 0, After = 1, FirstChild = 2, LastChild = 3 };
+
+// A null QString would be bound as NULL.
+QString emptyIfNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+bool isBacklog(const QString &laneUID)
+{
+    return laneUID.isEmpty() || laneUID == InternalSwimlaneBacklog;
+}
+
+const QString kInsertPosition = QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, ai_from, "
+                                               "ai_till, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)");
+
+QVariantList taskPositionValues(const QString &aitype, const QString &listUID, const QString &from,
+                                const QString &till, const QString &superUID, const QString &rowUID,
+                                const QString &itemUID, int sorting)
+{
+    return {rowUID, aitype, listUID, ActionModel::textOrNull(from), ActionModel::textOrNull(till), emptyIfNull(superUID), itemUID, sorting};
+}
+
+ActionModel::SqlStatement everyRow()
+{
+    ActionModel::SqlStatement s;
+    s.add(QStringLiteral("1=1"));
+    return s;
+}
+
+// The lane columns a caller may set.
+const QSet<QString> &writableLaneColumns()
+{
+    static const QSet<QString> columns = {
+        QStringLiteral("super_uid"),  QStringLiteral("ASSOC_TYPE"), QStringLiteral("ASSOC_TARGET"),
+        QStringLiteral("colorder"),   QStringLiteral("name"),       QStringLiteral("custom_icon_id"),
+        QStringLiteral("color"),      QStringLiteral("status"),     QStringLiteral("deleted_flag"),
+        QStringLiteral("deleted_dt"), QStringLiteral("comment"),    QStringLiteral("flagged"),
+        QStringLiteral("created_dt"), QStringLiteral("modified_dt")};
+    return columns;
+}
+
+} // namespace
+
+// --- task positions ---
+
+void ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid,
+                                                const QString &ai_from, const QString &ai_till,
+                                                const QStringList &inject_uid_list,
+                                                const QString &inject_relative_to_uid, int inject_position)
+{
+    if (inject_uid_list.isEmpty())
+        return;
+    const QString &reference = inject_relative_to_uid;
+    int position = inject_position;
+    if (reference.isEmpty())
+        position = position == FirstChild ? FirstChild : LastChild;
+
+    SortGroup group{aitype, aitype_uid, ai_from, ai_till, QString()};
+    QModelIndex parent;
+    if (position == FirstChild || position == LastChild) {
+        if (!reference.isEmpty())
+            parent = indexForUID(reference);
+        group.superUID = reference;
+    } else {
+        const QModelIndex referenceRow = indexForUID(reference);
+        if (!referenceRow.isValid())
+            return;
+        parent = referenceRow.parent();
+        // Only project lists store the parent task with the order.
+        if (aitype == kProjectList)
+            group.superUID = getSuperUIDForUID(reference);
+    }
+    replaceGroupOrder(group, inject_uid_list, orderAfterMove(parent, inject_uid_list, reference, position));
+}
+
+QStringList ActionModel::orderAfterMove(const QModelIndex &parent, const QStringList &moved,
+                                        const QString &reference, int position) const
+{
+    QStringList order;
+    const int rows = rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        if (position == FirstChild && row == 0)
+            order += moved;
+        const QString uid = index(row, UIDColumn, parent).data().toString();
+        if (uid.isEmpty())
+            continue;
+        // Completed tasks keep the order of their completion.
+        if (uid == InternalRecentlyCompleted)
+            break;
+        if (uid == reference && position == Before)
+            order += moved;
+        if (!moved.contains(uid))
+            order << uid;
+        if (uid == reference && position == After)
+            order += moved;
+    }
+    if (position == LastChild)
+        order += moved;
+    return order;
+}
+
+void ActionModel::replaceGroupOrder(const SortGroup &group, const QStringList &moved, const QStringList &order)
+{
+    if (order.isEmpty())
+        return;
+    QStringList removed;
+    QStringList inserted;
+    {
+        // A failed write must leave the old order, not half a new one.
+        SqlTransaction transaction(m_db);
+        if (!transaction.isActive() || !deletePositions(kSorting, sortGroupCondition(group, moved), removed))
+            return;
+        for (int sorting = 0; sorting < order.size(); ++sorting) {
+            const QString rowUID = KDHelper::createUID();
+            SqlStatement insert;
+            insert.add(kInsertPosition,
+                       taskPositionValues(group.aitype, group.listUID, group.from, group.till, group.superUID,
+                                          rowUID, order.at(sorting), sorting));
+            if (!execAndLog(insert, kInsert, kSorting, {rowUID}))
+                return;
+            inserted << rowUID;
+        }
+        if (!transaction.commit())
+            return;
+    }
+    handOver(kDelete, kSorting, removed);
+    handOver(kInsert, kSorting, inserted);
+}
+
+void ActionModel::saveManualSortOrderInProject(const QString &aitype, const QString &aitype_uid,
+                                               const QString &ai_from, const QString &ai_till,
+                                               const QString &super_uid, const QString &uid, int sorting)
+{
+    const QString rowUID = KDHelper::createUID();
+    SqlStatement insert;
+    insert.add(kInsertPosition,
+               taskPositionValues(aitype, aitype_uid, ai_from, ai_till, super_uid, rowUID, uid, sorting));
+    runWithChangeLog(insert, kInsert, kSorting, {rowUID});
+}
+
+ActionModel::SqlStatement ActionModel::sortGroupCondition(const SortGroup &group, const QStringList &items)
+{
+    SqlStatement s;
+    s.add(QStringLiteral("(aitype=? and aiprojects_uid=?"), {group.aitype, group.listUID});
+    if (!group.from.isEmpty())
+        s.add(QStringLiteral(" and ai_from=?"), {group.from});
+    if (!group.till.isEmpty())
+        s.add(QStringLiteral(" and ai_till=?"), {group.till});
+    if (group.aitype == kProjectList || group.aitype == kSharedList) {
+        if (group.superUID.isEmpty())
+            s.add(QStringLiteral(" and (super_uid is null or super_uid='')"));
+        else
+            s.add(QStringLiteral(" and super_uid=?"), {group.superUID});
+    }
+    s.add(QStringLiteral(")"));
+    if (items.isEmpty())
+        return s;
+    // The list query reads a task's position whatever its parent, so a
+    // task placed elsewhere must lose its old one.
+    const QString itemMatch
+        = QStringLiteral(" and aiprojects_uid=? and itemuid in (%1))").arg(ActionModel::placeholders(items.size()));
+    if (group.aitype == kProjectList) {
+        s.add(QStringLiteral(" or ((aitype=? or aitype='' or aitype is null)"), {kProjectList});
+        s.add(itemMatch, QVariantList{group.listUID} + ActionModel::toVariants(items));
+    } else if (group.aitype == kContextList) {
+        s.add(QStringLiteral(" or (aitype=?"), {kContextList});
+        s.add(itemMatch, QVariantList{group.listUID} + ActionModel::toVariants(items));
+    }
+    return s;
+}
+
+void ActionModel::removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid,
+                                                const QString &ai_from, const QString &ai_till,
+                                                const QString &super_uid, const QString &itemUID)
+{
+    const SortGroup group{aitype, aitype_uid, ai_from, ai_till, super_uid};
+    removePositions(kSorting, sortGroupCondition(group, itemUID.isEmpty() ? QStringList() : QStringList{itemUID}));
+}
+
+void ActionModel::removeManualSortingForProject(const QString &aiprojects_uid)
+{
+    SqlStatement s;
+    s.add(QStringLiteral("aiprojects_uid=?"), {aiprojects_uid});
+    removePositions(kSorting, s);
+}
+
+void ActionModel::removeManualSortingForAllItems()
+{
+    removePositions(kSorting, everyRow());
+}
+
+void ActionModel::removeManualSortingForAllSwimLanes()
+{
+    removePositions(kLaneSorting, everyRow());
+}
+
+void ActionModel::removeManualSortingForAll()
+{
+    QStringList items;
+    QStringList lanes;
+    {
+        SqlTransaction transaction(m_db);
+        if (!transaction.isActive() || !deletePositions(kSorting, everyRow(), items)
+            || !deletePositions(kLaneSorting, everyRow(), lanes) || !transaction.commit())
+            return;
+    }
+    handOver(kDelete, kSorting, items);
+    handOver(kDelete, kLaneSorting, lanes);
+}
+
+bool ActionModel::deletePositions(const QString &table, const SqlStatement &condition, QStringList &removed)
+{
+    // Rows without a uid cannot be named to a sync partner; they stay.
+    const QString where = QStringLiteral(" where uid is not null and uid <> '' and (");
+    SqlStatement select;
+    select.add(QStringLiteral("select uid from ") + table + where).add(condition).add(QStringLiteral(")"));
+    QStringList uids;
+    if (!readColumn(select, uids))
+        return false;
+    if (uids.isEmpty())
+        return true;
+    SqlStatement remove;
+    remove.add(QStringLiteral("delete from ") + table + where).add(condition).add(QStringLiteral(")"));
+    if (!execAndLog(remove, kDelete, table, uids))
+        return false;
+    removed += uids;
+    return true;
+}
+
+void ActionModel::removePositions(const QString &table, const SqlStatement &condition)
+{
+    QStringList removed;
+    {
+        SqlTransaction transaction(m_db);
+        if (!transaction.isActive() || !deletePositions(table, condition, removed) || !transaction.commit())
+            return;
+    }
+    handOver(kDelete, table, removed);
+}
+
+// --- lane and in-lane positions ---
+
+void ActionModel::saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
+                                   const QString &target, int sorting)
+{
+    const QString rowUID = KDHelper::createUID();
+    SqlStatement insert;
+    insert.add(QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, "
+                              "aikanbanstreams_super_uid, ASSOC_TARGET, sorting) values (?, ?, ?, ?, ?, ?)"),
+               {rowUID, assocType, laneUID, emptyIfNull(superUID), target, sorting});
+    runWithChangeLog(insert, kInsert, kLaneSorting, {rowUID});
+}
+
+void ActionModel::saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid,
+                                                 const QString &aikanbanstreams_super_uid, const QString &uid,
+                                                 int sorting)
+{
+    saveLanePosition(QStringLiteral("L"), aikanbanstreams_uid, aikanbanstreams_super_uid, uid, sorting);
+}
+
+void ActionModel::saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid,
+                                                const QString &aikanbanstreams_super_uid, const QString &uid,
+                                                int sorting)
+{
+    saveLanePosition(QStringLiteral("K"), aikanbanstreams_uid, aikanbanstreams_super_uid, uid, sorting);
+}
+
+void ActionModel::removeManualSortingForSwimLanesInProject(const QString &projectUID)
+{
+    SqlStatement s;
+    s.add(QStringLiteral("ASSOC_TYPE=? and ASSOC_TARGET=?"), {QStringLiteral("L"), projectUID});
+    removePositions(kLaneSorting, s);
+}
+
+void ActionModel::removeManualSortingForSwimLane(const QString &swimLaneUID)
+{
+    SqlStatement s;
+    s.add(QStringLiteral("ASSOC_TYPE=? and aikanbanstreams_uid=?"), {QStringLiteral("K"), swimLaneUID});
+    removePositions(kLaneSorting, s);
+}
+
+// --- lanes ---
+
+QString ActionModel::addNewSwimLaneForProject(const QString &swimLaneTitle, const QString &projectUID)
+{
+    const QString uid = KDHelper::createUID();
+    SqlStatement insert;
+    insert.add(QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, ?, ?)"),
+               {uid, swimLaneTitle, kProjectList, projectUID});
+    runWithChangeLog(insert, kInsert, kLanes, {uid});
+    return uid;
+}
+
+QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,
+                                       const QString &super_uid)
+{
+    int taskType = 0;
+    int priority = 0;
+    int protection = 0;
+    if (getProjectDefaultsBehaviourForProjectUID(projectUID) == 2) {
+        taskType = getDefaultTaskTypeForProjectUID(projectUID).toInt();
+        priority = getDefaultTaskPriorityForProjectUID(projectUID).toInt();
+        protection = getDefaultTaskProtectionLevelForProjectUID(projectUID).toInt();
+    }
+    const QString uid = KDHelper::createUID();
+    const QString created = KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc());
+    SqlStatement insert;
+    insert.add(QStringLiteral("insert into aiitems (uid, aiprojects_uid, super_uid, name, kanban_uid, task_type, "
+                              "flagged, priority, protectionlevel, created_dt) "
+                              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {uid, projectUID, textOrNull(super_uid), title,
+                isBacklog(swimLaneUID) ? QVariant(QVariant::String) : QVariant(swimLaneUID), taskType, 0, priority,
+                protection, created});
+    runWithChangeLog(insert, kInsert, kItems, {uid});
+    return uid;
+}
+
+QStringList ActionModel::getSwimLaneUIDListForProjectUID(const QString &uid) const
+{
+    return ProjectListModel::getSwimLaneUIDListForProjectUID(uid, m_db);
+}
+
+QStringList ActionModel::getItemsUIDListForSwimLaneInProject(const QString &swimLaneUID,
+                                                             const QString &projectUID) const
+{
+    QStringList uids;
+    if (isBacklog(swimLaneUID))
+        return uids;
+    SqlStatement select;
+    select.add(QStringLiteral("select uid from aiitems where kanban_uid=? and aiprojects_uid=? order by id"),
+               {swimLaneUID, projectUID});
+    readColumn(select, uids);
+    return uids;
+}
+
+QString ActionModel::getSwimLaneNameForSwimLaneUID(const QString &uid, bool shorttext) const
+{
+    Q_UNUSED(shorttext)
+    if (isBacklog(uid))
+        return tr("Backlog");
+    if (uid == InternalAddList)
+        return tr("Add List");
+    return readField(kLanes, QStringLiteral("name"), uid).toString();
+}
+
+int ActionModel::getSwimLaneColorIdForSwimLaneUID(const QString &uid) const
+{
+    SqlStatement select;
+    select.add(QStringLiteral("select color from aikanbanstreams where uid=? order by id"), {uid});
+    QStringList colors;
+    if (!readColumn(select, colors) || colors.isEmpty())
+        return 9;
+    return colors.last().toInt();
+}
+
+QString ActionModel::getSwimLaneUIDForTaskUID(const QString &uid) const
+{
+    if (uid.isEmpty())
+        return QString();
+    return readField(kItems, QStringLiteral("kanban_uid"), uid).toString();
+}
+
+bool ActionModel::setSwimLaneForTaskUID(const QString &swimLaneUID, const QString &taskUID)
+{
+    const QVariant lane = isBacklog(swimLaneUID) ? QVariant(QVariant::String) : QVariant(swimLaneUID);
+    return writeFields(kItems, {{QStringLiteral("kanban_uid"), lane}}, {taskUID});
+}
+
+bool ActionModel::setSwimLaneFieldForSwimLaneUID(const QString &uid, const QString &field, const QString &name)
+{
+    if (!writableLaneColumns().contains(field))
+        return false;
+    return writeFields(kLanes, {{field, name}}, {uid});
+}
+
+bool ActionModel::setSwimLaneColorIdForSwimLaneUID(const QString &uid, int colorId)
+{
+    return setSwimLaneFieldForSwimLaneUID(uid, QStringLiteral("color"), QString::number(colorId));
+}
+
+bool ActionModel::removeSwimLaneForSwimLaneUID(const QString &swimLaneUID)
+{
+    const QString now = KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc());
+    return writeFields(kLanes, {{QStringLiteral("deleted_flag"), 1}, {QStringLiteral("deleted_dt"), now}},
+                       {swimLaneUID});
+}

@@ -1,0 +1,241 @@
+// Repeating tasks in review lists: one occurrence row per occurrence inside
+// the list's window that has no stored instance yet, and the instance row
+// that replaces an occurrence before it is edited.
+
+#include "data/tasks/actionmodel.h"
+
+#include "data/db/kddebugstream.h"
+#include "data/values/kdhelper.h"
+#include "data/tasks/speciallists.h"
+
+#include <QSqlQuery>
+
+using namespace SpecialLists;
+
+namespace {
+
+bool isReviewPanel(const QString &uid)
+{
+    return uid == InternalReviewToday || uid == InternalReviewTomorrow || uid == InternalReviewPlus2Days
+        || uid == InternalReviewThisWeek || uid == InternalReviewOverdue;
+}
+
+}
+
+// The state of one expansion: the root and the Repeat Templates group.
+struct ActionModel::RepeatExpansion
+{
+    ActionItem *root = nullptr;
+    bool templates = false;
+    ActionItem *templateGroup = nullptr;
+    // The row the list statement put in for the current task, until taken out.
+    ActionItem *listed = nullptr;
+};
+
+ActionModel::RepeatWindow ActionModel::repeatWindow(const QString &listUID, int loadflag, const QDateTime &from,
+                                                    const QDateTime &till) const
+{
+    if (loadflag == LoadForDashboardPanel && isReviewPanel(listUID))
+        return {getStartDateForReviewPerspective(listUID), getEndDateForReviewPerspective(listUID)};
+    if (listUID == InternalReviewNextSteps && (m_reviewScope & 1))
+        return {from, till};
+    return {};
+}
+
+ActionModel::SqlStatement ActionModel::repeatingTasksStatement(const RepeatWindow &w, int completedflag,
+                                                               int authenticationLevel) const
+{
+    const QString from = KDHelper::dateTimeToSQLString(w.from);
+    const QString till = KDHelper::dateTimeToSQLString(w.till);
+    SqlStatement s;
+    s.add(QStringLiteral("select ")).add(composeSQLColumns(false, QStringLiteral("ai"), false));
+    s.add(QStringLiteral("from aiitems ai where ((ai.start_dt <= ? and (ai.end_dt is null or ai.end_dt = '' "
+                         "or ai.end_dt >= ?)) or (ai.review_dt >= ? and ai.review_dt <= ?))"),
+          {till, from, from, till});
+    // Not NULL and not empty, as a range the repeat index serves.
+    s.add(QStringLiteral(" and ai.repeat > ''"));
+    // As everywhere in the lists, an empty completion date counts as none.
+    if (completedflag == 1)
+        s.add(QStringLiteral(" and coalesce(ai.completed_dt, '') = ''"));
+    else if (completedflag == 2)
+        s.add(QStringLiteral(" and coalesce(ai.completed_dt, '') <> ''"));
+    s.add(QStringLiteral(" and") + liveTaskCondition()).add(protectionCondition(authenticationLevel));
+    return s;
+}
+
+// Every stored instance of the window in one statement, keyed by
+// "repeating uid\noccurrence text"; deleted instances count too.
+bool ActionModel::readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys) const
+{
+    SqlStatement s;
+    s.add(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid > '' "
+                         "and repeat_dt >= ? and repeat_dt <= ?"),
+          {KDHelper::dateTimeToSQLString(w.from), KDHelper::dateTimeToSQLString(w.till)});
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!runStatement(query, s))
+        return false;
+    while (query.next())
+        keys.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
+    return true;
+}
+
+bool ActionModel::passesScopeBar(const QString &uid, const QString &scopeProject,
+                                 const QString &scopeContext) const
+{
+    if (!scopeProject.isEmpty())
+        return getProjectUIDForUID(uid) == scopeProject;
+    if (!scopeContext.isEmpty())
+        return getContextUIDListForItemUID(uid, QStringLiteral("ALL")).contains(scopeContext);
+    return true;
+}
+
+QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWindow &w, int completedflag,
+                                                                  int authenticationLevel,
+                                                                  const QString &scopeProject,
+                                                                  const QString &scopeContext) const
+{
+    QSet<QString> instances;
+    // Without the instances no occurrence can be shown as missing.
+    const bool instancesKnown = readInstanceKeys(w, instances);
+    QVector<RepeatPlan> plans;
+    for (const RowValues &task : readRows(repeatingTasksStatement(w, completedflag, authenticationLevel))) {
+        const QString uid = task.at(UIDColumn).toString();
+        if (!passesScopeBar(uid, scopeProject, scopeContext))
+            continue;
+        RepeatPlan plan;
+        plan.task = task;
+        const QDateTime start = KDHelper::sqlStringToDateTime(task.at(StartDateColumn).toString());
+        const QDateTime end = KDHelper::sqlStringToDateTime(task.at(EndDateColumn).toString());
+        // Every occurrence of the window, so a daily series shows each day.
+        const QList<QDateTime> occurrences =
+            KDHelper::repeatOccurrencesInTimespan(start, end, task.at(RepeatColumn).toString(), w.from, w.till);
+        plan.occurs = !occurrences.isEmpty();
+        for (const QDateTime &occurrence : occurrences) {
+            const QString text = KDHelper::dateTimeToSQLString(occurrence);
+            if (instancesKnown && !instances.contains(uid + QLatin1Char('\n') + text))
+                plan.missing << text;
+        }
+        const QDateTime review = KDHelper::sqlStringToDateTime(task.at(ReviewDateColumn).toString());
+        plan.reviewInWindow = review.isValid() && review >= w.from && review <= w.till;
+        plans << plan;
+    }
+    return plans;
+}
+
+void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters &p, BuildState &state)
+{
+    Q_UNUSED(state)
+    // Only the top level of the build: sections and subtasks have their own parent.
+    if (parent != m_rootItem || !p.superUID.isEmpty())
+        return;
+    const RepeatWindow window = repeatWindow(p.selectedProjectUID, p.loadflag, p.fromDate, p.tillDate);
+    if (!window.isValid())
+        return;
+    RepeatExpansion x;
+    x.root = parent;
+    x.templates = p.selectedProjectUID == InternalReviewNextSteps && m_showRepeatTemplates;
+    for (const RepeatPlan &plan : planRepeatingTasks(window, p.completedflag, p.authenticationLevel,
+                                                     p.scopebarProjectUID, p.scopebarContextUID))
+        expandRepeatingTask(plan, x);
+}
+
+void ActionModel::expandRepeatingTask(const RepeatPlan &plan, RepeatExpansion &x)
+{
+    const RowValues &task = plan.task;
+    const QModelIndex listedIndex = indexForUID(task.at(UIDColumn).toString(), QString());
+    x.listed = listedIndex.isValid() ? static_cast<ActionItem *>(listedIndex.internalPointer()) : nullptr;
+    // The occurrence rows stand in for the task's own row.
+    auto takeOutListed = [&x] {
+        if (!x.listed)
+            return;
+        x.listed->parentItem()->removeChild(x.listed);
+        delete x.listed;
+        x.listed = nullptr;
+    };
+    bool grouped = false;
+    if (plan.occurs && x.templates) {
+        if (!x.templateGroup)
+            x.templateGroup = makeGroupRow(InternalRepeatingTasks, tr("Repeat Templates"),
+                                           QStringLiteral("NOPROJECTUID"), x.root);
+        takeOutListed();
+        x.templateGroup->appendChild(new ActionItem(task, x.templateGroup));
+        grouped = true;
+    }
+    for (const QString &text : plan.missing) {
+        takeOutListed();
+        RowValues row = task;
+        row[RepeatDateColumn] = text;
+        x.root->insertChild(0, new ActionItem(row, x.root));
+    }
+    if (grouped || !plan.reviewInWindow)
+        return;
+    takeOutListed();
+    x.root->insertChild(0, new ActionItem(task, x.root));
+    if (!x.templates)
+        return;
+    auto *second = new ActionItem(task, x.root);
+    if (!x.templateGroup) {
+        x.root->appendChild(second);
+        return;
+    }
+    x.root->insertChild(x.templateGroup->row(), second);
+}
+
+// A repeating task's listed row gives way to its occurrence rows; one with
+// none still moves to the top when its review date is in the window.
+int ActionModel::countRepeatOccurrences(const RepeatWindow &w, int completedflag, const QString &scopeProject,
+                                        const QString &scopeContext, const QSet<QString> &counted) const
+{
+    int added = 0;
+    for (const RepeatPlan &plan : planRepeatingTasks(w, completedflag, m_authenticationLevel, scopeProject,
+                                                     scopeContext)) {
+        const bool listed = counted.contains(plan.task.at(UIDColumn).toString());
+        if (!plan.missing.isEmpty())
+            added += plan.missing.size() - (listed ? 1 : 0);
+        else if (plan.reviewInWindow && !listed)
+            ++added;
+    }
+    return added;
+}
+
+bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return false;
+    const QString uid = index.sibling(index.row(), UIDColumn).data(Qt::EditRole).toString();
+    if (uid.isEmpty())
+        return false;
+    const QVariantList task = loadItemByUID(uid);
+    if (task.isEmpty())
+        return false;
+    const QString occurrence = static_cast<ActionItem *>(index.internalPointer())->data(RepeatDateColumn).toString();
+    static const QVector<int> copied = {NameColumn, TypeColumn, ProjectUIDColumn, PriorityColumn,
+                                        CompletedDateColumn, FlaggedColumn, CategoryColumn, TaskTypeColumn,
+                                        TaskOwnerColumn, DelegatedToColumn, InformOnProgressColumn, CommentColumn,
+                                        ConsultedColumn, LocationColumn, URLColumn, DeletedFlagColumn,
+                                        DurationColumn, ProtectionLevelColumn};
+    const QString newUID = KDHelper::createUID(QString());
+    QStringList columns{QStringLiteral("uid")};
+    QVariantList values{newUID};
+    for (int column : copied) {
+        columns << getFieldNameForColumnIndex(column);
+        values << textOrNull(task.at(column));
+    }
+    const QVariant null(QVariant::String);
+    columns << QStringLiteral("review_dt") << QStringLiteral("start_dt") << QStringLiteral("end_dt")
+            << QStringLiteral("repeat") << QStringLiteral("super_uid") << QStringLiteral("repeat_super_uid")
+            << QStringLiteral("repeat_dt") << QStringLiteral("created_dt");
+    values << textOrNull(occurrence) << null << null << null << uid << uid << textOrNull(occurrence)
+           << KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc());
+    if (!runWithChangeLog(insertStatement(QStringLiteral("aiitems"), columns, values), QStringLiteral("INSERT"), QStringLiteral("aiitems"), {newUID})) {
+        kdDebug() << "createRepeatPatternInstance: insert failed for" << uid;
+        return false;
+    }
+    for (const QString &role : {QString(), QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("C"),
+                                QStringLiteral("I")})
+        transferTemplateContextsToItemUID(uid, newUID, role);
+    static_cast<ActionItem *>(index.internalPointer())->setData(UIDColumn, newUID);
+    reloadItemAtIndex(index);
+    return true;
+}

@@ -1,0 +1,531 @@
+// Field writes of tasks, completion and deletion, and the change log that
+// records every write for the sync partners.
+
+#include "data/tasks/actionmodel.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/values/kdhelper.h"
+#include "data/db/sqltransaction.h"
+#include "data/db/syncdispatcher.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kItems = QStringLiteral("aiitems");
+const QString kUpdate = QStringLiteral("UPDATE");
+
+TreeItem *nodeOf(const QModelIndex &index)
+{
+    return static_cast<TreeItem *>(index.internalPointer());
+}
+
+const QStringList &fieldNames()
+{
+    static const QStringList names = {
+        QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("uid"), QStringLiteral("aiprojects_uid"),
+        QStringLiteral("priority"), QStringLiteral("start_dt"), QStringLiteral("end_dt"),
+        QStringLiteral("completed_dt"), QStringLiteral("flagged"), QStringLiteral("category"),
+        QStringLiteral("task_type"), QStringLiteral("task_owner"), QStringLiteral("delegatedto"),
+        QStringLiteral("informonprogress"), QStringLiteral("comment"), QStringLiteral("review_dt"),
+        QStringLiteral("consulted"), QStringLiteral("location"), QStringLiteral("url"), QStringLiteral("deleted_flag"),
+        QStringLiteral("repeat"), QStringLiteral("duration"), QStringLiteral("super_uid"),
+        QStringLiteral("protectionlevel"), QStringLiteral("progresspercent"), QStringLiteral("repeat_super_uid"),
+        QStringLiteral("repeat_dt"), QStringLiteral("kanban_uid")};
+    return names;
+}
+
+// The aiitems columns a caller may name; the key columns are left out.
+const QSet<QString> &writableTaskColumns()
+{
+    static const QSet<QString> columns = [] {
+        QSet<QString> set(fieldNames().cbegin(), fieldNames().cend());
+        set.remove(QStringLiteral("uid"));
+        set << QStringLiteral("task") << QStringLiteral("created_dt") << QStringLiteral("deleted_dt");
+        return set;
+    }();
+    return columns;
+}
+
+bool isDateColumn(const QString &column)
+{
+    return column.endsWith(QLatin1String("_dt"));
+}
+
+QString nowStored()
+{
+    return KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc());
+}
+
+QVariant nullText()
+{
+    return QVariant(QVariant::String);
+}
+
+// A date text as stored: the UTC form of a stored or offset text, NULL for
+// the empty text. Texts that are no date give false: the readers compare
+// stored dates as UTC texts.
+bool storedDate(const QString &text, QVariant &stored)
+{
+    if (text.isEmpty()) {
+        stored = nullText();
+        return true;
+    }
+    const QDateTime dateTime = KDHelper::sqlStringToDateTime(text);
+    stored = KDHelper::dateTimeToSQLString(dateTime);
+    return dateTime.isValid();
+}
+
+QVariant storedDateTime(const QDateTime &dateTime)
+{
+    return dateTime.isValid() ? QVariant(KDHelper::dateTimeToSQLString(dateTime)) : nullText();
+}
+
+// A variant as the column stores it: NULL, the UTC text of a date, or text.
+bool storedValue(const QString &column, const QVariant &value, QVariant &stored)
+{
+    if (value.isNull()) {
+        stored = nullText();
+        return true;
+    }
+    if (value.type() == QVariant::DateTime) {
+        stored = storedDateTime(value.toDateTime());
+        return true;
+    }
+    if (isDateColumn(column))
+        return storedDate(value.toString(), stored);
+    stored = value.toString();
+    return true;
+}
+
+} // namespace
+
+// --- change log ---
+
+void ActionModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
+{
+    if (uid.isEmpty())
+        return;
+    if (KDDBHelper::appendSyncLogRow(m_db, changetype, table, uid))
+        handOver(changetype, table, {uid});
+}
+
+void ActionModel::handOver(const QString &changetype, const QString &table, const QStringList &uids)
+{
+    if (!m_cloudController)
+        return;
+    for (const QString &uid : uids)
+        m_cloudController->dispatchSyncRequest(changetype, table, uid);
+}
+
+bool ActionModel::execAndLog(const SqlStatement &statement, const QString &changetype, const QString &table,
+                             const QStringList &uids)
+{
+    QSqlQuery query(m_db);
+    if (!runStatement(query, statement))
+        return false;
+    for (const QString &uid : uids) {
+        if (!uid.isEmpty() && !KDDBHelper::appendSyncLogRow(m_db, changetype, table, uid))
+            return false;
+    }
+    return true;
+}
+
+bool ActionModel::runWithChangeLog(const SqlStatement &statement, const QString &changetype, const QString &table,
+                                   const QStringList &uids)
+{
+    {
+        // A change without its log row would never reach a sync partner.
+        SqlTransaction transaction(m_db);
+        if (!transaction.isActive() || !execAndLog(statement, changetype, table, uids) || !transaction.commit())
+            return false;
+    }
+    handOver(changetype, table, uids);
+    return true;
+}
+
+bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+                              const SqlStatement &condition)
+{
+    if (uids.isEmpty() || fields.isEmpty())
+        return true;
+    SqlStatement differs;
+    QStringList assignments;
+    QVariantList assigned;
+    for (const FieldValue &field : fields) {
+        if (!differs.isEmpty())
+            differs.add(QStringLiteral(" or "));
+        if (field.value.isNull())
+            differs.add(field.column + QStringLiteral(" is not null"));
+        else
+            differs.add(QStringLiteral("(%1 is null or %1 <> ?)").arg(field.column), {field.value});
+        assignments << field.column + QStringLiteral("=?");
+        assigned << field.value;
+    }
+    SqlStatement match;
+    match.add(QStringLiteral(" and (")).add(differs).add(QStringLiteral(")"));
+    if (!condition.isEmpty())
+        match.add(QStringLiteral(" and (")).add(condition).add(QStringLiteral(")"));
+
+    QStringList changed;
+    {
+        SqlTransaction transaction(m_db);
+        SqlStatement select;
+        select.add(QStringLiteral("select uid from %1 where uid in (%2)").arg(table, placeholders(uids.size())),
+                   toVariants(uids));
+        QStringList found;
+        if (!transaction.isActive() || !readColumn(select.add(match), found))
+            return false;
+        // A write that changes nothing is not logged.
+        QSet<QString> pending(found.cbegin(), found.cend());
+        for (const QString &uid : uids) {
+            if (pending.remove(uid))
+                changed << uid;
+        }
+        // Nothing to change: end the scope cleanly, so an outer transaction
+        // is not marked failed.
+        if (changed.isEmpty())
+            return transaction.commit();
+        SqlStatement update;
+        update.add(QStringLiteral("update %1 set %2").arg(table, assignments.join(QStringLiteral(", "))), assigned);
+        update.add(QStringLiteral(" where uid in (%1)").arg(placeholders(changed.size())), toVariants(changed));
+        if (!execAndLog(update.add(match), kUpdate, table, changed) || !transaction.commit())
+            return false;
+    }
+    handOver(kUpdate, table, changed);
+    return true;
+}
+
+// --- reads ---
+
+bool ActionModel::readColumn(const SqlStatement &statement, QStringList &result) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!runStatement(query, statement))
+        return false;
+    while (query.next())
+        result << query.value(0).toString();
+    return true;
+}
+
+QVariant ActionModel::readField(const QString &table, const QString &column, const QString &uid) const
+{
+    SqlStatement statement;
+    statement.add(QStringLiteral("select %1 from %2 where uid=? order by id").arg(column, table), {uid});
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    QVariant value;
+    if (runStatement(query, statement)) {
+        while (query.next())
+            value = query.value(0);
+    }
+    return value;
+}
+
+QString ActionModel::getItemNameForUID(const QString &uid) const
+{
+    return readField(kItems, QStringLiteral("name"), uid).toString();
+}
+
+QString ActionModel::getCreatedDTSForUID(const QString &uid) const
+{
+    return readField(kItems, QStringLiteral("created_dt"), uid).toString();
+}
+
+QString ActionModel::getDueDateForUID(const QString &uid) const
+{
+    return readField(kItems, QStringLiteral("end_dt"), uid).toString();
+}
+
+QString ActionModel::getDurationForUID(const QString &uid) const
+{
+    return readField(kItems, QStringLiteral("duration"), uid).toString();
+}
+
+QString ActionModel::getReviewDateForUID(const QString &uid) const
+{
+    return readField(kItems, QStringLiteral("review_dt"), uid).toString();
+}
+
+QString ActionModel::getProjectUIDForUID(const QString &uid) const
+{
+    return readField(kItems, QStringLiteral("aiprojects_uid"), uid).toString();
+}
+
+QList<const TreeItem *> ActionModel::allRows() const
+{
+    QList<const TreeItem *> rows;
+    QList<const TreeItem *> pending;
+    for (int row = m_rootItem->childCount() - 1; row >= 0; --row)
+        pending << m_rootItem->child(row);
+    while (!pending.isEmpty()) {
+        const TreeItem *node = pending.takeLast();
+        rows << node;
+        for (int row = node->childCount() - 1; row >= 0; --row)
+            pending << node->child(row);
+    }
+    return rows;
+}
+
+QStringList ActionModel::getItemsUIDListForModel() const
+{
+    QStringList uids;
+    QSet<QString> seen;
+    for (const TreeItem *node : allRows()) {
+        const QString uid = node->data(UIDColumn).toString();
+        if (!uid.isEmpty() && !seen.contains(uid)) {
+            seen.insert(uid);
+            uids << uid;
+        }
+    }
+    return uids;
+}
+
+// --- the item-model write ---
+
+int ActionModel::getColumnIndexForField(const QString &field)
+{
+    return fieldNames().indexOf(field);
+}
+
+QString ActionModel::getFieldNameForColumnIndex(int column)
+{
+    return fieldNames().value(column);
+}
+
+bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Q_UNUSED(role) // every role writes
+    const QString column = getFieldNameForColumnIndex(index.column());
+    if (!index.isValid() || !value.isValid() || column.isEmpty())
+        return false;
+    TreeItem *node = nodeOf(index);
+    const QString uid = node->data(UIDColumn).toString();
+    QVariant stored;
+    if (!storedValue(column, value, stored) || !writeFields(kItems, {{column, stored}}, {uid}))
+        return false;
+    // Dates are held as loaded rows hold them: the stored text.
+    node->setData(index.column(), isDateColumn(column) || value.type() == QVariant::DateTime ? stored : value);
+    emit dataChanged(index, index);
+    emit dataChanged(createIndex(index.row(), 0, node), createIndex(index.row(), DurationColumn, node));
+    if (!node->data(RepeatColumn).toString().isEmpty())
+        updateVisibleInstances(node, index.column(), uid);
+    if (index.column() == ReviewDateColumn)
+        emit reviewDateChanged();
+    if (index.column() == StartDateColumn || index.column() == EndDateColumn || index.column() == RepeatColumn)
+        emit repeatPatternChanged();
+    return true;
+}
+
+// The occurrence rows of a repeating task mirror its edits.
+void ActionModel::updateVisibleInstances(const TreeItem *edited, int column, const QString &uid)
+{
+    const QString text = edited->data(column).toString();
+    for (const TreeItem *row : allRows()) {
+        if (row != edited && row->data(UIDColumn).toString() == uid
+            && !row->data(RepeatDateColumn).toString().isEmpty())
+            const_cast<TreeItem *>(row)->setData(column, text);
+    }
+}
+
+// --- named setters ---
+
+bool ActionModel::writeTaskValue(const QString &uid, const QString &column, const QVariant &value)
+{
+    if (!writeFields(kItems, {{column, value}}, {uid}))
+        return false;
+    reloadItems();
+    return true;
+}
+
+bool ActionModel::writeDate(const QString &table, const QString &column, const QString &date, const QStringList &uids)
+{
+    QVariant stored;
+    return storedDate(date, stored) && writeFields(table, {{column, stored}}, uids);
+}
+
+bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
+{
+    return writeTaskValue(uid, QStringLiteral("comment"), comment.isNull() ? QStringLiteral("") : comment);
+}
+
+bool ActionModel::setDurationForUID(const QString &duration, const QString &uid)
+{
+    if (!setDurationForUIDList(duration, {uid}))
+        return false;
+    reloadItemAtIndex(indexForUID(uid));
+    return true;
+}
+
+bool ActionModel::setDurationForUIDList(const QString &duration, const QStringList &uids)
+{
+    return writeFields(kItems, {{QStringLiteral("duration"), duration.isEmpty() ? nullText() : duration}}, uids);
+}
+
+bool ActionModel::setStartDateForUID(const QString &date, const QString &uid)
+{
+    return writeDate(kItems, QStringLiteral("start_dt"), date, {uid});
+}
+
+bool ActionModel::setStartDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setStartDateForUID(KDHelper::dateTimeToSQLString(date), uid);
+}
+
+bool ActionModel::setEndDateForUID(const QString &date, const QString &uid)
+{
+    return writeDate(kItems, QStringLiteral("end_dt"), date, {uid});
+}
+
+bool ActionModel::setEndDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setEndDateForUID(KDHelper::dateTimeToSQLString(date), uid);
+}
+
+bool ActionModel::setReviewDateForUID(const QString &date, const QString &uid)
+{
+    if (!setReviewDateForUIDList(date, {uid}))
+        return false;
+    reloadItemAtIndex(indexForUID(uid));
+    return true;
+}
+
+bool ActionModel::setReviewDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setReviewDateForUID(KDHelper::dateTimeToSQLString(date), uid);
+}
+
+bool ActionModel::setReviewDateForUIDList(const QString &date, const QStringList &uids)
+{
+    return writeDate(kItems, QStringLiteral("review_dt"), date, uids);
+}
+
+bool ActionModel::setReviewDateForUIDList(const QDateTime &date, const QStringList &uids)
+{
+    return setReviewDateForUIDList(KDHelper::dateTimeToSQLString(date), uids);
+}
+
+bool ActionModel::setFlagForUID(const QString &uid, int flag)
+{
+    return writeTaskValue(uid, QStringLiteral("flagged"), QString::number(flag));
+}
+
+bool ActionModel::setPriorityForUID(const QString &uid, int priority)
+{
+    return writeTaskValue(uid, QStringLiteral("priority"), QString::number(priority));
+}
+
+bool ActionModel::setValueForUID(const QString &uid, const QString &field, const QVariant &value)
+{
+    QVariant stored;
+    if (!writableTaskColumns().contains(field) || !storedValue(field, value, stored))
+        return false;
+    return writeTaskValue(uid, field, stored);
+}
+
+QString ActionModel::projectMarker(const QString &projectuid) const
+{
+    if (projectuid.isEmpty())
+        return QString();
+    return getValueForSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), {projectuid})
+        .toString();
+}
+
+bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid, bool invalidatesModel)
+{
+    return setProjectUIDForUIDList(projectuid, {uid}, invalidatesModel);
+}
+
+bool ActionModel::setProjectUIDForUIDList(const QString &projectuid, const QStringList &uids, bool invalidatesModel)
+{
+    // A task in a joined shared project carries that project's marker.
+    const QString marker = projectMarker(projectuid);
+    const QVector<FieldValue> fields
+        = {{QStringLiteral("aiprojects_uid"), projectuid.isNull() ? QStringLiteral("") : projectuid},
+           {QStringLiteral("informonprogress"), marker.isEmpty() ? nullText() : marker}};
+    if (!writeFields(kItems, fields, uids))
+        return false;
+    reloadItems();
+    if (invalidatesModel)
+        emit layoutChanged();
+    return true;
+}
+
+// Logged like every task write: moves reset it, and a partner must see that.
+bool ActionModel::setInformOnProgressForUID(const QString &value, const QString &uid)
+{
+    return writeFields(kItems, {{QStringLiteral("informonprogress"), value}}, {uid});
+}
+
+// --- completion and deletion ---
+
+bool ActionModel::checkAndMarkAsCompleted(const QString &uid)
+{
+    SqlStatement open;
+    open.add(QStringLiteral("completed_dt is null"));
+    return writeFields(kItems, {{QStringLiteral("completed_dt"), nowStored()}}, {uid}, open);
+}
+
+bool ActionModel::completeItem(const QString &uid, const QString &completionDate)
+{
+    QVariant stored = nowStored();
+    if (!completionDate.isEmpty() && !storedDate(completionDate, stored))
+        return false;
+    return writeFields(kItems, {{QStringLiteral("completed_dt"), stored}}, {uid});
+}
+
+bool ActionModel::uncompleteItem(const QString &uid)
+{
+    const QVariant open
+        = getValueForSQL(QStringLiteral("select uid from aiitems where uid=? and completed_dt is null"), {uid});
+    if (!open.isNull())
+        return false;
+    return writeFields(kItems, {{QStringLiteral("completed_dt"), nullText()}}, {uid});
+}
+
+bool ActionModel::checkAndMarkAsDeleted(const QString &uid)
+{
+    // Trashed (1) and purged (2) tasks keep their state and time.
+    SqlStatement live;
+    live.add(QStringLiteral("coalesce(deleted_flag, 0) = 0"));
+    return writeFields(
+        kItems, {{QStringLiteral("deleted_flag"), QStringLiteral("1")}, {QStringLiteral("deleted_dt"), nowStored()}},
+        {uid}, live);
+}
+
+bool ActionModel::undeleteItem(const QString &uid)
+{
+    return writeFields(
+        kItems, {{QStringLiteral("deleted_flag"), nullText()}, {QStringLiteral("deleted_dt"), nullText()}}, {uid});
+}
+
+QVariant ActionModel::textOrNull(const QVariant &value)
+{
+    const QString text = value.toString();
+    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
+}
+
+ActionModel::SqlStatement ActionModel::insertStatement(const QString &table, const QStringList &columns,
+                                                       const QVariantList &values)
+{
+    SqlStatement insert;
+    insert.add(QStringLiteral("insert into %1 (%2) values (%3)")
+                   .arg(table, columns.join(QStringLiteral(", ")), placeholders(columns.size())),
+               values);
+    return insert;
+}
+
+QString ActionModel::placeholders(int count)
+{
+    return count > 0 ? QStringLiteral("?, ").repeated(count).chopped(2) : QString();
+}
+
+QVariantList ActionModel::toVariants(const QStringList &texts)
+{
+    QVariantList values;
+    values.reserve(texts.size());
+    for (const QString &text : texts)
+        values << text;
+    return values;
+}

@@ -1,0 +1,34 @@
+#include "data/values/kdhelper.h"
+
+#include <QHostInfo>
+#include <QMutex>
+
+namespace {
+
+// Uids carry no counter, so two made in the same millisecond would collide.
+// Hand out strictly increasing milliseconds instead: the text format stays,
+// and at worst a burst of creations runs a few milliseconds ahead of the clock.
+qint64 nextUidMilliseconds()
+{
+    static QMutex mutex;
+    static qint64 last = 0;
+    QMutexLocker lock(&mutex);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    last = qMax(now, last + 1);
+    return last;
+}
+
+}
+
+QString KDHelper::createUID(const QString &suffix)
+{
+    const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(nextUidMilliseconds(), Qt::UTC);
+    return stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz +0000/")) + suffix
+           + QHostInfo::localHostName();
+}
+
+QString KDHelper::dbQuoteEscaped(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+}

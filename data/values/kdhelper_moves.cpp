@@ -1,0 +1,145 @@
+// Moving dragged tasks onto, next to or below a row, to the top level of a
+// list or into a project, with their subtasks and the list's manual order.
+
+#include "data/values/kdhelper.h"
+
+#include "data/tasks/actionmodel.h"
+#include "data/db/sqltransaction.h"
+
+namespace {
+
+QString valueAt(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data(Qt::EditRole).toString();
+}
+
+// A task dropped on the target becomes its child (below) or its sibling.
+QString newParentFor(const QModelIndex &target, int segment)
+{
+    QString parent;
+    if (segment == ActionModel::DroppedOnNodeSegmentBelow)
+        parent = valueAt(target, ActionModel::UIDColumn);
+    else if (target.parent().isValid())
+        parent = valueAt(target.parent(), ActionModel::UIDColumn);
+    return KDHelper::isTaskUID(parent) ? parent : QString();
+}
+
+// Only a stored project may receive tasks: a section of a context list
+// carries a context uid, a built-in list its own placeholder.
+QString destinationProject(const ActionModel *model, const QString &uid)
+{
+    if (uid.isEmpty() || uid.startsWith(QLatin1String("INTERNAL")) || !model->projectExists(uid))
+        return QString();
+    return uid;
+}
+
+// The task under newParent, in project when one is given; its subtasks
+// follow it into the project. Each write is the model's own, logged.
+bool moveTask(ActionModel *model, const QString &uid, const QString &newParent, const QString &project,
+              QStringList *movedSubtasks = nullptr)
+{
+    // A task and its subtasks move together or not at all.
+    SqlTransaction transaction(model->database());
+    const QString oldProject = model->getProjectUIDForUID(uid);
+    if (!model->setSuperUIDForUID(newParent, uid, project, true))
+        return false;
+    if (!project.isEmpty() && oldProject != project) {
+        const QStringList subtasks = model->getSubtasksUIDListForTaskUID(uid, QString());
+        if (!subtasks.isEmpty() && !model->setProjectUIDForUIDList(project, subtasks, false))
+            return false;
+        if (movedSubtasks)
+            *movedSubtasks << subtasks;
+    }
+    return transaction.commit();
+}
+
+void rewriteManualOrder(ActionModel *model, const QStringList &moved, const QString &reference, int segment,
+                        const QString &project)
+{
+    const QString referenceProject = model->getProjectUIDForUID(reference);
+    if (moved.isEmpty() || !KDHelper::isTaskUID(reference) || referenceProject.isEmpty())
+        return;
+    const int position = KDHelper::manualOrderPositionForSegment(segment);
+    const QString orderParent = position == 2 ? reference : model->getSuperUIDForUID(reference);
+    KDHelper::storeManualOrder(model, KDHelper::manualOrderKey(model, project.isEmpty() ? referenceProject : project),
+                               orderParent, moved, reference, position);
+}
+
+// The uids that may move under newParent: no task onto itself or below
+// itself, none out of or into a read-only shared project. Shows the
+// read-only warning once when it refused one.
+QStringList movableTasks(ActionModel *model, const QStringList &uids, const QString &newParent)
+{
+    QStringList movable;
+    QString refusedProject;
+    for (const QString &uid : uids) {
+        if (uid.isEmpty() || movable.contains(uid))
+            continue;
+        if (!newParent.isEmpty() && KDHelper::isTaskOrAncestorOf(model, uid, newParent))
+            continue;
+        if (KDHelper::isTaskReadOnly(model, uid)) {
+            refusedProject = model->getProjectUIDForUID(uid);
+            continue;
+        }
+        movable << uid;
+    }
+    if (!refusedProject.isEmpty())
+        KDHelper::isProjectReadOnly(model, true, refusedProject);
+    return movable;
+}
+
+} // namespace
+
+bool KDHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                                  ActionModel *actionmodel)
+{
+    if (!actionmodel)
+        return true;
+    // Read the target before writing: a write may rebuild the model's rows.
+    const bool onRow = droptargetIndex.isValid();
+    const QString reference = onRow ? valueAt(droptargetIndex, ActionModel::UIDColumn) : QString();
+    const QString newParent = onRow ? newParentFor(droptargetIndex, dropInSegment) : QString();
+    const int loadflag = actionmodel->currentLoadflag();
+    const bool projectList
+        = loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadBySharedProjectUID;
+    const QString project = destinationProject(
+        actionmodel, onRow ? valueAt(droptargetIndex, ActionModel::ProjectUIDColumn)
+                           : (projectList ? actionmodel->currentProjectUID() : QString()));
+    if (isProjectReadOnly(actionmodel, true, project))
+        return true;
+
+    QStringList moved;
+    for (const QString &uid : movableTasks(actionmodel, uidlist, newParent)) {
+        if (moveTask(actionmodel, uid, newParent, project))
+            moved << uid;
+    }
+    if (onRow && isManuallySorted(actionmodel))
+        rewriteManualOrder(actionmodel, moved, reference, dropInSegment, project);
+    return true;
+}
+
+QStringList KDHelper::moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
+                                           ActionModel *actionmodel, bool resetInformOnProgress)
+{
+    QStringList result;
+    if (!actionmodel || destinationProject(actionmodel, projectuid).isEmpty()
+        || isProjectReadOnly(actionmodel, true, projectuid))
+        return result;
+    const QString informOnProgress = resetInformOnProgress
+        ? actionmodel->getValueForSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"),
+                                      {projectuid})
+              .toString()
+        : QString();
+    for (const QString &uid : movableTasks(actionmodel, taskuidlist, QString())) {
+        QStringList subtasks;
+        if (!moveTask(actionmodel, uid, QString(), projectuid, &subtasks))
+            continue;
+        for (const QString &moved : QStringList(uid) + subtasks) {
+            if (resetInformOnProgress)
+                actionmodel->setInformOnProgressForUID(informOnProgress, moved);
+            if (!result.contains(moved))
+                result << moved;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/tasks/treeitem.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+
+// The calendar integration: reads the user's calendar events through the
+// platform's calendar gateway, as rows of the calendar model.
+class KDWinHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KDWinHelper(QObject *parent = nullptr);
+
+    // False when the calendar scope setting is off or no service answers.
+    static bool hasEventStore();
+    // New rows (the caller owns them) of the events overlapping start..end,
+    // ordered by start; each holds the thirteen event values.
+    QList<CalendarItem *> calendarEventList(const QDateTime &start, const QDateTime &end);
+};

@@ -1,0 +1,346 @@
+// Opening the MASTER connection: first start, reopening, new server
+// databases, and every way a database can be refused (unknown engine, a
+// file that is no database, a configured file that went missing, a failed
+// upgrade, a wrong server password) with the dialog that follows.
+
+#include "data/db/dbhandler.h"
+#include "data/db/preferencesdbhandlerlocal.h"
+#include "platform/dialogservice.h"
+#include "platform/scripteddialogservice.h"
+#include "platform/secretstore.h"
+#include "tests/support/testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kMaster = QStringLiteral("MASTER");
+const QString kPasswordKey = QStringLiteral("prefDBLoginPassword");
+
+QSettings appSettings()
+{
+    return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+}
+
+QString settingsFileText()
+{
+    QFile file(appSettings().fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString defaultDatabaseFile()
+{
+    return QDir::homePath() + QStringLiteral("/Documents/TollibarMe/tollibarme.tdb");
+}
+
+QSqlDatabase master()
+{
+    return QSqlDatabase::database(kMaster, false);
+}
+
+QStringList column(QSqlDatabase db, const QString &sql)
+{
+    QStringList values;
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        return {QStringLiteral("error: ") + query.lastError().text()};
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+QStringList builtInRows(QSqlDatabase db)
+{
+    return column(db, QStringLiteral("SELECT uid FROM aiprojects WHERE id IN (-1, 65534, 65535) ORDER BY id"));
+}
+
+QString schemaVersion(QSqlDatabase db)
+{
+    return column(db, QStringLiteral("SELECT value FROM aiconfig WHERE ckey = 'database.tables.version'"))
+        .join(QLatin1Char(','));
+}
+
+const QStringList kAllBuiltInRows = {QStringLiteral("GLOBAL INBOX"), QStringLiteral("GLOBAL COMPLETED"),
+                                     QStringLiteral("GLOBAL DELETED")};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+void pointSettingsAtFile(const QString &path)
+{
+    QSettings settings = appSettings();
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
+}
+
+void verifyNotAccessibleDialog(const MessageDialogRequest &request)
+{
+    QCOMPARE(request.windowTitle, QStringLiteral("Database Not Accessible"));
+    QCOMPARE(request.text, QStringLiteral("Database Not Accessible"));
+    QCOMPARE(request.informativeText,
+             QStringLiteral("Your previously selected database file cannot be accessed. Please select the file "
+                            "location (if you moved the file) or create a new database file.\nIf you get this "
+                            "message after upgrading make sure you installed the correct edition."));
+    QCOMPARE(request.detailedText, QString());
+    QCOMPARE(request.infoButton, QStringLiteral("Create..."));
+    QCOMPARE(request.cancelButton, QStringLiteral("Quit"));
+    QCOMPARE(request.confirmButton, QStringLiteral("Select..."));
+}
+
+}
+
+class TestDbOpen : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedDialogService *installScriptedDialogs()
+    {
+        auto *service = new ScriptedDialogService;
+        DialogService::setInstance(service);
+        return service;
+    }
+
+    // Opens a refused database with a user who quits, and checks that the
+    // dialog was shown and nothing is left open.
+    void verifyRefusedWithDialog()
+    {
+        ScriptedDialogService *dialogs = installScriptedDialogs();
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        verifyNotAccessibleDialog(dialogs->shownMessages.first());
+        QVERIFY(!master().isOpen());
+    }
+
+private slots:
+    void init()
+    {
+        QSettings settings = appSettings();
+        settings.clear();
+        settings.sync();
+        SecretStore::instance()->remove(kPasswordKey);
+        QDir(QDir::homePath() + QStringLiteral("/Documents")).removeRecursively();
+        DialogService::setInstance(nullptr);
+    }
+
+    void cleanup()
+    {
+        TestDatabase::dropConnection(kMaster);
+        TestDatabase::dropConnection(QStringLiteral("SETUP"));
+        TestDatabase::closeAll();
+        DialogService::setInstance(nullptr);
+    }
+
+    void firstStartCreatesTheDefaultDatabase_data()
+    {
+        QTest::addColumn<bool>("defaultNamedInSettings");
+        QTest::newRow("empty settings") << false;
+        // As after the user deleted the default file: it is made again.
+        QTest::newRow("settings name the missing default file") << true;
+    }
+    void firstStartCreatesTheDefaultDatabase()
+    {
+        QFETCH(bool, defaultNamedInSettings);
+        if (defaultNamedInSettings)
+            pointSettingsAtFile(defaultDatabaseFile());
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+
+        QSettings settings = appSettings();
+        QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseSelection")).toInt(), 0);
+        QCOMPARE(settings.value(QStringLiteral("prefDBServerAddress")).toString(), defaultDatabaseFile());
+        QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseName")).toString(), defaultDatabaseFile());
+        QCOMPARE(settings.value(QStringLiteral("prefDBLoginUser")).toString(), QStringLiteral("sm8"));
+        QVERIFY(!settings.contains(kPasswordKey));
+        QVERIFY(!settingsFileText().contains(kPasswordKey));
+
+        QCOMPARE(master().driverName(), QStringLiteral("QSQLITE"));
+        QCOMPARE(master().databaseName(), defaultDatabaseFile());
+        QCOMPARE(schemaVersion(master()), QStringLiteral("7"));
+        QCOMPARE(builtInRows(master()), kAllBuiltInRows);
+
+        QProcess sqlite3;
+        sqlite3.start(QStringLiteral("sqlite3"), {defaultDatabaseFile(), QStringLiteral("pragma integrity_check")});
+        QVERIFY2(sqlite3.waitForFinished(), qPrintable(sqlite3.errorString()));
+        QCOMPARE(sqlite3.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(sqlite3.readAllStandardOutput()).trimmed(), QStringLiteral("ok"));
+    }
+
+    void newDatabaseGetsTablesAndReopeningChangesNothing_data() { addEngineRows(); }
+    void newDatabaseGetsTablesAndReopeningChangesNothing()
+    {
+        QFETCH(QString, engine);
+        TestDatabase::writeSettingsFor(engine, TestDatabase::openEmpty(engine, QStringLiteral("PREPARE")));
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(master().driverName(), engine == TestDatabase::postgresql() ? QStringLiteral("QPSQL")
+                                                                            : QStringLiteral("QSQLITE"));
+        QCOMPARE(schemaVersion(master()), QStringLiteral("7"));
+        QCOMPARE(builtInRows(master()), kAllBuiltInRows);
+
+        // A built-in row the user's data lost must not come back on reopening.
+        QSqlQuery(master()).exec(QStringLiteral("DELETE FROM aiprojects WHERE id = 65535"));
+        QSqlQuery(master()).exec(QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES ('P1', 'Mine')"));
+        const QStringList projectsBefore = column(master(), QStringLiteral("SELECT uid FROM aiprojects ORDER BY uid"));
+        TestDatabase::dropConnection(kMaster);
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(column(master(), QStringLiteral("SELECT uid FROM aiprojects ORDER BY uid")), projectsBefore);
+        QCOMPARE(schemaVersion(master()), QStringLiteral("7"));
+    }
+
+    void unknownEngineAtStartUpFailsWithoutDialog()
+    {
+        appSettings().setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY(!master().isOpen());
+    }
+
+    void userAnswersNotAccessibleDialog_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("chosenFile"); // "good", "new" or "" (file dialog cancelled)
+        QTest::addColumn<bool>("opened");
+
+        QTest::newRow("quit") << QList<int>{0} << QString() << false;
+        QTest::newRow("select a good database") << QList<int>{1} << QStringLiteral("good") << true;
+        QTest::newRow("create a new database") << QList<int>{2} << QStringLiteral("new") << true;
+        QTest::newRow("select cancelled, then quit") << QList<int>{1, 0} << QString() << false;
+        QTest::newRow("create cancelled, then quit") << QList<int>{2, 0} << QString() << false;
+    }
+    void userAnswersNotAccessibleDialog()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, chosenFile);
+        QFETCH(bool, opened);
+
+        QTemporaryDir dir;
+        QString path;
+        if (chosenFile == QLatin1String("good")) {
+            path = dir.filePath(QStringLiteral("good.tdb"));
+            QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(path));
+            TestDatabase::dropConnection(QStringLiteral("SETUP"));
+        } else if (chosenFile == QLatin1String("new")) {
+            path = dir.filePath(QStringLiteral("new.tdb"));
+        }
+        appSettings().setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
+        ScriptedDialogService *dialogs = installScriptedDialogs();
+        dialogs->messageAnswers << answers;
+        if (!path.isEmpty())
+            dialogs->fileAnswers << path;
+
+        QCOMPARE(DBHandler().createAndOpenMasterDBConnection(), opened);
+
+        QCOMPARE(dialogs->shownMessages.size(), answers.size());
+        for (const MessageDialogRequest &request : dialogs->shownMessages)
+            verifyNotAccessibleDialog(request);
+        QCOMPARE(master().isOpen(), opened);
+        if (!opened)
+            return;
+        QCOMPARE(master().databaseName(), path);
+        QCOMPARE(appSettings().value(QStringLiteral("prefDBDatabaseName")).toString(), path);
+        QCOMPARE(appSettings().value(QStringLiteral("prefDBDatabaseSelection")).toInt(), 0);
+        QCOMPARE(builtInRows(master()), kAllBuiltInRows);
+    }
+
+    void fileThatIsNoDatabaseIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text") << QByteArray("Shopping list\nmilk\nbread\n");
+        QTest::newRow("one byte") << QByteArray("x");
+        QTest::newRow("page of text") << QByteArray(4096, 'a');
+    }
+    void fileThatIsNoDatabaseIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.tdb"));
+        QVERIFY(writeFile(path, content));
+        pointSettingsAtFile(path);
+
+        verifyRefusedWithDialog();
+        QCOMPARE(fileBytes(path), content);
+    }
+
+    void missingConfiguredFileIsReportedNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("moved.tdb"));
+        pointSettingsAtFile(path);
+
+        verifyRefusedWithDialog();
+        QVERIFY(!QFileInfo::exists(defaultDatabaseFile()));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(appSettings().value(QStringLiteral("prefDBDatabaseName")).toString(), path);
+    }
+
+    void databaseThatCannotBeUpgradedIsRefused()
+    {
+        // A task table and nothing else: every upgrade step has tables to
+        // alter that are not there.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("broken.tdb"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("BROKEN"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE aiitems (id integer primary key)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("BROKEN"));
+        pointSettingsAtFile(path);
+
+        verifyRefusedWithDialog();
+    }
+
+    void passwordLeftInSettingsMovesToSecretStore_data() { addEngineRows(); }
+    void passwordLeftInSettingsMovesToSecretStore()
+    {
+        QFETCH(QString, engine);
+        const QSqlDatabase server = TestDatabase::openEmpty(engine, QStringLiteral("PREPARE"));
+        TestDatabase::writeSettingsFor(engine, server);
+        // As an older version left it: the password in the settings file.
+        const QString password = engine == TestDatabase::postgresql() ? server.password()
+                                                                      : QStringLiteral("legacy-secret");
+        SecretStore::instance()->remove(kPasswordKey);
+        appSettings().setValue(kPasswordKey, password);
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(SecretStore::instance()->read(kPasswordKey), password);
+        QVERIFY(!appSettings().contains(kPasswordKey));
+        QVERIFY(!settingsFileText().contains(kPasswordKey));
+        QVERIFY(!settingsFileText().contains(password));
+    }
+
+    void wrongServerPasswordIsRefused()
+    {
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no test PostgreSQL server");
+        TestDatabase::writeSettingsFor(TestDatabase::postgresql(),
+                                       TestDatabase::openEmpty(TestDatabase::postgresql(), QStringLiteral("PREPARE")));
+        SecretStore::instance()->write(kPasswordKey, QStringLiteral("not-the-password"));
+
+        verifyRefusedWithDialog();
+    }
+};
+
+QTEST_MAIN(TestDbOpen)
+#include "tst_dbopen.moc"

@@ -1,0 +1,138 @@
+// The subtask picker on every engine: the subtree of a task in name order,
+// removed subtasks cut off, the filter, completion ticks, parent loops,
+// and renaming and removing a subtask.
+
+#include "data/pickers/subtasksmodel.h"
+#include "tests/data/actionmodelfixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+QStringList outlineOf(const SubtasksModel &model)
+{
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        lines << QString(index.data(SubtasksModel::LevelRole).toInt() * 2, QLatin1Char(' ')) + index.data().toString()
+                     + (index.data(SubtasksModel::IsSelectedRole).toBool() ? QStringLiteral(" [x]") : QString());
+    }
+    return lines;
+}
+
+void addTask(TaskFixture &f, const QString &uid, const QString &parent, const QVariantMap &fields = {})
+{
+    QVariantMap row = fields;
+    if (!parent.isEmpty())
+        row.insert(QStringLiteral("super_uid"), parent);
+    f.addTask(uid, QStringLiteral("p1"), row);
+}
+
+// T > {b, a > {a2, a1}, gone > g1}, other
+void addTaskTree(TaskFixture &f)
+{
+    addTask(f, "T", QString());
+    addTask(f, "b", "T", {{"completed_dt", "2024-01-01 10:00:00 +0000"}, {"flagged", 2}});
+    addTask(f, "a", "T");
+    addTask(f, "a2", "a");
+    addTask(f, "a1", "a", {{"completed_dt", ""}});
+    addTask(f, "gone", "T", {{"deleted_flag", 1}});
+    addTask(f, "g1", "gone");
+    addTask(f, "other", QString());
+}
+
+}
+
+class TestSubtasksModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestDatabase::closeAll(); }
+    void listsTheSubtreeInNameOrder_data() { addEngineRows(); }
+    void listsTheSubtreeInNameOrder();
+    void filterListsDirectSubtasksOnly_data() { addEngineRows(); }
+    void filterListsDirectSubtasksOnly();
+    void emptyTaskListsTopLevelTasks_data() { addEngineRows(); }
+    void emptyTaskListsTopLevelTasks();
+    void parentLoopGivesAFiniteList_data() { addEngineRows(); }
+    void parentLoopGivesAFiniteList();
+    void switchingWritesNothing();
+    void subtasksAreRenamedAndRemoved_data() { addEngineRows(); }
+    void subtasksAreRenamedAndRemoved();
+};
+
+void TestSubtasksModel::listsTheSubtreeInNameOrder()
+{
+    QFETCH(QString, engine);
+    TaskFixture f(engine);
+    addTaskTree(f);
+    const SubtasksModel model(f.db, QStringLiteral("p1"), QStringLiteral("T"));
+    QCOMPARE(outlineOf(model), (QStringList{"a", "  a1", "  a2", "b [x]"}));
+    QCOMPARE(model.index(3, 0).data(SubtasksModel::ViewSettingsRole).toString(), QStringLiteral("2"));
+    QCOMPARE(model.index(3, 0).data(SubtasksModel::IsSelectedImagePathRole).toString(),
+             QStringLiteral("qrc:/Elements/png/CheckBox2WhiteChecked16px.png"));
+    QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), QStringLiteral("flagged"));
+    QVERIFY(outlineOf(SubtasksModel(f.db, QStringLiteral("p1"), QStringLiteral("a2"))).isEmpty());
+}
+
+void TestSubtasksModel::filterListsDirectSubtasksOnly()
+{
+    QFETCH(QString, engine);
+    TaskFixture f(engine);
+    addTaskTree(f);
+    addTask(f, "xa", "a1");
+    const SubtasksModel model(f.db, QStringLiteral("p1"), QStringLiteral("T"), nullptr, QStringLiteral("a"));
+    QCOMPARE(outlineOf(model), (QStringList{"a"}));
+}
+
+void TestSubtasksModel::emptyTaskListsTopLevelTasks()
+{
+    QFETCH(QString, engine);
+    TaskFixture f(engine);
+    addTaskTree(f);
+    const SubtasksModel model(f.db, QStringLiteral("p1"), QString());
+    QCOMPARE(outlineOf(model), (QStringList{"T", "  a", "    a1", "    a2", "  b [x]", "other"}));
+}
+
+void TestSubtasksModel::parentLoopGivesAFiniteList()
+{
+    QFETCH(QString, engine);
+    TaskFixture f(engine);
+    addTask(f, "T", "S");
+    addTask(f, "S", "T");
+    addTask(f, "U", "S");
+    const SubtasksModel model(f.db, QStringLiteral("p1"), QStringLiteral("T"));
+    QCOMPARE(outlineOf(model), (QStringList{"S", "  U"}));
+}
+
+void TestSubtasksModel::switchingWritesNothing()
+{
+    TaskFixture f(TestDatabase::sqlite());
+    addTaskTree(f);
+    SubtasksModel model(f.db, QStringLiteral("p1"), QStringLiteral("T"));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.switchSelectionOnItem(1);
+    model.switchSelectionOnItem(42);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.count("select count(*) from aiitems where completed_dt is not null and completed_dt <> ''"), 1);
+    QCOMPARE(f.count("select count(*) from aisynclog"), 0);
+}
+
+void TestSubtasksModel::subtasksAreRenamedAndRemoved()
+{
+    QFETCH(QString, engine);
+    TaskFixture f(engine);
+    addTaskTree(f);
+    SubtasksModel model(f.db, QStringLiteral("p1"), QStringLiteral("T"));
+    QVERIFY(model.setData(model.index(1, 0), QStringLiteral("first")));
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("first"));
+    QCOMPARE(f.count("select count(*) from aiitems where uid = 'a1' and name = 'first'"), 1);
+    QVERIFY(model.removeRows(3, 1));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(f.count("select deleted_flag from aiitems where uid = 'b'"), 1);
+    QCOMPARE(f.count("select count(*) from aisynclog where tablename = 'aiitems'"), 2);
+}
+
+QTEST_MAIN(TestSubtasksModel)
+#include "tst_subtasksmodel.moc"
