@@ -3,6 +3,8 @@
 #include "platform/qtsingleapplication.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -22,6 +24,19 @@ void printLine(const QString &line)
     std::fflush(stdout);
 }
 
+// The first load of each picker, as the scene controller asks for it.
+void reportPickerLoads(QQuickWindow *window)
+{
+    QString line = QStringLiteral("first-pickers");
+    for (const char *function : {"loadTemplatePicker", "loadFilePicker"}) {
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(window, function);
+        line += QStringLiteral(" %1=%2").arg(QLatin1String(function)).arg(timer.nsecsElapsed() / 1.0e6, 0, 'f', 2);
+    }
+    printLine(line);
+}
+
 void report(QQuickWindow *window, qint64 swappedAt)
 {
     const QRect g = window->geometry();
@@ -32,7 +47,12 @@ void report(QQuickWindow *window, qint64 swappedAt)
                   .arg(g.y())
                   .arg(g.width())
                   .arg(g.height()));
-    if (mode() == "close")
+    const QString grabFile = qEnvironmentVariable("TOLLIBAR_FIRST_FRAME_GRAB");
+    if (!grabFile.isEmpty())
+        window->grabWindow().save(grabFile);
+    if (mode() == "pickers")
+        reportPickerLoads(window);
+    if (mode() == "close" || mode() == "pickers")
         window->close();
 }
 }

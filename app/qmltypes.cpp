@@ -19,6 +19,7 @@
 #include "views/kdquickitemswipehandler.h"
 #include "views/kdquickitemviewdrag.h"
 #include "views/kdtexteditorhandler.h"
+#include "platform/dwmfeatures.h"
 #include "platform/platformos.h"
 
 #include <QQmlContext>
@@ -64,6 +65,9 @@ void registerAll()
     registerCreatable<TemplateModel>("TemplateModel");
     registerCreatable<PickerActionObject>("PickerActionObject");
     registerCreatable<PickerModel>("PickerModel");
+    // The main window document imports the window-composition features under
+    // the module name they have on Windows.
+    qmlRegisterType<DwmFeatures>("QtWinExtras", 1, 0, "DwmFeatures");
 }
 
 void publishContext(QQmlEngine *engine)

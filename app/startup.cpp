@@ -8,6 +8,7 @@
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "app/startupglobals.h"
+#include "app/startupsplash.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
@@ -34,7 +35,6 @@
 
 namespace {
 const int kHandOverTimeout = 5000;
-const char kSplashDocument[] = "qrc:///welcome/QMLUI/Welcome/Splash.qml";
 const char kMainDocument[] = "qrc:///QMLUI/mainWindows.qml";
 
 void writeToStandardError(const char *text)
@@ -97,59 +97,6 @@ void createApplicationObjects()
     globalKDGlobalsHandler();
     globalMyDayHandler();
     globalPreferencesHandler();
-}
-
-QFont splashFont(const QString &styleName, int pixelSize)
-{
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setStyleName(styleName);
-    font.setPointSize(11);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-void setSplashRootProperties(QQuickView *view, double s)
-{
-    QQuickItem *root = view->rootObject();
-    if (!root)
-        return;
-    root->setProperty("pixelScaleFactor", s);
-    root->setProperty("baseColor", globalAccentColor());
-    root->setProperty("productLabel", globalProductLabel());
-    root->setProperty("productLabelFont", splashFont(QStringLiteral("Thin"), int(48 * s)));
-    root->setProperty("startupCompanyFont", splashFont(QStringLiteral("Normal"), int(18 * s)));
-    root->setProperty("startupInfoFont", splashFont(QStringLiteral("Normal"), int(14 * s)));
-}
-
-QQuickView *showSplash(MainWindowQMLIntegrated *controller)
-{
-    auto *view = new QQuickView();
-    view->rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
-    KDQMLHelper::setAppImportPath(view->engine());
-    QObject::connect(view, &QQuickView::statusChanged, controller, &MainWindowQMLIntegrated::splashQMLStatusChanged);
-    view->setSource(QUrl(QLatin1String(kSplashDocument)));
-    for (const QQmlError &error : view->errors())
-        kdDebug() << "splash document: " << error.toString();
-    view->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    QCoreApplication::processEvents();
-
-    const double s = KDHelper::pixelScaleFactor();
-    const int w = int(517 * s);
-    const int h = int(210 * s);
-    const QSize screen = view->screen()->size();
-    view->setGeometry((screen.width() - w) / 2, (screen.height() - h) / 2, w, h);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    setSplashRootProperties(view, s);
-    view->show();
-    QCoreApplication::processEvents();
-    return view;
-}
-
-void showProgress(QQuickView *splash, const char *text)
-{
-    if (splash->rootObject())
-        splash->rootObject()->setProperty("displayMessage", QCoreApplication::translate("main", text));
-    QCoreApplication::processEvents();
 }
 
 bool openDatabase()
@@ -243,19 +190,19 @@ int run(int &argc, char **argv)
     QObject::connect(&app, &QtSingleApplication::messageReceived, controller,
                      &MainWindowQMLIntegrated::parseStartupParameter);
     FirstFrameProbe::listenToMessages(&app);
-    QQuickView *splash = showSplash(controller);
-    showProgress(splash, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
+    QQuickView *splash = StartupSplash::show(controller, KDHelper::pixelScaleFactor());
+    StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
     if (!openDatabase())
         return -1;
     QmlTypes::registerAll();
 
     openMyDayWindow(controller);
     connectCalendarHooks();
-    showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Resources..."));
-    showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
+    StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Resources..."));
+    StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
     updateStartupCounters(globalShortVersionString(), QDate::currentDate());
     PreferencesHandler::applyDefaultThemeOnFirstStart();
-    showProgress(splash, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
+    StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
 
     QQmlApplicationEngine *engine = loadMainWindow(controller, splash);
     FirstFrameProbe::watch(engine);

@@ -1,8 +1,9 @@
 // bench_startup [runs]: time from starting the tollibar process to the main
 // window's first frame, on an empty database and on the heavy-user
-// database. Each user gets a warm-up start first (QML and shader caches),
-// then [runs] measured starts (default 5). The program reports the moment
-// of its first frame when TOLLIBAR_FIRST_FRAME is set and then closes.
+// database, and the first load of the template and file pickers after it.
+// Each user gets a warm-up start first (QML and shader caches), then [runs]
+// measured starts (default 5). The program reports the moment of its first
+// frame and the picker loads when TOLLIBAR_FIRST_FRAME is set, then closes.
 
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
@@ -52,22 +53,49 @@ QProcessEnvironment userEnvironment(const QTemporaryDir &root)
     env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
-    env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME"), QStringLiteral("close"));
+    env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME"), QStringLiteral("pickers"));
     return env;
 }
 
-// Milliseconds from the start to the first frame; -1 when none came.
-qint64 timeOneStart(const QProcessEnvironment &env)
+// One start: milliseconds to the first frame (-1 when none came) and the
+// first template and file picker loads.
+struct StartTimes
 {
+    qint64 firstFrame = -1;
+    double templatePicker = -1;
+    double filePicker = -1;
+};
+
+StartTimes timeOneStart(const QProcessEnvironment &env)
+{
+    StartTimes times;
     QProcess process;
     process.setProcessEnvironment(env);
     const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
     process.start(QStringLiteral(TOLLIBAR_EXECUTABLE), QStringList());
     if (!process.waitForFinished(120000))
-        return -1;
-    static const QRegularExpression line(QStringLiteral("^first-frame (\\d+) "), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString::fromUtf8(process.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toLongLong() - startedAt : -1;
+        return times;
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression frame(QStringLiteral("^first-frame (\\d+) "), QRegularExpression::MultilineOption);
+    static const QRegularExpression pickers(
+        QStringLiteral("^first-pickers loadTemplatePicker=([\\d.]+) loadFilePicker=([\\d.]+)"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch frameMatch = frame.match(output);
+    if (frameMatch.hasMatch())
+        times.firstFrame = frameMatch.captured(1).toLongLong() - startedAt;
+    const QRegularExpressionMatch pickerMatch = pickers.match(output);
+    if (pickerMatch.hasMatch()) {
+        times.templatePicker = pickerMatch.captured(1).toDouble();
+        times.filePicker = pickerMatch.captured(2).toDouble();
+    }
+    return times;
+}
+
+template <typename T>
+T median(QVector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 void measure(const char *label, bool heavy, int runs)
@@ -91,17 +119,23 @@ void measure(const char *label, bool heavy, int runs)
 
     timeOneStart(env);
     QVector<qint64> times;
+    QVector<double> templatePicker;
+    QVector<double> filePicker;
     for (int i = 0; i < runs; ++i) {
-        const qint64 ms = timeOneStart(env);
-        if (ms < 0) {
+        const StartTimes start = timeOneStart(env);
+        if (start.firstFrame < 0) {
             std::fprintf(stderr, "%s: no first frame reported\n", label);
             return;
         }
-        times << ms;
+        times << start.firstFrame;
+        templatePicker << start.templatePicker;
+        filePicker << start.filePicker;
     }
     std::sort(times.begin(), times.end());
     std::printf("%-6s start to first frame: min %lld ms, median %lld ms, max %lld ms (%d runs)\n", label,
                 times.first(), times.at(times.size() / 2), times.last(), runs);
+    std::printf("%-6s first loadTemplatePicker: median %.2f ms; first loadFilePicker: median %.2f ms\n", label,
+                median(templatePicker), median(filePicker));
 }
 
 }

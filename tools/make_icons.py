@@ -9,8 +9,9 @@ standard library is used; the output is deterministic (no time stamps).
 
 Usage: tools/make_icons.py [resources-folder]   (default: resources/ next to tools/)
 It writes resources/IconSetScreen{Light,Dark}/Regular/png/*.png, the images of
-the shared controls under resources/Elements/png/ (drawn on a grid of their own
-size, one colour each) and resources/icons.qrc.
+the shared controls under resources/Elements/png/ and the splash mark under
+resources/welcome/ (drawn on a grid of their own size, one colour each) and
+resources/icons.qrc.
 """
 
 import math
@@ -335,11 +336,20 @@ def tick_glyph():
     return [add(line([(5.5, 11.5), (10.0, 16.0), (21.5, 4.0)], 2.6))]
 
 
-TICK_RGB = (0x4D, 0x9A, 0xDF)
+def startup_check_glyph():
+    """The splash mark: a tick inside a ring, on a 22-unit grid."""
+    return [add(ring(11.0, 11.0, 10.5, 8.9)),
+            add(line([(6.2, 11.4), (9.6, 14.8), (16.0, 7.6)], 2.0))]
 
-# Control image name -> (glyph, width, height, colour); the grid is the 1x size.
+
+TICK_RGB = (0x4D, 0x9A, 0xDF)
+WHITE_RGB = (255, 255, 255)
+
+# Image path without density tag -> (glyph, width, height, colour); the grid
+# is the 1x size.
 ELEMENTS = {
-    "ActionCheckboxTaskOn25": (tick_glyph, 25, 22, TICK_RGB),
+    "Elements/png/ActionCheckboxTaskOn25": (tick_glyph, 25, 22, TICK_RGB),
+    "welcome/QMLUI/Welcome/pics/KDStartupCheck22px": (startup_check_glyph, 22, 22, WHITE_RGB),
 }
 
 
@@ -422,7 +432,7 @@ def main():
     for name, (make, width, height, rgb) in ELEMENTS.items():
         ops = make()
         for scale, suffix in ((1, ""), (2, "@2x")):
-            relative = "Elements/png/%s%s.png" % (name, suffix)
+            relative = "%s%s.png" % (name, suffix)
             files.append(write_png(out, relative, coverage(ops, width * scale, height * scale, width), rgb))
     files.sort()
     with open(os.path.join(out, "icons.qrc"), "w") as f:

@@ -52,8 +52,13 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
         env.insert(QStringLiteral("TMPDIR"), path("tmp"));
         env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME"), QLatin1String(firstFrameMode));
+        if (!grabFirstFrameTo.isEmpty())
+            env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME_GRAB"), grabFirstFrameTo);
         return env;
     }
+
+    // Where the program saves its first frame, when set.
+    QString grabFirstFrameTo;
 
 private:
     QTemporaryDir m_root;
@@ -142,10 +147,17 @@ private slots:
     {
         FreshUser user;
         user.preset(kScaleOne);
+        QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
+        user.grabFirstFrameTo = QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/program-first-start.png");
+        QFile::remove(user.grabFirstFrameTo);
         Start start(user, "close");
 
         QVERIFY(start.finish());
         QCOMPARE(start.process().exitCode(), 0);
+        // The first frame already shows the container, not the bare window.
+        const QImage firstFrame(user.grabFirstFrameTo);
+        QCOMPARE(firstFrame.size(), QSize(1480, 880));
+        QVERIFY(firstFrame.pixelColor(740, 440) != QColor(QStringLiteral("#252525")));
         QVERIFY2(start.errors().startsWith(QLatin1String("starting kandrovell main...\n")), qPrintable(start.errors()));
         QVERIFY2(start.output().contains(QLatin1String(" title=Tollibar:Me 4 geometry=120,100,1480,880\n")),
                  qPrintable(start.output()));

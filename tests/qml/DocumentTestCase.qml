@@ -20,6 +20,7 @@ TestCase {
 
     function resetHarness() {
         qmlTestHarness.resetPlatform()
+        qmlTestHarness.publishQtHandler(true)
         QtHandler.clear()
         QtWindowHandler.clear()
     }

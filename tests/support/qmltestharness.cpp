@@ -34,3 +34,9 @@ void QmlTestHarness::resetPlatform()
 {
     usePlatform(PlatformOS::name());
 }
+
+void QmlTestHarness::publishQtHandler(bool published)
+{
+    m_engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"),
+                                                published ? static_cast<QObject *>(m_qtHandler) : nullptr);
+}

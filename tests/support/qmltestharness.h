@@ -20,6 +20,9 @@ public:
 
     Q_INVOKABLE void usePlatform(const QString &name);
     Q_INVOKABLE void resetPlatform();
+    // QtHandler is null until the main window controller publishes the
+    // scene controller; a test shows the documents either state.
+    Q_INVOKABLE void publishQtHandler(bool published);
 
     RecordingQtHandler *qtHandler() const { return m_qtHandler; }
     RecordingWindowHandler *windowHandler() const { return m_windowHandler; }

@@ -37,6 +37,26 @@ public:
     Q_INVOKABLE void moveTrigger(double x, double y) { record(QStringLiteral("moveTrigger"), {x, y}); }
     Q_INVOKABLE void reviewDataChanged() { record(QStringLiteral("reviewDataChanged")); }
     Q_INVOKABLE void hide() { record(QStringLiteral("hide")); }
+
+    // The scene controller's side of the main window document.
+    Q_INVOKABLE void closeAllPickers() { record(QStringLiteral("closeAllPickers")); }
+    Q_INVOKABLE void closingWindow() { record(QStringLiteral("closingWindow")); }
+    Q_INVOKABLE void _addAttachmentWithPathToItem(const QString &file, const QString &itemUID)
+    {
+        record(QStringLiteral("_addAttachmentWithPathToItem"), {file, itemUID});
+    }
+    Q_INVOKABLE void _saveAttachmentsForSelectionWithPath(const QString &folder)
+    {
+        record(QStringLiteral("_saveAttachmentsForSelectionWithPath"), {folder});
+    }
+    Q_INVOKABLE void importProjectFromTemplateFileRequested(const QString &file)
+    {
+        record(QStringLiteral("importProjectFromTemplateFileRequested"), {file});
+    }
+    Q_INVOKABLE void importProjectFromIncludedTemplateRequested(const QString &templateName)
+    {
+        record(QStringLiteral("importProjectFromIncludedTemplateRequested"), {templateName});
+    }
 };
 
 // QtWindowHandler: the note window, or the main window controller when the

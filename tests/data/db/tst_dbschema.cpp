@@ -3,6 +3,7 @@
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/tracecapture.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -269,18 +270,6 @@ qint64 insertProject(QSqlDatabase db, const QString &uid)
 {
     TestDatabase::run(db, QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES (?, ?)"), {uid, QStringLiteral("Project")});
     return TestDatabase::scalar(db, QStringLiteral("SELECT id FROM aiprojects WHERE uid = ?"), {uid}).toLongLong();
-}
-
-// Messages reaching the debug output while a test part runs.
-QStringList &capturedMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    capturedMessages() << message;
 }
 
 }
@@ -688,20 +677,17 @@ void DBSchemaTest::traceLinesAreSilentUnlessSwitchedOn()
     QSqlQuery failing(db);
     QVERIFY(!failing.exec(QStringLiteral("SELECT * FROM nosuchtable")));
 
-    if (traceOn)
-        qputenv("TOLLIBAR_TRACE", "1");
-    else
-        qunsetenv("TOLLIBAR_TRACE");
-    capturedMessages().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
-    kdDebug() << "statement" << 42;
-    kdDebug() << failing.lastError();
-    qInstallMessageHandler(previous);
-    qunsetenv("TOLLIBAR_TRACE");
+    QStringList captured;
+    {
+        TraceCapture trace(traceOn);
+        kdDebug() << "statement" << 42;
+        kdDebug() << failing.lastError();
+        captured = TraceCapture::messages();
+    }
 
-    QCOMPARE(capturedMessages().size(), expected.size());
+    QCOMPARE(captured.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(capturedMessages().at(i).contains(expected.at(i)), qPrintable(capturedMessages().at(i)));
+        QVERIFY2(captured.at(i).contains(expected.at(i)), qPrintable(captured.at(i)));
 }
 
 QTEST_GUILESS_MAIN(DBSchemaTest)

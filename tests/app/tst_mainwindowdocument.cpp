@@ -1,0 +1,226 @@
+// The splash and the main window document in real windows under Xvfb, with
+// the real main window controller over a real database: the splash as the
+// start-up shows it, a broken splash document, the window with its
+// container, and a message dialog answered by a click. Grabbed pictures are
+// kept under artefacts/windows in the build folder for a person to look at.
+
+#include "app/fontsubstitutions.h"
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
+#include "app/startupglobals.h"
+#include "app/startupsplash.h"
+#include "data/db/dbhandler.h"
+#include "tests/app/appfixture.h"
+#include "tests/support/tracecapture.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString artefact(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
+    return QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/") + name;
+}
+
+// Answers as the dialog helper does: it takes the first report and clears
+// the window's handler property at once.
+class RecordingDialogHelper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RecordingDialogHelper(QObject *window)
+        : m_window(window)
+    {
+        m_window->setProperty("messageDialogHandler", QVariant::fromValue<QObject *>(this));
+    }
+
+    QStringList calls;
+
+public slots:
+    void dialogCancelButtonClicked() { report(QStringLiteral("dialogCancelButtonClicked")); }
+    void dialogConfirmButtonClicked() { report(QStringLiteral("dialogConfirmButtonClicked")); }
+    void dialogInfoButtonClicked() { report(QStringLiteral("dialogInfoButtonClicked")); }
+
+private:
+    void report(const QString &name)
+    {
+        calls << name;
+        m_window->setProperty("messageDialogHandler", QVariant::fromValue<QObject *>(nullptr));
+    }
+
+    QObject *m_window;
+};
+
+QQuickWindow *otherVisibleWindow(QWindow *besides)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window != besides && window->isVisible())
+            return qobject_cast<QQuickWindow *>(window);
+    }
+    return nullptr;
+}
+
+// Dialog content is reparented into the dialog's window only as a visual
+// child, so the search follows the item tree.
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+}
+
+class TestMainWindowDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        FontSubstitutions::install();
+        QmlTypes::registerAll();
+    }
+
+    void init()
+    {
+        resetAppStores();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    }
+
+    void splashAtItsScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1") << 1.0 << QSize(517, 210);
+        QTest::newRow("1.5") << 1.5 << QSize(775, 315);
+    }
+
+    void splashAtItsScale()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, size);
+        MainWindowQMLIntegrated controller;
+        std::unique_ptr<QQuickView> view(StartupSplash::show(&controller, scale));
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+
+        QCOMPARE(view->size(), size);
+        QCOMPARE(view->rootObject()->size(), QSizeF(size));
+        QCOMPARE(view->flags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+        // The first paint shows the default message; progress replaces it.
+        auto *info = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("startupInfoLabel"));
+        QCOMPARE(info->property("text").toString(), QStringLiteral("Loading Startup Files..."));
+        const QImage first = view->grabWindow();
+        QCOMPARE(first.pixelColor(size.width() / 2, size.height() - 4), globalAccentColor());
+        QCOMPARE(first.pixelColor(0, 0), QColor(Qt::white));
+
+        StartupSplash::showProgress(view.get(), "Loading Resources...");
+        QCOMPARE(info->property("text").toString(), QStringLiteral("Loading Resources..."));
+        view->grabWindow().save(artefact(QStringLiteral("splash-%1.png").arg(scale)));
+    }
+
+    void brokenSplashLeavesAnEmptyView()
+    {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("Splash.qml"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick 2.10\nRectangle {\n");
+        file.close();
+        MainWindowQMLIntegrated controller;
+        std::unique_ptr<QQuickView> view;
+        QStringList trace;
+        {
+            TraceCapture capture;
+            view.reset(StartupSplash::show(&controller, 1.0, QUrl::fromLocalFile(broken)));
+            StartupSplash::showProgress(view.get(), "Loading Resources...");
+            trace = TraceCapture::messages();
+        }
+
+        QVERIFY(!view->rootObject());
+        QVERIFY(view->isVisible());
+        const QStringList errors = trace.filter(QStringLiteral("SPLASH ERROR ++++++++++++"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QLatin1String("Splash.qml")), qPrintable(errors.first()));
+    }
+
+    void realWindowShowsItsContainerAndAsksTheUser()
+    {
+        // The default database of this test's own home, created as on a first start.
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+
+        QStringList shown;  // outlives the window, which reports its hiding
+        MainWindowQMLIntegrated controller;
+        QQmlApplicationEngine engine;
+        controller.setEngine(&engine);
+        connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        QmlTypes::publishContext(&engine);
+        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+
+        // The finishing step shows the container's loader first, then the window.
+        auto *loader = window->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_"));
+        connect(loader, &QQuickItem::visibleChanged, this, [&shown] { shown << QStringLiteral("loader"); });
+        connect(window, &QWindow::visibleChanged, this, [&shown] { shown << QStringLiteral("window"); });
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(shown, (QStringList{"loader", "window"}));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->title(), QStringLiteral("Tollibar:Me 4"));
+
+        const QImage picture = window->grabWindow();
+        picture.save(artefact(QStringLiteral("mainwindow.png")));
+        QVERIFY(window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")));
+        QVERIFY(picture.pixelColor(picture.width() / 2, picture.height() / 2) != QColor(QStringLiteral("#252525")));
+
+        askThroughTheMessageDialog(window);
+    }
+
+private:
+    void askThroughTheMessageDialog(QQuickWindow *window)
+    {
+        RecordingDialogHelper helper(window);
+        QMetaObject::invokeMethod(window, "prepMessageDialog", Q_ARG(QVariant, "Empty Trash"),
+                                  Q_ARG(QVariant, "Empty the trash?"),
+                                  Q_ARG(QVariant, "The tasks in the trash are deleted for good."),
+                                  Q_ARG(QVariant, QString()));
+        QMetaObject::invokeMethod(window, "showMessageDialogWithButtons", Q_ARG(QVariant, QString()),
+                                  Q_ARG(QVariant, "Cancel"), Q_ARG(QVariant, "Empty Trash"));
+
+        QQuickWindow *dialogWindow = nullptr;
+        QTRY_VERIFY((dialogWindow = otherVisibleWindow(window)));
+        QVERIFY(QTest::qWaitForWindowExposed(dialogWindow));
+        auto *confirm = findItem(dialogWindow->contentItem(), QStringLiteral("confirmButton"));
+        QVERIFY(confirm);
+        QTRY_VERIFY(confirm->width() > 0);
+        dialogWindow->grabWindow().save(artefact(QStringLiteral("messagedialog.png")));
+
+        QTest::mouseClick(dialogWindow, Qt::LeftButton, Qt::NoModifier, centreOf(confirm));
+
+        QTRY_COMPARE(helper.calls, QStringList{"dialogConfirmButtonClicked"});
+        QVERIFY(!window->property("messageDialogHandler").value<QObject *>());
+        QTRY_VERIFY(!dialogWindow->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindowDocument)
+#include "tst_mainwindowdocument.moc"
