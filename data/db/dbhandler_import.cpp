@@ -226,9 +226,18 @@ bool DBHandler::importProjectFromTemplateFile(const QString &projectuid, const Q
 {
     Q_UNUSED(projectuid)
     kdDebug() << "DBHandler::importProjectFromTemplateFile" << filename;
-    TemplateFileConnection source(QStringLiteral("IMPORT"), localPath(filename), true);
-    if (!source.isOpen())
+    const QString path = localPath(filename);
+    // SQLite opens any file and only fails at the first query, which would
+    // import nothing and still look like success.
+    if (!KDDBHelper::isDatabaseFile(path)) {
+        kdDebug() << "DBHandler::importProjectFromTemplateFile: not a database file";
         return false;
+    }
+    TemplateFileConnection source(QStringLiteral("IMPORT"), path, true);
+    if (!source.isOpen() || !holdsTemplateTables(source.database())) {
+        kdDebug() << "DBHandler::importProjectFromTemplateFile: not a project template";
+        return false;
+    }
     QSqlDatabase master = KDDBHelper::masterDatabase();
     if (!master.isOpen()) {
         kdDebug() << "DBHandler::importProjectFromTemplateFile: MASTER is not open";

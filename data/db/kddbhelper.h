@@ -50,6 +50,8 @@ public:
     static QString defaultBackupPath(bool createIfNotExists);
     static QString activeBackupPath(bool createIfNotExists);
     static QString pathForActiveDatabaseFile(bool createIfNotExists);
+    // True for a file that starts with SQLite's 16-byte header.
+    static bool isDatabaseFile(const QString &path);
     // False for a file that is neither empty nor an SQLite database: SQLite
     // would take a short one for an empty database and write over it.
     static bool isDatabaseFileOrEmpty(const QString &path);

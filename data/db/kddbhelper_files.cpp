@@ -105,13 +105,17 @@ QString KDDBHelper::pathForActiveDatabaseFile(bool createIfNotExists)
     return fallback;
 }
 
-bool KDDBHelper::isDatabaseFileOrEmpty(const QString &path)
+bool KDDBHelper::isDatabaseFile(const QString &path)
 {
     static const QByteArray sqliteHeader("SQLite format 3", 16); // with its closing zero byte
     QFile file(path);
-    if (!file.exists() || file.size() == 0)
-        return true;
     return file.open(QIODevice::ReadOnly) && file.read(sqliteHeader.size()) == sqliteHeader;
+}
+
+bool KDDBHelper::isDatabaseFileOrEmpty(const QString &path)
+{
+    const QFileInfo file(path);
+    return !file.exists() || file.size() == 0 || isDatabaseFile(path);
 }
 
 QString KDDBHelper::selectDatabaseFile(QWidget *parent)

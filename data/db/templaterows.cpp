@@ -132,6 +132,11 @@ QStringList presentColumns(QSqlDatabase db, const Table &table, const QStringLis
     return columns;
 }
 
+bool holdsTemplateTables(QSqlDatabase db)
+{
+    return SqlDialect::tableExists(db, projects().name) && SqlDialect::tableExists(db, tasks().name);
+}
+
 RowReader::RowReader(QSqlDatabase db)
     : m_db(db)
 {

@@ -48,6 +48,9 @@ using Row = QHash<QString, QVariant>;
 // some); an empty list when the table is missing.
 QStringList presentColumns(QSqlDatabase db, const Table &table, const QStringList &wanted);
 
+// Projects and tasks: every variant of a template has both (lanes came later).
+bool holdsTemplateTables(QSqlDatabase db);
+
 // Reads rows on one connection, preparing each statement once: a template
 // is read row by row, thousands of times the same statement.
 class RowReader

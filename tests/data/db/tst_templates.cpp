@@ -1,5 +1,6 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/db/sqldialect.h"
 #include "data/library/projectlistmodel.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/support/testdatabase.h"
@@ -74,6 +75,43 @@ QStringList texts(const QVariantList &values)
     for (const QVariant &value : values)
         list << (value.isNull() ? QStringLiteral("<null>") : value.toString());
     return list;
+}
+
+// Every row of every table, each value with its type, blobs in hex: two
+// equal lists mean nothing in the database changed.
+QStringList everyRow(QSqlDatabase db)
+{
+    const QString tables = SqlDialect::engineOf(db) == SqlDialect::PostgreSQL
+        ? QStringLiteral("select table_name from information_schema.tables where table_schema = current_schema()")
+        : QStringLiteral("select name from sqlite_master where type = 'table'");
+    QStringList rows;
+    for (const QVariant &table : column(db, tables)) {
+        QSqlQuery query(db);
+        // The name comes from the engine's own catalogue.
+        if (!query.exec(QStringLiteral("select * from ") + table.toString()))
+            rows << table.toString() + QStringLiteral("|<unreadable>");
+        while (query.next()) {
+            const QSqlRecord record = query.record();
+            QStringList values{table.toString()};
+            for (int i = 0; i < record.count(); ++i) {
+                const QVariant value = record.value(i);
+                values << QString::fromLatin1(value.typeName()) + QLatin1Char(':')
+                              + (value.isNull() ? QStringLiteral("<null>")
+                                 : value.type() == QVariant::ByteArray
+                                     ? QString::fromLatin1(value.toByteArray().toHex())
+                                     : value.toString());
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+    }
+    rows.sort();
+    return rows;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList topLevelProjectsNamed(QSqlDatabase db, const QString &name)
@@ -379,8 +417,8 @@ private slots:
     void foreignTemplateValuesStayPlainText_data();
     void foreignTemplateValuesStayPlainText();
     void rowThatCannotBeWrittenKeepsNothing();
-    void fileThatIsNoTemplateImportsNothing_data();
-    void fileThatIsNoTemplateImportsNothing();
+    void onlyATemplateFileImports_data();
+    void onlyATemplateFileImports();
     void olderTemplateWithoutLanesKeepsNullsAndSkipsDeletedTasks_data();
     void olderTemplateWithoutLanesKeepsNullsAndSkipsDeletedTasks();
     void builtInTemplatesImportAsTheirSourcesSay_data();
@@ -648,36 +686,53 @@ void TemplatesTest::rowThatCannotBeWrittenKeepsNothing()
     QCOMPARE(column(db, counts), before);
 }
 
-void TemplatesTest::fileThatIsNoTemplateImportsNothing_data()
+void TemplatesTest::onlyATemplateFileImports_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("missing file") << QByteArray() << false;
-    QTest::newRow("text file") << QByteArray("Not a template at all\n") << true;
-    QTest::newRow("empty file") << QByteArray("") << true;
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("imports");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray name = engine.toLatin1();
+        const char *e = name.constData();
+        QTest::addRow("%s template", e) << engine << QStringLiteral("template") << true;
+        QTest::addRow("%s text file", e) << engine << QStringLiteral("text") << false;
+        QTest::addRow("%s empty file", e) << engine << QStringLiteral("empty") << false;
+        QTest::addRow("%s database without template tables", e)
+            << engine << QStringLiteral("other database") << false;
+        QTest::addRow("%s missing file", e) << engine << QStringLiteral("missing") << false;
+    }
 }
 
-void TemplatesTest::fileThatIsNoTemplateImportsNothing()
+void TemplatesTest::onlyATemplateFileImports()
 {
-    QFETCH(QByteArray, content);
-    QFETCH(bool, opens);
-    QSqlDatabase db = openSchema(TestDatabase::sqlite());
+    QFETCH(QString, engine);
+    QFETCH(QString, source);
+    QFETCH(bool, imports);
+    QSqlDatabase db = openSchema(engine);
+    QVERIFY(insertLibrary(db));
     const QString path = m_dir->filePath(QStringLiteral("some.ttb"));
-    if (!content.isNull()) {
+    if (source == QLatin1String("template")) {
+        QVERIFY(DBHandler().exportProjectToTemplateFile(QStringLiteral("p-launch"), path));
+    } else if (source == QLatin1String("other database")) {
+        QSqlQuery query(openCraftedTemplate(path));
+        QVERIFY(query.exec(QStringLiteral("create table notes (uid text, name text)")));
+        QVERIFY(query.exec(QStringLiteral("insert into notes values ('p-launch', 'Launch')")));
+        query.clear();
+        closeCraftedTemplate();
+    } else if (source != QLatin1String("missing")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        file.write(source == QLatin1String("text") ? QByteArray("Not a template at all\n") : QByteArray());
     }
-    const QVariantList before = column(db, QStringLiteral("select uid from aiprojects order by uid"));
+    const QByteArray fileBefore = fileBytes(path);
+    const QStringList before = everyRow(db);
 
-    QCOMPARE(DBHandler().importProjectFromTemplateFile(QString(), path), opens);
-    QCOMPARE(column(db, QStringLiteral("select uid from aiprojects order by uid")), before);
-    QCOMPARE(column(db, QStringLiteral("select count(*) from aisynclog")).value(0).toInt(), 0);
-    if (!content.isNull()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), content);
-    }
+    QCOMPARE(DBHandler().importProjectFromTemplateFile(QString(), path), imports);
+    QCOMPARE(topLevelProjectsNamed(db, QStringLiteral("Launch")).size(), imports ? 2 : 1);
+    if (!imports)
+        QCOMPARE(everyRow(db), before);
+    QCOMPARE(fileBytes(path), fileBefore);
+    QCOMPARE(QFileInfo::exists(path), source != QLatin1String("missing"));
 }
 
 void TemplatesTest::olderTemplateWithoutLanesKeepsNullsAndSkipsDeletedTasks_data()
