@@ -304,8 +304,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     AIActionMapWidget *scene = sceneController();
     if (!scene)
         return;
-    scene->startupFinised();
+    // The scene is set up before reloads are let through.
     scene->initSceneView(m_engine, m_rootObject);
+    scene->startupFinised();
     scene->initInspector();
 
     readSidebarSettings();
@@ -461,7 +462,8 @@ void MainWindowQMLIntegrated::connectSceneController()
     S *scene = sceneController();
     connect(scene, &S::selectionChanged, this, qOverload<const QModelIndex &>(&M::itemSelectionChanged));
     connect(scene, &S::addAttachmentToItemRequested, this, &M::addAttachmentToItem);
-    connect(scene, &S::itemCountInListChanged, this, &M::itemCountInCurrentListChanged);
+    connect(scene, qOverload<const QString &, const QString &>(&S::itemCountInListChanged), this,
+            &M::itemCountInCurrentListChanged);
     connect(scene, &S::itemListNeedsReload, this, &M::reloadCurrentProjectSelection);
     connect(scene, &S::undoableActionTriggered, this, &M::gotNewUndoObject);
     connect(scene, &S::projectInvalidated, this, &M::projectWithUIDInvalidated);

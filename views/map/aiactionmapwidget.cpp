@@ -1,6 +1,18 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "data/pickers/calendarbarlist.h"
+#include "data/tasks/actionmodel.h"
+#include "sync/aicloudlogininspectorhandler.h"
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
+
+// Construction, the shared getters and the small slots.
+
+Q_LOGGING_CATEGORY(lcScene, "tollibar.scene", QtWarningMsg)
 
 namespace {
 QSettings appSettings()
@@ -12,31 +24,202 @@ QSettings appSettings()
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
 {
+    setObjectName(QStringLiteral("ActionMapWidget"));
+    // The work breakdown style with its measures, before any settings.
+    setMapStyle(KD_MapStyle_WBS, false);
+
+    const QSettings settings = appSettings();
+    _reviewPreSelection = settings.value(QStringLiteral("reviewPreSelection"), 5).toInt();
+    _reviewByDurationPreSelection = settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt();
+    initPickerBarList();
+    _scaleFactor = 1.0;
+
+    // Published to the documents for the life of the process.
+    _cloudLoginHandler = new AICloudLoginInspectorHandler();
+    using C = AICloudLoginInspectorHandler;
+    using S = AIActionMapWidget;
+    connect(_cloudLoginHandler, &C::resetAllTablesRequested, this, &S::defaultResetAllTablesRequested);
+    connect(_cloudLoginHandler, &C::reloadPrivateSyncConnectionRequested, this,
+            &S::defaultReloadPrivateSyncConnectionRequested);
+    connect(_cloudLoginHandler, &C::showPrivateSyncSettingsRequested, this,
+            &S::defaultShowPrivateSyncSettingsRequested);
+    connect(_cloudLoginHandler, &C::pickerShowPage, this, &S::cloudLoginPickerShowPage);
+    connect(_cloudLoginHandler, &C::pickerResetLogin, this, &S::cloudPickerResetLogin);
+    connect(_cloudLoginHandler, &C::pickerResetLoginWithEmail, this, &S::cloudPickerResetLoginWithEmail);
+    connect(_cloudLoginHandler, &C::sharePickerShowPage, this, &S::cloudSharePickerShowPage);
 }
 
-void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
+// The global handler belongs to the application; the scene's items are
+// children of the container and go with the document.
+AIActionMapWidget::~AIActionMapWidget()
 {
-    m_engine = engine;
-    m_rootObject = rootObject;
+    endBuildLookups();
 }
 
-void AIActionMapWidget::initInspector()
+ActionModel *AIActionMapWidget::model() const
 {
+    return _model;
+}
+
+QItemSelectionModel *AIActionMapWidget::selectionModel() const
+{
+    return _selectionModel;
+}
+
+ActionModel *AIActionMapWidget::modelForCurrentPanel() const
+{
+    return _model;
+}
+
+QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
+{
+    return _selectionModel;
+}
+
+ActionModel *AIActionMapWidget::activeModel() const
+{
+    if (_mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower)
+        return modelForCurrentPanel();
+    return _model;
+}
+
+void AIActionMapWidget::setNumberOfPreviewLines(int lines)
+{
+    _numberOfPreviewLines = lines;
+    updateRibbonTaskStyleIcon();
 }
 
 void AIActionMapWidget::startupFinised()
 {
-    m_startingUp = false;
+    _startupPrepIsRunning = false;
 }
 
 void AIActionMapWidget::setPrivateCloudSyncController(KDPrivateCloudSyncController *controller)
 {
-    m_cloudController = controller;
+    _cloudSyncController = controller;
+}
+
+void AIActionMapWidget::initPickerBarList()
+{
+    // The lists a document may still show stay until the controller goes.
+    _calendarBarList = new CalendarBarList(CalendarBarList::DateEntries, this);
+    _durationBarList = new CalendarBarList(CalendarBarList::DurationEntries, this);
+}
+
+void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int type)
+{
+    _currentProjectUID = uid;
+    _currentProjectType = type;
+    if (type == 0 || type == 3)
+        _cloudLoginHandler->setCurrentSelection(uid, 0);
+    else
+        _cloudLoginHandler->setCurrentSelection(QString(), 1);
+    if (QQuickItem *library = itemWithName(QStringLiteral("menu_content_")))
+        setOnItem(library, "selectedUID", uid);
+}
+
+void AIActionMapWidget::setReadOnly(bool readOnly)
+{
+    _readOnly = readOnly;
+}
+
+QString AIActionMapWidget::rootNodeProjectUID() const
+{
+    if (_nodemap.isEmpty() || !_nodemap.first())
+        return QString();
+    QQuickItem *root = _nodemap.first();
+    if (root->property("itemUID").toString() != QLatin1String("INTERNAL SECTION HEADER"))
+        return QString();
+    return root->property("itemProjectUID").toString();
+}
+
+QStringList AIActionMapWidget::scopePickerList() const
+{
+    if (_currentFilterSelector == 0)
+        return _projectFilterNames;
+    if (_currentFilterSelector == 1)
+        return _contextFilterNames;
+    return QStringList();
+}
+
+int AIActionMapWidget::rootObjectWidth() const
+{
+    return _sceneRoot ? int(_sceneRoot->width()) : 0;
+}
+
+void AIActionMapWidget::uiStyleSelectionChanged(int style)
+{
+    _style = style;
+    repaint();
+    emit uistyleChanged(style);
+}
+
+void AIActionMapWidget::repaint()
+{
+    if (_sceneRoot && _sceneRoot->window())
+        _sceneRoot->window()->update();
+}
+
+QString AIActionMapWidget::getShortVersionString() const
+{
+    const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    return QCoreApplication::applicationName() + QLatin1Char(' ') + parts.mid(0, 2).join(QLatin1Char('.'));
 }
 
 void AIActionMapWidget::closingWindow()
 {
     emit appWindowClosing();
+}
+
+// --- cloud log-in pickers ---
+
+void AIActionMapWidget::defaultResetAllTablesRequested()
+{
+    emit resetAllTablesRequested();
+}
+
+void AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested(int mergeType)
+{
+    emit reloadPrivateSyncConnectionRequested(mergeType);
+}
+
+void AIActionMapWidget::defaultShowPrivateSyncSettingsRequested()
+{
+    emit showPrivateSyncSettingsRequested();
+}
+
+void AIActionMapWidget::cloudLoginPickerShowPage(const QString &page)
+{
+    invokeOnItem(QStringLiteral("cloudLoginPicker"), "showPage", {page});
+}
+
+void AIActionMapWidget::cloudPickerResetLogin()
+{
+    QQuickItem *picker = itemWithName(QStringLiteral("cloudLoginPicker"));
+    if (!picker)
+        return;
+    invokeOnItem(picker, "resetLogin");
+    cloudSharePickerShowPage(QStringLiteral("NOT-LOGGED-IN"));
+}
+
+void AIActionMapWidget::cloudPickerResetLoginWithEmail(const QString &email, bool activate)
+{
+    QQuickItem *picker = itemWithName(QStringLiteral("cloudLoginPicker"));
+    if (!picker)
+        return;
+    invokeOnItem(picker, "resetLoginWithEmail", {email, activate});
+    cloudSharePickerShowPage(QStringLiteral("NOT-LOGGED-IN"));
+}
+
+void AIActionMapWidget::cloudSharePickerShowPage(const QString &page)
+{
+    invokeOnItem(QStringLiteral("cloudSharePicker"), "showPage", {page});
+}
+
+// --- not built yet: later issues fill these in ---
+
+void AIActionMapWidget::initInspector()
+{
 }
 
 void AIActionMapWidget::selectLibraryTab(int tab)
@@ -77,6 +260,20 @@ void AIActionMapWidget::endEdit(bool success)
     Q_UNUSED(success)
 }
 
+bool AIActionMapWidget::isEditing() const
+{
+    return false;
+}
+
+void AIActionMapWidget::hideLibraryInspector()
+{
+}
+
+void AIActionMapWidget::setInDragModeForContainer(bool inDrag)
+{
+    Q_UNUSED(inDrag)
+}
+
 void AIActionMapWidget::showShareOnCloudPicker()
 {
 }
@@ -114,5 +311,39 @@ void AIActionMapWidget::addContext()
 }
 
 void AIActionMapWidget::deleteSelectedItemFromLibrary()
+{
+}
+
+void AIActionMapWidget::updateRibbonTaskStyleIcon()
+{
+}
+
+void AIActionMapWidget::loadNodeUIStyle(int mapStyle)
+{
+    Q_UNUSED(mapStyle)
+}
+
+void AIActionMapWidget::loadInspectorUIStyle()
+{
+}
+
+void AIActionMapWidget::reloadCloudSyncStatus()
+{
+}
+
+void AIActionMapWidget::initRibbonUIFromSettings()
+{
+}
+
+void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
+{
+}
+
+void AIActionMapWidget::reloadNode(const QModelIndex &index)
+{
+    Q_UNUSED(index)
+}
+
+void AIActionMapWidget::scrollBarMoved()
 {
 }

@@ -1,42 +1,189 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QLoggingCategory>
 #include <QModelIndex>
 #include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
 
+class AIActionDockContextMenuProxy;
+class AICloudLoginInspectorHandler;
+class AIProjectDockContextMenuProxy;
+class ActionModel;
+class CalendarBarList;
+class KDGraphicsLineItem;
 class KDPrivateCloudSyncController;
+class NodeLookupCache;
+class ProjectListModel;
+class QDropEvent;
+class QItemSelectionModel;
+class QQmlComponent;
 class QQmlEngine;
+class QQuickItem;
 class UndoRedoObject;
 
-// The scene controller behind the task area (QtHandler in the documents).
-// Not built yet: it builds no scene, but it already carries the start-up
-// calls, the library visibility, the window-closing request and every
-// signal the main window listens to.
+// Document items and functions the controller looked for and did not find.
+Q_DECLARE_LOGGING_CATEGORY(lcScene)
+
+// The scene controller behind the task area (QtHandler in the documents):
+// it turns the shown task model into node items of the current view style
+// and drives the main container document by object names.
+//
+// Implementation by theme: construction, getters and small slots in
+// aiactionmapwidget.cpp; model hand-over and reload dispatch in
+// aiactionmapwidget_model.cpp; reaching the documents and asking questions
+// in aiactionmapwidget_documents.cpp; view styles and scale in
+// aiactionmapwidget_styles.cpp; scene set-up and reset in
+// aiactionmapwidget_scene.cpp; node, line and preview items in
+// aiactionmapwidget_nodes.cpp; node values in aiactionmapwidget_values.cpp.
+//
+// Not built yet: the builders make no nodes (they only prepare the scroll
+// view and reset the scene), and the selection, edits, drag and drop,
+// pickers, inspectors, library commands and chrome of the later issues are
+// missing; the slots of those already wired by the main window do nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit AIActionMapWidget(QObject *parent = nullptr);
+    enum KD_MapStyles {
+        KD_MapStyle_MindMap = 0,
+        KD_MapStyle_WBS = 1,
+        KD_MapStyle_Tree = 2,
+        KD_MapStyle_Dashboard = 3,
+        KD_MapStyle_KANBAN = 4,
+        KD_MapStyle_Eisenhower = 5,
+        KD_MapStyle_Gantt = 6,
+    };
+    Q_ENUM(KD_MapStyles)
 
+    enum KD_GroupingStyles {
+        KD_GroupingStyle_Ungrouped = 0,
+        KD_GroupingStyle_ByProject = 1,
+    };
+    Q_ENUM(KD_GroupingStyles)
+
+    explicit AIActionMapWidget(QObject *parent = nullptr);
+    ~AIActionMapWidget() override;
+
+    // --- life cycle (aiactionmapwidget.cpp, _scene.cpp) ---
     void initSceneView(QQmlEngine *engine, QObject *rootObject);
+    void resetSceneView();
     void initInspector();
     void startupFinised();
-    bool isStartingUp() const { return m_startingUp; }
+    bool isStartingUp() const { return _startupPrepIsRunning; }
     void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
+    // The process-wide global handler (kdGlobalsHandler) lives in the
+    // application layer; the main window hands it over, or the scene set-up
+    // takes the one already published on the engine.
+    void setGlobalsHandler(QObject *handler) { _globalsHandler = handler; }
+    QObject *globalsHandler() const { return _globalsHandler; }
+    AICloudLoginInspectorHandler *cloudLoginHandler() const { return _cloudLoginHandler; }
+    void changeDB(QSqlDatabase db);
 
+    // --- shared state ---
+    ActionModel *model() const;
+    QItemSelectionModel *selectionModel() const;
+    KD_MapStyles mapStyle() const { return _mapStyle; }
+    ProjectListModel *projectModel() const { return _projectModel; }
+    ProjectListModel *focusModel() const { return _focusModel; }
+    ProjectListModel *contextModel() const { return _contextModel; }
+    int numberOfPreviewLines() const { return _numberOfPreviewLines; }
+    void setNumberOfPreviewLines(int lines);
+    ActionModel *activeModel() const;
+    // Panel views: the selected panel's pair; _model and _selectionModel
+    // otherwise. Not built yet: there are no panels.
+    ActionModel *modelForCurrentPanel() const;
+    QItemSelectionModel *selectionModelForCurrentPanel() const;
+    void setMembershipState(int state) { _membershipState = state; }
+    int membershipState() const { return _membershipState; }
+    QString currentProjectUID() const { return _currentProjectUID; }
+    int currentProjectType() const { return _currentProjectType; }
+    bool isReadOnly() const { return _readOnly; }
+    QString rootNodeProjectUID() const;
+    QStringList collapsedItems() const { return _collapsedItems; }
     int itemSortOrder() const { return m_itemSortOrder; }
     int aidFilter() const { return m_aidFilter; }
+    bool reloadIsRunning() const { return _reloadIsRunning; }
 
-    // Closing the main window document ends up here (its onClosing).
-    Q_INVOKABLE void closingWindow();
+    // --- the scene's items ---
+    QList<QQuickItem *> nodes() const { return _nodemap; }
+    QList<QQuickItem *> connections() const { return _connectionmap; }
+    QQuickItem *calendarPreviewItem() const { return _calendarPreviewItem; }
+    QQuickItem *sceneRootItem() const { return _sceneRoot; }
+    // The builders keep what they made here; the next reset takes it out.
+    void appendNode(QQuickItem *node) { _nodemap.append(node); }
+    void appendConnection(QQuickItem *line) { _connectionmap.append(line); }
+    void setCalendarPreviewItem(QQuickItem *preview) { _calendarPreviewItem = preview; }
+    // The item of that object name: "mapLayoutItem" itself under the root
+    // object, every other one under it; null (and a trace line) when absent.
+    QQuickItem *itemWithName(const QString &name) const;
 
+    // --- view styles and scale (aiactionmapwidget_styles.cpp) ---
+    void setMapStyle(KD_MapStyles style, bool autoLoadPreviewSettings);
+    void loadNodeStyleOptionsForMapStyle(KD_MapStyles style);
+    int defaultNodeStyleForMapStyle(int style) const;
+    static double scaleForDashboardColumnStyle(int columnStyle);
+    KD_GroupingStyles groupingStyle() const { return _groupingStyle; }
+    void setGroupingStyle(KD_GroupingStyles style) { _groupingStyle = style; }
+    void applyGroupingStyle(int style);
+    double rememberedScaleForMapStyle(int style) const;
+    int dashboardColumnStyle() const { return _dashboardColumnStyle; }
+    QString nodeDocument() const { return _nodeQML; }
+    // The layout measures now in force.
+    int itemWidth() const { return _itemWidth; }
+    int itemHeight() const { return _itemHeight; }
+    int itemSpacingX() const { return _itemSpacingX; }
+    int itemSpacingY() const { return _itemSpacingY; }
+    int listIndent() const { return _listIndent; }
+    int listRowSpacing() const { return _listRowSpacing; }
+    int wbsIndent() const { return _wbsIndent; }
+    int wbsRowSpacing() const { return _wbsRowSpacing; }
+    int laneWidth() const { return _laneWidth; }
+    int laneSpacing() const { return _laneSpacing; }
+    int laneInnerSpacing() const { return _laneInnerSpacing; }
+    int laneCardInset() const { return _laneCardInset; }
+
+    // --- scene items (aiactionmapwidget_nodes.cpp) ---
+    QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
+                              const QString &type, const QString &title, int x, int y);
+    KDGraphicsLineItem *createMapConnection(int startX, int startY, int endX, int endY, int lineStyle);
+    QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
+    // While a build runs, node values answer their look-ups from cache.
+    void beginBuildLookups();
+    void endBuildLookups();
+
+    // --- writes and questions (aiactionmapwidget_documents.cpp) ---
+    // A task may be changed unless its own project is a read-only shared
+    // project, whatever list shows it. Every write path asks this first.
+    bool taskIsWritable(const QString &taskUID) const;
+    // Seven texts in the dialog order; 0 cancel, 1 confirm, 2 help.
+    int askQuestion(const QString &title, const QString &text, const QString &informativeText,
+                    const QString &detailedText, const QString &infoButton, const QString &cancelButton,
+                    const QString &confirmButton) const;
+
+    // --- reaching the documents (aiactionmapwidget_documents.cpp) ---
+    // Invokes function on item when it has one of that name and argument
+    // count; otherwise nothing happens. The result of a document function.
+    QVariant invokeOnItem(QObject *item, const char *function, const QVariantList &args = {}) const;
+    QVariant invokeOnItem(const QString &itemName, const char *function, const QVariantList &args = {}) const;
+    // Sets a declared property; an undeclared one is left alone.
+    void setOnItem(QObject *item, const char *property, const QVariant &value) const;
+    void setOnItem(const QString &itemName, const char *property, const QVariant &value) const;
+
+    // --- not built yet, wired by the main window ---
     void selectLibraryTab(int tab);
     void loadProjectDockWidth(int width);
     int getProjectDockWidthFromSettings() const;
     void setProjectDockVisible(bool visible);
     bool projectDockIsVisible() const { return m_projectDockVisible; }
-
     void saveCachedUpdate();
     void hideContextMenu();
     void hideMyDayPanel();
@@ -44,8 +191,87 @@ public:
     void showShareOnCloudPicker();
     void contextTreeCollapseAll();
     void contextTreeExpandAll();
+    void hideLibraryInspector();
+    bool isEditing() const;
+    void setInDragModeForContainer(bool inDrag);
+
+    Q_INVOKABLE void closingWindow();
+    Q_INVOKABLE int currentFilterSelector() const { return _currentFilterSelector; }
+    Q_INVOKABLE int currentFilterIndex() const { return _currentFilterIndex; }
+    Q_INVOKABLE QStringList scopePickerList() const;
+    Q_INVOKABLE QQuickItem *sceneRoot() const { return _sceneRoot; }
+    Q_INVOKABLE QString uiTheme() const { return QString(); }
+    Q_INVOKABLE QString platform() const { return QStringLiteral("windows"); }
+    Q_INVOKABLE int uiFeatureRenderStyle() const { return 1; }
+    Q_INVOKABLE int pickerButtonRadius() const { return 0; }
 
 public slots:
+    // --- model hand-over and reloads (aiactionmapwidget_model.cpp) ---
+    void setModel(ActionModel *model, bool restore = false);
+    void reloadFromModel(ActionModel *model, bool restore = false);
+    void reload(bool restore = true);
+    void reloadAndFocusDocument();
+    void _reloadFromModel();
+    void _requestReload();
+    void prepareModelChange();
+    void layoutChanged();
+    void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void viewStyleChanged();
+    void update(const QModelIndex &index);
+    void update();
+    void dbConnectionDidChange();
+    void _dbConnectionDidChange();
+    void setReadOnly(bool readOnly);
+    void setCurrentProjectUID(const QString &uid, int type);
+    void setContextMenuProxy(AIActionDockContextMenuProxy *proxy) { _contextMenuProxy = proxy; }
+    void setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy) { _libraryContextMenuProxy = proxy; }
+    void initPickerBarList();
+
+    // --- the builders; not built yet beyond their set-up and reset ---
+    void reloadTaskmap(bool restore = true, const QString &selectUIDAfterReload = QString());
+    void reloadDashboard();
+    void reloadKanbanBoard(bool restore = true);
+    void reloadEisenhowerMatrix(bool restore = true);
+    void setupFlickableForList();
+    void setupFlickableForMap();
+    void setupFlickableForDashboard();
+    void setupFlickableForMatrix();
+    void setupFlickableForKanbanBoard();
+    void lockScrollInList();
+    void unlockScrollInList();
+    // Not built yet: the scroll position follows nothing.
+    void scrollBarMoved();
+
+    // --- view styles and scale (aiactionmapwidget_styles.cpp) ---
+    void setScaleFactor(double factor, bool setNeedsReload = false);
+    double scaleFactor() const { return _scaleFactor; }
+    void viewAsList(double scale = -1.0);
+    void viewAsMindMap(double scale = -1.0);
+    void viewAsWBS(double scale = -1.0);
+    void viewAsKanban(double scale = -1.0);
+    void viewAsEisenhower(double scale = -1.0);
+    void viewAsGantt(double scale = -1.0);
+
+    // --- node values (aiactionmapwidget_values.cpp) ---
+    void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                          bool loadInspector = false);
+
+    // --- small answers and the window ---
+    int rootObjectWidth() const;
+    void uiStyleSelectionChanged(int style);
+    void repaint();
+    QString getShortVersionString() const;
+
+    // --- cloud log-in pickers ---
+    void defaultResetAllTablesRequested();
+    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
+    void defaultShowPrivateSyncSettingsRequested();
+    void cloudLoginPickerShowPage(const QString &page);
+    void cloudPickerResetLogin();
+    void cloudPickerResetLoginWithEmail(const QString &email, bool activate);
+    void cloudSharePickerShowPage(const QString &page);
+
+    // --- not built yet, wired by the main window ---
     void addAttachmentToSelection();
     void editCurrentProject();
     void addProject();
@@ -53,55 +279,101 @@ public slots:
     void exportSelectedProject();
     void addContext();
     void deleteSelectedItemFromLibrary();
+    void updateRibbonTaskStyleIcon();
+    void loadNodeUIStyle(int mapStyle);
+    void loadInspectorUIStyle();
+    void reloadCloudSyncStatus();
+    void initRibbonUIFromSettings();
+    void loadProjectDashboardMenuFromSettings();
+    void reloadNode(const QModelIndex &index);
 
 signals:
+    void itemDateChanged();
+    void itemTitleChanged();
+    void itemNeedsReload(const QString &uid);
+    void openViewerForAttachment(const QString &uid);
+    void saveAttachmentRequested(const QString &uid);
+    void openAttachmentRequested(const QString &uid);
+    void viewAttachmentRequested(const QString &uid);
+    void shareAttachmentRequested(const QString &uid);
+    void saveAllAttachmentsRequested();
+    void reloadPrevFromHistory();
+    void reloadNextFromHistory();
+    void taskListSettingsChanged();
+    void scaleFactorChanged(double scaleFactor);
+    void authenticationLevelChanged(int level);
+    void newItemDropped(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
+                        const QDateTime &overrideReview, const QString &overrideDuration);
+    void itemCountInListChanged(const QString &changedActionItemUID, const QString &sourceProjectUID);
+    void itemCountInListChanged(const QString &changedActionItemUID);
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void itemListNeedsReload();
+    void toggleProjectDashboardRequested(int order);
+    void projectInvalidated(const QString &projectUID);
+    void contextInvalidated(const QString &contextUID);
+    void deactivateFirstRun();
+    void contextModelInvalidated();
+    void scopeBarNeedsReloadForContexts();
+    void toggleQuicklook();
     void selectionChanged(const QModelIndex &index);
     void addAttachmentToItemRequested(const QString &uid);
-    void itemCountInListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID);
-    void itemListNeedsReload();
-    void undoableActionTriggered(UndoRedoObject *event);
-    void projectInvalidated(const QString &uid);
-    void contextInvalidated(const QString &uid);
-    void showTaskInspectorRequested();
-    void showLibraryInspectorRequested();
+    void goToAttachmentForItemRequested(const QString &uid);
     void showCommentInspectorRequested(const QString &uid);
     void showCommentInspectorForProjectRequested(const QString &uid);
     void showCommentInspectorForContextRequested(const QString &uid);
-    void itemDateChanged();
-    void itemTitleChanged();
-    void itemCountForContextUIDChanged(const QString &contextUID);
-    void contextModelInvalidated();
+    void showTaskInspectorRequested();
+    void showLibraryInspectorRequested();
+    void undoableActionTriggered(UndoRedoObject *event);
+    void escapePressed();
+    void reloadByDateBarSelection();
+    void reloadByDurationBarSelection();
     void closeActionBarPickerRequested();
-    void goToProjectRequested(const QString &uid);
-    void goToContextRequested(const QString &uid);
-    void goToReviewNextStepsForDateRequested(const QString &sqlDate);
+    void printButtonPressed();
+    void exitButtonPressed();
+    void addAndEditButtonPressed();
+    void addPlainButtonPressed();
+    void addTopLevelButtonPressed();
+    void quickAddButtonPressed();
+    void deleteButtonPressed();
+    void showCompletedToggleButtonPressed();
+    void authorizeButtonPressed();
+    void uistylePickerRequested();
+    void uistyleChanged(int newstyle);
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    void projectDashboardSettingsChanged();
+    void goToProjectRequested(const QString &projectuid);
+    void goToContextRequested(const QString &contextuid);
+    void goToReviewNextStepsForDateRequested(const QString &sqldate);
     void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID);
-    void toggleProjectDashboardRequested(int panel);
+    void actionListDisplayTypeChanged();
     void toggleViewLibrary();
+    void requestReload();
     void reloadAfterImportRequested();
-    void projectSortOrderChanged(int order);
-    void contextSortOrderChanged(int order);
-    void taskSortOrderChanged(int order);
+    void projectDockResized();
+    void projectSortOrderChanged(int sortorder);
+    void contextSortOrderChanged(int sortorder);
+    void requestShowCalendarPreferences();
+    void requestShowPreferences(const QString &section);
+    void requestHidePreferences();
     void aidFilterChanged(int filter);
+    void taskSortOrderChanged(int sortorder);
     void showActionsSingleLine();
     void showActionsCompact();
     void showActionsExpanded();
     void requestDuplicate();
     void requestDuplicatePlain();
-    void requestShowPreferences(const QString &section);
-    void requestHidePreferences();
-    void exitButtonPressed();
-    void printButtonPressed();
     void shareButtonPressed();
     void exportAsReportButtonPressed();
+    void sendListByMailButtonPressed();
     void exportAsImageButtonPressed();
     void exportAsCSVButtonPressed();
     void exportAsXMLButtonPressed();
     void exportAsJSONButtonPressed();
-    void sendListByMailButtonPressed();
     void sendCurrentTaskByMailButtonPressed();
-    void importFromOSXReminderButtonPressed();
     void importFromIOSReminderButtonPressed();
+    void importFromOSXReminderButtonPressed();
     void importFromOutlookButtonPressed();
     void importFromGoogleTasksButtonPressed();
     void importMindMapButtonPressed();
@@ -117,20 +389,137 @@ signals:
     void automateMoveAllCompletedToTrash();
     void automateEmptyTrash();
     void appWindowClosing();
-    void openViewerForAttachment(const QString &uid);
-    void saveAttachmentRequested(const QString &uid);
-    void openAttachmentRequested(const QString &uid);
-    void viewAttachmentRequested(const QString &uid);
-    void shareAttachmentRequested(const QString &uid);
-    void taskListSettingsChanged();
-    void itemNeedsReload(const QString &uid);
-    void requestShowCalendarPreferences();
+    void scrollDragViewUpdated();
 
 private:
-    KDPrivateCloudSyncController *m_cloudController = nullptr;
-    QQmlEngine *m_engine = nullptr;
-    QObject *m_rootObject = nullptr;
-    bool m_startingUp = true;
+    // aiactionmapwidget_model.cpp
+    // A slot the documents call does its work in a twin named with a
+    // leading underscore, delay ms later, from arguments stored in members:
+    // the document's call returns before the scene changes.
+    using Twin = void (AIActionMapWidget::*)();
+    void deferToTwin(int delay, Twin twin) { QTimer::singleShot(delay, this, twin); }
+    void applyCollapseDefaults();
+    void replaceSelectionModel();
+    // Starts reload() delay ms later.
+    void scheduleReload(int delay);
+    bool searchIsActive() const;
+
+    // aiactionmapwidget_styles.cpp
+    void setDocumentLocations();
+    void applyMeasures();
+    void rememberStyle(int rememberedValue);
+    void switchViewStyle(KD_MapStyles style, double scale, bool rebuildFilteredRows);
+    int readNodeStyleSetting(const char *key, int defaultValue) const;
+    static int rememberedValueForMapStyle(int style);
+
+    // aiactionmapwidget_scene.cpp
+    void createLibraryModels(const QString &quickAccessLoader);
+    void publishToDocuments();
+    void applyContainerOverlays();
+    void applyStylesToBars();
+    // Out of the scene and the lists at once, freed once no handler of
+    // theirs runs: a rebuild may start inside a node's own call.
+    static void retireItem(QQuickItem *item);
+    void retireItems(QList<QQuickItem *> &items);
+
+    // aiactionmapwidget_nodes.cpp
+    QQmlComponent *componentFor(const QString &location);
+    QObject *createInContext(QQmlComponent *component, const QVariantMap &contextProperties);
+    void placeInContainer(QQuickItem *item);
+    void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
+
+    // aiactionmapwidget_values.cpp
+    NodeLookupCache *lookupsFor(ActionModel *model, NodeLookupCache &fallback) const;
+    void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
+    void loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector, NodeLookupCache &lookups);
+    void loadTaskDates(QQuickItem *node, const QModelIndex &index);
+    void loadInspectorExtras(QQuickItem *node, const QModelIndex &index);
+
+    // Shared members; their meaning is that of the controller's design.
+    QObject *_rootObject = nullptr;
+    QQuickItem *_sceneRoot = nullptr;
+    QPointer<QQmlEngine> _engine;
+    QObject *_globalsHandler = nullptr;
+    AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
+    KDPrivateCloudSyncController *_cloudSyncController = nullptr;
+    CalendarBarList *_calendarBarList = nullptr;
+    CalendarBarList *_durationBarList = nullptr;
+    QString _pickerbarCalendarDTS;
+    int _reviewPreSelection = 5;
+    int _reviewByDurationPreSelection = 2;
+    QPointer<ActionModel> _model;
+    // Owned by its model: the documents may hold it as long as the model lives.
+    QPointer<QItemSelectionModel> _selectionModel;
+    ProjectListModel *_focusModel = nullptr;
+    ProjectListModel *_projectModel = nullptr;
+    ProjectListModel *_contextModel = nullptr;
+    KD_MapStyles _mapStyle = KD_MapStyle_WBS;
+    KD_GroupingStyles _groupingStyle = KD_GroupingStyle_Ungrouped;
+    int _numberOfPreviewLines = 0;
+    double _scaleFactor = 1.0;
+    double _minimumScaleFactor = 0.25;
+    double _listScale = 1.0;
+    double _mindMapScale = 0.7;
+    double _wbsScale = 0.7;
+    double _kanbanScale = 1.0;
+    double _eisenhowerScale = 1.0;
+    double _ganttScale = 1.0;
+    int _dashboardColumnStyle = 0;
+    int _dashboardPanelSize = 460;
+    QString _currentProjectUID;
+    int _currentProjectType = 0;
+    bool _readOnly = true;
+    int _itemWidth = 0;
+    int _itemHeight = 44;
+    int _itemSpacingX = 0;
+    int _itemSpacingY = 0;
+    int _listIndent = 0;
+    int _listRowSpacing = 0;
+    int _wbsIndent = 0;
+    int _wbsRowSpacing = 0;
+    int _laneWidth = 0;
+    int _laneSpacing = 0;
+    int _laneInnerSpacing = 0;
+    int _laneCardInset = 0;
+    int _nodeUIStyle = 0;
+    int _colorMarkerStyle = 0;
+    int _textColorStyle = 0;
+    QList<QQuickItem *> _nodemap;
+    QList<QQuickItem *> _connectionmap;
+    QList<QQuickItem *> _dashboardframemap;
+    QList<QQuickItem *> _kanbanswimlanemap;
+    QQuickItem *_calendarPreviewItem = nullptr;
+    QStringList _collapsedItems;
+    int _nextNodeX = 0;
+    int _nextNodeY = 0;
+    int _rootNodeY = 0;
+    int _maxX = 0;
+    int _maxY = 0;
+    int _panelMaxNodeHeight = 0;
+    bool _reloadIsRunning = false;
+    bool _startupPrepIsRunning = true;
+    bool _runsOnTinyScreen = true;
+    AIActionDockContextMenuProxy *_contextMenuProxy = nullptr;
+    AIProjectDockContextMenuProxy *_libraryContextMenuProxy = nullptr;
+    int _membershipState = 0;
+    int _style = 0;
+    int _currentFilterSelector = -1;
+    int _currentFilterIndex = 0;
+    QStringList _projectFilterNames;
+    QStringList _contextFilterNames;
+    QString _nodeQML;
+    QString _connectionQML;
+    QString _calendarPreviewQML;
+    QString _contextPillQML;
+    QString _dashboardFrameQML;
+    QString _dashboardGraphQML;
+    QString _matrixFrameQML;
+    QString _swimLaneFrameQML;
+    QString _ratingServiceHost;
+
+    // One compiled component per document location and engine.
+    QHash<QString, QPointer<QQmlComponent>> m_components;
+    NodeLookupCache *m_buildLookups = nullptr;
     bool m_projectDockVisible = true;
     int m_itemSortOrder = 0;
     int m_aidFilter = 0;

@@ -1,0 +1,78 @@
+#pragma once
+
+// A task database, the scene controller on the stub main window, and what
+// the run leaves behind: QML warnings and the controller's trace of items
+// and functions it did not find.
+
+#include "tests/data/actionmodelfixture.h"
+#include "tests/support/qmlwarningguard.h"
+#include "tests/views/scenestage.h"
+
+#include <QSettings>
+#include <QtTest>
+
+inline QSettings sceneSettings()
+{
+    return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+}
+
+// An empty settings store with the interface scale fixed at 1.
+inline void resetSceneSettings(int uiScaleFactor = 0)
+{
+    QSettings settings = sceneSettings();
+    settings.clear();
+    settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
+    settings.setValue(QStringLiteral("appUIScaleFactor"), uiScaleFactor);
+    settings.sync();
+}
+
+// The calls of the stub window that begin with prefix.
+inline QStringList callsStartingWith(const QStringList &calls, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &call : calls) {
+        if (call.startsWith(prefix))
+            found << call;
+    }
+    return found;
+}
+
+inline QStringList nodeCalls(const QObject *node)
+{
+    return node->property("calls").toStringList();
+}
+
+struct SceneTest
+{
+    explicit SceneTest(bool finishStartup = true)
+        : tasks(TestDatabase::sqlite())
+    {
+        guard.watch(&stage.engine);
+        loadError = stage.load(finishStartup);
+    }
+
+    AIActionMapWidget &controller() { return *stage.controller; }
+
+    // A model of the list, kept alive by the fixture.
+    ActionModel *model(const ListOptions &options)
+    {
+        models.push_back(options.build(tasks.db));
+        return models.back().get();
+    }
+
+    // The list as the list controller shows it: recorded, then handed over.
+    ActionModel *show(const QString &uid, int type, const ListOptions &options)
+    {
+        controller().setCurrentProjectUID(uid, type);
+        ActionModel *shown = model(options);
+        controller().setModel(shown);
+        return shown;
+    }
+
+    TaskFixture tasks;
+    SceneTrace trace;
+    SceneStage stage;
+    QmlWarningGuard guard;
+    QString loadError;
+    std::vector<std::unique_ptr<ActionModel>> models;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+// The scene controller on the stub main window (scenestubs.qrc): the stage
+// of the scene tests, the scene probe and the scene benchmark.
+
+#include "app/kdglobalshandler.h"
+#include "app/qmltypes.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QStringList>
+
+#include <memory>
+
+class SceneStage
+{
+public:
+    SceneStage()
+        : globals(new KDGlobalsHandler(&engine))
+    {
+        QmlTypes::registerAll();
+        engine.rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globals);
+    }
+
+    ~SceneStage()
+    {
+        controller.reset();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Loads the stub window and sets the controller up on it, as the main
+    // window does at the end of its start-up. Empty on success.
+    QString load(bool finishStartup = true)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/scenestubs/SceneMainWindow.qml")));
+        window.reset(component.create());
+        if (!window)
+            return component.errorString();
+        controller = std::make_unique<AIActionMapWidget>();
+        controller->initSceneView(&engine, window.get());
+        if (finishStartup)
+            controller->startupFinised();
+        return QString();
+    }
+
+    QStringList calls() const { return window->property("calls").toStringList(); }
+    void clearCalls() { window->setProperty("calls", QVariantList()); }
+    QQuickItem *item(const QString &name) const { return window->findChild<QQuickItem *>(name); }
+
+    QQmlEngine engine;
+    KDGlobalsHandler *globals;
+    std::unique_ptr<QObject> window;
+    std::unique_ptr<AIActionMapWidget> controller;
+};
+
+// The controller's trace lines (items and functions it did not find),
+// collected while an instance lives.
+class SceneTrace
+{
+public:
+    SceneTrace()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tollibar.scene.debug=true"));
+        lines().clear();
+        previous() = qInstallMessageHandler(&SceneTrace::handle);
+    }
+
+    ~SceneTrace()
+    {
+        qInstallMessageHandler(previous());
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    QStringList misses() const { return lines(); }
+    void clear() { lines().clear(); }
+
+private:
+    static QStringList &lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && qstrcmp(context.category, "tollibar.scene") == 0) {
+            lines() << message;
+            return;
+        }
+        if (previous())
+            previous()(type, context, message);
+    }
+};

@@ -1,0 +1,123 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/values/kdhelper.h"
+#include "platform/dialogservice.h"
+#include "views/kdqmlhelper.h"
+
+#include <QMetaMethod>
+#include <QQuickItem>
+
+// Reaching the documents by object name, the one way of asking the user,
+// and the write guard.
+
+namespace {
+const int kMaxArguments = 8;
+
+// The method of that name taking exactly count arguments.
+QMetaMethod methodFor(const QObject *object, const char *name, int count)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() == name && method.parameterCount() == count)
+            return method;
+    }
+    return QMetaMethod();
+}
+
+QString describe(const QObject *object)
+{
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+}
+
+QQuickItem *AIActionMapWidget::itemWithName(const QString &name) const
+{
+    QQuickItem *item = nullptr;
+    if (name == QLatin1String("mapLayoutItem"))
+        item = _sceneRoot ? _sceneRoot
+                          : (_rootObject ? _rootObject->findChild<QQuickItem *>(name) : nullptr);
+    else if (_sceneRoot)
+        item = _sceneRoot->findChild<QQuickItem *>(name);
+    if (!item)
+        qCDebug(lcScene) << "no item" << name;
+    return item;
+}
+
+QVariant AIActionMapWidget::invokeOnItem(QObject *item, const char *function, const QVariantList &args) const
+{
+    if (!item)
+        return QVariant();
+    if (!KDQMLHelper::hasFunction(item, function) || args.size() > kMaxArguments) {
+        qCDebug(lcScene) << "no function" << function << "on" << describe(item);
+        return QVariant();
+    }
+    const QMetaMethod method = methodFor(item, function, args.size());
+    if (!method.isValid()) {
+        qCDebug(lcScene) << "no function" << function << "with" << args.size() << "arguments on" << describe(item);
+        return QVariant();
+    }
+    // Each argument converted to the parameter's type: a document
+    // function takes variants, a C++ slot its own types.
+    QVariantList values = args;
+    QGenericArgument generic[kMaxArguments];
+    for (int i = 0; i < values.size(); ++i) {
+        const int type = method.parameterType(i);
+        if (type != QMetaType::QVariant) {
+            values[i].convert(type);
+            generic[i] = QGenericArgument(QMetaType::typeName(type), values[i].constData());
+        } else {
+            generic[i] = QGenericArgument("QVariant", &values[i]);
+        }
+    }
+    QVariant result;
+    const bool returnsVariant = method.returnType() == QMetaType::QVariant;
+    const QGenericReturnArgument returned = returnsVariant ? Q_RETURN_ARG(QVariant, result)
+                                                           : QGenericReturnArgument();
+    method.invoke(item, Qt::DirectConnection, returned, generic[0], generic[1], generic[2], generic[3],
+                  generic[4], generic[5], generic[6], generic[7]);
+    return result;
+}
+
+QVariant AIActionMapWidget::invokeOnItem(const QString &itemName, const char *function,
+                                         const QVariantList &args) const
+{
+    return invokeOnItem(itemWithName(itemName), function, args);
+}
+
+void AIActionMapWidget::setOnItem(QObject *item, const char *property, const QVariant &value) const
+{
+    if (!item)
+        return;
+    if (item->metaObject()->indexOfProperty(property) < 0) {
+        qCDebug(lcScene) << "no property" << property << "on" << describe(item);
+        return;
+    }
+    item->setProperty(property, value);
+}
+
+void AIActionMapWidget::setOnItem(const QString &itemName, const char *property, const QVariant &value) const
+{
+    setOnItem(itemWithName(itemName), property, value);
+}
+
+int AIActionMapWidget::askQuestion(const QString &title, const QString &text, const QString &informativeText,
+                                   const QString &detailedText, const QString &infoButton,
+                                   const QString &cancelButton, const QString &confirmButton) const
+{
+    MessageDialogRequest request;
+    request.windowTitle = title;
+    request.text = text;
+    request.informativeText = informativeText;
+    request.detailedText = detailedText;
+    request.infoButton = infoButton;
+    request.cancelButton = cancelButton;
+    request.confirmButton = confirmButton;
+    return DialogService::instance()->execMessageDialog(request);
+}
+
+bool AIActionMapWidget::taskIsWritable(const QString &taskUID) const
+{
+    return !KDHelper::isTaskReadOnly(activeModel(), taskUID);
+}

@@ -1,0 +1,238 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "sync/aicloudlogininspectorhandler.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QTimer>
+
+// The model hand-over, the reload dispatch and the builders it reaches.
+
+namespace {
+const int kStyleSwitchReloadDelay = 50;
+const int kInvalidIndexReloadDelay = 100;
+const int kDeferredTwinDelay = 50;
+
+// A node's collapse key: its uid and its project uid.
+QString collapseKey(const QAbstractItemModel *model, int row, const QModelIndex &parent)
+{
+    return model->index(row, ActionModel::UIDColumn, parent).data().toString() + QLatin1Char(';')
+        + model->index(row, ActionModel::ProjectUIDColumn, parent).data().toString();
+}
+
+// Every Recently Completed group below parent, as collapse keys.
+void collectRecentlyCompleted(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &keys)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QString uid = model->index(row, ActionModel::UIDColumn, parent).data().toString();
+        if (uid == SpecialLists::InternalRecentlyCompleted)
+            keys << collapseKey(model, row, parent);
+        collectRecentlyCompleted(model, model->index(row, 0, parent), keys);
+    }
+}
+}
+
+void AIActionMapWidget::setModel(ActionModel *model, bool restore)
+{
+    if (_model) {
+        disconnect(_model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
+        disconnect(_model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+    }
+    if (model) {
+        connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+    }
+    _model = model;
+    _cloudLoginHandler->setModel(model);
+    replaceSelectionModel();
+    applyCollapseDefaults();
+    reloadFromModel(model, restore);
+}
+
+void AIActionMapWidget::replaceSelectionModel()
+{
+    _selectionModel = _model ? new QItemSelectionModel(_model, _model) : nullptr;
+}
+
+// The collapse state starts over with every model: Next Steps shows its
+// days closed, every other list its Recently Completed groups.
+void AIActionMapWidget::applyCollapseDefaults()
+{
+    _collapsedItems.clear();
+    if (!_model)
+        return;
+    if (_model->currentProjectUID() != SpecialLists::InternalReviewNextSteps) {
+        collectRecentlyCompleted(_model, QModelIndex(), _collapsedItems);
+        return;
+    }
+    for (int row = 0; row < _model->rowCount(); ++row) {
+        if (_model->rowCount(_model->index(row, 0)) > 0)
+            _collapsedItems << collapseKey(_model, row, QModelIndex());
+    }
+}
+
+bool AIActionMapWidget::searchIsActive() const
+{
+    return _model && !_model->searchString().isEmpty();
+}
+
+void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
+{
+    if (_startupPrepIsRunning)
+        return;
+    setInDragModeForContainer(false);
+    // A search shows its result as a task map in every style.
+    if (!searchIsActive()) {
+        if (_currentProjectUID == SpecialLists::InternalProjectDashboard) {
+            reloadDashboard();
+            return;
+        }
+        if (_mapStyle == KD_MapStyle_KANBAN) {
+            reloadKanbanBoard(restore);
+            return;
+        }
+        if (_mapStyle == KD_MapStyle_Eisenhower) {
+            reloadEisenhowerMatrix(restore);
+            return;
+        }
+    }
+    if (model == _model)
+        reloadTaskmap(restore, QString());
+    else
+        setModel(model, restore);
+}
+
+void AIActionMapWidget::reload(bool restore)
+{
+    hideContextMenu();
+    reloadFromModel(_model, restore);
+}
+
+void AIActionMapWidget::scheduleReload(int delay)
+{
+    QTimer::singleShot(delay, this, [this] { reload(); });
+}
+
+void AIActionMapWidget::reloadAndFocusDocument()
+{
+    reload();
+    invokeOnItem(QStringLiteral("mapContainer"), "setFocus");
+}
+
+void AIActionMapWidget::_reloadFromModel()
+{
+    if (!_sceneRoot)
+        return;
+    invokeOnItem(QStringLiteral("mapBackground"), "update");
+}
+
+void AIActionMapWidget::_requestReload()
+{
+    if (_mapStyle == KD_MapStyle_KANBAN)
+        reloadKanbanBoard(true);
+    else
+        emit requestReload();
+}
+
+void AIActionMapWidget::prepareModelChange()
+{
+    hideLibraryInspector();
+    if (_readOnly)
+        return;
+    saveCachedUpdate();
+    endEdit(true);
+}
+
+void AIActionMapWidget::layoutChanged()
+{
+    if (_mapStyle != KD_MapStyle_KANBAN)
+        scheduleReload(kStyleSwitchReloadDelay);
+}
+
+// Not built yet: node reloads after row changes.
+void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    Q_UNUSED(topLeft)
+    Q_UNUSED(bottomRight)
+}
+
+void AIActionMapWidget::viewStyleChanged()
+{
+    replaceSelectionModel();
+    applyCollapseDefaults();
+    reloadFromModel(_model, false);
+}
+
+void AIActionMapWidget::update(const QModelIndex &index)
+{
+    if (isEditing())
+        return;
+    saveCachedUpdate();
+    if (index.isValid())
+        reloadNode(index);
+    else
+        scheduleReload(kInvalidIndexReloadDelay);
+}
+
+void AIActionMapWidget::update()
+{
+}
+
+void AIActionMapWidget::changeDB(QSqlDatabase db)
+{
+    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (library)
+            library->changeDB(db, false);
+    }
+}
+
+void AIActionMapWidget::dbConnectionDidChange()
+{
+    deferToTwin(kDeferredTwinDelay, &AIActionMapWidget::_dbConnectionDidChange);
+}
+
+void AIActionMapWidget::_dbConnectionDidChange()
+{
+    const QSqlDatabase db = KDDBHelper::masterDatabase();
+    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (library)
+            library->reloadItems(db);
+    }
+}
+
+// --- the builders: not built yet beyond preparing the scroll view ---
+
+void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
+{
+    Q_UNUSED(restore)
+    Q_UNUSED(selectUIDAfterReload)
+    resetSceneView();
+    if (_mapStyle == KD_MapStyle_Tree)
+        setupFlickableForList();
+    else
+        setupFlickableForMap();
+}
+
+void AIActionMapWidget::reloadDashboard()
+{
+    setupFlickableForDashboard();
+    resetSceneView();
+}
+
+void AIActionMapWidget::reloadKanbanBoard(bool restore)
+{
+    Q_UNUSED(restore)
+    setupFlickableForKanbanBoard();
+    resetSceneView();
+}
+
+void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
+{
+    Q_UNUSED(restore)
+    setupFlickableForMatrix();
+    resetSceneView();
+}

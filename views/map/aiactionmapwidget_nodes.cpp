@@ -1,0 +1,182 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/pickers/kdcalendarmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
+#include "views/kdgraphicslineitem.h"
+#include "views/map/nodelookupcache.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+
+// The node, connector line and calendar preview items of the scene.
+
+namespace {
+bool startsWithBuiltInList(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
+}
+}
+
+// Compiled once per engine: a rebuild of thousands of nodes must not parse
+// the document again for each of them.
+QQmlComponent *AIActionMapWidget::componentFor(const QString &location)
+{
+    if (!_engine)
+        return nullptr;
+    QPointer<QQmlComponent> &component = m_components[location];
+    if (!component) {
+        component = new QQmlComponent(_engine, QUrl(location), QQmlComponent::PreferSynchronous, _engine);
+        if (component->isError())
+            qCDebug(lcScene) << "document" << location << component->errorString();
+    }
+    return component;
+}
+
+// The object lives in a context of its own, released with the object.
+QObject *AIActionMapWidget::createInContext(QQmlComponent *component, const QVariantMap &contextProperties)
+{
+    if (!component || !component->isReady())
+        return nullptr;
+    auto *context = new QQmlContext(_engine->rootContext());
+    for (auto it = contextProperties.cbegin(); it != contextProperties.cend(); ++it)
+        context->setContextProperty(it.key(), it.value());
+    QObject *object = component->create(context);
+    if (!object) {
+        qCDebug(lcScene) << "document" << component->url().toString() << component->errorString();
+        delete context;
+        return nullptr;
+    }
+    context->setParent(object);
+    return object;
+}
+
+void AIActionMapWidget::placeInContainer(QQuickItem *item)
+{
+    QQuickItem *container = itemWithName(QStringLiteral("mapContainer"));
+    if (!container)
+        return;
+    item->setParent(container);
+    item->setParentItem(container);
+}
+
+QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &uid,
+                                             const QString &projectUID, const QString &type,
+                                             const QString &title, int x, int y)
+{
+    const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    const QVariantMap contextProperties = {
+        {QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler)},
+        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+        {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
+        {QStringLiteral("qtInputDisplayDateSetting"), settings.value(QStringLiteral("itemListDisplayDate"), 0).toInt()},
+        {QStringLiteral("mapContainer"),
+         QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->findChild<QQuickItem *>(QStringLiteral("mapContainer"))
+                                                  : nullptr)},
+    };
+    QObject *object = createInContext(componentFor(_nodeQML), contextProperties);
+    auto *node = qobject_cast<QQuickItem *>(object);
+    if (!node) {
+        delete object;
+        return nullptr;
+    }
+    const auto *model = qobject_cast<const ActionModel *>(index.model());
+    node->setObjectName(uid);
+    setOnItem(node, "itemUID", uid);
+    setOnItem(node, "itemModelIndex", QVariant::fromValue(index));
+    setOnItem(node, "isFlatModel", model && model->isFlatModel());
+    placeInContainer(node);
+    setOnItem(node, "pixelScaleFactor", KDHelper::pixelScaleFactor() * _scaleFactor);
+    setOnItem(node, "numberOfPreviewLines", _numberOfPreviewLines);
+    loadValuesInNode(node, type, index, false);
+    setOnItem(node, "currentProjectType", model ? model->currentLoadflag() : 0);
+    setOnItem(node, "mapStyle", int(_mapStyle));
+    setOnItem(node, "nodeStyle", _nodeUIStyle);
+    setOnItem(node, "colorMarkerStyle", _colorMarkerStyle);
+    setOnItem(node, "textColorStyle", _textColorStyle);
+    invokeOnItem(node, "updateNodeLayout");
+    if (_mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS)
+        invokeOnItem(node, "setCollapsedIndicatorStyle", {1});
+    invokeOnItem(node, "setTitle", {title});
+    applyNodeEditModes(node, type, projectUID);
+    NodeLookupCache single(_model);
+    setOnItem(node, "itemIsReadOnly", lookupsFor(_model, single)->projectIsReadOnly(projectUID));
+    node->setX(x);
+    node->setY(y);
+    _itemHeight = int(node->height());
+    _itemWidth = int(node->width());
+    return node;
+}
+
+// Read-only lists take no edits, drags or drops; built-in lists keep their
+// headers' names; finished and removed tasks accept no drops.
+void AIActionMapWidget::applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID)
+{
+    if (_readOnly) {
+        invokeOnItem(node, "disableEditMode");
+        invokeOnItem(node, "disableDragMode");
+        invokeOnItem(node, "disableDropMode");
+        return;
+    }
+    if (!type.isEmpty() && startsWithBuiltInList(projectUID))
+        invokeOnItem(node, "disableEditMode");
+    if (type.isEmpty() && _currentProjectUID.startsWith(QLatin1String("GLOBAL"))
+        && _currentProjectUID != QLatin1String("GLOBAL INBOX"))
+        invokeOnItem(node, "disableDropMode");
+}
+
+KDGraphicsLineItem *AIActionMapWidget::createMapConnection(int startX, int startY, int endX, int endY, int lineStyle)
+{
+    QObject *object = createInContext(componentFor(_connectionQML), {});
+    auto *line = qobject_cast<KDGraphicsLineItem *>(object);
+    if (!line) {
+        delete object;
+        return nullptr;
+    }
+    placeInContainer(line);
+    line->setX(startX);
+    line->setY(startY);
+    line->setWidth(endX - startX);
+    line->setHeight(endY - startY);
+    line->setLineStyle(lineStyle);
+    return line;
+}
+
+QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, const QDateTime &end)
+{
+    auto *calendar = new KDCalendarModel(start, end);
+    calendar->setEventStore(nullptr);
+    const QVariantMap contextProperties = {
+        {QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler)},
+        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+        {QStringLiteral("calendarSelectionModel"), QVariant::fromValue<QObject *>(calendar)},
+    };
+    QObject *object = createInContext(componentFor(_calendarPreviewQML), contextProperties);
+    auto *preview = qobject_cast<QQuickItem *>(object);
+    if (!preview) {
+        delete object;
+        delete calendar;
+        return nullptr;
+    }
+    // The calendar goes with the preview.
+    calendar->setParent(preview);
+    placeInContainer(preview);
+    setOnItem(QStringLiteral("mapContainer"), "documentPixelScaleFactor", KDHelper::pixelScaleFactor() * _scaleFactor);
+    return preview;
+}
+
+void AIActionMapWidget::beginBuildLookups()
+{
+    endBuildLookups();
+    m_buildLookups = new NodeLookupCache(_model);
+}
+
+void AIActionMapWidget::endBuildLookups()
+{
+    delete m_buildLookups;
+    m_buildLookups = nullptr;
+}

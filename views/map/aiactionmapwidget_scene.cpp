@@ -1,0 +1,198 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/library/projectlistmodel.h"
+#include "data/pickers/calendarbarlist.h"
+#include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
+#include "sync/aicloudlogininspectorhandler.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+
+// The scene set-up at start-up, the reset before every build and the
+// scroll view's modes.
+
+namespace {
+QVariant objectValue(QObject *object)
+{
+    return QVariant::fromValue(object);
+}
+}
+
+void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
+{
+    _nodemap.clear();
+    _connectionmap.clear();
+    if (_engine != engine)
+        m_components.clear();
+    _engine = engine;
+    _rootObject = rootObject;
+    _runsOnTinyScreen = false;
+    _sceneRoot = nullptr;
+    _sceneRoot = itemWithName(QStringLiteral("mapLayoutItem"));
+    if (!engine)
+        return;
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), KDHelper::pixelScaleFactor());
+    initRibbonUIFromSettings();
+
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), true);
+    context->setContextProperty(QStringLiteral("qtProjectDockVisible"),
+                                settings.value(QStringLiteral("MainWindow/projectDock"), true).toBool());
+    createLibraryModels(settings.value(QStringLiteral("QuickAccessLoader"), QStringLiteral("QUICK_FLAGGED")).toString());
+    publishToDocuments();
+    // Not built yet: the stored background of the task area is applied by
+    // the interface styles.
+    if (QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"))) {
+        if (scrollView->metaObject()->indexOfSignal("scrollViewMoved()") >= 0)
+            connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
+        else
+            qCDebug(lcScene) << "no signal scrollViewMoved on mapScrollView";
+    }
+    reloadCloudSyncStatus();
+}
+
+void AIActionMapWidget::createLibraryModels(const QString &quickAccessLoader)
+{
+    const QSqlDatabase db = KDDBHelper::masterDatabase();
+    auto make = [&](int kind, const QString &loader) {
+        auto *library = new ProjectListModel(db, QString(), QString(), 0, 0, kind, loader, true, false, this);
+        library->setPrivateCloudSyncController(_cloudSyncController);
+        return library;
+    };
+    _focusModel = make(0, quickAccessLoader);
+    _projectModel = make(1, QString());
+    _contextModel = make(2, QString());
+}
+
+void AIActionMapWidget::publishToDocuments()
+{
+    QQmlContext *context = _engine->rootContext();
+    // The global handler is the application's; take the published one
+    // when none was handed over.
+    if (!_globalsHandler)
+        _globalsHandler = context->contextProperty(QStringLiteral("kdGlobalsHandler")).value<QObject *>();
+    context->setContextProperty(QStringLiteral("focusSelectionModel"), objectValue(_focusModel));
+    context->setContextProperty(QStringLiteral("projectSelectionModel"), objectValue(_projectModel));
+    context->setContextProperty(QStringLiteral("contextSelectionModel"), objectValue(_contextModel));
+    context->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"), objectValue(_calendarBarList));
+    context->setContextProperty(QStringLiteral("sideBarFilterDurationButtonModel"), objectValue(_durationBarList));
+    context->setContextProperty(QStringLiteral("QtHandler"), objectValue(this));
+    context->setContextProperty(QStringLiteral("kdGlobalsHandler"), objectValue(_globalsHandler));
+    context->setContextProperty(QStringLiteral("QtApplicationHandler"), objectValue(parent()));
+    context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), objectValue(_cloudLoginHandler));
+}
+
+void AIActionMapWidget::retireItem(QQuickItem *item)
+{
+    if (!item)
+        return;
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+
+void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
+{
+    for (QQuickItem *item : qAsConst(items))
+        retireItem(item);
+    items.clear();
+}
+
+void AIActionMapWidget::resetSceneView()
+{
+    retireItem(_calendarPreviewItem);
+    _calendarPreviewItem = nullptr;
+    retireItems(_nodemap);
+    retireItems(_connectionmap);
+    retireItems(_dashboardframemap);
+    retireItems(_kanbanswimlanemap);
+    unlockScrollInList();
+    if (_sceneRoot) {
+        setOnItem(_sceneRoot, "uiScaleFactor", _scaleFactor);
+        applyContainerOverlays();
+    }
+    loadProjectDashboardMenuFromSettings();
+    applyStylesToBars();
+    loadInspectorUIStyle();
+    reloadCloudSyncStatus();
+    loadNodeUIStyle(_mapStyle);
+}
+
+// Which settings overlays and whether the title menu the container offers
+// for the list about to be shown.
+void AIActionMapWidget::applyContainerOverlays()
+{
+    bool project = false;
+    bool context = false;
+    bool dashboard = false;
+    bool titleMenu = true;
+    if (searchIsActive()) {
+        titleMenu = false;
+    } else if (_currentProjectUID == QLatin1String("INTERNAL PROJECT DASHBOARD")) {
+        dashboard = true;
+    } else if (_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
+               || _currentProjectUID.startsWith(QLatin1String("INTERNAL"))) {
+        titleMenu = _currentProjectUID == QLatin1String("GLOBAL INBOX");
+    } else {
+        project = _currentProjectType == 0;
+        context = _currentProjectType == 1;
+    }
+    invokeOnItem(_sceneRoot, "setProjectSettingsOverlayEnabled", {project});
+    invokeOnItem(_sceneRoot, "setContextSettingsOverlayEnabled", {context});
+    invokeOnItem(_sceneRoot, "setDashboardSettingsOverlayEnabled", {dashboard});
+    invokeOnItem(_sceneRoot, "setTitleOptionsMenuEnabled", {titleMenu});
+}
+
+void AIActionMapWidget::applyStylesToBars()
+{
+    if (!_sceneRoot)
+        return;
+    setOnItem(QStringLiteral("mapExtRibbonBar"), "currentMapStyle", int(_mapStyle));
+    if (QQuickItem *topBar = itemWithName(QStringLiteral("mapExtTopBar"))) {
+        setOnItem(topBar, "currentMapStyle", int(_mapStyle));
+        setOnItem(topBar, "currentGroupingStyle", int(_groupingStyle));
+        setOnItem(topBar, "currentColumnStyle", _dashboardColumnStyle - 1);
+        setOnItem(topBar, "currentScaleFactor", _scaleFactor);
+    }
+}
+
+void AIActionMapWidget::setupFlickableForList()
+{
+    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForList");
+}
+
+void AIActionMapWidget::setupFlickableForMap()
+{
+    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForMap");
+}
+
+void AIActionMapWidget::setupFlickableForDashboard()
+{
+    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForDashboard");
+}
+
+void AIActionMapWidget::setupFlickableForMatrix()
+{
+    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForMatrix");
+}
+
+void AIActionMapWidget::setupFlickableForKanbanBoard()
+{
+    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForKanbanBoard");
+}
+
+void AIActionMapWidget::lockScrollInList()
+{
+    invokeOnItem(QStringLiteral("mapScrollView"), "lockFlickable");
+}
+
+void AIActionMapWidget::unlockScrollInList()
+{
+    invokeOnItem(QStringLiteral("mapScrollView"), "unlockFlickable");
+}

@@ -1,0 +1,270 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "views/map/mapmeasures.h"
+
+#include <QSettings>
+
+// View styles, the scene scale with the layout measures it gives, node
+// styles and grouping.
+
+namespace {
+const int kStyleSwitchReloadDelay = 50;
+const int kNoNodeStyleStored = -2;
+
+QSettings appSettings()
+{
+    return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+}
+
+QString nodeDocumentForStyle(int style)
+{
+    if (style == AIActionMapWidget::KD_MapStyle_MindMap || style == AIActionMapWidget::KD_MapStyle_WBS)
+        return QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml");
+    if (style == AIActionMapWidget::KD_MapStyle_KANBAN)
+        return QStringLiteral("qrc:/QMLUI/Map/ItemViewKanban.qml");
+    return QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml");
+}
+
+// The node style setting of a style; none for the panel and Gantt styles.
+const char *nodeStyleKey(int style, int *defaultValue)
+{
+    switch (style) {
+    case AIActionMapWidget::KD_MapStyle_MindMap:
+        *defaultValue = 0;
+        return "lrDiagramViewNodeStyle";
+    case AIActionMapWidget::KD_MapStyle_WBS:
+        *defaultValue = 1;
+        return "wbsViewNodeStyle";
+    case AIActionMapWidget::KD_MapStyle_Tree:
+        *defaultValue = 0;
+        return "taskViewNodeStyle";
+    case AIActionMapWidget::KD_MapStyle_KANBAN:
+        *defaultValue = 1;
+        return "kanbanViewNodeStyle";
+    default:
+        return nullptr;
+    }
+}
+}
+
+void AIActionMapWidget::setDocumentLocations()
+{
+    _nodeQML = nodeDocumentForStyle(_mapStyle);
+    _connectionQML = QStringLiteral("qrc:/QMLUI/Map/ConnectionViewBasic.qml");
+    _calendarPreviewQML = QStringLiteral("qrc:/QMLUI/Map/ItemCalendarPreview.qml");
+    _contextPillQML = QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml");
+    _dashboardFrameQML = QStringLiteral("qrc:/QMLUI/Map/DashboardFrame.qml");
+    _dashboardGraphQML = QStringLiteral("qrc:/QMLUI/Map/DashboardGraphCompletion.qml");
+    _matrixFrameQML = QStringLiteral("qrc:/QMLUI/Map/MatrixFrame.qml");
+    _swimLaneFrameQML = QStringLiteral("qrc:/QMLUI/Map/KanbanSwimLaneFrame.qml");
+}
+
+double AIActionMapWidget::rememberedScaleForMapStyle(int style) const
+{
+    switch (style) {
+    case KD_MapStyle_MindMap:
+        return _mindMapScale;
+    case KD_MapStyle_WBS:
+        return _wbsScale;
+    case KD_MapStyle_KANBAN:
+        return _kanbanScale;
+    case KD_MapStyle_Dashboard:
+        return scaleForDashboardColumnStyle(_dashboardColumnStyle);
+    case KD_MapStyle_Eisenhower:
+        return _eisenhowerScale;
+    default:
+        return _listScale;
+    }
+}
+
+void AIActionMapWidget::setMapStyle(KD_MapStyles style, bool autoLoadPreviewSettings)
+{
+    _mapStyle = style;
+    setScaleFactor(rememberedScaleForMapStyle(style), false);
+    setDocumentLocations();
+    if (autoLoadPreviewSettings)
+        loadNodeStyleOptionsForMapStyle(style);
+}
+
+double AIActionMapWidget::scaleForDashboardColumnStyle(int columnStyle)
+{
+    if (columnStyle == 2 || columnStyle == 5)
+        return 0.5;
+    if (columnStyle == 3 || columnStyle == 6)
+        return 0.8;
+    return 1.0;
+}
+
+void AIActionMapWidget::applyMeasures()
+{
+    const MapMeasures m =
+        MapMeasures::compute(KDHelper::pixelScaleFactor(), _scaleFactor, _runsOnTinyScreen, _nodeUIStyle);
+    _itemWidth = m.itemWidth;
+    _itemHeight = m.itemHeight;
+    _itemSpacingX = m.itemSpacingX;
+    _itemSpacingY = m.itemSpacingY;
+    _listIndent = m.listIndent;
+    _listRowSpacing = m.listRowSpacing;
+    _wbsIndent = m.wbsIndent;
+    _wbsRowSpacing = m.wbsRowSpacing;
+    _laneWidth = m.laneWidth;
+    _laneSpacing = m.laneSpacing;
+    _laneInnerSpacing = m.laneInnerSpacing;
+    _laneCardInset = m.laneCardInset;
+}
+
+void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
+{
+    _scaleFactor = factor;
+    applyMeasures();
+    switch (_mapStyle) {
+    case KD_MapStyle_Tree:
+        _listScale = factor;
+        break;
+    case KD_MapStyle_MindMap:
+        _mindMapScale = factor;
+        break;
+    case KD_MapStyle_WBS:
+        _wbsScale = factor;
+        break;
+    case KD_MapStyle_KANBAN:
+        _kanbanScale = factor;
+        break;
+    case KD_MapStyle_Eisenhower:
+        _eisenhowerScale = factor;
+        break;
+    case KD_MapStyle_Gantt:
+        _ganttScale = factor;
+        break;
+    case KD_MapStyle_Dashboard:
+        break;
+    }
+    if (setNeedsReload) {
+        hideContextMenu();
+        reloadFromModel(_model, true);
+    }
+    emit scaleFactorChanged(factor);
+}
+
+int AIActionMapWidget::readNodeStyleSetting(const char *key, int defaultValue) const
+{
+    return appSettings().value(QLatin1String(key), defaultValue).toInt();
+}
+
+void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(KD_MapStyles style)
+{
+    int defaultValue = 0;
+    const char *key = nodeStyleKey(style, &defaultValue);
+    if (!key) {
+        setNumberOfPreviewLines(0);
+        return;
+    }
+    const int stored = readNodeStyleSetting(key, defaultValue);
+    if (stored != kNoNodeStyleStored)
+        setNumberOfPreviewLines(stored);
+}
+
+int AIActionMapWidget::defaultNodeStyleForMapStyle(int style) const
+{
+    int unused = 0;
+    const char *key = nodeStyleKey(style, &unused);
+    if (!key)
+        return 0;
+    const int stored = readNodeStyleSetting(key, 0);
+    return stored == kNoNodeStyleStored ? 0 : stored;
+}
+
+int AIActionMapWidget::rememberedValueForMapStyle(int style)
+{
+    switch (style) {
+    case KD_MapStyle_MindMap:
+        return 2;
+    case KD_MapStyle_WBS:
+        return 3;
+    case KD_MapStyle_Tree:
+        return 1;
+    default:
+        return style;
+    }
+}
+
+void AIActionMapWidget::rememberStyle(int rememberedValue)
+{
+    if (_currentProjectUID == SpecialLists::GlobalInbox)
+        appSettings().setValue(QStringLiteral("taskViewDefaultStyleForInboxRemember"), rememberedValue);
+    else if (_currentProjectType == 0 || _currentProjectType == 3)
+        appSettings().setValue(QStringLiteral("taskViewDefaultStyleForProjectsRemember"), rememberedValue);
+}
+
+// The sequence every view-style slot shares; the dashboard is not
+// remembered and comes back at the list scale.
+void AIActionMapWidget::switchViewStyle(KD_MapStyles style, double scale, bool rebuildFilteredRows)
+{
+    if (style != KD_MapStyle_Dashboard)
+        rememberStyle(rememberedValueForMapStyle(style));
+    // The board and the matrix filter the model's rows: the outline styles
+    // need them all back.
+    const bool filteredStyle =
+        _mapStyle == KD_MapStyle_KANBAN || _mapStyle == KD_MapStyle_Eisenhower || _mapStyle == KD_MapStyle_Gantt;
+    if (rebuildFilteredRows && filteredStyle && _model)
+        _model->reloadItems();
+    setMapStyle(style, false);
+    switch (style) {
+    case KD_MapStyle_Dashboard:
+    case KD_MapStyle_Eisenhower:
+    case KD_MapStyle_Gantt:
+        setNumberOfPreviewLines(0);
+        break;
+    default:
+        loadNodeStyleOptionsForMapStyle(style);
+        break;
+    }
+    const double remembered = style == KD_MapStyle_Dashboard ? _listScale : rememberedScaleForMapStyle(style);
+    setScaleFactor(scale < _minimumScaleFactor ? remembered : scale, false);
+    scheduleReload(kStyleSwitchReloadDelay);
+    emit actionListDisplayTypeChanged();
+}
+
+void AIActionMapWidget::viewAsList(double scale)
+{
+    // The dashboard list's list style is the dashboard.
+    const bool dashboard = _currentProjectUID == SpecialLists::InternalProjectDashboard;
+    switchViewStyle(dashboard ? KD_MapStyle_Dashboard : KD_MapStyle_Tree, scale, true);
+}
+
+void AIActionMapWidget::viewAsMindMap(double scale)
+{
+    switchViewStyle(KD_MapStyle_MindMap, scale, true);
+}
+
+void AIActionMapWidget::viewAsWBS(double scale)
+{
+    switchViewStyle(KD_MapStyle_WBS, scale, true);
+}
+
+void AIActionMapWidget::viewAsKanban(double scale)
+{
+    switchViewStyle(KD_MapStyle_KANBAN, scale, false);
+}
+
+void AIActionMapWidget::viewAsEisenhower(double scale)
+{
+    switchViewStyle(KD_MapStyle_Eisenhower, scale, false);
+}
+
+void AIActionMapWidget::viewAsGantt(double scale)
+{
+    switchViewStyle(KD_MapStyle_Gantt, scale, false);
+}
+
+void AIActionMapWidget::applyGroupingStyle(int style)
+{
+    const QString listUID = _model ? _model->currentProjectUID() : QString();
+    if (listUID.startsWith(QLatin1String("INTERNAL REVIEW")))
+        appSettings().setValue(QStringLiteral("defaultGroupingStyleFor") + listUID, style);
+    _groupingStyle = KD_GroupingStyles(style);
+    emit taskListSettingsChanged();
+}

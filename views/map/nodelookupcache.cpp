@@ -1,0 +1,75 @@
+#include "views/map/nodelookupcache.h"
+
+#include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
+
+namespace {
+// The stored answer for key, or the one ask() gives, kept for next time.
+template <typename T, typename Ask>
+T remembered(QHash<QString, T> &store, const QString &key, Ask ask)
+{
+    const auto found = store.constFind(key);
+    if (found != store.constEnd())
+        return found.value();
+    const T value = ask();
+    store.insert(key, value);
+    return value;
+}
+}
+
+NodeLookupCache::NodeLookupCache(ActionModel *model)
+    : m_model(model)
+{
+}
+
+QString NodeLookupCache::projectName(const QString &projectUID)
+{
+    if (!m_model)
+        return QString();
+    return remembered(m_projectNames, projectUID,
+                      [&] { return m_model->getProjectNameForProjectUID(projectUID, false); });
+}
+
+QString NodeLookupCache::projectCategory(const QString &projectUID)
+{
+    if (!m_model)
+        return QString();
+    return remembered(m_projectCategories, projectUID,
+                      [&] { return m_model->getProjectCategoryForProjectUID(projectUID); });
+}
+
+bool NodeLookupCache::projectIsReadOnly(const QString &projectUID)
+{
+    if (!m_model)
+        return false;
+    return remembered(m_readOnlyProjects, projectUID,
+                      [&] { return KDHelper::isProjectReadOnly(m_model, false, projectUID); });
+}
+
+QString NodeLookupCache::swimLaneName(const QString &laneUID)
+{
+    if (!m_model)
+        return QString();
+    return remembered(m_laneNames, laneUID, [&] { return m_model->getSwimLaneNameForSwimLaneUID(laneUID, false); });
+}
+
+int NodeLookupCache::attachmentCount(const QString &taskUID)
+{
+    if (!m_model)
+        return 0;
+    return remembered(m_attachmentCounts, taskUID, [&] { return m_model->getAttachmentCountForUID(taskUID); });
+}
+
+bool NodeLookupCache::hasOpenSubtasks(const QString &taskUID)
+{
+    if (!m_model)
+        return false;
+    return remembered(m_openSubtasks, taskUID, [&] { return m_model->hasOpenSubtasks(taskUID); });
+}
+
+QString NodeLookupCache::createdDTS(const QString &taskUID)
+{
+    if (!m_model)
+        return QString();
+    return remembered(m_created, taskUID, [&] { return m_model->getCreatedDTSForUID(taskUID); });
+}
