@@ -238,6 +238,9 @@ void initMyDayView()
     handler->setRootObject(view->rootObject());
     if (globals().mainWindowController)
         connectMyDayToController(handler, globals().mainWindowController);
+    // The controllers below the application layer reach the window this way.
+    KDQMLHelper::setMyDayHooks({globalShowMyDayView, globalHideMyDayView, globalToggleMyDayView,
+                                globalIsMyDayViewVisible});
 }
 
 void globalShowMyDayView(const QString &preloadTaskList)

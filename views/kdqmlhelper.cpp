@@ -1,32 +1,80 @@
 #include "views/kdqmlhelper.h"
 
+#include "data/db/kddebugstream.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QLinearGradient>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QStandardPaths>
 
 namespace {
-QPointer<QObject> &rootStorage()
+const char *const kHandlerProperty[] = {"messageDialogHandler", "messageInputHandler", "messageRatingInputHandler"};
+
+struct SharedState
 {
-    static QPointer<QObject> root;
-    return root;
+    QPointer<QObject> root;
+    // The helper waiting on each dialog kind: the document holds one dialog
+    // of each kind, so a second request would take over the handler
+    // property and leave the first caller's loop without an end.
+    KDQMLHelper *waiting[3] = {nullptr, nullptr, nullptr};
+    KDQMLHelper::MyDayHooks myDay;
+};
+
+SharedState &shared()
+{
+    static SharedState state;
+    return state;
+}
+
+int registerHelperType()
+{
+    return qRegisterMetaType<KDQMLHelper *>();
+}
+
+// Calls a document function synchronously with up to ten values.
+bool invokeDocument(QObject *target, const char *function, const QVariantList &arguments,
+                    QVariant *result = nullptr)
+{
+    QGenericArgument args[10];
+    for (int i = 0; i < arguments.size() && i < 10; ++i)
+        args[i] = Q_ARG(QVariant, arguments.at(i));
+    QVariant ignored;
+    return QMetaObject::invokeMethod(target, function, Qt::DirectConnection,
+                                     Q_RETURN_ARG(QVariant, result ? *result : ignored), args[0], args[1],
+                                     args[2], args[3], args[4], args[5], args[6], args[7], args[8], args[9]);
 }
 }
 
 KDQMLHelper::KDQMLHelper(QObject *parent)
     : QObject(parent)
 {
+    static const int helperType = registerHelperType();
+    Q_UNUSED(helperType)
+}
+
+KDQMLHelper::~KDQMLHelper()
+{
+    for (KDQMLHelper *&waiting : shared().waiting) {
+        if (waiting == this)
+            waiting = nullptr;
+    }
 }
 
 QObject *KDQMLHelper::applicationRootObject()
 {
-    return rootStorage().data();
+    return shared().root.data();
 }
 
 void KDQMLHelper::setApplicationRootObject(QObject *root)
 {
-    rootStorage() = root;
+    shared().root = root;
 }
 
 bool KDQMLHelper::applicationOffersMessageDialog()
@@ -52,19 +100,39 @@ int KDQMLHelper::execDialogForApplication(const QString &title, const QString &t
                                           const QString &infoButtonLabel, const QString &cancelButtonLabel,
                                           const QString &confirmButtonLabel)
 {
-    Q_UNUSED(title)
-    Q_UNUSED(text)
-    Q_UNUSED(informativeText)
-    Q_UNUSED(detailedText)
+    return waitForDialog(MessageDialog, "prepMessageDialog", {title, text, informativeText, detailedText},
+                         "showMessageDialogWithButtons", {infoButtonLabel, cancelButtonLabel, confirmButtonLabel});
+}
+
+int KDQMLHelper::execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
+                                         const QString &detailedText, const QString &infoButtonLabel,
+                                         const QString &cancelButtonLabel, const QString &confirmButtonLabel,
+                                         const QString &value)
+{
+    return waitForDialog(InputDialog, "prepInputDialog", {title, text, informativeText, detailedText, value},
+                         "showInputDialogWithButtons", {infoButtonLabel, cancelButtonLabel, confirmButtonLabel});
+}
+
+int KDQMLHelper::execRatingInputForApplication(const QString &title, const QString &text,
+                                               const QString &informativeTextForLocalReview,
+                                               const QString &informativeTextForAppStoreReview,
+                                               const QString &replyText, const QString &detailedText,
+                                               const QString &infoButtonLabel, const QString &cancelButtonLabel,
+                                               const QString &confirmButtonLabel, const QString &reviewText,
+                                               int initialRating)
+{
     Q_UNUSED(infoButtonLabel)
     Q_UNUSED(cancelButtonLabel)
     Q_UNUSED(confirmButtonLabel)
-    return 0;
+    return waitForDialog(RatingDialog, "prepRatingInputDialog",
+                         {title, text, informativeTextForLocalReview, informativeTextForAppStoreReview, replyText,
+                          detailedText, reviewText, initialRating},
+                         "showRatingInputDialogWithDefaultButtons", {});
 }
 
 int KDQMLHelper::execSimpleDialogWithCloseButton(const QString &title, const QString &detailedText)
 {
-    return execDialogForApplication(title, title, QString(), detailedText, QString(), QString(), tr("Close"));
+    return execDialogForApplication(title, title, detailedText, QString(), QString(), QString(), tr("Close"));
 }
 
 void KDQMLHelper::quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel)
@@ -72,23 +140,219 @@ void KDQMLHelper::quickInfoDialog(const QString &text, const QString &informativ
     execDialogForApplication(text, text, informativeText, QString(), QString(), QString(), buttonLabel);
 }
 
-QString KDQMLHelper::getPathFromQMLFolder(const QString &fileName) const
+int KDQMLHelper::waitForDialog(DialogKind kind, const char *prepFunction, const QVariantList &prepArguments,
+                               const char *showFunction, const QVariantList &showArguments)
 {
-    return QStringLiteral("qrc:/QMLUI/") + fileName;
+    QObject *root = applicationRootObject();
+    if (!root || m_runningLoop)
+        return 0;
+    KDQMLHelper *&waiting = shared().waiting[kind];
+    if (waiting) {
+        kdDebug() << "KDQMLHelper: a dialog of this kind is already open, request refused:"
+                  << prepArguments.value(0).toString();
+        return 0;
+    }
+    waiting = this;
+    root->setProperty(kHandlerProperty[kind], QVariant::fromValue(this));
+    invokeDocument(root, prepFunction, prepArguments);
+    invokeDocument(root, showFunction, showArguments);
+
+    m_lastResult = 0;
+    QEventLoop loop;
+    m_runningLoop = &loop;
+    loop.exec();
+    m_runningLoop = nullptr;
+    if (waiting == this)
+        waiting = nullptr;
+    return m_lastResult;
+}
+
+void KDQMLHelper::finishDialog(DialogKind kind, int code)
+{
+    QObject *root = applicationRootObject();
+    if (!root)
+        return;
+    root->setProperty(kHandlerProperty[kind], 0);
+    if (!m_runningLoop)
+        return;
+    m_lastResult = code;
+    m_runningLoop->exit(code);
+    m_runningLoop = nullptr;
+    if (shared().waiting[kind] == this)
+        shared().waiting[kind] = nullptr;
+}
+
+void KDQMLHelper::dialogInfoButtonClicked()
+{
+    finishDialog(MessageDialog, 2);
+}
+
+void KDQMLHelper::dialogCancelButtonClicked()
+{
+    finishDialog(MessageDialog, 0);
+}
+
+void KDQMLHelper::dialogConfirmButtonClicked()
+{
+    finishDialog(MessageDialog, 1);
+}
+
+void KDQMLHelper::inputInfoButtonClicked()
+{
+    finishDialog(InputDialog, 2);
+}
+
+void KDQMLHelper::inputCancelButtonClicked()
+{
+    finishDialog(InputDialog, 0);
+}
+
+void KDQMLHelper::inputConfirmButtonClicked()
+{
+    finishDialog(InputDialog, 1);
+}
+
+void KDQMLHelper::ratingInputInfoButtonClicked()
+{
+    finishDialog(RatingDialog, 2);
+}
+
+void KDQMLHelper::ratingInputCancelButtonClicked()
+{
+    finishDialog(RatingDialog, 0);
+}
+
+void KDQMLHelper::ratingInputConfirmButtonClicked()
+{
+    finishDialog(RatingDialog, 1);
+}
+
+QVariant KDQMLHelper::readBack(const char *function) const
+{
+    QObject *root = applicationRootObject();
+    if (!root || m_runningLoop)
+        return QVariant();
+    QVariant value;
+    invokeDocument(root, function, {}, &value);
+    return value;
+}
+
+QString KDQMLHelper::inputGetLastValue() const
+{
+    return readBack("inputGetLastValue").toString();
+}
+
+QString KDQMLHelper::ratingInputGetLastRatingValue() const
+{
+    return readBack("ratingInputGetLastRatingValue").toString();
+}
+
+QString KDQMLHelper::ratingInputGetLastReviewValue() const
+{
+    return readBack("ratingInputGetLastReviewValue").toString();
+}
+
+QString KDQMLHelper::ratingInputGetLastReplyValue() const
+{
+    return readBack("ratingInputGetLastReplyValue").toString();
+}
+
+bool KDQMLHelper::ratingInputGetLastRateOnAppStoreValue() const
+{
+    return readBack("ratingInputGetLastRateOnAppStoreValue").toBool();
+}
+
+// Every caller asks for the resource address; the flag changes nothing.
+QString KDQMLHelper::getPathFromQMLFolder(const QString &filename, bool includeURLDescriptor)
+{
+    Q_UNUSED(includeURLDescriptor)
+    return QStringLiteral("qrc:/QMLUI/") + filename;
 }
 
 QString KDQMLHelper::getSharedFilesFolder()
 {
-    const QString folder = QDir::homePath() + QStringLiteral("/shared-files");
-    QDir().mkpath(folder);
-    return folder;
+    const QString folder = QStandardPaths::standardLocations(QStandardPaths::HomeLocation).value(0)
+        + QStringLiteral("/shared-files");
+    if (QDir(folder).exists() || QDir().mkpath(folder))
+        return folder;
+    return QString();
 }
 
 void KDQMLHelper::setAppImportPath(QQmlEngine *engine)
 {
     const QString appFolder = QCoreApplication::applicationDirPath();
-    for (const char *folder : {"/QtQuick/", "/QtQuick.2/"})
+    for (const char *folder : {"", "/QtQuick/", "/QtQuick.2/"})
         engine->addImportPath(appFolder + QLatin1String(folder));
-    for (const char *folder : {"/plugins", "/QtWinExtras/", "/QtGraphicalEffects/"})
+    for (const char *folder :
+         {"/.", "/plugins", "/QtWinExtras/", "/QtGraphicalEffects/", "/QtGraphicalEffects/private/",
+          "/QtQuick/Controls.2/", "/QtQuick/Templates.2/", "/QtQuick/Window.2/", "/QtQuick/Dialogs/",
+          "/Qt/labs/folderlistmodel/", "/Qt/labs/calendar/", "/QtQuick/Layouts/", "/QtQuick/Controls/",
+          "/QtQuick/Controls/Styles/Flat/", "/QtQuick/Extras/", "/QtQuick.2/"})
         engine->addPluginPath(appFolder + QLatin1String(folder));
+}
+
+bool KDQMLHelper::hideAllPicker()
+{
+    QObject *root = applicationRootObject();
+    QObject *container = root ? root->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    if (!container)
+        return false;
+    return QMetaObject::invokeMethod(container, "hideAllPicker");
+}
+
+void KDQMLHelper::setMyDayHooks(const MyDayHooks &hooks)
+{
+    shared().myDay = hooks;
+}
+
+void KDQMLHelper::showMyDayView()
+{
+    if (shared().myDay.show)
+        shared().myDay.show(QString());
+}
+
+void KDQMLHelper::hideMyDayView()
+{
+    if (shared().myDay.hide)
+        shared().myDay.hide();
+}
+
+void KDQMLHelper::toggleMyDayView()
+{
+    if (shared().myDay.toggle)
+        shared().myDay.toggle(QString());
+}
+
+bool KDQMLHelper::isMyDayViewVisible()
+{
+    return shared().myDay.isVisible && shared().myDay.isVisible();
+}
+
+QPixmap createReflectedPixmap(const QString &path)
+{
+    const QImage image(path);
+    if (image.isNull())
+        return QPixmap();
+    const int w = image.width();
+    const int h = image.height();
+
+    QImage mask(w, h, QImage::Format_ARGB32);
+    QLinearGradient gradient(0, 0, 0, h);
+    gradient.setColorAt(0, QColor(QStringLiteral("#cccccc")));
+    gradient.setColorAt(0.25, Qt::black);
+    QPainter(&mask).fillRect(mask.rect(), gradient);
+
+    QImage mirror = image.mirrored(false, true).convertToFormat(QImage::Format_ARGB32);
+    mirror.setAlphaChannel(mask);
+
+    QImage result(w, int(1.25 * h), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.setOpacity(0.24);
+    painter.drawImage(QPoint(0, h + 2), mirror, QRect(0, 0, w, int(0.25 * h)), Qt::ThresholdDither);
+    painter.end();
+    return QPixmap::fromImage(result);
 }

@@ -1,19 +1,40 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 #include <QString>
+#include <QVariant>
 
+#include <functional>
+
+class QEventLoop;
 class QQmlEngine;
 
-// Modal dialogs shown by the main window document and small helpers for the
-// documents. The message dialogs are not built yet: until the main window
-// document offers them, every dialog answers 0 (cancel) at once.
+// Asks the user through the dialogs of the main window document and waits
+// for the answer in a nested event loop, as an ordinary modal dialog would.
+// The document calls one of the nine button slots back on the helper it
+// finds in the dialog's handler property. Callers use one helper per
+// dialog. Also carries small static helpers the controllers share.
 class KDQMLHelper : public QObject
 {
     Q_OBJECT
 
 public:
+    // The three dialogs of the main window document.
+    enum DialogKind { MessageDialog = 0, InputDialog = 1, RatingDialog = 2 };
+
+    // The My Day window lives in the application layer; start-up installs
+    // how to reach it.
+    struct MyDayHooks
+    {
+        std::function<void(const QString &)> show;
+        std::function<void()> hide;
+        std::function<void(const QString &)> toggle;
+        std::function<bool()> isVisible;
+    };
+
     explicit KDQMLHelper(QObject *parent = nullptr);
+    ~KDQMLHelper() override;
 
     // The main window document's root object; null until it is created.
     static QObject *applicationRootObject();
@@ -23,17 +44,75 @@ public:
     // Whether a document object has a function (or slot) of that name.
     static bool hasFunction(const QObject *object, const char *name);
 
-    // 0 cancel, 1 confirm, 2 info.
+    // Button codes: 0 cancel (also: not shown), 1 confirm, 2 info.
     int execDialogForApplication(const QString &title, const QString &text, const QString &informativeText,
                                  const QString &detailedText, const QString &infoButtonLabel,
                                  const QString &cancelButtonLabel, const QString &confirmButtonLabel);
+    int execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
+                                const QString &detailedText, const QString &infoButtonLabel,
+                                const QString &cancelButtonLabel, const QString &confirmButtonLabel,
+                                const QString &value);
+    // The dialog shows its own buttons: the three labels are not passed on.
+    int execRatingInputForApplication(const QString &title, const QString &text,
+                                      const QString &informativeTextForLocalReview,
+                                      const QString &informativeTextForAppStoreReview, const QString &replyText,
+                                      const QString &detailedText, const QString &infoButtonLabel,
+                                      const QString &cancelButtonLabel, const QString &confirmButtonLabel,
+                                      const QString &reviewText, int initialRating);
     int execSimpleDialogWithCloseButton(const QString &title, const QString &detailedText);
     void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel);
 
-    Q_INVOKABLE QString getPathFromQMLFolder(const QString &fileName) const;
-    static QString getSharedFilesFolder();
+    bool isWaiting() const { return m_runningLoop != nullptr; }
+    int lastResult() const { return m_lastResult; }
 
+    // What the user entered; empty (false) while the dialog is still open.
+    QString inputGetLastValue() const;
+    QString ratingInputGetLastRatingValue() const;
+    QString ratingInputGetLastReviewValue() const;
+    QString ratingInputGetLastReplyValue() const;
+    bool ratingInputGetLastRateOnAppStoreValue() const;
+
+    static QString getPathFromQMLFolder(const QString &filename, bool includeURLDescriptor = true);
+    // "<home>/shared-files", made when missing; empty when it cannot be made.
+    static QString getSharedFilesFolder();
     // Adds the program folder's QML import and plug-in folders; the system's
     // own folders stay, the documents need their modules.
     static void setAppImportPath(QQmlEngine *engine);
+    // Closes every open picker of the main window; false when nothing was asked.
+    static bool hideAllPicker();
+
+    static void setMyDayHooks(const MyDayHooks &hooks);
+    static void showMyDayView();
+    static void hideMyDayView();
+    static void toggleMyDayView();
+    static bool isMyDayViewVisible();
+    // The settings window is never reported as visible.
+    static bool settingsViewIsVisible() { return false; }
+
+public slots:
+    void dialogInfoButtonClicked();
+    void dialogCancelButtonClicked();
+    void dialogConfirmButtonClicked();
+    void inputInfoButtonClicked();
+    void inputCancelButtonClicked();
+    void inputConfirmButtonClicked();
+    void ratingInputInfoButtonClicked();
+    void ratingInputCancelButtonClicked();
+    void ratingInputConfirmButtonClicked();
+
+private:
+    int waitForDialog(DialogKind kind, const char *prepFunction, const QVariantList &prepArguments,
+                      const char *showFunction, const QVariantList &showArguments);
+    void finishDialog(DialogKind kind, int code);
+    QVariant readBack(const char *function) const;
+
+    QEventLoop *m_runningLoop = nullptr;
+    int m_lastResult = 0;
 };
+
+Q_DECLARE_METATYPE(KDQMLHelper *)
+
+// The picture with a faded mirror image below it, for template previews:
+// w x trunc(1.25 h), the mirror from row h + 2 on. Empty when the file
+// cannot be read.
+QPixmap createReflectedPixmap(const QString &path);

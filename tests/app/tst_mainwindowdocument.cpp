@@ -11,6 +11,7 @@
 #include "app/startupglobals.h"
 #include "app/startupsplash.h"
 #include "data/db/dbhandler.h"
+#include "platform/dialogservice.h"
 #include "tests/app/appfixture.h"
 #include "tests/support/tracecapture.h"
 
@@ -193,6 +194,7 @@ private slots:
         QVERIFY(picture.pixelColor(picture.width() / 2, picture.height() / 2) != QColor(QStringLiteral("#252525")));
 
         askThroughTheMessageDialog(window);
+        askThroughTheDialogService(window);
     }
 
 private:
@@ -219,6 +221,35 @@ private:
         QTRY_COMPARE(helper.calls, QStringList{"dialogConfirmButtonClicked"});
         QVERIFY(!window->property("messageDialogHandler").value<QObject *>());
         QTRY_VERIFY(!dialogWindow->isVisible());
+    }
+
+    // A lower layer's question goes through the dialog helper to the
+    // window's dialog; a click on its confirm button ends the wait with 1.
+    void askThroughTheDialogService(QQuickWindow *window)
+    {
+        QString clicked;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QQuickWindow *dialogWindow = otherVisibleWindow(window);
+            QQuickItem *confirm =
+                dialogWindow ? findItem(dialogWindow->contentItem(), QStringLiteral("confirmButton")) : nullptr;
+            if (!confirm || confirm->width() <= 0 || !dialogWindow->isExposed())
+                return;
+            poll.stop();
+            clicked = confirm->property("text").toString();
+            QTest::mouseClick(dialogWindow, Qt::LeftButton, Qt::NoModifier, centreOf(confirm));
+        });
+        poll.start(50);
+        MessageDialogRequest request;
+        request.windowTitle = request.text = QStringLiteral("Move all Completed items to Trash");
+        request.informativeText = QStringLiteral("Do you really want to move all Completed items to the Trash?");
+        request.cancelButton = QStringLiteral("Cancel");
+        request.confirmButton = QStringLiteral("Move to Trash");
+
+        QCOMPARE(DialogService::instance()->execMessageDialog(request), 1);
+
+        QCOMPARE(clicked, QStringLiteral("Move to Trash"));
+        QCOMPARE(window->property("messageDialogHandler"), QVariant(0));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "integration/kdwinsupport.h"
 #include "tests/app/appfixture.h"
 #include "views/kdmydayhandler.h"
+#include "views/kdqmlhelper.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -261,6 +262,24 @@ private slots:
         QCOMPARE(myDayRootProperty("preloadTaskList").toString(), QStringLiteral("INTERNAL REVIEW TODAY"));
         QCOMPARE(rawAppSettings().value("restoreStateMyDayViewOnStartup").toString(), QStringLiteral("1"));
         globalHideMyDayView();
+    }
+
+    // Controllers below the application layer reach the window through the
+    // dialog helper's statics once the window exists.
+    void myDayStaticsOfTheDialogHelperReachTheWindow()
+    {
+        KDQMLHelper::showMyDayView();
+        QVERIFY(globalIsMyDayViewVisible());
+        QVERIFY(KDQMLHelper::isMyDayViewVisible());
+        QCOMPARE(myDayRootProperty("preloadTaskList").toString(), QString());
+        KDQMLHelper::toggleMyDayView();
+        QVERIFY(!KDQMLHelper::isMyDayViewVisible());
+        KDQMLHelper::toggleMyDayView();
+        QVERIFY(globalIsMyDayViewVisible());
+        KDQMLHelper::hideMyDayView();
+        QVERIFY(!globalIsMyDayViewVisible());
+        QCOMPARE(rawAppSettings().value("restoreStateMyDayViewOnStartup").toString(), QStringLiteral("0"));
+        QVERIFY(!KDQMLHelper::settingsViewIsVisible());
     }
 
     void loadAnimationFollowsStartup()
