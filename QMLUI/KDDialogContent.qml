@@ -4,9 +4,10 @@ import com.kandrovell.KDTheme 1.0
 import "imports/KDComponents.2"
 
 // Not built yet: the dialogs' own content (badge, platform button bars,
-// rating stars). Until then the message, text-input and rating dialogs show
-// this plain content: title line, information text, an optional input field
-// and the info, cancel and confirm buttons.
+// rating stars). Until then the message, text-input and rating dialogs, in
+// their own windows and in place, show this plain content: title line,
+// information text, an optional input field and the info, cancel and
+// confirm buttons.
 Rectangle {
     id: dialogContentFrame_
     objectName: "dialogContentFrame_"
@@ -41,7 +42,9 @@ Rectangle {
         textFormat: Text.PlainText
         font: KDTheme.headerFontForDialog()
         elide: Text.ElideRight
-        renderType: dialog ? dialog._globalFontRenderType : Text.NativeRendering
+        // The in-place dialogs take no render type from their host.
+        renderType: dialog && dialog._globalFontRenderType !== undefined ? dialog._globalFontRenderType
+                                                                        : Text.NativeRendering
     }
 
     Text {

@@ -35,7 +35,18 @@
 
 namespace {
 const int kHandOverTimeout = 5000;
-const char kMainDocument[] = "qrc:///QMLUI/mainWindows.qml";
+const char kMainDocument[] = "mainWindows.qml";
+
+// Tests run the real controllers against the other window variants by
+// naming one in TOLLIBAR_MAIN_DOCUMENT; any other value keeps the default.
+QUrl mainDocumentUrl()
+{
+    static const QStringList variants{QStringLiteral("mainWindows.qml"), QStringLiteral("main.qml"),
+                                      QStringLiteral("mainWindowsRT.qml"), QStringLiteral("mainOSX.qml")};
+    const QString chosen = qEnvironmentVariable("TOLLIBAR_MAIN_DOCUMENT");
+    const QString document = variants.contains(chosen) ? chosen : QLatin1String(kMainDocument);
+    return QUrl(QStringLiteral("qrc:///QMLUI/") + document);
+}
 
 void writeToStandardError(const char *text)
 {
@@ -144,7 +155,7 @@ QQmlApplicationEngine *loadMainWindow(MainWindowQMLIntegrated *controller, QQuic
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);
     controller->setSplashView(splash);
     QmlTypes::publishContext(engine);
-    engine->load(QUrl(QLatin1String(kMainDocument)));
+    engine->load(mainDocumentUrl());
     return engine;
 }
 }

@@ -1,10 +1,37 @@
 import QtQuick 2.10
 
-// The main container of the task area. For now it only offers the
-// controller the preload entry points of its layout item.
+// The main container of the task area.
+// Not built yet: the task area, bars, side bars, inspectors and pickers;
+// this form offers the controller the preload entry points of its layout
+// item, takes the safe-area insets of the touch windows and answers the
+// back button for five panels that open and close by their flags.
 Item {
     id: mapExtContainer
     objectName: "mapExtContainer"
+
+    property int statusBarTopInset: 0
+    property int navigationBarBottomInset: 0
+    property int deviceMarginLeftInset: 0
+    property int deviceMarginRightInset: 0
+
+    property bool ribbonBackstageOpen: false
+    property bool sideBarRightOpen: false
+    property bool dashboardInspectorOpen: false
+    property bool contextInspectorOpen: false
+    property bool projectInspectorOpen: false
+
+    // Closes the first open panel; false when none was open.
+    function handleBackButtonPressed() {
+        var panels = ["ribbonBackstageOpen", "sideBarRightOpen", "dashboardInspectorOpen",
+                      "contextInspectorOpen", "projectInspectorOpen"]
+        for (var i = 0; i < panels.length; ++i) {
+            if (mapExtContainer[panels[i]]) {
+                mapExtContainer[panels[i]] = false
+                return true
+            }
+        }
+        return false
+    }
 
     Rectangle {
         id: mapLayoutItem

@@ -1,0 +1,6 @@
+import QtQuick 2.10
+
+// Not built yet: the welcome panel.
+Rectangle {
+    id: splashFrame
+}
