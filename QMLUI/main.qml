@@ -1,8 +1,599 @@
 import QtQuick 2.10
 import QtQuick.Window 2.2
+import com.kandrovell.KDTheme 1.0
+import "FileBrowser"
+import "qrc:///myday/QMLUI/MyDay"
 
-// Not built yet: this window variant.
+// The main window of phones and tablets. It offers the controllers the same
+// names as the desktop window and adds the safe-area insets it hands to the
+// container, the pickers and My Day, the screen adjustment of "ios", the
+// on-screen keyboard, the back button (a close request closes one open
+// panel of the container first) and dialogs drawn inside the window.
 Window {
     id: applicationWindow
     objectName: "applicationWindow"
+
+    property real pixelScaleFactor: qtPixelScaleFactor
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property var applicationHandler
+    property var messageDialogHandler
+    property var messageInputHandler
+    property var messageRatingInputHandler
+    property var kdGlobalsHandler: __kdGlobalsHandler
+    property bool inputMethodVisible: Qt.inputMethod.visible
+    property bool startupPrepIsRunning: false
+    property bool isRunningOnTablet: false
+    property int statusBarTopInset: statusBarInset(kdPlatformOS, isRunningOnTablet, pixelScaleFactor)
+    property int landscapeModeNavigationBarBottomInset_: 0
+    property int portraitModeNavigationBarBottomInset_: 0
+    property int navigationBarBottomInset: chooseNavigationBarInset(width > height)
+    property int navigationBarRightInset: 0
+    property int landscapeModeLeftInset
+    property int landscapeModeRightInset
+    property int portraitModeLeftInset
+    property int portraitModeRightInset
+    property int deviceMarginLeftInset_: width > height ? landscapeModeLeftInset : portraitModeLeftInset
+    property int deviceMarginRightInset_: width > height ? landscapeModeRightInset : portraitModeRightInset
+    property bool runsOnTinyScreen: isTinyScreen(width, height, pixelScaleFactor)
+    property color floatingActionButtonColor: "#252525"
+    property color floatingActionButtonPressedColor: "#252525"
+    property color floatingActionButtonLightColor: "#252525"
+    property int fontRenderType: KDTheme.uiFeatureRenderStyle
+    property bool _startupCompleted: false
+    property int _lastWidth: 0
+    property int _lastHeight: 0
+    property int desktopAvailableWidth
+    property int desktopAvailableHeight
+    property int keyboardHeight: 0
+
+    visible: true
+    flags: kdPlatformOS === "android" ? Qt.Window | Qt.MaximizeUsingFullscreenGeometryHint : Qt.Window
+    color: kdPlatformOS === "android" || kdPlatformOS === "ios" ? "black" : floatingActionButtonColor
+    title: applicationHandler ? applicationHandler.windowTitle() : qsTr("Loading...")
+
+    function statusBarInset(os, tablet, s) {
+        if (os === "ios")
+            return tablet ? 20 * s : Screen.height - Screen.desktopAvailableHeight
+        if (os === "android")
+            return Screen.height - Screen.desktopAvailableHeight
+        return 0
+    }
+
+    function chooseNavigationBarInset(landscape) {
+        console.debug("main navigationBarBottomInset", landscape ? "landscape" : "portrait")
+        return landscape ? landscapeModeNavigationBarBottomInset_ : portraitModeNavigationBarBottomInset_
+    }
+
+    function isTinyScreen(w, h, s) {
+        console.debug("main runsOnTinyScreen", w, h, s)
+        if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
+            return false
+        return w <= 460 * s || h <= 460 * s
+    }
+
+    function loadMapExtContainer() {
+        applicationWindowLoader_.source = "Map/MapExtContainer.qml"
+    }
+
+    function moved() {
+        console.debug("main moved", x, y)
+        if (QtHandler)
+            QtHandler.closeAllPickers()
+    }
+
+    // Only a real change of size counts: a rotation changes width and height
+    // in one update and is forwarded once.
+    function resized() {
+        console.debug("main resized", width, height, Screen.width, Screen.height,
+                      Screen.desktopAvailableWidth, Screen.desktopAvailableHeight, x, y)
+        if (width !== _lastWidth || height !== _lastHeight) {
+            console.debug("main orientation", Screen.orientation)
+            if (QtHandler)
+                QtHandler.closeAllPickers()
+            if (applicationHandler && kdPlatformOS === "android")
+                applicationHandler.resizeScreenOnOrientationChanged(width, height)
+        }
+        _lastWidth = width
+        _lastHeight = height
+    }
+
+    // Either available dimension reaching the screen's means full screen.
+    function prefersFullScreen(availableWidth, availableHeight, screenWidth, screenHeight) {
+        return availableWidth === screenWidth || availableHeight === screenHeight
+    }
+
+    function adjustScreenSize() {
+        console.debug("main adjustScreenSize screen", Screen.width, Screen.height, "available",
+                      Screen.desktopAvailableWidth, Screen.desktopAvailableHeight, "window", x, y, width, height)
+        if (prefersFullScreen(desktopAvailableWidth, desktopAvailableHeight, Screen.width, Screen.height)) {
+            showMaximized()
+            showFullScreen()
+            setGeometry(0, 0, Screen.width, Screen.height)
+        } else {
+            showNormal()
+            setGeometry(0, 0, Screen.desktopAvailableWidth, Screen.desktopAvailableHeight + 20 * pixelScaleFactor)
+        }
+        console.debug("main adjusted", x, y, width, height)
+    }
+
+    function showInputMethod() {
+        console.debug("main showInputMethod")
+        Qt.inputMethod.show()
+    }
+
+    function hideInputMethod() {
+        console.debug("main hideInputMethod")
+        Qt.inputMethod.hide()
+    }
+
+    // Lifts the note window above the keyboard.
+    function updateCommentOverlaySize() {
+        if (kdPlatformOS === "ios") {
+            console.debug("HEIGHT: " + Qt.inputMethod.keyboardRectangle.height)
+            console.debug("WIDTH: " + Qt.inputMethod.keyboardRectangle.width)
+            applicationCommentInspector_.anchors.bottomMargin = inputMethodVisible
+                    ? Qt.inputMethod.keyboardRectangle.height : 0
+        } else if (kdPlatformOS === "android") {
+            var height = applicationHandler ? applicationHandler.getAndroidKeyboardHeight() : 0
+            console.debug("main android keyboard height", height)
+            applicationCommentInspector_.anchors.bottomMargin = height
+        }
+    }
+
+    function loadCommentInspector() {
+        inactiveUIOverlay_.visible = true
+        applicationCommentInspector_.source = "AICommentInspector.qml"
+        applicationCommentInspector_.visible = true
+    }
+
+    function unloadCommentInspector() {
+        inactiveUIOverlay_.visible = false
+        applicationCommentInspector_.visible = false
+        applicationCommentInspector_.source = ""
+    }
+
+    function loadPicker(loader, component) {
+        if (loader.status === Loader.Ready)
+            return
+        loader.sourceComponent = component
+        loader.visible = true
+    }
+
+    function unloadPicker(loader) {
+        loader.visible = false
+        loader.sourceComponent = undefined
+    }
+
+    function loadFilePicker() {
+        loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
+    }
+
+    function unloadFilePicker() {
+        unloadPicker(applicationFilePickerLoader_)
+    }
+
+    function loadTemplatePicker() {
+        loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
+    }
+
+    function unloadTemplatePicker() {
+        unloadPicker(applicationTemplatePickerLoader_)
+    }
+
+    function templatePickerWidth() {
+        if (!runsOnTinyScreen)
+            return Math.min(460 * pixelScaleFactor, width - 2 * navigationBarRightInset)
+        if (kdPlatformOS === "ios")
+            return width - 20 * pixelScaleFactor
+        return width - 2 * navigationBarRightInset
+    }
+
+    function templatePickerHeight() {
+        if (640 * pixelScaleFactor <= height)
+            return 576 * pixelScaleFactor
+        return height - (kdPlatformOS === "ios" ? 64 : 32) * pixelScaleFactor
+    }
+
+    function setButtonLabels(dialog, helpButton, cancelButton, okButton) {
+        dialog.infoButtonLabel = helpButton
+        dialog.cancelButtonLabel = cancelButton
+        dialog.confirmButtonLabel = okButton
+    }
+
+    function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        messageDialog_.title = windowTitle
+        messageDialog_.text = text
+        messageDialog_.informativeText = informativeText
+        messageDialog_.detailedText = detailedText
+    }
+
+    // Only the message dialog shades the window behind it.
+    function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("main showMessageDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(messageDialog_, helpButton, cancelButton, okButton)
+        inactiveUIOverlay_.visible = true
+        messageDialog_.open()
+    }
+
+    function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        console.debug("main prepInputDialog", windowTitle)
+        textInputDialog_.title = windowTitle
+        textInputDialog_.text = text
+        textInputDialog_.informativeText = informativeText
+        textInputDialog_.detailedText = detailedText
+        textInputDialog_.inputValue = value
+    }
+
+    function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("main showInputDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(textInputDialog_, helpButton, cancelButton, okButton)
+        textInputDialog_.open()
+    }
+
+    function inputGetLastValue() {
+        return textInputDialog_.inputValue
+    }
+
+    function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                                   replyText, detailedText, reviewText, initialRating) {
+        ratingInputDialog_.title = windowTitle
+        ratingInputDialog_.text = text
+        ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
+        ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
+        ratingInputDialog_.replyText = replyText
+        ratingInputDialog_.replyValue = ""
+        ratingInputDialog_.detailedText = detailedText
+        ratingInputDialog_.reviewText = reviewText
+        ratingInputDialog_.initialRating = initialRating
+    }
+
+    function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("main showRatingInputDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(ratingInputDialog_, helpButton, cancelButton, okButton)
+        ratingInputDialog_.open()
+    }
+
+    function showRatingInputDialogWithDefaultButtons() {
+        console.debug("main showRatingInputDialogWithDefaultButtons")
+        ratingInputDialog_.open()
+    }
+
+    function ratingInputGetLastRatingValue() {
+        return ratingInputDialog_.currentRating
+    }
+
+    function ratingInputGetLastReviewValue() {
+        return ratingInputDialog_.reviewValue
+    }
+
+    function ratingInputGetLastReplyValue() {
+        return ratingInputDialog_.replyValue
+    }
+
+    function ratingInputGetLastRateOnAppStoreValue() {
+        return ratingInputDialog_.forkRateOnAppStore
+    }
+
+    // The panel is gone before the helper leaves its wait.
+    function closeAndReport(dialog, handler, slot) {
+        dialog.close()
+        if (handler)
+            handler[slot]()
+    }
+
+    function closeMessageDialogAndReport(slot) {
+        inactiveUIOverlay_.visible = false
+        closeAndReport(messageDialog_, messageDialogHandler, slot)
+    }
+
+    function closeRatingDialogAndReport(slot) {
+        console.debug("main rating dialog", slot)
+        ratingInputDialog_.close()
+        if (!messageRatingInputHandler) {
+            console.debug("NO messageRatingInputHandler - ABORTING")
+            return
+        }
+        messageRatingInputHandler[slot]()
+    }
+
+    onXChanged: moved()
+    onYChanged: moved()
+    onWidthChanged: resized()
+    onHeightChanged: resized()
+
+    onVisibleChanged: {
+        console.debug("main visible", visible, width, height)
+        if (visible && kdPlatformOS === "ios")
+            adjustScreenSize()
+    }
+
+    onDesktopAvailableWidthChanged: {
+        console.debug("main desktopAvailableWidth", desktopAvailableWidth)
+        if (kdPlatformOS === "ios")
+            adjustScreenSize()
+    }
+
+    onDesktopAvailableHeightChanged: {
+        console.debug("main desktopAvailableHeight", desktopAvailableHeight)
+        if (kdPlatformOS === "ios")
+            adjustScreenSize()
+    }
+
+    onInputMethodVisibleChanged: {
+        console.debug("main inputMethodVisible", inputMethodVisible)
+        if (kdPlatformOS === "ios")
+            keyboardHeight = inputMethodVisible ? Qt.inputMethod.keyboardRectangle.height : 0
+    }
+
+    onKeyboardHeightChanged: {
+        console.debug("main keyboardHeight", keyboardHeight)
+        updateCommentOverlaySize()
+    }
+
+    // A close request, which the back button also makes, first closes one
+    // open panel of the container. Before the container has loaded there is
+    // nothing to ask and the close goes ahead.
+    onClosing: {
+        console.debug("main closing")
+        var container = applicationWindowLoader_.item
+        if (container && container.handleBackButtonPressed()) {
+            close.accepted = false
+            return
+        }
+        if (QtHandler)
+            QtHandler.closingWindow()
+    }
+
+    onStatusBarTopInsetChanged: console.debug("main statusBarTopInset", statusBarTopInset)
+    onLandscapeModeNavigationBarBottomInset_Changed: console.debug("main landscape navigation bar",
+                                                                   landscapeModeNavigationBarBottomInset_)
+    onPortraitModeNavigationBarBottomInset_Changed: console.debug("main portrait navigation bar",
+                                                                  portraitModeNavigationBarBottomInset_)
+    onNavigationBarBottomInsetChanged: console.debug("main navigationBarBottomInset", navigationBarBottomInset)
+    onDeviceMarginLeftInset_Changed: console.debug("main deviceMarginLeftInset_", deviceMarginLeftInset_)
+    onDeviceMarginRightInset_Changed: console.debug("main deviceMarginRightInset_", deviceMarginRightInset_)
+
+    Component.onCompleted: {
+        console.debug("main completed", flags)
+        _startupCompleted = true
+    }
+
+    Loader {
+        id: applicationWindowLoader_
+        objectName: "applicationWindowLoader_"
+        property var kdGlobalsHandler: applicationWindow.kdGlobalsHandler
+        anchors.fill: parent
+        anchors.rightMargin: applicationWindow.navigationBarRightInset
+        asynchronous: false
+        visible: false
+
+        onStatusChanged: {
+            if (status === Loader.Loading)
+                console.debug("main container loading")
+            else if (status === Loader.Ready)
+                console.debug("main container ready")
+        }
+
+        onLoaded: {
+            console.debug("main container insets", applicationWindow.statusBarTopInset,
+                          applicationWindow.navigationBarBottomInset)
+            if (applicationWindow.applicationHandler)
+                applicationWindow.applicationHandler.finalizeStartup()
+        }
+
+        Binding {
+            target: applicationWindowLoader_.item
+            property: "statusBarTopInset"
+            value: applicationWindow.statusBarTopInset
+            when: applicationWindowLoader_.status === Loader.Ready
+        }
+        Binding {
+            target: applicationWindowLoader_.item
+            property: "navigationBarBottomInset"
+            value: applicationWindow.navigationBarBottomInset
+            when: applicationWindowLoader_.status === Loader.Ready
+        }
+        Binding {
+            target: applicationWindowLoader_.item
+            property: "deviceMarginLeftInset"
+            value: applicationWindow.deviceMarginLeftInset_
+            when: applicationWindowLoader_.status === Loader.Ready
+        }
+        Binding {
+            target: applicationWindowLoader_.item
+            property: "deviceMarginRightInset"
+            value: applicationWindow.deviceMarginRightInset_
+            when: applicationWindowLoader_.status === Loader.Ready
+        }
+        Binding {
+            target: applicationWindow
+            property: "keyboardHeight"
+            value: Qt.inputMethod.keyboardRectangle.height
+            when: kdPlatformOS === "ios" && applicationWindowLoader_.status === Loader.Ready
+        }
+    }
+
+    Binding {
+        target: applicationWindow
+        property: "desktopAvailableWidth"
+        value: Screen.desktopAvailableWidth
+        when: applicationWindow._startupCompleted
+    }
+    Binding {
+        target: applicationWindow
+        property: "desktopAvailableHeight"
+        value: Screen.desktopAvailableHeight
+        when: applicationWindow._startupCompleted
+    }
+
+    Rectangle {
+        id: inactiveUIOverlay_
+        objectName: "inactiveUIOverlay_"
+        anchors.fill: parent
+        color: KDTheme.uiShadeBackgroundForOverlayColor()
+        visible: false
+
+        MouseArea {
+            anchors.fill: parent
+            propagateComposedEvents: false
+            preventStealing: true
+            hoverEnabled: true
+            onPressed: {
+                console.debug("main overlay pressed")
+                mouse.accepted = true
+            }
+            onClicked: {
+                console.debug("main overlay clicked")
+                mouse.accepted = true
+            }
+            onWheel: wheel.accepted = true
+        }
+    }
+
+    Loader {
+        id: applicationCommentInspector_
+        objectName: "applicationCommentInspector_"
+        anchors.top: parent.top
+        anchors.topMargin: applicationWindow.statusBarTopInset
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: applicationWindow.navigationBarBottomInset
+        anchors.left: parent.left
+        anchors.leftMargin: applicationWindow.runsOnTinyScreen ? 0 : 24 * applicationWindow.pixelScaleFactor
+        anchors.right: parent.right
+        anchors.rightMargin: applicationWindow.navigationBarRightInset
+                             + (applicationWindow.runsOnTinyScreen ? 0 : 24 * applicationWindow.pixelScaleFactor)
+        asynchronous: false
+        visible: false
+        onLoaded: {
+            console.debug("main note window loaded")
+            item.pixelScaleFactor = applicationWindow.pixelScaleFactor
+            item.displayInplace = true
+            item.windowTitle = qsTr("Notes")
+            item.anchors.fill = applicationCommentInspector_
+        }
+    }
+
+    Loader {
+        id: applicationFilePickerLoader_
+        anchors.fill: parent
+        anchors.rightMargin: applicationWindow.navigationBarRightInset
+        visible: false
+    }
+
+    Component {
+        id: applicationFilePickerComponent_
+        FileBrowser {
+            id: applicationFilePicker_
+            objectName: "applicationFilePicker_"
+            anchors.fill: parent
+            pixelScaleFactor: applicationWindow.pixelScaleFactor
+            _statusBarTopInset: applicationWindow.statusBarTopInset
+            navigationBarBottomInset: applicationWindow.navigationBarBottomInset
+            navigationBarRightInset: applicationWindow.navigationBarRightInset
+            onFileSelected: {
+                if (operationMode === "ADDFILEPICKER" && QtHandler)
+                    QtHandler._addAttachmentWithPathToItem(file, itemUID)
+            }
+            onSaveToFolderSelected: {
+                if (operationMode === "SAVETOFOLDERPICKER" && QtHandler)
+                    QtHandler._saveAttachmentsForSelectionWithPath(folder)
+            }
+            onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
+            Component.onCompleted: console.debug("main file picker created")
+        }
+    }
+
+    Loader {
+        id: applicationTemplatePickerLoader_
+        anchors.centerIn: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios" ? undefined : parent
+        anchors.bottom: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios" ? parent.bottom : undefined
+        anchors.horizontalCenter: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios"
+                                  ? parent.horizontalCenter : undefined
+        width: applicationWindow.templatePickerWidth()
+        height: applicationWindow.templatePickerHeight()
+        visible: false
+    }
+
+    Component {
+        id: applicationTemplatePickerComponent_
+        TemplateBrowser {
+            id: applicationTemplatePicker_
+            objectName: "applicationTemplatePicker_"
+            pixelScaleFactor: applicationWindow.pixelScaleFactor
+            _statusBarTopInset: applicationWindow.statusBarTopInset
+            _navigationBarBottomInset: applicationWindow.navigationBarBottomInset
+            onCancel: hide()
+            onCreateFromUDFTemplate: {
+                console.debug("main create from template file", file)
+                if (QtHandler)
+                    QtHandler.importProjectFromTemplateFileRequested(file)
+                hide()
+            }
+            onCreateFromIncludedTemplate: {
+                console.debug("main create from included template", templateName)
+                hide()
+                if (QtHandler)
+                    QtHandler.importProjectFromIncludedTemplateRequested(templateName)
+            }
+            onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
+            Component.onCompleted: console.debug("main template picker created")
+        }
+    }
+
+    KDDialogInplace {
+        id: messageDialog_
+        objectName: "messageDialog_"
+        anchors.fill: parent
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: false
+        onRejected: applicationWindow.closeMessageDialogAndReport("dialogCancelButtonClicked")
+        onAccepted: applicationWindow.closeMessageDialogAndReport("dialogConfirmButtonClicked")
+        onHelp: applicationWindow.closeMessageDialogAndReport("dialogInfoButtonClicked")
+    }
+
+    KDTextInputDialogInplace {
+        id: textInputDialog_
+        objectName: "textInputDialog_"
+        anchors.fill: parent
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: false
+        onRejected: applicationWindow.closeAndReport(textInputDialog_, messageInputHandler, "inputCancelButtonClicked")
+        onAccepted: applicationWindow.closeAndReport(textInputDialog_, messageInputHandler, "inputConfirmButtonClicked")
+        onConfirmButtonClicked: applicationWindow.closeAndReport(textInputDialog_, messageInputHandler,
+                                                                 "inputConfirmButtonClicked")
+        onHelp: applicationWindow.closeAndReport(textInputDialog_, messageInputHandler, "inputInfoButtonClicked")
+    }
+
+    KDRatingInputDialogInplace {
+        id: ratingInputDialog_
+        objectName: "ratingInputDialog_"
+        anchors.fill: parent
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: false
+        onRejected: applicationWindow.closeRatingDialogAndReport("ratingInputCancelButtonClicked")
+        onAccepted: applicationWindow.closeRatingDialogAndReport("ratingInputConfirmButtonClicked")
+        onConfirmButtonClicked: {
+            console.debug("main rating dialog confirmButtonClicked")
+            applicationWindow.closeAndReport(ratingInputDialog_, messageRatingInputHandler,
+                                             "ratingInputConfirmButtonClicked")
+        }
+        onHelp: applicationWindow.closeAndReport(ratingInputDialog_, messageRatingInputHandler,
+                                                 "ratingInputInfoButtonClicked")
+    }
+
+    KDMyDayOverlay {
+        id: mydayOverlay_
+        objectName: "mydayOverlay_"
+        anchors.fill: parent
+        anchors.rightMargin: applicationWindow.navigationBarRightInset
+        visible: false
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        _statusBarTopInset: applicationWindow.statusBarTopInset
+        _navigationBarBottomInset: applicationWindow.navigationBarBottomInset
+        _deviceMarginLeftInset: applicationWindow.deviceMarginLeftInset_
+        _deviceMarginRightInset: applicationWindow.deviceMarginRightInset_
+        baseColor: kdPlatformOS === "ios" ? "#151515" : kdPlatformOS === "android" ? "black" : "#f2111111"
+        showHideButton: !applicationWindow.startupPrepIsRunning
+        showLoadAnimation: applicationWindow.startupPrepIsRunning
+    }
 }

@@ -37,8 +37,15 @@ void reportPickerLoads(QQuickWindow *window)
     printLine(line);
 }
 
+qint64 &documentLoadStartedAt()
+{
+    static qint64 startedAt = 0;
+    return startedAt;
+}
+
 void report(QQuickWindow *window, qint64 swappedAt)
 {
+    printLine(QStringLiteral("document-to-first-frame %1").arg(swappedAt - documentLoadStartedAt()));
     const QRect g = window->geometry();
     printLine(QStringLiteral("first-frame %1 title=%2 geometry=%3,%4,%5,%6")
                   .arg(swappedAt)
@@ -58,6 +65,11 @@ void report(QQuickWindow *window, qint64 swappedAt)
 }
 
 namespace FirstFrameProbe {
+
+void documentLoadStarts()
+{
+    documentLoadStartedAt() = QDateTime::currentMSecsSinceEpoch();
+}
 
 void watch(QQmlApplicationEngine *engine)
 {

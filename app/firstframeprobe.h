@@ -4,19 +4,20 @@ class QQmlApplicationEngine;
 class QtSingleApplication;
 
 // A hook for the start-up tests and the start-up benchmark, active only
-// when TOLLIBAR_FIRST_FRAME is set ("report", "close" or "pickers"). It
-// prints on the standard output:
+// when TOLLIBAR_FIRST_FRAME is set ("report", "close" or "pickers"). When
+// the main window has drawn its first frame it prints on the standard output
+//   document-to-first-frame <ms from loading the window document>
 //   first-frame <ms since the epoch> title=<title> geometry=<x>,<y>,<w>,<h>
-// when the main window has drawn its first frame ("close" then closes the
-// window as the user would; "pickers" first times the first load of the
-// template and file pickers and prints
+// "close" then closes the window as the user would; "pickers" first times
+// the first load of the template and file pickers, prints
 //   first-pickers loadTemplatePicker=<ms> loadFilePicker=<ms>
-// before it closes). With TOLLIBAR_FIRST_FRAME_GRAB set to a file name the
-// first frame is also saved there as a picture. It also prints
+// and closes. With TOLLIBAR_FIRST_FRAME_GRAB set to a file name the first
+// frame is also saved there as a picture. It also prints
 //   message-received <text>
 // for every argument a later start hands over.
 namespace FirstFrameProbe {
 
+void documentLoadStarts();
 void watch(QQmlApplicationEngine *engine);
 void listenToMessages(QtSingleApplication *app);
 

@@ -155,6 +155,7 @@ QQmlApplicationEngine *loadMainWindow(MainWindowQMLIntegrated *controller, QQuic
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);
     controller->setSplashView(splash);
     QmlTypes::publishContext(engine);
+    FirstFrameProbe::documentLoadStarts();
     engine->load(mainDocumentUrl());
     return engine;
 }

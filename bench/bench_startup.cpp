@@ -1,6 +1,8 @@
 // bench_startup [runs]: time from starting the tollibar process to the main
 // window's first frame, on an empty database and on the heavy-user
 // database, and the first load of the template and file pickers after it.
+// On the heavy-user database every window variant is measured, with the
+// time from loading its document to the first frame with the container.
 // Each user gets a warm-up start first (QML and shader caches), then [runs]
 // measured starts (default 5). The program reports the moment of its first
 // frame and the picker loads when TOLLIBAR_FIRST_FRAME is set, then closes.
@@ -62,6 +64,7 @@ QProcessEnvironment userEnvironment(const QTemporaryDir &root)
 struct StartTimes
 {
     qint64 firstFrame = -1;
+    qint64 documentToFrame = -1;
     double templatePicker = -1;
     double filePicker = -1;
 };
@@ -83,6 +86,11 @@ StartTimes timeOneStart(const QProcessEnvironment &env)
     const QRegularExpressionMatch frameMatch = frame.match(output);
     if (frameMatch.hasMatch())
         times.firstFrame = frameMatch.captured(1).toLongLong() - startedAt;
+    static const QRegularExpression creation(QStringLiteral("^document-to-first-frame (\\d+)"),
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch creationMatch = creation.match(output);
+    if (creationMatch.hasMatch())
+        times.documentToFrame = creationMatch.captured(1).toLongLong();
     const QRegularExpressionMatch pickerMatch = pickers.match(output);
     if (pickerMatch.hasMatch()) {
         times.templatePicker = pickerMatch.captured(1).toDouble();
@@ -98,46 +106,64 @@ T median(QVector<T> values)
     return values.at(values.size() / 2);
 }
 
-void measure(const char *label, bool heavy, int runs)
+// A user whose settings point at a fresh database; empty when it failed.
+QString prepareUser(const QTemporaryDir &root, const char *label, bool heavy)
 {
-    QTemporaryDir root;
     const QString database = root.filePath(QStringLiteral("bench.tdb"));
     QElapsedTimer generation;
     generation.start();
     if (!writeDatabase(database, heavy)) {
         std::fprintf(stderr, "%s: writing the database failed\n", label);
-        return;
+        return QString();
     }
-    const QProcessEnvironment env = userEnvironment(root);
-    {
-        QSettings settings(root.filePath(QStringLiteral("config/kandrovell/TollibarMe.conf")), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-        settings.setValue(QStringLiteral("prefDBDatabaseName"), database);
-    }
+    QSettings settings(root.filePath(QStringLiteral("config/kandrovell/TollibarMe.conf")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), database);
     std::printf("%-6s database ready in %lld ms (%lld KiB)\n", label, generation.elapsed(),
                 QFileInfo(database).size() / 1024);
+    return database;
+}
 
+// One window document: start to first frame, its creation with the
+// container up to that frame, and the first picker loads.
+void measureDocument(const char *label, QProcessEnvironment env, const QString &document, int runs)
+{
+    env.insert(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT"), document);
     timeOneStart(env);
     QVector<qint64> times;
+    QVector<qint64> creation;
     QVector<double> templatePicker;
     QVector<double> filePicker;
     for (int i = 0; i < runs; ++i) {
         const StartTimes start = timeOneStart(env);
         if (start.firstFrame < 0) {
-            std::fprintf(stderr, "%s: no first frame reported\n", label);
+            std::fprintf(stderr, "%s %s: no first frame reported\n", label, qPrintable(document));
             return;
         }
         times << start.firstFrame;
+        creation << start.documentToFrame;
         templatePicker << start.templatePicker;
         filePicker << start.filePicker;
     }
     std::sort(times.begin(), times.end());
-    std::printf("%-6s start to first frame: min %lld ms, median %lld ms, max %lld ms (%d runs)\n", label,
-                times.first(), times.at(times.size() / 2), times.last(), runs);
-    std::printf("%-6s first loadTemplatePicker: median %.2f ms; first loadFilePicker: median %.2f ms\n", label,
-                median(templatePicker), median(filePicker));
+    const QByteArray name = document.toUtf8();
+    std::printf("%-6s %-18s start to first frame: min %lld ms, median %lld ms, max %lld ms (%d runs)\n", label,
+                name.constData(), times.first(), times.at(times.size() / 2), times.last(), runs);
+    std::printf("%-6s %-18s document with container to first frame: median %lld ms\n", label, name.constData(),
+                median(creation));
+    std::printf("%-6s %-18s first loadTemplatePicker: median %.2f ms; first loadFilePicker: median %.2f ms\n",
+                label, name.constData(), median(templatePicker), median(filePicker));
 }
 
+void measure(const char *label, bool heavy, const QStringList &documents, int runs)
+{
+    QTemporaryDir root;
+    const QProcessEnvironment env = userEnvironment(root);
+    if (prepareUser(root, label, heavy).isEmpty())
+        return;
+    for (const QString &document : documents)
+        measureDocument(label, env, document, runs);
+}
 }
 
 int main(int argc, char **argv)
@@ -146,7 +172,10 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? qMax(1, QString::fromLatin1(argv[1]).toInt()) : 5;
     std::printf("platform %s, Qt Quick backend %s\n", qgetenv("QT_QPA_PLATFORM").constData(),
                 qgetenv("QT_QUICK_BACKEND").constData());
-    measure("empty", false, runs);
-    measure("heavy", true, runs);
+    measure("empty", false, {QStringLiteral("mainWindows.qml")}, runs);
+    measure("heavy", true,
+            {QStringLiteral("mainWindows.qml"), QStringLiteral("main.qml"), QStringLiteral("mainWindowsRT.qml"),
+             QStringLiteral("mainOSX.qml")},
+            runs);
     return 0;
 }

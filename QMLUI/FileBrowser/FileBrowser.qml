@@ -1,5 +1,5 @@
 import QtQuick 2.10
-import QtQuick.Controls 2.3
+import "../imports/KDComponents.2"
 
 // The file and folder picker that the main window hosts.
 // Not built yet: the folder list, navigation and choosing a file or folder;
@@ -34,9 +34,10 @@ Rectangle {
     color: "white"
     border.color: "#c8c7cc"
 
-    Button {
+    KDDialogButton {
         objectName: "fileBrowserCancelButton_"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 12 * fileBrowser_.pixelScaleFactor }
+        pixelScaleFactor: fileBrowser_.pixelScaleFactor
         text: qsTr("Cancel")
         onClicked: fileBrowser_.hide()
     }

@@ -1,5 +1,5 @@
 import QtQuick 2.10
-import QtQuick.Controls 2.3
+import "../imports/KDComponents.2"
 
 // The project template picker that the main window hosts.
 // Not built yet: the lists of included and user-defined templates and
@@ -35,9 +35,10 @@ Rectangle {
     color: "white"
     border.color: "#c8c7cc"
 
-    Button {
+    KDDialogButton {
         objectName: "templateBrowserCancelButton_"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 12 * templateBrowser_.pixelScaleFactor }
+        pixelScaleFactor: templateBrowser_.pixelScaleFactor
         text: qsTr("Cancel")
         onClicked: templateBrowser_.cancel()
     }

@@ -54,11 +54,15 @@ public:
         env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME"), QLatin1String(firstFrameMode));
         if (!grabFirstFrameTo.isEmpty())
             env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME_GRAB"), grabFirstFrameTo);
+        if (!mainDocument.isEmpty())
+            env.insert(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT"), mainDocument);
         return env;
     }
 
     // Where the program saves its first frame, when set.
     QString grabFirstFrameTo;
+    // The window variant to start with, when set.
+    QString mainDocument;
 
 private:
     QTemporaryDir m_root;
@@ -173,6 +177,38 @@ private slots:
         // Closing kept the window's size.
         QCOMPARE(user.setting("MainWindow/width").toInt(), 1480);
         QCOMPARE(user.setting("MainWindow/height").toInt(), 880);
+    }
+
+    void everyWindowVariantShowsItsContainer_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("desktop") << "mainWindows.qml";
+        QTest::newRow("touch") << "main.qml";
+        QTest::newRow("runtime") << "mainWindowsRT.qml";
+        QTest::newRow("macos") << "mainOSX.qml";
+    }
+
+    void everyWindowVariantShowsItsContainer()
+    {
+        QFETCH(QString, document);
+        FreshUser user;
+        user.preset(kScaleOne);
+        user.mainDocument = document;
+        QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
+        user.grabFirstFrameTo = QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/variant-") + document.section('.', 0, 0)
+                                + QStringLiteral(".png");
+        QFile::remove(user.grabFirstFrameTo);
+        Start start(user, "close");
+
+        QVERIFY2(start.finish(), qPrintable(start.errors()));
+        QCOMPARE(start.process().exitCode(), 0);
+        QVERIFY2(start.output().contains(QLatin1String(" title=Tollibar:Me 4 ")), qPrintable(start.output()));
+        const QImage firstFrame(user.grabFirstFrameTo);
+        QVERIFY(!firstFrame.isNull());
+        // The stand-in container paints its light ground over the window colour.
+        QCOMPARE(firstFrame.pixelColor(firstFrame.width() / 2, firstFrame.height() / 2), QColor(QStringLiteral("#f4f4f4")));
+        // Closing ran the shutdown, which keeps the window's size.
+        QVERIFY(user.setting("MainWindow/width").toInt() > 0);
     }
 
     void laterStartCountsAndKeepsTheFirstValues()

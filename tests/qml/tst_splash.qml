@@ -84,4 +84,36 @@ DocumentTestCase {
         var product = part(splash, "startupProductLabel")
         compare(Qt.rect(product.x, product.y, product.width, product.height), Qt.rect(0, 0, panel.width, panel.height))
     }
+
+    // The welcome panel: the splash's parts over a picture of the window,
+    // sized by the picture; nothing writes its properties.
+    function test_welcomeTakesThePicturesSizeAndItsDefaults_data() {
+        return [{ tag: "1", s: 1 }, { tag: "2", s: 2 }]
+    }
+
+    function test_welcomeTakesThePicturesSizeAndItsDefaults(data) {
+        var component = Qt.createComponent("qrc:///welcome/QMLUI/Welcome/Welcome.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var welcome = createItem(component, { pixelScaleFactor: data.s })
+        var picture = part(welcome, "startupAppWindowImage")
+        tryCompare(picture, "status", Image.Ready)
+        verify(picture.implicitWidth > 0 && picture.implicitHeight > 0)
+
+        compare(welcome.width, picture.implicitWidth + 96 * data.s)
+        compare(welcome.height, picture.implicitHeight + 96 * data.s)
+        compare(Qt.rect(picture.x, picture.y, picture.width, picture.height),
+                Qt.rect(48 * data.s, 48 * data.s, picture.implicitWidth, picture.implicitHeight))
+        compareColor(welcome.color, "#ececf8")
+        compare(welcome.productLabel, "Tollibar")
+        compare(part(welcome, "startupInfoLabel").text, "Loading Startup Files...")
+        compare(part(welcome, "startupCompanyLabel").text, "kandrovell")
+        var page = part(welcome, "introPage")
+        compare(Qt.rect(page.x, page.y, page.width, page.height), Qt.rect(0, 0, welcome.width, welcome.height))
+        // The picture is drawn above the product label, the message above both.
+        var order = []
+        for (var i = 0; i < page.children.length; ++i)
+            order.push(page.children[i].objectName)
+        verify(order.indexOf("startupAppWindowImage") > order.indexOf("startupProductLabel"))
+        verify(order.indexOf("startupInfoLabel") > order.indexOf("startupAppWindowImage"))
+    }
 }
