@@ -1,8 +1,414 @@
 import QtQuick 2.10
 import QtQuick.Window 2.2
+import QtQuick.Controls 2.3
+import com.kandrovell.KDTheme 1.0
+import "FileBrowser"
 
-// Not built yet: this window variant.
-Window {
+// The main window on macOS. The controllers drive it exactly as the desktop
+// window: same object names, root properties, functions and dialog protocol.
+// It differs in its background, which follows the interface style once the
+// container is in, in the top inset above the container, in ending the inline
+// edit when the iOS keyboard closes, and in pickers sized by their loaders.
+ApplicationWindow {
     id: applicationWindow
     objectName: "applicationWindow"
+
+    property real pixelScaleFactor: 1
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property var applicationHandler
+    property var messageDialogHandler
+    property var messageInputHandler
+    property var messageRatingInputHandler
+    property var kdGlobalsHandler: __kdGlobalsHandler
+    property bool runsOnTinyScreen: isTinyScreen(width, height, pixelScaleFactor)
+    property bool inputMethodVisible: Qt.inputMethod.visible
+    // Written by the scene controller: 0 light, 1 dark.
+    property int uiStyle: 0
+    property int fontRenderType: KDTheme.uiFeatureRenderStyle
+    property bool showAsVibrancy: __showAsVibrancy
+    property int windowTopInset: __windowTopInset
+
+    visible: __showOnStartup
+    x: __x
+    y: __y
+    width: __width
+    height: __height
+    color: "#a0a0a0"
+    title: applicationHandler ? applicationHandler.windowTitle() : qsTr("Loading...")
+
+    // Only the desktop platforms keep a full layout on a small window.
+    function isTinyScreen(w, h, s) {
+        console.debug("mainOSX runsOnTinyScreen", w, h, s)
+        if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
+            return false
+        return w <= 460 * s || h <= 460 * s
+    }
+
+    // Both pickers are this high: their full size when the window is high enough.
+    function pickerHeight() {
+        return height >= 640 * pixelScaleFactor ? 640 * pixelScaleFactor : height - 32 * pixelScaleFactor
+    }
+
+    function templatePickerWidth() {
+        if (runsOnTinyScreen)
+            return 320 * pixelScaleFactor
+        return Math.min(460 * pixelScaleFactor, width)
+    }
+
+    function updateBackgroundColor() {
+        if (uiStyle === 0)
+            color = "#f8f7f3f2"
+        else if (uiStyle === 1)
+            color = "#f84b4442"
+        else
+            color = "white"
+    }
+
+    function loadMapExtContainer() {
+        applicationWindowLoader_.source = "Map/MapExtContainer.qml"
+    }
+
+    function moved() {
+        console.debug("mainOSX moved", x, y)
+        if (QtHandler)
+            QtHandler.closeAllPickers()
+    }
+
+    function resized() {
+        console.debug("mainOSX resized", width, height)
+        if (QtHandler)
+            QtHandler.closeAllPickers()
+    }
+
+    function loadCommentInspector() {
+        inactiveUIOverlay_.visible = true
+        applicationCommentInspector_.source = "AICommentInspector.qml"
+        applicationCommentInspector_.visible = true
+    }
+
+    function unloadCommentInspector() {
+        inactiveUIOverlay_.visible = false
+        applicationCommentInspector_.visible = false
+        applicationCommentInspector_.source = ""
+    }
+
+    function loadPicker(loader, component) {
+        if (loader.status === Loader.Ready)
+            return
+        loader.sourceComponent = component
+        loader.visible = true
+    }
+
+    function unloadPicker(loader) {
+        loader.visible = false
+        loader.sourceComponent = undefined
+    }
+
+    function loadFilePicker() {
+        loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
+    }
+
+    function unloadFilePicker() {
+        unloadPicker(applicationFilePickerLoader_)
+    }
+
+    function loadTemplatePicker() {
+        loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
+    }
+
+    function unloadTemplatePicker() {
+        unloadPicker(applicationTemplatePickerLoader_)
+    }
+
+    function setButtonLabels(dialog, helpButton, cancelButton, okButton) {
+        dialog.infoButtonLabel = helpButton
+        dialog.cancelButtonLabel = cancelButton
+        dialog.confirmButtonLabel = okButton
+    }
+
+    function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        messageDialog_.title = windowTitle
+        messageDialog_.text = text
+        messageDialog_.informativeText = informativeText
+        messageDialog_.detailedText = detailedText
+    }
+
+    function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("mainOSX showMessageDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(messageDialog_, helpButton, cancelButton, okButton)
+        messageDialog_.open()
+    }
+
+    function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        textInputDialog_.title = windowTitle
+        textInputDialog_.text = text
+        textInputDialog_.informativeText = informativeText
+        textInputDialog_.detailedText = detailedText
+        textInputDialog_.inputValue = value
+    }
+
+    function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("mainOSX showInputDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(textInputDialog_, helpButton, cancelButton, okButton)
+        textInputDialog_.open()
+    }
+
+    function inputGetLastValue() {
+        return textInputDialog_.inputValue
+    }
+
+    function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                                   replyText, detailedText, reviewText, initialRating) {
+        ratingInputDialog_.title = windowTitle
+        ratingInputDialog_.text = text
+        ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
+        ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
+        ratingInputDialog_.replyText = replyText
+        ratingInputDialog_.replyValue = ""
+        ratingInputDialog_.detailedText = detailedText
+        ratingInputDialog_.reviewText = reviewText
+        ratingInputDialog_.initialRating = initialRating
+    }
+
+    function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("mainOSX showRatingInputDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(ratingInputDialog_, helpButton, cancelButton, okButton)
+        ratingInputDialog_.open()
+    }
+
+    function showRatingInputDialogWithDefaultButtons() {
+        console.debug("mainOSX showRatingInputDialogWithDefaultButtons")
+        ratingInputDialog_.open()
+    }
+
+    function ratingInputGetLastRatingValue() {
+        return ratingInputDialog_.currentRating
+    }
+
+    function ratingInputGetLastReviewValue() {
+        return ratingInputDialog_.reviewValue
+    }
+
+    function ratingInputGetLastReplyValue() {
+        return ratingInputDialog_.replyValue
+    }
+
+    function ratingInputGetLastRateOnAppStoreValue() {
+        return ratingInputDialog_.forkRateOnAppStore
+    }
+
+    // The dialog helper clears its handler property at the first report, so
+    // a press that raises two signals reaches it once.
+    function reportTo(handler, slot) {
+        if (handler)
+            handler[slot]()
+    }
+
+    function isWideForDialog(dialogScale) {
+        console.debug("mainOSX wideDisplaySize", width, dialogScale)
+        return width > 460 * dialogScale
+    }
+
+    onXChanged: moved()
+    onYChanged: moved()
+    onWidthChanged: resized()
+    onHeightChanged: resized()
+
+    // The close always goes ahead; the controller's shutdown ends the program.
+    onClosing: {
+        if (QtHandler)
+            QtHandler.closingWindow()
+    }
+
+    onUiStyleChanged: {
+        console.debug("mainOSX uiStyle", uiStyle)
+        updateBackgroundColor()
+    }
+
+    // The keyboard going away on iOS ends the inline edit it was open for.
+    onInputMethodVisibleChanged: {
+        console.debug("mainOSX inputMethodVisible", inputMethodVisible)
+        if (kdPlatformOS !== "ios")
+            return
+        console.debug("mainOSX keyboard height", Qt.inputMethod.keyboardRectangle.height)
+        if (inputMethodVisible)
+            return
+        console.debug("mainOSX keyboard closed, ending the edit")
+        if (applicationHandler)
+            applicationHandler.endEdit(true)
+    }
+
+    Screen.onOrientationChanged: console.debug("mainOSX orientation", Screen.orientation)
+
+    Component.onCompleted: console.debug("mainOSX completed", flags)
+
+    Loader {
+        id: applicationWindowLoader_
+        objectName: "applicationWindowLoader_"
+        property var kdGlobalsHandler: applicationWindow.kdGlobalsHandler
+        anchors.fill: parent
+        anchors.topMargin: applicationWindow.windowTopInset
+        focus: true
+        visible: false
+        asynchronous: true
+        onLoaded: {
+            if (!applicationWindow.applicationHandler)
+                return
+            applicationWindow.applicationHandler.finalizeStartup()
+            applicationWindow.updateBackgroundColor()
+        }
+        onStatusChanged: {
+            if (status === Loader.Loading)
+                console.debug("mainOSX container loading")
+            else if (status === Loader.Ready)
+                console.debug("mainOSX container ready")
+        }
+    }
+
+    Rectangle {
+        id: inactiveUIOverlay_
+        objectName: "inactiveUIOverlay_"
+        anchors.fill: parent
+        color: KDTheme.uiShadeBackgroundForOverlayColor()
+        visible: false
+
+        MouseArea {
+            anchors.fill: parent
+            propagateComposedEvents: false
+            preventStealing: true
+            hoverEnabled: true
+            onPressed: {
+                console.debug("mainOSX overlay pressed")
+                mouse.accepted = true
+            }
+            onClicked: {
+                console.debug("mainOSX overlay clicked")
+                mouse.accepted = true
+            }
+            onWheel: wheel.accepted = true
+        }
+    }
+
+    Loader {
+        id: applicationCommentInspector_
+        objectName: "applicationCommentInspector_"
+        anchors.top: parent.top
+        anchors.topMargin: 32 * applicationWindow.pixelScaleFactor
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 0.9 * applicationWindow.width
+        height: applicationWindow.height - 64 * applicationWindow.pixelScaleFactor
+        visible: false
+        onLoaded: {
+            item.pixelScaleFactor = applicationWindow.pixelScaleFactor
+            item.displayInplace = true
+            item.windowTitle = qsTr("Notes")
+        }
+    }
+
+    // The loaders carry the pickers' sizes; a picker takes its loader's size.
+    Loader {
+        id: applicationFilePickerLoader_
+        anchors.centerIn: parent
+        width: 320 * applicationWindow.pixelScaleFactor
+        height: applicationWindow.pickerHeight()
+        visible: false
+    }
+
+    Component {
+        id: applicationFilePickerComponent_
+        FileBrowser {
+            id: applicationFilePicker_
+            objectName: "applicationFilePicker_"
+            pixelScaleFactor: applicationWindow.pixelScaleFactor
+            _globalFontRenderType: applicationWindow.fontRenderType
+            onFileSelected: {
+                if (operationMode === "ADDFILEPICKER" && QtHandler)
+                    QtHandler._addAttachmentWithPathToItem(file, itemUID)
+            }
+            onSaveToFolderSelected: {
+                if (operationMode === "SAVETOFOLDERPICKER" && QtHandler)
+                    QtHandler._saveAttachmentsForSelectionWithPath(folder)
+            }
+            onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
+            Component.onCompleted: console.debug("mainOSX file picker created")
+        }
+    }
+
+    Loader {
+        id: applicationTemplatePickerLoader_
+        anchors.centerIn: parent
+        width: applicationWindow.templatePickerWidth()
+        height: applicationWindow.pickerHeight()
+        visible: false
+    }
+
+    Component {
+        id: applicationTemplatePickerComponent_
+        TemplateBrowser {
+            id: applicationTemplatePicker_
+            objectName: "applicationTemplatePicker_"
+            pixelScaleFactor: applicationWindow.pixelScaleFactor
+            _globalFontRenderType: applicationWindow.fontRenderType
+            onCancel: hide()
+            // The picker is hidden before the import is asked for.
+            onCreateFromUDFTemplate: {
+                console.debug("mainOSX create from template file", file)
+                hide()
+                if (QtHandler)
+                    QtHandler.importProjectFromTemplateFileRequested(file)
+            }
+            onCreateFromIncludedTemplate: {
+                console.debug("mainOSX create from included template", templateName)
+                hide()
+                if (QtHandler)
+                    QtHandler.importProjectFromIncludedTemplateRequested(templateName)
+            }
+            onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
+            Component.onCompleted: console.debug("mainOSX template picker created")
+        }
+    }
+
+    KDDialog {
+        id: messageDialog_
+        objectName: "messageDialog_"
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
+        _globalFontRenderType: applicationWindow.fontRenderType
+        onRejected: applicationWindow.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
+        onAccepted: applicationWindow.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
+        onHelp: {
+            applicationWindow.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
+            messageDialog_.close()
+        }
+    }
+
+    KDTextInputDialog {
+        id: textInputDialog_
+        objectName: "textInputDialog_"
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
+        _globalFontRenderType: applicationWindow.fontRenderType
+        onRejected: applicationWindow.reportTo(messageInputHandler, "inputCancelButtonClicked")
+        onAccepted: applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+        onConfirmButtonClicked: applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+        onHelp: {
+            applicationWindow.reportTo(messageInputHandler, "inputInfoButtonClicked")
+            textInputDialog_.close()
+        }
+    }
+
+    // Reports through the dialog's own button signals, its info button included.
+    KDRatingInputDialog {
+        id: ratingInputDialog_
+        objectName: "ratingInputDialog_"
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
+        _globalFontRenderType: applicationWindow.fontRenderType
+        onCancelButtonClicked: applicationWindow.reportTo(messageRatingInputHandler, "ratingInputCancelButtonClicked")
+        onConfirmButtonClicked: applicationWindow.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
+        onInfoButtonClicked: {
+            applicationWindow.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
+            ratingInputDialog_.close()
+        }
+    }
 }

@@ -40,3 +40,8 @@ void QmlTestHarness::publishQtHandler(bool published)
     m_engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"),
                                                 published ? static_cast<QObject *>(m_qtHandler) : nullptr);
 }
+
+void QmlTestHarness::setContextProperty(const QString &name, const QVariant &value)
+{
+    m_engine->rootContext()->setContextProperty(name, value);
+}

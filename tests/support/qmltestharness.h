@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class QQmlEngine;
 class RecordingQtHandler;
@@ -23,6 +24,9 @@ public:
     // QtHandler is null until the main window controller publishes the
     // scene controller; a test shows the documents either state.
     Q_INVOKABLE void publishQtHandler(bool published);
+    // Shows the documents another value of a start-up context property; the
+    // test puts the program's value back itself.
+    Q_INVOKABLE void setContextProperty(const QString &name, const QVariant &value);
 
     RecordingQtHandler *qtHandler() const { return m_qtHandler; }
     RecordingWindowHandler *windowHandler() const { return m_windowHandler; }
