@@ -37,7 +37,7 @@ Rectangle {
     Text {
         id: dialogTitleLabel
         objectName: "dialogTitleLabel"
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 * s }
+        anchors { left: dialogContentFrame_.left; right: dialogContentFrame_.right; top: dialogContentFrame_.top; margins: 20 * s }
         text: dialog ? dialog.text : ""
         textFormat: Text.PlainText
         font: KDTheme.headerFontForDialog()
@@ -69,7 +69,7 @@ Rectangle {
 
     Row {
         id: buttonRow
-        anchors { right: parent.right; bottom: parent.bottom; margins: 8 * s }
+        anchors { right: dialogContentFrame_.right; bottom: dialogContentFrame_.bottom; margins: 8 * s }
         spacing: 12 * s
 
         Repeater {

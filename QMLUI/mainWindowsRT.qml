@@ -1,8 +1,512 @@
 import QtQuick 2.10
 import QtQuick.Window 2.2
+import QtQuick.Dialogs 1.2
+import QtQuick.Controls 2.3
+import com.kandrovell.KDTheme 1.0
+import "FileBrowser"
+import "qrc:///myday/QMLUI/MyDay"
 
-// Not built yet: this window variant.
-Window {
+// The main window of the Windows Runtime build. It offers the controllers
+// the same names as the desktop window, but it is visible at once, draws its
+// dialogs in place, embeds the My Day overlay above everything else and
+// paints its background in the title bar colour it hands to the controller:
+// the container's colour, or the My Day colour while My Day is shown.
+ApplicationWindow {
     id: applicationWindow
     objectName: "applicationWindow"
+
+    property real pixelScaleFactor: 1
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property var applicationHandler
+    property var messageDialogHandler
+    property var messageInputHandler
+    property var messageRatingInputHandler
+    property var kdGlobalsHandler: __kdGlobalsHandler
+    property bool inputMethodVisible: Qt.inputMethod.visible
+    property bool startupPrepIsRunning: false
+    property bool runsOnTinyScreen: isTinyScreen(width, height, pixelScaleFactor)
+    // Read by documents shown inside the window (the My Day introduction).
+    property color floatingActionButtonColor: "#252525"
+    property color floatingActionButtonPressedColor: "#252525"
+    property color floatingActionButtonLightColor: "#252525"
+    property int fontRenderType: KDTheme.uiFeatureRenderStyle
+    // Follows the My Day colour until updateWindowTitleBar() assigns it.
+    property color windowTitleBarColor_: mydayBaseColor_
+    property color mydayBaseColor_: myDayBaseColorFor(kdPlatformOS)
+    property color mydayTextColor_: "white"
+
+    visible: true
+    x: __x
+    y: __y
+    width: __width
+    height: __height
+    flags: Qt.Window
+    color: windowTitleBarColor_
+    title: applicationHandler ? applicationHandler.windowTitle() : qsTr("Loading...")
+
+    function myDayBaseColorFor(os) {
+        if (os === "ios" || os === "winrt")
+            return "#151515"
+        if (os === "android")
+            return "black"
+        return "#f2111111"
+    }
+
+    // Only the desktop platforms keep a full layout on a small window.
+    function isTinyScreen(w, h, s) {
+        console.debug("mainWindowsRT runsOnTinyScreen", w, h, s)
+        if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
+            return false
+        return w <= 460 * s || h <= 460 * s
+    }
+
+    function pickerHeight(fullHeight, shortfall) {
+        return height >= 640 * pixelScaleFactor ? fullHeight * pixelScaleFactor : height - shortfall * pixelScaleFactor
+    }
+
+    function updateWindowTitleBar() {
+        console.debug("mainWindowsRT updateWindowTitleBar")
+        if (!applicationHandler)
+            return
+        if (mydayOverlay_.visible) {
+            windowTitleBarColor_ = mydayBaseColor_
+        } else {
+            var container = applicationWindowLoader_.item
+            if (!container)
+                return
+            console.debug("mainWindowsRT container uiStyle", container.uiStyle)
+            windowTitleBarColor_ = container.windowTitleBarColor
+        }
+        console.debug("windowTitleBarColor_ RGBA ", windowTitleBarColor_.r, windowTitleBarColor_.g,
+                      windowTitleBarColor_.b, windowTitleBarColor_.a)
+        applicationHandler.setWindowTitleBarColor(windowTitleBarColor_)
+    }
+
+    function showInputMethod() {
+        console.debug("mainWindowsRT showInputMethod")
+        Qt.inputMethod.show()
+    }
+
+    function hideInputMethod() {
+        console.debug("mainWindowsRT hideInputMethod")
+        Qt.inputMethod.hide()
+    }
+
+    function loadMapExtContainer() {
+        console.debug("mainWindowsRT loadMapExtContainer")
+        applicationWindowLoader_.source = "Map/MapExtContainer.qml"
+    }
+
+    function moved() {
+        console.debug("mainWindowsRT moved", x, y)
+        if (QtHandler)
+            QtHandler.closeAllPickers()
+    }
+
+    function resized() {
+        console.debug("mainWindowsRT resized", width, height)
+        if (QtHandler)
+            QtHandler.closeAllPickers()
+    }
+
+    function loadCommentInspector() {
+        inactiveUIOverlay_.visible = true
+        applicationCommentInspector_.source = "AICommentInspector.qml"
+        applicationCommentInspector_.visible = true
+    }
+
+    function unloadCommentInspector() {
+        inactiveUIOverlay_.visible = false
+        applicationCommentInspector_.visible = false
+        applicationCommentInspector_.source = ""
+    }
+
+    function loadPicker(loader, component) {
+        if (loader.status === Loader.Ready)
+            return
+        loader.sourceComponent = component
+        loader.visible = true
+    }
+
+    function unloadPicker(loader) {
+        loader.visible = false
+        loader.sourceComponent = undefined
+    }
+
+    // The file picker's loader fills the window and would give the picker
+    // its own size; the picker keeps its own, centred in the loader.
+    function keepFilePickerSize() {
+        var picker = applicationFilePickerLoader_.item
+        if (!picker)
+            return
+        picker.width = Qt.binding(function() { return 320 * pixelScaleFactor })
+        picker.height = Qt.binding(function() { return pickerHeight(640, 32) })
+    }
+
+    function loadFilePicker() {
+        loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
+    }
+
+    function unloadFilePicker() {
+        unloadPicker(applicationFilePickerLoader_)
+    }
+
+    function loadTemplatePicker() {
+        console.debug("mainWindowsRT loadTemplatePicker")
+        loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
+    }
+
+    function unloadTemplatePicker() {
+        unloadPicker(applicationTemplatePickerLoader_)
+    }
+
+    function setButtonLabels(dialog, helpButton, cancelButton, okButton) {
+        dialog.infoButtonLabel = helpButton
+        dialog.cancelButtonLabel = cancelButton
+        dialog.confirmButtonLabel = okButton
+    }
+
+    function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        messageDialog_.title = windowTitle
+        messageDialog_.text = text
+        messageDialog_.informativeText = informativeText
+        messageDialog_.detailedText = detailedText
+    }
+
+    function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("mainWindowsRT showMessageDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(messageDialog_, helpButton, cancelButton, okButton)
+        messageDialog_.open()
+    }
+
+    function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        console.debug("mainWindowsRT prepInputDialog", windowTitle)
+        textInputDialog_.title = windowTitle
+        textInputDialog_.text = text
+        textInputDialog_.informativeText = informativeText
+        textInputDialog_.detailedText = detailedText
+        textInputDialog_.inputValue = value
+    }
+
+    function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("mainWindowsRT showInputDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(textInputDialog_, helpButton, cancelButton, okButton)
+        textInputDialog_.open()
+    }
+
+    function inputGetLastValue() {
+        return textInputDialog_.inputValue
+    }
+
+    function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                                   replyText, detailedText, reviewText, initialRating) {
+        ratingInputDialog_.title = windowTitle
+        ratingInputDialog_.text = text
+        ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
+        ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
+        ratingInputDialog_.replyText = replyText
+        ratingInputDialog_.replyValue = ""
+        ratingInputDialog_.detailedText = detailedText
+        ratingInputDialog_.reviewText = reviewText
+        ratingInputDialog_.initialRating = initialRating
+    }
+
+    function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("mainWindowsRT showRatingInputDialogWithButtons", helpButton, cancelButton, okButton)
+        setButtonLabels(ratingInputDialog_, helpButton, cancelButton, okButton)
+        ratingInputDialog_.open()
+    }
+
+    function showRatingInputDialogWithDefaultButtons() {
+        console.debug("mainWindowsRT showRatingInputDialogWithDefaultButtons")
+        ratingInputDialog_.open()
+    }
+
+    function ratingInputGetLastRatingValue() {
+        return ratingInputDialog_.currentRating
+    }
+
+    function ratingInputGetLastReviewValue() {
+        return ratingInputDialog_.reviewValue
+    }
+
+    function ratingInputGetLastReplyValue() {
+        return ratingInputDialog_.replyValue
+    }
+
+    function ratingInputGetLastRateOnAppStoreValue() {
+        return ratingInputDialog_.forkRateOnAppStore
+    }
+
+    // The dialog helper clears its handler property at the first report, so
+    // a press that raises two signals reaches it once.
+    function reportTo(handler, slot) {
+        if (handler)
+            handler[slot]()
+    }
+
+    // The rating dialog's cancel and confirm say so when no helper waits.
+    function reportRating(slot) {
+        if (!messageRatingInputHandler) {
+            console.debug("NO messageRatingInputHandler - ABORTING")
+            return
+        }
+        messageRatingInputHandler[slot]()
+    }
+
+    onXChanged: moved()
+    onYChanged: moved()
+    onWidthChanged: resized()
+    onHeightChanged: resized()
+
+    onVisibleChanged: {
+        console.debug("mainWindowsRT visible", visible)
+        updateWindowTitleBar()
+    }
+
+    onClosing: {
+        if (QtHandler)
+            QtHandler.closingWindow()
+    }
+
+    onInputMethodVisibleChanged: {
+        console.debug("mainWindowsRT inputMethodVisible", inputMethodVisible)
+        if (kdPlatformOS === "winrt")
+            console.debug("mainWindowsRT keyboard height", Qt.inputMethod.keyboardRectangle.height)
+    }
+
+    Screen.onOrientationChanged: console.debug("mainWindowsRT orientation", Screen.orientation)
+
+    Component.onCompleted: console.debug("mainWindowsRT completed", flags)
+
+    // Synchronous: the container is there when its source is set.
+    Loader {
+        id: applicationWindowLoader_
+        objectName: "applicationWindowLoader_"
+        property var kdGlobalsHandler: applicationWindow.kdGlobalsHandler
+        anchors.fill: parent
+        visible: false
+        onStatusChanged: {
+            if (status === Loader.Loading)
+                console.debug("mainWindowsRT container loading")
+            else if (status === Loader.Ready)
+                console.debug("mainWindowsRT container ready")
+        }
+        onLoaded: {
+            console.debug("mainWindowsRT container loaded")
+            if (applicationWindow.applicationHandler)
+                applicationWindow.applicationHandler.finalizeStartup()
+        }
+    }
+
+    Connections {
+        target: applicationWindowLoader_.item
+        function onUpdateWindowTitleBarRequested() {
+            applicationWindow.updateWindowTitleBar()
+        }
+    }
+
+    Rectangle {
+        id: inactiveUIOverlay_
+        objectName: "inactiveUIOverlay_"
+        anchors.fill: parent
+        color: KDTheme.uiShadeBackgroundForOverlayColor()
+        visible: false
+
+        MouseArea {
+            anchors.fill: parent
+            propagateComposedEvents: false
+            preventStealing: true
+            hoverEnabled: true
+            onPressed: {
+                console.debug("mainWindowsRT overlay pressed")
+                mouse.accepted = true
+            }
+            onClicked: {
+                console.debug("mainWindowsRT overlay clicked")
+                mouse.accepted = true
+            }
+            onWheel: wheel.accepted = true
+        }
+    }
+
+    Loader {
+        id: applicationCommentInspector_
+        objectName: "applicationCommentInspector_"
+        anchors.top: applicationWindow.contentItem.top
+        anchors.topMargin: 48 * applicationWindow.pixelScaleFactor
+        anchors.bottom: applicationWindow.contentItem.bottom
+        anchors.horizontalCenter: applicationWindow.contentItem.horizontalCenter
+        width: 0.94 * applicationWindow.width
+        visible: false
+        onLoaded: {
+            console.debug("mainWindowsRT note editor loaded")
+            item.pixelScaleFactor = applicationWindow.pixelScaleFactor
+            item.displayInplace = true
+            item.windowTitle = qsTr("Notes")
+        }
+    }
+
+    Loader {
+        id: applicationFilePickerLoader_
+        anchors.fill: parent
+        visible: false
+        onLoaded: applicationWindow.keepFilePickerSize()
+        onWidthChanged: applicationWindow.keepFilePickerSize()
+        onHeightChanged: applicationWindow.keepFilePickerSize()
+    }
+
+    Component {
+        id: applicationFilePickerComponent_
+        FileBrowser {
+            id: applicationFilePicker_
+            objectName: "applicationFilePicker_"
+            anchors.centerIn: parent
+            pixelScaleFactor: applicationWindow.pixelScaleFactor
+            onFileSelected: {
+                if (operationMode === "ADDFILEPICKER" && QtHandler)
+                    QtHandler._addAttachmentWithPathToItem(file, itemUID)
+            }
+            onSaveToFolderSelected: {
+                if (operationMode === "SAVETOFOLDERPICKER" && QtHandler)
+                    QtHandler._saveAttachmentsForSelectionWithPath(folder)
+            }
+            onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
+            Component.onCompleted: console.debug("mainWindowsRT file picker created")
+        }
+    }
+
+    // Sizes its template browser; on a tiny screen it sits at the bottom,
+    // except on "ios", where it stays centred and a little narrower.
+    Loader {
+        id: applicationTemplatePickerLoader_
+        readonly property bool tinyIos: applicationWindow.runsOnTinyScreen && kdPlatformOS === "ios"
+        readonly property bool tinyOther: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios"
+        anchors.centerIn: tinyOther ? undefined : parent
+        anchors.bottom: tinyOther ? applicationWindow.contentItem.bottom : undefined
+        anchors.horizontalCenter: tinyOther ? applicationWindow.contentItem.horizontalCenter : undefined
+        width: tinyIos ? applicationWindow.width - 20 * applicationWindow.pixelScaleFactor
+                       : tinyOther ? applicationWindow.width
+                                   : Math.min(460 * applicationWindow.pixelScaleFactor, applicationWindow.width)
+        height: applicationWindow.pickerHeight(576, kdPlatformOS === "ios" ? 64 : 32)
+        visible: false
+    }
+
+    Component {
+        id: applicationTemplatePickerComponent_
+        TemplateBrowser {
+            id: applicationTemplatePicker_
+            objectName: "applicationTemplatePicker_"
+            pixelScaleFactor: applicationWindow.pixelScaleFactor
+            onCancel: hide()
+            // The picker is hidden before the import is asked for.
+            onCreateFromUDFTemplate: {
+                console.debug("mainWindowsRT create from template file", file)
+                hide()
+                if (QtHandler)
+                    QtHandler.importProjectFromTemplateFileRequested(file)
+            }
+            onCreateFromIncludedTemplate: {
+                console.debug("mainWindowsRT create from included template", templateName)
+                hide()
+                if (QtHandler)
+                    QtHandler.importProjectFromIncludedTemplateRequested(templateName)
+            }
+            onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
+            Component.onCompleted: console.debug("mainWindowsRT template picker created")
+        }
+    }
+
+    // Each in-place dialog hides itself before the helper hears of the
+    // button, except the text input's help, which closes right after.
+    KDDialogInplace {
+        id: messageDialog_
+        objectName: "messageDialog_"
+        anchors.fill: parent
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: false
+        onRejected: {
+            close()
+            applicationWindow.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
+        }
+        onAccepted: {
+            close()
+            applicationWindow.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
+        }
+        onHelp: {
+            close()
+            applicationWindow.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
+        }
+    }
+
+    KDTextInputDialogInplace {
+        id: textInputDialog_
+        objectName: "textInputDialog_"
+        anchors.fill: parent
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: false
+        onRejected: {
+            console.debug("mainWindowsRT input rejected")
+            close()
+            applicationWindow.reportTo(messageInputHandler, "inputCancelButtonClicked")
+        }
+        onAccepted: {
+            console.debug("mainWindowsRT input accepted")
+            close()
+            applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+        }
+        onConfirmButtonClicked: {
+            console.debug("mainWindowsRT input confirm button")
+            close()
+            applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+        }
+        onHelp: {
+            console.debug("mainWindowsRT input help")
+            applicationWindow.reportTo(messageInputHandler, "inputInfoButtonClicked")
+            close()
+        }
+    }
+
+    KDRatingInputDialogInplace {
+        id: ratingInputDialog_
+        objectName: "ratingInputDialog_"
+        anchors.fill: parent
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: false
+        onRejected: {
+            console.debug("mainWindowsRT rating rejected")
+            close()
+            applicationWindow.reportRating("ratingInputCancelButtonClicked")
+        }
+        onAccepted: {
+            console.debug("mainWindowsRT rating accepted")
+            close()
+            applicationWindow.reportRating("ratingInputConfirmButtonClicked")
+        }
+        onConfirmButtonClicked: {
+            console.debug("mainWindowsRT rating confirm button")
+            close()
+            applicationWindow.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
+        }
+        onHelp: {
+            close()
+            applicationWindow.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
+        }
+    }
+
+    // Above everything else, the dialogs included.
+    KDMyDayOverlay {
+        id: mydayOverlay_
+        anchors.fill: parent
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        baseColor: applicationWindow.mydayBaseColor_
+        textColor: applicationWindow.mydayTextColor_
+        showHideButton: !applicationWindow.startupPrepIsRunning
+        showLoadAnimation: applicationWindow.startupPrepIsRunning
+        visible: false
+        onVisibleChanged: {
+            console.debug("mainWindowsRT My Day visible", visible)
+            applicationWindow.updateWindowTitleBar()
+        }
+    }
 }
