@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
+import "MainWindowFunctions.js" as Shared
 import "FileBrowser"
 import "qrc:///myday/QMLUI/MyDay"
 
@@ -65,10 +66,7 @@ Window {
     }
 
     function isTinyScreen(w, h, s) {
-        console.debug("main runsOnTinyScreen", w, h, s)
-        if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
-            return false
-        return w <= 460 * s || h <= 460 * s
+        return Shared.isTinyScreen("main", w, h, s)
     }
 
     function loadMapExtContainer() {
@@ -76,9 +74,7 @@ Window {
     }
 
     function moved() {
-        console.debug("main moved", x, y)
-        if (QtHandler)
-            QtHandler.closeAllPickers()
+        Shared.moved("main")
     }
 
     // Only a real change of size counts: a rotation changes width and height
@@ -141,43 +137,27 @@ Window {
     }
 
     function loadCommentInspector() {
-        inactiveUIOverlay_.visible = true
-        applicationCommentInspector_.source = "AICommentInspector.qml"
-        applicationCommentInspector_.visible = true
+        Shared.loadCommentInspector()
     }
 
     function unloadCommentInspector() {
-        inactiveUIOverlay_.visible = false
-        applicationCommentInspector_.visible = false
-        applicationCommentInspector_.source = ""
-    }
-
-    function loadPicker(loader, component) {
-        if (loader.status === Loader.Ready)
-            return
-        loader.sourceComponent = component
-        loader.visible = true
-    }
-
-    function unloadPicker(loader) {
-        loader.visible = false
-        loader.sourceComponent = undefined
+        Shared.unloadCommentInspector()
     }
 
     function loadFilePicker() {
-        loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
+        Shared.loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
     }
 
     function unloadFilePicker() {
-        unloadPicker(applicationFilePickerLoader_)
+        Shared.unloadPicker(applicationFilePickerLoader_)
     }
 
     function loadTemplatePicker() {
-        loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
+        Shared.loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
     }
 
     function unloadTemplatePicker() {
-        unloadPicker(applicationTemplatePickerLoader_)
+        Shared.unloadPicker(applicationTemplatePickerLoader_)
     }
 
     function templatePickerWidth() {
@@ -194,40 +174,23 @@ Window {
         return height - (kdPlatformOS === "ios" ? 64 : 32) * pixelScaleFactor
     }
 
-    function setButtonLabels(dialog, helpButton, cancelButton, okButton) {
-        dialog.infoButtonLabel = helpButton
-        dialog.cancelButtonLabel = cancelButton
-        dialog.confirmButtonLabel = okButton
-    }
-
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
-        messageDialog_.title = windowTitle
-        messageDialog_.text = text
-        messageDialog_.informativeText = informativeText
-        messageDialog_.detailedText = detailedText
+        Shared.prepMessageDialog(windowTitle, text, informativeText, detailedText)
     }
 
     // Only the message dialog shades the window behind it.
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("main showMessageDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(messageDialog_, helpButton, cancelButton, okButton)
         inactiveUIOverlay_.visible = true
-        messageDialog_.open()
+        Shared.showDialog("main", messageDialog_, helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
         console.debug("main prepInputDialog", windowTitle)
-        textInputDialog_.title = windowTitle
-        textInputDialog_.text = text
-        textInputDialog_.informativeText = informativeText
-        textInputDialog_.detailedText = detailedText
-        textInputDialog_.inputValue = value
+        Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("main showInputDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(textInputDialog_, helpButton, cancelButton, okButton)
-        textInputDialog_.open()
+        Shared.showDialog("main", textInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
@@ -236,21 +199,12 @@ Window {
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
-        ratingInputDialog_.title = windowTitle
-        ratingInputDialog_.text = text
-        ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
-        ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
-        ratingInputDialog_.replyText = replyText
-        ratingInputDialog_.replyValue = ""
-        ratingInputDialog_.detailedText = detailedText
-        ratingInputDialog_.reviewText = reviewText
-        ratingInputDialog_.initialRating = initialRating
+        Shared.prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                                     replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("main showRatingInputDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(ratingInputDialog_, helpButton, cancelButton, okButton)
-        ratingInputDialog_.open()
+        Shared.showDialog("main", ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
@@ -277,8 +231,7 @@ Window {
     // The panel is gone before the helper leaves its wait.
     function closeAndReport(dialog, handler, slot) {
         dialog.close()
-        if (handler)
-            handler[slot]()
+        Shared.reportTo(handler, slot)
     }
 
     function closeMessageDialogAndReport(slot) {
@@ -289,11 +242,7 @@ Window {
     function closeRatingDialogAndReport(slot) {
         console.debug("main rating dialog", slot)
         ratingInputDialog_.close()
-        if (!messageRatingInputHandler) {
-            console.debug("NO messageRatingInputHandler - ABORTING")
-            return
-        }
-        messageRatingInputHandler[slot]()
+        Shared.reportRating(slot)
     }
 
     onXChanged: moved()

@@ -2,6 +2,7 @@ import QtQuick 2.10
 import QtQuick.Window 2.2
 import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
+import "MainWindowFunctions.js" as Shared
 import "FileBrowser"
 
 // The main window on macOS. The controllers drive it exactly as the desktop
@@ -38,10 +39,7 @@ ApplicationWindow {
 
     // Only the desktop platforms keep a full layout on a small window.
     function isTinyScreen(w, h, s) {
-        console.debug("mainOSX runsOnTinyScreen", w, h, s)
-        if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
-            return false
-        return w <= 460 * s || h <= 460 * s
+        return Shared.isTinyScreen("mainOSX", w, h, s)
     }
 
     // Both pickers are this high: their full size when the window is high enough.
@@ -69,9 +67,7 @@ ApplicationWindow {
     }
 
     function moved() {
-        console.debug("mainOSX moved", x, y)
-        if (QtHandler)
-            QtHandler.closeAllPickers()
+        Shared.moved("mainOSX")
     }
 
     function resized() {
@@ -81,76 +77,43 @@ ApplicationWindow {
     }
 
     function loadCommentInspector() {
-        inactiveUIOverlay_.visible = true
-        applicationCommentInspector_.source = "AICommentInspector.qml"
-        applicationCommentInspector_.visible = true
+        Shared.loadCommentInspector()
     }
 
     function unloadCommentInspector() {
-        inactiveUIOverlay_.visible = false
-        applicationCommentInspector_.visible = false
-        applicationCommentInspector_.source = ""
-    }
-
-    function loadPicker(loader, component) {
-        if (loader.status === Loader.Ready)
-            return
-        loader.sourceComponent = component
-        loader.visible = true
-    }
-
-    function unloadPicker(loader) {
-        loader.visible = false
-        loader.sourceComponent = undefined
+        Shared.unloadCommentInspector()
     }
 
     function loadFilePicker() {
-        loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
+        Shared.loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
     }
 
     function unloadFilePicker() {
-        unloadPicker(applicationFilePickerLoader_)
+        Shared.unloadPicker(applicationFilePickerLoader_)
     }
 
     function loadTemplatePicker() {
-        loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
+        Shared.loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
     }
 
     function unloadTemplatePicker() {
-        unloadPicker(applicationTemplatePickerLoader_)
-    }
-
-    function setButtonLabels(dialog, helpButton, cancelButton, okButton) {
-        dialog.infoButtonLabel = helpButton
-        dialog.cancelButtonLabel = cancelButton
-        dialog.confirmButtonLabel = okButton
+        Shared.unloadPicker(applicationTemplatePickerLoader_)
     }
 
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
-        messageDialog_.title = windowTitle
-        messageDialog_.text = text
-        messageDialog_.informativeText = informativeText
-        messageDialog_.detailedText = detailedText
+        Shared.prepMessageDialog(windowTitle, text, informativeText, detailedText)
     }
 
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainOSX showMessageDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(messageDialog_, helpButton, cancelButton, okButton)
-        messageDialog_.open()
+        Shared.showDialog("mainOSX", messageDialog_, helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
-        textInputDialog_.title = windowTitle
-        textInputDialog_.text = text
-        textInputDialog_.informativeText = informativeText
-        textInputDialog_.detailedText = detailedText
-        textInputDialog_.inputValue = value
+        Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainOSX showInputDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(textInputDialog_, helpButton, cancelButton, okButton)
-        textInputDialog_.open()
+        Shared.showDialog("mainOSX", textInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
@@ -159,21 +122,12 @@ ApplicationWindow {
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
-        ratingInputDialog_.title = windowTitle
-        ratingInputDialog_.text = text
-        ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
-        ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
-        ratingInputDialog_.replyText = replyText
-        ratingInputDialog_.replyValue = ""
-        ratingInputDialog_.detailedText = detailedText
-        ratingInputDialog_.reviewText = reviewText
-        ratingInputDialog_.initialRating = initialRating
+        Shared.prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                                     replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainOSX showRatingInputDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(ratingInputDialog_, helpButton, cancelButton, okButton)
-        ratingInputDialog_.open()
+        Shared.showDialog("mainOSX", ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
@@ -195,13 +149,6 @@ ApplicationWindow {
 
     function ratingInputGetLastRateOnAppStoreValue() {
         return ratingInputDialog_.forkRateOnAppStore
-    }
-
-    // The dialog helper clears its handler property at the first report, so
-    // a press that raises two signals reaches it once.
-    function reportTo(handler, slot) {
-        if (handler)
-            handler[slot]()
     }
 
     function isWideForDialog(dialogScale) {
@@ -374,10 +321,10 @@ ApplicationWindow {
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: applicationWindow.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
-        onAccepted: applicationWindow.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
+        onRejected: Shared.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
+        onAccepted: Shared.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
         onHelp: {
-            applicationWindow.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
+            Shared.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
             messageDialog_.close()
         }
     }
@@ -388,11 +335,11 @@ ApplicationWindow {
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: applicationWindow.reportTo(messageInputHandler, "inputCancelButtonClicked")
-        onAccepted: applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
-        onConfirmButtonClicked: applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+        onRejected: Shared.reportTo(messageInputHandler, "inputCancelButtonClicked")
+        onAccepted: Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+        onConfirmButtonClicked: Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
         onHelp: {
-            applicationWindow.reportTo(messageInputHandler, "inputInfoButtonClicked")
+            Shared.reportTo(messageInputHandler, "inputInfoButtonClicked")
             textInputDialog_.close()
         }
     }
@@ -404,10 +351,10 @@ ApplicationWindow {
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: applicationWindow.fontRenderType
-        onCancelButtonClicked: applicationWindow.reportTo(messageRatingInputHandler, "ratingInputCancelButtonClicked")
-        onConfirmButtonClicked: applicationWindow.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
+        onCancelButtonClicked: Shared.reportTo(messageRatingInputHandler, "ratingInputCancelButtonClicked")
+        onConfirmButtonClicked: Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
         onInfoButtonClicked: {
-            applicationWindow.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
+            Shared.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
             ratingInputDialog_.close()
         }
     }

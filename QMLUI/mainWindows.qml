@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
+import "MainWindowFunctions.js" as Shared
 import "FileBrowser"
 import QtWinExtras 1.0 as Win
 
@@ -36,10 +37,7 @@ Window {
 
     // Only the desktop platforms keep a full layout on a small window.
     function isTinyScreen(w, h, s) {
-        console.debug("mainWindows runsOnTinyScreen", w, h, s)
-        if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
-            return false
-        return w <= 460 * s || h <= 460 * s
+        return Shared.isTinyScreen("mainWindows", w, h, s)
     }
 
     // The picker heights: their full size when the window is high enough.
@@ -52,9 +50,7 @@ Window {
     }
 
     function moved() {
-        console.debug("mainWindows moved", x, y)
-        if (QtHandler)
-            QtHandler.closeAllPickers()
+        Shared.moved("mainWindows")
     }
 
     function resized() {
@@ -64,22 +60,11 @@ Window {
     }
 
     function loadCommentInspector() {
-        inactiveUIOverlay_.visible = true
-        applicationCommentInspector_.source = "AICommentInspector.qml"
-        applicationCommentInspector_.visible = true
+        Shared.loadCommentInspector()
     }
 
     function unloadCommentInspector() {
-        inactiveUIOverlay_.visible = false
-        applicationCommentInspector_.visible = false
-        applicationCommentInspector_.source = ""
-    }
-
-    function loadPicker(loader, component) {
-        if (loader.status === Loader.Ready)
-            return
-        loader.sourceComponent = component
-        loader.visible = true
+        Shared.unloadCommentInspector()
     }
 
     // A loader with a size of its own gives it to its item; each picker keeps
@@ -91,58 +76,36 @@ Window {
         loader.item.height = Qt.binding(function() { return pickerHeight(640) })
     }
 
-    function unloadPicker(loader) {
-        loader.visible = false
-        loader.sourceComponent = undefined
-    }
-
     function loadFilePicker() {
-        loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
+        Shared.loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
     }
 
     function unloadFilePicker() {
-        unloadPicker(applicationFilePickerLoader_)
+        Shared.unloadPicker(applicationFilePickerLoader_)
     }
 
     function loadTemplatePicker() {
-        loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
+        Shared.loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
     }
 
     function unloadTemplatePicker() {
-        unloadPicker(applicationTemplatePickerLoader_)
-    }
-
-    function setButtonLabels(dialog, helpButton, cancelButton, okButton) {
-        dialog.infoButtonLabel = helpButton
-        dialog.cancelButtonLabel = cancelButton
-        dialog.confirmButtonLabel = okButton
+        Shared.unloadPicker(applicationTemplatePickerLoader_)
     }
 
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
-        messageDialog_.title = windowTitle
-        messageDialog_.text = text
-        messageDialog_.informativeText = informativeText
-        messageDialog_.detailedText = detailedText
+        Shared.prepMessageDialog(windowTitle, text, informativeText, detailedText)
     }
 
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainWindows showMessageDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(messageDialog_, helpButton, cancelButton, okButton)
-        messageDialog_.open()
+        Shared.showDialog("mainWindows", messageDialog_, helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
-        textInputDialog_.title = windowTitle
-        textInputDialog_.text = text
-        textInputDialog_.informativeText = informativeText
-        textInputDialog_.detailedText = detailedText
-        textInputDialog_.inputValue = value
+        Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainWindows showInputDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(textInputDialog_, helpButton, cancelButton, okButton)
-        textInputDialog_.open()
+        Shared.showDialog("mainWindows", textInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
@@ -151,21 +114,12 @@ Window {
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
-        ratingInputDialog_.title = windowTitle
-        ratingInputDialog_.text = text
-        ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
-        ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
-        ratingInputDialog_.replyText = replyText
-        ratingInputDialog_.replyValue = ""
-        ratingInputDialog_.detailedText = detailedText
-        ratingInputDialog_.reviewText = reviewText
-        ratingInputDialog_.initialRating = initialRating
+        Shared.prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                                     replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainWindows showRatingInputDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(ratingInputDialog_, helpButton, cancelButton, okButton)
-        ratingInputDialog_.open()
+        Shared.showDialog("mainWindows", ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
@@ -187,13 +141,6 @@ Window {
 
     function ratingInputGetLastRateOnAppStoreValue() {
         return ratingInputDialog_.forkRateOnAppStore
-    }
-
-    // The dialog helper clears its handler property at the first report, so
-    // a press that raises two signals reaches it once.
-    function reportTo(handler, slot) {
-        if (handler)
-            handler[slot]()
     }
 
     onXChanged: moved()
@@ -362,10 +309,10 @@ Window {
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: applicationWindow.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
-        onAccepted: applicationWindow.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
+        onRejected: Shared.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
+        onAccepted: Shared.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
         onHelp: {
-            applicationWindow.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
+            Shared.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
             messageDialog_.close()
         }
     }
@@ -376,11 +323,11 @@ Window {
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: applicationWindow.reportTo(messageInputHandler, "inputCancelButtonClicked")
-        onAccepted: applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
-        onConfirmButtonClicked: applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+        onRejected: Shared.reportTo(messageInputHandler, "inputCancelButtonClicked")
+        onAccepted: Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+        onConfirmButtonClicked: Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
         onHelp: {
-            applicationWindow.reportTo(messageInputHandler, "inputInfoButtonClicked")
+            Shared.reportTo(messageInputHandler, "inputInfoButtonClicked")
             textInputDialog_.close()
         }
     }
@@ -393,11 +340,11 @@ Window {
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: applicationWindow.reportTo(messageRatingInputHandler, "ratingInputCancelButtonClicked")
-        onAccepted: applicationWindow.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
-        onConfirmButtonClicked: applicationWindow.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
+        onRejected: Shared.reportTo(messageRatingInputHandler, "ratingInputCancelButtonClicked")
+        onAccepted: Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
+        onConfirmButtonClicked: Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
         onHelp: {
-            applicationWindow.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
+            Shared.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
             ratingInputDialog_.close()
         }
     }

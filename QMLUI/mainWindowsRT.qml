@@ -3,6 +3,7 @@ import QtQuick.Window 2.2
 import QtQuick.Dialogs 1.2
 import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
+import "MainWindowFunctions.js" as Shared
 import "FileBrowser"
 import "qrc:///myday/QMLUI/MyDay"
 
@@ -54,10 +55,7 @@ ApplicationWindow {
 
     // Only the desktop platforms keep a full layout on a small window.
     function isTinyScreen(w, h, s) {
-        console.debug("mainWindowsRT runsOnTinyScreen", w, h, s)
-        if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
-            return false
-        return w <= 460 * s || h <= 460 * s
+        return Shared.isTinyScreen("mainWindowsRT", w, h, s)
     }
 
     function pickerHeight(fullHeight, shortfall) {
@@ -98,9 +96,7 @@ ApplicationWindow {
     }
 
     function moved() {
-        console.debug("mainWindowsRT moved", x, y)
-        if (QtHandler)
-            QtHandler.closeAllPickers()
+        Shared.moved("mainWindowsRT")
     }
 
     function resized() {
@@ -110,27 +106,11 @@ ApplicationWindow {
     }
 
     function loadCommentInspector() {
-        inactiveUIOverlay_.visible = true
-        applicationCommentInspector_.source = "AICommentInspector.qml"
-        applicationCommentInspector_.visible = true
+        Shared.loadCommentInspector()
     }
 
     function unloadCommentInspector() {
-        inactiveUIOverlay_.visible = false
-        applicationCommentInspector_.visible = false
-        applicationCommentInspector_.source = ""
-    }
-
-    function loadPicker(loader, component) {
-        if (loader.status === Loader.Ready)
-            return
-        loader.sourceComponent = component
-        loader.visible = true
-    }
-
-    function unloadPicker(loader) {
-        loader.visible = false
-        loader.sourceComponent = undefined
+        Shared.unloadCommentInspector()
     }
 
     // The file picker's loader fills the window and would give the picker
@@ -144,54 +124,37 @@ ApplicationWindow {
     }
 
     function loadFilePicker() {
-        loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
+        Shared.loadPicker(applicationFilePickerLoader_, applicationFilePickerComponent_)
     }
 
     function unloadFilePicker() {
-        unloadPicker(applicationFilePickerLoader_)
+        Shared.unloadPicker(applicationFilePickerLoader_)
     }
 
     function loadTemplatePicker() {
         console.debug("mainWindowsRT loadTemplatePicker")
-        loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
+        Shared.loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
     }
 
     function unloadTemplatePicker() {
-        unloadPicker(applicationTemplatePickerLoader_)
-    }
-
-    function setButtonLabels(dialog, helpButton, cancelButton, okButton) {
-        dialog.infoButtonLabel = helpButton
-        dialog.cancelButtonLabel = cancelButton
-        dialog.confirmButtonLabel = okButton
+        Shared.unloadPicker(applicationTemplatePickerLoader_)
     }
 
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
-        messageDialog_.title = windowTitle
-        messageDialog_.text = text
-        messageDialog_.informativeText = informativeText
-        messageDialog_.detailedText = detailedText
+        Shared.prepMessageDialog(windowTitle, text, informativeText, detailedText)
     }
 
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainWindowsRT showMessageDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(messageDialog_, helpButton, cancelButton, okButton)
-        messageDialog_.open()
+        Shared.showDialog("mainWindowsRT", messageDialog_, helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
         console.debug("mainWindowsRT prepInputDialog", windowTitle)
-        textInputDialog_.title = windowTitle
-        textInputDialog_.text = text
-        textInputDialog_.informativeText = informativeText
-        textInputDialog_.detailedText = detailedText
-        textInputDialog_.inputValue = value
+        Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainWindowsRT showInputDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(textInputDialog_, helpButton, cancelButton, okButton)
-        textInputDialog_.open()
+        Shared.showDialog("mainWindowsRT", textInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
@@ -200,21 +163,12 @@ ApplicationWindow {
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
-        ratingInputDialog_.title = windowTitle
-        ratingInputDialog_.text = text
-        ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
-        ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
-        ratingInputDialog_.replyText = replyText
-        ratingInputDialog_.replyValue = ""
-        ratingInputDialog_.detailedText = detailedText
-        ratingInputDialog_.reviewText = reviewText
-        ratingInputDialog_.initialRating = initialRating
+        Shared.prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                                     replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        console.debug("mainWindowsRT showRatingInputDialogWithButtons", helpButton, cancelButton, okButton)
-        setButtonLabels(ratingInputDialog_, helpButton, cancelButton, okButton)
-        ratingInputDialog_.open()
+        Shared.showDialog("mainWindowsRT", ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
@@ -236,22 +190,6 @@ ApplicationWindow {
 
     function ratingInputGetLastRateOnAppStoreValue() {
         return ratingInputDialog_.forkRateOnAppStore
-    }
-
-    // The dialog helper clears its handler property at the first report, so
-    // a press that raises two signals reaches it once.
-    function reportTo(handler, slot) {
-        if (handler)
-            handler[slot]()
-    }
-
-    // The rating dialog's cancel and confirm say so when no helper waits.
-    function reportRating(slot) {
-        if (!messageRatingInputHandler) {
-            console.debug("NO messageRatingInputHandler - ABORTING")
-            return
-        }
-        messageRatingInputHandler[slot]()
     }
 
     onXChanged: moved()
@@ -427,15 +365,15 @@ ApplicationWindow {
         wideDisplaySize: false
         onRejected: {
             close()
-            applicationWindow.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
+            Shared.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
         }
         onAccepted: {
             close()
-            applicationWindow.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
+            Shared.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
         }
         onHelp: {
             close()
-            applicationWindow.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
+            Shared.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
         }
     }
 
@@ -448,21 +386,21 @@ ApplicationWindow {
         onRejected: {
             console.debug("mainWindowsRT input rejected")
             close()
-            applicationWindow.reportTo(messageInputHandler, "inputCancelButtonClicked")
+            Shared.reportTo(messageInputHandler, "inputCancelButtonClicked")
         }
         onAccepted: {
             console.debug("mainWindowsRT input accepted")
             close()
-            applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+            Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
         }
         onConfirmButtonClicked: {
             console.debug("mainWindowsRT input confirm button")
             close()
-            applicationWindow.reportTo(messageInputHandler, "inputConfirmButtonClicked")
+            Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
         }
         onHelp: {
             console.debug("mainWindowsRT input help")
-            applicationWindow.reportTo(messageInputHandler, "inputInfoButtonClicked")
+            Shared.reportTo(messageInputHandler, "inputInfoButtonClicked")
             close()
         }
     }
@@ -476,21 +414,21 @@ ApplicationWindow {
         onRejected: {
             console.debug("mainWindowsRT rating rejected")
             close()
-            applicationWindow.reportRating("ratingInputCancelButtonClicked")
+            Shared.reportRating("ratingInputCancelButtonClicked")
         }
         onAccepted: {
             console.debug("mainWindowsRT rating accepted")
             close()
-            applicationWindow.reportRating("ratingInputConfirmButtonClicked")
+            Shared.reportRating("ratingInputConfirmButtonClicked")
         }
         onConfirmButtonClicked: {
             console.debug("mainWindowsRT rating confirm button")
             close()
-            applicationWindow.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
+            Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
         }
         onHelp: {
             close()
-            applicationWindow.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
+            Shared.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
         }
     }
 

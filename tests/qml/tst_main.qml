@@ -9,6 +9,11 @@ DocumentTestCase {
     name: "TouchMainWindow"
 
     Component {
+        id: dialogHelperComponent
+        RecordingDialogHelper {}
+    }
+
+    Component {
         id: controller
         QtObject {
             property int finalized: 0
@@ -20,33 +25,6 @@ DocumentTestCase {
         }
     }
 
-    // Answers as the dialog helper does and notes what the window showed
-    // when the report arrived.
-    Component {
-        id: dialogHelper
-        QtObject {
-            property var window
-            property var dialog
-            property var shade
-            property string handlerProperty
-            property var calls: []
-            property var seen: []
-            function report(name) {
-                calls = calls.concat([name])
-                seen = seen.concat([{ dialog: dialog.visible, shade: shade.visible }])
-                window[handlerProperty] = null
-            }
-            function dialogCancelButtonClicked() { report("dialogCancelButtonClicked") }
-            function dialogConfirmButtonClicked() { report("dialogConfirmButtonClicked") }
-            function dialogInfoButtonClicked() { report("dialogInfoButtonClicked") }
-            function inputCancelButtonClicked() { report("inputCancelButtonClicked") }
-            function inputConfirmButtonClicked() { report("inputConfirmButtonClicked") }
-            function inputInfoButtonClicked() { report("inputInfoButtonClicked") }
-            function ratingInputCancelButtonClicked() { report("ratingInputCancelButtonClicked") }
-            function ratingInputConfirmButtonClicked() { report("ratingInputConfirmButtonClicked") }
-            function ratingInputInfoButtonClicked() { report("ratingInputInfoButtonClicked") }
-        }
-    }
 
     function createWindow(properties) {
         var component = Qt.createComponent("qrc:/QMLUI/main.qml")
@@ -393,7 +371,7 @@ DocumentTestCase {
     function test_dialogClosesBeforeTheHelperHears(data) {
         var window = createWindow({ width: 600, height: 800 })
         var dialog = part(window, data.dialog)
-        var helper = createTemporaryObject(dialogHelper, null,
+        var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, shade: shade(window),
                                              handlerProperty: data.handler })
         window[data.handler] = helper
@@ -403,9 +381,9 @@ DocumentTestCase {
         dialog[data.signal]()
 
         compare(helper.calls, [data.slot])
-        compare(helper.seen[0].dialog, false)
+        compare(helper.dialogShownAtReport[0], false)
         // The message dialog takes its shade with it; the other two leave it.
-        compare(helper.seen[0].shade, data.dialog !== "messageDialog_")
+        compare(helper.shadeShownAtReport[0], data.dialog !== "messageDialog_")
         compare(window[data.handler], null)
     }
 
@@ -421,7 +399,7 @@ DocumentTestCase {
     function test_onePressReachesTheHelperOnce(data) {
         var window = createWindow({ width: 600, height: 800 })
         var dialog = part(window, data.dialog)
-        var helper = createTemporaryObject(dialogHelper, null,
+        var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, shade: shade(window),
                                              handlerProperty: data.handler })
         window[data.handler] = helper
@@ -458,7 +436,7 @@ DocumentTestCase {
     function test_missingRatingHelperReportsNothing(data) {
         var window = createWindow({ width: 600, height: 800 })
         var dialog = part(window, "ratingInputDialog_")
-        var other = createTemporaryObject(dialogHelper, null, { window: window, dialog: dialog, shade: shade(window),
+        var other = createTemporaryObject(dialogHelperComponent, null, { window: window, dialog: dialog, shade: shade(window),
                                                                 handlerProperty: "messageDialogHandler" })
         window.messageDialogHandler = other
         dialog.open()

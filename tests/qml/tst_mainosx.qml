@@ -9,6 +9,11 @@ import QtTest 1.2
 DocumentTestCase {
     name: "MainOSXDocument"
 
+    Component {
+        id: dialogHelperComponent
+        RecordingDialogHelper {}
+    }
+
     property int programTopInset: 0
 
     readonly property color startColor: "#a0a0a0"
@@ -26,29 +31,6 @@ DocumentTestCase {
         }
     }
 
-    // Answers as the dialog helper does: it takes the first report of its
-    // dialog and clears the window's handler property at once.
-    Component {
-        id: dialogHelper
-        QtObject {
-            property var window
-            property string handlerProperty
-            property var calls: []
-            function report(name) {
-                calls = calls.concat([name])
-                window[handlerProperty] = null
-            }
-            function dialogCancelButtonClicked() { report("dialogCancelButtonClicked") }
-            function dialogConfirmButtonClicked() { report("dialogConfirmButtonClicked") }
-            function dialogInfoButtonClicked() { report("dialogInfoButtonClicked") }
-            function inputCancelButtonClicked() { report("inputCancelButtonClicked") }
-            function inputConfirmButtonClicked() { report("inputConfirmButtonClicked") }
-            function inputInfoButtonClicked() { report("inputInfoButtonClicked") }
-            function ratingInputCancelButtonClicked() { report("ratingInputCancelButtonClicked") }
-            function ratingInputConfirmButtonClicked() { report("ratingInputConfirmButtonClicked") }
-            function ratingInputInfoButtonClicked() { report("ratingInputInfoButtonClicked") }
-        }
-    }
 
     function initTestCase() {
         programTopInset = __windowTopInset
@@ -85,7 +67,7 @@ DocumentTestCase {
     }
 
     function waitForHelper(window, handlerProperty) {
-        var helper = createTemporaryObject(dialogHelper, null, { window: window, handlerProperty: handlerProperty })
+        var helper = createTemporaryObject(dialogHelperComponent, null, { window: window, handlerProperty: handlerProperty })
         window[handlerProperty] = helper
         return helper
     }

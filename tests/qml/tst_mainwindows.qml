@@ -10,6 +10,11 @@ DocumentTestCase {
     name: "MainWindowsDocument"
 
     Component {
+        id: dialogHelperComponent
+        RecordingDialogHelper {}
+    }
+
+    Component {
         id: controller
         QtObject {
             property int finalized: 0
@@ -18,29 +23,6 @@ DocumentTestCase {
         }
     }
 
-    // Answers as the dialog helper does: it takes the first report of its
-    // dialog and clears the window's handler property at once.
-    Component {
-        id: dialogHelper
-        QtObject {
-            property var window
-            property string handlerProperty
-            property var calls: []
-            function report(name) {
-                calls = calls.concat([name])
-                window[handlerProperty] = null
-            }
-            function dialogCancelButtonClicked() { report("dialogCancelButtonClicked") }
-            function dialogConfirmButtonClicked() { report("dialogConfirmButtonClicked") }
-            function dialogInfoButtonClicked() { report("dialogInfoButtonClicked") }
-            function inputCancelButtonClicked() { report("inputCancelButtonClicked") }
-            function inputConfirmButtonClicked() { report("inputConfirmButtonClicked") }
-            function inputInfoButtonClicked() { report("inputInfoButtonClicked") }
-            function ratingInputCancelButtonClicked() { report("ratingInputCancelButtonClicked") }
-            function ratingInputConfirmButtonClicked() { report("ratingInputConfirmButtonClicked") }
-            function ratingInputInfoButtonClicked() { report("ratingInputInfoButtonClicked") }
-        }
-    }
 
     function createHiddenWindow(properties) {
         var component = Qt.createComponent("qrc:/QMLUI/mainWindows.qml")
@@ -62,7 +44,7 @@ DocumentTestCase {
     }
 
     function waitForHelper(window, handlerProperty) {
-        var helper = createTemporaryObject(dialogHelper, null, { window: window, handlerProperty: handlerProperty })
+        var helper = createTemporaryObject(dialogHelperComponent, null, { window: window, handlerProperty: handlerProperty })
         window[handlerProperty] = helper
         return helper
     }

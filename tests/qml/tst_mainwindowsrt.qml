@@ -9,6 +9,11 @@ DocumentTestCase {
     name: "MainWindowsRTDocument"
 
     Component {
+        id: dialogHelperComponent
+        RecordingDialogHelper {}
+    }
+
+    Component {
         id: controller
         QtObject {
             property int finalized: 0
@@ -19,32 +24,6 @@ DocumentTestCase {
         }
     }
 
-    // Answers as the dialog helper does, and notes whether the dialog was
-    // still shown when it heard of the button.
-    Component {
-        id: dialogHelper
-        QtObject {
-            property var window
-            property var dialog
-            property string handlerProperty
-            property var calls: []
-            property var dialogShownAtReport: []
-            function report(name) {
-                calls = calls.concat([name])
-                dialogShownAtReport = dialogShownAtReport.concat([dialog.visible])
-                window[handlerProperty] = null
-            }
-            function dialogCancelButtonClicked() { report("dialogCancelButtonClicked") }
-            function dialogConfirmButtonClicked() { report("dialogConfirmButtonClicked") }
-            function dialogInfoButtonClicked() { report("dialogInfoButtonClicked") }
-            function inputCancelButtonClicked() { report("inputCancelButtonClicked") }
-            function inputConfirmButtonClicked() { report("inputConfirmButtonClicked") }
-            function inputInfoButtonClicked() { report("inputInfoButtonClicked") }
-            function ratingInputCancelButtonClicked() { report("ratingInputCancelButtonClicked") }
-            function ratingInputConfirmButtonClicked() { report("ratingInputConfirmButtonClicked") }
-            function ratingInputInfoButtonClicked() { report("ratingInputInfoButtonClicked") }
-        }
-    }
 
     readonly property var myDayColours: ({ windows: "#f2111111", osx: "#f2111111", winrt: "#151515",
                                            ios: "#151515", android: "black", linux: "#f2111111" })
@@ -262,7 +241,7 @@ DocumentTestCase {
     function test_dialogSignalsCloseAndReportInTheirOrder(data) {
         var window = createWindow()
         var dialog = part(window, data.dialog)
-        var helper = createTemporaryObject(dialogHelper, null,
+        var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, handlerProperty: data.handler })
         if (data.waiting)
             window[data.handler] = helper
@@ -299,7 +278,7 @@ DocumentTestCase {
     function test_onePressReachesTheHelperOnce(data) {
         var window = createWindow()
         var dialog = part(window, data.dialog)
-        var helper = createTemporaryObject(dialogHelper, null,
+        var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, handlerProperty: data.handler })
         window[data.handler] = helper
         dialog.open()

@@ -1,0 +1,97 @@
+// What every main window document does the same way: the functions the
+// controllers call by name, on the ids and root properties all those
+// documents share (the overlay, the note editor and picker loaders, the
+// three dialogs). Imported without ".pragma library", it runs in the scope
+// of the window that imports it. Each line of the debug output names the
+// document, so the four windows stay told apart.
+
+function isTinyScreen(tag, w, h, s) {
+    console.debug(tag + " runsOnTinyScreen", w, h, s)
+    if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
+        return false
+    return w <= 460 * s || h <= 460 * s
+}
+
+function moved(tag) {
+    console.debug(tag + " moved", x, y)
+    if (QtHandler)
+        QtHandler.closeAllPickers()
+}
+
+function loadCommentInspector() {
+    inactiveUIOverlay_.visible = true
+    applicationCommentInspector_.source = "AICommentInspector.qml"
+    applicationCommentInspector_.visible = true
+}
+
+function unloadCommentInspector() {
+    inactiveUIOverlay_.visible = false
+    applicationCommentInspector_.visible = false
+    applicationCommentInspector_.source = ""
+}
+
+// A picker is created on its first load and kept; a second load changes
+// nothing, not even the loader's visibility.
+function loadPicker(loader, component) {
+    if (loader.status === Loader.Ready)
+        return
+    loader.sourceComponent = component
+    loader.visible = true
+}
+
+function unloadPicker(loader) {
+    loader.visible = false
+    loader.sourceComponent = undefined
+}
+
+function showDialog(tag, dialog, helpButton, cancelButton, okButton) {
+    console.debug(tag + " show " + dialog.objectName, helpButton, cancelButton, okButton)
+    dialog.infoButtonLabel = helpButton
+    dialog.cancelButtonLabel = cancelButton
+    dialog.confirmButtonLabel = okButton
+    dialog.open()
+}
+
+function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+    messageDialog_.title = windowTitle
+    messageDialog_.text = text
+    messageDialog_.informativeText = informativeText
+    messageDialog_.detailedText = detailedText
+}
+
+function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+    textInputDialog_.title = windowTitle
+    textInputDialog_.text = text
+    textInputDialog_.informativeText = informativeText
+    textInputDialog_.detailedText = detailedText
+    textInputDialog_.inputValue = value
+}
+
+// The reply always starts empty.
+function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                               replyText, detailedText, reviewText, initialRating) {
+    ratingInputDialog_.title = windowTitle
+    ratingInputDialog_.text = text
+    ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
+    ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
+    ratingInputDialog_.replyText = replyText
+    ratingInputDialog_.replyValue = ""
+    ratingInputDialog_.detailedText = detailedText
+    ratingInputDialog_.reviewText = reviewText
+    ratingInputDialog_.initialRating = initialRating
+}
+
+// The dialog helper clears its handler property at the first report, so a
+// press that raises two signals reaches it once.
+function reportTo(handler, slot) {
+    if (handler)
+        handler[slot]()
+}
+
+function reportRating(slot) {
+    if (!messageRatingInputHandler) {
+        console.debug("NO messageRatingInputHandler - ABORTING")
+        return
+    }
+    messageRatingInputHandler[slot]()
+}
