@@ -32,6 +32,10 @@ public:
     static QDateTime sqlStringToDateTime(const QString &stored);
     static QString sqlDateToLocalDateTimeString(const QString &stored);
     static QString sqlDateToLocaleString(const QString &stored, bool timeOnly = false, bool dateOnly = false);
+    // The same texts from a local date-time already read, for callers that
+    // show one stored date in several forms; empty for an invalid one.
+    static QString localDateTimeString(const QDateTime &local);
+    static QString localeDateTimeString(const QDateTime &local, bool timeOnly = false, bool dateOnly = false);
     static QString sqlDateToShortDateString(const QString &stored);
     static QString convertLocaleDateToSQLNotation(const QString &text);
     static QString convertLocaleTimeToSQLNotation(const QString &text);
@@ -126,6 +130,8 @@ public:
                                              const QString &category, const QString &flagged,
                                              int iconStyle, bool multiColorIcons);
     static int isRunningLateState(const QString &date, const QString &completed);
+    // isRunningLateState of an open task: 1 when due lies before now.
+    static int openRunningLateState(const QDateTime &due, const QDateTime &now);
 
     // --- manual order key, read-only shared projects, mail (kdhelper_tasks.cpp) ---
     // The aiitemsorting rows that hold the manual order of one list.

@@ -103,7 +103,11 @@ QString KDHelper::dateTimeToSQLString(const QDateTime &dateTime)
 
 QString KDHelper::sqlDateToLocalDateTimeString(const QString &stored)
 {
-    const QDateTime local = sqlStringToDateTime(stored);
+    return localDateTimeString(sqlStringToDateTime(stored));
+}
+
+QString KDHelper::localDateTimeString(const QDateTime &local)
+{
     return local.isValid() ? local.toString(kWallClockPattern) : QString();
 }
 
@@ -111,7 +115,11 @@ QString KDHelper::sqlDateToLocaleString(const QString &stored, bool timeOnly, bo
 {
     if (stored.isEmpty())
         return QString();
-    const QDateTime local = sqlStringToDateTime(stored);
+    return localeDateTimeString(sqlStringToDateTime(stored), timeOnly, dateOnly);
+}
+
+QString KDHelper::localeDateTimeString(const QDateTime &local, bool timeOnly, bool dateOnly)
+{
     if (!local.isValid())
         return QString();
     const QLocale locale;

@@ -153,7 +153,10 @@ int KDHelper::isRunningLateState(const QString &date, const QString &completed)
             return 2;
         return due < done ? 3 : 2;
     }
-    if (!due.isValid())
-        return 0;
-    return due < QDateTime::currentDateTime() ? 1 : 0;
+    return openRunningLateState(due, QDateTime::currentDateTime());
+}
+
+int KDHelper::openRunningLateState(const QDateTime &due, const QDateTime &now)
+{
+    return due.isValid() && due < now ? 1 : 0;
 }

@@ -413,6 +413,7 @@ private:
     static int rememberedValueForMapStyle(int style);
 
     // aiactionmapwidget_scene.cpp
+    void readBuildSettings();
     void createLibraryModels(const QString &quickAccessLoader);
     void publishToDocuments();
     void applyContainerOverlays();
@@ -425,7 +426,7 @@ private:
     // aiactionmapwidget_nodes.cpp
     QQmlComponent *componentFor(const QString &location);
     QObject *createInContext(QQmlComponent *component, const QVariantMap &contextProperties);
-    void placeInContainer(QQuickItem *item);
+    void placeInContainer(QQuickItem *item, QQuickItem *container);
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
 
     // aiactionmapwidget_values.cpp
@@ -516,6 +517,10 @@ private:
     QString _matrixFrameQML;
     QString _swimLaneFrameQML;
     QString _ratingServiceHost;
+    // Read once per scene build: every node of a build shows the same date
+    // at the same interface scale.
+    int m_displayDateSetting = 0;
+    double m_pixelScaleFactor = 1.0;
 
     // One compiled component per document location and engine.
     QHash<QString, QPointer<QQmlComponent>> m_components;

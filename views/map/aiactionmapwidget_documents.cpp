@@ -90,11 +90,12 @@ void AIActionMapWidget::setOnItem(QObject *item, const char *property, const QVa
 {
     if (!item)
         return;
-    if (item->metaObject()->indexOfProperty(property) < 0) {
+    const int index = item->metaObject()->indexOfProperty(property);
+    if (index < 0) {
         qCDebug(lcScene) << "no property" << property << "on" << describe(item);
         return;
     }
-    item->setProperty(property, value);
+    item->metaObject()->property(index).write(item, value);
 }
 
 void AIActionMapWidget::setOnItem(const QString &itemName, const char *property, const QVariant &value) const

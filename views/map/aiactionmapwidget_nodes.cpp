@@ -11,7 +11,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 
 // The node, connector line and calendar preview items of the scene.
 
@@ -55,9 +54,8 @@ QObject *AIActionMapWidget::createInContext(QQmlComponent *component, const QVar
     return object;
 }
 
-void AIActionMapWidget::placeInContainer(QQuickItem *item)
+void AIActionMapWidget::placeInContainer(QQuickItem *item, QQuickItem *container)
 {
-    QQuickItem *container = itemWithName(QStringLiteral("mapContainer"));
     if (!container)
         return;
     item->setParent(container);
@@ -68,15 +66,13 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &projectUID, const QString &type,
                                              const QString &title, int x, int y)
 {
-    const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    QQuickItem *container = itemWithName(QStringLiteral("mapContainer"));
     const QVariantMap contextProperties = {
         {QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler)},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
         {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
-        {QStringLiteral("qtInputDisplayDateSetting"), settings.value(QStringLiteral("itemListDisplayDate"), 0).toInt()},
-        {QStringLiteral("mapContainer"),
-         QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->findChild<QQuickItem *>(QStringLiteral("mapContainer"))
-                                                  : nullptr)},
+        {QStringLiteral("qtInputDisplayDateSetting"), m_displayDateSetting},
+        {QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(container)},
     };
     QObject *object = createInContext(componentFor(_nodeQML), contextProperties);
     auto *node = qobject_cast<QQuickItem *>(object);
@@ -89,8 +85,8 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     setOnItem(node, "itemUID", uid);
     setOnItem(node, "itemModelIndex", QVariant::fromValue(index));
     setOnItem(node, "isFlatModel", model && model->isFlatModel());
-    placeInContainer(node);
-    setOnItem(node, "pixelScaleFactor", KDHelper::pixelScaleFactor() * _scaleFactor);
+    placeInContainer(node, container);
+    setOnItem(node, "pixelScaleFactor", m_pixelScaleFactor * _scaleFactor);
     setOnItem(node, "numberOfPreviewLines", _numberOfPreviewLines);
     loadValuesInNode(node, type, index, false);
     setOnItem(node, "currentProjectType", model ? model->currentLoadflag() : 0);
@@ -137,7 +133,7 @@ KDGraphicsLineItem *AIActionMapWidget::createMapConnection(int startX, int start
         delete object;
         return nullptr;
     }
-    placeInContainer(line);
+    placeInContainer(line, itemWithName(QStringLiteral("mapContainer")));
     line->setX(startX);
     line->setY(startY);
     line->setWidth(endX - startX);
@@ -164,8 +160,8 @@ QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, c
     }
     // The calendar goes with the preview.
     calendar->setParent(preview);
-    placeInContainer(preview);
-    setOnItem(QStringLiteral("mapContainer"), "documentPixelScaleFactor", KDHelper::pixelScaleFactor() * _scaleFactor);
+    placeInContainer(preview, itemWithName(QStringLiteral("mapContainer")));
+    setOnItem(QStringLiteral("mapContainer"), "documentPixelScaleFactor", m_pixelScaleFactor * _scaleFactor);
     return preview;
 }
 

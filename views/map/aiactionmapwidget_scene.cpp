@@ -36,8 +36,9 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
     _sceneRoot = itemWithName(QStringLiteral("mapLayoutItem"));
     if (!engine)
         return;
+    readBuildSettings();
     QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), KDHelper::pixelScaleFactor());
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), m_pixelScaleFactor);
     initRibbonUIFromSettings();
 
     QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
@@ -104,8 +105,17 @@ void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
     items.clear();
 }
 
+void AIActionMapWidget::readBuildSettings()
+{
+    m_displayDateSetting = QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"))
+                               .value(QStringLiteral("itemListDisplayDate"), 0)
+                               .toInt();
+    m_pixelScaleFactor = KDHelper::pixelScaleFactor();
+}
+
 void AIActionMapWidget::resetSceneView()
 {
+    readBuildSettings();
     retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
     retireItems(_nodemap);

@@ -161,18 +161,20 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
         setOnItem(node, "contextPillCount", 0);
 }
 
+// Each stored date is read into local time once and shown in its forms.
 void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index)
 {
-    const QString review = column(index, ActionModel::ReviewDateColumn);
-    const QDateTime reviewAt = KDHelper::sqlStringToDateTime(review);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime reviewAt = KDHelper::sqlStringToDateTime(column(index, ActionModel::ReviewDateColumn));
     const bool hasReview = reviewAt.isValid();
-    setOnItem(node, "itemReviewDTS", KDHelper::sqlDateToLocaleString(review));
-    setOnItem(node, "itemReviewSQLDTS", KDHelper::sqlDateToLocalDateTimeString(review));
+    const QString reviewText = KDHelper::localeDateTimeString(reviewAt);
+    setOnItem(node, "itemReviewDTS", reviewText);
+    setOnItem(node, "itemReviewSQLDTS", KDHelper::localDateTimeString(reviewAt));
     setOnItem(node, "itemReviewDayIndex",
               hasReview ? kTodayDayIndex + int(QDate::currentDate().daysTo(reviewAt.date())) : kTodayDayIndex);
     setOnItem(node, "itemReviewHourIndex", hasReview ? reviewAt.time().hour() : 14);
     setOnItem(node, "itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : 7);
-    setOnItem(node, "itemReviewDTSIsOverdue", KDHelper::isRunningLateState(review, QString()));
+    setOnItem(node, "itemReviewDTSIsOverdue", KDHelper::openRunningLateState(reviewAt, now));
     setOnItem(node, "itemReviewYear", hasReview ? reviewAt.date().year() : 2016);
     setOnItem(node, "itemReviewMonth", hasReview ? reviewAt.date().month() : 1);
     setOnItem(node, "itemReviewDay", hasReview ? reviewAt.date().day() : 1);
@@ -192,13 +194,14 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
     };
     for (const auto &span : spans) {
         const QString stored = column(index, span.column);
-        const QDate date = KDHelper::sqlStringToDateTime(stored).date();
-        setOnItem(node, span.text, KDHelper::sqlDateToLocaleString(stored, false, true));
+        const QDateTime local = KDHelper::sqlStringToDateTime(stored);
+        const QDate date = local.date();
+        setOnItem(node, span.text, KDHelper::localeDateTimeString(local, false, true));
         setOnItem(node, span.stored, stored);
         setOnItem(node, span.year, date.isValid() ? date.year() : 0);
         setOnItem(node, span.month, date.isValid() ? date.month() - 1 : 0);
         setOnItem(node, span.day, date.isValid() ? date.day() : 0);
-        setOnItem(node, span.overdue, KDHelper::isRunningLateState(stored, QString()));
+        setOnItem(node, span.overdue, KDHelper::openRunningLateState(local, now));
     }
 
     const QString pattern = column(index, ActionModel::RepeatColumn);
@@ -207,7 +210,7 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
     if (!pattern.isEmpty())
         repeatText = KDHelper::readableRepeatPattern(pattern);
     else if (!repeatSuperUID.isEmpty())
-        repeatText = KDHelper::sqlDateToLocaleString(review);
+        repeatText = reviewText;
     setOnItem(node, "itemRepeatPattern", pattern);
     setOnItem(node, "itemRepeatReviewDTS", repeatText);
     setOnItem(node, "itemRepeatReviewIcon",

@@ -1,0 +1,200 @@
+// sceneprobe FILE.tdb --list UID [--type N] [--style N] [--scale S]
+//            [--viewport WxH] [--nodes N] [--call slot[:arg,arg…]]…
+//
+// Opens the database, builds the task model of the list (type: the model's
+// load flag, 0 a project), sets the scene controller up on the stub main
+// window, shows the list, runs the calls in order, waits for the deferred
+// work and prints JSON: measures, scaleFactor, mapStyle, nodes (name,
+// geometry, contract properties), lines, calls (of the stub window),
+// signals (of the controller) and misses (items or functions not found).
+// --nodes then makes a node for each of the first N rows, one below the
+// other, in the style the calls left.
+
+#include "data/tasks/actionmodel.h"
+#include "tests/app/appfixture.h"
+#include "tests/views/scenestage.h"
+#include "views/kdgraphicslineitem.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char *const kContract[] = {
+    "itemUID", "itemProjectUID", "itemType", "itemTitle", "itemIsReadOnly", "itemCompleted", "itemFlag",
+    "itemPriority", "itemReviewDTS", "itemReviewDayIndex", "itemStartDTS", "itemEndDTS", "itemDuration",
+    "itemRepeatReviewIcon", "itemHasChildren", "mapStyle", "pixelScaleFactor", "currentProjectType", "calls",
+};
+
+// Document values (arrays of a node's script) as plain values.
+QJsonValue jsonValue(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<QJSValue>())
+        return QJsonValue::fromVariant(value.value<QJSValue>().toVariant());
+    return QJsonValue::fromVariant(value);
+}
+
+QJsonObject nodeJson(const QQuickItem *node)
+{
+    QJsonObject properties;
+    for (const char *name : kContract)
+        properties.insert(QLatin1String(name), jsonValue(node->property(name)));
+    return {{"name", node->objectName()},
+            {"x", node->x()},
+            {"y", node->y()},
+            {"width", node->width()},
+            {"height", node->height()},
+            {"properties", properties}};
+}
+
+QJsonObject measuresJson(const AIActionMapWidget &c)
+{
+    return {{"itemWidth", c.itemWidth()},         {"itemHeight", c.itemHeight()},
+            {"itemSpacingX", c.itemSpacingX()},   {"itemSpacingY", c.itemSpacingY()},
+            {"listIndent", c.listIndent()},       {"listRowSpacing", c.listRowSpacing()},
+            {"wbsIndent", c.wbsIndent()},         {"wbsRowSpacing", c.wbsRowSpacing()},
+            {"laneWidth", c.laneWidth()},         {"laneSpacing", c.laneSpacing()},
+            {"laneInnerSpacing", c.laneInnerSpacing()}, {"laneCardInset", c.laneCardInset()}};
+}
+
+// Rows of the model in tree order, at most limit.
+void collectRows(const ActionModel *model, const QModelIndex &parent, int limit, QList<QModelIndex> &rows)
+{
+    for (int row = 0; row < model->rowCount(parent) && rows.size() < limit; ++row) {
+        rows << model->index(row, 0, parent);
+        collectRows(model, rows.last(), limit, rows);
+    }
+}
+
+void makeNodes(AIActionMapWidget &controller, const ActionModel *model, int count)
+{
+    QList<QModelIndex> rows;
+    collectRows(model, QModelIndex(), count, rows);
+    int y = 0;
+    for (const QModelIndex &index : qAsConst(rows)) {
+        auto value = [&index](int column) { return index.sibling(index.row(), column).data().toString(); };
+        QQuickItem *node = controller.createMapNode(index, value(ActionModel::UIDColumn),
+                                                    value(ActionModel::ProjectUIDColumn),
+                                                    value(ActionModel::TypeColumn), value(ActionModel::NameColumn),
+                                                    0, y);
+        if (!node)
+            continue;
+        controller.appendNode(node);
+        y += int(node->height()) + controller.listRowSpacing();
+    }
+}
+
+void waitForDeferredWork()
+{
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "sceneprobe: %s\n", qPrintable(message));
+    return 1;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The application takes -style for itself: read the arguments first.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addPositionalArgument("database", "the .tdb file");
+    parser.addOption({"list", "uid of the list", "uid"});
+    parser.addOption({"type", "load flag of its model (0 project, 1 context, 2 other lists)", "n", "0"});
+    parser.addOption({"style", "view style 0 to 6", "n"});
+    parser.addOption({"scale", "scene scale", "s"});
+    parser.addOption({"viewport", "visible size of the task area", "WxH"});
+    parser.addOption({"nodes", "make a node for each of the first n rows", "n", "0"});
+    parser.addOption({"call", "a controller slot with comma-separated arguments", "slot[:args]"});
+    parser.addHelpOption();
+    parser.process(arguments);
+    if (parser.positionalArguments().size() != 1 || !parser.isSet("list"))
+        parser.showHelp(2);
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
+        db.setDatabaseName(parser.positionalArguments().first());
+        if (!db.open())
+            return fail(QStringLiteral("cannot open ") + db.databaseName());
+    }
+    SceneTrace trace;
+    SceneStage stage;
+    const QString error = stage.load();
+    if (!error.isEmpty())
+        return fail(error);
+    AIActionMapWidget &controller = *stage.controller;
+    SignalLog signalLog(&controller);
+
+    if (parser.isSet("viewport")) {
+        const QStringList size = parser.value("viewport").split('x');
+        QQuickItem *scrollView = stage.item(QStringLiteral("mapScrollView"));
+        scrollView->setProperty("viewportWidth", size.value(0).toInt());
+        scrollView->setProperty("viewportHeight", size.value(1).toInt());
+    }
+    if (parser.isSet("style"))
+        controller.setMapStyle(AIActionMapWidget::KD_MapStyles(parser.value("style").toInt()), true);
+    if (parser.isSet("scale"))
+        controller.setScaleFactor(parser.value("scale").toDouble());
+
+    const QString list = parser.value("list");
+    const int loadflag = parser.value("type").toInt();
+    auto model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), list, loadflag,
+                                               QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(),
+                                               0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
+    controller.setCurrentProjectUID(list, loadflag == ActionModel::LoadByContextUID ? 1 : loadflag);
+    controller.setReadOnly(false);
+    controller.setModel(model.get());
+
+    for (const QString &call : parser.values("call")) {
+        const QString slot = call.section(':', 0, 0);
+        QVariantList args;
+        if (call.contains(':')) {
+            for (const QString &arg : call.section(':', 1).split(','))
+                args << arg;
+        }
+        controller.invokeOnItem(&controller, slot.toLatin1().constData(), args);
+    }
+    waitForDeferredWork();
+    makeNodes(controller, model.get(), parser.value("nodes").toInt());
+
+    QJsonArray nodes;
+    for (const QQuickItem *node : controller.nodes())
+        nodes.append(nodeJson(node));
+    QJsonArray lines;
+    for (const QQuickItem *line : controller.connections())
+        lines.append(QJsonObject{{"x", line->x()}, {"y", line->y()}, {"width", line->width()},
+                                 {"height", line->height()}, {"lineStyle", line->property("lineStyle").toInt()}});
+    const QJsonObject out{{"measures", measuresJson(controller)},
+                          {"scaleFactor", controller.scaleFactor()},
+                          {"mapStyle", int(controller.mapStyle())},
+                          {"nodes", nodes},
+                          {"lines", lines},
+                          {"calls", QJsonArray::fromStringList(stage.calls())},
+                          {"signals", QJsonArray::fromStringList(signalLog.names)},
+                          {"misses", QJsonArray::fromStringList(trace.misses())}};
+    std::fputs(QJsonDocument(out).toJson().constData(), stdout);
+    controller.setModel(nullptr);
+    return 0;
+}
+
