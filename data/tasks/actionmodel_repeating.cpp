@@ -30,6 +30,34 @@ struct ActionModel::RepeatExpansion
     ActionItem *templateGroup = nullptr;
     // The row the list statement put in for the current task, until taken out.
     ActionItem *listed = nullptr;
+    // The rows of the planned tasks as the list statements put them in, by
+    // uid in tree order (the order indexForUID searches), found in one walk
+    // instead of one walk per task.
+    QHash<QString, QVector<ActionItem *>> listedRows;
+    // Tasks already expanded; a uid listed twice by the statement is looked
+    // up in the tree as it now stands.
+    QSet<QString> expanded;
+
+    void collect(ActionItem *node)
+    {
+        for (int row = 0; row < node->childCount(); ++row) {
+            ActionItem *child = node->child(row);
+            const auto it = listedRows.find(child->data(UIDColumn).toString());
+            if (it != listedRows.end())
+                it->append(child);
+            collect(child);
+        }
+    }
+
+    // Forgets the rows of a subtree that is about to be deleted.
+    void forget(ActionItem *node)
+    {
+        const auto it = listedRows.find(node->data(UIDColumn).toString());
+        if (it != listedRows.end())
+            it->removeAll(node);
+        for (int row = 0; row < node->childCount(); ++row)
+            forget(node->child(row));
+    }
 };
 
 ActionModel::RepeatWindow ActionModel::repeatWindow(const QString &listUID, int loadflag, const QDateTime &from,
@@ -95,6 +123,9 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
                                                                   const QString &scopeProject,
                                                                   const QString &scopeContext) const
 {
+    // Read once: every comparison with a local date-time asks the time zone.
+    const qint64 from = w.from.toMSecsSinceEpoch();
+    const qint64 till = w.till.toMSecsSinceEpoch();
     QSet<QString> instances;
     // Without the instances no occurrence can be shown as missing.
     const bool instancesKnown = readInstanceKeys(w, instances);
@@ -105,19 +136,24 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
             continue;
         RepeatPlan plan;
         plan.task = task;
+        const QString pattern = task.at(RepeatColumn).toString();
         const QDateTime start = KDHelper::sqlStringToDateTime(task.at(StartDateColumn).toString());
-        const QDateTime end = KDHelper::sqlStringToDateTime(task.at(EndDateColumn).toString());
-        // Every occurrence of the window, so a daily series shows each day.
-        const QList<QDateTime> occurrences =
-            KDHelper::repeatOccurrencesInTimespan(start, end, task.at(RepeatColumn).toString(), w.from, w.till);
+        // Every occurrence of the window, so a daily series shows each day;
+        // most monthly and yearly series are ruled out before the search.
+        QList<QDateTime> occurrences;
+        if (KDHelper::repeatMayOccurInTimespan(start, pattern, w.from, w.till)) {
+            const QDateTime end = KDHelper::sqlStringToDateTime(task.at(EndDateColumn).toString());
+            occurrences = KDHelper::repeatOccurrencesInTimespan(start, end, pattern, w.from, w.till);
+        }
         plan.occurs = !occurrences.isEmpty();
         for (const QDateTime &occurrence : occurrences) {
             const QString text = KDHelper::dateTimeToSQLString(occurrence);
             if (instancesKnown && !instances.contains(uid + QLatin1Char('\n') + text))
                 plan.missing << text;
         }
-        const QDateTime review = KDHelper::sqlStringToDateTime(task.at(ReviewDateColumn).toString());
-        plan.reviewInWindow = review.isValid() && review >= w.from && review <= w.till;
+        const QDateTime review = KDHelper::sqlStringToUTCDateTime(task.at(ReviewDateColumn).toString());
+        plan.reviewInWindow = review.isValid() && review.toMSecsSinceEpoch() >= from
+                              && review.toMSecsSinceEpoch() <= till;
         plans << plan;
     }
     return plans;
@@ -132,23 +168,34 @@ void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters 
     const RepeatWindow window = repeatWindow(p.selectedProjectUID, p.loadflag, p.fromDate, p.tillDate);
     if (!window.isValid())
         return;
+    const QVector<RepeatPlan> plans = planRepeatingTasks(window, p.completedflag, p.authenticationLevel,
+                                                         p.scopebarProjectUID, p.scopebarContextUID);
     RepeatExpansion x;
     x.root = parent;
     x.templates = p.selectedProjectUID == InternalReviewNextSteps && m_showRepeatTemplates;
-    for (const RepeatPlan &plan : planRepeatingTasks(window, p.completedflag, p.authenticationLevel,
-                                                     p.scopebarProjectUID, p.scopebarContextUID))
+    for (const RepeatPlan &plan : plans)
+        x.listedRows.insert(plan.task.at(UIDColumn).toString(), {});
+    x.collect(parent);
+    for (const RepeatPlan &plan : plans)
         expandRepeatingTask(plan, x);
 }
 
 void ActionModel::expandRepeatingTask(const RepeatPlan &plan, RepeatExpansion &x)
 {
     const RowValues &task = plan.task;
-    const QModelIndex listedIndex = indexForUID(task.at(UIDColumn).toString(), QString());
-    x.listed = listedIndex.isValid() ? static_cast<ActionItem *>(listedIndex.internalPointer()) : nullptr;
+    const QString uid = task.at(UIDColumn).toString();
+    if (x.expanded.contains(uid)) {
+        const QModelIndex listedIndex = indexForUID(uid, QString());
+        x.listed = listedIndex.isValid() ? static_cast<ActionItem *>(listedIndex.internalPointer()) : nullptr;
+    } else {
+        x.listed = x.listedRows.value(uid).value(0, nullptr);
+        x.expanded.insert(uid);
+    }
     // The occurrence rows stand in for the task's own row.
     auto takeOutListed = [&x] {
         if (!x.listed)
             return;
+        x.forget(x.listed);
         x.listed->parentItem()->removeChild(x.listed);
         delete x.listed;
         x.listed = nullptr;

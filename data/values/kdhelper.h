@@ -30,6 +30,9 @@ public:
 
     // --- stored date texts (kdhelper_dates.cpp) ---
     static QDateTime sqlStringToDateTime(const QString &stored);
+    // The same instant in UTC: for comparing many stored dates without a
+    // time-zone lookup for each.
+    static QDateTime sqlStringToUTCDateTime(const QString &stored);
     static QString sqlDateToLocalDateTimeString(const QString &stored);
     static QString sqlDateToLocaleString(const QString &stored, bool timeOnly = false, bool dateOnly = false);
     // The same texts from a local date-time already read, for callers that
@@ -78,6 +81,12 @@ public:
                                   const QString &pattern, const QDateTime &windowStart,
                                   const QDateTime &windowEnd, QDateTime *occurrence = nullptr,
                                   bool loop = false);
+    // A cheap test before repeatOccurrencesInTimespan: false only when the
+    // series has no occurrence in the window, judged from the pattern and
+    // the start date alone (the task's end and the grid's interval are left
+    // to the full search).
+    static bool repeatMayOccurInTimespan(const QDateTime &taskStart, const QString &pattern,
+                                         const QDateTime &windowStart, const QDateTime &windowEnd);
     // Every occurrence inside the window, in order, each at the time of day
     // of taskStart; at most maxCount.
     static QList<QDateTime> repeatOccurrencesInTimespan(const QDateTime &taskStart,

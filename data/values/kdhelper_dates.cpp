@@ -30,6 +30,43 @@ bool parseOffset(const QStringRef &offset, int *seconds)
     return true;
 }
 
+// The decimal number of count digits at from; false for anything else.
+bool readNumber(const QString &text, int from, int count, int *value)
+{
+    *value = 0;
+    for (int i = from; i < from + count; ++i) {
+        if (!isAsciiDigit(text.at(i)))
+            return false;
+        *value = *value * 10 + text.at(i).digitValue();
+    }
+    return true;
+}
+
+// The stored form is read by hand: the general parser costs more than all
+// the rest of a list build and consults the time zone for every value. Any
+// other text goes to the parser, which gives the same answer for this form.
+QDate readStoredDate(const QString &stored)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (readNumber(stored, 0, 4, &year) && stored.at(4) == QLatin1Char('-') && readNumber(stored, 5, 2, &month)
+        && stored.at(7) == QLatin1Char('-') && readNumber(stored, 8, 2, &day) && year > 0)
+        return QDate(year, month, day);
+    return QDate::fromString(stored.left(10), kDatePattern);
+}
+
+QTime readStoredTime(const QString &stored)
+{
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (readNumber(stored, 11, 2, &hours) && stored.at(13) == QLatin1Char(':') && readNumber(stored, 14, 2, &minutes)
+        && stored.at(16) == QLatin1Char(':') && readNumber(stored, 17, 2, &seconds))
+        return QTime(hours, minutes, seconds);
+    return QTime::fromString(stored.mid(11, 8), kTimePattern);
+}
+
 // "+HHMM" / "-HHMM" for an offset in seconds east of UTC.
 QString formatOffset(int seconds)
 {
@@ -75,6 +112,11 @@ QString twoDigits(int value)
 
 QDateTime KDHelper::sqlStringToDateTime(const QString &stored)
 {
+    return sqlStringToUTCDateTime(stored).toLocalTime();
+}
+
+QDateTime KDHelper::sqlStringToUTCDateTime(const QString &stored)
+{
     int offsetSeconds = 0;
     if (stored.length() == 25) {
         if (stored.at(19) != QLatin1Char(' ') || !parseOffset(stored.midRef(20, 5), &offsetSeconds))
@@ -87,11 +129,11 @@ QDateTime KDHelper::sqlStringToDateTime(const QString &stored)
     // the local zone's spring gap.
     if (stored.at(10) != QLatin1Char(' '))
         return QDateTime();
-    const QDate date = QDate::fromString(stored.left(10), kDatePattern);
-    const QTime time = QTime::fromString(stored.mid(11, 8), kTimePattern);
+    const QDate date = readStoredDate(stored);
+    const QTime time = readStoredTime(stored);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds).toLocalTime();
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
 }
 
 QString KDHelper::dateTimeToSQLString(const QDateTime &dateTime)

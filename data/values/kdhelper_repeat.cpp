@@ -315,6 +315,25 @@ private:
     const QDate m_upperDate;
 };
 
+// Whether the date can carry an occurrence of the pattern, leaving out the
+// grid's phase (which date of the interval the series is on).
+bool fitsPattern(const RepeatPattern &p, const QDate &date)
+{
+    switch (p.type) {
+    case RepeatPattern::Daily:
+        return true;
+    case RepeatPattern::Weekly:
+        return p.flags[sundayFirstWeekday(date)];
+    case RepeatPattern::Monthly:
+        return dayInMonth(date.year(), date.month(), p.ordinal, p.day) == date;
+    case RepeatPattern::Yearly:
+        return date.month() == p.month + 1 && dayInMonth(date.year(), date.month(), p.ordinal, p.day) == date;
+    case RepeatPattern::Invalid:
+        break;
+    }
+    return false;
+}
+
 // The limits of one search, all local.
 struct SearchLimits
 {
@@ -434,6 +453,31 @@ bool KDHelper::repeatsInTimespan(const QDateTime &taskStart, const QDateTime &ta
     if (occurrence)
         *occurrence = occurrenceAt(date, timeOfDay);
     return true;
+}
+
+bool KDHelper::repeatMayOccurInTimespan(const QDateTime &taskStart, const QString &pattern,
+                                        const QDateTime &windowStart, const QDateTime &windowEnd)
+{
+    // Longer windows hold a date of every pattern but the yearly ones;
+    // walking them would cost more than it saves.
+    const int longestWindowDays = 62;
+    const RepeatPattern p = parsePattern(pattern);
+    if (!p.isValid())
+        return false;
+    const QDateTime start = localOrInvalid(taskStart);
+    const QDateTime from = localOrInvalid(windowStart);
+    const QDateTime till = localOrInvalid(windowEnd);
+    if (p.type == RepeatPattern::Daily || !start.isValid() || !from.isValid() || !till.isValid()
+        || from.date().daysTo(till.date()) > longestWindowDays)
+        return true;
+    // The start date is an occurrence whatever the pattern; no date before it is.
+    if (start.date() >= from.date() && start.date() <= till.date())
+        return true;
+    for (QDate date = qMax(from.date(), start.date()); date <= till.date(); date = date.addDays(1)) {
+        if (fitsPattern(p, date))
+            return true;
+    }
+    return false;
 }
 
 QList<QDateTime> KDHelper::repeatOccurrencesInTimespan(const QDateTime &taskStart,

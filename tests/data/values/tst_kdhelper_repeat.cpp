@@ -142,6 +142,10 @@ private slots:
     void expansionMatchesCalendar_data();
     void expansionMatchesCalendar();
 
+    void cheapBoundNeverRulesOutAnOccurrence_data();
+    void cheapBoundNeverRulesOutAnOccurrence();
+    void cheapBoundRulesOutDatesThePatternLacks_data();
+    void cheapBoundRulesOutDatesThePatternLacks();
     void startDateIsFirstOccurrence();
     void seriesStartedBeforeWindowShowsFromFirstDay();
     void weeklyContractStepsThroughFlags();
@@ -273,6 +277,76 @@ void TestKDHelperRepeat::expansionMatchesCalendar()
     QCOMPARE(KDHelper::repeatOccurrencesInTimespan(start, dayEnd(last), pattern, dayStart(first),
                                                    QDateTime()),
              got);
+}
+
+void TestKDHelperRepeat::cheapBoundNeverRulesOutAnOccurrence_data()
+{
+    expansionMatchesCalendar_data();
+}
+
+// Windows of one day, a week and a month slid over the span: wherever the
+// full search finds an occurrence, the cheap test must not say no.
+void TestKDHelperRepeat::cheapBoundNeverRulesOutAnOccurrence()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QDateTime, start);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+
+    const QDate stop = qMin(last, first.addDays(400));
+    for (const int days : {0, 7, 30}) {
+        for (QDate from = first; from <= stop; from = from.addDays(3)) {
+            const QDateTime windowStart = dayStart(from);
+            const QDateTime windowEnd = dayEnd(from.addDays(days));
+            if (KDHelper::repeatMayOccurInTimespan(start, pattern, windowStart, windowEnd))
+                continue;
+            QVERIFY2(KDHelper::repeatOccurrencesInTimespan(start, QDateTime(), pattern, windowStart, windowEnd)
+                         .isEmpty(),
+                     qPrintable(QStringLiteral("%1 days from %2").arg(days).arg(from.toString(Qt::ISODate))));
+        }
+    }
+}
+
+void TestKDHelperRepeat::cheapBoundRulesOutDatesThePatternLacks_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<bool>("mayOccur");
+
+    const QDateTime jan = local(2026, 1, 15, 9);
+    QTest::newRow("monthly 15th, 1st to 8th") << "m01:0:14" << jan << QDate(2026, 3, 1) << QDate(2026, 3, 8) << false;
+    QTest::newRow("monthly 15th, 10th to 17th") << "m01:0:14" << jan << QDate(2026, 3, 10) << QDate(2026, 3, 17)
+                                                << true;
+    QTest::newRow("monthly 2nd Tuesday, 15th to 20th") << "m01:2:02" << jan << QDate(2026, 4, 15)
+                                                       << QDate(2026, 4, 20) << false;
+    QTest::newRow("yearly 29 Feb in March") << "y01:0:01:28" << local(2020, 2, 29, 9) << QDate(2024, 3, 1)
+                                            << QDate(2024, 3, 31) << false;
+    QTest::newRow("weekly Mon Fri, Tue to Thu") << "w01:0100010" << jan << QDate(2026, 3, 17)
+                                                << QDate(2026, 3, 19) << false;
+    QTest::newRow("weekly Mon Fri, Thu to Fri") << "w01:0100010" << jan << QDate(2026, 3, 19)
+                                                << QDate(2026, 3, 20) << true;
+    // The start is an occurrence whatever the pattern says.
+    QTest::newRow("start day off the pattern") << "m01:0:00" << jan << QDate(2026, 1, 14) << QDate(2026, 1, 16)
+                                               << true;
+    QTest::newRow("window before the start") << "w01:1111111" << jan << QDate(2026, 1, 1) << QDate(2026, 1, 8)
+                                             << false;
+    QTest::newRow("daily") << "d05" << jan << QDate(2026, 3, 1) << QDate(2026, 3, 1) << true;
+    QTest::newRow("long window") << "y01:0:01:28" << local(2020, 2, 29, 9) << QDate(2025, 3, 1)
+                                 << QDate(2025, 12, 31) << true;
+    QTest::newRow("no start") << "m01:0:14" << QDateTime() << QDate(2026, 3, 1) << QDate(2026, 3, 8) << true;
+    QTest::newRow("malformed") << "m01:0:45" << jan << QDate(2026, 3, 1) << QDate(2026, 3, 31) << false;
+}
+
+void TestKDHelperRepeat::cheapBoundRulesOutDatesThePatternLacks()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QDateTime, start);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(bool, mayOccur);
+    QCOMPARE(KDHelper::repeatMayOccurInTimespan(start, pattern, dayStart(first), dayEnd(last)), mayOccur);
 }
 
 void TestKDHelperRepeat::startDateIsFirstOccurrence()

@@ -346,6 +346,9 @@ void TestKDHelperValues::addStoredDateRows()
     QTest::newRow("month 13") << "2018-13-05 14:07:09 +0000" << QDateTime();
     QTest::newRow("30 February") << "2018-02-30 14:07:09 +0000" << QDateTime();
     QTest::newRow("hour 24") << "2018-03-05 24:00:00 +0000" << QDateTime();
+    QTest::newRow("minute 60") << "2018-03-05 14:60:00 +0000" << QDateTime();
+    QTest::newRow("year 0") << "0000-03-05 14:07:09 +0000" << QDateTime();
+    QTest::newRow("blank in the date") << "2018- 3-05 14:07:09 +0000" << QDateTime();
     QTest::newRow("garbage 19") << "abcdefghijklmnopqrs" << QDateTime();
     QTest::newRow("garbage 25") << "abcdefghijklmnopqrs +0100" << QDateTime();
 }
@@ -361,10 +364,14 @@ void TestKDHelperValues::sqlStringToDateTime()
     QFETCH(QDateTime, expectedUtc);
 
     const QDateTime result = KDHelper::sqlStringToDateTime(stored);
+    const QDateTime resultUtc = KDHelper::sqlStringToUTCDateTime(stored);
     if (!expectedUtc.isValid()) {
         QVERIFY2(!result.isValid(), qPrintable(result.toString(Qt::ISODate)));
+        QVERIFY2(!resultUtc.isValid(), qPrintable(resultUtc.toString(Qt::ISODate)));
         return;
     }
+    QCOMPARE(resultUtc.timeSpec(), Qt::UTC);
+    QCOMPARE(resultUtc, expectedUtc);
     QVERIFY(result.isValid());
     QCOMPARE(result.timeSpec(), Qt::LocalTime);
     QCOMPARE(result.toUTC().toString(Qt::ISODate), expectedUtc.toString(Qt::ISODate));
