@@ -61,7 +61,8 @@ public:
     QString setConfigValue(QSqlDatabase db, const QString &value, const QString &key);
 
     // Indexes the list and count statements rely on; they change no stored
-    // format. Created once per database and process.
+    // format. Created once per database and process. Also sizes the
+    // connection's page cache for list reads.
     static void ensureHelpfulIndexes(QSqlDatabase db);
 
     // --- upgrade (dbhandler_upgrade.cpp) ---

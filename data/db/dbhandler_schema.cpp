@@ -535,11 +535,16 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiitemsorting_itemuid on aiitemsorting (itemuid)",
         "create index if not exists aiitemcontext_item_context_state on aiitemcontext (itemuid, contextuid, deleted_flag)",
     };
+    if (!db.isOpen())
+        return;
+    // Each time: the setting belongs to the connection, which may have been
+    // opened again since.
+    SqlDialect::enlargePageCache(db);
     static QSet<QString> prepared;
     const QString key = QStringList{db.connectionName(), db.hostName(), QString::number(db.port()),
                                     db.databaseName()}
                             .join(QLatin1Char('|'));
-    if (!db.isOpen() || prepared.contains(key) || !SqlDialect::tableExists(db, QStringLiteral("aiitems")))
+    if (prepared.contains(key) || !SqlDialect::tableExists(db, QStringLiteral("aiitems")))
         return;
     bool done = true;
     for (const char *statement : statements) {

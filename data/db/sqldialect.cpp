@@ -95,6 +95,15 @@ bool SqlDialect::hasColumn(const QSqlDatabase &db, const QString &table, const Q
     return columnsOf(db, table).contains(storedName(engineOf(db), column));
 }
 
+void SqlDialect::enlargePageCache(const QSqlDatabase &db)
+{
+    if (engineOf(db) != SQLite)
+        return;
+    // Negative: kibibytes rather than pages.
+    QSqlQuery query(db);
+    execBound(query, QStringLiteral("PRAGMA cache_size = -16384"));
+}
+
 bool SqlDialect::compact(const QSqlDatabase &db)
 {
     // Neither engine runs VACUUM inside a transaction; both drivers are in

@@ -30,6 +30,11 @@ public:
     // Exact match on SQLite; on PostgreSQL against the folded name.
     static bool hasColumn(const QSqlDatabase &db, const QString &table, const QString &column);
 
+    // SQLite's page cache large enough for what one list build reads from a
+    // heavy user's database (its default, 2 MB, is refilled from the file
+    // on every build); the server keeps its own cache.
+    static void enlargePageCache(const QSqlDatabase &db);
+
     // Gives free pages back to the file system where the engine needs asking.
     static bool compact(const QSqlDatabase &db);
 
