@@ -1,0 +1,76 @@
+// The scene probe as a process: a small task database in, the scene it
+// made out as JSON.
+
+#include "tests/data/actionmodelfixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+class TestSceneProbe : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The probe's exit code; its JSON in out.
+    int probe(const QStringList &arguments, QJsonObject *out = nullptr)
+    {
+        QProcess process;
+        process.start(QStringLiteral(SCENEPROBE), arguments);
+        if (!process.waitForFinished(60000))
+            return -1;
+        if (out)
+            *out = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        return process.exitCode();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+        settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
+        settings.setValue(QStringLiteral("appUIScaleFactor"), 0);
+    }
+
+    void probeShowsTheSceneOfAList()
+    {
+        TaskFixture tasks(TestDatabase::sqlite());
+        tasks.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
+        for (const char *uid : {"dig", "plant", "water"})
+            tasks.addTask(QLatin1String(uid), QStringLiteral("P1"));
+        QVERIFY2(tasks.errors.isEmpty(), qPrintable(tasks.errors.join('\n')));
+        tasks.db.close();
+
+        QJsonObject scene;
+        const int code = probe({tasks.db.databaseName(), "--list", "P1", "--type", "0", "--style", "2",
+                                "--viewport", "800x600", "--nodes", "10", "--call", "viewAsMindMap:0.5"},
+                               &scene);
+
+        QCOMPARE(code, 0);
+        QCOMPARE(scene.value("mapStyle").toInt(), 0);
+        QCOMPARE(scene.value("scaleFactor").toDouble(), 0.5);
+        QStringList names;
+        for (const QJsonValue &node : scene.value("nodes").toArray())
+            names << node.toObject().value("name").toString();
+        names.sort();
+        QCOMPARE(names, (QStringList{"dig", "plant", "water"}));
+        // Nodes of the diagram style at half scale.
+        QCOMPARE(scene.value("measures").toObject().value("itemWidth").toInt(), 150);
+        const QJsonArray calls = scene.value("calls").toArray();
+        QVERIFY(calls.contains(QStringLiteral("mapScrollView.setupFlickableForList()")));
+        QCOMPARE(calls.last().toString(), QStringLiteral("mapScrollView.setupFlickableForMap()"));
+        QVERIFY(scene.value("signals").toArray().contains(QStringLiteral("actionListDisplayTypeChanged")));
+        QCOMPARE(scene.value("misses").toArray(), QJsonArray());
+    }
+
+    void probeRefusesAMissingDatabase()
+    {
+        QCOMPARE(probe({QStringLiteral("/nonexistent/folder/none.tdb"), "--list", "P1"}), 1);
+    }
+};
+
+QTEST_MAIN(TestSceneProbe)
+#include "tst_sceneprobe.moc"
