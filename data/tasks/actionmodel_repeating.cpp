@@ -137,13 +137,13 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
         RepeatPlan plan;
         plan.task = task;
         const QString pattern = task.at(RepeatColumn).toString();
-        const QDateTime start = KDHelper::sqlStringToDateTime(task.at(StartDateColumn).toString());
+        const QDateTime start = KDHelper::sqlStringToUTCDateTime(task.at(StartDateColumn).toString());
         // Every occurrence of the window, so a daily series shows each day;
         // most monthly and yearly series are ruled out before the search.
         QList<QDateTime> occurrences;
         if (KDHelper::repeatMayOccurInTimespan(start, pattern, w.from, w.till)) {
             const QDateTime end = KDHelper::sqlStringToDateTime(task.at(EndDateColumn).toString());
-            occurrences = KDHelper::repeatOccurrencesInTimespan(start, end, pattern, w.from, w.till);
+            occurrences = KDHelper::repeatOccurrencesInTimespan(start.toLocalTime(), end, pattern, w.from, w.till);
         }
         plan.occurs = !occurrences.isEmpty();
         for (const QDateTime &occurrence : occurrences) {

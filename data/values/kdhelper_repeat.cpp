@@ -464,16 +464,19 @@ bool KDHelper::repeatMayOccurInTimespan(const QDateTime &taskStart, const QStrin
     const RepeatPattern p = parsePattern(pattern);
     if (!p.isValid())
         return false;
-    const QDateTime start = localOrInvalid(taskStart);
     const QDateTime from = localOrInvalid(windowStart);
     const QDateTime till = localOrInvalid(windowEnd);
-    if (p.type == RepeatPattern::Daily || !start.isValid() || !from.isValid() || !till.isValid()
+    if (p.type == RepeatPattern::Daily || !taskStart.isValid() || !from.isValid() || !till.isValid()
         || from.date().daysTo(till.date()) > longestWindowDays)
         return true;
+    // The start's local date, within a day of its date in any other zone:
+    // no conversion, which costs more than this whole test.
+    const QDate earliestStart = taskStart.date().addDays(-1);
+    const QDate latestStart = taskStart.date().addDays(1);
     // The start date is an occurrence whatever the pattern; no date before it is.
-    if (start.date() >= from.date() && start.date() <= till.date())
+    if (earliestStart <= till.date() && latestStart >= from.date())
         return true;
-    for (QDate date = qMax(from.date(), start.date()); date <= till.date(); date = date.addDays(1)) {
+    for (QDate date = qMax(from.date(), earliestStart); date <= till.date(); date = date.addDays(1)) {
         if (fitsPattern(p, date))
             return true;
     }

@@ -298,7 +298,9 @@ void TestKDHelperRepeat::cheapBoundNeverRulesOutAnOccurrence()
         for (QDate from = first; from <= stop; from = from.addDays(3)) {
             const QDateTime windowStart = dayStart(from);
             const QDateTime windowEnd = dayEnd(from.addDays(days));
-            if (KDHelper::repeatMayOccurInTimespan(start, pattern, windowStart, windowEnd))
+            // The start as read (local) and as stored (UTC) must both do.
+            if (KDHelper::repeatMayOccurInTimespan(start, pattern, windowStart, windowEnd)
+                && KDHelper::repeatMayOccurInTimespan(start.toUTC(), pattern, windowStart, windowEnd))
                 continue;
             QVERIFY2(KDHelper::repeatOccurrencesInTimespan(start, QDateTime(), pattern, windowStart, windowEnd)
                          .isEmpty(),
@@ -335,6 +337,9 @@ void TestKDHelperRepeat::cheapBoundRulesOutDatesThePatternLacks_data()
     QTest::newRow("daily") << "d05" << jan << QDate(2026, 3, 1) << QDate(2026, 3, 1) << true;
     QTest::newRow("long window") << "y01:0:01:28" << local(2020, 2, 29, 9) << QDate(2025, 3, 1)
                                  << QDate(2025, 12, 31) << true;
+    // Stored in UTC: late on the 14th there is the 15th in zones east of it.
+    QTest::newRow("UTC start a day off") << "w01:0000001" << QDateTime(QDate(2026, 1, 14), QTime(22, 0), Qt::UTC)
+                                         << QDate(2026, 1, 15) << QDate(2026, 1, 15) << true;
     QTest::newRow("no start") << "m01:0:14" << QDateTime() << QDate(2026, 3, 1) << QDate(2026, 3, 8) << true;
     QTest::newRow("malformed") << "m01:0:45" << jan << QDate(2026, 3, 1) << QDate(2026, 3, 31) << false;
 }
