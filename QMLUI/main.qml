@@ -402,13 +402,13 @@ Window {
     Loader {
         id: applicationCommentInspector_
         objectName: "applicationCommentInspector_"
-        anchors.top: parent.top
+        anchors.top: applicationWindow.contentItem.top
         anchors.topMargin: applicationWindow.statusBarTopInset
-        anchors.bottom: parent.bottom
+        anchors.bottom: applicationWindow.contentItem.bottom
         anchors.bottomMargin: applicationWindow.navigationBarBottomInset
-        anchors.left: parent.left
+        anchors.left: applicationWindow.contentItem.left
         anchors.leftMargin: applicationWindow.runsOnTinyScreen ? 0 : 24 * applicationWindow.pixelScaleFactor
-        anchors.right: parent.right
+        anchors.right: applicationWindow.contentItem.right
         anchors.rightMargin: applicationWindow.navigationBarRightInset
                              + (applicationWindow.runsOnTinyScreen ? 0 : 24 * applicationWindow.pixelScaleFactor)
         asynchronous: false
@@ -454,10 +454,12 @@ Window {
 
     Loader {
         id: applicationTemplatePickerLoader_
-        anchors.centerIn: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios" ? undefined : parent
-        anchors.bottom: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios" ? parent.bottom : undefined
+        anchors.centerIn: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios"
+                          ? undefined : applicationWindow.contentItem
+        anchors.bottom: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios"
+                        ? applicationWindow.contentItem.bottom : undefined
         anchors.horizontalCenter: applicationWindow.runsOnTinyScreen && kdPlatformOS !== "ios"
-                                  ? parent.horizontalCenter : undefined
+                                  ? applicationWindow.contentItem.horizontalCenter : undefined
         width: applicationWindow.templatePickerWidth()
         height: applicationWindow.templatePickerHeight()
         visible: false

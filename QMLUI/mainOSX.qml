@@ -239,9 +239,9 @@ ApplicationWindow {
     Loader {
         id: applicationCommentInspector_
         objectName: "applicationCommentInspector_"
-        anchors.top: parent.top
+        anchors.top: applicationWindow.contentItem.top
         anchors.topMargin: 32 * applicationWindow.pixelScaleFactor
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: applicationWindow.contentItem.horizontalCenter
         width: 0.9 * applicationWindow.width
         height: applicationWindow.height - 64 * applicationWindow.pixelScaleFactor
         visible: false

@@ -220,9 +220,9 @@ Window {
     Loader {
         id: applicationCommentInspector_
         objectName: "applicationCommentInspector_"
-        anchors.top: parent.top
+        anchors.top: applicationWindow.contentItem.top
         anchors.topMargin: 32 * applicationWindow.pixelScaleFactor
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: applicationWindow.contentItem.horizontalCenter
         width: 0.9 * applicationWindow.width
         height: applicationWindow.height - 64 * applicationWindow.pixelScaleFactor
         visible: false
@@ -265,9 +265,10 @@ Window {
 
     Loader {
         id: applicationTemplatePickerLoader_
-        anchors.centerIn: applicationWindow.runsOnTinyScreen ? undefined : parent
-        anchors.bottom: applicationWindow.runsOnTinyScreen ? parent.bottom : undefined
-        anchors.horizontalCenter: applicationWindow.runsOnTinyScreen ? parent.horizontalCenter : undefined
+        anchors.centerIn: applicationWindow.runsOnTinyScreen ? undefined : applicationWindow.contentItem
+        anchors.bottom: applicationWindow.runsOnTinyScreen ? applicationWindow.contentItem.bottom : undefined
+        anchors.horizontalCenter: applicationWindow.runsOnTinyScreen
+                                  ? applicationWindow.contentItem.horizontalCenter : undefined
         width: applicationWindow.runsOnTinyScreen
                ? applicationWindow.width : Math.min(460 * applicationWindow.pixelScaleFactor, applicationWindow.width)
         height: applicationWindow.pickerHeight(576)

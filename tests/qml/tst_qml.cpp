@@ -2,6 +2,7 @@
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QtQuickTest>
 #include <cstdio>
@@ -14,7 +15,14 @@ class QmlTestSetup : public QObject
 {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { QmlTypes::registerAll(); }
+    void applicationAvailable()
+    {
+        QmlTypes::registerAll();
+        // The documents' debug lines would fill Qt Test's message budget and
+        // hide the lines that matter; TOLLIBAR_QML_DEBUG=1 shows them.
+        if (qEnvironmentVariableIsEmpty("TOLLIBAR_QML_DEBUG"))
+            QLoggingCategory::setFilterRules(QStringLiteral("qml.debug=false\njs.debug=false"));
+    }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
