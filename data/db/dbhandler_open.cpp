@@ -2,6 +2,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/sqldialect.h"
 #include "platform/dialogservice.h"
 #include "platform/secretstore.h"
 
@@ -118,7 +119,10 @@ bool openSQLiteMaster(const QString &path)
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KDDBHelper::masterConnectionName());
     db.setDatabaseName(path);
-    return openTraced(db);
+    if (!openTraced(db))
+        return false;
+    SqlDialect::enlargePageCache(db);
+    return true;
 }
 
 bool openServerMaster()

@@ -535,17 +535,14 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiitemsorting_itemuid on aiitemsorting (itemuid)",
         "create index if not exists aiitemcontext_item_context_state on aiitemcontext (itemuid, contextuid, deleted_flag)",
     };
-    if (!db.isOpen())
-        return;
-    // Each time: the setting belongs to the connection, which may have been
-    // opened again since.
-    SqlDialect::enlargePageCache(db);
     static QSet<QString> prepared;
     const QString key = QStringList{db.connectionName(), db.hostName(), QString::number(db.port()),
                                     db.databaseName()}
                             .join(QLatin1Char('|'));
-    if (prepared.contains(key) || !SqlDialect::tableExists(db, QStringLiteral("aiitems")))
+    if (!db.isOpen() || prepared.contains(key) || !SqlDialect::tableExists(db, QStringLiteral("aiitems")))
         return;
+    // The program's own opener sets it too, on every connection it opens.
+    SqlDialect::enlargePageCache(db);
     bool done = true;
     for (const char *statement : statements) {
         QSqlQuery query(db);
