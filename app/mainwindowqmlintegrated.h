@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
@@ -61,6 +62,12 @@ public:
     static int windowTopInset() { return 0; }
     static bool isWindows7OrLater() { return true; }
 
+    // Milliseconds from now to the first instant of the next local day, in
+    // now's time zone; at least 1 (mainwindowqmlintegrated_daybreak.cpp).
+    static int msecsToNextLocalMidnight(const QDateTime &now);
+    // The quick-add hot key from the settings ("Ctrl+Shift+A"); empty when off.
+    static QString globalHotkeyText();
+
     // Where the window opens: the stored size (at least 1100 x 650 times
     // scale), centred and 60 x scale above the middle of the primary screen;
     // 1366 x 768 while only Alt is held.
@@ -76,6 +83,9 @@ public:
     AIActionDockWidget *listController() const { return m_actionDockWidget; }
     AIActionMapWidget *sceneController() const;
     KDPrivateCloudSyncController *cloudController() const { return m_cloudController; }
+    WindowsTaskBar *taskBar() const { return m_taskBar; }
+    QTimer *daybreakTimer() const { return m_daybreakTimer; }
+    AIQuickAddInspector *quickAddInspector() const { return m_quickAddInspector; }
     void addTemporaryFile(const QString &path) { m_temporaryFiles << path; }
 
 public slots:
@@ -131,13 +141,16 @@ public slots:
     int itemSorting() const;
     void mapRequestsClosePicker();
 
-    // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
-    // day break, badge and hot key
+    // --- day break, badge and hot key (mainwindowqmlintegrated_daybreak.cpp) ---
     void updateAppBadge();
     void setNextDaybreakTimer();
+    void dayBreakUpdate();
+    void applicationStateChanged(Qt::ApplicationState state);
     void setGlobalHotkey();
     void showQuickAddWindow();
     void toggleQuickAddWindow();
+
+    // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
     void reviewSettingsChanged();
     void calSidebarSettingsChanged();
@@ -279,6 +292,7 @@ private:
     void connectSceneToListController();
     void setRootGeometry(const QRect &rect);
     void closeOpenPickers();
+    int appBadgeCount(int mode) const;
 
     QQmlApplicationEngine *m_engine = nullptr;
     QObject *m_rootObject = nullptr;

@@ -6,24 +6,14 @@
 #include <QWindow>
 
 // Slots the start-up wiring and the documents already reach but whose
-// features are not built yet: the day break, badge and hot key, settings
-// changes, menu actions, navigation, view toggles, undo, item commands,
+// features are not built yet: settings changes, menu actions, navigation, view toggles, undo, item commands,
 // attachments, imports and note windows. Each keeps its final signature;
 // the few that only forward or signal do so already.
-
-// --- day break, badge and hot key ---
-
-void MainWindowQMLIntegrated::updateAppBadge() {}
-void MainWindowQMLIntegrated::setNextDaybreakTimer() {}
-void MainWindowQMLIntegrated::setGlobalHotkey() {}
-void MainWindowQMLIntegrated::showQuickAddWindow() {}
-void MainWindowQMLIntegrated::toggleQuickAddWindow() {}
 
 // --- settings changes ---
 
 void MainWindowQMLIntegrated::reviewSettingsChanged() {}
 void MainWindowQMLIntegrated::calSidebarSettingsChanged() {}
-void MainWindowQMLIntegrated::reloadReminders() {}
 void MainWindowQMLIntegrated::reloadNetworkSettings() {}
 void MainWindowQMLIntegrated::reloadWiFiSettings() {}
 void MainWindowQMLIntegrated::displaySettingsChanged() {}

@@ -6,8 +6,9 @@
 
 class QWindow;
 
-// The taskbar badge and the global quick-add hot key. Not built yet: it
-// keeps what it is given; no badge is drawn and no key is grabbed.
+// The taskbar badge and the global quick-add hot key. The number goes to
+// the taskbar surface and the key to the hot-key registrar of platform/.
+// Not built yet: createBadge draws no picture.
 class WindowsTaskBar : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
     void setWindow(QWindow *window) { m_window = window; }
     QWindow *window() const { return m_window; }
     QImage createBadge(int number) const;
+    bool isEnabled() const { return m_enabled; }
+    QKeySequence shortcut() const { return m_shortcut; }
 
 public slots:
     void setBadge(int number);
@@ -28,6 +31,9 @@ signals:
     void activated();
 
 private:
+    void hotkeyPressed(const QKeySequence &sequence);
+
     QWindow *m_window = nullptr;
     bool m_enabled = false;
+    QKeySequence m_shortcut;
 };

@@ -195,6 +195,14 @@ public:
     bool isEditing() const;
     void setInDragModeForContainer(bool inDrag);
 
+    // --- what the main window reaches (aiactionmapwidget_mainwindow.cpp) ---
+    // The list the current task model shows; empty without a model.
+    QString currentListUID() const;
+    // Open tasks of a library row, as its counter shows them.
+    int projectCounterForUID(const QString &uid) const;
+    void reloadCalendarBarCounters();
+    int calendarBarRecounts() const { return m_calendarBarRecounts; }
+
     Q_INVOKABLE void closingWindow();
     Q_INVOKABLE int currentFilterSelector() const { return _currentFilterSelector; }
     Q_INVOKABLE int currentFilterIndex() const { return _currentFilterIndex; }
@@ -528,4 +536,7 @@ private:
     bool m_projectDockVisible = true;
     int m_itemSortOrder = 0;
     int m_aidFilter = 0;
+
+    // aiactionmapwidget_mainwindow.cpp
+    int m_calendarBarRecounts = 0;
 };
