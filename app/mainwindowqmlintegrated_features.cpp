@@ -182,7 +182,7 @@ void MainWindowQMLIntegrated::showOnlineSupportSystem() {}
 void MainWindowQMLIntegrated::checkForUpdate()
 {
     if (m_updateManager)
-        m_updateManager->checkForUpdate();
+        m_updateManager->checkForUpdate(true);
 }
 
 void MainWindowQMLIntegrated::showCommentInspector(const QString &) {}

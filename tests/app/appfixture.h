@@ -2,6 +2,7 @@
 
 #include "platform/filesecretstore.h"
 #include "platform/secretstore.h"
+#include "tests/support/loopbackservices.h"
 
 #include <QFile>
 #include <QMetaMethod>
@@ -40,7 +41,7 @@ inline void resetAppStores()
 {
     QSettings settings = rawAppSettings();
     settings.clear();
-    settings.sync();
+    pointServicesAtLoopback(settings);
     SecretStore::setInstance(nullptr);
     QFile::remove(FileSecretStore::defaultPath());
 }

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include "tests/support/loopbackservices.h"
+
 #include <csignal>
 
 namespace {
@@ -22,6 +24,9 @@ public:
             QDir(m_root.path()).mkpath(QLatin1String(folder));
         QFile::setPermissions(path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                    | QFileDevice::ExeOwner);
+        QDir(path("config")).mkpath(QStringLiteral("kandrovell"));
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        pointServicesAtLoopback(settings);
     }
 
     QString path(const char *folder) const { return m_root.filePath(QLatin1String(folder)); }

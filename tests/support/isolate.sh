@@ -5,6 +5,10 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/tollibar-test.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/home" "$root/config" "$root/data" "$root/cache" "$root/tmp" "$root/runtime"
 chmod 700 "$root/runtime"
+# The maker's web services answer from a closed port on loopback.
+mkdir -p "$root/config/kandrovell"
+printf '[services]\nupdate=http://127.0.0.1:1/\nupdateDownload=http://127.0.0.1:1/\nupdateReleaseNotes=http://127.0.0.1:1/\n' \
+  > "$root/config/kandrovell/TollibarMe.conf"
 export HOME="$root/home"
 export XDG_CONFIG_HOME="$root/config"
 export XDG_DATA_HOME="$root/data"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The one place that answers where the maker's web services and pages are:
+// the setting "services/<name>" when present, else the https default.
+// Tests point the settings at stand-in servers on 127.0.0.1.
+class ServiceAddresses
+{
+public:
+    ServiceAddresses() = delete;
+
+    // "update": the base of the version check; "updateDownload" and
+    // "updateReleaseNotes": the pages a newer release links to.
+    static QUrl address(const QString &name);
+    static QString settingsKey(const QString &name) { return QStringLiteral("services/") + name; }
+};
