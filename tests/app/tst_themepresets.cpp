@@ -54,12 +54,16 @@ QVariantMap expectedKeys(const FamilyRow &row, int nodeStyle)
 }
 
 // Every key of the store with its value as text, as the views read them.
+// What the presets wrote: the service addresses every test starts with are
+// not theirs.
 QMap<QString, QString> storedKeys()
 {
     QSettings settings = rawAppSettings();
     QMap<QString, QString> keys;
-    for (const QString &key : settings.allKeys())
-        keys.insert(key, settings.value(key).toString());
+    for (const QString &key : settings.allKeys()) {
+        if (!key.startsWith(QLatin1String("services/")))
+            keys.insert(key, settings.value(key).toString());
+    }
     return keys;
 }
 
