@@ -195,6 +195,7 @@ void MainWindowQMLIntegrated::publishControllers()
 
 void MainWindowQMLIntegrated::createCollaborators()
 {
+    rememberOpenDatabase();
     m_actionDockWidget = new AIActionDockWidget(KDDBHelper::masterDatabase(), this);
     m_actionDockWidget->setPrivateCloudSyncController(m_cloudController);
     sceneController()->setPrivateCloudSyncController(m_cloudController);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QClipboard>
+#include <QList>
+#include <QVariant>
 #include <QDateTime>
 #include <QMap>
 #include <QModelIndex>
@@ -13,7 +15,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "sync/aibonjourrecord.h"
+
 class AIActionDockWidget;
+class AIBonjourBrowser;
+class AIBonjourRegistrar;
 class AIActionMapWidget;
 class AICommentInspectorHandler;
 class AIQuickAddInspector;
@@ -85,6 +91,9 @@ public:
     KDPrivateCloudSyncController *cloudController() const { return m_cloudController; }
     WindowsTaskBar *taskBar() const { return m_taskBar; }
     QTimer *daybreakTimer() const { return m_daybreakTimer; }
+    SyncServer *syncServer() const { return m_syncServer; }
+    AIBonjourRegistrar *bonjourRegistrar() const { return m_bonjourRegistrar; }
+    AIBonjourBrowser *bonjourBrowser() const { return m_bonjourBrowser; }
     AIQuickAddInspector *quickAddInspector() const { return m_quickAddInspector; }
     void addTemporaryFile(const QString &path) { m_temporaryFiles << path; }
 
@@ -150,17 +159,26 @@ public slots:
     void showQuickAddWindow();
     void toggleQuickAddWindow();
 
+    // --- settings changes (mainwindowqmlintegrated_settings.cpp) ---
+    void databasePreferencesChanged();
+    void reloadNetworkSettings();
+    void reloadWiFiSettings();
+    void registerBonjourService();
+    void deregisterBonjourService();
+    void enableBonjourBrowser();
+    void disableBonjourBrowser();
+    void updateBonjourBrowserRecords(const QList<AIBonjourRecord> &records);
+    void newSyncConnection();
+    void closeSyncConnection();
+
     // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
     void reviewSettingsChanged();
     void calSidebarSettingsChanged();
     void reloadReminders();
-    void reloadNetworkSettings();
-    void reloadWiFiSettings();
     void displaySettingsChanged();
     void taskListSettingsChanged();
     void inspectorSettingsChanged();
-    void databasePreferencesChanged();
     void cleanUpDatabaseRequested();
     void resetAllTablesRequested();
     void runTourRequested();
@@ -174,8 +192,6 @@ public slots:
     void privatecloudSyncCompleted();
     void privatecloudSyncCompleted(int errorCode);
     void privateCloudSyncConnectionChanged();
-    void newSyncConnection();
-    void closeSyncConnection();
     void showPreferences(const QString &section);
     void hidePreferences();
     void showCalendarPreferences();
@@ -292,6 +308,7 @@ private:
     void connectSceneToListController();
     void setRootGeometry(const QRect &rect);
     void closeOpenPickers();
+    void rememberOpenDatabase();
     int appBadgeCount(int mode) const;
 
     QQmlApplicationEngine *m_engine = nullptr;
@@ -309,8 +326,10 @@ private:
     AIQuickAddInspector *m_quickAddInspector = nullptr;
     KDPrivateCloudSyncController *m_cloudController = nullptr;
     SyncServer *m_syncServer = nullptr;
-    QObject *m_bonjourRegistrar = nullptr;
-    QObject *m_bonjourBrowser = nullptr;
+    AIBonjourRegistrar *m_bonjourRegistrar = nullptr;
+    AIBonjourBrowser *m_bonjourBrowser = nullptr;
+    QVariant m_openDatabaseSelection;
+    QVariant m_openDatabaseName;
     KDLoadRemindersFromDatabase *m_reminders = nullptr;
     KDUpdateManager *m_updateManager = nullptr;
     KDWinSupport *m_winSupport = nullptr;

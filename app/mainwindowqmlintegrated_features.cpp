@@ -14,12 +14,9 @@
 
 void MainWindowQMLIntegrated::reviewSettingsChanged() {}
 void MainWindowQMLIntegrated::calSidebarSettingsChanged() {}
-void MainWindowQMLIntegrated::reloadNetworkSettings() {}
-void MainWindowQMLIntegrated::reloadWiFiSettings() {}
 void MainWindowQMLIntegrated::displaySettingsChanged() {}
 void MainWindowQMLIntegrated::taskListSettingsChanged() {}
 void MainWindowQMLIntegrated::inspectorSettingsChanged() {}
-void MainWindowQMLIntegrated::databasePreferencesChanged() {}
 void MainWindowQMLIntegrated::cleanUpDatabaseRequested() {}
 void MainWindowQMLIntegrated::resetAllTablesRequested() {}
 void MainWindowQMLIntegrated::runTourRequested() {}
@@ -33,8 +30,6 @@ void MainWindowQMLIntegrated::privatecloudSyncStarted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted(int) {}
 void MainWindowQMLIntegrated::privateCloudSyncConnectionChanged() {}
-void MainWindowQMLIntegrated::newSyncConnection() {}
-void MainWindowQMLIntegrated::closeSyncConnection() {}
 void MainWindowQMLIntegrated::showPreferences(const QString &) {}
 void MainWindowQMLIntegrated::hidePreferences() {}
 void MainWindowQMLIntegrated::showCalendarPreferences() {}

@@ -1,0 +1,189 @@
+#include "app/mainwindowqmlintegrated.h"
+
+#include "app/preferenceshandler.h"
+#include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
+#include "data/db/kddebugstream.h"
+#include "sync/aibonjourbrowser.h"
+#include "sync/aibonjourregistrar.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+#include "sync/syncserver.h"
+#include "views/aiactiondockwidget.h"
+#include "views/kdqmlhelper.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QHostInfo>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+
+// Settings changed while the program runs: the database, the proxy and the
+// local-network server.
+
+namespace {
+const char kSyncServiceType[] = "_vantorelle1._tcp";
+
+int intSetting(const char *key, int defaultValue)
+{
+    return PreferencesHandler::settingValue(QLatin1String(key), defaultValue).toInt();
+}
+
+QString textSetting(const char *key)
+{
+    return PreferencesHandler::settingValue(QLatin1String(key)).toString();
+}
+}
+
+void MainWindowQMLIntegrated::rememberOpenDatabase()
+{
+    m_openDatabaseSelection = PreferencesHandler::settingValue(QStringLiteral("prefDBDatabaseSelection"));
+    m_openDatabaseName = PreferencesHandler::settingValue(QStringLiteral("prefDBDatabaseName"));
+}
+
+// A file that cannot be opened does not leave the views on a closed
+// connection: the database that was open before comes back, with the
+// settings that name it.
+void MainWindowQMLIntegrated::databasePreferencesChanged()
+{
+    kdDebug() << "MainWindowQMLIntegrated::databasePreferencesChanged";
+    closeAllCommentInspectors();
+    KDDBHelper::masterDatabase().close();
+    DBHandler handler;
+    if (handler.createAndOpenMasterDBConnection()) {
+        kdDebug() << "database switched";
+        rememberOpenDatabase();
+    } else {
+        kdDebug() << "database switch failed; reopening the previous database";
+        PreferencesHandler::storeSetting(QStringLiteral("prefDBDatabaseSelection"), m_openDatabaseSelection);
+        PreferencesHandler::storeSetting(QStringLiteral("prefDBDatabaseName"), m_openDatabaseName);
+        if (!handler.createAndOpenMasterDBConnection())
+            kdDebug() << "previous database could not be reopened";
+    }
+    const QSqlDatabase master = KDDBHelper::masterDatabase();
+    if (AIActionMapWidget *scene = sceneController()) {
+        scene->changeDB(master);
+        reloadAfterSync();
+        scene->setModel(m_actionDockWidget->model(), false);
+    }
+    if (m_syncServer)
+        m_syncServer->setDatabase(master);
+    if (m_cloudController)
+        m_cloudController->setDatabase(master);
+}
+
+void MainWindowQMLIntegrated::reloadNetworkSettings()
+{
+    kdDebug() << "MainWindowQMLIntegrated::reloadNetworkSettings";
+    switch (intSetting("networkUseSystemProxy", 1)) {
+    case 0:
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        break;
+    case 1:
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        break;
+    case 2: {
+        const auto type = intSetting("networkManualProxyConnectionType", 0) == 0 ? QNetworkProxy::HttpProxy
+                                                                                  : QNetworkProxy::Socks5Proxy;
+        QNetworkProxy proxy(type, textSetting("networkManualProxyConnectionAddress"),
+                            quint16(textSetting("networkManualProxyConnectionPort").toUInt()));
+        if (intSetting("networkManualProxyConnectionNeedsAuthentication", 0) > 0) {
+            proxy.setUser(textSetting("networkManualProxyConnectionUser"));
+            proxy.setPassword(textSetting("networkManualProxyConnectionPassword"));
+        }
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        QNetworkProxy::setApplicationProxy(proxy);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainWindowQMLIntegrated::reloadWiFiSettings()
+{
+    kdDebug() << "MainWindowQMLIntegrated::reloadWiFiSettings";
+    if (!m_syncServer)
+        return;
+    const bool wanted = intSetting("enableWiFiServer", 0) != 0;
+    if (wanted && !m_syncServer->isListening()) {
+        registerBonjourService();
+        enableBonjourBrowser();
+    } else if (!wanted && m_syncServer->isListening()) {
+        deregisterBonjourService();
+        disableBonjourBrowser();
+    }
+}
+
+void MainWindowQMLIntegrated::registerBonjourService()
+{
+    kdDebug() << "MainWindowQMLIntegrated::registerBonjourService";
+    if (!m_syncServer)
+        return;
+    m_syncServer->setDatabase(KDDBHelper::masterDatabase());
+    if (!m_syncServer->listen(QHostAddress::Any, 0)) {
+        KDQMLHelper().quickInfoDialog(
+            tr("Sync Server not started"),
+            tr("The WiFi Sync Server has not been started. Please check that no firewall or security solution is "
+               "blocking Tollibar from waiting for incoming network connections or turn off the WiFi Sync Server.")
+                + QStringLiteral("\n\n") + tr("Error: ") + m_syncServer->errorString(),
+            tr("Close"));
+        return;
+    }
+    m_bonjourRegistrar = new AIBonjourRegistrar(this);
+    const AIBonjourRecord record{tr("Tollibar:Win %1").arg(QHostInfo::localHostName()),
+                                 QLatin1String(kSyncServiceType), QString()};
+    m_bonjourRegistrar->registerService(record, m_syncServer->serverPort());
+}
+
+void MainWindowQMLIntegrated::deregisterBonjourService()
+{
+    kdDebug() << "MainWindowQMLIntegrated::deregisterBonjourService";
+    if (!m_bonjourRegistrar) {
+        kdDebug() << "bonjour registrar not running";
+        return;
+    }
+    m_bonjourRegistrar->deregisterService();
+    if (m_syncServer && m_syncServer->isListening())
+        m_syncServer->close();
+    delete m_bonjourRegistrar;
+    m_bonjourRegistrar = nullptr;
+}
+
+void MainWindowQMLIntegrated::enableBonjourBrowser()
+{
+    kdDebug() << "MainWindowQMLIntegrated::enableBonjourBrowser";
+    if (m_bonjourBrowser)
+        return;
+    m_bonjourBrowser = new AIBonjourBrowser(this);
+    connect(m_bonjourBrowser, &AIBonjourBrowser::currentBonjourRecordsChanged, this,
+            &MainWindowQMLIntegrated::updateBonjourBrowserRecords);
+    m_bonjourBrowser->browseForServiceType(QLatin1String(kSyncServiceType));
+}
+
+void MainWindowQMLIntegrated::disableBonjourBrowser()
+{
+    kdDebug() << "MainWindowQMLIntegrated::disableBonjourBrowser";
+    if (!m_bonjourBrowser)
+        return;
+    m_bonjourBrowser->disconnect(this);
+    delete m_bonjourBrowser;
+    m_bonjourBrowser = nullptr;
+}
+
+void MainWindowQMLIntegrated::updateBonjourBrowserRecords(const QList<AIBonjourRecord> &records)
+{
+    for (const AIBonjourRecord &record : records)
+        kdDebug() << "bonjour record" << record.serviceName << record.registeredType << record.replyDomain;
+}
+
+void MainWindowQMLIntegrated::newSyncConnection()
+{
+    kdDebug() << "MainWindowQMLIntegrated::newSyncConnection";
+}
+
+void MainWindowQMLIntegrated::closeSyncConnection()
+{
+    kdDebug() << "MainWindowQMLIntegrated::closeSyncConnection";
+    reloadAfterSync();
+}

@@ -1,0 +1,263 @@
+// Settings the main window controller applies while the program runs: the
+// application proxy (checked on the wire against a stand-in on 127.0.0.1),
+// the local-network server with its announcement and browser, and a
+// database switch that fails.
+
+#include "app/kdupdatemanager.h"
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
+#include "app/startupglobals.h"
+#include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
+#include "platform/scripteddialogservice.h"
+#include "platform/serviceaddresses.h"
+#include "sync/aibonjourbrowser.h"
+#include "sync/aibonjourregistrar.h"
+#include "sync/syncserver.h"
+#include "tests/app/appfixture.h"
+#include "tests/support/standinserver.h"
+#include "tests/support/testdatabase.h"
+
+#include <QHostInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QQmlApplicationEngine>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+void storeAll(const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        PreferencesHandler::storeSetting(it.key(), it.value());
+}
+
+struct Started
+{
+    MainWindowQMLIntegrated controller;
+    QQmlApplicationEngine engine;
+    QObject *root = nullptr;
+
+    explicit Started(const char *document = "RecordingMainWindow.qml")
+    {
+        controller.setEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        QmlTypes::publishContext(&engine);
+        engine.load(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(document)));
+        root = engine.rootObjects().value(0);
+    }
+};
+
+void press(QObject *window, const char *handler, const char *slot)
+{
+    QMetaObject::invokeMethod(window, "press", Q_ARG(QVariant, QString::fromLatin1(handler)),
+                              Q_ARG(QVariant, QString::fromLatin1(slot)));
+}
+}
+
+class TestMainWindowSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QmlTypes::registerAll();
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.9.54.0"));
+    }
+
+    void init()
+    {
+        resetAppStores();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        DialogService::setInstance(new ScriptedDialogService());
+    }
+
+    void cleanup()
+    {
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        qunsetenv("http_proxy");
+        DialogService::setInstance(nullptr);
+        TestDatabase::closeAll();
+    }
+
+    // The version service is named by a host that only the proxy knows;
+    // without a proxy the stand-in itself is the service.
+    void updateRequestTakesTheConfiguredRoute_data()
+    {
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::addColumn<bool>("systemProxy");
+        QTest::addColumn<QStringList>("log");
+        const QString request = QStringLiteral("/cloud/check/kdlatestversion.php?PLATFORM=WINDOWS");
+        const QVariantMap manual{{"networkUseSystemProxy", 2},
+                                 {"networkManualProxyConnectionAddress", "127.0.0.1"},
+                                 {"networkManualProxyConnectionUser", "ada"},
+                                 {"networkManualProxyConnectionPassword", "s3cret"}};
+        QVariantMap socks = manual;
+        socks.insert("networkManualProxyConnectionType", 1);
+        QTest::newRow("manual SOCKS5 without credentials")
+            << socks << false << QStringList{"SOCKS5 updates.test:80", "GET " + request};
+        socks.insert("networkManualProxyConnectionNeedsAuthentication", 1);
+        QTest::newRow("manual SOCKS5 with credentials")
+            << socks << false << QStringList{"user ada:s3cret", "SOCKS5 updates.test:80", "GET " + request};
+        QVariantMap http = manual;
+        http.insert("networkManualProxyConnectionType", 0);
+        QTest::newRow("manual HTTP") << http << false << QStringList{"GET http://updates.test" + request};
+        QTest::newRow("system proxy") << QVariantMap{{"networkUseSystemProxy", 1}} << true
+                                      << QStringList{"GET http://updates.test" + request};
+        QTest::newRow("none") << QVariantMap{{"networkUseSystemProxy", 0}} << true << QStringList{"GET " + request};
+    }
+
+    void updateRequestTakesTheConfiguredRoute()
+    {
+        QFETCH(QVariantMap, settings);
+        QFETCH(bool, systemProxy);
+        QFETCH(QStringList, log);
+        StandInServer server;
+        server.body = R"({"release":"4.9.54.0"})";
+        const bool direct = settings.value("networkUseSystemProxy").toInt() == 0;
+        settings.insert("networkManualProxyConnectionPort", QString::number(server.port()));
+        settings.insert(ServiceAddresses::settingsKey(QStringLiteral("update")),
+                        direct ? server.baseUrl() : QStringLiteral("http://updates.test"));
+        storeAll(settings);
+        if (systemProxy) {
+            qputenv("http_proxy", server.baseUrl().toUtf8());
+            qunsetenv("no_proxy");
+        }
+        MainWindowQMLIntegrated controller;
+
+        emit globalPreferencesHandler()->networkSettingsChanged();
+        KDUpdateManager manager;
+        QSignalSpy finished(manager.networkAccessManager(), &QNetworkAccessManager::finished);
+        manager.checkForUpdate(false);
+        QVERIFY(finished.wait(10000));
+
+        QCOMPARE(server.log, log);
+    }
+
+    void manualProxyValues()
+    {
+        storeAll({{"networkUseSystemProxy", 2}, {"networkManualProxyConnectionType", 1},
+                  {"networkManualProxyConnectionAddress", "proxy.lan"}, {"networkManualProxyConnectionPort", "abc"},
+                  {"networkManualProxyConnectionUser", "ada"}});
+        MainWindowQMLIntegrated controller;
+        controller.reloadNetworkSettings();
+        const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+        QCOMPARE(proxy.type(), QNetworkProxy::Socks5Proxy);
+        QCOMPARE(proxy.hostName(), QStringLiteral("proxy.lan"));
+        QCOMPARE(proxy.port(), quint16(0));
+        QVERIFY(proxy.user().isEmpty());
+
+        PreferencesHandler::storeSetting(QStringLiteral("networkUseSystemProxy"), 7);
+        controller.reloadNetworkSettings();
+        QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("proxy.lan"));
+    }
+
+    void localNetworkServerFollowsItsSetting()
+    {
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        SyncServer *server = s.controller.syncServer();
+        QVERIFY(!server->isListening());
+        QVERIFY(!s.controller.bonjourRegistrar());
+
+        PreferencesHandler::storeSetting(QStringLiteral("enableWiFiServer"), 1);
+        emit globalPreferencesHandler()->wifiSettingsChanged();
+        QVERIFY(server->isListening());
+        AIBonjourRegistrar *registrar = s.controller.bonjourRegistrar();
+        QVERIFY(registrar && registrar->isRegistered());
+        const AIBonjourRecord expected{"Tollibar:Win " + QHostInfo::localHostName(), "_vantorelle1._tcp", QString()};
+        QCOMPARE(registrar->registeredRecord(), expected);
+        QCOMPARE(registrar->registeredPort(), server->serverPort());
+        QCOMPARE(s.controller.bonjourBrowser()->browsingType(), QStringLiteral("_vantorelle1._tcp"));
+
+        const quint16 port = server->serverPort();
+        emit globalPreferencesHandler()->wifiSettingsChanged();
+        QCOMPARE(s.controller.bonjourRegistrar(), registrar);
+        QCOMPARE(server->serverPort(), port);
+
+        QPointer<AIBonjourRegistrar> gone = registrar;
+        PreferencesHandler::storeSetting(QStringLiteral("enableWiFiServer"), 0);
+        emit globalPreferencesHandler()->wifiSettingsChanged();
+        QVERIFY(!server->isListening());
+        QVERIFY(gone.isNull());
+        QVERIFY(!s.controller.bonjourRegistrar());
+        QVERIFY(!s.controller.bonjourBrowser());
+    }
+
+    void withdrawingWithoutAnnouncementKeepsListening()
+    {
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        QVERIFY(s.controller.syncServer()->listen(QHostAddress::LocalHost, 0));
+        s.controller.deregisterBonjourService();
+        QVERIFY(s.controller.syncServer()->isListening());
+    }
+
+    void refusedListenShowsTheNoticeAndAnnouncesNothing()
+    {
+        DialogService::setInstance(nullptr);
+        Started s("DialogMainWindow.qml");
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        // A server that listens already cannot be told to listen again.
+        QVERIFY(s.controller.syncServer()->listen(QHostAddress::LocalHost, 0));
+
+        QTimer::singleShot(0, [&] { press(s.root, "messageDialogHandler", "dialogCancelButtonClicked"); });
+        QTest::ignoreMessage(QtWarningMsg, "QTcpServer::listen() called when already listening");
+        s.controller.registerBonjourService();
+
+        const QVariantList shown = s.root->property("shown").toMap().value("prepMessageDialog").toList();
+        QCOMPARE(shown.value(1).toString(), QStringLiteral("Sync Server not started"));
+        QVERIFY(shown.value(2).toString().startsWith(QStringLiteral("The WiFi Sync Server has not been started.")));
+        QVERIFY(shown.value(2).toString().contains(QStringLiteral("\n\nError: ")));
+        QVERIFY(!s.controller.bonjourRegistrar());
+    }
+
+    void failedDatabaseSwitchKeepsThePreviousDatabase()
+    {
+        QSqlDatabase db = TestDatabase::openEmpty(TestDatabase::sqlite());
+        const QString previous = db.databaseName();
+        TestDatabase::writeSettingsFor(TestDatabase::sqlite(), db);
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+
+        QTemporaryDir dir;
+        const QString unreadable = dir.filePath(QStringLiteral("notes.tdb"));
+        QFile file(unreadable);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is no database at all, just some words in a file");
+        file.close();
+        PreferencesHandler::storeSetting(QStringLiteral("prefDBDatabaseName"), unreadable);
+        emit globalPreferencesHandler()->databasePreferencesChanged();
+
+        QCOMPARE(PreferencesHandler::settingValue(QStringLiteral("prefDBDatabaseName")).toString(), previous);
+        QCOMPARE(PreferencesHandler::settingValue(QStringLiteral("prefDBDatabaseSelection")).toInt(), 0);
+        QSqlDatabase master = KDDBHelper::masterDatabase();
+        QVERIFY(master.isOpen());
+        QCOMPARE(master.databaseName(), previous);
+        QSqlQuery write(master);
+        write.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"));
+        write.addBindValue(QStringLiteral("after switch"));
+        write.addBindValue(QStringLiteral("written after the failed switch"));
+        write.addBindValue(QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(write.exec());
+
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        check.setDatabaseName(previous);
+        QVERIFY(check.open());
+        QCOMPARE(TestDatabase::scalar(check, QStringLiteral("select count(*) from aiitems where uid=?"),
+                                      {QStringLiteral("after switch")}).toInt(), 1);
+        check.close();
+        check = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+};
+
+QTEST_MAIN(TestMainWindowSettings)
+#include "tst_mainwindowsettings.moc"
