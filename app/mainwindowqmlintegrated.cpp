@@ -17,11 +17,11 @@
 #include "platform/desktopdialogservice.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "sync/syncserver.h"
-#include "views/aiactiondockcontextmenuproxy.h"
-#include "views/aiactiondockwidget.h"
+#include "views/dock/aiactiondockcontextmenuproxy.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 #include "views/aicommentinspectorhandler.h"
-#include "views/aiprojectdockcontextmenuproxy.h"
+#include "views/dock/aiprojectdockcontextmenuproxy.h"
 #include "views/aiquickaddinspector.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
@@ -402,7 +402,7 @@ void MainWindowQMLIntegrated::connectListController()
     using L = AIActionDockWidget;
     using M = MainWindowQMLIntegrated;
     L *list = m_actionDockWidget;
-    connect(list, &L::itemSelectionChanged, this,
+    connect(list, qOverload<const QModelIndex &, bool, bool>(&L::itemSelectionChanged), this,
             qOverload<const QModelIndex &, bool, bool>(&M::itemSelectionChanged));
     connect(list, &L::undoableActionTriggered, this, &M::gotNewUndoObject);
     connect(list, &L::resetAllTablesRequested, this, &M::resetAllTablesRequested);
@@ -413,7 +413,8 @@ void MainWindowQMLIntegrated::connectListController()
     connect(list, &L::filterInPlaceSubfoldersMenuStatusChanged, this, &M::filterInPlaceSubfoldersRefresh);
     connect(list, &L::filterShareMenuStatusChanged, this, &M::filterShareRefresh);
     connect(list, &L::rescheduleDisplayBarTypeChanged, this, &M::updateMenuView);
-    connect(list, &L::itemCountInListChanged, this, &M::itemCountInCurrentListChanged);
+    connect(list, qOverload<const QString &, const QString &>(&L::itemCountInListChanged), this,
+            &M::itemCountInCurrentListChanged);
     connect(list, &L::itemCountForContextUIDChanged, this, &M::itemCountForContextUIDChanged);
     connect(list, &L::itemDateChanged, this, &M::updateAppBadge);
     connect(list, &L::previewQuickAdd, this, &M::toggleQuickAddWindow);

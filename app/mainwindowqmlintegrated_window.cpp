@@ -5,7 +5,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
 #include "sync/kdprivatecloudsynccontroller.h"
-#include "views/aiactiondockwidget.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 #include "views/aiquickaddinspector.h"
 

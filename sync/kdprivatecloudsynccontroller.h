@@ -37,6 +37,8 @@ signals:
     void cloudSyncCompleted();
     void cloudSyncFailed(int errorCode);
     void cloudSyncConnectionStatusChanged();
+    // Items done of items to do while a sync runs.
+    void cloudSyncStatusUpdate(int done, int total);
 
 private:
     QSqlDatabase m_db;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/tasks/actionmodel.h"
+
+#include <QPointer>
 #include <QQuickView>
 #include <QString>
 
-class ActionModel;
 
 // The quick-add window. Not built yet: it has no document and is never
 // shown; it keeps the task model it is given.
@@ -27,5 +29,6 @@ signals:
                       const QString &review_dts, const QString &start_dts, const QString &end_dts);
 
 private:
-    ActionModel *m_model = nullptr;
+    // The list controller replaces its model on every list choice.
+    QPointer<ActionModel> m_model;
 };

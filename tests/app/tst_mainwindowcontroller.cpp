@@ -10,7 +10,7 @@
 #include "platform/desktopdialogservice.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/app/appfixture.h"
-#include "views/aiactiondockwidget.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QQmlApplicationEngine>

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QLoggingCategory>
 #include <QModelIndex>
 #include <QObject>
@@ -202,6 +203,62 @@ public:
     int projectCounterForUID(const QString &uid) const;
     void reloadCalendarBarCounters();
     int calendarBarRecounts() const { return m_calendarBarRecounts; }
+    // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
+    // Not built yet: the filter bar, search field, scope bar, top bar,
+    // action bar and item commands keep their state here and show nothing;
+    // the bar lists are built and searched for real.
+    enum AIActionBarButton { showCompletedToggleButton = 3 };
+    void setAIDFilter(int bits) { m_aidFilter = bits; }
+    void setItemSortOrder(int order) { m_itemSortOrder = order; }
+    void updateRibbonAIDFilterIcon();
+    void setLibraryAuthenticationLevel(int level) { _libraryAuthenticationLevel = level; }
+    int libraryAuthenticationLevel() const { return _libraryAuthenticationLevel; }
+    void closeAllPickers(void *except, bool includeContextMenu);
+    QString projectFilterUID(int index) const { return _projectFilterUIDs.value(index); }
+    QString contextFilterUID(int index) const { return _contextFilterUIDs.value(index); }
+    // Stands in for the scope picker: which list it indexes (0 projects,
+    // otherwise contexts), the entry chosen (0 none) and the entries' uids.
+    void setScopeBarSelection(int selector, int index, const QStringList &projectUIDs,
+                              const QStringList &contextUIDs);
+    QString searchText() const { return _searchText; }
+    QMap<QString, int> searchFilters() const { return _searchFilters; }
+    int searchFilterLimitRows() const { return _searchFilterLimitRows; }
+    void setSearchText(const QString &text);
+    void deactivateSearch() { _searchFieldActive = false; }
+    bool searchFieldActive() const { return _searchFieldActive; }
+    void setSearchFilters(const QMap<QString, int> &filters, int limitRows);
+    void setProjectJoinedAsManager(bool manager) { _projectJoinedAsManager = manager; }
+    bool projectJoinedAsManager() const { return _projectJoinedAsManager; }
+    void initTopBar();
+    void updateTopViewTotals();
+    CalendarBarList *calendarBarList() const { return _calendarBarList; }
+    CalendarBarList *durationBarList() const { return _durationBarList; }
+    void setPickerbarSelection(int index);
+    int pickerbarSelection() const { return _pickerbarSelection; }
+    void setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter);
+    void setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter);
+    void reloadCalendarBar();
+    void reloadDurationBar();
+    QDateTime getStartDateTimeForDayPickerSelection() const;
+    QDateTime getEndDateTimeForDayPickerSelection() const;
+    int getStartDurationForDurationPickerSelection() const;
+    int getEndDurationForDurationPickerSelection() const;
+    void setEnabled(int button, bool enabled) { _actionBarEnabled[button] = enabled; }
+    void setChecked(int button, bool checked) { _actionBarChecked[button] = checked; }
+    bool isActionBarButtonEnabled(int button) const { return _actionBarEnabled.value(button); }
+    bool isActionBarButtonChecked(int button) const { return _actionBarChecked.value(button); }
+    void setPrevHistoryCount(int count) { _prevHistoryCount = count; }
+    void setNextHistoryCount(int count) { _nextHistoryCount = count; }
+    int prevHistoryCount() const { return _prevHistoryCount; }
+    int nextHistoryCount() const { return _nextHistoryCount; }
+    void edit();
+    void delSelectedItem();
+    void selectItemByUID(const QString &uid, bool allowPanelChange);
+    void deselectAll(const QString &ignoreUID = QString());
+    void emptyTrash();
+    void moveAllCompletedToTrash();
+    void reloadContextCountForContextUIDList(const QStringList &uids);
+    QModelIndex currentIndex() const;
 
     Q_INVOKABLE void closingWindow();
     Q_INVOKABLE int currentFilterSelector() const { return _currentFilterSelector; }
@@ -294,6 +351,14 @@ public slots:
     void initRibbonUIFromSettings();
     void loadProjectDashboardMenuFromSettings();
     void reloadNode(const QModelIndex &index);
+
+    // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
+    void showTaskInspector();
+    void pickerbarCalendarSelectionChanged(const QString &dts);
+    void currentListNeedsRecount();
+    void privateCloudSyncStarted();
+    void privateCloudSyncCompleted();
+    void privateCloudSyncStatusUpdated(int done, int total);
 
 signals:
     void itemDateChanged();
@@ -529,6 +594,21 @@ private:
     // at the same interface scale.
     int m_displayDateSetting = 0;
     double m_pixelScaleFactor = 1.0;
+
+    // aiactionmapwidget_filters.cpp
+    int _libraryAuthenticationLevel = 0;
+    QStringList _projectFilterUIDs;
+    QStringList _contextFilterUIDs;
+    QString _searchText;
+    bool _searchFieldActive = false;
+    QMap<QString, int> _searchFilters;
+    int _searchFilterLimitRows = -1;
+    bool _projectJoinedAsManager = false;
+    int _pickerbarSelection = -1;
+    QHash<int, bool> _actionBarEnabled;
+    QHash<int, bool> _actionBarChecked;
+    int _prevHistoryCount = 0;
+    int _nextHistoryCount = 0;
 
     // One compiled component per document location and engine.
     QHash<QString, QPointer<QQmlComponent>> m_components;

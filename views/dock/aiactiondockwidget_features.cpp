@@ -1,24 +1,7 @@
-#include "views/aiactiondockwidget.h"
+#include "views/dock/aiactiondockwidget.h"
 
-#include "views/aiactiondockcontextmenuproxy.h"
-#include "views/map/aiactionmapwidget.h"
-#include "views/aiprojectdockcontextmenuproxy.h"
-
-AIActionDockWidget::AIActionDockWidget(QSqlDatabase db, QObject *parent)
-    : QObject(parent)
-    , m_db(db)
-    // The scene controller shares the list controller's parent: the
-    // documents reach the main window controller as its parent.
-    , m_mapWidget(new AIActionMapWidget(parent))
-    , m_contextMenuProxy(new AIActionDockContextMenuProxy(this))
-    , m_libraryContextMenuProxy(new AIProjectDockContextMenuProxy(this))
-{
-}
-
-void AIActionDockWidget::setPrivateCloudSyncController(KDPrivateCloudSyncController *controller)
-{
-    m_cloudController = controller;
-}
+// Adding tasks, drops on the list and the exports and mails of the list.
+// Not built yet: none of them adds, drops, exports or sends anything.
 
 QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)
 {
@@ -28,17 +11,26 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     return QString();
 }
 
-void AIActionDockWidget::setLibraryVisible(bool visible)
-{
-    m_mapWidget->setProjectDockVisible(visible);
-}
-
-void AIActionDockWidget::closeActionBarPicker()
+void AIActionDockWidget::addAndEdit()
 {
 }
 
-void AIActionDockWidget::delSelectedItem()
+void AIActionDockWidget::addPlain()
 {
+}
+
+void AIActionDockWidget::addTopLevelAndEdit()
+{
+}
+
+void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
+                                        const QDateTime &overrideReview, const QString &overrideDuration)
+{
+    Q_UNUSED(event)
+    Q_UNUSED(dropOnTopView)
+    Q_UNUSED(overrideProject)
+    Q_UNUSED(overrideReview)
+    Q_UNUSED(overrideDuration)
 }
 
 void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QString &title)
@@ -58,14 +50,6 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
     Q_UNUSED(start_dts)
     Q_UNUSED(end_dts)
     return QString();
-}
-
-void AIActionDockWidget::emptyTrash()
-{
-}
-
-void AIActionDockWidget::moveAllCompletedToTrash()
-{
 }
 
 void AIActionDockWidget::sendCurrentListByEmail()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QModelIndex>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +15,12 @@ public:
     using QObject::QObject;
 
 signals:
+    void editSelectedItemRequested();
+    void updateItemDisplay(const QModelIndex &index);
+    void delSelectedItemRequested();
+    void setReviewDateForSelectionRequested(const QDateTime &nextReviewDate);
+    void setDurationForSelectionRequested(const QString &durationString);
+    void setProgressForSelectionRequested(int progress);
     void showTaskInspectorRequested();
     void showCommentInspectorRequested(const QString &uid);
     void addAttachmentToSelection();

@@ -1,0 +1,287 @@
+#pragma once
+
+#include "views/dock/listmodelrequest.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QDateTime>
+#include <QItemSelection>
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class AIActionDockContextMenuProxy;
+class AIProjectDockContextMenuProxy;
+class ActionModel;
+class HistoryObject;
+class KDPrivateCloudSyncController;
+class KDWinSupport;
+class QDropEvent;
+class UndoRedoObject;
+
+// The list controller of the main window: it owns the scene controller, the
+// two context menus and the task model the task area shows. A filter is
+// never changed in place: every reload builds a new model, hands it to the
+// scene controller and announces it; the replaced model is released once
+// the announcement has run.
+//
+// Implementation by theme: construction, filter slots and forwarders in
+// aiactiondockwidget.cpp; the filtered reload in _reload.cpp; view styles
+// in _styles.cpp; history, search and item operations in _history.cpp;
+// library selection, bars and menu state in _selection.cpp; the adding,
+// drop and export commands of later work in _features.cpp.
+class AIActionDockWidget : public QObject
+{
+    Q_OBJECT
+
+public:
+    using KD_MapStyles = AIActionMapWidget::KD_MapStyles;
+    using KD_GroupingStyles = AIActionMapWidget::KD_GroupingStyles;
+
+    AIActionDockWidget(QSqlDatabase db, QObject *parent);
+    ~AIActionDockWidget() override;
+
+    AIActionMapWidget *mapWidget() const { return m_mapWidget; }
+    ActionModel *model() const { return m_model; }
+    AIActionDockContextMenuProxy *contextMenuProxy() const { return m_contextMenuProxy; }
+    AIProjectDockContextMenuProxy *libraryContextMenuProxy() const { return m_libraryContextMenuProxy; }
+
+    void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
+    void setWinSupport(KDWinSupport *winSupport) { m_winSupport = winSupport; }
+
+    // --- filter state ---
+    QString lastSelectionUID() const { return m_lastSelectionUID; }
+    int loadflag() const { return m_loadflag; }
+    int completedFilter() const { return m_completedFilter; }
+    int taskStructureFilter() const { return m_taskStructureFilter; }
+    int inPlaceSubfoldersFilter() const { return m_inPlaceSubfoldersFilter; }
+    int authenticationLevel() const { return m_authenticationLevel; }
+    int dashboardScope() const { return m_dashboardScope; }
+    int projectPublishFlag() const { return m_projectPublishFlag; }
+    QDateTime startFilter() const { return m_startfilter; }
+    QDateTime endFilter() const { return m_endfilter; }
+    int durationStartFilter() const { return m_durationstartfilter; }
+    int durationEndFilter() const { return m_durationendfilter; }
+    int rescheduleDisplayBarType() const { return m_rescheduleDisplayBarType; }
+    bool showCompleted() const { return m_completedFilter & 2; }
+    // What the last reload asked the model for.
+    ListModelRequest lastModelRequest() const { return m_lastRequest; }
+
+    // --- view styles (_styles.cpp) ---
+    static KD_MapStyles taskViewDefaultStyleSettingsToMapStyle(int settingsValue);
+    KD_MapStyles defaultViewStyleForProject(const QString &projectUID) const;
+    int defaultPreviewLinesForProject(const QString &projectUID, KD_MapStyles style) const;
+    int defaultPreviewLinesForProject(const QString &projectUID) const;
+    static KD_GroupingStyles defaultGroupingStyleForProject(const QString &projectUID);
+    void loadDefaultViewStyle(const QString &selectionUID);
+    void loadDefaultGroupingStyle(const QString &selectionUID);
+    void viewAsViewStyle(KD_MapStyles viewStyle, int previewLines);
+    bool displaysAsList() const;
+    bool displaysAsListWithPreview() const;
+    bool displaysAsMap() const;
+    bool displaysAsMapWithPreview() const;
+    bool displaysAsWBS() const;
+    bool displaysAsWBSWithPreview() const;
+
+    // --- history (_history.cpp) ---
+    const QList<HistoryObject *> &backHistory() const { return m_projectUIDHistory; }
+    const QList<HistoryObject *> &forwardHistory() const { return m_projectUIDForwardHistory; }
+
+    // --- item operations (_history.cpp) ---
+    QModelIndex currentIndex() const;
+    QModelIndexList selectedRows() const;
+    QStringList getUIDListForSelection() const;
+
+    // --- menu state (_selection.cpp) ---
+    bool showCompletedMenuEnabled() const { return m_showCompletedMenuEnabled; }
+    bool showTaskStructureMenuEnabled() const { return m_showTaskStructureMenuEnabled; }
+    bool showInPlaceSubfoldersMenuEnabled() const { return m_showInPlaceSubfoldersMenuEnabled; }
+    bool shareListMenuEnabled() const { return m_shareListMenuEnabled; }
+    bool shareProjectMenuEnabled() const { return m_shareProjectMenuEnabled; }
+
+    // --- adding tasks (_features.cpp); not built yet ---
+    QString addNewItem(int aidType, int addAtLevel, bool autoEdit);
+
+public slots:
+    // --- reloads (_reload.cpp) ---
+    void reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition);
+    void reloadWithFilterApplied(bool rebuildDynamicFilter);
+    void reloadWithFilterApplied();
+    void reloadAndRebuildFilter();
+    void reloadWithFilterAppliedSavePosition();
+    void scopebarFilterChanged();
+    void scopebarSelectionChanged();
+    void updateTopView();
+
+    // --- filter slots and forwarders (aiactiondockwidget.cpp) ---
+    void updateCompletedByMenuSelection(bool showCompleted);
+    void updateTaskStructureByMenuSelection(bool showStructure);
+    void updateInPlaceSubfoldersByMenuSelection(bool showSubprojects, bool showSubcontexts);
+    void updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision,
+                                  bool showIntelligentAction);
+    void updateDashboardScopeByMenuSelection(int scope);
+    void setAuthenticationLevel(int level, bool reload);
+    void setAuthenticationLevel(int level);
+    void toggleViewCompleted();
+    void toggleViewTaskStructure();
+    void setRescheduleDisplayBarType(int type);
+    void defaultResetAllTablesRequested();
+    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
+    void defaultShowPrivateSyncSettingsRequested();
+    void eventForwarderShareTriggered();
+    void eventForwarderQuickAddTriggered();
+    void eventCollapseLeftTriggered();
+    void eventForwarderSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void closeActionBarPicker();
+    void closeAllPicker();
+    void closeInputPicker();
+    void setLibraryVisible(bool visible);
+
+    // --- view styles (_styles.cpp) ---
+    void viewAsMap(KD_MapStyles style);
+    void viewAsMap();
+    void viewAsMapWithPreview(KD_MapStyles style);
+    void viewAsMapWithPreview();
+    void viewAsList();
+    void viewAsListWithPreview();
+    void reload();
+
+    // --- history, search and item operations (_history.cpp) ---
+    void addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
+                      const QDateTime &start, const QDateTime &end, int durationstart, int durationend);
+    void addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order);
+    void updateHistoryStatus();
+    void reloadPrevFromHistory();
+    void reloadNextFromHistory();
+    void loadFromHistoryObject(HistoryObject *lastProject);
+    void startSearch();
+    void resetSearch(bool reload);
+    void resetSearch();
+    void edit();
+    void editCurrentSelection();
+    void update(const QModelIndex &index);
+    void updateAndSelect(const QModelIndex &index, bool enableEdit);
+    void updateAndSelect(const QModelIndex &index);
+    void updateAndSelect(const QString &uid, bool enableEdit);
+    void deselectAll();
+    void delSelectedItem();
+    void deleteItemWithUID(const QString &uid);
+    void undoDeleteItemWithUID(const QString &uid);
+    void setReviewDateForSelection(const QDateTime &nextReviewDate);
+    void updateReviewDate(const QModelIndex &index, const QDateTime &newReviewDT, bool createUndoObject);
+    void updateDurationForSelection(const QString &durationString);
+    void updateProgressForSelection(int progress);
+    void emptyTrash();
+    void moveAllCompletedToTrash();
+    void _emptyTrash();
+    void _moveAllCompletedToTrash();
+
+    // --- library selection, bars and menu state (_selection.cpp) ---
+    void reloadItemsBySelection(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
+                                const QString &dateText, KD_GroupingStyles groupingStyle);
+    void composeAndSetLayout();
+    void updateDateSegment(int newseg);
+    void updateDateSegment();
+    void updateDurationSegment(int newseg);
+    void updateDurationSegment();
+    void dayBreakUpdate(bool reloadListIfDisplayed);
+    void dayBreakUpdate();
+
+    // --- adding, drops and exports (_features.cpp); not built yet ---
+    void addAndEdit();
+    void addPlain();
+    void addTopLevelAndEdit();
+    void addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
+                        const QDateTime &overrideReview, const QString &overrideDuration);
+    void addNewQuickList(const QString &projectuid, const QString &title);
+    QString addNewQuickTask(const QString &projectuid, const QString &title, const QString &comment,
+                            const QString &review_dts, const QString &start_dts, const QString &end_dts);
+    void sendCurrentListByEmail();
+    void sendCurrentTaskByEmail();
+    void exportWithManager();
+    void exportCurrentListAsImage();
+    void exportCurrentListAsCSV();
+    void exportCurrentListAsXML();
+    void exportCurrentListAsJSON();
+
+signals:
+    void actionListDisplayTypeChanged();
+    void rescheduleDisplayBarTypeChanged();
+    void restoreItemFromTrash();
+    void archiveCompleted();
+    void requestAuthenticationTriggered();
+    void toggleCompletedTriggered();
+    void toggleTaskStructureTriggered();
+    void shareTriggered();
+    void previewQuickAdd();
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    void itemCountInListChanged(const QString &changedActionItemUID, const QString &sourceProjectUID);
+    void itemCountInListChanged(const QString &changedActionItemUID);
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection, bool startEdit);
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection);
+    void itemSelectionChanged(const QModelIndex &qmi);
+    void itemDateChanged();
+    void itemListNeedsReload();
+    void filterCompletedMenuStatusChanged();
+    void filterTaskStructureMenuStatusChanged();
+    void filterInPlaceSubfoldersMenuStatusChanged();
+    void filterShareMenuStatusChanged();
+    void deactivateFirstRun();
+    void undoableActionTriggered(UndoRedoObject *event);
+    void actionModelChanged(ActionModel *model);
+    void actionModelInvalidated();
+    void closeInputPickerRequested();
+    void toggleViewLibrary();
+
+private:
+    void connectContextMenu();
+    void connectSceneController();
+    // Makes model the current one; the one it replaces goes once the
+    // announcement of its successor has run.
+    void replaceModel(ActionModel *model);
+    ListModelRequest composeModelRequest() const;
+    void viewInStyle(KD_MapStyles style, int previewLines);
+    bool displaysIn(KD_MapStyles style, bool withPreview) const;
+    void selectDateBarAndReload(int bar);
+    void afterTrashChange(const QString &uid);
+    void applyDayOfDateText(const QString &dateText);
+    void updateSelectedRows();
+    void setMenuFlags(bool completed, bool structure, bool subfolders, bool shareList, bool shareProject);
+    int askToConfirm(const QString &title, const QString &informativeText, const QString &confirmButton) const;
+    static void trimHistory(QList<HistoryObject *> &history);
+
+    QList<HistoryObject *> m_projectUIDHistory;
+    QList<HistoryObject *> m_projectUIDForwardHistory;
+    QPointer<KDPrivateCloudSyncController> m_cloudController;
+    int m_completedFilter = 1;
+    int m_taskStructureFilter = 0;
+    int m_inPlaceSubfoldersFilter = 3;
+    int m_loadflag = 0;
+    int m_authenticationLevel = 0;
+    int m_dashboardScope = 0;
+    int m_projectPublishFlag = -1;
+    QDateTime m_startfilter;
+    QDateTime m_endfilter;
+    int m_durationstartfilter = -1;
+    int m_durationendfilter = -1;
+    AIActionMapWidget *m_mapWidget;
+    ActionModel *m_model = nullptr;
+    QString m_lastSelectionUID;
+    AIActionDockContextMenuProxy *m_contextMenuProxy;
+    AIProjectDockContextMenuProxy *m_libraryContextMenuProxy;
+    KDWinSupport *m_winSupport = nullptr;
+    bool m_showCompletedMenuEnabled = false;
+    bool m_showTaskStructureMenuEnabled = false;
+    bool m_showInPlaceSubfoldersMenuEnabled = false;
+    bool m_shareListMenuEnabled = false;
+    bool m_shareProjectMenuEnabled = false;
+    int m_rescheduleDisplayBarType = 0;
+    QSqlDatabase m_db;
+    ListModelRequest m_lastRequest;
+};

@@ -1,0 +1,142 @@
+#include "views/dock/aiactiondockwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+
+#include <QSettings>
+
+// The filtered reload: the filter state becomes a new task model.
+
+namespace {
+int reviewScopeBits(const QSettings &settings)
+{
+    int bits = 0;
+    if (settings.value(QStringLiteral("reviewScopeOnNextReviewDate"), 1).toInt() > 0)
+        bits |= 1;
+    if (settings.value(QStringLiteral("reviewScopeOnStartDate"), 1).toInt() > 0)
+        bits |= 2;
+    if (settings.value(QStringLiteral("reviewScopeOnDueDate"), 1).toInt() > 0)
+        bits |= 4;
+    return bits;
+}
+}
+
+void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
+{
+    Q_UNUSED(rebuildDynamicFilter)
+    AIActionMapWidget *scene = m_mapWidget;
+    addToHistory(m_lastSelectionUID, m_loadflag, scene->aidFilter(), scene->itemSortOrder(), m_startfilter,
+                 m_endfilter, m_durationstartfilter, m_durationendfilter);
+    updateHistoryStatus();
+
+    m_lastRequest = composeModelRequest();
+    ActionModel *model = m_lastRequest.build(m_db);
+    model->setPrivateCloudSyncController(m_cloudController.data());
+    m_projectPublishFlag = model->getProjectJoinedPublishFlagForProjectUID(m_lastRequest.list);
+    scene->setMembershipState(m_projectPublishFlag);
+    ActionModel *replaced = m_model;
+    m_model = model;
+
+    updateTopView();
+    scene->setCurrentProjectUID(m_lastSelectionUID, m_loadflag);
+    if (m_lastSelectionUID == SpecialLists::InternalReviewNextSteps)
+        scene->setPickerBarSelectionByDate(m_startfilter, m_endfilter);
+    else if (m_lastSelectionUID == SpecialLists::InternalReviewDuration)
+        scene->setPickerBarSelectionByDuration(m_durationstartfilter, m_durationendfilter);
+    connect(model, &ActionModel::repeatPatternChanged, scene, &AIActionMapWidget::currentListNeedsRecount);
+    if (scene->selectionModel())
+        scene->selectionModel()->clear();
+    scene->setModel(model, savePosition);
+    scene->setChecked(AIActionMapWidget::showCompletedToggleButton, showCompleted());
+    scene->setEnabled(AIActionMapWidget::showCompletedToggleButton, m_showCompletedMenuEnabled);
+    emit actionModelChanged(model);
+    scene->updateTopViewTotals();
+    replaceModel(replaced);
+}
+
+// Every list builds a new model (Everything holds some 50 MB): the one it
+// replaced goes once its successor has been announced. Holders that may
+// outlive it keep it by QPointer.
+void AIActionDockWidget::replaceModel(ActionModel *replaced)
+{
+    if (replaced && replaced != m_model)
+        replaced->deleteLater();
+}
+
+ListModelRequest AIActionDockWidget::composeModelRequest() const
+{
+    const AIActionMapWidget *scene = m_mapWidget;
+    const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    ListModelRequest request;
+    request.list = m_lastSelectionUID;
+    // Next Steps without a span is the Someday list.
+    if (m_lastSelectionUID == SpecialLists::InternalReviewNextSteps && m_startfilter.isNull()
+        && m_endfilter.isNull())
+        request.list = SpecialLists::InternalReviewSomeday;
+    request.loadflag = m_loadflag;
+    request.search = scene->searchText();
+    request.from = m_startfilter;
+    request.till = m_endfilter;
+    request.aidflag = scene->aidFilter();
+    request.completedflag = m_completedFilter;
+    // Only a list of every task type can nest: a filtered one is flat.
+    request.structure = (request.aidflag == 0 || request.aidflag == 7) ? m_taskStructureFilter : 1;
+    if (scene->currentFilterIndex() > 0) {
+        if (scene->currentFilterSelector() != 0)
+            request.scopeContext = scene->contextFilterUID(scene->currentFilterIndex());
+        else
+            request.scopeProject = scene->projectFilterUID(scene->currentFilterIndex());
+    }
+    request.sortOrder = scene->itemSortOrder();
+    request.authenticationLevel = m_authenticationLevel;
+    request.inPlaceSubfolders = m_inPlaceSubfoldersFilter;
+    request.reviewScope = reviewScopeBits(settings);
+    request.durationMin = m_durationstartfilter;
+    request.durationMax = m_durationendfilter;
+    request.repeatTemplates = settings.value(QStringLiteral("reviewShowRepeatTemplates"), 0).toInt();
+    request.recentlyCompleted = true;
+    request.limitRows = request.search.isEmpty() ? -1 : scene->searchFilterLimitRows();
+    request.searchFilters = scene->searchFilters();
+    request.grouping = scene->groupingStyle();
+    return request;
+}
+
+void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter)
+{
+    reloadWithFilterApplied(rebuildDynamicFilter, false);
+}
+
+void AIActionDockWidget::reloadWithFilterApplied()
+{
+    reloadWithFilterApplied(false, false);
+}
+
+void AIActionDockWidget::reloadAndRebuildFilter()
+{
+    reloadWithFilterApplied(true, false);
+}
+
+void AIActionDockWidget::reloadWithFilterAppliedSavePosition()
+{
+    reloadWithFilterApplied(false, true);
+}
+
+void AIActionDockWidget::scopebarFilterChanged()
+{
+    reloadWithFilterApplied(false, false);
+}
+
+void AIActionDockWidget::scopebarSelectionChanged()
+{
+    reloadWithFilterApplied(true, false);
+}
+
+void AIActionDockWidget::updateTopView()
+{
+    const bool shared = m_loadflag == ActionModel::LoadBySharedProjectUID;
+    m_mapWidget->setReadOnly(shared && m_projectPublishFlag == 0);
+    m_mapWidget->setProjectJoinedAsManager(shared && m_projectPublishFlag == 1);
+    m_mapWidget->initTopBar();
+    m_mapWidget->updateTopViewTotals();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+
+class ActionModel;
+
+// The construction values of one task model, in the model's order: what a
+// reload of the list controller asked for.
+struct ListModelRequest
+{
+    QString list;
+    int loadflag = 0;
+    QString search;
+    QDateTime from;
+    QDateTime till;
+    int aidflag = 7;
+    int completedflag = 1;
+    int structure = 0;
+    QString scopeProject;
+    QString scopeContext;
+    int sortOrder = 0;
+    int authenticationLevel = 0;
+    int inPlaceSubfolders = 0;
+    int reviewScope = 7;
+    int durationMin = -1;
+    int durationMax = -1;
+    int repeatTemplates = 0;
+    bool recentlyCompleted = true;
+    QString swimLane;
+    int limitRows = -1;
+    QMap<QString, int> searchFilters;
+    int grouping = 0;
+
+    // A new model of these values; the caller owns it.
+    ActionModel *build(QSqlDatabase db) const;
+};
