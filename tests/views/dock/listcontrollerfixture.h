@@ -37,6 +37,7 @@ struct ListControllerTest
         tasks.addTask(QStringLiteral("T2"), QStringLiteral("P1"));
         tasks.addTask(QStringLiteral("T3"), QStringLiteral("P2"));
         tasks.linkContext(QStringLiteral("T1"), QStringLiteral("C1"));
+        qRegisterMetaType<ActionModel *>();
         list = new AIActionDockWidget(tasks.db, &owner);
     }
 
