@@ -60,40 +60,6 @@ QDateTime today(int days = 0, QTime time = QTime(0, 0))
     return QDateTime(QDate::currentDate().addDays(days), time);
 }
 
-// 3,000 tasks: 1,200 top-level, 900 subtasks, 400 below those, 500
-// completed; five sub-projects of 20 tasks each hold part of them.
-bool addBigProject(QSqlDatabase db)
-{
-    if (!db.transaction())
-        return false;
-    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                   {kBigProject, QStringLiteral("Big project")});
-    for (int i = 0; ok && i < 5; ++i) {
-        ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name, super_uid, colorder) values (?, ?, ?, ?)"),
-                  {kBigProject + QString::number(i), QStringLiteral("Part %1").arg(i), kBigProject, i});
-    }
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, super_uid, review_dt, "
-                                  "completed_dt, comment, created_dt) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (int i = 0; ok && i < 3000; ++i) {
-        QVariant super(QVariant::String);
-        if (i >= 1200 && i < 2100)
-            super = QStringLiteral("big-%1").arg(i - 1200);
-        else if (i >= 2100 && i < 2500)
-            super = QStringLiteral("big-%1").arg(i - 900);
-        const QString project = i % 30 == 29 && super.isNull() ? kBigProject + QString::number(i % 5) : kBigProject;
-        const QVariant review = i % 7 == 0 ? QVariant(stored(today(i % 21 - 10, QTime(9, 0)))) : QVariant(QVariant::String);
-        const QVariant completed = i >= 2500 ? QVariant(stored(today(-(i % 400), QTime(17, 0)))) : QVariant(QVariant::String);
-        for (const QVariant &value : {QVariant(QStringLiteral("big-%1").arg(i)), QVariant(project),
-                                      QVariant(QStringLiteral("Big task %1").arg(i)), QVariant(i % 4), super, review,
-                                      completed, QVariant(QStringLiteral("Note of big task %1.").arg(i)),
-                                      QVariant(stored(today(-i % 500)))})
-            insert.addBindValue(value);
-        ok = insert.exec();
-    }
-    return ok && db.commit();
-}
-
 QSqlDatabase openDatabase(QTemporaryDir &dir)
 {
     QSqlDatabase db;
@@ -135,7 +101,7 @@ QSqlDatabase heavyDatabase()
         QSqlDatabase opened = openDatabase(dir);
         DBHandler handler;
         if (!handler.createSQLiteTablesOnConnection(opened) || !handler.preloadTablesOnConnection(opened)
-            || !HeavyUserDatabase::generate(opened, kSeed) || !addBigProject(opened))
+            || !HeavyUserDatabase::generate(opened, kSeed) || !BenchDatabase::addBigProject(opened, kBigProject))
             qFatal("cannot write the heavy-user database");
         if (onPostgres())
             BenchDatabase::exec(opened, QStringLiteral("analyze"));

@@ -1,10 +1,23 @@
 #include "bench/benchdatabase.h"
 
 #include "data/db/dbhandler.h"
+#include "data/values/kdhelper.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+namespace {
+QString stored(const QDateTime &dateTime)
+{
+    return KDHelper::dateTimeToSQLString(dateTime);
+}
+
+QDateTime today(int days, QTime time)
+{
+    return QDateTime(QDate::currentDate().addDays(days), time);
+}
+}
 
 QSqlDatabase BenchDatabase::master(const QString &fileName, bool (*fill)(QSqlDatabase))
 {
@@ -38,4 +51,38 @@ bool BenchDatabase::addTask(QSqlDatabase db, const QString &uid, const QString &
 {
     return exec(db, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)"),
                 {uid, uid, project, parent.isEmpty() ? QVariant(QVariant::String) : parent});
+}
+
+// Subtasks hang on earlier rows; every seventh task has a review date
+// around today.
+bool BenchDatabase::addBigProject(QSqlDatabase db, const QString &projectUID)
+{
+    if (!db.transaction())
+        return false;
+    bool ok = exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                   {projectUID, QStringLiteral("Big project")});
+    for (int i = 0; ok && i < 5; ++i) {
+        ok = exec(db, QStringLiteral("insert into aiprojects (uid, name, super_uid, colorder) values (?, ?, ?, ?)"),
+                  {projectUID + QString::number(i), QStringLiteral("Part %1").arg(i), projectUID, i});
+    }
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, super_uid, review_dt, "
+                                  "completed_dt, comment, created_dt) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; ok && i < 3000; ++i) {
+        QVariant super(QVariant::String);
+        if (i >= 1200 && i < 2100)
+            super = QStringLiteral("big-%1").arg(i - 1200);
+        else if (i >= 2100 && i < 2500)
+            super = QStringLiteral("big-%1").arg(i - 900);
+        const QString project = i % 30 == 29 && super.isNull() ? projectUID + QString::number(i % 5) : projectUID;
+        const QVariant review = i % 7 == 0 ? QVariant(stored(today(i % 21 - 10, QTime(9, 0)))) : QVariant(QVariant::String);
+        const QVariant completed = i >= 2500 ? QVariant(stored(today(-(i % 400), QTime(17, 0)))) : QVariant(QVariant::String);
+        for (const QVariant &value : {QVariant(QStringLiteral("big-%1").arg(i)), QVariant(project),
+                                      QVariant(QStringLiteral("Big task %1").arg(i)), QVariant(i % 4), super, review,
+                                      completed, QVariant(QStringLiteral("Note of big task %1.").arg(i)),
+                                      QVariant(stored(today(-i % 500, QTime(0, 0))))})
+            insert.addBindValue(value);
+        ok = insert.exec();
+    }
+    return ok && db.commit();
 }

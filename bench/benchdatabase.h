@@ -19,4 +19,7 @@ public:
     static bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
     // A task named by its uid; an empty parent is stored as NULL.
     static bool addTask(QSqlDatabase db, const QString &uid, const QString &project, const QString &parent);
+    // A project of 3,000 tasks (1,200 top-level, 900 subtasks, 400 below
+    // those, 500 completed) with five sub-projects holding part of them.
+    static bool addBigProject(QSqlDatabase db, const QString &projectUID);
 };

@@ -1,0 +1,132 @@
+// The list controller on the heavy-user database (bench/heavydb.h, 50,000
+// tasks) plus one project of 3,000 tasks: a library choice of the Inbox,
+// Next Actions, Today and the big project, from the choice to the model
+// handed to the scene controller and the replaced model released. The scene
+// controller builds no scene (start-up is not finished), so the figures
+// are those of the model and the hand-over. Date lists reload from their
+// bar 100 ms after the choice; that wait is not timed, the reload is.
+//
+// A second benchmark reloads the Inbox 100 times and reports the resident
+// memory before and after as counters: released models must not pile up.
+
+#include "bench/benchdatabase.h"
+#include "bench/heavydb.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "views/dock/aiactiondockwidget.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+const quint32 kSeed = 20240501;
+const QString kBigProject = QStringLiteral("BENCH BIG PROJECT");
+
+bool fillHeavy(QSqlDatabase db)
+{
+    return HeavyUserDatabase::generate(db, kSeed) && BenchDatabase::addBigProject(db, kBigProject);
+}
+
+QSqlDatabase heavyDatabase()
+{
+    return BenchDatabase::master(QStringLiteral("heavy.tdb"), fillHeavy);
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// The choice as the main window makes it; a date list's reload waits for
+// its bar. Returns the model now shown.
+ActionModel *choose(AIActionDockWidget &list, const QString &uid)
+{
+    QSignalSpy models(&list, &AIActionDockWidget::actionModelChanged);
+    list.reloadItemsBySelection(uid, ActionModel::LoadByProjectUID, 0, 0, QString(),
+                                AIActionDockWidget::defaultGroupingStyleForProject(uid));
+    if (models.isEmpty())
+        models.wait(1000);
+    return list.model();
+}
+
+void releaseReplacedModels()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_ChooseList(benchmark::State &state, const QString &uid, bool dateList)
+{
+    QObject owner;
+    auto *list = new AIActionDockWidget(heavyDatabase(), &owner);
+    choose(*list, QStringLiteral("P0"));
+    int rows = 0;
+    for (auto _ : state) {
+        if (dateList) {
+            // The bar chosen and waited for untimed; then its reload.
+            state.PauseTiming();
+            choose(*list, uid);
+            releaseReplacedModels();
+            state.ResumeTiming();
+            list->reloadAndRebuildFilter();
+        } else {
+            list->reloadItemsBySelection(uid, ActionModel::LoadByProjectUID, 0, 0, QString(),
+                                         AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+        }
+        releaseReplacedModels();
+        state.PauseTiming();
+        rows = list->model()->rowCount();
+        // The next choice must build a new model again.
+        choose(*list, QStringLiteral("P0"));
+        releaseReplacedModels();
+        state.ResumeTiming();
+    }
+    state.counters["topRows"] = rows;
+}
+
+void BM_InboxReloadsKeepMemory(benchmark::State &state)
+{
+    QObject owner;
+    auto *list = new AIActionDockWidget(heavyDatabase(), &owner);
+    for (auto _ : state) {
+        choose(*list, SpecialLists::GlobalInbox);
+        releaseReplacedModels();
+        const qint64 first = residentBytes();
+        for (int i = 0; i < 100; ++i) {
+            list->reloadWithFilterApplied(true, false);
+            releaseReplacedModels();
+        }
+        const qint64 after = residentBytes();
+        state.counters["rssFirstMB"] = double(first) / (1024 * 1024);
+        state.counters["rssAfter100MB"] = double(after) / (1024 * 1024);
+        state.counters["growthMB"] = double(after - first) / (1024 * 1024);
+    }
+}
+
+}
+
+BENCHMARK_CAPTURE(BM_ChooseList, Inbox, SpecialLists::GlobalInbox, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseList, NextActions, SpecialLists::InternalReviewNextSteps, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseList, Today, SpecialLists::InternalReviewToday, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseList, Project3000, kBigProject, false)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxReloadsKeepMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    heavyDatabase();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
