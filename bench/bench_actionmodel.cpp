@@ -211,15 +211,6 @@ qint64 estimatedBytes(const ActionModel &model, const QModelIndex &parent = QMod
     return bytes;
 }
 
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
-
 int statementsTraced = 0;
 
 int traceStatement(unsigned, void *, void *, void *)
@@ -295,9 +286,9 @@ void countList(benchmark::State &state, const BenchList &list)
 void everythingMemory(benchmark::State &state, const BenchList &list)
 {
     for (auto _ : state) {
-        const qint64 before = residentBytes();
+        const qint64 before = BenchDatabase::residentBytes();
         const auto model = list.build();
-        const qint64 after = residentBytes();
+        const qint64 after = BenchDatabase::residentBytes();
         state.PauseTiming();
         const int rows = rowsBelow(*model);
         state.counters["rows"] = rows;

@@ -16,12 +16,10 @@
 #include "views/dock/aiactiondockwidget.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSignalSpy>
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 namespace {
 
@@ -36,15 +34,6 @@ bool fillHeavy(QSqlDatabase db)
 QSqlDatabase heavyDatabase()
 {
     return BenchDatabase::master(QStringLiteral("heavy.tdb"), fillHeavy);
-}
-
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 // The choice as the main window makes it; a date list's reload waits for
@@ -64,8 +53,23 @@ void releaseReplacedModels()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void BM_ChooseList(benchmark::State &state, const QString &uid, bool dateList)
+// bar: the date bar the user picks after the choice; -1 keeps the
+// preselected one (today); kNoDateList for a list that reloads at once.
+const int kNoDateList = -2;
+
+void pickDateBar(AIActionDockWidget &list, int bar)
 {
+    if (bar < 0)
+        return;
+    QSignalSpy models(&list, &AIActionDockWidget::actionModelChanged);
+    list.mapWidget()->setPickerbarSelection(bar);
+    emit list.mapWidget()->reloadByDateBarSelection();
+    models.wait(1000);
+}
+
+void BM_ChooseList(benchmark::State &state, const QString &uid, int bar)
+{
+    const bool dateList = bar != kNoDateList;
     QObject owner;
     auto *list = new AIActionDockWidget(heavyDatabase(), &owner);
     choose(*list, QStringLiteral("P0"));
@@ -75,6 +79,7 @@ void BM_ChooseList(benchmark::State &state, const QString &uid, bool dateList)
             // The bar chosen and waited for untimed; then its reload.
             state.PauseTiming();
             choose(*list, uid);
+            pickDateBar(*list, bar);
             releaseReplacedModels();
             state.ResumeTiming();
             list->reloadAndRebuildFilter();
@@ -100,12 +105,12 @@ void BM_InboxReloadsKeepMemory(benchmark::State &state)
     for (auto _ : state) {
         choose(*list, SpecialLists::GlobalInbox);
         releaseReplacedModels();
-        const qint64 first = residentBytes();
+        const qint64 first = BenchDatabase::residentBytes();
         for (int i = 0; i < 100; ++i) {
             list->reloadWithFilterApplied(true, false);
             releaseReplacedModels();
         }
-        const qint64 after = residentBytes();
+        const qint64 after = BenchDatabase::residentBytes();
         state.counters["rssFirstMB"] = double(first) / (1024 * 1024);
         state.counters["rssAfter100MB"] = double(after) / (1024 * 1024);
         state.counters["growthMB"] = double(after - first) / (1024 * 1024);
@@ -114,11 +119,17 @@ void BM_InboxReloadsKeepMemory(benchmark::State &state)
 
 }
 
-BENCHMARK_CAPTURE(BM_ChooseList, Inbox, SpecialLists::GlobalInbox, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChooseList, NextActions, SpecialLists::InternalReviewNextSteps, true)
+BENCHMARK_CAPTURE(BM_ChooseList, Inbox, SpecialLists::GlobalInbox, kNoDateList)->Unit(benchmark::kMillisecond);
+// Next Actions as it opens (today's bar), on this week's bar and on the
+// bar of the coming 14 days.
+BENCHMARK_CAPTURE(BM_ChooseList, NextActions, SpecialLists::InternalReviewNextSteps, -1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChooseList, Today, SpecialLists::InternalReviewToday, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChooseList, Project3000, kBigProject, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseList, NextActionsThisWeek, SpecialLists::InternalReviewNextSteps, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseList, NextActions14Days, SpecialLists::InternalReviewNextSteps, 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseList, Today, SpecialLists::InternalReviewToday, -1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseList, Project3000, kBigProject, kNoDateList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxReloadsKeepMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -126,6 +137,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qRegisterMetaType<ActionModel *>();
     heavyDatabase();
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -3,9 +3,12 @@
 #include "data/db/dbhandler.h"
 #include "data/values/kdhelper.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 QString stored(const QDateTime &dateTime)
@@ -85,4 +88,13 @@ bool BenchDatabase::addBigProject(QSqlDatabase db, const QString &projectUID)
         ok = insert.exec();
     }
     return ok && db.commit();
+}
+
+qint64 BenchDatabase::residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }

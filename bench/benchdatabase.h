@@ -22,4 +22,6 @@ public:
     // A project of 3,000 tasks (1,200 top-level, 900 subtasks, 400 below
     // those, 500 completed) with five sub-projects holding part of them.
     static bool addBigProject(QSqlDatabase db, const QString &projectUID);
+    // The resident memory of this process in bytes; 0 when it cannot be read.
+    static qint64 residentBytes();
 };
