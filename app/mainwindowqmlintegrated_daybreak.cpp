@@ -6,7 +6,7 @@
 #include "data/tasks/actionmodel.h"
 #include "integration/kdloadremindersfromdatabase.h"
 #include "integration/windowstaskbar.h"
-#include "views/aiactiondockwidget.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/aiquickaddinspector.h"
 #include "views/kdmydayhandler.h"
 #include "views/map/aiactionmapwidget.h"
