@@ -8,7 +8,7 @@
 #include "sync/aibonjourregistrar.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "sync/syncserver.h"
-#include "views/aiactiondockwidget.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/kdqmlhelper.h"
 #include "views/map/aiactionmapwidget.h"
 
