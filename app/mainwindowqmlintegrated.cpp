@@ -490,7 +490,7 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::projectSortOrderChanged, this, &M::setProjectsSortOrder);
     connect(scene, &S::contextSortOrderChanged, this, &M::setContextsSortOrder);
     connect(scene, &S::taskSortOrderChanged, this, &M::setItemSorting);
-    connect(scene, &S::aidFilterChanged, this, &M::setAIDFilter);
+    connect(scene, &S::aidFilterChanged, this, qOverload<int>(&M::setAIDFilter));
     connect(scene, &S::showActionsSingleLine, this, &M::toggleShowActionsSingleLine);
     connect(scene, &S::showActionsCompact, this, &M::toggleShowActionsCompact);
     connect(scene, &S::showActionsExpanded, this, &M::toggleShowActionsExpanded);

@@ -18,6 +18,7 @@
 #include "sync/aibonjourrecord.h"
 
 class AIActionDockWidget;
+class QAction;
 class AIBonjourBrowser;
 class AIBonjourRegistrar;
 class AIActionMapWidget;
@@ -55,6 +56,25 @@ class MainWindowQMLIntegrated : public QObject
     Q_OBJECT
 
 public:
+    // The catalogue rows the controller reads or changes, by their place in
+    // the catalogue.
+    enum MenuAction {
+        ActionUndo = 16, ActionRedo, ActionCut, ActionCopy, ActionPaste, ActionPasteAsTask, ActionDuplicate,
+        ActionSelectAll, ActionDeselect, ActionDelete, ActionAddAttachment, ActionConvertToProject, ActionFind,
+        ActionShowOnHoldProjects, ActionShowCancelledProjects, ActionShowCompletedProjects,
+        ActionAIDFilterOff = 45, ActionAIDFilterIntelligent, ActionAIDFilterAction, ActionAIDFilterInformation,
+        ActionAIDFilterDecision, ActionSortFlagged, ActionSortPrioritized, ActionSortMostRecent, ActionSortDueNext,
+        ActionSortAlphabetically, ActionSortManually,
+        ActionShowCompleted = 62, ActionShowStructure, ActionInPlaceSubprojects, ActionInPlaceSubcontexts,
+        ActionAddTaskAutoLevel = 82, ActionAddTaskSublevel, ActionAddTaskCurrentLevel, ActionAddTaskTopLevel,
+        ActionAddAction, ActionAddInformation, ActionAddDecision, ActionAddSubItem, ActionDeleteItem,
+        ActionDeleteTagFromItem,
+        ActionShareProject = 109, ActionSendItemByEmail, ActionSendListByEmail, ActionCloudAccess, ActionCreateReport,
+        ActionExportAsImage,
+        MenuActionCount = 118
+    };
+    Q_ENUM(MenuAction)
+
     explicit MainWindowQMLIntegrated(QObject *parent = nullptr);
     ~MainWindowQMLIntegrated() override;
 
@@ -73,6 +93,10 @@ public:
     static int msecsToNextLocalMidnight(const QDateTime &now);
     // The quick-add hot key from the settings ("Ctrl+Shift+A"); empty when off.
     static QString globalHotkeyText();
+    // The list uid of a dashboard panel number; empty outside the table.
+    static QString dashboardPanelUID(int panel);
+    // The dashboard's panels as stored, or the default six.
+    static QStringList projectDashboardPanels();
 
     // Where the window opens: the stored size (at least 1100 x 650 times
     // scale), centred and 60 x scale above the middle of the primary screen;
@@ -95,6 +119,10 @@ public:
     AIBonjourRegistrar *bonjourRegistrar() const { return m_bonjourRegistrar; }
     AIBonjourBrowser *bonjourBrowser() const { return m_bonjourBrowser; }
     AIQuickAddInspector *quickAddInspector() const { return m_quickAddInspector; }
+    // The catalogue in its order; empty until the document exists.
+    const QList<QAction *> &menuActions() const { return m_menuActions; }
+    QAction *menuAction(MenuAction row) const;
+    bool isMenuChecked(MenuAction row) const;
     void addTemporaryFile(const QString &path) { m_temporaryFiles << path; }
 
 public slots:
@@ -170,14 +198,64 @@ public slots:
     void updateBonjourBrowserRecords(const QList<AIBonjourRecord> &records);
     void newSyncConnection();
     void closeSyncConnection();
+    void reviewSettingsChanged();
+    void taskListSettingsChanged();
+
+    // --- command catalogue (mainwindowqmlintegrated_menus.cpp) ---
+    void createMenuActions();
+    void updateMenuEdit();
+    void updateMenuProject();
+    void updateMenuView();
+    void filterCompletedRefresh();
+    void filterTaskStructureRefresh();
+    void filterInPlaceSubfoldersRefresh();
+    void filterShareRefresh();
+    void clipboardContentChanged(QClipboard::Mode mode);
+
+    // --- view toggles (mainwindowqmlintegrated_toggles.cpp) ---
+    void setItemSorting(int order);
+    void loadTaskListSettings();
+    void viewChangeSortToFlagged();
+    void viewChangeSortToPrioritized();
+    void viewChangeSortToMostRecent();
+    void viewChangeSortToDueNext();
+    void viewChangeSortToAlphabetically();
+    void viewChangeSortToManually();
+    void viewToggleCompletedButtonTriggered();
+    void viewToggleCompletedTriggered();
+    void viewToggleTaskStructureButtonTriggered();
+    void viewToggleTaskStructureTriggered();
+    void viewToggleInPlaceSubprojectsTriggered();
+    void viewToggleInPlaceSubcontextsTriggered();
+    void setAIDFilter(int filter);
+    void setAIDFilter(int filter, bool reload);
+    void viewToggleAIDFilter();
+    void toggleShowActionsSingleLine();
+    void toggleShowActionsCompact();
+    void toggleShowActionsExpanded();
+    void toggleProjectDock();
+    void viewShowFullScreenTriggered();
+    void viewFullScreenChanged();
+    void toggleProjectDashboard(int panel);
+    void viewChangeProjectDashboardInbox();
+    void viewChangeProjectDashboardOverdue();
+    void viewChangeProjectDashboardToday();
+    void viewChangeProjectDashboardThisWeek();
+    void viewChangeProjectDashboardFlagged();
+    void viewChangeProjectDashboardSomeday();
+    void viewChangeProjectDashboardEverything();
+    void viewChangeProjectDashboardByPriority();
+    void viewChangeProjectDashboardImportant();
+    void viewChangeProjectDashboardUrgent();
+    void viewChangeProjectDashboardUrgentAndImportant();
+    void viewChangeProjectDashboardCompstatsWeekly();
+    void viewChangeProjectDashboardCompstatsDaily();
 
     // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
-    void reviewSettingsChanged();
     void calSidebarSettingsChanged();
     void reloadReminders();
     void displaySettingsChanged();
-    void taskListSettingsChanged();
     void inspectorSettingsChanged();
     void cleanUpDatabaseRequested();
     void resetAllTablesRequested();
@@ -187,7 +265,6 @@ public slots:
     void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
     void loadLibrarySettings();
-    void loadTaskListSettings();
     void privatecloudSyncStarted();
     void privatecloudSyncCompleted();
     void privatecloudSyncCompleted(int errorCode);
@@ -196,15 +273,6 @@ public slots:
     void hidePreferences();
     void showCalendarPreferences();
     void showCloudSyncPreferences();
-    // menu actions
-    void createMenuActions();
-    void updateMenuEdit();
-    void updateMenuView();
-    void filterCompletedRefresh();
-    void filterTaskStructureRefresh();
-    void filterInPlaceSubfoldersRefresh();
-    void filterShareRefresh();
-    void clipboardContentChanged(QClipboard::Mode mode);
     // navigation and change propagation
     void goToInbox();
     void goToReviewNextStepsToday();
@@ -235,17 +303,8 @@ public slots:
     void showCollectionDetailsEditor();
     void closeInputPicker();
     // view toggles
-    void toggleProjectDashboard(int panel);
-    void toggleProjectDock();
     void setProjectsSortOrder(int order);
     void setContextsSortOrder(int order);
-    void setItemSorting(int order);
-    void setAIDFilter(int filter);
-    void toggleShowActionsSingleLine();
-    void toggleShowActionsCompact();
-    void toggleShowActionsExpanded();
-    void viewToggleCompletedButtonTriggered();
-    void viewToggleTaskStructureButtonTriggered();
     // undo, item commands, attachments, imports, notes
     void gotNewUndoObject(UndoRedoObject *event);
     void duplicate();
@@ -310,6 +369,11 @@ private:
     void closeOpenPickers();
     void rememberOpenDatabase();
     int appBadgeCount(int mode) const;
+    void setMenuChecked(MenuAction row, bool checked);
+    void setMenuEnabled(MenuAction row, bool enabled);
+    QString selectedLibraryUID() const;
+    void setAIDFilterMarks(int flags);
+    void setPreviewLines(int lines);
 
     QQmlApplicationEngine *m_engine = nullptr;
     QObject *m_rootObject = nullptr;
@@ -339,5 +403,6 @@ private:
     KDGoogleTasksImportManager *m_googleTasksImportManager = nullptr;
     WindowsTaskBar *m_taskBar = nullptr;
     QTimer *m_daybreakTimer = nullptr;
+    QList<QAction *> m_menuActions;
     QPointer<QWindow> m_settingsWindow;
 };

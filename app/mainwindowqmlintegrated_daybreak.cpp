@@ -55,6 +55,8 @@ void MainWindowQMLIntegrated::dayBreakUpdate()
     kdDebug() << "MainWindowQMLIntegrated::dayBreakUpdate";
     if (m_daybreakTimer && m_daybreakTimer->isActive())
         m_daybreakTimer->stop();
+    if (m_actionDockWidget)
+        m_actionDockWidget->dayBreakUpdate(true);
     setNextDaybreakTimer();
     updateAppBadge();
     reloadReminders();

@@ -6,16 +6,14 @@
 #include <QWindow>
 
 // Slots the start-up wiring and the documents already reach but whose
-// features are not built yet: settings changes, menu actions, navigation, view toggles, undo, item commands,
+// features are not built yet: settings changes, navigation, view toggles, undo, item commands,
 // attachments, imports and note windows. Each keeps its final signature;
 // the few that only forward or signal do so already.
 
 // --- settings changes ---
 
-void MainWindowQMLIntegrated::reviewSettingsChanged() {}
 void MainWindowQMLIntegrated::calSidebarSettingsChanged() {}
 void MainWindowQMLIntegrated::displaySettingsChanged() {}
-void MainWindowQMLIntegrated::taskListSettingsChanged() {}
 void MainWindowQMLIntegrated::inspectorSettingsChanged() {}
 void MainWindowQMLIntegrated::cleanUpDatabaseRequested() {}
 void MainWindowQMLIntegrated::resetAllTablesRequested() {}
@@ -25,7 +23,6 @@ void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int) {}
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &) {}
 void MainWindowQMLIntegrated::printCurrentList(int, int, int, bool) {}
 void MainWindowQMLIntegrated::loadLibrarySettings() {}
-void MainWindowQMLIntegrated::loadTaskListSettings() {}
 void MainWindowQMLIntegrated::privatecloudSyncStarted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted(int) {}
@@ -35,17 +32,6 @@ void MainWindowQMLIntegrated::hidePreferences() {}
 void MainWindowQMLIntegrated::showCalendarPreferences() {}
 void MainWindowQMLIntegrated::showCloudSyncPreferences() {}
 void MainWindowQMLIntegrated::about() {}
-
-// --- menu actions ---
-
-void MainWindowQMLIntegrated::createMenuActions() {}
-void MainWindowQMLIntegrated::updateMenuEdit() {}
-void MainWindowQMLIntegrated::updateMenuView() {}
-void MainWindowQMLIntegrated::filterCompletedRefresh() {}
-void MainWindowQMLIntegrated::filterTaskStructureRefresh() {}
-void MainWindowQMLIntegrated::filterInPlaceSubfoldersRefresh() {}
-void MainWindowQMLIntegrated::filterShareRefresh() {}
-void MainWindowQMLIntegrated::clipboardContentChanged(QClipboard::Mode) {}
 
 // --- navigation and change propagation ---
 
@@ -128,17 +114,8 @@ void MainWindowQMLIntegrated::closeInputPicker() {}
 
 // --- view toggles ---
 
-void MainWindowQMLIntegrated::toggleProjectDashboard(int) {}
-void MainWindowQMLIntegrated::toggleProjectDock() {}
 void MainWindowQMLIntegrated::setProjectsSortOrder(int) {}
 void MainWindowQMLIntegrated::setContextsSortOrder(int) {}
-void MainWindowQMLIntegrated::setItemSorting(int) {}
-void MainWindowQMLIntegrated::setAIDFilter(int) {}
-void MainWindowQMLIntegrated::toggleShowActionsSingleLine() {}
-void MainWindowQMLIntegrated::toggleShowActionsCompact() {}
-void MainWindowQMLIntegrated::toggleShowActionsExpanded() {}
-void MainWindowQMLIntegrated::viewToggleCompletedButtonTriggered() {}
-void MainWindowQMLIntegrated::viewToggleTaskStructureButtonTriggered() {}
 
 // --- undo, item commands, attachments, imports, notes ---
 

@@ -8,7 +8,10 @@
 #include "sync/aibonjourregistrar.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "sync/syncserver.h"
+#include "app/startupglobals.h"
+#include "data/tasks/actionmodel.h"
 #include "views/dock/aiactiondockwidget.h"
+#include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -186,4 +189,30 @@ void MainWindowQMLIntegrated::closeSyncConnection()
 {
     kdDebug() << "MainWindowQMLIntegrated::closeSyncConnection";
     reloadAfterSync();
+}
+
+void MainWindowQMLIntegrated::reviewSettingsChanged()
+{
+    kdDebug() << "MainWindowQMLIntegrated::reviewSettingsChanged";
+    if (m_actionDockWidget) {
+        m_actionDockWidget->setRescheduleDisplayBarType(intSetting("rescheduleReview", 0));
+        m_actionDockWidget->dayBreakUpdate(true);
+    }
+    setItemSorting(-1);
+    loadTaskListSettings();
+    updateAppBadge();
+    if (globalIsMyDayViewVisible())
+        globalMyDayHandler()->updateModelForMyDay();
+}
+
+void MainWindowQMLIntegrated::taskListSettingsChanged()
+{
+    kdDebug() << "MainWindowQMLIntegrated::taskListSettingsChanged";
+    if (!m_actionDockWidget)
+        return;
+    ActionModel *model = m_actionDockWidget->model();
+    const QString uid = model ? model->currentProjectUID() : QString();
+    m_actionDockWidget->loadDefaultViewStyle(uid);
+    m_actionDockWidget->loadDefaultGroupingStyle(uid);
+    m_actionDockWidget->reloadWithFilterApplied(false, false);
 }

@@ -12,6 +12,7 @@
 #include "tests/app/appfixture.h"
 #include "tests/data/actionmodelfixture.h"
 #include "views/aiquickaddinspector.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QQmlApplicationEngine>
@@ -280,6 +281,43 @@ private slots:
         PreferencesHandler::storeSetting(QStringLiteral("appIconBadge"), mode);
         s.surface->counts.clear();
         emit globalPreferencesHandler()->iconSettingsChanged();
+
+        QCOMPARE(s.surface->counts, QList<int>{count});
+    }
+
+    // Today: one task and the first occurrence of a daily repeating task;
+    // overdue: two tasks of earlier days; a task of tomorrow counts nowhere.
+    void badgeCountsTheReviewList_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("count");
+        QTest::newRow("today") << 1 << 2;
+        QTest::newRow("overdue") << 2 << 2;
+        QTest::newRow("inbox") << 3 << 1;
+    }
+
+    void badgeCountsTheReviewList()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, count);
+        TaskFixture fixture(TestDatabase::sqlite());
+        fixture.addProject(QStringLiteral("P"), QStringLiteral("Project"));
+        fixture.addTask(QStringLiteral("today"), QStringLiteral("P"), {{"review_dt", localDay(0, 10)}});
+        fixture.addTask(QStringLiteral("two days ago"), QStringLiteral("P"), {{"review_dt", localDay(-2, 10)}});
+        fixture.addTask(QStringLiteral("yesterday"), QStringLiteral("P"), {{"review_dt", localDay(-1, 10)}});
+        fixture.addTask(QStringLiteral("tomorrow"), QStringLiteral("P"), {{"review_dt", localDay(1, 10)}});
+        fixture.addTask(QStringLiteral("daily"), QStringLiteral("P"),
+                        {{"repeat", "d01"}, {"start_dt", localDay(0, 9)}});
+        fixture.addTask(QStringLiteral("filed"), QStringLiteral("GLOBAL INBOX"));
+        QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join(", ")));
+        Started s;
+        QTRY_VERIFY(s.finished());
+        s.controller.listController()->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), 0, 0, 0, QString(),
+                                                               AIActionMapWidget::KD_GroupingStyles(0));
+
+        PreferencesHandler::storeSetting(QStringLiteral("appIconBadge"), mode);
+        s.surface->counts.clear();
+        s.controller.updateAppBadge();
 
         QCOMPARE(s.surface->counts, QList<int>{count});
     }

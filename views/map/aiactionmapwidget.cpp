@@ -260,11 +260,6 @@ void AIActionMapWidget::endEdit(bool success)
     Q_UNUSED(success)
 }
 
-bool AIActionMapWidget::isEditing() const
-{
-    return false;
-}
-
 void AIActionMapWidget::hideLibraryInspector()
 {
 }

@@ -203,6 +203,13 @@ public:
     int projectCounterForUID(const QString &uid) const;
     void reloadCalendarBarCounters();
     int calendarBarRecounts() const { return m_calendarBarRecounts; }
+    // The property "selectedUID" of the library sidebar; empty without it.
+    QString selectedLibraryUID() const;
+    // What the task inspector reports about the text it edits.
+    bool hasSelectedText() const;
+    bool isUndoTextAvailable() const;
+    bool isRedoTextAvailable() const;
+
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     // Not built yet: the filter bar, search field, scope bar, top bar,
     // action bar and item commands keep their state here and show nothing;

@@ -3,6 +3,8 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 
+#include <QQuickItem>
+
 // What the main window controller reaches of the scene controller for its
 // badge, settings and menus.
 
@@ -21,4 +23,40 @@ int AIActionMapWidget::projectCounterForUID(const QString &uid) const
 void AIActionMapWidget::reloadCalendarBarCounters()
 {
     ++m_calendarBarRecounts;
+}
+
+QString AIActionMapWidget::selectedLibraryUID() const
+{
+    QQuickItem *library = itemWithName(QStringLiteral("menu_content_"));
+    return library ? library->property("selectedUID").toString() : QString();
+}
+
+// Not built yet: the view items edit no titles, so only the task inspector
+// ("mapExtInspector") reports editing, selected text, undo and redo.
+namespace {
+QVariant inspectorProperty(const AIActionMapWidget *scene, const char *name)
+{
+    QQuickItem *inspector = scene->itemWithName(QStringLiteral("mapExtInspector"));
+    return inspector ? inspector->property(name) : QVariant();
+}
+}
+
+bool AIActionMapWidget::isEditing() const
+{
+    return inspectorProperty(this, "isEditing").toBool();
+}
+
+bool AIActionMapWidget::hasSelectedText() const
+{
+    return !inspectorProperty(this, "selectedText").toString().isEmpty();
+}
+
+bool AIActionMapWidget::isUndoTextAvailable() const
+{
+    return inspectorProperty(this, "canUndo").toBool();
+}
+
+bool AIActionMapWidget::isRedoTextAvailable() const
+{
+    return inspectorProperty(this, "canRedo").toBool();
 }

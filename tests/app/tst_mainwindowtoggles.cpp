@@ -1,0 +1,275 @@
+// View toggles of the main window controller: the project dashboard's
+// panels in the settings, the AID filter marks, the structure toggle, the
+// item sort order and the in-place subfolder marks.
+
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
+#include "app/startupglobals.h"
+#include "tests/app/appfixture.h"
+#include "views/dock/aiactiondockwidget.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QAction>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+using M = MainWindowQMLIntegrated;
+
+namespace {
+const QStringList kDefaultPanels{"INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL REVIEW COMPSTATS WEEKLY",
+                                 "INTERNAL REVIEW URGENT AND IMPORTANT", "INTERNAL REVIEW OVERDUE",
+                                 "INTERNAL REVIEW TODAY", "INTERNAL REVIEW THIS WEEK"};
+
+struct Started
+{
+    MainWindowQMLIntegrated controller;
+    QQmlApplicationEngine engine;
+    QObject *root = nullptr;
+
+    Started()
+    {
+        controller.setEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        QmlTypes::publishContext(&engine);
+        engine.load(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/RecordingMainWindow.qml")));
+        root = engine.rootObjects().value(0);
+    }
+
+    void showLibraryList(const QString &uid)
+    {
+        auto *item = new QQuickItem();
+        item->setObjectName(QStringLiteral("menu_content_"));
+        item->setParent(controller.sceneController()->sceneRootItem());
+        item->setProperty("selectedUID", uid);
+    }
+};
+
+QStringList checkedAIDMarks(const MainWindowQMLIntegrated &controller)
+{
+    QStringList marks;
+    for (int row = M::ActionAIDFilterOff; row <= M::ActionAIDFilterDecision; ++row) {
+        if (controller.menuAction(M::MenuAction(row))->isChecked())
+            marks << controller.menuAction(M::MenuAction(row))->objectName();
+    }
+    return marks;
+}
+
+QStringList checkedSortMarks(const MainWindowQMLIntegrated &controller)
+{
+    QStringList marks;
+    for (int row = M::ActionSortFlagged; row <= M::ActionSortManually; ++row) {
+        if (controller.menuAction(M::MenuAction(row))->isChecked())
+            marks << controller.menuAction(M::MenuAction(row))->text();
+    }
+    return marks;
+}
+}
+
+class TestMainWindowToggles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QmlTypes::registerAll(); }
+
+    void init()
+    {
+        resetAppStores();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    }
+
+    void dashboardPanels_data()
+    {
+        QTest::addColumn<QList<int>>("toggles");
+        QTest::addColumn<QStringList>("panels");
+        QStringList withoutToday = kDefaultPanels;
+        withoutToday.removeAll(QStringLiteral("INTERNAL REVIEW TODAY"));
+        QTest::newRow("fresh store, today removed") << QList<int>{2} << withoutToday;
+        QTest::newRow("inbox added at the end") << QList<int>{0} << kDefaultPanels + QStringList{"GLOBAL INBOX"};
+        QTest::newRow("inbox twice") << QList<int>{0, 0} << kDefaultPanels;
+        QStringList withoutDaily = kDefaultPanels;
+        withoutDaily.removeFirst();
+        QTest::newRow("compstats daily") << QList<int>{101} << withoutDaily;
+        QTest::newRow("compstats daily twice") << QList<int>{101, 101}
+                                               << withoutDaily + QStringList{"INTERNAL REVIEW COMPSTATS DAILY"};
+        QTest::newRow("last year") << QList<int>{102}
+                                   << kDefaultPanels + QStringList{"INTERNAL REVIEW COMPSTATS LAST YEAR"};
+    }
+
+    void dashboardPanels()
+    {
+        QFETCH(QList<int>, toggles);
+        QFETCH(QStringList, panels);
+        Started s;
+        for (int panel : toggles)
+            s.controller.toggleProjectDashboard(panel);
+        QCOMPARE(M::projectDashboardPanels(), panels);
+        QCOMPARE(rawAppSettings().value("projectDashboardTileCount").toInt(), panels.size());
+        QCOMPARE(rawAppSettings().value("projectDashboardTiles/size").toInt(), panels.size());
+    }
+
+    void dashboardPerspectiveSlots()
+    {
+        Started s;
+        s.controller.viewChangeProjectDashboardCompstatsWeekly();
+        QVERIFY(!M::projectDashboardPanels().contains(QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY")));
+        s.controller.viewChangeProjectDashboardCompstatsWeekly();
+        QCOMPARE(M::projectDashboardPanels().last(), QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY"));
+        s.controller.viewChangeProjectDashboardUrgent();
+        QCOMPARE(M::projectDashboardPanels().last(), QStringLiteral("INTERNAL REVIEW URGENT"));
+    }
+
+    void unknownPanelChangesNothing_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::newRow("11") << 11;
+        QTest::newRow("99") << 99;
+        QTest::newRow("107") << 107;
+        QTest::newRow("negative") << -1;
+    }
+
+    void unknownPanelChangesNothing()
+    {
+        QFETCH(int, panel);
+        Started s;
+        s.controller.toggleProjectDashboard(panel);
+        QVERIFY(!rawAppSettings().contains("projectDashboardTileCount"));
+        s.controller.toggleProjectDashboard(0);
+        s.controller.toggleProjectDashboard(panel);
+        s.controller.toggleProjectDashboard(panel);
+        QCOMPARE(M::projectDashboardPanels(), kDefaultPanels + QStringList{"GLOBAL INBOX"});
+        QVERIFY(!M::projectDashboardPanels().contains(QString()));
+    }
+
+    void dashboardReloadsOnlyWhileShown_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("dashboard shown") << "INTERNAL PROJECT DASHBOARD" << true;
+        QTest::newRow("another list") << "GLOBAL INBOX" << false;
+    }
+
+    void dashboardReloadsOnlyWhileShown()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, reloaded);
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        s.showLibraryList(shown);
+        QSignalSpy models(s.controller.listController(), &AIActionDockWidget::actionModelChanged);
+        s.controller.toggleProjectDashboard(4);
+        QCOMPARE(!models.isEmpty(), reloaded);
+        if (reloaded)
+            QCOMPARE(s.controller.listController()->lastSelectionUID(), QStringLiteral("INTERNAL PROJECT DASHBOARD"));
+    }
+
+    void aidMarksFromFlags_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("0") << 0 << QStringList{"viewAIDFilterOff"};
+        QTest::newRow("7") << 7 << QStringList{"viewAIDFilterOff"};
+        QTest::newRow("3") << 3 << QStringList{"viewAIDFilterToggleAction", "viewAIDFilterToggleInformation"};
+        QTest::newRow("8") << 8 << QStringList{"viewAIDFilterIntelligent"};
+        QTest::newRow("12") << 12 << QStringList{"viewAIDFilterIntelligent", "viewAIDFilterToggleDecision"};
+        QTest::newRow("4") << 4 << QStringList{"viewAIDFilterToggleDecision"};
+    }
+
+    void aidMarksFromFlags()
+    {
+        QFETCH(int, flags);
+        QFETCH(QStringList, marks);
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        s.controller.setAIDFilter(flags, false);
+        QCOMPARE(s.controller.sceneController()->aidFilter(), flags);
+        QCOMPARE(checkedAIDMarks(s.controller), marks);
+    }
+
+    void aidToggleFollowsItsSender()
+    {
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        s.controller.setAIDFilter(3, false);
+        // Without a sender only the marks are set again from the flags.
+        s.controller.menuAction(M::ActionAIDFilterOff)->setChecked(true);
+        s.controller.viewToggleAIDFilter();
+        QCOMPARE(s.controller.sceneController()->aidFilter(), 3);
+        QCOMPARE(checkedAIDMarks(s.controller),
+                 (QStringList{"viewAIDFilterToggleAction", "viewAIDFilterToggleInformation"}));
+
+        QAction *decisions = s.controller.menuAction(M::ActionAIDFilterDecision);
+        connect(decisions, &QAction::triggered, &s.controller, &M::viewToggleAIDFilter);
+        decisions->trigger();
+        QCOMPARE(s.controller.sceneController()->aidFilter(), 4);
+        QCOMPARE(checkedAIDMarks(s.controller), QStringList{"viewAIDFilterToggleDecision"});
+    }
+
+    void structureToggleTwiceReturns()
+    {
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        AIActionDockWidget *list = s.controller.listController();
+        const int start = list->taskStructureFilter();
+        s.controller.viewToggleTaskStructureButtonTriggered();
+        QVERIFY(list->taskStructureFilter() != start);
+        QCOMPARE(s.controller.isMenuChecked(M::ActionShowStructure), list->taskStructureFilter() == 0);
+        s.controller.viewToggleTaskStructureButtonTriggered();
+        QCOMPARE(list->taskStructureFilter(), start);
+        QCOMPARE(s.controller.isMenuChecked(M::ActionShowStructure), start == 0);
+    }
+
+    void storedSortOrder()
+    {
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        AIActionDockWidget *list = s.controller.listController();
+        list->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), 0, 0, 5, QString(),
+                                     AIActionMapWidget::KD_GroupingStyles(0));
+        QCOMPARE(s.controller.sceneController()->itemSortOrder(), 5);
+        QSignalSpy models(list, &AIActionDockWidget::actionModelChanged);
+
+        s.controller.setItemSorting(-1);
+        QCOMPARE(checkedSortMarks(s.controller), QStringList{"&Manual"});
+        QCOMPARE(s.controller.sceneController()->itemSortOrder(), 5);
+        QVERIFY(models.isEmpty());
+
+        s.controller.viewChangeSortToDueNext();
+        QCOMPARE(checkedSortMarks(s.controller), QStringList{"&Due Next"});
+        QCOMPARE(s.controller.sceneController()->itemSortOrder(), 3);
+        QVERIFY(!models.isEmpty());
+        s.controller.setItemSorting(9);
+        QVERIFY(checkedSortMarks(s.controller).isEmpty());
+    }
+
+    void inPlaceSubfolderMarks_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("subprojects");
+        QTest::addColumn<bool>("subcontexts");
+        QTest::newRow("0") << 0 << false << false;
+        QTest::newRow("1") << 1 << true << false;
+        QTest::newRow("2") << 2 << false << true;
+        QTest::newRow("3") << 3 << true << true;
+    }
+
+    void inPlaceSubfolderMarks()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, subprojects);
+        QFETCH(bool, subcontexts);
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        PreferencesHandler::storeSetting(QStringLiteral("itemListInPlaceSubfolders"), stored);
+        s.controller.loadTaskListSettings();
+        QCOMPARE(s.controller.isMenuChecked(M::ActionInPlaceSubprojects), subprojects);
+        QCOMPARE(s.controller.isMenuChecked(M::ActionInPlaceSubcontexts), subcontexts);
+    }
+};
+
+QTEST_MAIN(TestMainWindowToggles)
+#include "tst_mainwindowtoggles.moc"
