@@ -250,6 +250,13 @@ public slots:
     void viewChangeProjectDashboardUrgentAndImportant();
     void viewChangeProjectDashboardCompstatsWeekly();
     void viewChangeProjectDashboardCompstatsDaily();
+    void loadLibrarySettings();
+    void reloadLibraryWithViewOptions(bool reloadProjects = true, bool reloadContexts = false);
+    void setProjectsSortOrder(int order);
+    void setContextsSortOrder(int order);
+    void toggleToggleShowPausedProjects();
+    void toggleToggleShowCanceledProjects();
+    void toggleToggleShowCompletedProjects();
 
     // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
@@ -264,7 +271,6 @@ public slots:
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
-    void loadLibrarySettings();
     void privatecloudSyncStarted();
     void privatecloudSyncCompleted();
     void privatecloudSyncCompleted(int errorCode);
@@ -303,8 +309,6 @@ public slots:
     void showCollectionDetailsEditor();
     void closeInputPicker();
     // view toggles
-    void setProjectsSortOrder(int order);
-    void setContextsSortOrder(int order);
     // undo, item commands, attachments, imports, notes
     void gotNewUndoObject(UndoRedoObject *event);
     void duplicate();

@@ -22,7 +22,6 @@ void MainWindowQMLIntegrated::hidePreferencesRequested() {}
 void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int) {}
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &) {}
 void MainWindowQMLIntegrated::printCurrentList(int, int, int, bool) {}
-void MainWindowQMLIntegrated::loadLibrarySettings() {}
 void MainWindowQMLIntegrated::privatecloudSyncStarted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted(int) {}
@@ -114,8 +113,6 @@ void MainWindowQMLIntegrated::closeInputPicker() {}
 
 // --- view toggles ---
 
-void MainWindowQMLIntegrated::setProjectsSortOrder(int) {}
-void MainWindowQMLIntegrated::setContextsSortOrder(int) {}
 
 // --- undo, item commands, attachments, imports, notes ---
 

@@ -284,3 +284,51 @@ void MainWindowQMLIntegrated::viewChangeProjectDashboardUrgent() { toggleProject
 void MainWindowQMLIntegrated::viewChangeProjectDashboardUrgentAndImportant() { toggleProjectDashboard(10); }
 void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsWeekly() { toggleProjectDashboard(100); }
 void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsDaily() { toggleProjectDashboard(101); }
+
+// --- the library ---
+
+void MainWindowQMLIntegrated::loadLibrarySettings()
+{
+    kdDebug() << "MainWindowQMLIntegrated::loadLibrarySettings";
+    setMenuChecked(ActionShowOnHoldProjects, PreferencesHandler::settingValue(QStringLiteral("libraryShowPausedProjects"), 0).toInt() > 0);
+    setMenuChecked(ActionShowCancelledProjects, PreferencesHandler::settingValue(QStringLiteral("libraryShowCanceledProjects"), 0).toInt() > 0);
+    setMenuChecked(ActionShowCompletedProjects, PreferencesHandler::settingValue(QStringLiteral("libraryShowCompletedProjects"), 0).toInt() > 0);
+    reloadLibraryWithViewOptions(true, true);
+}
+
+void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects, bool reloadContexts)
+{
+    kdDebug() << "MainWindowQMLIntegrated::reloadLibraryWithViewOptions";
+    AIActionMapWidget *scene = sceneController();
+    if (!scene)
+        return;
+    auto shown = [](const char *key) { return PreferencesHandler::settingValue(QLatin1String(key), 0).toInt() > 0; };
+    if (reloadProjects) {
+        scene->presetProjectLoadOptions(shown("libraryShowPausedProjects"), shown("libraryShowCanceledProjects"),
+                                        shown("libraryShowCompletedProjects"));
+        scene->presetProjectSortOrder(PreferencesHandler::settingValue(QStringLiteral("libraryProjectsSortOrder"), 1).toInt());
+        scene->reloadProject();
+    }
+    if (reloadContexts) {
+        scene->presetContextSortOrder(PreferencesHandler::settingValue(QStringLiteral("libraryContextsSortOrder"), 6).toInt());
+        scene->reloadContext();
+    }
+}
+
+void MainWindowQMLIntegrated::setProjectsSortOrder(int order)
+{
+    kdDebug() << "MainWindowQMLIntegrated::setProjectsSortOrder" << order;
+    PreferencesHandler::storeSetting(QStringLiteral("libraryProjectsSortOrder"), order);
+    reloadLibraryWithViewOptions(true, false);
+}
+
+void MainWindowQMLIntegrated::setContextsSortOrder(int order)
+{
+    kdDebug() << "MainWindowQMLIntegrated::setContextsSortOrder" << order;
+    PreferencesHandler::storeSetting(QStringLiteral("libraryContextsSortOrder"), order);
+    reloadLibraryWithViewOptions(false, true);
+}
+
+void MainWindowQMLIntegrated::toggleToggleShowPausedProjects() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::toggleToggleShowCanceledProjects() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::toggleToggleShowCompletedProjects() { reloadLibraryWithViewOptions(true, false); }

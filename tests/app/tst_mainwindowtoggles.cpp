@@ -269,6 +269,22 @@ private slots:
         QCOMPARE(s.controller.isMenuChecked(M::ActionInPlaceSubprojects), subprojects);
         QCOMPARE(s.controller.isMenuChecked(M::ActionInPlaceSubcontexts), subcontexts);
     }
+
+    void libraryMarksAndOrders()
+    {
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        PreferencesHandler::storeSetting(QStringLiteral("libraryShowCanceledProjects"), 0);
+        s.controller.loadLibrarySettings();
+        QVERIFY(s.controller.isMenuChecked(M::ActionShowOnHoldProjects));
+        QVERIFY(!s.controller.isMenuChecked(M::ActionShowCancelledProjects));
+        QVERIFY(s.controller.isMenuChecked(M::ActionShowCompletedProjects));
+
+        emit s.controller.sceneController()->projectSortOrderChanged(3);
+        emit s.controller.sceneController()->contextSortOrderChanged(2);
+        QCOMPARE(rawAppSettings().value("libraryProjectsSortOrder").toInt(), 3);
+        QCOMPARE(rawAppSettings().value("libraryContextsSortOrder").toInt(), 2);
+    }
 };
 
 QTEST_MAIN(TestMainWindowToggles)

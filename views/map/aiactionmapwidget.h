@@ -209,6 +209,13 @@ public:
     bool hasSelectedText() const;
     bool isUndoTextAvailable() const;
     bool isRedoTextAvailable() const;
+    // The library's load options and orders for the next reload, and the
+    // reloads of one row or (empty uid) the whole project or context tree.
+    void presetProjectLoadOptions(bool showPausedProjects, bool showCanceledProjects, bool showCompletedProjects);
+    void presetProjectSortOrder(int order);
+    void presetContextSortOrder(int order);
+    void reloadProject(const QString &uid = QString());
+    void reloadContext(const QString &uid = QString());
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     // Not built yet: the filter bar, search field, scope bar, top bar,

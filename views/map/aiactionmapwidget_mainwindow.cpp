@@ -60,3 +60,49 @@ bool AIActionMapWidget::isRedoTextAvailable() const
 {
     return inspectorProperty(this, "canRedo").toBool();
 }
+
+void AIActionMapWidget::presetProjectLoadOptions(bool showPausedProjects, bool showCanceledProjects,
+                                                 bool showCompletedProjects)
+{
+    for (ProjectListModel *library : {_projectModel, _focusModel}) {
+        if (library)
+            library->setProjectRunstatusFilter(showPausedProjects, showCanceledProjects, showCompletedProjects);
+    }
+}
+
+void AIActionMapWidget::presetProjectSortOrder(int order)
+{
+    for (ProjectListModel *library : {_projectModel, _focusModel}) {
+        if (library)
+            library->setProjectSortOrder(order);
+    }
+}
+
+void AIActionMapWidget::presetContextSortOrder(int order)
+{
+    if (_contextModel)
+        _contextModel->setContextSortOrder(order);
+}
+
+void AIActionMapWidget::reloadProject(const QString &uid)
+{
+    if (!uid.isEmpty()) {
+        if (_projectModel)
+            _projectModel->reloadProjectFromDatabaseForUID(uid);
+        return;
+    }
+    if (_projectModel)
+        _projectModel->reloadProjects();
+    if (_focusModel)
+        _focusModel->reloadFocuses();
+}
+
+void AIActionMapWidget::reloadContext(const QString &uid)
+{
+    if (!_contextModel)
+        return;
+    if (uid.isEmpty())
+        _contextModel->reloadContexts();
+    else
+        _contextModel->reloadContextFromDatabaseForUID(uid);
+}

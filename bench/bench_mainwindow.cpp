@@ -1,7 +1,8 @@
-// The taskbar badge on the heavy-user database (bench/heavydb.h, 50,000
-// tasks): updateAppBadge runs after every date or title edit, so each mode
-// (1 today, 2 overdue, 3 Inbox) should stay under 100 ms. The controller
-// runs on a bare window document with the Inbox loaded, as after start-up.
+// The main window controller on the heavy-user database (bench/heavydb.h,
+// 50,000 tasks), on a bare window document with the Inbox loaded as after
+// start-up. updateAppBadge runs after every date or title edit, so each
+// mode (1 today, 2 overdue, 3 Inbox) should stay under 100 ms; the library
+// reload with its view options (projects and contexts) under 200 ms.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -62,6 +63,14 @@ void BM_UpdateAppBadge(benchmark::State &state)
 }
 }
 
+void BM_ReloadLibraryWithViewOptions(benchmark::State &state)
+{
+    Window &w = window();
+    for (auto _ : state)
+        w.controller.reloadLibraryWithViewOptions(true, true);
+}
+
+BENCHMARK(BM_ReloadLibraryWithViewOptions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAppBadge)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
