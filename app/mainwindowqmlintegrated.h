@@ -200,6 +200,8 @@ public slots:
     void closeSyncConnection();
     void reviewSettingsChanged();
     void taskListSettingsChanged();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void reloadAfterSync();
 
     // --- command catalogue (mainwindowqmlintegrated_menus.cpp) ---
     void createMenuActions();
@@ -268,7 +270,6 @@ public slots:
     void resetAllTablesRequested();
     void runTourRequested();
     void hidePreferencesRequested();
-    void reloadPrivateSyncConnectionRequested(int mergeType);
     void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
     void privatecloudSyncStarted();
@@ -303,7 +304,6 @@ public slots:
     void itemCountInCurrentListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID);
     void itemSelectionChanged(const QModelIndex &qmi);
     void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection, bool startEdit);
-    void reloadAfterSync();
     void reloadContexts();
     void showActionDetailsWindow();
     void showCollectionDetailsEditor();

@@ -19,7 +19,6 @@ void MainWindowQMLIntegrated::cleanUpDatabaseRequested() {}
 void MainWindowQMLIntegrated::resetAllTablesRequested() {}
 void MainWindowQMLIntegrated::runTourRequested() {}
 void MainWindowQMLIntegrated::hidePreferencesRequested() {}
-void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int) {}
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &) {}
 void MainWindowQMLIntegrated::printCurrentList(int, int, int, bool) {}
 void MainWindowQMLIntegrated::privatecloudSyncStarted() {}
@@ -105,7 +104,6 @@ void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &, bool, bo
     updateMenuEdit();
 }
 
-void MainWindowQMLIntegrated::reloadAfterSync() {}
 void MainWindowQMLIntegrated::reloadContexts() {}
 void MainWindowQMLIntegrated::showActionDetailsWindow() {}
 void MainWindowQMLIntegrated::showCollectionDetailsEditor() {}

@@ -216,3 +216,36 @@ void MainWindowQMLIntegrated::taskListSettingsChanged()
     m_actionDockWidget->loadDefaultGroupingStyle(uid);
     m_actionDockWidget->reloadWithFilterApplied(false, false);
 }
+
+void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType)
+{
+    kdDebug() << "MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested" << mergeType;
+    if (!m_cloudController)
+        return;
+    m_cloudController->disableAutoUpdate();
+    if (m_cloudController->reloadSyncConnection()) {
+        if (mergeType == 0) {
+            m_cloudController->enableAutoUpdate(10000);
+            m_cloudController->checkCloudForUpdates();
+        } else if (mergeType == 1) {
+            m_cloudController->processCloudMergeList();
+        }
+    } else if (mergeType == -1) {
+        m_cloudController->clearSyncBacklog();
+        m_cloudController->resetSyncMember();
+        m_cloudController->removeSharedProjects();
+    }
+}
+
+void MainWindowQMLIntegrated::reloadAfterSync()
+{
+    kdDebug() << "MainWindowQMLIntegrated::reloadAfterSync";
+    if (m_startingUp)
+        return;
+    if (AIActionMapWidget *scene = sceneController())
+        scene->reloadLibrary();
+    if (m_actionDockWidget)
+        m_actionDockWidget->reloadWithFilterApplied(true, true);
+    if (globalIsMyDayViewVisible())
+        globalMyDayHandler()->reloadModelRequested(QString());
+}

@@ -1,6 +1,9 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 
 #include "data/db/kddbhelper.h"
+#include "platform/secretstore.h"
+
+#include <QSettings>
 
 KDPrivateCloudSyncController::KDPrivateCloudSyncController(QObject *parent)
     : QObject(parent)
@@ -31,7 +34,30 @@ void KDPrivateCloudSyncController::checkCloudForUpdates()
 
 bool KDPrivateCloudSyncController::reloadSyncConnection()
 {
-    return hasValidSyncConnection();
+    const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    m_validConnection = !settings.value(QStringLiteral("prefPrivateCloudServer")).toString().isEmpty()
+        && !SecretStore::instance()->read(QStringLiteral("prefPrivateCloudToken")).isEmpty();
+    return m_validConnection;
+}
+
+void KDPrivateCloudSyncController::processCloudMergeList()
+{
+    m_requestedOperations << QStringLiteral("processCloudMergeList");
+}
+
+void KDPrivateCloudSyncController::clearSyncBacklog()
+{
+    m_requestedOperations << QStringLiteral("clearSyncBacklog");
+}
+
+void KDPrivateCloudSyncController::resetSyncMember()
+{
+    m_requestedOperations << QStringLiteral("resetSyncMember");
+}
+
+void KDPrivateCloudSyncController::removeSharedProjects()
+{
+    m_requestedOperations << QStringLiteral("removeSharedProjects");
 }
 
 void KDPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype, const QString &table,

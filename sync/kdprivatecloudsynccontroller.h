@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 // The cloud synchronisation engine. Not built yet: it keeps its database
@@ -19,7 +20,10 @@ public:
     explicit KDPrivateCloudSyncController(QObject *parent = nullptr);
 
     void setDatabase(QSqlDatabase db);
-    bool hasValidSyncConnection() const { return false; }
+    bool hasValidSyncConnection() const { return m_validConnection; }
+    // What the merge operations were asked to do, in order (their least
+    // forms only record it).
+    QStringList requestedOperations() const { return m_requestedOperations; }
     int autoUpdateInterval() const { return m_autoUpdateTimer.interval(); }
     bool isAutoUpdateActive() const { return m_autoUpdateTimer.isActive(); }
 
@@ -27,7 +31,14 @@ public slots:
     void enableAutoUpdate(int interval);
     void disableAutoUpdate();
     void checkCloudForUpdates();
+    // Not built yet: a connection counts as valid when the settings name a
+    // server ("prefPrivateCloudServer") and the secret store holds a token
+    // ("prefPrivateCloudToken"); nothing is asked of the server.
     bool reloadSyncConnection();
+    void processCloudMergeList();
+    void clearSyncBacklog();
+    void resetSyncMember();
+    void removeSharedProjects();
     // Queues the change on MASTER for the next push.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
 
@@ -43,4 +54,6 @@ signals:
 private:
     QSqlDatabase m_db;
     QTimer m_autoUpdateTimer;
+    bool m_validConnection = false;
+    QStringList m_requestedOperations;
 };

@@ -14,6 +14,8 @@
 #include "platform/serviceaddresses.h"
 #include "sync/aibonjourbrowser.h"
 #include "sync/aibonjourregistrar.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+#include "platform/secretstore.h"
 #include "sync/syncserver.h"
 #include "tests/app/appfixture.h"
 #include "tests/support/standinserver.h"
@@ -256,6 +258,46 @@ private slots:
         check.close();
         check = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+
+    void cloudConnectionByMergeType_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("mergeType");
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::addColumn<QStringList>("operations");
+        QTest::newRow("valid, 0") << true << 0 << true << QStringList();
+        QTest::newRow("valid, 1") << true << 1 << false << QStringList{"processCloudMergeList"};
+        QTest::newRow("valid, -1") << true << -1 << false << QStringList();
+        QTest::newRow("valid, 5") << true << 5 << false << QStringList();
+        QTest::newRow("invalid, 0") << false << 0 << false << QStringList();
+        QTest::newRow("invalid, 1") << false << 1 << false << QStringList();
+        QTest::newRow("invalid, -1") << false << -1 << false
+                                     << QStringList{"clearSyncBacklog", "resetSyncMember", "removeSharedProjects"};
+    }
+
+    void cloudConnectionByMergeType()
+    {
+        QFETCH(bool, valid);
+        QFETCH(int, mergeType);
+        QFETCH(bool, autoUpdate);
+        QFETCH(QStringList, operations);
+        if (valid) {
+            PreferencesHandler::storeSetting(QStringLiteral("prefPrivateCloudServer"), QStringLiteral("http://127.0.0.1:1/"));
+            SecretStore::instance()->write(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("token"));
+        }
+        MainWindowQMLIntegrated controller;
+        KDPrivateCloudSyncController *cloud = controller.cloudController();
+        cloud->reloadSyncConnection();
+        cloud->enableAutoUpdate(5000);
+        QCOMPARE(cloud->isAutoUpdateActive(), valid);
+
+        emit globalPreferencesHandler()->reloadPrivateSyncConnectionRequested(mergeType);
+
+        QCOMPARE(cloud->isAutoUpdateActive(), autoUpdate);
+        if (autoUpdate)
+            QCOMPARE(cloud->autoUpdateInterval(), 10000);
+        QCOMPARE(cloud->requestedOperations(), operations);
     }
 };
 

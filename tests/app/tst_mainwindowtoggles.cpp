@@ -285,6 +285,22 @@ private slots:
         QCOMPARE(rawAppSettings().value("libraryProjectsSortOrder").toInt(), 3);
         QCOMPARE(rawAppSettings().value("libraryContextsSortOrder").toInt(), 2);
     }
+
+    void reloadAfterSyncWaitsForStartup()
+    {
+        Started s;
+        AIActionDockWidget *list = s.controller.listController();
+        list->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), 0, 0, 5, QString(),
+                                     AIActionMapWidget::KD_GroupingStyles(0));
+        QSignalSpy models(list, &AIActionDockWidget::actionModelChanged);
+        QVERIFY(s.controller.isStartingUp());
+        s.controller.reloadAfterSync();
+        QVERIFY(models.isEmpty());
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        models.clear();
+        s.controller.reloadAfterSync();
+        QVERIFY(!models.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestMainWindowToggles)

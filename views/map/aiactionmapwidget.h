@@ -216,6 +216,8 @@ public:
     void presetContextSortOrder(int order);
     void reloadProject(const QString &uid = QString());
     void reloadContext(const QString &uid = QString());
+    // The project, context and focus trees of the library.
+    void reloadLibrary();
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     // Not built yet: the filter bar, search field, scope bar, top bar,

@@ -106,3 +106,9 @@ void AIActionMapWidget::reloadContext(const QString &uid)
     else
         _contextModel->reloadContextFromDatabaseForUID(uid);
 }
+
+void AIActionMapWidget::reloadLibrary()
+{
+    reloadProject();
+    reloadContext();
+}
