@@ -10,6 +10,7 @@
 #include "platform/recordinghotkeyregistrar.h"
 #include "platform/recordingtaskbarsurface.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
 #include "views/aiquickaddinspector.h"
 #include "views/dock/aiactiondockwidget.h"
@@ -21,11 +22,6 @@
 #include <QtTest>
 
 namespace {
-QUrl testDocument(const char *name)
-{
-    return QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(name));
-}
-
 void storeAll(const QVariantMap &values)
 {
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -36,27 +32,26 @@ const qint64 kHour = 3600 * 1000;
 
 // The controller started on the recording window, with the recording
 // surface and registrar installed before it exists.
-struct Started
+struct Installed
 {
     RecordingTaskbarSurface *surface = new RecordingTaskbarSurface();
     RecordingHotkeyRegistrar *registrar = new RecordingHotkeyRegistrar();
-    MainWindowQMLIntegrated controller;
-    QQmlApplicationEngine engine;
-    QObject *root = nullptr;
 
-    explicit Started(bool finish = true)
+    Installed()
     {
         TaskbarSurface::setInstance(surface);
         GlobalHotkeyRegistrar::setInstance(registrar);
-        controller.setEngine(&engine);
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
-                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        QmlTypes::publishContext(&engine);
-        engine.load(testDocument(finish ? "RecordingMainWindow.qml" : "BareMainWindow.qml"));
-        root = engine.rootObjects().value(0);
     }
+};
 
-    bool finished() const { return root && root->property("visible").toBool(); }
+// The controller started with the recording surface and registrar installed
+// before it exists; unfinished on the bare window.
+struct Started : Installed, MainWindowHarness
+{
+    explicit Started(bool finish = true)
+        : MainWindowHarness(finish ? "RecordingMainWindow.qml" : "BareMainWindow.qml")
+    {
+    }
 };
 }
 
@@ -69,8 +64,7 @@ private slots:
 
     void init()
     {
-        resetAppStores();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        resetStoresPastFirstRun();
     }
 
     void cleanup()

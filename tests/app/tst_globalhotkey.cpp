@@ -6,6 +6,7 @@
 #include "app/qmltypes.h"
 #include "app/startupglobals.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/mainwindowharness.h"
 #include "views/aiquickaddinspector.h"
 
 #include <QProcess>
@@ -33,22 +34,15 @@ private slots:
             QSKIP("needs an X server");
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is missing");
         QmlTypes::registerAll();
-        resetAppStores();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        resetStoresPastFirstRun();
     }
 
     void typedCombinationOpensQuickAdd()
     {
-        MainWindowQMLIntegrated controller;
-        QQmlApplicationEngine engine;
-        controller.setEngine(&engine);
-        connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
-                &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        QmlTypes::publishContext(&engine);
-        engine.load(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/RecordingMainWindow.qml")));
-        QObject *root = engine.rootObjects().value(0);
-        QVERIFY(root);
-        QTRY_VERIFY(root->property("visible").toBool());
+        MainWindowHarness window;
+        MainWindowQMLIntegrated &controller = window.controller;
+        QVERIFY(window.root);
+        QTRY_VERIFY(window.finished());
         AIQuickAddInspector *quickAdd = controller.quickAddInspector();
         QVERIFY(!quickAdd->isVisible());
 

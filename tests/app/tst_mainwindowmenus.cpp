@@ -7,6 +7,7 @@
 #include "app/qmltypes.h"
 #include "app/startupglobals.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
@@ -27,35 +28,10 @@ namespace {
 const char kDashboard[] = "INTERNAL PROJECT DASHBOARD";
 const char kShared[] = "shared project";
 
-struct Started
+struct Started : MainWindowHarness
 {
-    MainWindowQMLIntegrated controller;
-    QQmlApplicationEngine engine;
-    QObject *root = nullptr;
-
-    Started()
-    {
-        controller.setEngine(&engine);
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
-                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        QmlTypes::publishContext(&engine);
-        engine.load(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/RecordingMainWindow.qml")));
-        root = engine.rootObjects().value(0);
-    }
-
     AIActionDockWidget *list() const { return controller.listController(); }
     AIActionMapWidget *scene() const { return controller.sceneController(); }
-
-    // A named item of the window with the properties a document would give it.
-    QQuickItem *addItem(const char *name, const QVariantMap &properties)
-    {
-        auto *item = new QQuickItem();
-        item->setObjectName(QLatin1String(name));
-        item->setParent(controller.sceneController()->sceneRootItem());
-        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-            item->setProperty(qPrintable(it.key()), it.value());
-        return item;
-    }
 };
 
 QMimeData *clipboardOf(const QString &kind)
@@ -95,8 +71,7 @@ private slots:
 
     void init()
     {
-        resetAppStores();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        resetStoresPastFirstRun();
     }
 
     void cleanup() { TestDatabase::closeAll(); }
@@ -223,9 +198,9 @@ private slots:
         s.list()->reloadItemsBySelection(loaded, 0, 0, 0, QString(), AIActionMapWidget::KD_GroupingStyles(0));
         QVERIFY(s.list()->model());
         QVERIFY(s.list()->model()->rowCount() >= 2);
-        s.addItem("menu_content_", {{"selectedUID", list}});
+        s.addSceneItem("menu_content_", {{"selectedUID", list}});
         if (editing)
-            s.addItem("mapExtInspector", {{"isEditing", true}, {"selectedText", "words"}, {"canUndo", true}});
+            s.addSceneItem("mapExtInspector", {{"isEditing", true}, {"selectedText", "words"}, {"canUndo", true}});
         QItemSelectionModel *selection = s.scene()->selectionModel();
         for (int row : selected)
             selection->select(s.list()->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -248,7 +223,7 @@ private slots:
         QFETCH(bool, before);
         Started s;
         QTRY_VERIFY(s.root->property("visible").toBool());
-        s.addItem("menu_content_", {{"selectedUID", kDashboard}});
+        s.addSceneItem("menu_content_", {{"selectedUID", kDashboard}});
         s.controller.menuAction(M::ActionSendItemByEmail)->setEnabled(before);
         s.controller.updateMenuEdit();
         QCOMPARE(s.controller.menuAction(M::ActionSendItemByEmail)->isEnabled(), before);

@@ -18,6 +18,7 @@
 #include "platform/secretstore.h"
 #include "sync/syncserver.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/mainwindowharness.h"
 #include "tests/support/standinserver.h"
 #include "tests/support/testdatabase.h"
 
@@ -37,22 +38,7 @@ void storeAll(const QVariantMap &values)
         PreferencesHandler::storeSetting(it.key(), it.value());
 }
 
-struct Started
-{
-    MainWindowQMLIntegrated controller;
-    QQmlApplicationEngine engine;
-    QObject *root = nullptr;
-
-    explicit Started(const char *document = "RecordingMainWindow.qml")
-    {
-        controller.setEngine(&engine);
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
-                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        QmlTypes::publishContext(&engine);
-        engine.load(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(document)));
-        root = engine.rootObjects().value(0);
-    }
-};
+using Started = MainWindowHarness;
 
 void press(QObject *window, const char *handler, const char *slot)
 {
@@ -74,8 +60,7 @@ private slots:
 
     void init()
     {
-        resetAppStores();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        resetStoresPastFirstRun();
         DialogService::setInstance(new ScriptedDialogService());
     }
 

@@ -7,6 +7,7 @@
 #include "app/qmltypes.h"
 #include "app/startupglobals.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/mainwindowharness.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -23,29 +24,9 @@ const QStringList kDefaultPanels{"INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL RE
                                  "INTERNAL REVIEW URGENT AND IMPORTANT", "INTERNAL REVIEW OVERDUE",
                                  "INTERNAL REVIEW TODAY", "INTERNAL REVIEW THIS WEEK"};
 
-struct Started
+struct Started : MainWindowHarness
 {
-    MainWindowQMLIntegrated controller;
-    QQmlApplicationEngine engine;
-    QObject *root = nullptr;
-
-    Started()
-    {
-        controller.setEngine(&engine);
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
-                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        QmlTypes::publishContext(&engine);
-        engine.load(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/RecordingMainWindow.qml")));
-        root = engine.rootObjects().value(0);
-    }
-
-    void showLibraryList(const QString &uid)
-    {
-        auto *item = new QQuickItem();
-        item->setObjectName(QStringLiteral("menu_content_"));
-        item->setParent(controller.sceneController()->sceneRootItem());
-        item->setProperty("selectedUID", uid);
-    }
+    void showLibraryList(const QString &uid) { addSceneItem("menu_content_", {{"selectedUID", uid}}); }
 };
 
 QStringList checkedAIDMarks(const MainWindowQMLIntegrated &controller)
@@ -78,8 +59,7 @@ private slots:
 
     void init()
     {
-        resetAppStores();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        resetStoresPastFirstRun();
     }
 
     void dashboardPanels_data()

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
+#include "tests/app/appfixture.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariantMap>
+
+// The main window controller on one of the test window documents
+// (tests/app/qml), wired as the start-up wires them.
+struct MainWindowHarness
+{
+    MainWindowQMLIntegrated controller;
+    QQmlApplicationEngine engine;
+    QObject *root = nullptr;
+
+    explicit MainWindowHarness(const char *document = "RecordingMainWindow.qml")
+    {
+        controller.setEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        QmlTypes::publishContext(&engine);
+        engine.load(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(document)));
+        root = engine.rootObjects().value(0);
+    }
+
+    bool finished() const { return root && root->property("visible").toBool(); }
+
+    // A named item of the scene with the properties a document would give it.
+    QQuickItem *addSceneItem(const char *name, const QVariantMap &properties)
+    {
+        auto *item = new QQuickItem();
+        item->setObjectName(QLatin1String(name));
+        item->setParent(controller.sceneController()->sceneRootItem());
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            item->setProperty(qPrintable(it.key()), it.value());
+        return item;
+    }
+};
+
+// Empty stores, as on a start after the first one.
+inline void resetStoresPastFirstRun()
+{
+    resetAppStores();
+    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+}
