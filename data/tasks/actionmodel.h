@@ -253,6 +253,9 @@ public:
     static int getColumnIndexForField(const QString &field);
     static QString getFieldNameForColumnIndex(int column);
     bool setCommentForUID(const QString &uid, const QString &comment);
+    // The note as HTML: comment and the rich-text flag delegatedto "1" in one
+    // update with one change-log row; the row is re-read.
+    bool setRichCommentForUID(const QString &uid, const QString &comment);
     bool setDurationForUID(const QString &duration, const QString &uid);
     bool setDurationForUIDList(const QString &duration, const QStringList &uids);
     // Date texts are stored as UTC texts; a text that is no stored date is
@@ -359,6 +362,12 @@ public:
     bool hasSubtasks(const QString &uid) const;
     bool hasUndeletedSubtasks(const QString &uid) const;
     bool hasOpenSubtasks(const QString &uid) const;
+    // The per-task answers above for many tasks at once, a few statements
+    // for a whole list (actionmodel_nodevalues.cpp); tasks without attachments
+    // or open subtasks, and unknown uids, are left out.
+    QHash<QString, int> getAttachmentCountsForUIDs(const QStringList &uids) const;
+    QSet<QString> getUIDsWithOpenSubtasks(const QStringList &uids) const;
+    QHash<QString, QString> getCreatedDTSForUIDs(const QStringList &uids) const;
     // True when the task has a parent task, completed or not.
     bool hasClosedSupertasks(const QString &uid) const;
     // True when dropping dropUID on dropTargetUID would make a task its

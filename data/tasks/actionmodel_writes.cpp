@@ -350,6 +350,16 @@ bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
     return writeTaskValue(uid, QStringLiteral("comment"), comment.isNull() ? QStringLiteral("") : comment);
 }
 
+bool ActionModel::setRichCommentForUID(const QString &uid, const QString &comment)
+{
+    const QVector<FieldValue> fields = {{QStringLiteral("comment"), comment.isNull() ? QStringLiteral("") : comment},
+                                        {QStringLiteral("delegatedto"), QStringLiteral("1")}};
+    if (!writeFields(kItems, fields, {uid}))
+        return false;
+    reloadItemWithUID(uid, false);
+    return true;
+}
+
 bool ActionModel::setDurationForUID(const QString &duration, const QString &uid)
 {
     if (!setDurationForUIDList(duration, {uid}))

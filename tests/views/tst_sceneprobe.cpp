@@ -46,7 +46,7 @@ private slots:
 
         QJsonObject scene;
         const int code = probe({tasks.db.databaseName(), "--list", "P1", "--type", "0", "--style", "2",
-                                "--viewport", "800x600", "--nodes", "10", "--call", "viewAsMindMap:0.5"},
+                                "--viewport", "800x600", "--call", "viewAsMindMap:0.5"},
                                &scene);
 
         QCOMPARE(code, 0);
@@ -55,13 +55,21 @@ private slots:
         QStringList names;
         for (const QJsonValue &node : scene.value("nodes").toArray())
             names << node.toObject().value("name").toString();
+        // The mind map the call rebuilt: the list's root and its tasks.
+        QCOMPARE(names.takeFirst(), QStringLiteral("INTERNAL SECTION HEADER"));
         names.sort();
         QCOMPARE(names, (QStringList{"dig", "plant", "water"}));
+        QCOMPARE(scene.value("lines").toArray().size(), 3);
         // Nodes of the diagram style at half scale.
         QCOMPARE(scene.value("measures").toObject().value("itemWidth").toInt(), 150);
         const QJsonArray calls = scene.value("calls").toArray();
         QVERIFY(calls.contains(QStringLiteral("mapScrollView.setupFlickableForList()")));
-        QCOMPARE(calls.last().toString(), QStringLiteral("mapScrollView.setupFlickableForMap()"));
+        QStringList setups;
+        for (const QJsonValue &call : calls) {
+            if (call.toString().startsWith(QLatin1String("mapScrollView.setupFlickableFor")))
+                setups << call.toString();
+        }
+        QCOMPARE(setups.last(), QStringLiteral("mapScrollView.setupFlickableForMap()"));
         QVERIFY(scene.value("signals").toArray().contains(QStringLiteral("actionListDisplayTypeChanged")));
         QCOMPARE(scene.value("misses").toArray(), QJsonArray());
     }

@@ -1,14 +1,14 @@
 // sceneprobe FILE.tdb --list UID [--type N] [--style N] [--scale S]
-//            [--viewport WxH] [--nodes N] [--call slot[:arg,arg…]]…
+//            [--viewport WxH] [--rows N] [--call slot[:arg,arg…]]…
 //
 // Opens the database, builds the task model of the list (type: the model's
 // load flag, 0 a project), sets the scene controller up on the stub main
 // window, shows the list, runs the calls in order, waits for the deferred
 // work and prints JSON: measures, scaleFactor, mapStyle, nodes (name,
 // geometry, contract properties), lines, calls (of the stub window),
-// signals (of the controller) and misses (items or functions not found).
-// --nodes then makes a node for each of the first N rows, one below the
-// other, in the style the calls left.
+// signals (of the controller), misses (items or functions not found), the
+// map's size, the collapsed keys and the selection. --rows caps the model
+// at its row limit.
 
 #include "data/tasks/actionmodel.h"
 #include "tests/app/appfixture.h"
@@ -34,7 +34,8 @@ namespace {
 const char *const kContract[] = {
     "itemUID", "itemProjectUID", "itemType", "itemTitle", "itemIsReadOnly", "itemCompleted", "itemFlag",
     "itemPriority", "itemReviewDTS", "itemReviewDayIndex", "itemStartDTS", "itemEndDTS", "itemDuration",
-    "itemRepeatReviewIcon", "itemHasChildren", "mapStyle", "pixelScaleFactor", "currentProjectType", "calls",
+    "itemRepeatReviewIcon", "itemHasChildren", "itemIsCollapsed", "isSelected", "_itemLevel", "visible",
+    "mapStyle", "pixelScaleFactor", "currentProjectType", "calls",
 };
 
 // Document values (arrays of a node's script) as plain values.
@@ -68,33 +69,6 @@ QJsonObject measuresJson(const AIActionMapWidget &c)
             {"laneInnerSpacing", c.laneInnerSpacing()}, {"laneCardInset", c.laneCardInset()}};
 }
 
-// Rows of the model in tree order, at most limit.
-void collectRows(const ActionModel *model, const QModelIndex &parent, int limit, QList<QModelIndex> &rows)
-{
-    for (int row = 0; row < model->rowCount(parent) && rows.size() < limit; ++row) {
-        rows << model->index(row, 0, parent);
-        collectRows(model, rows.last(), limit, rows);
-    }
-}
-
-void makeNodes(AIActionMapWidget &controller, const ActionModel *model, int count)
-{
-    QList<QModelIndex> rows;
-    collectRows(model, QModelIndex(), count, rows);
-    int y = 0;
-    for (const QModelIndex &index : qAsConst(rows)) {
-        auto value = [&index](int column) { return index.sibling(index.row(), column).data().toString(); };
-        QQuickItem *node = controller.createMapNode(index, value(ActionModel::UIDColumn),
-                                                    value(ActionModel::ProjectUIDColumn),
-                                                    value(ActionModel::TypeColumn), value(ActionModel::NameColumn),
-                                                    0, y);
-        if (!node)
-            continue;
-        controller.appendNode(node);
-        y += int(node->height()) + controller.listRowSpacing();
-    }
-}
-
 void waitForDeferredWork()
 {
     QEventLoop loop;
@@ -125,7 +99,7 @@ int main(int argc, char **argv)
     parser.addOption({"style", "view style 0 to 6", "n"});
     parser.addOption({"scale", "scene scale", "s"});
     parser.addOption({"viewport", "visible size of the task area", "WxH"});
-    parser.addOption({"nodes", "make a node for each of the first n rows", "n", "0"});
+    parser.addOption({"rows", "the model's row limit", "n", "-1"});
     parser.addOption({"call", "a controller slot with comma-separated arguments", "slot[:args]"});
     parser.addHelpOption();
     parser.process(arguments);
@@ -161,7 +135,8 @@ int main(int argc, char **argv)
     const int loadflag = parser.value("type").toInt();
     auto model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), list, loadflag,
                                                QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(),
-                                               0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
+                                               0, 99, 3, 7, -1, -1, 0, true, QString(), parser.value("rows").toInt(),
+                                               QMap<QString, int>(), 0);
     controller.setCurrentProjectUID(list, loadflag == ActionModel::LoadByContextUID ? 1 : loadflag);
     controller.setReadOnly(false);
     controller.setModel(model.get());
@@ -176,7 +151,6 @@ int main(int argc, char **argv)
         controller.invokeOnItem(&controller, slot.toLatin1().constData(), args);
     }
     waitForDeferredWork();
-    makeNodes(controller, model.get(), parser.value("nodes").toInt());
 
     QJsonArray nodes;
     for (const QQuickItem *node : controller.nodes())
@@ -190,6 +164,11 @@ int main(int argc, char **argv)
                           {"mapStyle", int(controller.mapStyle())},
                           {"nodes", nodes},
                           {"lines", lines},
+                          {"map", QJsonObject{{"width", stage.item("mapContainer")->width()},
+                                              {"height", stage.item("mapContainer")->height()}}},
+                          {"collapsed", QJsonArray::fromStringList(controller.collapsedItems())},
+                          {"selectionCount", controller.selectionCount()},
+                          {"currentUID", controller.currentUID()},
                           {"calls", QJsonArray::fromStringList(stage.calls())},
                           {"signals", QJsonArray::fromStringList(signalLog.names)},
                           {"misses", QJsonArray::fromStringList(trace.misses())}};

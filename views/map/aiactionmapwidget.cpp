@@ -66,16 +66,6 @@ QItemSelectionModel *AIActionMapWidget::selectionModel() const
     return _selectionModel;
 }
 
-ActionModel *AIActionMapWidget::modelForCurrentPanel() const
-{
-    return _model;
-}
-
-QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
-{
-    return _selectionModel;
-}
-
 ActionModel *AIActionMapWidget::activeModel() const
 {
     if (_mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower)
@@ -243,10 +233,6 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
     appSettings().setValue(QStringLiteral("MainWindow/projectDock"), visible ? 1 : 0);
 }
 
-void AIActionMapWidget::saveCachedUpdate()
-{
-}
-
 void AIActionMapWidget::hideContextMenu()
 {
 }
@@ -337,8 +323,4 @@ void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 void AIActionMapWidget::reloadNode(const QModelIndex &index)
 {
     Q_UNUSED(index)
-}
-
-void AIActionMapWidget::scrollBarMoved()
-{
 }

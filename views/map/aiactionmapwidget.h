@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QModelIndex>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -45,10 +46,15 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // aiactionmapwidget_scene.cpp; node, line and preview items in
 // aiactionmapwidget_nodes.cpp; node values in aiactionmapwidget_values.cpp.
 //
-// Not built yet: the builders make no nodes (they only prepare the scroll
-// view and reset the scene), and the selection, edits, drag and drop,
-// pickers, inspectors, library commands and chrome of the later issues are
-// missing; the slots of those already wired by the main window do nothing.
+// The task map build in aiactionmapwidget_build.cpp; map geometry in
+// _geometry.cpp; node lookup and scrolling in _lookup.cpp; collapse, swipe
+// and the window picture in _collapse.cpp; selection in _selection.cpp;
+// held note edits in _notes.cpp.
+//
+// Not built yet: the dashboard, matrix and kanban builders, node reloads,
+// edits, drag and drop, pickers, inspectors, library commands and chrome of
+// the later issues; the slots of those already wired by the main window do
+// nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -100,9 +106,15 @@ public:
     void setNumberOfPreviewLines(int lines);
     ActionModel *activeModel() const;
     // Panel views: the selected panel's pair; _model and _selectionModel
-    // otherwise. Not built yet: there are no panels.
+    // otherwise (aiactionmapwidget_selection.cpp).
     ActionModel *modelForCurrentPanel() const;
     QItemSelectionModel *selectionModelForCurrentPanel() const;
+    // The panel frame of uid and loadflag becomes the selected one; an empty
+    // uid selects none. Not built yet: the frame does not show it.
+    void selectPanel(const QString &uid, int loadflag);
+    QQuickItem *currentPanel() const;
+    QString currentPanelUID() const;
+    int currentPanelLoadFlag() const;
     void setMembershipState(int state) { _membershipState = state; }
     int membershipState() const { return _membershipState; }
     QString currentProjectUID() const { return _currentProjectUID; }
@@ -122,6 +134,8 @@ public:
     // The builders keep what they made here; the next reset takes it out.
     void appendNode(QQuickItem *node) { _nodemap.append(node); }
     void appendConnection(QQuickItem *line) { _connectionmap.append(line); }
+    void appendSwimLaneFrame(QQuickItem *lane) { _kanbanswimlanemap.append(lane); }
+    void appendPanelFrame(QQuickItem *panel) { _dashboardframemap.append(panel); }
     void setCalendarPreviewItem(QQuickItem *preview) { _calendarPreviewItem = preview; }
     // The item of that object name: "mapLayoutItem" itself under the root
     // object, every other one under it; null (and a trace line) when absent.
@@ -179,13 +193,50 @@ public:
     void setOnItem(QObject *item, const char *property, const QVariant &value) const;
     void setOnItem(const QString &itemName, const char *property, const QVariant &value) const;
 
+    // --- node lookup (aiactionmapwidget_lookup.cpp) ---
+    // Points are map coordinates; with adjustScrollViewDisplacement they are
+    // viewport coordinates first moved by the scroll offset.
+    QQuickItem *nodeAtPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode = nullptr) const;
+    QQuickItem *nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode = nullptr) const;
+    QQuickItem *nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode = nullptr) const;
+    QList<QQuickItem *> nodesBetween(QPoint topPos, QPoint bottomPos, bool adjustScrollViewDisplacement) const;
+    QQuickItem *nodeForIndex(const QModelIndex &index, const QString &panelUID = QString(), int loadflag = 0) const;
+    QQuickItem *nodeForUID(const QString &uid) const;
+    QModelIndex indexAt(QPoint pos) const;
+    int leftMapInset() const;
+    int topMapInset() const;
+
+    // --- selection (aiactionmapwidget_selection.cpp) ---
+    void selectIndex(const QModelIndex &index);
+    void selectItem(QQuickItem *item);
+    void selectItemByUID(const QString &uid, bool allowPanelChange);
+    void selectAll();
+    int selectionCount() const;
+    QModelIndex currentIndex() const;
+    QQuickItem *currentItem() const;
+    QString currentUID() const;
+    QString currentTitle() const;
+    void focusItem(QQuickItem *item);
+    void loadKanbanSwimLaneList();
+    QStringList kanbanSwimLaneUIDs() const { return _kanbanSwimLaneUIDs; }
+    QString lastSelectionUID() const { return _lastSelectionUID; }
+    // The card of that uid in that lane; null when the board has none.
+    QQuickItem *nodeInSwimLaneForUID(const QString &laneUID, const QString &uid) const;
+
+    // --- collapse and the window picture (aiactionmapwidget_collapse.cpp) ---
+    // Saves a PNG picture of the window at filePath and opens it.
+    void grabWindowToFile(const QString &filePath);
+
+    // --- held note edits (aiactionmapwidget_notes.cpp) ---
+    bool taskNoteIsHeld() const { return _cachedCommentPending; }
+    bool listNoteIsHeld() const { return _cachedListCommentPending; }
+
     // --- not built yet, wired by the main window ---
     void selectLibraryTab(int tab);
     void loadProjectDockWidth(int width);
     int getProjectDockWidthFromSettings() const;
     void setProjectDockVisible(bool visible);
     bool projectDockIsVisible() const { return m_projectDockVisible; }
-    void saveCachedUpdate();
     void hideContextMenu();
     void hideMyDayPanel();
     void endEdit(bool success);
@@ -229,7 +280,6 @@ public:
     void updateRibbonAIDFilterIcon();
     void setLibraryAuthenticationLevel(int level) { _libraryAuthenticationLevel = level; }
     int libraryAuthenticationLevel() const { return _libraryAuthenticationLevel; }
-    void closeAllPickers(void *except, bool includeContextMenu);
     QString projectFilterUID(int index) const { return _projectFilterUIDs.value(index); }
     QString contextFilterUID(int index) const { return _contextFilterUIDs.value(index); }
     // Stands in for the scope picker: which list it indexes (0 projects,
@@ -269,12 +319,9 @@ public:
     int nextHistoryCount() const { return _nextHistoryCount; }
     void edit();
     void delSelectedItem();
-    void selectItemByUID(const QString &uid, bool allowPanelChange);
-    void deselectAll(const QString &ignoreUID = QString());
     void emptyTrash();
     void moveAllCompletedToTrash();
     void reloadContextCountForContextUIDList(const QStringList &uids);
-    QModelIndex currentIndex() const;
 
     Q_INVOKABLE void closingWindow();
     Q_INVOKABLE int currentFilterSelector() const { return _currentFilterSelector; }
@@ -308,7 +355,8 @@ public slots:
     void setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy) { _libraryContextMenuProxy = proxy; }
     void initPickerBarList();
 
-    // --- the builders; not built yet beyond their set-up and reset ---
+    // --- the builders; not built yet beyond their set-up and reset, but
+    // the task map (aiactionmapwidget_build.cpp) ---
     void reloadTaskmap(bool restore = true, const QString &selectUIDAfterReload = QString());
     void reloadDashboard();
     void reloadKanbanBoard(bool restore = true);
@@ -320,8 +368,57 @@ public slots:
     void setupFlickableForKanbanBoard();
     void lockScrollInList();
     void unlockScrollInList();
-    // Not built yet: the scroll position follows nothing.
-    void scrollBarMoved();
+
+    // --- map geometry (aiactionmapwidget_geometry.cpp) ---
+    void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust = false, bool forceYAdjust = false);
+    void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
+    void _adjustMapSizeToMax();
+    void adjustNodemapToWidth(int width = -1);
+    void adjustNodeToWidth(QQuickItem *nod, int width = -1);
+    void adjustNodemapByImplicitHeight();
+    void scrollBarMoved(int value = 0);
+    void addPinchAction(int pinchCenterX, int pinchCenterY);
+    // Not built yet: no picker is closed; held edits are written.
+    void closeAllPickers(QQuickItem *except = nullptr, bool withContextMenu = true);
+
+    // --- node lookup and scrolling (aiactionmapwidget_lookup.cpp) ---
+    void centerOn(int x, int y);
+    void cornerOn(int x, int y);
+    void ensureVisible(QQuickItem *node);
+    QPoint adjustPointByScrollPosition(QPoint pos) const;
+
+    // --- collapse, swipe state and the window picture (_collapse.cpp) ---
+    void collapseItem(const QString &uid, const QString &projectuid);
+    void expandItem(const QString &uid, const QString &projectuid);
+    void itemsCollapseAll();
+    void itemsCollapseRecentlyCompleted();
+    void itemsCollapseReset();
+    void endSwipeForAllNodes(QQuickItem *except);
+    void hideAccessoryButtons();
+    void _grabToFileCompleted(const QString &filePath);
+
+    // --- selection (aiactionmapwidget_selection.cpp) ---
+    // modifiers -1: the keyboard's modifiers at the time of the call.
+    void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
+                                const QString &panelUID = QString(), QQuickItem *panelItem = nullptr);
+    void deselectAll(const QString &ignoreUID = QString());
+    void clearSelection();
+    void clearFocus();
+    void syncDisplayWithSelectionModel();
+    void _syncDisplayWithSelectionModel();
+    void selectionWillChange();
+    void currentListNeedsRecount();
+    void setFocus(int reason = 0);
+
+    // --- held note edits (aiactionmapwidget_notes.cpp) ---
+    void cachedCommentChangedByIndex(const QModelIndex &index, const QString &newValue);
+    void cachedProjectCommentChanged(const QString &projectuid, const QString &newValue);
+    void cachedContextCommentChanged(const QString &contextuid, const QString &newValue);
+    void saveCachedUpdate();
+    void clearCommentForItem(const QString &uid);
+    void _clearCommentForItem();
+    void clearCommentForProjectOrContext(const QString &projectUID);
+    void _clearCommentForProjectOrContext();
 
     // --- view styles and scale (aiactionmapwidget_styles.cpp) ---
     void setScaleFactor(double factor, bool setNeedsReload = false);
@@ -371,7 +468,6 @@ public slots:
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     void showTaskInspector();
     void pickerbarCalendarSelectionChanged(const QString &dts);
-    void currentListNeedsRecount();
     void privateCloudSyncStarted();
     void privateCloudSyncCompleted();
     void privateCloudSyncStatusUpdated(int done, int total);
@@ -518,6 +614,58 @@ private:
     void placeInContainer(QQuickItem *item, QQuickItem *container);
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
 
+    // aiactionmapwidget_build.cpp
+    void parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level, QPoint dock,
+                   const QString &panelUID, int loadflag);
+    QQuickItem *createRootNode(int x, int y);
+    void placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock, QPoint &childDock,
+                          bool buildsChildren, const QString &panelUID, int loadflag);
+    bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
+    void prefetchNodeLookups();
+    void collectBuiltTaskUIDs(const QModelIndex &parent, QStringList &uids) const;
+    void applyDropMode();
+    void applyFilterBar();
+    int createPreviewForNextSteps();
+    void restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing);
+    // Not built yet: the scope bar, Inbox counter, duration-bar counters,
+    // context pills and card thumbnails.
+    void initScopeBar(const QString &searchText);
+    void updateInboxCounter();
+    void reloadDurationBarCounters();
+    void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
+    void loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node);
+    // Not built yet: the dashboard and matrix panels are laid out by their
+    // builders.
+    void adjustDashboardPanelSize(int maxNodeHeight);
+    void adjustMatrixPanelSize(int width, int height);
+
+    // aiactionmapwidget_geometry.cpp
+    void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                     bool forceYAdjust);
+    void sizeKanbanMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceYAdjust);
+    void stretchNode(QQuickItem *node, int width, double containerWidth);
+    int sideMargin() const;
+
+    // aiactionmapwidget_lookup.cpp
+    QPoint displaced(QPoint pos, bool adjustScrollViewDisplacement) const;
+    int firstScannedNode() const;
+    QList<QQuickItem *> laneCards() const;
+
+    // aiactionmapwidget_selection.cpp
+    bool usesPanelSelection() const;
+    void selectRange(QItemSelectionModel *selection, const QModelIndex &index);
+    void applyNodeSelection(int &count);
+    static QString uidOf(const QModelIndex &index);
+
+    // aiactionmapwidget_notes.cpp
+    // Not built yet: in-place editing's own checks and the inspectors.
+    bool makeEditable(const QModelIndex &index) const;
+    void loadInspectorValues();
+    void reloadValuesForProjectSettingsInspector();
+    void reloadValuesForContextSettingsInspector();
+    bool saveHeldTaskNote();
+    void refreshClearedTask(ActionModel *model, const QString &uid);
+
     // aiactionmapwidget_values.cpp
     NodeLookupCache *lookupsFor(ActionModel *model, NodeLookupCache &fallback) const;
     void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
@@ -629,6 +777,25 @@ private:
     // One compiled component per document location and engine.
     QHash<QString, QPointer<QQmlComponent>> m_components;
     NodeLookupCache *m_buildLookups = nullptr;
+
+    // Selection.
+    QString _lastSelectionUID;
+    QString _kanbanLastSelectionUID;
+    QString _kanbanLastSelectionSwimLaneUID;
+    QPersistentModelIndex _kanbanLastSelectionIndex;
+    QStringList _kanbanSwimLaneUIDs;
+    QPointer<QQuickItem> m_currentPanel;
+
+    // Held note edits. The task note is held by uid and the model that
+    // showed it: a rebuilt model or a panel's row cannot send it elsewhere.
+    bool _cachedCommentPending = false;
+    QString _cachedCommentUID;
+    QPointer<ActionModel> m_cachedCommentModel;
+    QString _cachedComment;
+    bool _cachedListCommentPending = false;
+    QString _cachedListCommentUID;
+    QString _cachedListComment;
+    QString _clearCommentUID;
     bool m_projectDockVisible = true;
     int m_itemSortOrder = 0;
     int m_aidFilter = 0;

@@ -43,12 +43,6 @@ void AIActionMapWidget::updateRibbonAIDFilterIcon()
 {
 }
 
-void AIActionMapWidget::closeAllPickers(void *except, bool includeContextMenu)
-{
-    Q_UNUSED(except)
-    Q_UNUSED(includeContextMenu)
-}
-
 void AIActionMapWidget::setScopeBarSelection(int selector, int index, const QStringList &projectUIDs,
                                              const QStringList &contextUIDs)
 {
@@ -162,24 +156,6 @@ void AIActionMapWidget::delSelectedItem()
 {
 }
 
-void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChange)
-{
-    Q_UNUSED(allowPanelChange)
-    if (!_model || !_selectionModel)
-        return;
-    const QModelIndex index = _model->indexForUID(uid, QString());
-    if (index.isValid())
-        _selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void AIActionMapWidget::deselectAll(const QString &ignoreUID)
-{
-    Q_UNUSED(ignoreUID)
-    if (_selectionModel)
-        _selectionModel->clear();
-    endEdit(false);
-}
-
 // Not built yet: the counts of the library follow no signal here.
 void AIActionMapWidget::emptyTrash()
 {
@@ -205,16 +181,7 @@ void AIActionMapWidget::reloadContextCountForContextUIDList(const QStringList &u
         emit itemCountForContextUIDChanged(uid);
 }
 
-QModelIndex AIActionMapWidget::currentIndex() const
-{
-    return _selectionModel ? _selectionModel->currentIndex() : QModelIndex();
-}
-
 void AIActionMapWidget::showTaskInspector()
-{
-}
-
-void AIActionMapWidget::currentListNeedsRecount()
 {
 }
 

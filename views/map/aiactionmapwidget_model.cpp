@@ -16,24 +16,6 @@ namespace {
 const int kStyleSwitchReloadDelay = 50;
 const int kInvalidIndexReloadDelay = 100;
 const int kDeferredTwinDelay = 50;
-
-// A node's collapse key: its uid and its project uid.
-QString collapseKey(const QAbstractItemModel *model, int row, const QModelIndex &parent)
-{
-    return model->index(row, ActionModel::UIDColumn, parent).data().toString() + QLatin1Char(';')
-        + model->index(row, ActionModel::ProjectUIDColumn, parent).data().toString();
-}
-
-// Every Recently Completed group below parent, as collapse keys.
-void collectRecentlyCompleted(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &keys)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QString uid = model->index(row, ActionModel::UIDColumn, parent).data().toString();
-        if (uid == SpecialLists::InternalRecentlyCompleted)
-            keys << collapseKey(model, row, parent);
-        collectRecentlyCompleted(model, model->index(row, 0, parent), keys);
-    }
-}
 }
 
 void AIActionMapWidget::setModel(ActionModel *model, bool restore)
@@ -62,17 +44,11 @@ void AIActionMapWidget::replaceSelectionModel()
 // days closed, every other list its Recently Completed groups.
 void AIActionMapWidget::applyCollapseDefaults()
 {
-    _collapsedItems.clear();
-    if (!_model)
-        return;
-    if (_model->currentProjectUID() != SpecialLists::InternalReviewNextSteps) {
-        collectRecentlyCompleted(_model, QModelIndex(), _collapsedItems);
-        return;
-    }
-    for (int row = 0; row < _model->rowCount(); ++row) {
-        if (_model->rowCount(_model->index(row, 0)) > 0)
-            _collapsedItems << collapseKey(_model, row, QModelIndex());
-    }
+    itemsCollapseReset();
+    if (_model && _model->currentProjectUID() == SpecialLists::InternalReviewNextSteps)
+        itemsCollapseAll();
+    else
+        itemsCollapseRecentlyCompleted();
 }
 
 bool AIActionMapWidget::searchIsActive() const
@@ -204,18 +180,7 @@ void AIActionMapWidget::_dbConnectionDidChange()
     }
 }
 
-// --- the builders: not built yet beyond preparing the scroll view ---
-
-void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
-{
-    Q_UNUSED(restore)
-    Q_UNUSED(selectUIDAfterReload)
-    resetSceneView();
-    if (_mapStyle == KD_MapStyle_Tree)
-        setupFlickableForList();
-    else
-        setupFlickableForMap();
-}
+// --- the builders not built yet: they only prepare the scroll view ---
 
 void AIActionMapWidget::reloadDashboard()
 {

@@ -73,3 +73,20 @@ QString NodeLookupCache::createdDTS(const QString &taskUID)
         return QString();
     return remembered(m_created, taskUID, [&] { return m_model->getCreatedDTSForUID(taskUID); });
 }
+
+void NodeLookupCache::prefetchTasks(const QStringList &uids)
+{
+    // An empty uid is left to the single look-up.
+    QStringList taskUIDs = uids;
+    taskUIDs.removeAll(QString());
+    if (!m_model || taskUIDs.isEmpty())
+        return;
+    const QHash<QString, int> counts = m_model->getAttachmentCountsForUIDs(taskUIDs);
+    const QSet<QString> parents = m_model->getUIDsWithOpenSubtasks(taskUIDs);
+    const QHash<QString, QString> created = m_model->getCreatedDTSForUIDs(taskUIDs);
+    for (const QString &uid : taskUIDs) {
+        setAttachmentCount(uid, counts.value(uid));
+        setHasOpenSubtasks(uid, parents.contains(uid));
+        setCreatedDTS(uid, created.value(uid));
+    }
+}

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class ActionModel;
 
@@ -28,6 +29,9 @@ public:
     void setAttachmentCount(const QString &taskUID, int count) { m_attachmentCounts.insert(taskUID, count); }
     void setHasOpenSubtasks(const QString &taskUID, bool open) { m_openSubtasks.insert(taskUID, open); }
     void setCreatedDTS(const QString &taskUID, const QString &created) { m_created.insert(taskUID, created); }
+    // The per-task answers of all these tasks, read together; each equals
+    // what the single look-up gives.
+    void prefetchTasks(const QStringList &taskUIDs);
 
 private:
     QPointer<ActionModel> m_model;

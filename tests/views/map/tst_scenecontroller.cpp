@@ -136,6 +136,8 @@ private slots:
     {
         SceneTest t;
         t.show(kInbox, 2, listOf(kInbox));
+        // The build's own deferred work first.
+        QTest::qWait(30);
         t.stage.clearCalls();
 
         t.controller().update();

@@ -8,6 +8,7 @@ Item {
     property int backgroundColorId: 0
     property var model
     property real laneMaxHeight: 0
+    property real laneContentHeight: 0
     property bool enableLeftNav: false
     property bool enableRightNav: false
     property real sandwichButtonPointToX: 0
@@ -21,6 +22,7 @@ Item {
         property real kanbanSwimLaneX: 0
         property real kanbanSwimLaneY: 0
         property real kanbanSwimLaneContentY: 0
+        property real kanbanSwimLaneContentVisibleHeight: 0
         property real laneMaxHeight: 0
         function layoutSwimLane() {}
     }

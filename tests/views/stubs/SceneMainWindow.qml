@@ -20,9 +20,12 @@ Window {
     Item {
         id: mapLayoutItem
         objectName: "mapLayoutItem"
-        anchors.fill: parent
+        // The content item has no size while the window is hidden.
+        width: stubWindow.width
+        height: stubWindow.height
 
         property real uiScaleFactor: 1
+        property int actionBarHeight: 0
         property bool isValidDropTarget: false
         property bool ribbonBarVisible: true
         property bool projectDockVisible: true
@@ -50,15 +53,40 @@ Window {
             property int currentGroupingStyle: -1
             property int currentColumnStyle: -2
             property real currentScaleFactor: 0
+            property string projectTitle: ""
         }
 
         Item {
             objectName: "mapFilterBar"
+            property int sideBarButtonType: -1
             function hideFilterBar() { stubWindow.record("mapFilterBar", "hideFilterBar") }
+            function showFilterBar(preselection, animated) {
+                stubWindow.record("mapFilterBar", "showFilterBar", [preselection, animated])
+            }
+            function expandFilterBar(animated, date) {
+                stubWindow.record("mapFilterBar", "expandFilterBar", [animated, date])
+            }
         }
 
-        Item { objectName: "mapSideBarRight" }
-        Item { objectName: "mapExtInspector" }
+        Item {
+            objectName: "mapSideBarRight"
+            property int selectionCount: -1
+            // Set by a test: the next count asks for two more passes at once.
+            property bool askTwiceDuringPass: false
+            function setSelectionCount(count, readOnly) {
+                selectionCount = count
+                if (askTwiceDuringPass) {
+                    askTwiceDuringPass = false
+                    QtHandler._syncDisplayWithSelectionModel()
+                    QtHandler._syncDisplayWithSelectionModel()
+                }
+                stubWindow.record("mapSideBarRight", "setSelectionCount", [count, readOnly])
+            }
+        }
+        Item {
+            objectName: "mapExtInspector"
+            function reviewAllDataForChanges() { stubWindow.record("mapExtInspector", "reviewAllDataForChanges") }
+        }
         Item { objectName: "projectDock_"; width: 240 }
 
         Item {
@@ -92,7 +120,8 @@ Window {
         Item {
             id: mapScrollView
             objectName: "mapScrollView"
-            anchors.fill: parent
+            width: parent.width
+            height: parent.height
 
             property int viewportWidth: 1000
             property int viewportHeight: 700
@@ -115,7 +144,9 @@ Window {
             function mapGoToTopCorner() { contentX = 0; contentY = 0; note("mapGoToTopCorner") }
             function lockFlickable() { note("lockFlickable") }
             function unlockFlickable() { note("unlockFlickable") }
-            function setupFlickableForList() { note("setupFlickableForList") }
+            // Sent while the controller builds, as a document's own calls may be.
+            signal buildingList()
+            function setupFlickableForList() { note("setupFlickableForList"); buildingList() }
             function setupFlickableForMap() { note("setupFlickableForMap") }
             function setupFlickableForDashboard() { note("setupFlickableForDashboard") }
             function setupFlickableForMatrix() { note("setupFlickableForMatrix") }

@@ -1,0 +1,305 @@
+// Selection and the current item, and held note edits, driven the way the
+// node documents and the inspectors drive them.
+
+#include "platform/scripteddialogservice.h"
+#include "tests/views/map/scenetestfixture.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+const QString kProject = QStringLiteral("P1");
+const int kControl = int(Qt::ControlModifier);
+const int kShift = int(Qt::ShiftModifier);
+
+QStringList selectedUIDs(AIActionMapWidget &controller)
+{
+    QStringList uids;
+    for (const QModelIndex &row : controller.selectionModel()->selectedRows(ActionModel::UIDColumn))
+        uids << row.data().toString();
+    uids.sort();
+    return uids;
+}
+
+QString noteOf(TaskFixture &tasks, const QString &uid)
+{
+    QSqlQuery query(tasks.db);
+    query.prepare(QStringLiteral("select comment, delegatedto from aiitems where uid=?"));
+    query.addBindValue(uid);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("<none>");
+    return query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
+}
+
+// Runs action when a document's signal arrives.
+class Trigger : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::function<void()> action;
+    int fired = 0;
+
+public slots:
+    void fire()
+    {
+        ++fired;
+        action();
+    }
+};
+
+int logRows(TaskFixture &tasks)
+{
+    return tasks.count(QStringLiteral("select count(*) from aisynclog"));
+}
+}
+
+class TestSceneSelection : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Tasks a, b, c, d of P1 shown as a list.
+    static ActionModel *showList(SceneTest &t)
+    {
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        for (const char *uid : {"a", "b", "c", "d"})
+            t.tasks.addTask(QString::fromLatin1(uid), kProject);
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setReadOnly(false);
+        return t.show(kProject, 0, listOf(kProject));
+    }
+
+    static void click(SceneTest &t, ActionModel *model, const QString &uid, int modifiers = 0)
+    {
+        t.controller().changeSelectionByIndex(QString(), model->indexForUID(uid), modifiers);
+    }
+
+    static QStringList sideBarCounts(SceneTest &t)
+    {
+        return callsStartingWith(t.stage.calls(), QStringLiteral("mapSideBarRight.setSelectionCount"));
+    }
+
+private slots:
+    void init() { resetSceneSettings(); }
+
+    void cleanup() { DialogService::setInstance(nullptr); }
+
+    // --- selection ---
+
+    void aPlainClickAfterDeselectAllStartsOverEvenWithControl()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        click(t, model, "a");
+        click(t, model, "b", kControl);
+        QCOMPARE(selectedUIDs(t.controller()), (QStringList{"a", "b"}));
+
+        t.controller().deselectAll();
+        click(t, model, "c", kControl);
+
+        QCOMPARE(selectedUIDs(t.controller()), QStringList{"c"});
+        QCOMPARE(t.controller().currentUID(), QStringLiteral("c"));
+    }
+
+    void controlClickRemovesASelectedRowAndTheSideBarCounts()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        click(t, model, "a");
+        click(t, model, "b", kControl);
+        QTRY_COMPARE(t.stage.item("mapSideBarRight")->property("selectionCount").toInt(), 2);
+        QTRY_VERIFY(t.controller().nodeForUID("b")->property("isSelected").toBool());
+
+        click(t, model, "b", kControl);
+
+        QCOMPARE(selectedUIDs(t.controller()), QStringList{"a"});
+        QTRY_COMPARE(t.stage.item("mapSideBarRight")->property("selectionCount").toInt(), 1);
+        QTRY_VERIFY(!t.controller().nodeForUID("b")->property("isSelected").toBool());
+        QVERIFY(nodeCalls(t.controller().nodeForUID("a")).contains("select(false)"));
+    }
+
+    void shiftClickSelectsTheNodeRange()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        click(t, model, "b");
+
+        click(t, model, "d", kShift);
+
+        QCOMPARE(selectedUIDs(t.controller()), (QStringList{"b", "c", "d"}));
+        QCOMPARE(t.controller().currentUID(), QStringLiteral("b"));
+        QCOMPARE(t.controller().lastSelectionUID(), QStringLiteral("d"));
+    }
+
+    void shiftClickWithoutACurrentItemChangesNothing()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        click(t, model, "b");
+        // A rebuild without restore empties the selection; the last uid stays.
+        t.controller().reloadTaskmap(false);
+        QTest::qWait(30);
+        t.stage.clearCalls();
+        QSignalSpy changes(&t.controller(), &AIActionMapWidget::selectionChanged);
+
+        click(t, model, "d", kShift);
+        QTest::qWait(30);
+
+        QVERIFY(selectedUIDs(t.controller()).isEmpty());
+        QVERIFY(changes.isEmpty());
+        QVERIFY(sideBarCounts(t).isEmpty());
+    }
+
+    void syncRequestsDuringAPassFoldIntoOneMore()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        QTest::qWait(30);
+        t.stage.item("mapSideBarRight")->setProperty("askTwiceDuringPass", true);
+        t.stage.clearCalls();
+
+        click(t, model, "a");
+        QTest::qWait(30);
+
+        QCOMPARE(sideBarCounts(t).size(), 2);
+    }
+
+    void focusStaysOffTheAreaWhileAnItemIsSelected()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        click(t, model, "a");
+        t.stage.clearCalls();
+
+        t.controller().setFocus();
+        QVERIFY(!t.stage.calls().contains("mapContainer.setFocus()"));
+
+        t.controller().deselectAll();
+        t.controller().setFocus();
+        QVERIFY(t.stage.calls().contains("mapContainer.setFocus()"));
+    }
+
+    void selectAllAndAClickOnNothing()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        t.controller().selectAll();
+        QCOMPARE(t.controller().selectionCount(), 4);
+        QCOMPARE(t.controller().lastSelectionUID(), QStringLiteral("d"));
+
+        QSignalSpy changes(&t.controller(), &AIActionMapWidget::selectionChanged);
+        t.controller().changeSelectionByIndex(QString(), QModelIndex(), 0);
+        QCOMPARE(t.controller().selectionCount(), 0);
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(!changes.first().first().value<QModelIndex>().isValid());
+        Q_UNUSED(model)
+    }
+
+    // --- held notes ---
+
+    void aHeldNoteIsWrittenOnceWhenAnotherTaskIsSelected()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        click(t, model, "a");
+        const int before = logRows(t.tasks);
+
+        t.controller().cachedCommentChangedByIndex(model->indexForUID("a"), "<p>typed</p>");
+        QVERIFY(t.controller().taskNoteIsHeld());
+        click(t, model, "b");
+
+        QCOMPARE(noteOf(t.tasks, "a"), QStringLiteral("<p>typed</p>|1"));
+        QCOMPARE(logRows(t.tasks), before + 1);
+        QVERIFY(!t.controller().taskNoteIsHeld());
+        QCOMPARE(noteOf(t.tasks, "b"), QStringLiteral("|"));
+    }
+
+    void typingBackToTheStoredNoteHoldsNothing()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addTask("a", kProject, {{"comment", "kept"}, {"delegatedto", "1"}});
+        t.controller().setReadOnly(false);
+        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        const QString stored = model->indexForUID("a").sibling(model->indexForUID("a").row(), ActionModel::CommentColumn)
+                                   .data(Qt::EditRole)
+                                   .toString();
+
+        t.controller().cachedCommentChangedByIndex(model->indexForUID("a"), stored);
+
+        QVERIFY(!t.controller().taskNoteIsHeld());
+    }
+
+    void aNoteSentDuringARebuildIsDropped()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        Trigger trigger;
+        trigger.action = [&] { t.controller().cachedCommentChangedByIndex(model->indexForUID("a"), "late"); };
+        // The scroll view's set-up runs inside the build.
+        QObject::connect(t.stage.item("mapScrollView"), SIGNAL(buildingList()), &trigger, SLOT(fire()));
+
+        t.controller().reloadTaskmap(false);
+
+        QCOMPARE(trigger.fired, 1);
+        QVERIFY(!t.controller().taskNoteIsHeld());
+    }
+
+    void clearingWithTwoSelectedSelectsTheTaskFirst()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        auto *dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+        click(t, model, "a");
+        click(t, model, "b", kControl);
+
+        t.controller().clearCommentForItem("c");
+        QTRY_COMPARE(dialogs->shownMessages.size(), 1);
+
+        QCOMPARE(selectedUIDs(t.controller()), QStringList{"c"});
+        QCOMPARE(dialogs->shownMessages.first().windowTitle, QStringLiteral("Clear comment"));
+        QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Clear comment"));
+    }
+
+    void aRefusedWriteKeepsTheNoteHeld()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        QSqlQuery trigger(t.tasks.db);
+        QVERIFY(trigger.exec(QStringLiteral("create trigger refuse before update on aiitems "
+                                            "when new.comment = 'refused' begin select raise(abort, 'no'); end")));
+
+        t.controller().cachedCommentChangedByIndex(model->indexForUID("a"), "refused");
+        t.controller().saveCachedUpdate();
+
+        QVERIFY(t.controller().taskNoteIsHeld());
+        QCOMPARE(noteOf(t.tasks, "a"), QStringLiteral("|"));
+    }
+
+    void aNoteHeldFromAnotherModelsRowGoesToThatTask()
+    {
+        SceneTest t;
+        ActionModel *shown = showList(t);
+        t.tasks.addProject("P2", "Other");
+        t.tasks.addTask("x", "P2");
+        ActionModel *panel = t.model(listOf("P2"));
+        QCOMPARE(panel->index(0, 0).row(), shown->indexForUID("a").row());
+
+        t.controller().cachedCommentChangedByIndex(panel->index(0, 0), "<p>panel</p>");
+        // The shown list is rebuilt in between.
+        shown->reloadItems();
+        t.controller().saveCachedUpdate();
+
+        QCOMPARE(noteOf(t.tasks, "x"), QStringLiteral("<p>panel</p>|1"));
+        QCOMPARE(noteOf(t.tasks, "a"), QStringLiteral("|"));
+        QVERIFY(!t.controller().taskNoteIsHeld());
+    }
+};
+
+QTEST_MAIN(TestSceneSelection)
+#include "tst_sceneselection.moc"

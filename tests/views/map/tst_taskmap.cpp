@@ -1,0 +1,512 @@
+// The task map build in the list and diagram styles, the map's size, node
+// lookup and scrolling, and collapse, on the stub documents.
+
+#include "tests/views/map/scenetestfixture.h"
+
+#include <QItemSelectionModel>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace {
+const QString kProject = QStringLiteral("P1");
+
+int statementsRun = 0;
+
+int countStatement(unsigned, void *, void *, void *)
+{
+    ++statementsRun;
+    return 0;
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+QVariantMap childOf(const QString &parent)
+{
+    return {{QStringLiteral("super_uid"), parent}};
+}
+
+QQuickItem *node(AIActionMapWidget &controller, const QString &uid)
+{
+    QQuickItem *found = controller.nodeForUID(uid);
+    if (!found)
+        qWarning("no node %s", qPrintable(uid));
+    return found;
+}
+
+// A stub document of the scene under its qrc path.
+QQuickItem *createStub(SceneStage &stage, const QString &document)
+{
+    QQmlComponent component(&stage.engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/") + document));
+    return qobject_cast<QQuickItem *>(component.create());
+}
+}
+
+class TestTaskMap : public QObject
+{
+    Q_OBJECT
+
+private:
+    // a with a1 and a2, b with b1, c; in project P1.
+    static void addTree(TaskFixture &tasks)
+    {
+        tasks.addProject(kProject, QStringLiteral("Project"));
+        tasks.addTask(QStringLiteral("a"), kProject);
+        tasks.addTask(QStringLiteral("a1"), kProject, childOf(QStringLiteral("a")));
+        tasks.addTask(QStringLiteral("a2"), kProject, childOf(QStringLiteral("a")));
+        tasks.addTask(QStringLiteral("b"), kProject);
+        tasks.addTask(QStringLiteral("b1"), kProject, childOf(QStringLiteral("b")));
+        tasks.addTask(QStringLiteral("c"), kProject);
+    }
+
+    static ActionModel *showTree(SceneTest &t, AIActionMapWidget::KD_MapStyles style)
+    {
+        addTree(t.tasks);
+        t.controller().setMapStyle(style, false);
+        t.controller().setReadOnly(false);
+        return t.show(kProject, 0, listOf(kProject));
+    }
+
+private slots:
+    void init() { resetSceneSettings(); }
+
+    // --- the build ---
+
+    void listRootIsHiddenAndTheFirstLevelStartsAtTheMargin()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        AIActionMapWidget &c = t.controller();
+
+        QCOMPARE(c.nodes().size(), 7);
+        QQuickItem *root = c.nodes().first();
+        QVERIFY(!root->isVisible());
+        QCOMPARE(root->property("itemUID").toString(), QStringLiteral("INTERNAL SECTION HEADER"));
+        QCOMPARE(node(c, "a")->x(), 12.0);
+        QCOMPARE(node(c, "a")->y(), 12.0);
+        QCOMPARE(node(c, "a1")->x(), 12.0 + c.listIndent());
+        QCOMPARE(node(c, "a1")->y(), 12.0 + node(c, "a")->height() + c.listRowSpacing());
+        QCOMPARE(node(c, "a")->property("itemHasChildren").toBool(), true);
+        QCOMPARE(node(c, "a1")->property("_itemLevel").toInt(), 2);
+        QVERIFY(c.connections().isEmpty());
+    }
+
+    void anEmptyModelBuildsNoRoot()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.show(kProject, 0, listOf(kProject));
+
+        QVERIFY(t.controller().nodes().isEmpty());
+    }
+
+    void workBreakdownColumnsShareOneRowUnderACentredRoot()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_WBS);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *a = node(c, "a");
+        QQuickItem *a1 = node(c, "a1");
+        QQuickItem *b = node(c, "b");
+        QQuickItem *c1 = node(c, "c");
+        QQuickItem *root = c.nodes().first();
+
+        QCOMPARE(a->y(), b->y());
+        QCOMPARE(b->y(), c1->y());
+        QCOMPARE(a1->x(), a->x() + c.wbsIndent());
+        // The next column starts right of the widest node of the last one.
+        QCOMPARE(b->x(), a1->x() + a1->width() + c.wbsIndent());
+        QVERIFY(root->isVisible());
+        QVERIFY(root->x() > 12);
+        // The lines to the first level start at the root's new centre and
+        // still end at the top of each level-1 node.
+        const double centre = root->x() + root->width() / 2;
+        int firstLevelLines = 0;
+        for (QQuickItem *line : c.connections()) {
+            if (line->y() != root->y() + root->height())
+                continue;
+            ++firstLevelLines;
+            QCOMPARE(line->x(), centre);
+        }
+        QCOMPARE(firstLevelLines, 3);
+        const QQuickItem *lineToB = c.connections().at(3);
+        QCOMPARE(lineToB->x() + lineToB->width(), b->x() + b->width() / 2);
+    }
+
+    void mindMapCollapsedNodesAdvanceLikeLeaves()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_MindMap);
+        AIActionMapWidget &c = t.controller();
+        c.collapseItem(QStringLiteral("b"), kProject);
+        c.reloadTaskmap(false);
+
+        QQuickItem *a = node(c, "a");
+        QQuickItem *a1 = node(c, "a1");
+        QQuickItem *a2 = node(c, "a2");
+        QQuickItem *b = node(c, "b");
+        const double step = a2->y() - a1->y();
+        QVERIFY(step > 0);
+        // An expanded parent shares its first child's row.
+        QCOMPARE(a->y(), a1->y());
+        QCOMPARE(b->y(), a2->y() + step);
+        QCOMPARE(node(c, "c")->y(), b->y() + step);
+        QVERIFY(!c.nodeForUID(QStringLiteral("b1")));
+        QVERIFY(b->property("itemIsCollapsed").toBool());
+        QCOMPARE(a1->x(), a->x() + c.itemSpacingX() + c.itemWidth());
+    }
+
+    void aRestoredBuildKeepsTheSelectionAndTheScroll()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        for (int i = 0; i < 30; ++i)
+            t.tasks.addTask(QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')), kProject);
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        AIActionMapWidget &c = t.controller();
+        c.changeSelectionByIndex(QString(), model->indexForUID(QStringLiteral("t03")), 0);
+        c.cornerOn(0, 120);
+        t.stage.clearCalls();
+
+        c.reloadTaskmap(true);
+
+        QCOMPARE(c.selectionCount(), 1);
+        QCOMPARE(c.currentUID(), QStringLiteral("t03"));
+        QVERIFY(t.stage.calls().contains(QStringLiteral("mapScrollView.mapSetY(120)")));
+
+        t.stage.clearCalls();
+        c.reloadTaskmap(true, QStringLiteral("gone"));
+
+        QCOMPARE(c.selectionCount(), 0);
+        QVERIFY(t.stage.calls().contains(QStringLiteral("mapScrollView.mapSetY(120)")));
+    }
+
+    void dropTargets_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("target");
+
+        QTest::newRow("read-only") << "P1" << true << false;
+        QTest::newRow("a project") << "P1" << false << true;
+        QTest::newRow("completed") << "GLOBAL COMPLETED" << false << false;
+        QTest::newRow("project dashboard") << "INTERNAL PROJECT DASHBOARD" << false << false;
+        QTest::newRow("inbox") << "GLOBAL INBOX" << false << true;
+        QTest::newRow("today") << "INTERNAL REVIEW TODAY" << false << true;
+    }
+
+    void dropTargets()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, target);
+        SceneTest t;
+        t.controller().setCurrentProjectUID(list, 0);
+        t.controller().setReadOnly(readOnly);
+        t.stage.clearCalls();
+
+        t.controller().reloadTaskmap(false);
+
+        QCOMPARE(t.stage.item("mapLayoutItem")->property("isValidDropTarget").toBool(), target);
+        const QString mode = readOnly ? "mapContainer.disableDropMode()" : "mapContainer.enableDropMode()";
+        QVERIFY(t.stage.calls().contains(mode));
+    }
+
+    void calendarPreviewOnNextSteps_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("preview");
+
+        QTest::newRow("one day") << 1 << QString() << true;
+        QTest::newRow("same day") << 0 << QString() << true;
+        QTest::newRow("three days") << 3 << QString() << false;
+        QTest::newRow("a search") << 1 << QStringLiteral("x") << false;
+    }
+
+    void calendarPreviewOnNextSteps()
+    {
+        QFETCH(int, days);
+        QFETCH(QString, search);
+        QFETCH(bool, preview);
+        SceneTest t;
+        t.tasks.addTask(QStringLiteral("t1"), QStringLiteral("GLOBAL INBOX"));
+        ListOptions options = listOf(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ActionModel::LoadForDashboardPanel);
+        options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+        options.till = options.from.addDays(days);
+        options.search = search;
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+
+        t.show(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 2, options);
+
+        QCOMPARE(t.controller().calendarPreviewItem() != nullptr, preview);
+    }
+
+    void buildStatementsDoNotGrowWithTheRows()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addProject(QStringLiteral("P2"), QStringLiteral("Other"));
+        for (int i = 0; i < 40; ++i) {
+            const QString parent = QStringLiteral("p%1").arg(i);
+            t.tasks.addTask(parent, i < 5 ? kProject : QStringLiteral("P2"));
+            t.tasks.addTask(parent + QStringLiteral("c"), i < 5 ? kProject : QStringLiteral("P2"), childOf(parent));
+        }
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        sqlite3 *handle = sqliteHandle(t.tasks.db);
+        QVERIFY(handle);
+        auto statementsOfABuild = [&](const QString &list) {
+            t.show(list, 0, listOf(list));
+            statementsRun = 0;
+            sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, nullptr);
+            t.controller().reloadTaskmap(false);
+            sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+            return statementsRun;
+        };
+
+        const int small = statementsOfABuild(kProject);
+        const int large = statementsOfABuild(QStringLiteral("P2"));
+
+        QCOMPARE(t.controller().nodes().size(), 71);
+        QCOMPARE(large, small);
+    }
+
+    // --- the map's size ---
+
+    void shortListsFillTheViewportAboveTheActionBar()
+    {
+        SceneTest t;
+        t.stage.item("mapLayoutItem")->setProperty("actionBarHeight", 30);
+        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        QQuickItem *container = t.stage.item("mapContainer");
+
+        QCOMPARE(container->height(), 700.0 - 30);
+        QCOMPARE(container->width(), 1000.0 - 12 - 22);
+        QCOMPARE(node(t.controller(), "a")->width(), 988.0 - 12);
+
+        // Without an action bar the viewport's height is not written.
+        t.stage.item("mapLayoutItem")->setProperty("actionBarHeight", 0);
+        t.controller().reloadTaskmap(false);
+        QVERIFY(container->height() < 700);
+    }
+
+    void kanbanLanesAreClippedToTheUsableHeight()
+    {
+        SceneTest t;
+        AIActionMapWidget &c = t.controller();
+        c.setMapStyle(AIActionMapWidget::KD_MapStyle_KANBAN, false);
+        QQuickItem *lane = createStub(t.stage, "KanbanSwimLaneFrame.qml");
+        QVERIFY(lane);
+        lane->setProperty("laneContentHeight", 2000);
+        c.appendSwimLaneFrame(lane);
+
+        c.setMapSizeByMax(0, 0, false, true);
+        QCOMPARE(lane->height(), 800.0 - 32);
+
+        // A change of width alone keeps the lanes' heights.
+        lane->setHeight(5);
+        c.setMapSizeByMax(3000, 0);
+        QCOMPARE(lane->height(), 5.0);
+        QCOMPARE(t.stage.item("mapContainer")->width(), 3000.0);
+        c.resetSceneView();
+    }
+
+    void sizeChangesWaitForTheEndOfStartUp()
+    {
+        SceneTest t(false);
+        QQuickItem *container = t.stage.item("mapContainer");
+
+        t.controller().mapSizeChanged(100, 100);
+        QTest::qWait(20);
+
+        QCOMPARE(container->width(), 2000.0);
+        QCOMPARE(container->height(), 2000.0);
+    }
+
+    // --- lookup and scrolling ---
+
+    void centringNearTheEndOfANarrowMapClampsToZero()
+    {
+        SceneTest t;
+        t.stage.item("mapContainer")->setWidth(1000);
+        t.stage.clearCalls();
+
+        t.controller().centerOn(950, 0);
+
+        QCOMPARE(callsStartingWith(t.stage.calls(), "mapScrollView.mapSetX"), QStringList{"mapScrollView.mapSetX(0)"});
+    }
+
+    void ensureVisibleInTheList()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *a1 = node(c, "a1");
+        t.stage.clearCalls();
+
+        c.ensureVisible(a1);
+        QVERIFY(t.stage.calls().isEmpty());
+
+        // At the top edge exactly: 10 pixels above it; never sideways.
+        t.stage.item("mapContainer")->setHeight(3000);
+        c.cornerOn(500, int(a1->y()));
+        t.stage.clearCalls();
+        c.ensureVisible(a1);
+        QCOMPARE(t.stage.calls(), QStringList{QStringLiteral("mapScrollView.mapSetY(%1)").arg(a1->y() - 10)});
+    }
+
+    void ensureVisibleMovesALeftEdgeNodeLeft()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_MindMap);
+        QQuickItem *a1 = node(t.controller(), "a1");
+        t.stage.item("mapContainer")->setWidth(5000);
+        t.controller().cornerOn(int(a1->x()), 0);
+        t.stage.clearCalls();
+
+        t.controller().ensureVisible(a1);
+
+        QVERIFY(t.stage.calls().contains(QStringLiteral("mapScrollView.mapSetX(%1)").arg(a1->x() - 10)));
+    }
+
+    void ensureVisibleScrollsACardsLane()
+    {
+        SceneTest t;
+        AIActionMapWidget &c = t.controller();
+        c.setMapStyle(AIActionMapWidget::KD_MapStyle_KANBAN, false);
+        QQuickItem *lane = createStub(t.stage, "KanbanSwimLaneFrame.qml");
+        auto *content = lane->findChild<QQuickItem *>("swimLaneContent_");
+        content->setProperty("kanbanSwimLaneContentVisibleHeight", 300);
+        content->setProperty("kanbanSwimLaneX", 640);
+        QQuickItem *card = c.createMapNode(QModelIndex(), "card", QString(), QString(), "card", 0, 0);
+        QVERIFY(card);
+        card->setParent(content);
+        card->setParentItem(content);
+        card->setY(500);
+        c.appendSwimLaneFrame(lane);
+        c.cornerOn(640, 0);
+        t.stage.clearCalls();
+
+        c.ensureVisible(card);
+
+        QCOMPARE(content->property("kanbanSwimLaneContentY").toInt(), 500 + int(card->height()) - 300 + 100);
+        QVERIFY(t.stage.calls().contains(QStringLiteral("mapScrollView.mapSetX(630)")));
+        c.resetSceneView();
+    }
+
+    void geometricLookupsSkipTheListRoot()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *a = node(c, "a");
+
+        QCOMPARE(c.nodeAtPos(QPoint(20, 20), false), a);
+        QVERIFY(!c.nodeAbovePos(QPoint(5, 500), false));
+        QCOMPARE(c.nodeAbovePos(QPoint(20, int(node(c, "a1")->y()) + 1), false), a);
+        c.cornerOn(0, 10);
+        QCOMPARE(c.nodeAtPos(QPoint(20, 10), true), a);
+        QCOMPARE(c.indexAt(QPoint(20, 20)), t.controller().model()->indexForUID("a"));
+        QCOMPARE(c.nodeForIndex(c.model()->indexForUID("b1")), node(c, "b1"));
+    }
+
+    // --- collapse ---
+
+    void collapsingAListRowClosesUpInPlace()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        t.tasks.addTask(QStringLiteral("a3"), kProject, childOf(QStringLiteral("a2")));
+        t.controller().model()->reloadItems();
+        t.controller().reloadTaskmap(false);
+        AIActionMapWidget &c = t.controller();
+        node(c, "a1")->setHeight(30);
+        node(c, "a2")->setHeight(30);
+        node(c, "a3")->setHeight(42);
+        QPointer<QQuickItem> a3 = node(c, "a3");
+        const double bY = node(c, "b")->y();
+        const double cY = node(c, "c")->y();
+        const int nodes = c.nodes().size();
+        const int removed = 30 + 30 + 42 + 3 * c.listRowSpacing();
+        t.stage.clearCalls();
+
+        c.collapseItem(QStringLiteral("a"), kProject);
+        c.collapseItem(QStringLiteral("a"), kProject);
+
+        QCOMPARE(c.listRowSpacing(), 4);
+        QCOMPARE(c.nodes().size(), nodes - 3);
+        QCOMPARE(node(c, "b")->y(), bY - removed);
+        QCOMPARE(node(c, "c")->y(), cY - removed);
+        QVERIFY(node(c, "a")->property("itemIsCollapsed").toBool());
+        QVERIFY(!c.nodeForUID(QStringLiteral("a1")));
+        // Taken out of the scene at once, freed later.
+        QVERIFY(a3 && !a3->isVisible() && !a3->parentItem());
+        QCOMPARE(c.collapsedItems().count(QStringLiteral("a;P1")), 1);
+        QTest::qWait(120);
+        QVERIFY(callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickable").isEmpty());
+    }
+
+    void expandingRebuildsOnlyWhatWasCollapsed()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        AIActionMapWidget &c = t.controller();
+        t.stage.clearCalls();
+
+        c.expandItem(QStringLiteral("a"), kProject);
+        QTest::qWait(80);
+        QVERIFY(callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickable").isEmpty());
+
+        c.collapseItem(QStringLiteral("a"), kProject);
+        c.expandItem(QStringLiteral("a"), kProject);
+        QTRY_VERIFY(!callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickable").isEmpty());
+        QVERIFY(c.nodeForUID(QStringLiteral("a1")));
+    }
+
+    void collapseLists()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        AIActionMapWidget &c = t.controller();
+
+        c.itemsCollapseReset();
+        QVERIFY(c.collapsedItems().isEmpty());
+        c.itemsCollapseAll();
+        QCOMPARE(c.collapsedItems(), (QStringList{"a;P1", "b;P1"}));
+    }
+
+    void swipesEndExceptOnTheSwipingRow()
+    {
+        SceneTest t;
+        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *a = node(c, "a");
+        QQuickItem *b = node(c, "b");
+        b->setProperty("accessoryButtonVisible", true);
+
+        c.endSwipeForAllNodes(a);
+        QVERIFY(!nodeCalls(a).contains("endSwipeAction()"));
+        QCOMPARE(nodeCalls(b).mid(nodeCalls(b).size() - 2), (QStringList{"endSwipeAction()", "hideAccessoryButtons()"}));
+        QVERIFY(!nodeCalls(c.nodes().first()).contains("endSwipeAction()"));
+
+        b->setProperty("calls", QVariantList());
+        a->setProperty("calls", QVariantList());
+        c.hideAccessoryButtons();
+        QCOMPARE(nodeCalls(b), QStringList{"hideAccessoryButtons()"});
+        QVERIFY(nodeCalls(a).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTaskMap)
+#include "tst_taskmap.moc"

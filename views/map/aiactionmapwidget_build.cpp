@@ -1,0 +1,402 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "views/kdgraphicslineitem.h"
+#include "views/map/mapmeasures.h"
+#include "views/map/nodelookupcache.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+
+// The task map: the list, diagram and Gantt styles built from the model's
+// tree, and the row walker the panel and lane builders share.
+
+namespace {
+const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
+
+QString cell(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data().toString();
+}
+
+int whole(double value)
+{
+    return MapMeasures::wholePart(value);
+}
+}
+
+void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
+{
+    QString rememberedUID;
+    bool wasEditing = false;
+    int scrollX = 0;
+    int scrollY = 0;
+    if (restore) {
+        QQuickItem *current = selectionCount() == 1 ? currentItem() : nullptr;
+        if (current) {
+            rememberedUID = current->property("itemUID").toString();
+            wasEditing = isEditing();
+        }
+        scrollX = invokeOnItem(QStringLiteral("mapScrollView"), "mapX").toInt();
+        scrollY = invokeOnItem(QStringLiteral("mapScrollView"), "mapY").toInt();
+    } else if (_selectionModel) {
+        _selectionModel->clear();
+    }
+    // Not built yet: the map's drag source is forgotten by the drag code.
+    resetSceneView();
+    applyDropMode();
+    initScopeBar(_model ? _model->searchString() : QString());
+    initTopBar();
+    updateInboxCounter();
+    applyFilterBar();
+
+    _reloadIsRunning = true;
+    _maxX = 0;
+    _maxY = 0;
+    if (_mapStyle == KD_MapStyle_Tree)
+        setupFlickableForList();
+    else
+        setupFlickableForMap();
+    const int previewHeight = createPreviewForNextSteps();
+
+    if (_model && _model->rowCount() > 0) {
+        const double p = m_pixelScaleFactor;
+        const bool list = _mapStyle == KD_MapStyle_Tree;
+        const int rootX = list ? whole((_runsOnTinyScreen ? 4 : 12) * p) - _listIndent : whole(12 * p);
+        const int rootY = whole(12 * p) + previewHeight;
+        if (QQuickItem *root = createRootNode(rootX, rootY)) {
+            root->setVisible(!list);
+            _nextNodeX = rootX;
+            _nextNodeY = rootY;
+            _rootNodeY = rootY + _itemSpacingY + _itemHeight;
+            _nodemap.append(root);
+            QPoint dock;
+            if (_mapStyle == KD_MapStyle_MindMap) {
+                dock = QPoint(rootX + _itemWidth, rootY + _itemHeight / 2);
+                root->setY(root->y() + (_itemHeight - root->height()) / 2);
+            } else if (_mapStyle == KD_MapStyle_WBS) {
+                dock = QPoint(rootX + _itemWidth / 2, rootY + int(root->height()));
+            }
+            beginBuildLookups();
+            prefetchNodeLookups();
+            parseTree(QModelIndex(), root, 0, dock, QString(), 0);
+            endBuildLookups();
+            if (_mapStyle == KD_MapStyle_WBS) {
+                // The root ends centred over the map, and so do the lines
+                // to the first level.
+                const int moved = (_maxX / 2 - _itemWidth / 2) - int(root->x());
+                root->setX(_maxX / 2 - _itemWidth / 2);
+                for (QQuickItem *line : qAsConst(_connectionmap)) {
+                    if (int(line->y()) == dock.y()) {
+                        line->setX(_maxX / 2);
+                        line->setWidth(line->width() - moved);
+                    }
+                }
+            }
+        }
+    }
+
+    _reloadIsRunning = false;
+    if (_mapStyle == KD_MapStyle_MindMap) {
+        _maxY += _itemHeight;
+        _maxX += _itemWidth;
+    }
+    _maxX += whole(24 * m_pixelScaleFactor);
+    _maxY += whole(64 * m_pixelScaleFactor);
+    setMapSizeByMax(_maxX, _maxY, true, true);
+    if (restore)
+        restoreAfterBuild(selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload, scrollX, scrollY,
+                          wasEditing);
+    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+}
+
+// Read-only lists, the built-in lists but the Inbox and the review lists
+// take no drops.
+void AIActionMapWidget::applyDropMode()
+{
+    setOnItem(QStringLiteral("mapContainer"), "swipeActionOngoing_", false);
+    invokeOnItem(QStringLiteral("mapContainer"), _readOnly ? "disableDropMode" : "enableDropMode");
+    if (!_sceneRoot)
+        return;
+    bool target = !_readOnly;
+    if (_currentProjectUID.startsWith(QLatin1String("GLOBAL")) && _currentProjectUID != SpecialLists::GlobalInbox)
+        target = false;
+    if (_currentProjectUID.startsWith(QLatin1String("INTERNAL"))
+        && _currentProjectUID.left(15) != QLatin1String("INTERNAL REVIEW"))
+        target = false;
+    setOnItem(_sceneRoot, "isValidDropTarget", true);
+    if (!target)
+        setOnItem(_sceneRoot, "isValidDropTarget", false);
+}
+
+void AIActionMapWidget::applyFilterBar()
+{
+    QQuickItem *bar = itemWithName(QStringLiteral("mapFilterBar"));
+    if (!bar)
+        return;
+    const QString listUID = _model ? _model->currentProjectUID() : QString();
+    const bool search = searchIsActive();
+    if (!search && listUID == SpecialLists::InternalReviewDuration) {
+        setOnItem(bar, "sideBarButtonType", 1);
+        reloadDurationBarCounters();
+        invokeOnItem(bar, "showFilterBar", {_reviewByDurationPreSelection, false});
+    } else if (!search
+               && (listUID == SpecialLists::InternalReviewNextSteps || listUID == SpecialLists::InternalReviewSomeday)) {
+        setOnItem(bar, "sideBarButtonType", 0);
+        reloadCalendarBarCounters();
+        if (_pickerbarCalendarDTS.size() >= 10) {
+            invokeOnItem(bar, "expandFilterBar", {false, _pickerbarCalendarDTS});
+        } else {
+            if (listUID == SpecialLists::InternalReviewSomeday)
+                _reviewPreSelection = 0;
+            invokeOnItem(bar, "showFilterBar", {_reviewPreSelection, true});
+        }
+    } else {
+        invokeOnItem(bar, "hideFilterBar");
+    }
+}
+
+// The preview's height, 0 without one.
+int AIActionMapWidget::createPreviewForNextSteps()
+{
+    if (!_model || searchIsActive() || _model->currentProjectUID() != SpecialLists::InternalReviewNextSteps)
+        return 0;
+    setOnItem(QStringLiteral("mapContainer"), "documentPixelScaleFactor", m_pixelScaleFactor * _scaleFactor);
+    const QDateTime from = _model->fromDateTime();
+    const QDateTime till = _model->tillDateTime();
+    const qint64 days = from.isValid() && till.isValid() ? from.daysTo(till) : -1;
+    if (days < 0 || days > 1)
+        return 0;
+    _calendarPreviewItem = createOSCalendarPreview(from, till);
+    return _calendarPreviewItem ? int(_calendarPreviewItem->height()) : 0;
+}
+
+QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
+{
+    const QString listUID = _model->currentProjectUID();
+    const QModelIndex root;
+    switch (_model->currentLoadflag()) {
+    case ActionModel::LoadByProjectUID:
+    case ActionModel::LoadBySharedProjectUID:
+        return createMapNode(root, kSectionHeader, listUID, QStringLiteral("I"),
+                             _model->getProjectNameForProjectUID(listUID, false), x, y);
+    case ActionModel::LoadByContextUID:
+        return createMapNode(root, kSectionHeader, listUID, QStringLiteral("C"),
+                             _model->getContextNameForContextUID(listUID), x, y);
+    default:
+        return createMapNode(root, QStringLiteral("puid"), QStringLiteral("puid"), QStringLiteral("I"),
+                             QStringLiteral("ROOT"), x, y);
+    }
+}
+
+// The per-task look-ups of every row the walk will build, in a few
+// statements instead of a few per row.
+void AIActionMapWidget::prefetchNodeLookups()
+{
+    if (!m_buildLookups)
+        return;
+    QStringList uids;
+    collectBuiltTaskUIDs(QModelIndex(), uids);
+    m_buildLookups->prefetchTasks(uids);
+}
+
+void AIActionMapWidget::collectBuiltTaskUIDs(const QModelIndex &parent, QStringList &uids) const
+{
+    for (int row = 0; row < _model->rowCount(parent); ++row) {
+        const QModelIndex index = _model->index(row, 0, parent);
+        if (!index.isValid())
+            break;
+        const QString uid = cell(index, ActionModel::UIDColumn);
+        if (cell(index, ActionModel::TypeColumn).isEmpty())
+            uids << uid;
+        if (childrenAreBuilt(index, uid, cell(index, ActionModel::ProjectUIDColumn)))
+            collectBuiltTaskUIDs(index, uids);
+    }
+}
+
+// Whether the walk goes below the row: not in the panel and lane styles,
+// not into a collapsed row, not into Recently Completed in the diagrams.
+bool AIActionMapWidget::childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const
+{
+    if (_mapStyle != KD_MapStyle_MindMap && _mapStyle != KD_MapStyle_WBS && _mapStyle != KD_MapStyle_Tree)
+        return false;
+    if ((_mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS)
+        && uid == SpecialLists::InternalRecentlyCompleted)
+        return false;
+    return index.model()->hasChildren(index) && !_collapsedItems.contains(uid + QLatin1Char(';') + projectUID);
+}
+
+void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level, QPoint dock,
+                                  const QString &panelUID, int loadflag)
+{
+    ++level;
+    const QAbstractItemModel *model = parentIndex.isValid() ? parentIndex.model() : _model.data();
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(parentIndex); ++row) {
+        const QModelIndex index = model->index(row, 0, parentIndex);
+        if (!index.isValid())
+            break;
+        const QString title = cell(index, ActionModel::NameColumn);
+        const QString type = cell(index, ActionModel::TypeColumn);
+        const QString uid = cell(index, ActionModel::UIDColumn);
+        const QString projectUID = cell(index, ActionModel::ProjectUIDColumn);
+        const bool diagram = _mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS;
+        if (_mapStyle == KD_MapStyle_Gantt || (diagram && uid == SpecialLists::InternalRecentlyCompleted))
+            continue;
+
+        QPoint at(1, _nextNodeY);
+        if (_mapStyle == KD_MapStyle_MindMap) {
+            at.setX((_itemSpacingX + _itemWidth) * level);
+        } else if (_mapStyle == KD_MapStyle_WBS) {
+            if (level == 1) {
+                _nextNodeY = int((_rootNodeY - _itemHeight) * (m_pixelScaleFactor - 1) + _rootNodeY);
+                at = QPoint(_nextNodeX, _nextNodeY);
+            } else {
+                at.setX(int(parentNode->x()) + _wbsIndent);
+            }
+        } else if (_mapStyle == KD_MapStyle_Tree) {
+            at.setX(int(parentNode->x()) + _listIndent);
+        }
+        QQuickItem *node = createMapNode(index, uid, projectUID, type, title, at.x(), at.y());
+        if (!node)
+            continue;
+        _nodemap.append(node);
+        setOnItem(node, "_itemIsSectionHeader", !type.isEmpty());
+        setOnItem(node, "_itemLevel", level);
+
+        const bool buildsChildren = childrenAreBuilt(index, uid, projectUID);
+        QPoint childDock;
+        placeTaskmapNode(node, parentNode, level, dock, childDock, buildsChildren, panelUID, loadflag);
+        if (!diagram && _mapStyle != KD_MapStyle_Tree)
+            continue;
+        if (!model->hasChildren(index))
+            continue;
+        setOnItem(node, "itemHasChildren", true);
+        setOnItem(node, "itemIsCollapsed", !buildsChildren);
+        if (buildsChildren)
+            parseTree(index, node, level, childDock, panelUID, loadflag);
+    }
+}
+
+// The style's finish of a node just made: its line, the cursors, the
+// extent and where its children's lines start.
+void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock,
+                                         QPoint &childDock, bool buildsChildren, const QString &panelUID,
+                                         int loadflag)
+{
+    const double p = m_pixelScaleFactor;
+    const int x = int(node->x());
+    const int y = int(node->y());
+    const int height = int(node->height());
+    switch (_mapStyle) {
+    case KD_MapStyle_MindMap:
+        node->setY(y + (_itemHeight - height) / 2);
+        appendConnection(createMapConnection(dock.x(), dock.y(), x, _nextNodeY + _itemHeight / 2, 0));
+        _maxY = qMax(_maxY, _nextNodeY);
+        _maxX = qMax(_maxX, x);
+        childDock = QPoint(x + _itemWidth, _nextNodeY + _itemHeight / 2);
+        if (!buildsChildren)
+            _nextNodeY += _itemHeight + int(p * _itemSpacingY);
+        break;
+    case KD_MapStyle_WBS:
+        if (level == 1)
+            appendConnection(createMapConnection(dock.x(), dock.y(), x + _itemWidth / 2, y, 1));
+        else
+            appendConnection(createMapConnection(dock.x(), dock.y(), x, y + _itemHeight / 2, 2));
+        // A child ends exactly where its parent's column would end: the
+        // next column still keeps its distance.
+        _nextNodeX = qMax(_nextNodeX, x + _itemWidth + _wbsIndent);
+        _nextNodeY += _itemHeight + int(p * _wbsRowSpacing);
+        _maxY = qMax(_maxY, _nextNodeY);
+        _maxX = qMax(_maxX, _nextNodeX);
+        childDock = QPoint(x + int(16 * p), y + height);
+        break;
+    case KD_MapStyle_Tree:
+        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
+        if (x + _itemWidth > _nextNodeX)
+            _nextNodeX = x + _itemWidth + _listIndent;
+        _nextNodeY += _listRowSpacing + height;
+        _maxY = qMax(_maxY, _nextNodeY);
+        _maxX = qMax(_maxX, _nextNodeX);
+        childDock = QPoint(x + _listIndent / 2, y + _itemHeight);
+        break;
+    case KD_MapStyle_Dashboard:
+    case KD_MapStyle_Eisenhower:
+        setOnItem(node, "isPartOfDashboard", true);
+        setOnItem(node, "panelUID", panelUID);
+        setOnItem(node, "loadflag", loadflag);
+        placeInContainer(node, parentNode);
+        node->setX(p);
+        _panelMaxNodeHeight = qMax(_panelMaxNodeHeight, height);
+        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
+        _nextNodeY += height + 1;
+        break;
+    case KD_MapStyle_KANBAN:
+        placeInContainer(node, parentNode);
+        node->setWidth(_laneWidth - 28 * p);
+        node->setX(p);
+        loadThumbnailForTaskUIDInNode(node->property("itemUID").toString(), node);
+        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
+        _nextNodeY += height + 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void AIActionMapWidget::restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing)
+{
+    QQuickItem *node = uid.isEmpty() ? nullptr : nodeForUID(uid);
+    // A uid without a node leaves nothing selected.
+    if (_selectionModel)
+        _selectionModel->clear();
+    if (node) {
+        invokeOnItem(node, "select", {false});
+        const QModelIndex index = _model->indexForUID(uid);
+        if (_selectionModel) {
+            const auto flags = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
+            _selectionModel->select(index, flags);
+            _selectionModel->setCurrentIndex(index, flags);
+        }
+        emit selectionChanged(index);
+    }
+    if (QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"))) {
+        if (scrollView->width() < _maxX)
+            invokeOnItem(scrollView, "mapSetX", {scrollX});
+        if (scrollView->height() < _maxY)
+            invokeOnItem(scrollView, "mapSetY", {scrollY});
+    }
+    if (node)
+        ensureVisible(node);
+    setFocus();
+    if (node && wasEditing)
+        edit();
+}
+
+void AIActionMapWidget::initScopeBar(const QString &searchText)
+{
+    Q_UNUSED(searchText)
+}
+
+void AIActionMapWidget::updateInboxCounter()
+{
+}
+
+void AIActionMapWidget::reloadDurationBarCounters()
+{
+}
+
+void AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter)
+{
+    Q_UNUSED(node)
+    Q_UNUSED(pillArea)
+    Q_UNUSED(roleFilter)
+}
+
+void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node)
+{
+    Q_UNUSED(uid)
+    Q_UNUSED(node)
+}

@@ -1,0 +1,220 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "views/map/mapmeasures.h"
+
+#include <QQuickItem>
+
+// The size of the map container per style, the stretching of list rows to
+// it and the insets of the map area.
+
+namespace {
+const int kRowGap = 22;
+
+double number(const QQuickItem *item, const char *property)
+{
+    return item ? item->property(property).toDouble() : 0.0;
+}
+}
+
+int AIActionMapWidget::sideMargin() const
+{
+    return MapMeasures::wholePart((_runsOnTinyScreen ? 4 : 12) * m_pixelScaleFactor);
+}
+
+void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
+{
+    if (_startupPrepIsRunning)
+        return;
+    QQuickItem *container = itemWithName(QStringLiteral("mapContainer"));
+    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    if (!container || !scrollView)
+        return;
+    const int gap = MapMeasures::wholePart(32 * m_pixelScaleFactor);
+    switch (_mapStyle) {
+    case KD_MapStyle_Tree:
+        sizeListMap(container, scrollView, maxX, maxY, forceXAdjust, forceYAdjust);
+        return;
+    case KD_MapStyle_Dashboard:
+        setOnItem(scrollView, "__readjustingSize", true);
+        if (forceYAdjust)
+            container->setHeight(maxY);
+        adjustDashboardPanelSize(_panelMaxNodeHeight);
+        container->setWidth(maxX);
+        container->setHeight(maxY);
+        setOnItem(scrollView, "__readjustingSize", false);
+        return;
+    case KD_MapStyle_Eisenhower:
+        container->setWidth(scrollView->width());
+        container->setHeight(scrollView->height());
+        adjustMatrixPanelSize(int(scrollView->width()), int(scrollView->height()));
+        return;
+    case KD_MapStyle_KANBAN:
+        sizeKanbanMap(container, scrollView, maxX, maxY, forceYAdjust);
+        return;
+    default:
+        if (maxX < number(scrollView, "viewportWidth"))
+            maxX = int(number(scrollView, "viewportWidth")) - gap;
+        if (maxY < number(scrollView, "viewportHeight"))
+            maxY = int(number(scrollView, "viewportHeight")) - gap;
+        container->setWidth(maxX);
+        container->setHeight(maxY);
+        return;
+    }
+}
+
+// The list fills the viewport's width and at least its height.
+void AIActionMapWidget::sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY,
+                                    bool forceXAdjust, bool forceYAdjust)
+{
+    if (maxY < 0 || !_sceneRoot)
+        return;
+    setOnItem(scrollView, "__readjustingSize", true);
+    if (forceYAdjust)
+        container->setHeight(maxY);
+    if (forceXAdjust)
+        container->setWidth(maxX);
+    const int width = int(number(scrollView, "viewportWidth") - sideMargin());
+    const int viewportHeight = int(number(scrollView, "viewportHeight"));
+    const int height = maxY > viewportHeight ? maxY : viewportHeight - int(number(_sceneRoot, "actionBarHeight"));
+    if (height != viewportHeight)
+        container->setHeight(height);
+    container->setWidth(width - kRowGap * m_pixelScaleFactor);
+    if (_maxX != width || forceXAdjust) {
+        _maxX = width;
+        adjustNodemapToWidth(width);
+    }
+    setOnItem(scrollView, "__readjustingSize", false);
+}
+
+// Lanes are clipped to the usable height and scroll inside; a change of
+// width alone leaves their heights.
+void AIActionMapWidget::sizeKanbanMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY,
+                                      bool forceYAdjust)
+{
+    const int gap = MapMeasures::wholePart(32 * m_pixelScaleFactor);
+    if (maxX < number(scrollView, "viewportWidth"))
+        maxX = int(number(scrollView, "viewportWidth")) - gap;
+    if (maxY < number(scrollView, "viewportHeight"))
+        maxY = int(number(scrollView, "viewportHeight")) - gap;
+    const int outer = int(scrollView->height());
+    const int usable = outer - gap;
+    if (outer != _maxY || forceYAdjust) {
+        _maxY = outer;
+        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+            if (!lane)
+                continue;
+            const double content = qMax(number(lane, "laneContentHeight"), number(lane, "laneMaxHeight"));
+            lane->setHeight(qMin(content, double(usable)));
+        }
+    }
+    container->setWidth(maxX);
+    container->setHeight(qMin(usable, maxY));
+}
+
+void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
+{
+    if (_startupPrepIsRunning)
+        return;
+    closeAllPickers(nullptr, false);
+    if (maxXOverride >= 0)
+        _maxX = maxXOverride;
+    if (maxYOverride >= 0)
+        _maxY = maxYOverride;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_adjustMapSizeToMax);
+}
+
+void AIActionMapWidget::_adjustMapSizeToMax()
+{
+    setMapSizeByMax(_maxX, _maxY, false, false);
+}
+
+void AIActionMapWidget::stretchNode(QQuickItem *node, int width, double containerWidth)
+{
+    if (!node)
+        return;
+    const double stretched = width - node->x();
+    if (node->width() != stretched)
+        node->setWidth(stretched);
+    setOnItem(node, "_itemContainerWidth", containerWidth);
+}
+
+void AIActionMapWidget::adjustNodemapToWidth(int width)
+{
+    if (width == -1)
+        width = _maxX;
+    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    const double containerWidth = scrollView ? scrollView->width() : _maxX + kRowGap;
+    if (_calendarPreviewItem)
+        _calendarPreviewItem->setWidth(containerWidth);
+    for (QQuickItem *node : qAsConst(_nodemap))
+        stretchNode(node, width, containerWidth);
+}
+
+// Diagram nodes and kanban cards keep their own width.
+void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
+{
+    if (!nod || _mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS || _mapStyle == KD_MapStyle_KANBAN)
+        return;
+    if (width == -1)
+        width = _maxX;
+    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    stretchNode(nod, width, scrollView ? scrollView->width() : _maxX + kRowGap);
+}
+
+void AIActionMapWidget::adjustNodemapByImplicitHeight()
+{
+    if (_mapStyle != KD_MapStyle_Tree)
+        return;
+    int y = int((_calendarPreviewItem ? _calendarPreviewItem->height() : 0) + 12 * m_pixelScaleFactor);
+    for (int i = 1; i < _nodemap.size(); ++i) {
+        QQuickItem *node = _nodemap.at(i);
+        if (!node)
+            continue;
+        node->setY(y);
+        y += int(node->height()) + _listRowSpacing;
+    }
+    setMapSizeByMax(_maxX, y, true, true);
+}
+
+void AIActionMapWidget::scrollBarMoved(int value)
+{
+    Q_UNUSED(value)
+    closeAllPickers(nullptr, true);
+    hideContextMenu();
+}
+
+void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)
+{
+    Q_UNUSED(pinchCenterX)
+    Q_UNUSED(pinchCenterY)
+}
+
+void AIActionMapWidget::closeAllPickers(QQuickItem *except, bool withContextMenu)
+{
+    Q_UNUSED(except)
+    Q_UNUSED(withContextMenu)
+    saveCachedUpdate();
+}
+
+int AIActionMapWidget::leftMapInset() const
+{
+    const QQuickItem *background = itemWithName(QStringLiteral("mapBackground"));
+    return background ? int(background->x()) : 0;
+}
+
+int AIActionMapWidget::topMapInset() const
+{
+    const QQuickItem *ribbon = itemWithName(QStringLiteral("mapExtRibbonBar"));
+    return ribbon && ribbon->isVisible() ? int(ribbon->height()) : 0;
+}
+
+void AIActionMapWidget::adjustDashboardPanelSize(int maxNodeHeight)
+{
+    Q_UNUSED(maxNodeHeight)
+}
+
+void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
+{
+    Q_UNUSED(width)
+    Q_UNUSED(height)
+}

@@ -1,0 +1,209 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "views/map/nodescan.h"
+
+#include <QQuickItem>
+
+// Finding node items by place, row or uid, and scrolling the map (and a
+// kanban lane) so that a node shows.
+
+namespace {
+const QString kScrollView = QStringLiteral("mapScrollView");
+
+int numberOf(const QVariant &value)
+{
+    return int(value.toDouble());
+}
+
+QVector<NodeScan::Box> boxesOf(const QList<QQuickItem *> &nodes, const QQuickItem *ignoreNode)
+{
+    QVector<NodeScan::Box> boxes;
+    boxes.reserve(nodes.size());
+    for (const QQuickItem *node : nodes) {
+        NodeScan::Box box;
+        box.skip = !node || node == ignoreNode;
+        if (node) {
+            box.x = node->x();
+            box.y = node->y();
+            box.width = node->width();
+            box.height = node->height();
+        }
+        boxes << box;
+    }
+    return boxes;
+}
+
+bool sameRow(const QModelIndex &a, const QModelIndex &b)
+{
+    return a.isValid() && a.parent() == b.parent() && a.row() == b.row();
+}
+
+QModelIndex modelIndexOf(const QObject *node)
+{
+    return node ? node->property("itemModelIndex").value<QModelIndex>() : QModelIndex();
+}
+}
+
+QPoint AIActionMapWidget::adjustPointByScrollPosition(QPoint pos) const
+{
+    QQuickItem *scrollView = itemWithName(kScrollView);
+    if (!scrollView)
+        return pos;
+    return pos
+        + QPoint(numberOf(invokeOnItem(scrollView, "mapX")), numberOf(invokeOnItem(scrollView, "mapY")));
+}
+
+QPoint AIActionMapWidget::displaced(QPoint pos, bool adjustScrollViewDisplacement) const
+{
+    return adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
+}
+
+// The hidden root of the list is no answer.
+int AIActionMapWidget::firstScannedNode() const
+{
+    return _mapStyle == KD_MapStyle_Tree ? 1 : 0;
+}
+
+void AIActionMapWidget::centerOn(int x, int y)
+{
+    QQuickItem *scrollView = itemWithName(kScrollView);
+    if (!scrollView || !_sceneRoot)
+        return;
+    const int mapWidth = numberOf(invokeOnItem(scrollView, "mapWidth"));
+    const int mapHeight = numberOf(invokeOnItem(scrollView, "mapHeight"));
+    invokeOnItem(scrollView, "mapSetX", {NodeScan::centred(x, int(_sceneRoot->width()), mapWidth)});
+    invokeOnItem(scrollView, "mapSetY", {NodeScan::centred(y, int(_sceneRoot->height()), mapHeight)});
+}
+
+void AIActionMapWidget::cornerOn(int x, int y)
+{
+    QQuickItem *scrollView = itemWithName(kScrollView);
+    if (!scrollView)
+        return;
+    invokeOnItem(scrollView, "mapSetX", {x});
+    invokeOnItem(scrollView, "mapSetY", {y});
+}
+
+void AIActionMapWidget::ensureVisible(QQuickItem *node)
+{
+    QQuickItem *scrollView = itemWithName(kScrollView);
+    if (!node || !scrollView)
+        return;
+    int x = int(node->x());
+    int y = int(node->y());
+    const int w = int(node->width());
+    const int h = int(node->height());
+    // A card scrolls inside its lane; the map only has to show the lane.
+    QObject *lane = _mapStyle == KD_MapStyle_KANBAN ? node->parent() : nullptr;
+    if (lane) {
+        const int laneY = numberOf(lane->property("kanbanSwimLaneContentY"));
+        const int visible = numberOf(lane->property("kanbanSwimLaneContentVisibleHeight"));
+        if (y + h > laneY + visible)
+            lane->setProperty("kanbanSwimLaneContentY", y + h - visible + 100);
+        x = numberOf(lane->property("kanbanSwimLaneX"));
+        y = 0;
+    }
+    const int mapX = numberOf(invokeOnItem(scrollView, "mapX"));
+    const int mapY = numberOf(invokeOnItem(scrollView, "mapY"));
+    const int mapWidth = numberOf(invokeOnItem(scrollView, "mapWidth"));
+    const int mapHeight = numberOf(invokeOnItem(scrollView, "mapHeight"));
+    const int viewWidth = numberOf(scrollView->property("viewportWidth"));
+    const int viewHeight = numberOf(scrollView->property("viewportHeight"));
+    int target = 0;
+    if (_mapStyle != KD_MapStyle_Tree && NodeScan::scrollTarget(x, w, mapX, viewWidth, mapWidth, target))
+        invokeOnItem(scrollView, "mapSetX", {target});
+    if (NodeScan::scrollTarget(y, h, mapY, viewHeight, mapHeight, target))
+        invokeOnItem(scrollView, "mapSetY", {target});
+}
+
+QQuickItem *AIActionMapWidget::nodeAtPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const
+{
+    const int found = NodeScan::at(boxesOf(_nodemap, ignoreNode), firstScannedNode(),
+                                   displaced(pos, adjustScrollViewDisplacement));
+    return found < 0 ? nullptr : _nodemap.at(found);
+}
+
+QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement,
+                                            QQuickItem *ignoreNode) const
+{
+    const int found = NodeScan::above(boxesOf(_nodemap, ignoreNode), firstScannedNode(),
+                                      displaced(pos, adjustScrollViewDisplacement), _listRowSpacing);
+    return found < 0 ? nullptr : _nodemap.at(found);
+}
+
+QQuickItem *AIActionMapWidget::nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement,
+                                            QQuickItem *ignoreNode) const
+{
+    const int found = NodeScan::below(boxesOf(_nodemap, ignoreNode), firstScannedNode(),
+                                      displaced(pos, adjustScrollViewDisplacement), _listRowSpacing);
+    return found < 0 ? nullptr : _nodemap.at(found);
+}
+
+QList<QQuickItem *> AIActionMapWidget::nodesBetween(QPoint topPos, QPoint bottomPos,
+                                                    bool adjustScrollViewDisplacement) const
+{
+    QList<QQuickItem *> nodes;
+    const QVector<int> found
+        = NodeScan::between(boxesOf(_nodemap, nullptr), firstScannedNode(),
+                            displaced(topPos, adjustScrollViewDisplacement),
+                            displaced(bottomPos, adjustScrollViewDisplacement));
+    for (int i : found)
+        nodes << _nodemap.at(i);
+    return nodes;
+}
+
+// The cards of every lane, lane by lane.
+QList<QQuickItem *> AIActionMapWidget::laneCards() const
+{
+    QList<QQuickItem *> cards;
+    for (QQuickItem *lane : _kanbanswimlanemap) {
+        const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
+        if (content)
+            cards << content->childItems();
+    }
+    return cards;
+}
+
+QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const
+{
+    if (!index.isValid())
+        return nullptr;
+    if (_mapStyle == KD_MapStyle_KANBAN) {
+        for (QQuickItem *card : laneCards()) {
+            const QModelIndex shown = modelIndexOf(card);
+            if (shown.model() == index.model() && sameRow(shown, index))
+                return card;
+        }
+        return nullptr;
+    }
+    const bool panels = _mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower;
+    for (QQuickItem *node : _nodemap) {
+        if (!node)
+            continue;
+        if (panels
+            && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
+            continue;
+        if (sameRow(modelIndexOf(node), index))
+            return node;
+    }
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
+{
+    const QList<QQuickItem *> nodes = _mapStyle == KD_MapStyle_KANBAN ? laneCards() : _nodemap;
+    for (QQuickItem *node : nodes) {
+        if (node && node->property("itemUID").toString() == uid)
+            return node;
+    }
+    return nullptr;
+}
+
+QModelIndex AIActionMapWidget::indexAt(QPoint pos) const
+{
+    const QQuickItem *node = nodeAtPos(pos, false, nullptr);
+    if (!node || !_model)
+        return QModelIndex();
+    return _model->indexForUID(node->property("itemUID").toString(), node->property("itemProjectUID").toString());
+}

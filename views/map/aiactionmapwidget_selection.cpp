@@ -1,0 +1,436 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QWidget>
+
+// Which rows are selected and which one is current, in the home the style
+// keeps them in, and the nodes and side bar told about it.
+
+namespace {
+const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+const auto kPlain = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
+const auto kRangeMember = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+const auto kToggle = QItemSelectionModel::Toggle | QItemSelectionModel::Rows;
+
+// One display pass at a time in the process; requests during a pass fold
+// into one more.
+bool syncRunning = false;
+bool syncAgain = false;
+
+QModelIndex modelIndexOf(const QObject *node)
+{
+    return node ? node->property("itemModelIndex").value<QModelIndex>() : QModelIndex();
+}
+
+void selectAndMakeCurrent(QItemSelectionModel *selection, const QModelIndex &index)
+{
+    selection->select(index, kPlain);
+    selection->setCurrentIndex(index, kPlain);
+}
+}
+
+QString AIActionMapWidget::uidOf(const QModelIndex &index)
+{
+    return index.isValid() ? index.sibling(index.row(), ActionModel::UIDColumn).data().toString() : QString();
+}
+
+bool AIActionMapWidget::usesPanelSelection() const
+{
+    return _mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower;
+}
+
+// --- panels ---
+
+void AIActionMapWidget::selectPanel(const QString &uid, int loadflag)
+{
+    m_currentPanel = nullptr;
+    if (uid.isEmpty())
+        return;
+    for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
+        if (frame && frame->property("uid").toString() == uid && frame->property("loadflag").toInt() == loadflag) {
+            m_currentPanel = frame;
+            return;
+        }
+    }
+}
+
+QQuickItem *AIActionMapWidget::currentPanel() const
+{
+    return m_currentPanel;
+}
+
+QString AIActionMapWidget::currentPanelUID() const
+{
+    return m_currentPanel ? m_currentPanel->property("uid").toString() : QString();
+}
+
+int AIActionMapWidget::currentPanelLoadFlag() const
+{
+    return m_currentPanel ? m_currentPanel->property("loadflag").toInt() : 0;
+}
+
+ActionModel *AIActionMapWidget::modelForCurrentPanel() const
+{
+    if (usesPanelSelection() && m_currentPanel)
+        return qobject_cast<ActionModel *>(m_currentPanel->property("model").value<QObject *>());
+    return _model;
+}
+
+QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
+{
+    if (usesPanelSelection() && m_currentPanel)
+        return qobject_cast<QItemSelectionModel *>(m_currentPanel->property("selectionModel").value<QObject *>());
+    return _selectionModel;
+}
+
+// --- changing the selection ---
+
+void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
+                                               const QString &panelUID, QQuickItem *panelItem)
+{
+    Q_UNUSED(type)
+    selectionWillChange();
+    const QString uid = uidOf(index);
+    if (_mapStyle == KD_MapStyle_KANBAN) {
+        const QString lane = _model ? _model->getSwimLaneUIDForTaskUID(uid) : QString();
+        _kanbanLastSelectionUID = uid;
+        _kanbanLastSelectionSwimLaneUID = uid.isEmpty() ? QString() : (lane.isEmpty() ? kBacklog : lane);
+        _kanbanLastSelectionIndex = uid.isEmpty() ? QModelIndex() : index;
+        emit selectionChanged(uid.isEmpty() ? QModelIndex() : index);
+        syncDisplayWithSelectionModel();
+        return;
+    }
+    hideContextMenu();
+    closeAllPickers(nullptr, false);
+    if (usesPanelSelection())
+        selectPanel(panelUID, panelItem ? panelItem->property("loadflag").toInt() : 0);
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (!selection) {
+        _lastSelectionUID.clear();
+        emit selectionChanged(QModelIndex());
+        return;
+    }
+    const Qt::KeyboardModifiers held
+        = modifiers == -1 ? QGuiApplication::queryKeyboardModifiers() : Qt::KeyboardModifiers(modifiers);
+    const bool range = held & Qt::ShiftModifier;
+    const bool toggle = held & (Qt::ControlModifier | Qt::AltModifier);
+    if (uid.isEmpty()) {
+        _lastSelectionUID.clear();
+        selection->clear();
+        emit selectionChanged(QModelIndex());
+    } else if (_lastSelectionUID.isEmpty() || (!toggle && !range)) {
+        selection->clear();
+        selectAndMakeCurrent(selection, index);
+        emit selectionChanged(index);
+        _lastSelectionUID = uid;
+    } else if (toggle) {
+        selection->select(index, kToggle);
+        emit selectionChanged(QModelIndex());
+        _lastSelectionUID = uid;
+    } else {
+        QQuickItem *clicked = nodeForIndex(index, QString(), 0);
+        QQuickItem *current = currentItem();
+        if (!clicked || !current)
+            return;
+        const int a = _nodemap.indexOf(clicked);
+        const int b = _nodemap.indexOf(current);
+        for (int i = qMin(a, b); i <= qMax(a, b); ++i)
+            selection->select(modelIndexOf(_nodemap.at(i)), kRangeMember);
+        emit selectionChanged(QModelIndex());
+        _lastSelectionUID = uid;
+    }
+    syncDisplayWithSelectionModel();
+}
+
+void AIActionMapWidget::selectIndex(const QModelIndex &index)
+{
+    selectionWillChange();
+    QItemSelectionModel *selection = nullptr;
+    if (usesPanelSelection())
+        selection = m_currentPanel ? selectionModelForCurrentPanel() : nullptr;
+    else
+        selection = _selectionModel;
+    if (!selection) {
+        _lastSelectionUID.clear();
+        emit selectionChanged(QModelIndex());
+        return;
+    }
+    selectAndMakeCurrent(selection, index);
+    _lastSelectionUID = uidOf(index);
+    syncDisplayWithSelectionModel();
+    emit selectionChanged(index);
+}
+
+void AIActionMapWidget::selectItem(QQuickItem *item)
+{
+    selectIndex(modelIndexOf(item));
+}
+
+void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChange)
+{
+    if (_mapStyle == KD_MapStyle_KANBAN) {
+        const QString lane = _model ? _model->getSwimLaneUIDForTaskUID(uid) : QString();
+        _kanbanLastSelectionUID = uid;
+        _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? kBacklog : lane;
+        syncDisplayWithSelectionModel();
+        return;
+    }
+    if (allowPanelChange && _mapStyle == KD_MapStyle_Eisenhower) {
+        for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
+            auto *model = frame ? qobject_cast<ActionModel *>(frame->property("model").value<QObject *>()) : nullptr;
+            const QModelIndex index = model ? model->indexForUID(uid) : QModelIndex();
+            if (index.isValid()) {
+                selectPanel(frame->property("uid").toString(), frame->property("loadflag").toInt());
+                selectIndex(index);
+                return;
+            }
+        }
+        return;
+    }
+    ActionModel *model = usesPanelSelection() ? modelForCurrentPanel() : _model.data();
+    selectIndex(model && !allowPanelChange ? model->indexForUID(uid) : QModelIndex());
+}
+
+void AIActionMapWidget::selectAll()
+{
+    selectionWillChange();
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (!selection)
+        return;
+    selection->clear();
+    _lastSelectionUID.clear();
+    for (QQuickItem *node : qAsConst(_nodemap)) {
+        const QModelIndex index = modelIndexOf(node);
+        if (!index.isValid())
+            continue;
+        selection->select(index, kRangeMember);
+        _lastSelectionUID = uidOf(index);
+    }
+    syncDisplayWithSelectionModel();
+    hideContextMenu();
+    setFocus();
+}
+
+void AIActionMapWidget::clearSelection()
+{
+    if (_mapStyle == KD_MapStyle_KANBAN) {
+        _kanbanLastSelectionSwimLaneUID.clear();
+        _kanbanLastSelectionUID.clear();
+    } else {
+        if (_selectionModel) {
+            _selectionModel->clearCurrentIndex();
+            _selectionModel->clearSelection();
+            _selectionModel->clear();
+        }
+        _lastSelectionUID.clear();
+    }
+    hideContextMenu();
+}
+
+void AIActionMapWidget::deselectAll(const QString &ignoreUID)
+{
+    Q_UNUSED(ignoreUID)
+    endEdit(true);
+    clearSelection();
+    if (_currentProjectUID == QLatin1String("INTERNAL PROJECT DASHBOARD"))
+        selectPanel(QString(), 0);
+    else
+        emit selectionChanged(QModelIndex());
+    syncDisplayWithSelectionModel();
+}
+
+void AIActionMapWidget::clearFocus()
+{
+    deselectAll(QString());
+}
+
+// The inspector commits its open edits for the row being left.
+void AIActionMapWidget::selectionWillChange()
+{
+    saveCachedUpdate();
+    if (selectionCount() == 1)
+        invokeOnItem(QStringLiteral("mapExtInspector"), "reviewAllDataForChanges");
+}
+
+// --- the current item ---
+
+int AIActionMapWidget::selectionCount() const
+{
+    if (_mapStyle == KD_MapStyle_KANBAN)
+        return _kanbanLastSelectionIndex.isValid() ? 1 : 0;
+    const QItemSelectionModel *selection = usesPanelSelection() ? selectionModelForCurrentPanel() : _selectionModel.data();
+    if (!selection || !selection->hasSelection())
+        return 0;
+    return selection->selectedRows().size();
+}
+
+QModelIndex AIActionMapWidget::currentIndex() const
+{
+    if (_mapStyle == KD_MapStyle_KANBAN)
+        return _kanbanLastSelectionIndex;
+    const QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (!selection || !selection->hasSelection())
+        return QModelIndex();
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid())
+        return current;
+    const QModelIndexList rows = selection->selectedRows();
+    return rows.isEmpty() ? QModelIndex() : rows.first();
+}
+
+QQuickItem *AIActionMapWidget::currentItem() const
+{
+    if (_mapStyle == KD_MapStyle_KANBAN) {
+        if (_kanbanLastSelectionUID.isEmpty() || _kanbanLastSelectionSwimLaneUID.isEmpty())
+            return nullptr;
+        return nodeInSwimLaneForUID(_kanbanLastSelectionSwimLaneUID, _kanbanLastSelectionUID);
+    }
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return nullptr;
+    if (usesPanelSelection())
+        return nodeForIndex(index, currentPanelUID(), currentPanelLoadFlag());
+    return nodeForIndex(index, QString(), 0);
+}
+
+QString AIActionMapWidget::currentUID() const
+{
+    if (_mapStyle == KD_MapStyle_KANBAN)
+        return _kanbanLastSelectionUID;
+    const QQuickItem *item = currentItem();
+    return item ? item->property("itemUID").toString() : QString();
+}
+
+QString AIActionMapWidget::currentTitle() const
+{
+    const QQuickItem *topBar = itemWithName(QStringLiteral("mapExtTopBar"));
+    return topBar ? topBar->property("projectTitle").toString() : QString();
+}
+
+void AIActionMapWidget::currentListNeedsRecount()
+{
+    emit itemCountInListChanged(uidOf(currentIndex()), QString());
+}
+
+void AIActionMapWidget::focusItem(QQuickItem *item)
+{
+    if (item) {
+        selectIndex(modelIndexOf(item));
+        centerOn(int(item->x()), int(item->y()));
+    }
+    setFocus();
+}
+
+// The task area takes the keys only while nothing is selected.
+void AIActionMapWidget::setFocus(int reason)
+{
+    Q_UNUSED(reason)
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        if (QWidget *focused = application->focusWidget())
+            focused->clearFocus();
+    }
+    if (selectionCount() == 0)
+        invokeOnItem(QStringLiteral("mapContainer"), "setFocus");
+}
+
+void AIActionMapWidget::loadKanbanSwimLaneList()
+{
+    _kanbanSwimLaneUIDs.clear();
+    if (_model)
+        _kanbanSwimLaneUIDs = _model->getSwimLaneUIDListForProjectUID(_model->currentProjectUID());
+}
+
+QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &laneUID, const QString &uid) const
+{
+    for (QQuickItem *lane : _kanbanswimlanemap) {
+        if (!lane || lane->property("uid").toString() != laneUID)
+            continue;
+        const QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+        const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
+        for (QQuickItem *card : cards) {
+            if (card->property("itemUID").toString() == uid)
+                return card;
+        }
+    }
+    return nullptr;
+}
+
+// --- showing the selection ---
+
+void AIActionMapWidget::syncDisplayWithSelectionModel()
+{
+    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+}
+
+void AIActionMapWidget::_syncDisplayWithSelectionModel()
+{
+    if (syncRunning) {
+        syncAgain = true;
+        return;
+    }
+    syncRunning = true;
+    syncAgain = false;
+    int count = 0;
+    if (_mapStyle != KD_MapStyle_KANBAN) {
+        count = selectionCount();
+        if (usesPanelSelection() && !selectionModelForCurrentPanel()) {
+            syncRunning = false;
+            syncAgain = false;
+            return;
+        }
+    }
+    applyNodeSelection(count);
+    invokeOnItem(QStringLiteral("mapSideBarRight"), "setSelectionCount", {count, _readOnly});
+    // Not built yet: the inspector's autohide and the multi-selection drag.
+    const bool again = syncAgain;
+    syncRunning = false;
+    if (again)
+        syncDisplayWithSelectionModel();
+}
+
+// Tells each node whether it is selected; count is what the side bar shows.
+void AIActionMapWidget::applyNodeSelection(int &count)
+{
+    if (_mapStyle == KD_MapStyle_KANBAN) {
+        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+            const QString laneUID = lane ? lane->property("uid").toString() : QString();
+            const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
+            const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
+            for (QQuickItem *card : cards) {
+                if (card->property("itemUID").toString() == _kanbanLastSelectionUID
+                    && laneUID == _kanbanLastSelectionSwimLaneUID) {
+                    _kanbanLastSelectionIndex = modelIndexOf(card);
+                    invokeOnItem(card, "select", {false});
+                    ++count;
+                } else {
+                    invokeOnItem(card, "deselect");
+                }
+            }
+        }
+        return;
+    }
+    const bool multi = count > 1;
+    const QItemSelectionModel *panelSelection = usesPanelSelection() ? selectionModelForCurrentPanel() : nullptr;
+    for (QQuickItem *node : qAsConst(_nodemap)) {
+        if (!node || !node->property("itemType").toString().isEmpty())
+            continue;
+        const QModelIndex shown = modelIndexOf(node);
+        bool selected = false;
+        if (panelSelection) {
+            selected = panelSelection->currentIndex() == shown;
+            if (selected)
+                count = 1;
+        } else {
+            selected = _selectionModel && shown.isValid() && _selectionModel->isSelected(shown);
+        }
+        if (selected)
+            invokeOnItem(node, "select", {multi});
+        else if (node->property("isSelected").toBool())
+            invokeOnItem(node, "deselect");
+    }
+}
