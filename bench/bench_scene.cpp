@@ -2,8 +2,11 @@
 // and loading 2,000 nodes on the stub documents of the scene tests, with
 // the compiled documents and the per-build look-ups cold (a new engine and
 // nothing remembered) and warm (the same engine, a build cache filled by an
-// earlier pass). A 2,000-row rebuild has a budget of 500 ms in all; the
-// node items are only part of it.
+// earlier pass). Then whole rebuilds of the task map (reloadTaskmap) of the
+// Everything list capped at its row limit, in the list and work breakdown
+// styles, and a collapse and a Shift-click range in the 10,000-row list.
+// Budgets: a 2,000-row rebuild under 500 ms; collapse and range under
+// 100 ms.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
@@ -15,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -26,13 +30,28 @@ bool fill(QSqlDatabase db)
     return HeavyUserDatabase::generate(db, kSeed);
 }
 
+std::unique_ptr<ActionModel> everythingModel(int limitRows)
+{
+    return std::make_unique<ActionModel>(
+        BenchDatabase::master(QStringLiteral("scene.sqlite"), fill), QStringLiteral("INTERNAL REVIEW EVERYTHING"),
+        ActionModel::LoadForDashboardPanel, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0,
+        99, 3, 7, -1, -1, 0, false, QString(), limitRows, QMap<QString, int>(), 0);
+}
+
 // The Everything list of open tasks; its first rows in tree order.
 ActionModel *everything()
 {
-    static std::unique_ptr<ActionModel> model = std::make_unique<ActionModel>(
-        BenchDatabase::master(QStringLiteral("scene.sqlite"), fill), QStringLiteral("INTERNAL REVIEW EVERYTHING"),
-        ActionModel::LoadForDashboardPanel, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0,
-        99, 3, 7, -1, -1, 0, false, QString(), -1, QMap<QString, int>(), 0);
+    static std::unique_ptr<ActionModel> model = everythingModel(-1);
+    return model.get();
+}
+
+// The Everything list capped at limit rows, one model per limit.
+ActionModel *everythingCapped(int limit)
+{
+    static std::map<int, std::unique_ptr<ActionModel>> models;
+    std::unique_ptr<ActionModel> &model = models[limit];
+    if (!model)
+        model = everythingModel(limit);
     return model.get();
 }
 
@@ -65,7 +84,7 @@ void makeNodes(AIActionMapWidget &controller)
     }
 }
 
-std::unique_ptr<SceneStage> newStage(int style)
+std::unique_ptr<SceneStage> newStage(int style, ActionModel *model = nullptr)
 {
     auto stage = std::make_unique<SceneStage>();
     if (!stage->load().isEmpty())
@@ -74,7 +93,8 @@ std::unique_ptr<SceneStage> newStage(int style)
     controller.setMapStyle(AIActionMapWidget::KD_MapStyles(style), false);
     controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2);
     controller.setReadOnly(false);
-    controller.setModel(everything());
+    controller.setModel(model ? model : everything());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return stage;
 }
 
@@ -117,9 +137,88 @@ void BM_SceneNodesWarm(benchmark::State &state)
     state.counters["nodes"] = benchRows().size();
 }
 
+// A whole rebuild: reset, build, size and restore, as a reload does.
+void BM_ReloadTaskmap(benchmark::State &state)
+{
+    ActionModel *model = everythingCapped(int(state.range(0)));
+    std::unique_ptr<SceneStage> stage = newStage(int(state.range(1)), model);
+    AIActionMapWidget &controller = *stage->controller;
+    for (auto _ : state) {
+        controller.reloadTaskmap(true);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = model->getItemsUIDListForModel().size();
+    state.counters["nodes"] = controller.nodes().size();
+}
+
+// The first list row with subtasks shown below it.
+QQuickItem *firstParentRow(const AIActionMapWidget &controller)
+{
+    for (QQuickItem *node : controller.nodes()) {
+        if (node->property("itemHasChildren").toBool() && !node->property("itemIsCollapsed").toBool()
+            && !node->property("itemUID").toString().startsWith(QLatin1String("INTERNAL")))
+            return node;
+    }
+    return nullptr;
+}
+
+void BM_CollapseInLargeList(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = newStage(AIActionMapWidget::KD_MapStyle_Tree, everythingCapped(10000));
+    AIActionMapWidget &controller = *stage->controller;
+    int removed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller.itemsCollapseReset();
+        controller.reloadTaskmap(false);
+        QQuickItem *parent = firstParentRow(controller);
+        if (!parent) {
+            state.SkipWithError("no row with subtasks");
+            break;
+        }
+        const QString uid = parent->property("itemUID").toString();
+        const QString project = parent->property("itemProjectUID").toString();
+        const int before = controller.nodes().size();
+        state.ResumeTiming();
+        controller.collapseItem(uid, project);
+        state.PauseTiming();
+        removed = before - controller.nodes().size();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = controller.nodes().size();
+    state.counters["removed"] = removed;
+}
+
+void BM_ShiftClickRangeInLargeList(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = newStage(AIActionMapWidget::KD_MapStyle_Tree, everythingCapped(10000));
+    AIActionMapWidget &controller = *stage->controller;
+    const QList<QQuickItem *> nodes = controller.nodes();
+    const QModelIndex first = nodes.value(1)->property("itemModelIndex").value<QModelIndex>();
+    const QModelIndex last = nodes.last()->property("itemModelIndex").value<QModelIndex>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller.deselectAll();
+        controller.changeSelectionByIndex(QString(), first, 0);
+        state.ResumeTiming();
+        controller.changeSelectionByIndex(QString(), last, int(Qt::ShiftModifier));
+    }
+    state.counters["selected"] = controller.selectionCount();
+}
+
 // Styles: 2 the list row, 1 the diagram node, 4 the kanban card.
 BENCHMARK(BM_SceneNodesCold)->Arg(2)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SceneNodesWarm)->Arg(2)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+// Row limits by style: 2 list, 1 work breakdown.
+BENCHMARK(BM_ReloadTaskmap)
+    ->ArgsProduct({{1000, 2000, 5000, 10000}, {2, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_CollapseInLargeList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ShiftClickRangeInLargeList)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 int main(int argc, char **argv)
