@@ -1,0 +1,64 @@
+#include "views/richtextformat.h"
+
+#include "platform/dialogservice.h"
+#include "platform/urlopener.h"
+#include "views/viewclock.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QUrl>
+
+namespace {
+bool opensWithoutAsking(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("mailto");
+}
+
+// The format the HTML reader gives an <a href> element.
+QTextCharFormat anchorFormat(const QString &link)
+{
+    QTextCharFormat format;
+    format.setAnchor(true);
+    format.setAnchorHref(link);
+    format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    format.setForeground(QGuiApplication::palette().link());
+    return format;
+}
+}
+
+bool RichTextFormat::isBold(const QTextCharFormat &format)
+{
+    return format.fontWeight() == BoldWeight;
+}
+
+QString RichTextFormat::dateText()
+{
+    return QLocale().toString(ViewClock::currentDateTime(), QLocale::ShortFormat);
+}
+
+void RichTextFormat::insertLink(QTextCursor &cursor, const QString &link)
+{
+    cursor.insertText(link, anchorFormat(link));
+}
+
+bool RichTextFormat::openLink(const QUrl &url)
+{
+    if (!url.isValid() || url.scheme().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (!opensWithoutAsking(scheme)) {
+        MessageDialogRequest request;
+        request.windowTitle = tr("Open Link");
+        request.text = tr("Open this address?");
+        request.informativeText = url.toDisplayString();
+        request.cancelButton = tr("Cancel");
+        request.confirmButton = tr("Open");
+        if (DialogService::instance()->execMessageDialog(request) != DialogService::Confirm)
+            return false;
+    }
+    return UrlOpener::open(url);
+}
