@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+// A shown offscreen window and mouse actions in the coordinates of one item
+// inside it, sent as QTest mouse events to the window.
+class GestureWindow
+{
+public:
+    GestureWindow() { m_window.resize(640, 320); }
+
+    QQuickWindow *window() { return &m_window; }
+    QQuickItem *root() { return m_window.contentItem(); }
+    bool show()
+    {
+        m_window.show();
+        return QTest::qWaitForWindowExposed(&m_window);
+    }
+
+    void press(QQuickItem *item, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mousePress(&m_window, Qt::LeftButton, modifiers, windowPoint(item, at));
+    }
+    void move(QQuickItem *item, QPoint to) { QTest::mouseMove(&m_window, windowPoint(item, to)); }
+    void release(QQuickItem *item, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseRelease(&m_window, Qt::LeftButton, modifiers, windowPoint(item, at));
+    }
+
+private:
+    static QPoint windowPoint(QQuickItem *item, QPoint at) { return item->mapToScene(at).toPoint(); }
+
+    QQuickWindow m_window;
+};

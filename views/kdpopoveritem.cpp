@@ -1,6 +1,0 @@
-#include "views/kdpopoveritem.h"
-
-KDPopOverItem::KDPopOverItem(QQuickItem *parent)
-    : QQuickItem(parent)
-{
-}
