@@ -1,9 +1,7 @@
 #include "views/items/kdquickitemswipehandler.h"
 
+#include "data/values/kdhelper.h"
 #include "platform/assignproperty.h"
-#include "views/items/gesturerules.h"
-#include "views/viewclock.h"
-#include "views/viewtimer.h"
 
 #include <QMouseEvent>
 
@@ -13,49 +11,15 @@ constexpr double SwipeBand = 12;
 }
 
 KDQuickItemSwipeHandler::KDQuickItemSwipeHandler(QQuickItem *parent)
-    : QQuickItem(parent)
-    , m_swipeThreshold(GestureRules::scaled(20))
-    , m_lastRelease(ViewClock::elapsedMs())
-    , m_longPressTimer(new ViewTimer(this))
+    : KDGestureItem(parent)
+    , m_swipeThreshold(scaled(20))
 {
-    setAcceptedMouseButtons(Qt::LeftButton);
     setFiltersChildMouseEvents(true);
-    connect(m_longPressTimer, &ViewTimer::timeout, this, &KDQuickItemSwipeHandler::longPressTriggered);
 }
 
 void KDQuickItemSwipeHandler::setSwipeThreshold(int threshold)
 {
     assignProperty(this, m_swipeThreshold, threshold, &KDQuickItemSwipeHandler::swipeThresholdChanged);
-}
-
-void KDQuickItemSwipeHandler::setLabel(const QString &label)
-{
-    assignProperty(this, m_label, label, &KDQuickItemSwipeHandler::labelChanged);
-}
-
-void KDQuickItemSwipeHandler::setMultiSelection(bool on)
-{
-    assignProperty(this, m_multiSelection, on, &KDQuickItemSwipeHandler::multiSelectionChanged);
-}
-
-void KDQuickItemSwipeHandler::setIndex(const QModelIndex &index)
-{
-    assignProperty(this, m_index, index, &KDQuickItemSwipeHandler::indexChanged);
-}
-
-void KDQuickItemSwipeHandler::setKeys(const QStringList &keys)
-{
-    assignProperty(this, m_keys, keys, &KDQuickItemSwipeHandler::keysChanged);
-}
-
-void KDQuickItemSwipeHandler::setMimeData(const QVariantMap &data)
-{
-    assignProperty(this, m_mimeData, data, &KDQuickItemSwipeHandler::mimeDataChanged);
-}
-
-void KDQuickItemSwipeHandler::setDragEnabled(bool on)
-{
-    assignProperty(this, m_dragEnabled, on, &KDQuickItemSwipeHandler::dragEnabledChanged);
 }
 
 bool KDQuickItemSwipeHandler::childMouseEventFilter(QQuickItem *item, QEvent *event)
@@ -69,12 +33,12 @@ bool KDQuickItemSwipeHandler::childMouseEventFilter(QQuickItem *item, QEvent *ev
 
 void KDQuickItemSwipeHandler::mousePressEvent(QMouseEvent *event)
 {
-    m_longPressTimer->stop();
+    stopLongPressTimer();
     QQuickItem::mousePressEvent(event);
-    m_pressPosition = event->pos();
+    beginPress(event->pos());
     emit pressed(int(event->modifiers()));
     event->accept();
-    m_longPressTimer->start(GestureRules::LongPressMs);
+    startLongPressTimer();
 }
 
 bool KDQuickItemSwipeHandler::grabMouse(QQuickItem *item, QMouseEvent *event)
@@ -95,26 +59,18 @@ bool KDQuickItemSwipeHandler::grabMouse(QQuickItem *item, QMouseEvent *event)
 void KDQuickItemSwipeHandler::mouseMoveEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    m_longPressTimer->stop();
-}
-
-void KDQuickItemSwipeHandler::longPressTriggered()
-{
-    m_longPressTimer->stop();
-    emit longPressDetected();
+    stopLongPressTimer();
 }
 
 void KDQuickItemSwipeHandler::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_longPressTimer->stop();
+    stopLongPressTimer();
     emit longPressReleased();
-    m_pressPosition = GestureRules::parkedPressPosition();
-    const qint64 now = ViewClock::elapsedMs();
-    if (GestureRules::isSingleClick(m_lastRelease, now)) {
+    parkPress();
+    if (takeReleaseIsClick()) {
         QQuickItem::mouseReleaseEvent(event);
         emit clicked(int(event->modifiers()));
     } else {
         emit doubleClicked(int(event->modifiers()));
     }
-    m_lastRelease = now;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -33,4 +34,26 @@ private:
     static QPoint windowPoint(QQuickItem *item, QPoint at) { return item->mapToScene(at).toPoint(); }
 
     QQuickWindow m_window;
+};
+
+// Records the names of the signals a gesture item emits, in order: its own
+// and those of the gesture base it shares with the other item.
+class GestureLog : public QObject
+{
+    Q_OBJECT
+public:
+    explicit GestureLog(QQuickItem *source)
+    {
+        const QMetaMethod recorder = metaObject()->method(metaObject()->indexOfSlot("record()"));
+        const QMetaObject *meta = source->metaObject();
+        for (int i = QQuickItem::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                connect(source, meta->method(i), this, recorder);
+        }
+    }
+
+    QStringList names;
+
+public slots:
+    void record() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
 };

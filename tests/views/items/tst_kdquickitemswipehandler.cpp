@@ -2,7 +2,6 @@
 // a child's events inside the height band, the child keeping every event,
 // and the handler's own clicks and long press by the views clock.
 
-#include "tests/app/appfixture.h"
 #include "tests/views/items/gesturewindow.h"
 #include "views/items/kdquickitemswipehandler.h"
 #include "views/viewclock.h"
@@ -112,7 +111,7 @@ private slots:
         settings.sync();
         KDQuickItemSwipeHandler scaled;
         QCOMPARE(scaled.swipeThreshold(), 40);
-        SignalLog log(&scaled);
+        GestureLog log(&scaled);
         scaled.setSwipeThreshold(40);
         scaled.setSwipeThreshold(30);
         QCOMPARE(log.names, QStringList{"swipeThresholdChanged"});
@@ -129,7 +128,7 @@ private slots:
     {
         QFETCH(int, gap);
         QFETCH(QString, second);
-        SignalLog log(m_handler);
+        GestureLog log(m_handler);
         const QPoint free(300, 50);
         m_stage->press(m_handler, free);
         m_stage->release(m_handler, free);

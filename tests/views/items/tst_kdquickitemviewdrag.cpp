@@ -2,7 +2,6 @@
 // events: when a move starts a drag, clicks and double clicks by the views
 // clock, long presses, the data a drag carries and the drag picture.
 
-#include "tests/app/appfixture.h"
 #include "tests/views/items/gesturewindow.h"
 #include "tests/views/items/recordingdragstarter.h"
 #include "views/items/kdquickitemviewdrag.h"
@@ -17,7 +16,7 @@ const QStringList kGestureSignals = {"pressDetected", "positionChangeDetected", 
                                      "longPressReleased", "clicked", "doubleClicked",
                                      "needsMimeDataForDrag", "dragStarted", "dragFinished"};
 
-QStringList gestures(const SignalLog &log)
+QStringList gestures(const GestureLog &log)
 {
     QStringList names;
     for (const QString &name : log.names) {
@@ -121,7 +120,7 @@ private slots:
         QFETCH(QVariant, initial);
         QFETCH(QVariant, value);
         QCOMPARE(m_item->property(name.constData()), initial);
-        SignalLog log(m_item);
+        GestureLog log(m_item);
         m_item->setProperty(name.constData(), value);
         m_item->setProperty(name.constData(), value);
         QCOMPARE(log.names, QStringList{QString::fromLatin1(name + "Changed")});
@@ -154,7 +153,7 @@ private slots:
         QFETCH(int, drags);
         m_item->setDragEnabled(dragEnabled);
         m_item->setInSwipeAction(inSwipe);
-        SignalLog log(m_item);
+        GestureLog log(m_item);
         dragBy(QPoint(pressX, 20), by);
         QCOMPARE(log.names.count("positionChangeDetected"), 1);
         QCOMPARE(log.names.count("needsMimeDataForDrag"), drags);
@@ -165,7 +164,7 @@ private slots:
     void noSecondDragBeforeTheNextPress()
     {
         QSignalSpy finished(m_item, &KDQuickItemViewDrag::dragFinished);
-        SignalLog log(m_item);
+        GestureLog log(m_item);
         dragBy(QPoint(50, 20), QPoint(10, 0));
         m_stage->move(m_item, QPoint(80, 20));
         m_stage->move(m_item, QPoint(120, 25));
@@ -194,7 +193,7 @@ private slots:
     {
         m_item->setInSwipeAction(true);
         m_stage->press(m_item, QPoint(50, 20));
-        SignalLog log(m_item);
+        GestureLog log(m_item);
         m_stage->release(m_item, QPoint(50, 20));
         QCOMPARE(log.names, QStringList{"longPressReleased"});
     }
@@ -210,7 +209,7 @@ private slots:
     {
         QFETCH(int, gap);
         QFETCH(QString, second);
-        SignalLog log(m_item);
+        GestureLog log(m_item);
         click();
         ViewClock::advance(gap);
         click();
