@@ -343,6 +343,17 @@ def startup_check_glyph():
             add(line([(6.2, 11.4), (9.6, 14.8), (16.0, 7.6)], 2.0))]
 
 
+def dialog_glyph():
+    """The message box picture on a 72-unit grid: a tick inside a ring."""
+    return [add(ring(36.0, 36.0, 33.0, 28.5)),
+            add(line([(21.0, 37.0), (31.5, 47.5), (51.0, 25.5)], 5.0))]
+
+
+def small_check_glyph():
+    """The message box window icon: a tick on a 16-unit grid."""
+    return [add(line([(2.8, 8.6), (6.4, 12.2), (13.4, 4.0)], 2.2))]
+
+
 TICK_RGB = (0x4D, 0x9A, 0xDF)
 WHITE_RGB = (255, 255, 255)
 
@@ -350,6 +361,8 @@ WHITE_RGB = (255, 255, 255)
 # is the 1x size.
 ELEMENTS = {
     "Elements/png/ActionCheckboxTaskOn25": (tick_glyph, 25, 22, TICK_RGB),
+    "Elements/png/Checkmark16blue": (small_check_glyph, 16, 16, TICK_RGB),
+    "DialogAndEditorIcons/png/DialogIcon72px": (dialog_glyph, 72, 72, TICK_RGB),
     "welcome/QMLUI/Welcome/pics/KDStartupCheck22px": (startup_check_glyph, 22, 22, WHITE_RGB),
 }
 
