@@ -116,7 +116,7 @@ void MainWindowQMLIntegrated::connectCloudController()
     using C = KDPrivateCloudSyncController;
     using M = MainWindowQMLIntegrated;
     connect(m_cloudController, &C::reloadAfterSyncCompleted, this, &M::reloadAfterSync);
-    connect(m_cloudController, &C::reloadAfterSyncCompleted, this, &M::changePropagatorForProjects);
+    connect(m_cloudController, &C::reloadAfterSyncCompleted, this, qOverload<>(&M::changePropagatorForProjects));
     connect(m_cloudController, &C::cloudSyncStarted, this, &M::privatecloudSyncStarted);
     connect(m_cloudController, &C::cloudSyncCompleted, this, qOverload<>(&M::privatecloudSyncCompleted));
     connect(m_cloudController, &C::cloudSyncFailed, this, qOverload<int>(&M::privatecloudSyncCompleted));
@@ -261,7 +261,7 @@ void MainWindowQMLIntegrated::applyStartupGeometry()
 void MainWindowQMLIntegrated::publishLibraryVisibility()
 {
     const QString dockKey = QStringLiteral("MainWindow/projectDock");
-    switch (PreferencesHandler::settingValue(QStringLiteral("displayLibraryUIShowOnStartup"), 2).toInt()) {
+    switch (onStartupShowLibraryStyle()) {
     case 0:
         PreferencesHandler::storeSetting(dockKey, 0);
         break;
@@ -414,7 +414,7 @@ void MainWindowQMLIntegrated::connectListController()
     connect(list, &L::filterShareMenuStatusChanged, this, &M::filterShareRefresh);
     connect(list, &L::rescheduleDisplayBarTypeChanged, this, &M::updateMenuView);
     connect(list, qOverload<const QString &, const QString &>(&L::itemCountInListChanged), this,
-            &M::itemCountInCurrentListChanged);
+            qOverload<const QString &, const QString &>(&M::itemCountInCurrentListChanged));
     connect(list, &L::itemCountForContextUIDChanged, this, &M::itemCountForContextUIDChanged);
     connect(list, &L::itemDateChanged, this, &M::updateAppBadge);
     connect(list, &L::previewQuickAdd, this, &M::toggleQuickAddWindow);
@@ -422,7 +422,7 @@ void MainWindowQMLIntegrated::connectListController()
     connect(list, &L::toggleCompletedTriggered, this, &M::viewToggleCompletedButtonTriggered);
     connect(list, &L::toggleTaskStructureTriggered, this, &M::viewToggleTaskStructureButtonTriggered);
     connect(list, &L::closeInputPickerRequested, this, &M::closeInputPicker);
-    connect(list, &L::actionModelInvalidated, this, &M::changePropagatorForProjects);
+    connect(list, &L::actionModelInvalidated, this, qOverload<>(&M::changePropagatorForProjects));
 }
 
 void MainWindowQMLIntegrated::connectContextMenus()
@@ -431,7 +431,7 @@ void MainWindowQMLIntegrated::connectContextMenus()
     using P = AIProjectDockContextMenuProxy;
     using M = MainWindowQMLIntegrated;
     T *taskMenu = m_actionDockWidget->contextMenuProxy();
-    connect(taskMenu, &T::showTaskInspectorRequested, this, &M::showActionDetailsWindow);
+    connect(taskMenu, &T::showTaskInspectorRequested, this, qOverload<>(&M::showActionDetailsWindow));
     connect(taskMenu, &T::showCommentInspectorRequested, this, &M::showCommentInspector);
     connect(taskMenu, &T::saveAttachmentsForSelectionRequested, this, &M::saveAttachmentsForSelection);
     connect(taskMenu, &T::newItemAsAction, this, &M::addNewItemAsAction);
@@ -442,7 +442,7 @@ void MainWindowQMLIntegrated::connectContextMenus()
     connect(taskMenu, &T::addAttachmentToSelection, sceneController(), &AIActionMapWidget::addAttachmentToSelection);
 
     P *libraryMenu = m_actionDockWidget->libraryContextMenuProxy();
-    connect(libraryMenu, &P::projectStatusChanged, this, &M::projectDataChanged);
+    connect(libraryMenu, &P::projectStatusChanged, this, qOverload<const QString &>(&M::projectDataChanged));
     connect(libraryMenu, &P::reloadAfterImportRequested, this, &M::reloadAfterSync);
     connect(libraryMenu, &P::showInspector, this, &M::showCollectionDetailsEditor);
     connect(libraryMenu, &P::shareOnCloud, this, &M::shareCurrentListOnCloud);
@@ -465,12 +465,12 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::selectionChanged, this, qOverload<const QModelIndex &>(&M::itemSelectionChanged));
     connect(scene, &S::addAttachmentToItemRequested, this, &M::addAttachmentToItem);
     connect(scene, qOverload<const QString &, const QString &>(&S::itemCountInListChanged), this,
-            &M::itemCountInCurrentListChanged);
+            qOverload<const QString &, const QString &>(&M::itemCountInCurrentListChanged));
     connect(scene, &S::itemListNeedsReload, this, &M::reloadCurrentProjectSelection);
     connect(scene, &S::undoableActionTriggered, this, &M::gotNewUndoObject);
     connect(scene, &S::projectInvalidated, this, &M::projectWithUIDInvalidated);
     connect(scene, &S::contextInvalidated, this, &M::contextWithUIDInvalidated);
-    connect(scene, &S::showTaskInspectorRequested, this, &M::showActionDetailsWindow);
+    connect(scene, &S::showTaskInspectorRequested, this, qOverload<>(&M::showActionDetailsWindow));
     connect(scene, &S::showLibraryInspectorRequested, this, &M::showCollectionDetailsEditor);
     connect(scene, &S::showCommentInspectorRequested, this, &M::showCommentInspector);
     connect(scene, &S::showCommentInspectorForProjectRequested, this, &M::showCommentInspectorForProject);
@@ -483,7 +483,7 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::goToProjectRequested, this, &M::goToProject);
     connect(scene, &S::goToContextRequested, this, &M::goToContext);
     connect(scene, &S::goToReviewNextStepsForDateRequested, this, &M::goToReviewNextStepsForDate);
-    connect(scene, &S::projectSelectionChanged, this, &M::projectSelectionChanged);
+    connect(scene, &S::projectSelectionChanged, this, qOverload<const QString &, const QString &>(&M::projectSelectionChanged));
     connect(scene, &S::toggleProjectDashboardRequested, this, &M::toggleProjectDashboard);
     connect(scene, &S::toggleViewLibrary, this, &M::toggleProjectDock);
     connect(scene, &S::reloadAfterImportRequested, this, &M::reloadAfterSync);
@@ -523,7 +523,7 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::shareAttachmentRequested, this, &M::shareAttachment);
     connect(scene, &S::taskListSettingsChanged, this, &M::taskListSettingsChanged);
     connect(scene, &S::itemNeedsReload, this, &M::changePropagatorForTasks);
-    connect(scene, &S::reloadAfterImportRequested, this, &M::changePropagatorForProjects);
+    connect(scene, &S::reloadAfterImportRequested, this, qOverload<>(&M::changePropagatorForProjects));
 }
 
 void MainWindowQMLIntegrated::connectSceneToListController()

@@ -202,6 +202,13 @@ public slots:
     void taskListSettingsChanged();
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void reloadAfterSync();
+    void displaySettingsChanged();
+    void inspectorSettingsChanged();
+    void calSidebarSettingsChanged();
+    int onStartupShowLibraryStyle() const;
+    void cleanUpDatabaseRequested();
+    void resetAllTablesRequested();
+    void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
 
     // --- command catalogue (mainwindowqmlintegrated_menus.cpp) ---
     void createMenuActions();
@@ -259,18 +266,82 @@ public slots:
     void toggleToggleShowPausedProjects();
     void toggleToggleShowCanceledProjects();
     void toggleToggleShowCompletedProjects();
+    void togglePerspective();
+    void toggleRibbonUI();
+    void toggleActionDetailsWindow();
+    void toggleCollectionDetailsEditor();
+    void projectTreeExpandAll();
+    void projectTreeExpandActive();
+    void projectTreeCollapseAll();
+    void viewShowRefreshAllTriggered();
+
+    // --- navigation and change propagation (mainwindowqmlintegrated_navigation.cpp) ---
+    void goToInbox();
+    void goToProjectDashboard();
+    void goToReviewNextSteps();
+    void goToReviewNextStepsToday();
+    void goToReviewNextStepsForCurrentWeek();
+    void goToReviewFlagged();
+    void goToReviewImportant();
+    void goToReviewUrgent();
+    void goToReviewUrgentAndImportant();
+    void goToReviewDuration();
+    void goToReviewOverdue();
+    void goToReviewEverything();
+    void goToReviewPriority();
+    void goToReviewRepeating();
+    void goToReviewForTask(const QString &uid);
+    void goToProjects();
+    void goToCompleted();
+    void goToTrash();
+    void goToContexts();
+    void goToProject(const QString &uid);
+    void goToContext(const QString &uid);
+    void goToReviewNextStepsForDate(const QString &sqlDate);
+    void goToUID(const QString &projectUID, const QString &selectionOptions = QString(),
+                 bool selectFirstChild = false);
+    void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID, const QString &loadFilter);
+    void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID);
+    void projectSelectionChanged(const QModelIndex &qmi, const QString &uid);
+    void projectSelectionChanged(const QModelIndex &qmi);
+    void projectSelectionChanged(const QModelIndex &qmi, const QModelIndex &old);
+    void reloadCurrentProjectSelection();
+    void _reloadCurrentProjectSelection();
+    void changeModel(ActionModel *newModel);
+    void changePropagatorForTasks(const QString &modifiedTaskUID);
+    void changePropagatorForProjects(const QString &modifiedProjectUID);
+    void changePropagatorForProjects();
+    void taskDataChanged(const QString &uid);
+    void projectDataChanged(const QString &uid);
+    void projectDataChanged(const QModelIndex &qmi, const QModelIndex &old);
+    void contextDataChanged(const QString &uid);
+    void projectWithUIDInvalidated(const QString &projectUID);
+    void contextWithUIDInvalidated(const QString &contextuid);
+    void taskWithUIDInvalidated(const QString &taskUID, bool fullReloadIfNotFound);
+    void taskWithUIDInvalidated(const QString &taskUID);
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void itemCountInCurrentListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID);
+    void itemCountInCurrentListChanged(const QString &updatedActionItemUID);
+    void itemDateChanged(const QString &itemUID);
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection, bool startEdit);
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection);
+    void itemSelectionChanged(const QModelIndex &qmi);
+    void itemSelectionChanged(const QString &itemuid, bool singleSelection);
+    void itemSelectionChanged(const QString &itemuid);
+    void deselectItem();
+    void selectAll();
+    void findItem();
+    void startInlineEditForSelection();
+    void showActionDetailsWindow(bool startEdit);
+    void showActionDetailsWindow();
+    void showCollectionDetailsEditor();
+    void showKeyboardShortcuts();
 
     // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
-    void calSidebarSettingsChanged();
     void reloadReminders();
-    void displaySettingsChanged();
-    void inspectorSettingsChanged();
-    void cleanUpDatabaseRequested();
-    void resetAllTablesRequested();
     void runTourRequested();
     void hidePreferencesRequested();
-    void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
     void privatecloudSyncStarted();
     void privatecloudSyncCompleted();
@@ -280,35 +351,9 @@ public slots:
     void hidePreferences();
     void showCalendarPreferences();
     void showCloudSyncPreferences();
-    // navigation and change propagation
-    void goToInbox();
-    void goToReviewNextStepsToday();
-    void goToReviewNextStepsForCurrentWeek();
-    void goToReviewOverdue();
-    void goToReviewForTask(const QString &uid);
-    void goToProject(const QString &uid);
-    void goToContext(const QString &uid);
-    void goToReviewNextStepsForDate(const QString &sqlDate);
-    void goToUID(const QString &projectUID, const QString &selectionOptions = QString(),
-                 bool selectFirstChild = false);
-    void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID);
-    void reloadCurrentProjectSelection();
-    void changeModel(ActionModel *newModel);
-    void changePropagatorForTasks(const QString &modifiedTaskUID);
-    void changePropagatorForProjects();
-    void projectDataChanged(const QString &uid);
-    void projectWithUIDInvalidated(const QString &projectUID);
-    void contextWithUIDInvalidated(const QString &contextuid);
-    void taskWithUIDInvalidated(const QString &taskUID, bool fullReloadIfNotFound);
-    void itemCountForContextUIDChanged(const QString &contextUID);
-    void itemCountInCurrentListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID);
-    void itemSelectionChanged(const QModelIndex &qmi);
-    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection, bool startEdit);
+    // navigation
     void reloadContexts();
-    void showActionDetailsWindow();
-    void showCollectionDetailsEditor();
     void closeInputPicker();
-    // view toggles
     // undo, item commands, attachments, imports, notes
     void gotNewUndoObject(UndoRedoObject *event);
     void duplicate();
@@ -378,6 +423,10 @@ private:
     QString selectedLibraryUID() const;
     void setAIDFilterMarks(int flags);
     void setPreviewLines(int lines);
+    void showInboxAfterMaintenance();
+    void goToList(int libraryTab, const char *uid, bool selectFirstChild = false);
+    QString quickAddTarget(const QString &typeIdentifier, const QString &uid) const;
+    void reloadForProjectData(const QString &uid);
 
     QQmlApplicationEngine *m_engine = nullptr;
     QObject *m_rootObject = nullptr;

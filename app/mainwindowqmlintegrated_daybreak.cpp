@@ -154,18 +154,6 @@ void MainWindowQMLIntegrated::setGlobalHotkey()
     m_taskBar->setEnabled(enabled);
 }
 
-// Not built yet: the quick-add window has no document, so showing it only
-// raises the empty window.
-void MainWindowQMLIntegrated::showQuickAddWindow()
-{
-    kdDebug() << "MainWindowQMLIntegrated::showQuickAddWindow";
-    if (!m_quickAddInspector)
-        return;
-    m_quickAddInspector->show();
-    m_quickAddInspector->raise();
-    m_quickAddInspector->requestActivate();
-}
-
 void MainWindowQMLIntegrated::toggleQuickAddWindow()
 {
     kdDebug() << "MainWindowQMLIntegrated::toggleQuickAddWindow";

@@ -6,20 +6,14 @@
 #include <QWindow>
 
 // Slots the start-up wiring and the documents already reach but whose
-// features are not built yet: settings changes, navigation, view toggles, undo, item commands,
+// features are not built yet: preference windows, undo, item commands,
 // attachments, imports and note windows. Each keeps its final signature;
 // the few that only forward or signal do so already.
 
 // --- settings changes ---
 
-void MainWindowQMLIntegrated::calSidebarSettingsChanged() {}
-void MainWindowQMLIntegrated::displaySettingsChanged() {}
-void MainWindowQMLIntegrated::inspectorSettingsChanged() {}
-void MainWindowQMLIntegrated::cleanUpDatabaseRequested() {}
-void MainWindowQMLIntegrated::resetAllTablesRequested() {}
 void MainWindowQMLIntegrated::runTourRequested() {}
 void MainWindowQMLIntegrated::hidePreferencesRequested() {}
-void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &) {}
 void MainWindowQMLIntegrated::printCurrentList(int, int, int, bool) {}
 void MainWindowQMLIntegrated::privatecloudSyncStarted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted() {}
@@ -31,86 +25,10 @@ void MainWindowQMLIntegrated::showCalendarPreferences() {}
 void MainWindowQMLIntegrated::showCloudSyncPreferences() {}
 void MainWindowQMLIntegrated::about() {}
 
-// --- navigation and change propagation ---
-
-void MainWindowQMLIntegrated::goToUID(const QString &, const QString &, bool) {}
-void MainWindowQMLIntegrated::projectSelectionChanged(const QString &, const QString &) {}
-void MainWindowQMLIntegrated::goToProject(const QString &) {}
-void MainWindowQMLIntegrated::goToContext(const QString &) {}
-void MainWindowQMLIntegrated::goToReviewNextStepsForDate(const QString &) {}
-
-void MainWindowQMLIntegrated::goToInbox()
-{
-    if (sceneController())
-        sceneController()->selectLibraryTab(0);
-    goToUID(QStringLiteral("GLOBAL INBOX"));
-}
-
-void MainWindowQMLIntegrated::goToReviewNextStepsToday()
-{
-    if (sceneController())
-        sceneController()->selectLibraryTab(0);
-    goToUID(QStringLiteral("INTERNAL REVIEW TODAY"));
-}
-
-void MainWindowQMLIntegrated::goToReviewNextStepsForCurrentWeek()
-{
-    if (sceneController())
-        sceneController()->selectLibraryTab(0);
-    goToUID(QStringLiteral("INTERNAL REVIEW THIS WEEK"));
-}
-
-void MainWindowQMLIntegrated::goToReviewOverdue()
-{
-    if (sceneController())
-        sceneController()->selectLibraryTab(0);
-    goToUID(QStringLiteral("INTERNAL REVIEW OVERDUE"));
-}
-
-void MainWindowQMLIntegrated::goToReviewForTask(const QString &)
-{
-    if (sceneController())
-        sceneController()->selectLibraryTab(0);
-    goToUID(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-}
-
-void MainWindowQMLIntegrated::reloadCurrentProjectSelection() {}
-void MainWindowQMLIntegrated::changeModel(ActionModel *) {}
-
-void MainWindowQMLIntegrated::changePropagatorForTasks(const QString &modifiedTaskUID)
-{
-    emit propagateChangesToTask(modifiedTaskUID);
-}
-
-void MainWindowQMLIntegrated::changePropagatorForProjects()
-{
-    emit propagateChangesToAllProjects();
-}
-
-void MainWindowQMLIntegrated::projectDataChanged(const QString &) {}
-void MainWindowQMLIntegrated::projectWithUIDInvalidated(const QString &) {}
-void MainWindowQMLIntegrated::contextWithUIDInvalidated(const QString &) {}
-void MainWindowQMLIntegrated::taskWithUIDInvalidated(const QString &, bool) {}
-void MainWindowQMLIntegrated::itemCountForContextUIDChanged(const QString &) {}
-void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &, const QString &) {}
-
-void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &)
-{
-    updateMenuEdit();
-}
-
-void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &, bool, bool)
-{
-    updateMenuEdit();
-}
+// --- navigation ---
 
 void MainWindowQMLIntegrated::reloadContexts() {}
-void MainWindowQMLIntegrated::showActionDetailsWindow() {}
-void MainWindowQMLIntegrated::showCollectionDetailsEditor() {}
 void MainWindowQMLIntegrated::closeInputPicker() {}
-
-// --- view toggles ---
-
 
 // --- undo, item commands, attachments, imports, notes ---
 

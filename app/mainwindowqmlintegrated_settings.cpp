@@ -30,9 +30,9 @@ int intSetting(const char *key, int defaultValue)
     return PreferencesHandler::settingValue(QLatin1String(key), defaultValue).toInt();
 }
 
-QString textSetting(const char *key)
+QString textSetting(const char *key, const QString &defaultValue = QString())
 {
-    return PreferencesHandler::settingValue(QLatin1String(key)).toString();
+    return PreferencesHandler::settingValue(QLatin1String(key), defaultValue).toString();
 }
 }
 
@@ -248,4 +248,87 @@ void MainWindowQMLIntegrated::reloadAfterSync()
         m_actionDockWidget->reloadWithFilterApplied(true, true);
     if (globalIsMyDayViewVisible())
         globalMyDayHandler()->reloadModelRequested(QString());
+}
+
+// --- looks of the library, the task area and the bars ---
+
+void MainWindowQMLIntegrated::displaySettingsChanged()
+{
+    kdDebug() << "MainWindowQMLIntegrated::displaySettingsChanged";
+    AIActionMapWidget *scene = sceneController();
+    if (!scene)
+        return;
+    scene->setLibraryUIStyle(intSetting("displayLibraryUIWindowsStyleV5Selection", 5));
+    scene->setLibraryUISize(intSetting("displayLibraryUITabSize5Selection", 1),
+                            intSetting("displayLibraryUIFontSize5Selection", 1));
+    scene->setBackgroundColor(QColor(textSetting("displayUIBackgroundColorCode5Selection", QStringLiteral("#ffffff"))));
+    scene->setBackgroundFromIntegratedImage(textSetting("displayUIBackgroundImageIntegrated5Selection"));
+}
+
+void MainWindowQMLIntegrated::inspectorSettingsChanged()
+{
+    kdDebug() << "MainWindowQMLIntegrated::inspectorSettingsChanged";
+    AIActionMapWidget *scene = sceneController();
+    if (!scene)
+        return;
+    scene->loadInspectorUIBackgroundStyle();
+    scene->loadInspectorUIStyle();
+    scene->loadFilterBarUIBackgroundStyle();
+    scene->loadFilterBarUIStyle();
+    scene->loadTopBarUIBackgroundStyle();
+    scene->loadTopBarUIStyle();
+    scene->loadActionBarUIBackgroundStyle();
+    scene->loadActionBarUIStyle();
+}
+
+void MainWindowQMLIntegrated::calSidebarSettingsChanged()
+{
+    kdDebug() << "MainWindowQMLIntegrated::calSidebarSettingsChanged";
+    initCalendarAccess();
+    AIActionMapWidget *scene = sceneController();
+    if (!scene)
+        return;
+    scene->reloadBackstageSettingsForCalendar();
+    if (scene->currentProjectUID() == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+        scene->reload();
+}
+
+int MainWindowQMLIntegrated::onStartupShowLibraryStyle() const
+{
+    return intSetting("displayLibraryUIShowOnStartup", 2);
+}
+
+// --- database maintenance ---
+
+void MainWindowQMLIntegrated::cleanUpDatabaseRequested()
+{
+    kdDebug() << "MainWindowQMLIntegrated::cleanUpDatabaseRequested";
+    if (!DBHandler().cleanUpDatabase(KDDBHelper::masterDatabase()))
+        kdDebug() << "database clean-up failed";
+    showInboxAfterMaintenance();
+}
+
+void MainWindowQMLIntegrated::resetAllTablesRequested()
+{
+    kdDebug() << "MainWindowQMLIntegrated::resetAllTablesRequested";
+    if (!DBHandler().resetAllTables(KDDBHelper::masterDatabase()))
+        kdDebug() << "database reset failed";
+    showInboxAfterMaintenance();
+}
+
+void MainWindowQMLIntegrated::showInboxAfterMaintenance()
+{
+    AIActionMapWidget *scene = sceneController();
+    if (!scene)
+        return;
+    scene->dbConnectionDidChange();
+    projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"), QString());
+    for (const char *uid : {"GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED"})
+        scene->updateProjectCounterForUID(QLatin1String(uid));
+}
+
+void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &syncPartnerUID)
+{
+    kdDebug() << "MainWindowQMLIntegrated::resetSyncWithPartnerRequested";
+    DBHandler().resetSyncWithPartner(KDDBHelper::masterDatabase(), syncPartnerUID);
 }

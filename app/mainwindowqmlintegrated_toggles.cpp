@@ -332,3 +332,58 @@ void MainWindowQMLIntegrated::setContextsSortOrder(int order)
 void MainWindowQMLIntegrated::toggleToggleShowPausedProjects() { reloadLibraryWithViewOptions(true, false); }
 void MainWindowQMLIntegrated::toggleToggleShowCanceledProjects() { reloadLibraryWithViewOptions(true, false); }
 void MainWindowQMLIntegrated::toggleToggleShowCompletedProjects() { reloadLibraryWithViewOptions(true, false); }
+
+// --- perspective, ribbon, inspectors and the project tree ---
+
+void MainWindowQMLIntegrated::togglePerspective()
+{
+    kdDebug() << "MainWindowQMLIntegrated::togglePerspective";
+    if (AIActionMapWidget *scene = sceneController())
+        scene->qmlPerspectiveButtonPressed(scene->qmlPerspectiveButtonState() == 0 ? 1 : 0);
+}
+
+void MainWindowQMLIntegrated::toggleRibbonUI()
+{
+    kdDebug() << "MainWindowQMLIntegrated::toggleRibbonUI";
+    if (AIActionMapWidget *scene = sceneController())
+        scene->setQMLRibbonUIVisible(!scene->qmlRibbonUIVisible());
+}
+
+void MainWindowQMLIntegrated::toggleActionDetailsWindow()
+{
+    kdDebug() << "MainWindowQMLIntegrated::toggleActionDetailsWindow";
+    if (AIActionMapWidget *scene = sceneController())
+        scene->toggleTaskInspector();
+}
+
+void MainWindowQMLIntegrated::toggleCollectionDetailsEditor()
+{
+    kdDebug() << "MainWindowQMLIntegrated::toggleCollectionDetailsEditor";
+}
+
+void MainWindowQMLIntegrated::projectTreeExpandAll()
+{
+    kdDebug() << "MainWindowQMLIntegrated::projectTreeExpandAll";
+    if (AIActionMapWidget *scene = sceneController())
+        scene->projectTreeExpandAll();
+}
+
+void MainWindowQMLIntegrated::projectTreeExpandActive()
+{
+    kdDebug() << "MainWindowQMLIntegrated::projectTreeExpandActive";
+    if (AIActionMapWidget *scene = sceneController())
+        scene->projectTreeExpandActive();
+}
+
+void MainWindowQMLIntegrated::projectTreeCollapseAll()
+{
+    kdDebug() << "MainWindowQMLIntegrated::projectTreeCollapseAll";
+    if (AIActionMapWidget *scene = sceneController())
+        scene->projectTreeCollapseAll();
+}
+
+void MainWindowQMLIntegrated::viewShowRefreshAllTriggered()
+{
+    kdDebug() << "MainWindowQMLIntegrated::viewShowRefreshAllTriggered";
+    reloadAfterSync();
+}

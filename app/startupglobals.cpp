@@ -78,7 +78,7 @@ void connectMyDayToController(KDMyDayHandler *handler, MainWindowQMLIntegrated *
     QObject::connect(handler, &KDMyDayHandler::invalidateProject, controller,
                      &MainWindowQMLIntegrated::projectWithUIDInvalidated);
     QObject::connect(handler, &KDMyDayHandler::invalidateTask, controller,
-                     &MainWindowQMLIntegrated::taskWithUIDInvalidated);
+                     qOverload<const QString &, bool>(&MainWindowQMLIntegrated::taskWithUIDInvalidated));
     QObject::connect(controller, &MainWindowQMLIntegrated::propagateChangesToTask, handler,
                      qOverload<const QString &>(&KDMyDayHandler::reloadModelRequested));
     QObject::connect(controller, &MainWindowQMLIntegrated::propagateChangesToAllProjects, handler,

@@ -18,6 +18,8 @@ public:
 
     void setModel(ActionModel *model) { m_model = model; }
     ActionModel *model() const { return m_model; }
+    // The list new tasks go to.
+    QString projectUID() const { return m_projectUID; }
 
 public slots:
     void closeAllPicker();
@@ -31,4 +33,5 @@ signals:
 private:
     // The list controller replaces its model on every list choice.
     QPointer<ActionModel> m_model;
+    QString m_projectUID;
 };

@@ -3,6 +3,7 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "data/library/projectlistmodel.h"
 #include "tests/app/appfixture.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -48,4 +49,16 @@ inline void resetStoresPastFirstRun()
 {
     resetAppStores();
     PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+}
+
+// The counter a library row shows, from the focus or the project tree.
+inline QString libraryCount(const MainWindowQMLIntegrated &controller, const QString &uid)
+{
+    for (ProjectListModel *library : {controller.sceneController()->focusModel(),
+                                      controller.sceneController()->projectModel()}) {
+        const QModelIndex row = library ? library->indexForUID(uid) : QModelIndex();
+        if (row.isValid())
+            return row.sibling(row.row(), ProjectListModel::CountColumn).data().toString();
+    }
+    return QStringLiteral("no row");
 }

@@ -10,6 +10,8 @@
 #include "app/startupglobals.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/serviceaddresses.h"
 #include "sync/aibonjourbrowser.h"
@@ -19,14 +21,20 @@
 #include "sync/syncserver.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/data/actionmodelfixture.h"
+#include "views/dock/aiactiondockwidget.h"
+#include "views/map/aiactionmapwidget.h"
 #include "tests/support/standinserver.h"
 #include "tests/support/testdatabase.h"
 
+#include <QAction>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
@@ -39,6 +47,8 @@ void storeAll(const QVariantMap &values)
 }
 
 using Started = MainWindowHarness;
+using M = MainWindowQMLIntegrated;
+
 
 void press(QObject *window, const char *handler, const char *slot)
 {
@@ -243,6 +253,172 @@ private slots:
         check.close();
         check = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+
+    void displaySettingsReachTheScene_data()
+    {
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QString>("wallpaper");
+        QTest::newRow("defaults") << QVariantMap() << 5 << QSize(1, 1) << QColor(Qt::white) << QString();
+        QTest::newRow("stored") << QVariantMap{{"displayLibraryUIWindowsStyleV5Selection", 2},
+                                               {"displayLibraryUITabSize5Selection", 3},
+                                               {"displayLibraryUIFontSize5Selection", 0},
+                                               {"displayUIBackgroundColorCode5Selection", "#203040"},
+                                               {"displayUIBackgroundImageIntegrated5Selection", "Sea 1"}}
+                                << 2 << QSize(3, 0) << QColor(0x20, 0x30, 0x40) << QStringLiteral("Sea 1");
+    }
+
+    void displaySettingsReachTheScene()
+    {
+        QFETCH(QVariantMap, settings);
+        QFETCH(int, style);
+        QFETCH(QSize, size);
+        QFETCH(QColor, background);
+        QFETCH(QString, wallpaper);
+        Started s;
+        QTRY_VERIFY(s.finished());
+        storeAll(settings);
+
+        emit globalPreferencesHandler()->displaySettingsChanged();
+
+        AIActionMapWidget *scene = s.controller.sceneController();
+        QCOMPARE(scene->libraryUIStyle(), style);
+        QCOMPARE(scene->libraryUISize(), size);
+        QCOMPARE(scene->backgroundColor(), background);
+        QCOMPARE(scene->backgroundImageName(), wallpaper);
+        QCOMPARE(scene->barStyleLoads().last(), QStringLiteral("loadInspectorUIStyle"));
+    }
+
+    void barStylesLoadInOrder()
+    {
+        Started s;
+        QTRY_VERIFY(s.finished());
+        emit globalPreferencesHandler()->inspectorSettingsChanged();
+        const QStringList order{"loadInspectorUIBackgroundStyle", "loadInspectorUIStyle",
+                                "loadFilterBarUIBackgroundStyle", "loadFilterBarUIStyle",
+                                "loadTopBarUIBackgroundStyle",    "loadTopBarUIStyle",
+                                "loadActionBarUIBackgroundStyle", "loadActionBarUIStyle"};
+        QCOMPARE(s.controller.sceneController()->barStyleLoads(), order);
+    }
+
+    void libraryOnStartup_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("style");
+        QTest::newRow("absent") << QVariant() << 2;
+        QTest::newRow("hidden") << QVariant(0) << 0;
+        QTest::newRow("shown") << QVariant(1) << 1;
+        QTest::newRow("not a number") << QVariant(QStringLiteral("x")) << 0;
+    }
+
+    void libraryOnStartup()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, style);
+        if (stored.isValid())
+            PreferencesHandler::storeSetting(QStringLiteral("displayLibraryUIShowOnStartup"), stored);
+        MainWindowQMLIntegrated controller;
+        int answer = -1;
+        QVERIFY(QMetaObject::invokeMethod(&controller, "onStartupShowLibraryStyle", Q_RETURN_ARG(int, answer)));
+        QCOMPARE(answer, style);
+    }
+
+    // The calendar settings reach the backstage; only Next Steps shows the
+    // calendar, so only there is the scene built again.
+    void calendarSettingsReloadNextStepsOnly_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("next steps") << QStringLiteral("INTERNAL REVIEW NEXT STEPS") << true;
+        QTest::newRow("inbox") << QStringLiteral("GLOBAL INBOX") << false;
+    }
+
+    void calendarSettingsReloadNextStepsOnly()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, rebuilt);
+        TaskFixture fixture(TestDatabase::sqlite());
+        fixture.addTask(QStringLiteral("task"), QStringLiteral("GLOBAL INBOX"), {{"review_dt", localDay(0)}});
+        Started s;
+        QTRY_VERIFY(s.finished());
+        s.controller.projectSelectionChanged(QStringLiteral("P"), list);
+        AIActionMapWidget *scene = s.controller.sceneController();
+        // The task map asks the scroll view where it stands on every rebuild.
+        QQmlComponent component(&s.engine);
+        component.setData("import QtQuick 2.0\nItem { objectName: \"mapScrollView\"; property int asked: 0;"
+                          " function mapX() { asked++; return 0 } function mapY() { return 0 } }",
+                          QUrl());
+        QScopedPointer<QObject> scrollView(component.create());
+        QVERIFY2(scrollView, qPrintable(component.errorString()));
+        scrollView->setParent(scene->sceneRootItem());
+
+        emit globalPreferencesHandler()->calSidebarSettingsChanged();
+
+        QCOMPARE(scene->backstageCalendarReloads(), 1);
+        QCOMPARE(scrollView->property("asked").toInt() > 0, rebuilt);
+    }
+
+    // After either maintenance the Inbox is shown and the counters of Inbox,
+    // Completed and Trash are read again at once.
+    void maintenanceShowsTheInboxAndRecounts_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QStringList>("counts");
+        QTest::newRow("clean up") << false << QStringList{"2", "1", "1"};
+        QTest::newRow("reset") << true << QStringList{"0", "0", "0"};
+    }
+
+    void maintenanceShowsTheInboxAndRecounts()
+    {
+        QFETCH(bool, reset);
+        QFETCH(QStringList, counts);
+        TaskFixture fixture(TestDatabase::sqlite());
+        fixture.addProject(QStringLiteral("P"), QStringLiteral("Project"));
+        fixture.addTask(QStringLiteral("in inbox"), QStringLiteral("GLOBAL INBOX"));
+        fixture.addTask(QStringLiteral("done"), QStringLiteral("P"), {{"completed_dt", localDay(-1)}});
+        fixture.addTask(QStringLiteral("gone"), QStringLiteral("P"), {{"deleted_flag", 1}});
+        fixture.addTask(QStringLiteral("in project"), QStringLiteral("P"));
+        QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join(", ")));
+        Started s;
+        QTRY_VERIFY(s.finished());
+        s.controller.goToProject(QStringLiteral("P"));
+        QCOMPARE(s.controller.listController()->model()->currentProjectUID(), QStringLiteral("P"));
+        // Counters as they stood before tasks arrived from elsewhere.
+        fixture.addTask(QStringLiteral("synced"), QStringLiteral("GLOBAL INBOX"));
+        s.controller.menuAction(M::ActionAIDFilterAction)->setChecked(true);
+
+        if (reset)
+            emit globalPreferencesHandler()->resetAllTablesRequested();
+        else
+            emit globalPreferencesHandler()->cleanUpDatabaseRequested();
+
+        QCOMPARE(s.controller.listController()->model()->currentProjectUID(), QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(s.controller.isMenuChecked(M::ActionAIDFilterOff));
+        QVERIFY(!s.controller.isMenuChecked(M::ActionAIDFilterAction));
+        QStringList shown;
+        for (const char *uid : {"GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED"})
+            shown << libraryCount(s.controller, QLatin1String(uid));
+        QCOMPARE(shown, counts);
+    }
+
+    void partnerResetForgetsOnlyThatPartner()
+    {
+        TaskFixture fixture(TestDatabase::sqlite());
+        fixture.insert(QStringLiteral("aisync"), {{"syncpartner", "phone"}, {"success", "1"}});
+        fixture.insert(QStringLiteral("aisync"), {{"syncpartner", "tablet"}, {"success", "1"}});
+        QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join(", ")));
+        auto *dialogs = new ScriptedDialogService();
+        DialogService::setInstance(dialogs);
+        MainWindowQMLIntegrated controller;
+
+        emit globalPreferencesHandler()->resetSyncWithPartnerRequested(QStringLiteral("phone"));
+
+        QCOMPARE(fixture.rows(QStringLiteral("select syncpartner from aisync")), QStringList{"tablet"});
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QCOMPARE(dialogs->shownMessages.first().windowTitle, QStringLiteral("Application Sync Reset Completed"));
     }
 
     void cloudConnectionByMergeType_data()

@@ -266,6 +266,80 @@ private slots:
         QCOMPARE(rawAppSettings().value("libraryContextsSortOrder").toInt(), 2);
     }
 
+    void perspectiveAlternates_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("next");
+        QTest::newRow("0 to 1") << 0 << 1;
+        QTest::newRow("1 to 0") << 1 << 0;
+        QTest::newRow("any other to 0") << 3 << 0;
+    }
+
+    void perspectiveAlternates()
+    {
+        QFETCH(int, start);
+        QFETCH(int, next);
+        Started s;
+        QTRY_VERIFY(s.finished());
+        AIActionMapWidget *scene = s.controller.sceneController();
+        scene->qmlPerspectiveButtonPressed(start);
+        s.controller.togglePerspective();
+        QCOMPARE(scene->qmlPerspectiveButtonState(), next);
+    }
+
+    void chromeTogglesReturnWhenRepeated()
+    {
+        Started s;
+        QTRY_VERIFY(s.finished());
+        AIActionMapWidget *scene = s.controller.sceneController();
+        QVERIFY(scene->qmlRibbonUIVisible());
+        s.controller.toggleRibbonUI();
+        QVERIFY(!scene->qmlRibbonUIVisible());
+        QCOMPARE(rawAppSettings().value("ribbonBarVisible").toBool(), false);
+        s.controller.toggleRibbonUI();
+        QCOMPARE(rawAppSettings().value("ribbonBarVisible").toBool(), true);
+
+        const bool inspector = scene->taskInspectorVisible();
+        s.controller.toggleActionDetailsWindow();
+        QCOMPARE(scene->taskInspectorVisible(), !inspector);
+        s.controller.toggleActionDetailsWindow();
+        QCOMPARE(scene->taskInspectorVisible(), inspector);
+    }
+
+    void projectTreeCommands_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("expand all") << "projectTreeExpandAll" << "expandAll";
+        QTest::newRow("expand active") << "projectTreeExpandActive" << "expandActive";
+        QTest::newRow("collapse all") << "projectTreeCollapseAll" << "collapseAll";
+    }
+
+    void projectTreeCommands()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, request);
+        Started s;
+        QTRY_VERIFY(s.finished());
+        QVERIFY(QMetaObject::invokeMethod(&s.controller, qPrintable(slot)));
+        QCOMPARE(s.controller.sceneController()->projectTreeExpansion(), request);
+    }
+
+    // Refresh All reloads the list like a finished synchronisation, and
+    // like it waits for the end of start-up.
+    void refreshAllReloadsTheList()
+    {
+        Started s;
+        AIActionDockWidget *list = s.controller.listController();
+        QSignalSpy models(list, &AIActionDockWidget::actionModelChanged);
+        s.controller.viewShowRefreshAllTriggered();
+        QVERIFY(models.isEmpty());
+        QTRY_VERIFY(s.finished());
+        models.clear();
+        s.controller.viewShowRefreshAllTriggered();
+        QVERIFY(!models.isEmpty());
+    }
+
     void reloadAfterSyncWaitsForStartup()
     {
         Started s;

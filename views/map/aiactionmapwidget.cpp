@@ -212,11 +212,6 @@ void AIActionMapWidget::initInspector()
 {
 }
 
-void AIActionMapWidget::selectLibraryTab(int tab)
-{
-    Q_UNUSED(tab)
-}
-
 void AIActionMapWidget::loadProjectDockWidth(int width)
 {
     Q_UNUSED(width)
@@ -302,10 +297,6 @@ void AIActionMapWidget::updateRibbonTaskStyleIcon()
 void AIActionMapWidget::loadNodeUIStyle(int mapStyle)
 {
     Q_UNUSED(mapStyle)
-}
-
-void AIActionMapWidget::loadInspectorUIStyle()
-{
 }
 
 void AIActionMapWidget::reloadCloudSyncStatus()

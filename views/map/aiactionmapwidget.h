@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -269,6 +271,68 @@ public:
     void reloadContext(const QString &uid = QString());
     // The project, context and focus trees of the library.
     void reloadLibrary();
+    // Recounts one row of the project and focus trees, or of the context tree.
+    void updateProjectCounterForUID(const QString &uid);
+    void updateContextCounterForUID(const QString &uid);
+    // The library tab last selected: 0 focus, 1 projects, 2 contexts; its
+    // type "C" for the context tab, else "P".
+    int selectedLibraryTab() const { return m_libraryTab; }
+    QString selectedLibraryTabType() const;
+    // Looks of the library and the task area as the settings give them.
+    // Not built yet: the library item and the task area keep these values
+    // and show nothing of them.
+    void setLibraryUIStyle(int style);
+    void setLibraryUISize(int tabSize, int fontSize);
+    void setBackgroundColor(const QColor &color);
+    void setBackgroundFromIntegratedImage(const QString &name);
+    int libraryUIStyle() const { return m_libraryUIStyle; }
+    QSize libraryUISize() const { return m_libraryUISize; }
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QString backgroundImageName() const { return m_backgroundImageName; }
+    // Not built yet: the bar styles are read in order and noted by name;
+    // the bars show nothing of them.
+    void loadInspectorUIBackgroundStyle();
+    void loadFilterBarUIBackgroundStyle();
+    void loadFilterBarUIStyle();
+    void loadTopBarUIBackgroundStyle();
+    void loadTopBarUIStyle();
+    void loadActionBarUIBackgroundStyle();
+    void loadActionBarUIStyle();
+    QStringList barStyleLoads() const { return m_barStyleLoads; }
+    // Not built yet: the ribbon's backstage has no calendar page, so only
+    // the request is counted.
+    void reloadBackstageSettingsForCalendar() { ++m_backstageCalendarReloads; }
+    int backstageCalendarReloads() const { return m_backstageCalendarReloads; }
+    // The ribbon's perspective (0 or 1) and its visibility, stored as
+    // "ribbonBarVisible". Not built yet: the ribbon shows neither.
+    int qmlPerspectiveButtonState() const { return m_perspective; }
+    void qmlPerspectiveButtonPressed(int perspective) { m_perspective = perspective; }
+    bool qmlRibbonUIVisible() const;
+    void setQMLRibbonUIVisible(bool visible);
+    // Not built yet: the right side bar is not shown; only its state is kept.
+    void toggleTaskInspector() { m_taskInspectorVisible = !m_taskInspectorVisible; }
+    bool taskInspectorVisible() const { return m_taskInspectorVisible; }
+    // Not built yet: the library tree keeps its expansion; the last request
+    // is noted ("expandAll", "expandActive", "collapseAll").
+    void projectTreeExpandAll() { m_projectTreeExpansion = QStringLiteral("expandAll"); }
+    void projectTreeExpandActive() { m_projectTreeExpansion = QStringLiteral("expandActive"); }
+    void projectTreeCollapseAll() { m_projectTreeExpansion = QStringLiteral("collapseAll"); }
+    QString projectTreeExpansion() const { return m_projectTreeExpansion; }
+    // Reloads one task row of the shown model and its view item.
+    void reloadTask(const QString &uid);
+    void loadInspectorValues();
+    // Not built yet: the root node, scope bar, settings inspectors, search
+    // field, text editor and help overlay of later issues; each request is
+    // noted by name (and its argument) in the order made.
+    void reloadRootNode() { noteRequest(QStringLiteral("reloadRootNode")); }
+    void reloadValuesForCurrentSettingsInspector() { noteRequest(QStringLiteral("reloadValuesForCurrentSettingsInspector")); }
+    void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
+    void focusSearchField();
+    void selectAllText() { noteRequest(QStringLiteral("selectAllText")); }
+    void showHelpOverlay() { noteRequest(QStringLiteral("showHelpOverlay")); }
+    void showLibraryInspector() { noteRequest(QStringLiteral("showLibraryInspector")); }
+    QStringList requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     // Not built yet: the filter bar, search field, scope bar, top bar,
@@ -660,7 +724,6 @@ private:
     // aiactionmapwidget_notes.cpp
     // Not built yet: in-place editing's own checks and the inspectors.
     bool makeEditable(const QModelIndex &index) const;
-    void loadInspectorValues();
     void reloadValuesForProjectSettingsInspector();
     void reloadValuesForContextSettingsInspector();
     bool saveHeldTaskNote();
@@ -802,4 +865,16 @@ private:
 
     // aiactionmapwidget_mainwindow.cpp
     int m_calendarBarRecounts = 0;
+    int m_libraryTab = 0;
+    int m_libraryUIStyle = 5;
+    QSize m_libraryUISize{1, 1};
+    QColor m_backgroundColor{Qt::white};
+    QString m_backgroundImageName;
+    QStringList m_barStyleLoads;
+    int m_backstageCalendarReloads = 0;
+    int m_perspective = 0;
+    bool m_taskInspectorVisible = false;
+    QString m_projectTreeExpansion;
+    QStringList m_requests;
+    void noteRequest(const QString &request) { m_requests << request; }
 };

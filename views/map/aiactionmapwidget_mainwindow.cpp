@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include <QQuickItem>
+#include <QSettings>
 
 // What the main window controller reaches of the scene controller for its
 // badge, settings and menus.
@@ -111,4 +112,105 @@ void AIActionMapWidget::reloadLibrary()
 {
     reloadProject();
     reloadContext();
+}
+
+void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
+{
+    for (ProjectListModel *library : {_focusModel, _projectModel}) {
+        if (library)
+            library->updateCountForIndex(library->indexForUID(uid));
+    }
+}
+
+void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
+{
+    if (_contextModel)
+        _contextModel->updateCountForIndex(_contextModel->indexForUID(uid));
+}
+
+// Not built yet: the library sidebar does not switch its tab; the choice is
+// kept for the questions about it.
+void AIActionMapWidget::selectLibraryTab(int tab)
+{
+    m_libraryTab = tab;
+}
+
+QString AIActionMapWidget::selectedLibraryTabType() const
+{
+    return m_libraryTab == 2 ? QStringLiteral("C") : QStringLiteral("P");
+}
+
+void AIActionMapWidget::setLibraryUIStyle(int style)
+{
+    m_libraryUIStyle = style;
+    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (library)
+            library->setLibraryUIStyle(style);
+    }
+    loadInspectorUIStyle();
+}
+
+void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
+{
+    m_libraryUISize = QSize(tabSize, fontSize);
+}
+
+void AIActionMapWidget::setBackgroundColor(const QColor &color)
+{
+    m_backgroundColor = color;
+}
+
+void AIActionMapWidget::setBackgroundFromIntegratedImage(const QString &name)
+{
+    m_backgroundImageName = name;
+}
+
+namespace {
+// The last round of bar style loads is enough to tell their order.
+void noteBarStyle(QStringList &loads, const char *name)
+{
+    loads << QLatin1String(name);
+    while (loads.size() > 8)
+        loads.removeFirst();
+}
+}
+
+void AIActionMapWidget::loadInspectorUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadInspectorUIBackgroundStyle"); }
+void AIActionMapWidget::loadInspectorUIStyle() { noteBarStyle(m_barStyleLoads, "loadInspectorUIStyle"); }
+void AIActionMapWidget::loadFilterBarUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadFilterBarUIBackgroundStyle"); }
+void AIActionMapWidget::loadFilterBarUIStyle() { noteBarStyle(m_barStyleLoads, "loadFilterBarUIStyle"); }
+void AIActionMapWidget::loadTopBarUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadTopBarUIBackgroundStyle"); }
+void AIActionMapWidget::loadTopBarUIStyle() { noteBarStyle(m_barStyleLoads, "loadTopBarUIStyle"); }
+void AIActionMapWidget::loadActionBarUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadActionBarUIBackgroundStyle"); }
+void AIActionMapWidget::loadActionBarUIStyle() { noteBarStyle(m_barStyleLoads, "loadActionBarUIStyle"); }
+
+bool AIActionMapWidget::qmlRibbonUIVisible() const
+{
+    return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"))
+        .value(QStringLiteral("ribbonBarVisible"), true)
+        .toBool();
+}
+
+void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
+{
+    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).setValue(QStringLiteral("ribbonBarVisible"), visible);
+}
+
+void AIActionMapWidget::reloadTask(const QString &uid)
+{
+    if (!_model)
+        return;
+    _model->reloadItemWithUID(uid, false);
+    reloadNode(_model->indexForUID(uid));
+}
+
+void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
+{
+    noteRequest(QStringLiteral("reloadScopeBarAfterChanges %1 %2").arg(projectsChanged).arg(contextsChanged));
+}
+
+void AIActionMapWidget::focusSearchField()
+{
+    _searchFieldActive = true;
+    noteRequest(QStringLiteral("focusSearchField"));
 }
