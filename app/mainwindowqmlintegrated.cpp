@@ -84,6 +84,8 @@ MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
     delete m_syncServer;
     delete m_googleTasksImportManager;
     delete m_quickAddInspector;
+    delete m_quickAddPopover;
+    delete m_printModel;
 }
 
 void MainWindowQMLIntegrated::connectPreferences()
@@ -438,7 +440,7 @@ void MainWindowQMLIntegrated::connectContextMenus()
     connect(taskMenu, &T::newItemAsInformation, this, &M::addNewItemAsInformation);
     connect(taskMenu, &T::newItemAsDecision, this, &M::addNewItemAsDecision);
     connect(taskMenu, &T::goToProjectRequested, this, &M::goToProject);
-    connect(taskMenu, &T::convertItemToProjectRequested, this, &M::convertItemToProject);
+    connect(taskMenu, &T::convertItemToProjectRequested, this, qOverload<const QString &>(&M::convertItemToProject));
     connect(taskMenu, &T::addAttachmentToSelection, sceneController(), &AIActionMapWidget::addAttachmentToSelection);
 
     P *libraryMenu = m_actionDockWidget->libraryContextMenuProxy();
@@ -494,8 +496,8 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::showActionsSingleLine, this, &M::toggleShowActionsSingleLine);
     connect(scene, &S::showActionsCompact, this, &M::toggleShowActionsCompact);
     connect(scene, &S::showActionsExpanded, this, &M::toggleShowActionsExpanded);
-    connect(scene, &S::requestDuplicate, this, &M::duplicate);
-    connect(scene, &S::requestDuplicatePlain, this, &M::duplicatePlain);
+    connect(scene, &S::requestDuplicate, this, qOverload<>(&M::duplicate));
+    connect(scene, &S::requestDuplicatePlain, this, qOverload<>(&M::duplicatePlain));
     connect(scene, &S::requestShowPreferences, this, &M::showPreferences);
     connect(scene, &S::requestHidePreferences, this, &M::hidePreferences);
     connect(scene, &S::exitButtonPressed, this, &M::quit);
@@ -513,7 +515,7 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::showOnlineManualButtonPressed, this, &M::showOnlineManual);
     connect(scene, &S::showOnlineSupportButtonPressed, this, &M::showOnlineSupportSystem);
     connect(scene, &S::checkForUpdatesButtonPressed, this, &M::checkForUpdate);
-    connect(scene, &S::convertItemToProjectRequested, this, &M::convertItemToProject);
+    connect(scene, &S::convertItemToProjectRequested, this, qOverload<const QString &>(&M::convertItemToProject));
     connect(scene, &S::automateMoveAllOverdueToToday, this, &M::moveAllOverdueToToday);
     connect(scene, &S::appWindowClosing, this, &M::closingAppWindow);
     connect(scene, &S::openViewerForAttachment, this, &M::openViewerForAttachment);

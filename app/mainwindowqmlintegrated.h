@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QQuickView>
 #include <QRect>
@@ -16,9 +17,11 @@
 #include <QUrl>
 
 #include "sync/aibonjourrecord.h"
+#include "views/undoredoobject.h"
 
 class AIActionDockWidget;
 class QAction;
+class QMimeData;
 class AIBonjourBrowser;
 class AIBonjourRegistrar;
 class AIActionMapWidget;
@@ -97,6 +100,8 @@ public:
     static QString dashboardPanelUID(int panel);
     // The dashboard's panels as stored, or the default six.
     static QStringList projectDashboardPanels();
+    // Title and note of a task pasted from the clipboard.
+    static QStringList pastedTitleAndNote(const QMimeData *data);
 
     // Where the window opens: the stored size (at least 1100 x 650 times
     // scale), centred and 60 x scale above the middle of the primary screen;
@@ -337,12 +342,49 @@ public slots:
     void showCollectionDetailsEditor();
     void showKeyboardShortcuts();
 
+    // --- undo and redo (mainwindowqmlintegrated_undo.cpp) ---
+    void gotNewUndoObject(UndoRedoObject *event);
+    void undo();
+    void redo();
+
+    // --- item commands (mainwindowqmlintegrated_commands.cpp) ---
+    void copy();
+    void cut();
+    void paste();
+    void pasteAsTask();
+    bool duplicate(bool autoEdit, bool autoEditInInspector);
+    bool duplicate(bool autoEdit);
+    void duplicate();
+    void duplicatePlain(bool autoEditInInspector);
+    void duplicatePlain();
+    void _duplicate();
+    void deleteItem();
+    void _deleteItem();
+    void convertItemToProject(const QString &uid);
+    void convertItemToProject();
+    void _prepConvertItemToProject();
+    void _convertItemToProject(const QString &uid);
+    void moveAllOverdueToToday();
+    void _moveAllOverdueToToday();
+    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
+                      int modelType, const QString &comment);
+    void print();
+    void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    void printPageSetup();
+    void sendCurrentItemByEmail();
+    void saveScreenshot(const QString &filename, const QString &path);
+    void saveScreenshot(const QString &filename);
+    void reloadContexts();
+    void selectLibraryTab(int tab);
+    void closeInputPicker();
+    void toggleQuickAddPopover(int x, int y);
+    void _toggleQuickAddPopover();
+
     // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
     void reloadReminders();
     void runTourRequested();
     void hidePreferencesRequested();
-    void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
     void privatecloudSyncStarted();
     void privatecloudSyncCompleted();
     void privatecloudSyncCompleted(int errorCode);
@@ -351,21 +393,10 @@ public slots:
     void hidePreferences();
     void showCalendarPreferences();
     void showCloudSyncPreferences();
-    // navigation
-    void reloadContexts();
-    void closeInputPicker();
-    // undo, item commands, attachments, imports, notes
-    void gotNewUndoObject(UndoRedoObject *event);
-    void duplicate();
-    void duplicatePlain();
-    void print();
-    void convertItemToProject(const QString &uid);
-    void moveAllOverdueToToday();
+    // item commands, attachments, imports, notes
     void addNewItemAsAction();
     void addNewItemAsInformation();
     void addNewItemAsDecision();
-    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
-                      int modelType, const QString &comment);
     void addAttachmentToItem(const QString &uid);
     void saveAttachmentsForSelection();
     void openViewerForAttachment(const QString &uid);
@@ -427,6 +458,15 @@ private:
     void goToList(int libraryTab, const char *uid, bool selectFirstChild = false);
     QString quickAddTarget(const QString &typeIdentifier, const QString &uid) const;
     void reloadForProjectData(const QString &uid);
+    bool isEditingOneTask() const;
+    void handListToPrintManager();
+    static QString screenshotPath(const QString &filename, const QString &path);
+    bool canUndo() const;
+    bool canRedo() const;
+    void clearUndoStacks();
+    void moveRecord(QList<QPointer<UndoRedoObject>> &from, QList<QPointer<UndoRedoObject>> &to, bool reverse);
+    bool applyRecord(const UndoRedoObject &record, bool reverse);
+    bool applyParents(ActionModel &model, const QVariant &parents, const QVariant &items);
 
     QQmlApplicationEngine *m_engine = nullptr;
     QObject *m_rootObject = nullptr;
@@ -457,5 +497,15 @@ private:
     WindowsTaskBar *m_taskBar = nullptr;
     QTimer *m_daybreakTimer = nullptr;
     QList<QAction *> m_menuActions;
+    // Records stay owned by their producers; a record deleted there drops
+    // out of the stacks.
+    QList<QPointer<UndoRedoObject>> m_undoStack;
+    QList<QPointer<UndoRedoObject>> m_redoStack;
+    bool m_duplicateAutoEdit = true;
+    bool m_duplicateAutoEditInInspector = false;
+    QString m_convertUID;
+    AIQuickAddInspector *m_quickAddPopover = nullptr;
+    QPoint m_quickAddPopoverPoint;
+    ActionModel *m_printModel = nullptr;
     QPointer<QWindow> m_settingsWindow;
 };

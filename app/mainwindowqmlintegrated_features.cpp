@@ -14,7 +14,6 @@
 
 void MainWindowQMLIntegrated::runTourRequested() {}
 void MainWindowQMLIntegrated::hidePreferencesRequested() {}
-void MainWindowQMLIntegrated::printCurrentList(int, int, int, bool) {}
 void MainWindowQMLIntegrated::privatecloudSyncStarted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted() {}
 void MainWindowQMLIntegrated::privatecloudSyncCompleted(int) {}
@@ -25,26 +24,11 @@ void MainWindowQMLIntegrated::showCalendarPreferences() {}
 void MainWindowQMLIntegrated::showCloudSyncPreferences() {}
 void MainWindowQMLIntegrated::about() {}
 
-// --- navigation ---
+// --- new items, attachments, imports, notes ---
 
-void MainWindowQMLIntegrated::reloadContexts() {}
-void MainWindowQMLIntegrated::closeInputPicker() {}
-
-// --- undo, item commands, attachments, imports, notes ---
-
-void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *) {}
-void MainWindowQMLIntegrated::duplicate() {}
-void MainWindowQMLIntegrated::duplicatePlain() {}
-void MainWindowQMLIntegrated::print() {}
-void MainWindowQMLIntegrated::convertItemToProject(const QString &) {}
-void MainWindowQMLIntegrated::moveAllOverdueToToday() {}
 void MainWindowQMLIntegrated::addNewItemAsAction() {}
 void MainWindowQMLIntegrated::addNewItemAsInformation() {}
 void MainWindowQMLIntegrated::addNewItemAsDecision() {}
-void MainWindowQMLIntegrated::dropURLOnMap(int, int, const QString &, const QString &, const QString &, int,
-                                           const QString &)
-{
-}
 void MainWindowQMLIntegrated::addAttachmentToItem(const QString &) {}
 void MainWindowQMLIntegrated::saveAttachmentsForSelection() {}
 void MainWindowQMLIntegrated::openViewerForAttachment(const QString &) {}

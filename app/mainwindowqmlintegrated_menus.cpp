@@ -351,8 +351,6 @@ QString MainWindowQMLIntegrated::selectedLibraryUID() const
     return sceneController() ? sceneController()->selectedLibraryUID() : QString();
 }
 
-// Not built yet: the undo and redo stacks arrive with the undo commands, so
-// only the editor's own undo and redo count.
 void MainWindowQMLIntegrated::updateMenuEdit()
 {
     kdDebug() << "MainWindowQMLIntegrated::updateMenuEdit";
@@ -390,8 +388,8 @@ void MainWindowQMLIntegrated::updateMenuEdit()
     if (KDHelper::isProjectReadOnly(m_actionDockWidget->model(), false, library))
         duplicate = paste = remove = attach = pasteAsTask = add = false;
 
-    setMenuEnabled(ActionUndo, undoText);
-    setMenuEnabled(ActionRedo, redoText);
+    setMenuEnabled(ActionUndo, canUndo() || undoText);
+    setMenuEnabled(ActionRedo, canRedo() || redoText);
     setMenuEnabled(ActionCut, cut);
     setMenuEnabled(ActionCopy, cut);
     setMenuEnabled(ActionPaste, paste);
@@ -457,7 +455,4 @@ void MainWindowQMLIntegrated::filterShareRefresh()
         setMenuEnabled(row, list);
 }
 
-void MainWindowQMLIntegrated::clipboardContentChanged(QClipboard::Mode mode)
-{
-    Q_UNUSED(mode)
-}
+

@@ -49,6 +49,8 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
     kdDebug() << "MainWindowQMLIntegrated::databasePreferencesChanged";
     closeAllCommentInspectors();
+    // Records name rows of the database they were made on.
+    clearUndoStacks();
     KDDBHelper::masterDatabase().close();
     DBHandler handler;
     if (handler.createAndOpenMasterDBConnection()) {
@@ -313,6 +315,7 @@ void MainWindowQMLIntegrated::resetAllTablesRequested()
     kdDebug() << "MainWindowQMLIntegrated::resetAllTablesRequested";
     if (!DBHandler().resetAllTables(KDDBHelper::masterDatabase()))
         kdDebug() << "database reset failed";
+    clearUndoStacks();
     showInboxAfterMaintenance();
 }
 

@@ -3,6 +3,10 @@
 // start-up. updateAppBadge runs after every date or title edit, so each
 // mode (1 today, 2 overdue, 3 Inbox) should stay under 100 ms; the library
 // reload with its view options (projects and contexts) under 200 ms.
+//
+// A list chosen in the library (the Inbox, Next Actions, a project of 3,000
+// tasks), its model built, and one undo of a trash record with its log row
+// and the reload of that project: under 100 ms each.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -13,6 +17,8 @@
 #include "platform/recordingtaskbarsurface.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
+#include "views/undoredoobject.h"
+#include "data/tasks/actionmodel.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -22,9 +28,16 @@
 namespace {
 const quint32 kSeed = 20240501;
 
+const QString kBigProject = QStringLiteral("BENCH BIG PROJECT");
+
 bool fillHeavy(QSqlDatabase db)
 {
-    return HeavyUserDatabase::generate(db, kSeed);
+    return HeavyUserDatabase::generate(db, kSeed) && BenchDatabase::addBigProject(db, kBigProject);
+}
+
+void releaseReplacedModels()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 struct Window
@@ -70,7 +83,50 @@ void BM_ReloadLibraryWithViewOptions(benchmark::State &state)
         w.controller.reloadLibraryWithViewOptions(true, true);
 }
 
+void BM_ProjectSelectionChanged(benchmark::State &state, const QString &uid)
+{
+    Window &w = window();
+    int rows = 0;
+    for (auto _ : state) {
+        w.controller.projectSelectionChanged(QStringLiteral("P"), uid);
+        releaseReplacedModels();
+        state.PauseTiming();
+        rows = w.controller.listController()->model()->rowCount();
+        // The next choice must build a new model again.
+        w.controller.projectSelectionChanged(QStringLiteral("P"), QStringLiteral("P0"));
+        releaseReplacedModels();
+        state.ResumeTiming();
+    }
+    state.counters["topRows"] = rows;
+}
+
+// A task of the big project goes to the Trash and comes back by Undo; Redo
+// (untimed) sends it to the Trash again for the next round.
+void BM_UndoTrash(benchmark::State &state)
+{
+    Window &w = window();
+    AIActionDockWidget *list = w.controller.listController();
+    w.controller.projectSelectionChanged(QStringLiteral("P"), kBigProject);
+    const QString uid = list->model()->index(0, ActionModel::UIDColumn).data().toString();
+    list->deleteItemWithUID(uid);
+    w.controller.gotNewUndoObject(new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("0"),
+                                                     QStringLiteral("1"), list));
+    for (auto _ : state) {
+        w.controller.undo();
+        releaseReplacedModels();
+        state.PauseTiming();
+        w.controller.redo();
+        releaseReplacedModels();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_ReloadLibraryWithViewOptions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProjectSelectionChanged, Inbox, SpecialLists::GlobalInbox)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProjectSelectionChanged, NextActions, SpecialLists::InternalReviewNextSteps)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProjectSelectionChanged, Project3000, kBigProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoTrash)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAppBadge)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

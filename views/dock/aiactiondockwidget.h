@@ -168,8 +168,9 @@ public slots:
     void updateAndSelect(const QString &uid, bool enableEdit);
     void deselectAll();
     void delSelectedItem();
-    void deleteItemWithUID(const QString &uid);
-    void undoDeleteItemWithUID(const QString &uid);
+    // False when the write failed.
+    bool deleteItemWithUID(const QString &uid);
+    bool undoDeleteItemWithUID(const QString &uid);
     void setReviewDateForSelection(const QDateTime &nextReviewDate);
     void updateReviewDate(const QModelIndex &index, const QDateTime &newReviewDT, bool createUndoObject);
     void updateDurationForSelection(const QString &durationString);

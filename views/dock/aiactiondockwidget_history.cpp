@@ -154,16 +154,18 @@ void AIActionDockWidget::delSelectedItem()
     m_mapWidget->delSelectedItem();
 }
 
-void AIActionDockWidget::deleteItemWithUID(const QString &uid)
+bool AIActionDockWidget::deleteItemWithUID(const QString &uid)
 {
-    m_model->checkAndMarkAsDeleted(uid);
+    const bool written = m_model->checkAndMarkAsDeleted(uid);
     afterTrashChange(uid);
+    return written;
 }
 
-void AIActionDockWidget::undoDeleteItemWithUID(const QString &uid)
+bool AIActionDockWidget::undoDeleteItemWithUID(const QString &uid)
 {
-    m_model->undeleteItem(uid);
+    const bool written = m_model->undeleteItem(uid);
     afterTrashChange(uid);
+    return written;
 }
 
 // The shown project reloads; the library recounts the task's lists.

@@ -322,13 +322,24 @@ public:
     void reloadTask(const QString &uid);
     void loadInspectorValues();
     // Not built yet: the root node, scope bar, settings inspectors, search
-    // field, text editor and help overlay of later issues; each request is
-    // noted by name (and its argument) in the order made.
+    // field, text editor, help overlay, the move of overdue tasks and link
+    // drops of later issues; each request is noted by name (and its
+    // arguments) in the order made.
     void reloadRootNode() { noteRequest(QStringLiteral("reloadRootNode")); }
     void reloadValuesForCurrentSettingsInspector() { noteRequest(QStringLiteral("reloadValuesForCurrentSettingsInspector")); }
     void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
     void focusSearchField();
     void selectAllText() { noteRequest(QStringLiteral("selectAllText")); }
+    void undoText() { noteRequest(QStringLiteral("undoText")); }
+    void redoText() { noteRequest(QStringLiteral("redoText")); }
+    // The clipboard on the text the task inspector edits.
+    void copySelectedText();
+    void cutSelectedText();
+    void pasteText();
+    void editInspectorTitle() { noteRequest(QStringLiteral("editInspectorTitle")); }
+    void moveAllOverdueToToday() { noteRequest(QStringLiteral("moveAllOverdueToToday")); }
+    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
+                      int modelType, const QString &comment);
     void showHelpOverlay() { noteRequest(QStringLiteral("showHelpOverlay")); }
     void showLibraryInspector() { noteRequest(QStringLiteral("showLibraryInspector")); }
     QStringList requests() const { return m_requests; }

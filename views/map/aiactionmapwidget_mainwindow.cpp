@@ -3,6 +3,8 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSettings>
 
@@ -213,4 +215,36 @@ void AIActionMapWidget::focusSearchField()
 {
     _searchFieldActive = true;
     noteRequest(QStringLiteral("focusSearchField"));
+}
+
+void AIActionMapWidget::copySelectedText()
+{
+    const QString selected = inspectorProperty(this, "selectedText").toString();
+    if (!selected.isEmpty())
+        QGuiApplication::clipboard()->setText(selected);
+}
+
+void AIActionMapWidget::cutSelectedText()
+{
+    const QString selected = inspectorProperty(this, "selectedText").toString();
+    if (selected.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(selected);
+    invokeOnItem(QStringLiteral("mapExtInspector"), "deleteSelectedText");
+}
+
+void AIActionMapWidget::pasteText()
+{
+    invokeOnItem(QStringLiteral("mapExtInspector"), "pasteText", {QGuiApplication::clipboard()->text()});
+}
+
+void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
+                                     const QString &projectUID, int modelType, const QString &comment)
+{
+    noteRequest(QStringLiteral("dropURLOnMap %1 %2 %3 %4 %5 %6 %7")
+                    .arg(x)
+                    .arg(y)
+                    .arg(uri, urlname, projectUID)
+                    .arg(modelType)
+                    .arg(comment));
 }

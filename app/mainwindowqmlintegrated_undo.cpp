@@ -1,0 +1,143 @@
+#include "app/mainwindowqmlintegrated.h"
+
+#include "data/db/kddebugstream.h"
+#include "data/tasks/actionmodel.h"
+#include "views/undoredoobject.h"
+#include "views/dock/aiactiondockwidget.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QTimer>
+
+// Undo and Redo of the commands the list and scene controllers record: a
+// task to or from the Trash, completed or reopened, a new review date or
+// duration, one or several new parents.
+
+namespace {
+enum RecordKind { Trash = 3, Completion = 5, DateOrDuration = 7, Parent = 8, Parents = 9 };
+
+// Records deleted by their producer are dropped, never dereferenced.
+void dropDangling(QList<QPointer<UndoRedoObject>> &stack)
+{
+    stack.removeAll(QPointer<UndoRedoObject>());
+}
+}
+
+void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *event)
+{
+    kdDebug() << "MainWindowQMLIntegrated::gotNewUndoObject";
+    if (!event)
+        return;
+    m_undoStack << event;
+    // What was undone before this command cannot be redone over it.
+    m_redoStack.clear();
+    updateMenuEdit();
+}
+
+bool MainWindowQMLIntegrated::canUndo() const
+{
+    return !m_undoStack.isEmpty() && m_undoStack.count(QPointer<UndoRedoObject>()) < m_undoStack.size();
+}
+
+bool MainWindowQMLIntegrated::canRedo() const
+{
+    return !m_redoStack.isEmpty() && m_redoStack.count(QPointer<UndoRedoObject>()) < m_redoStack.size();
+}
+
+void MainWindowQMLIntegrated::clearUndoStacks()
+{
+    m_undoStack.clear();
+    m_redoStack.clear();
+    updateMenuEdit();
+}
+
+// While one task's text is being edited, Undo and Redo belong to its editor.
+void MainWindowQMLIntegrated::undo()
+{
+    kdDebug() << "MainWindowQMLIntegrated::undo";
+    if (isEditingOneTask())
+        sceneController()->undoText();
+    else
+        moveRecord(m_undoStack, m_redoStack, true);
+}
+
+void MainWindowQMLIntegrated::redo()
+{
+    kdDebug() << "MainWindowQMLIntegrated::redo";
+    if (isEditingOneTask())
+        sceneController()->redoText();
+    else
+        moveRecord(m_redoStack, m_undoStack, false);
+}
+
+// The top record of from is applied (reversed for Undo) and goes to to; a
+// record whose write fails stays where it is.
+void MainWindowQMLIntegrated::moveRecord(QList<QPointer<UndoRedoObject>> &from,
+                                         QList<QPointer<UndoRedoObject>> &to, bool reverse)
+{
+    dropDangling(from);
+    if (!from.isEmpty()) {
+        UndoRedoObject *record = from.last();
+        if (applyRecord(*record, reverse)) {
+            from.removeLast();
+            to << record;
+        }
+        if (selectedLibraryUID() == QLatin1String("INTERNAL PROJECT DASHBOARD"))
+            QTimer::singleShot(10, this, &MainWindowQMLIntegrated::reloadCurrentProjectSelection);
+    }
+    updateMenuEdit();
+}
+
+bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool reverse)
+{
+    ActionModel *model = m_actionDockWidget ? m_actionDockWidget->model() : nullptr;
+    if (!model)
+        return false;
+    const QString uid = record.uid();
+    const QVariant value = reverse ? record.oldValue() : record.newValue();
+    bool written = true;
+    switch (record.action()) {
+    case Trash:
+        written = value.toString() == QLatin1String("1") ? m_actionDockWidget->deleteItemWithUID(uid)
+                                                          : m_actionDockWidget->undoDeleteItemWithUID(uid);
+        break;
+    case Completion:
+        if (value.toString().isEmpty())
+            written = model->uncompleteItem(uid);
+        else if (reverse)
+            written = model->completeItem(uid, value.toString()); // the recorded date comes back
+        else
+            written = model->checkAndMarkAsCompleted(uid);
+        break;
+    case DateOrDuration:
+        if (record.field() == QLatin1String("review_dt"))
+            written = model->setReviewDateForUID(value.toString(), uid);
+        else if (record.field() == QLatin1String("duration"))
+            written = model->setDurationForUID(value.toString(), uid);
+        else
+            return true;
+        break;
+    case Parent:
+        written = model->setSuperUIDForUID(value.toString(), uid, QString(), false);
+        break;
+    case Parents:
+        written = applyParents(*model, reverse ? record.oldValue() : record.extra(), record.newValue());
+        break;
+    default:
+        return true;
+    }
+    m_actionDockWidget->reloadWithFilterApplied(true, true);
+    return written;
+}
+
+// Lists of different lengths name no pairs and change nothing.
+bool MainWindowQMLIntegrated::applyParents(ActionModel &model, const QVariant &parents, const QVariant &items)
+{
+    const QStringList parentUIDs = parents.toStringList();
+    const QStringList itemUIDs = items.toStringList();
+    if (parentUIDs.size() != itemUIDs.size())
+        return true;
+    bool written = true;
+    for (int i = 0; i < itemUIDs.size(); ++i)
+        written = model.setSuperUIDForUID(parentUIDs.at(i), itemUIDs.at(i), QString(), false) && written;
+    return written;
+}
