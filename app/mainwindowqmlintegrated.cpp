@@ -434,7 +434,7 @@ void MainWindowQMLIntegrated::connectContextMenus()
     using M = MainWindowQMLIntegrated;
     T *taskMenu = m_actionDockWidget->contextMenuProxy();
     connect(taskMenu, &T::showTaskInspectorRequested, this, qOverload<>(&M::showActionDetailsWindow));
-    connect(taskMenu, &T::showCommentInspectorRequested, this, &M::showCommentInspector);
+    connect(taskMenu, &T::showCommentInspectorRequested, this, qOverload<const QString &>(&M::showCommentInspector));
     connect(taskMenu, &T::saveAttachmentsForSelectionRequested, this, &M::saveAttachmentsForSelection);
     connect(taskMenu, &T::newItemAsAction, this, &M::addNewItemAsAction);
     connect(taskMenu, &T::newItemAsInformation, this, &M::addNewItemAsInformation);
@@ -474,7 +474,7 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::contextInvalidated, this, &M::contextWithUIDInvalidated);
     connect(scene, &S::showTaskInspectorRequested, this, qOverload<>(&M::showActionDetailsWindow));
     connect(scene, &S::showLibraryInspectorRequested, this, &M::showCollectionDetailsEditor);
-    connect(scene, &S::showCommentInspectorRequested, this, &M::showCommentInspector);
+    connect(scene, &S::showCommentInspectorRequested, this, qOverload<const QString &>(&M::showCommentInspector));
     connect(scene, &S::showCommentInspectorForProjectRequested, this, &M::showCommentInspectorForProject);
     connect(scene, &S::showCommentInspectorForContextRequested, this, &M::showCommentInspectorForContext);
     connect(scene, &S::itemDateChanged, this, &M::updateAppBadge);

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "sync/aibonjourrecord.h"
+#include "views/aicommentinspector.h"
 #include "views/undoredoobject.h"
 
 class AIActionDockWidget;
@@ -380,6 +381,21 @@ public slots:
     void toggleQuickAddPopover(int x, int y);
     void _toggleQuickAddPopover();
 
+    // --- note windows (mainwindowqmlintegrated_notes.cpp) ---
+    void showCommentInspector(const QString &uid, int itemType);
+    void showCommentInspector(const QString &uid);
+    void showCommentInspectorForProject(const QString &uid);
+    void showCommentInspectorForContext(const QString &uid);
+    void closeCommentInspector(const QString &uid);
+    void closeAllCommentInspectors();
+    void _closeCommentInspector();
+    void loadAppCommentInspector(const QString &uid, int itemType);
+    void loadAppCommentInspector(const QString &uid);
+    void hideCommentInspector();
+    void unloadAppCommentInspector();
+    // The note window open for that uid; null when none.
+    AICommentInspector *commentInspector(const QString &uid) const { return m_commentInspectors.value(uid); }
+
     // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
     void reloadReminders();
@@ -416,11 +432,6 @@ public slots:
     void showOnlineManual();
     void showOnlineSupportSystem();
     void checkForUpdate();
-    void showCommentInspector(const QString &uid);
-    void showCommentInspectorForProject(const QString &uid);
-    void showCommentInspectorForContext(const QString &uid);
-    void closeCommentInspector(const QString &uid);
-    void closeAllCommentInspectors();
     bool parseStartupParameter(const QString &parameter);
 
 signals:
@@ -458,6 +469,9 @@ private:
     void goToList(int libraryTab, const char *uid, bool selectFirstChild = false);
     QString quickAddTarget(const QString &typeIdentifier, const QString &uid) const;
     void reloadForProjectData(const QString &uid);
+    void retargetNoteWindows(ActionModel *newModel);
+    void disconnectNoteWindow(AICommentInspector *window);
+    static bool commentEditorInPlace();
     bool isEditingOneTask() const;
     void handListToPrintManager();
     static QString screenshotPath(const QString &filename, const QString &path);
@@ -476,7 +490,9 @@ private:
     int m_windowTopInset = 0;
     QString m_pendingShortcutAction;
     QStringList m_temporaryFiles;
-    QMap<QString, QWindow *> m_commentInspectors;
+    // Open note windows, and closed ones waiting to be destroyed, by uid.
+    QMap<QString, QPointer<AICommentInspector>> m_commentInspectors;
+    QMap<QString, QPointer<AICommentInspector>> m_closedCommentInspectors;
 
     AIActionDockWidget *m_actionDockWidget = nullptr;
     AICommentInspectorHandler *m_commentHandler = nullptr;

@@ -3,11 +3,10 @@
 #include "app/kdupdatemanager.h"
 #include "views/map/aiactionmapwidget.h"
 
-#include <QWindow>
 
 // Slots the start-up wiring and the documents already reach but whose
-// features are not built yet: preference windows, undo, item commands,
-// attachments, imports and note windows. Each keeps its final signature;
+// features are not built yet: preference windows, new items, attachments
+// and imports. Each keeps its final signature;
 // the few that only forward or signal do so already.
 
 // --- settings changes ---
@@ -54,21 +53,6 @@ void MainWindowQMLIntegrated::checkForUpdate()
         m_updateManager->checkForUpdate(true);
 }
 
-void MainWindowQMLIntegrated::showCommentInspector(const QString &) {}
-void MainWindowQMLIntegrated::showCommentInspectorForProject(const QString &) {}
-void MainWindowQMLIntegrated::showCommentInspectorForContext(const QString &) {}
-
-void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
-{
-    if (QWindow *window = m_commentInspectors.take(uid))
-        window->close();
-}
-
-void MainWindowQMLIntegrated::closeAllCommentInspectors()
-{
-    for (const QString &uid : m_commentInspectors.keys())
-        closeCommentInspector(uid);
-}
 
 bool MainWindowQMLIntegrated::parseStartupParameter(const QString &)
 {

@@ -255,8 +255,6 @@ void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()
         list->viewAsMapWithPreview(AIActionMapWidget::KD_MapStyle_WBS);
 }
 
-// Not built yet: the note windows, which follow the new model only for the
-// tasks it holds.
 void MainWindowQMLIntegrated::changeModel(ActionModel *newModel)
 {
     kdDebug() << "MainWindowQMLIntegrated::changeModel";
@@ -265,6 +263,7 @@ void MainWindowQMLIntegrated::changeModel(ActionModel *newModel)
     newModel->setPrivateCloudSyncController(m_cloudController);
     if (m_quickAddInspector)
         m_quickAddInspector->setModel(newModel);
+    retargetNoteWindows(newModel);
 }
 
 // --- change propagation ---
