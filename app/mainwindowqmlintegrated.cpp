@@ -328,6 +328,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         m_rootObject->setProperty("visible", true);
     }
     setNextDaybreakTimer();
+    followLocalZoneChanges();
     if (isWindows7OrLater() && !m_taskBar) {
         m_taskBar = new WindowsTaskBar();
         m_taskBar->setWindow(qobject_cast<QWindow *>(m_rootObject));

@@ -187,6 +187,7 @@ public slots:
     // --- day break, badge and hot key (mainwindowqmlintegrated_daybreak.cpp) ---
     void updateAppBadge();
     void setNextDaybreakTimer();
+    void followLocalZoneChanges();
     void dayBreakUpdate();
     void applicationStateChanged(Qt::ApplicationState state);
     void setGlobalHotkey();

@@ -6,6 +6,7 @@
 #include "data/tasks/actionmodel.h"
 #include "integration/kdloadremindersfromdatabase.h"
 #include "integration/windowstaskbar.h"
+#include "platform/localzonecache.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/aiquickaddinspector.h"
 #include "views/kdmydayhandler.h"
@@ -48,6 +49,14 @@ void MainWindowQMLIntegrated::setNextDaybreakTimer()
     m_daybreakTimer->setSingleShot(true);
     connect(m_daybreakTimer, &QTimer::timeout, this, &MainWindowQMLIntegrated::dayBreakUpdate);
     m_daybreakTimer->start(msecsToNextLocalMidnight(QDateTime::currentDateTime()));
+}
+
+// A new system zone can move today and the next day break.
+void MainWindowQMLIntegrated::followLocalZoneChanges()
+{
+    if (LocalZoneCache *zone = LocalZoneCache::instance())
+        connect(zone, &LocalZoneCache::zoneChanged, this, &MainWindowQMLIntegrated::dayBreakUpdate,
+                Qt::UniqueConnection);
 }
 
 void MainWindowQMLIntegrated::dayBreakUpdate()

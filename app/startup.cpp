@@ -16,6 +16,7 @@
 #include "integration/kdintegrationservices.h"
 #include "integration/kdwinsupport.h"
 #include "platform/keychainsecretstore.h"
+#include "platform/localzonecache.h"
 #include "platform/qtsingleapplication.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
@@ -186,6 +187,7 @@ int run(int &argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QtSingleApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     int status = 0;
     if (handOverToRunningInstance(app, argc, argv, &status))
         return status;

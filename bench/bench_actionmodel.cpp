@@ -12,6 +12,7 @@
 #include "data/db/dbhandler.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
+#include "platform/localzonecache.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -326,6 +327,7 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     // Written, indexed and warmed up before any timing.

@@ -5,6 +5,7 @@
 
 #include "bench/benchdatabase.h"
 #include "data/tasks/actionmodel.h"
+#include "platform/localzonecache.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -92,6 +93,7 @@ BENCHMARK(BM_CompleteTaskWithSubtasks)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

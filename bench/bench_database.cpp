@@ -4,6 +4,7 @@
 
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
+#include "platform/localzonecache.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -148,6 +149,7 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "platform/localzonecache.h"
 #include "views/items/dragstarter.h"
 #include "views/items/kdquickitemviewdrag.h"
 #include "views/kdgraphicslineitem.h"
@@ -217,6 +218,7 @@ int main(int argc, char **argv)
     qunsetenv("QT_QUICK_BACKEND");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

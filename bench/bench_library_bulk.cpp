@@ -7,6 +7,7 @@
 #include "data/db/dbhandler.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/speciallists.h"
+#include "platform/localzonecache.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -119,6 +120,7 @@ BENCHMARK(BM_EmptyTrashAfterMovingCompleted)->Iterations(1)->Unit(benchmark::kMi
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

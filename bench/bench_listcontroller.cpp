@@ -13,6 +13,7 @@
 #include "bench/heavydb.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "platform/localzonecache.h"
 #include "views/dock/aiactiondockwidget.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     qRegisterMetaType<ActionModel *>();
     heavyDatabase();
     benchmark::RunSpecifiedBenchmarks();

@@ -14,6 +14,7 @@
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/speciallists.h"
+#include "platform/localzonecache.h"
 #include "platform/recordingtaskbarsurface.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
@@ -134,6 +135,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     QmlTypes::registerAll();
     PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
     BenchDatabase::master(QStringLiteral("heavy.tdb"), fillHeavy);

@@ -6,6 +6,7 @@
 #include "bench/benchdatabase.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "platform/localzonecache.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -115,6 +116,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 
 #include "bench/benchdatabase.h"
 #include "data/tasks/actionmodel.h"
+#include "platform/localzonecache.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -70,6 +71,7 @@ BENCHMARK(BM_SaveOrderAfterMove)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

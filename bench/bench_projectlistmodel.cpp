@@ -6,6 +6,7 @@
 #include "data/db/dbhandler.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/speciallists.h"
+#include "platform/localzonecache.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -113,6 +114,7 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     heavyDatabase();

@@ -3,9 +3,11 @@
 // and a year. Every task is expanded with KDHelper::repeatOccurrencesInTimespan.
 
 #include "data/values/kdhelper.h"
+#include "platform/localzonecache.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QVector>
@@ -128,4 +130,14 @@ BENCHMARK(BM_ExpandRepeatingTasks_Week)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandRepeatingTasks_Month)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandRepeatingTasks_Year)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    LocalZoneCache::install(&app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "platform/localzonecache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -146,6 +147,7 @@ int main(int argc, char **argv)
 {
     // The SQL drivers are plugins, which need an application object.
     QCoreApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
