@@ -1,5 +1,6 @@
 #include "views/dock/aiactiondockwidget.h"
 
+#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/historyobject.h"
@@ -184,8 +185,16 @@ void AIActionDockWidget::setReviewDateForSelection(const QDateTime &nextReviewDa
     if (rows.isEmpty())
         return;
     m_mapWidget->prepareModelChange();
-    for (const QModelIndex &row : rows)
-        updateReviewDate(row, nextReviewDate, true);
+    {
+        // One transaction for the selection; a read-only shared task keeps
+        // its date, whatever list shows it.
+        SqlTransaction transaction(m_model->database());
+        for (const QModelIndex &row : rows) {
+            if (!KDHelper::isTaskReadOnly(m_model, row.sibling(row.row(), ActionModel::UIDColumn).data().toString()))
+                updateReviewDate(row, nextReviewDate, true);
+        }
+        transaction.commit();
+    }
     if (m_lastSelectionUID == SpecialLists::InternalReviewNextSteps)
         composeAndSetLayout();
     QTimer::singleShot(kSceneReloadAfterReviewDelay, m_mapWidget, [scene = m_mapWidget] { scene->reload(); });

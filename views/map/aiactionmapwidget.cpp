@@ -228,10 +228,6 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
     appSettings().setValue(QStringLiteral("MainWindow/projectDock"), visible ? 1 : 0);
 }
 
-void AIActionMapWidget::hideContextMenu()
-{
-}
-
 void AIActionMapWidget::hideMyDayPanel()
 {
 }

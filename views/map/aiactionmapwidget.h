@@ -28,6 +28,7 @@ class NodeLookupCache;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
+class QMenu;
 class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
@@ -51,7 +52,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // The task map build in aiactionmapwidget_build.cpp; map geometry in
 // _geometry.cpp; node lookup and scrolling in _lookup.cpp; collapse, swipe
 // and the window picture in _collapse.cpp; selection in _selection.cpp;
-// held note edits in _notes.cpp.
+// held note edits in _notes.cpp; the task and library context menus in
+// _menus.cpp.
 //
 // Not built yet: the dashboard, matrix and kanban builders, node reloads,
 // edits, drag and drop, pickers, inspectors, library commands and chrome of
@@ -229,6 +231,10 @@ public:
     // Saves a PNG picture of the window at filePath and opens it.
     void grabWindowToFile(const QString &filePath);
 
+    // --- context menus (aiactionmapwidget_menus.cpp) ---
+    QMenu *contextMenu() const;
+    QPoint contextMenuPosition() const { return {_contextMenuX, _contextMenuY}; }
+
     // --- held note edits (aiactionmapwidget_notes.cpp) ---
     bool taskNoteIsHeld() const { return _cachedCommentPending; }
     bool listNoteIsHeld() const { return _cachedListCommentPending; }
@@ -239,7 +245,6 @@ public:
     int getProjectDockWidthFromSettings() const;
     void setProjectDockVisible(bool visible);
     bool projectDockIsVisible() const { return m_projectDockVisible; }
-    void hideContextMenu();
     void hideMyDayPanel();
     void endEdit(bool success);
     void showShareOnCloudPicker();
@@ -484,6 +489,17 @@ public slots:
     void selectionWillChange();
     void currentListNeedsRecount();
     void setFocus(int reason = 0);
+
+    // --- context menus (aiactionmapwidget_menus.cpp) ---
+    // The menu is built now and shown 1 ms later, modally; it is deleted
+    // once it closes.
+    void showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget);
+    void showContextMenu(int x, int y, int nodeX, int nodeY);
+    void _showContextMenu();
+    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
+    void hideContextMenu();
+    QMenu *createLibraryContextMenuForUID(const QString &uid);
+    void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid);
 
     // --- held note edits (aiactionmapwidget_notes.cpp) ---
     void cachedCommentChangedByIndex(const QModelIndex &index, const QString &newValue);
@@ -813,6 +829,10 @@ private:
     bool _runsOnTinyScreen = true;
     AIActionDockContextMenuProxy *_contextMenuProxy = nullptr;
     AIProjectDockContextMenuProxy *_libraryContextMenuProxy = nullptr;
+    // The one context menu: kept until it closes or is hidden, then deleted.
+    QPointer<QMenu> _contextMenu;
+    int _contextMenuX = 0;
+    int _contextMenuY = 0;
     int _membershipState = 0;
     int _style = 0;
     int _currentFilterSelector = -1;

@@ -1,0 +1,134 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "platform/menupresenter.h"
+#include "views/dock/aiactiondockcontextmenuproxy.h"
+#include "views/dock/aiprojectdockcontextmenuproxy.h"
+#include "views/viewtimer.h"
+
+#include <QMenu>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+// The task and library context menus: built by the two proxies of the list
+// controller, kept here while they show and deleted once they close, so
+// menus never pile up. At most one exists at a time.
+
+namespace {
+// Lets the pressing node's mouse handling end before the menu's loop runs.
+const int kShowDelayMs = 1;
+}
+
+QMenu *AIActionMapWidget::contextMenu() const
+{
+    return _contextMenu;
+}
+
+void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget)
+{
+    saveCachedUpdate();
+    if (currentListUID() == SpecialLists::InternalProjectDashboard)
+        return;
+    int dx = leftMapInset();
+    int dy = 0;
+    if (QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"))) {
+        dx += invokeOnItem(scrollView, "mapItemX", {x}).toInt();
+        dy += invokeOnItem(scrollView, "mapItemY", {y}).toInt();
+    }
+    x += dx;
+    y += dy;
+    hideContextMenu();
+    const QModelIndex target = contextMenuTarget.model() ? contextMenuTarget : QModelIndex();
+    _contextMenu = createContextMenuForIndex(target);
+    _contextMenuX = nodeX + x;
+    _contextMenuY = y + nodeY;
+    ViewTimer::singleShot(kShowDelayMs, this, &AIActionMapWidget::_showContextMenu);
+}
+
+void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY)
+{
+    showContextMenu(x, y, nodeX, nodeY, QModelIndex());
+}
+
+// Runs the kept menu modally; once it closes it is deleted. A menu hidden
+// between the request and now is not shown.
+void AIActionMapWidget::_showContextMenu()
+{
+    QPointer<QMenu> menu = _contextMenu;
+    if (!menu)
+        return;
+    QPoint position(_contextMenuX, _contextMenuY);
+    if (_sceneRoot && _sceneRoot->window())
+        position = _sceneRoot->window()->mapToGlobal(position);
+    MenuPresenter::instance()->exec(menu, position);
+    if (!menu)
+        return;
+    if (_contextMenu == menu)
+        _contextMenu = nullptr;
+    menu->deleteLater();
+}
+
+QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
+{
+    if (!_contextMenuProxy)
+        return nullptr;
+    return _contextMenuProxy->createContextMenuForIndex(contextMenuTarget, selectionModelForCurrentPanel());
+}
+
+void AIActionMapWidget::hideContextMenu()
+{
+    if (!_contextMenu)
+        return;
+    QMenu *menu = _contextMenu;
+    _contextMenu = nullptr;
+    menu->hide();
+    menu->deleteLater();
+}
+
+// The tree of the library tab that shows: 0 focus, 1 projects, 2 contexts.
+QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
+{
+    if (!_libraryContextMenuProxy)
+        return nullptr;
+    ProjectListModel *tree = nullptr;
+    if (QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"))) {
+        const QVariant tab = deck->property("selectedTab");
+        if (tab.isValid()) {
+            switch (tab.toInt()) {
+            case 0:
+                tree = _focusModel;
+                break;
+            case 1:
+                tree = _projectModel;
+                break;
+            case 2:
+                tree = _contextModel;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    _libraryContextMenuProxy->setModel(tree);
+    return _libraryContextMenuProxy->createContextMenuForUID(uid);
+}
+
+void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid)
+{
+    saveCachedUpdate();
+    if (currentListUID() == SpecialLists::InternalProjectDashboard)
+        return;
+    if (QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"))) {
+        x += int(deck->x());
+        y += int(deck->y());
+    }
+    const double below = KDHelper::pixelScaleFactor() * 32 + y;
+    hideContextMenu();
+    _contextMenu = createLibraryContextMenuForUID(uid);
+    _contextMenuX = x + nodeX;
+    _contextMenuY = int(below) + nodeY;
+    ViewTimer::singleShot(kShowDelayMs, this, &AIActionMapWidget::_showContextMenu);
+}
