@@ -394,6 +394,9 @@ public:
     // each by subject. contextType: "ALL", "" (plain) or one letter.
     QList<QStringList> getContextRACIUIDListForItemUID(const QString &uid, const QString &contextType) const;
     QList<QStringList> getContextRACIUIDListForProjectUID(const QString &uid, const QString &contextType) const;
+    // The entries of getContextRACIUIDListForItemUID with "ALL" for many
+    // tasks at once, by task uid; tasks without any are left out.
+    QHash<QString, QList<QStringList>> getContextRACIUIDListsForUIDs(const QStringList &uids) const;
     // "ALL" here means every letter.
     QStringList getContextUIDListForItemUID(const QString &uid, const QString &contextType) const;
     QStringList getContextsUIDListForModel(bool includeRoles) const;

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQmlComponent>
 #include <QtTest>
 
 using M = MainWindowQMLIntegrated;
@@ -199,14 +200,29 @@ private slots:
         QVERIFY(s.list()->model());
         QVERIFY(s.list()->model()->rowCount() >= 2);
         s.addSceneItem("menu_content_", {{"selectedUID", list}});
-        if (editing)
-            s.addSceneItem("mapExtInspector", {{"isEditing", true}, {"selectedText", "words"}, {"canUndo", true}});
+        // The title being edited in the task inspector, next to the row's node.
+        if (editing) {
+            const QModelIndex row = s.list()->model()->index(selected.value(0), 0);
+            s.scene()->appendNode(s.addSceneItem("editedRow", {{"itemModelIndex", QVariant::fromValue(row)}}));
+            QQmlComponent component(&s.engine);
+            component.setData("import QtQuick 2.10\nItem { objectName: \"mapExtInspector\"\n"
+                              "  property bool isEditing: true\n"
+                              "  function hasSelectedText() { return true }\n"
+                              "  function selectedText() { return \"words\" }\n"
+                              "  function isUndoAvailable() { return true }\n"
+                              "  function isRedoAvailable() { return false } }",
+                              QUrl());
+            QObject *inspector = component.create();
+            QVERIFY2(inspector, qPrintable(component.errorString()));
+            inspector->setParent(s.scene()->sceneRootItem());
+        }
         QItemSelectionModel *selection = s.scene()->selectionModel();
         for (int row : selected)
             selection->select(s.list()->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QGuiApplication::clipboard()->setMimeData(clipboardOf(clipboard));
 
         s.controller.updateMenuEdit();
+        s.scene()->resetSceneView();
 
         QCOMPARE(enabledNames(s.controller).join(QLatin1Char(' ')), enabled.join(QLatin1Char(' ')));
     }

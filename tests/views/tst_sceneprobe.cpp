@@ -27,6 +27,16 @@ private:
         return process.exitCode();
     }
 
+    // Project P1 with the tasks dig, plant and water, written and closed.
+    static bool addGarden(TaskFixture &tasks)
+    {
+        tasks.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
+        for (const char *uid : {"dig", "plant", "water"})
+            tasks.addTask(QLatin1String(uid), QStringLiteral("P1"));
+        tasks.db.close();
+        return tasks.errors.isEmpty();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -38,11 +48,7 @@ private slots:
     void probeShowsTheSceneOfAList()
     {
         TaskFixture tasks(TestDatabase::sqlite());
-        tasks.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
-        for (const char *uid : {"dig", "plant", "water"})
-            tasks.addTask(QLatin1String(uid), QStringLiteral("P1"));
-        QVERIFY2(tasks.errors.isEmpty(), qPrintable(tasks.errors.join('\n')));
-        tasks.db.close();
+        QVERIFY(addGarden(tasks));
 
         QJsonObject scene;
         const int code = probe({tasks.db.databaseName(), "--list", "P1", "--type", "0", "--style", "2",
@@ -72,6 +78,28 @@ private slots:
         QCOMPARE(setups.last(), QStringLiteral("mapScrollView.setupFlickableForMap()"));
         QVERIFY(scene.value("signals").toArray().contains(QStringLiteral("actionListDisplayTypeChanged")));
         QCOMPARE(scene.value("misses").toArray(), QJsonArray());
+    }
+
+    void probeRunsKeysAndEditsOnTheSelection()
+    {
+        TaskFixture tasks(TestDatabase::sqlite());
+        QVERIFY(addGarden(tasks));
+
+        QJsonObject scene;
+        const int code = probe({tasks.db.databaseName(), "--list", "P1", "--style", "2", "--select", "plant",
+                                "--call", "keysDownPressed", "--call", "keysDownPressed:true", "--edit",
+                                "dig:name:Dig deep"},
+                               &scene);
+
+        QCOMPARE(code, 0);
+        QCOMPARE(scene.value("currentUID").toString(), QStringLiteral("dig"));
+        QCOMPARE(scene.value("selectionCount").toInt(), 2);
+        QString title;
+        for (const QJsonValue &node : scene.value("nodes").toArray()) {
+            if (node.toObject().value("name").toString() == QLatin1String("dig"))
+                title = node.toObject().value("properties").toObject().value("itemTitle").toString();
+        }
+        QCOMPARE(title, QStringLiteral("Dig deep"));
     }
 
     void probeRefusesAMissingDatabase()

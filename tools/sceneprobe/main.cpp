@@ -1,5 +1,6 @@
 // sceneprobe FILE.tdb --list UID [--type N] [--style N] [--scale S]
-//            [--viewport WxH] [--rows N] [--call slot[:arg,arg…]]…
+//            [--viewport WxH] [--rows N] [--select UID]
+//            [--call slot[:arg,arg…]]… [--edit UID:field:value]…
 //
 // Opens the database, builds the task model of the list (type: the model's
 // load flag, 0 a project), sets the scene controller up on the stub main
@@ -8,7 +9,9 @@
 // geometry, contract properties), lines, calls (of the stub window),
 // signals (of the controller), misses (items or functions not found), the
 // map's size, the collapsed keys and the selection. --rows caps the model
-// at its row limit.
+// at its row limit. --select clicks the task before the calls, so the key
+// and edit slots have a current task; --edit types a value into a field of
+// a task's row (a title edit is "UID:name:text") after the calls.
 
 #include "data/tasks/actionmodel.h"
 #include "tests/app/appfixture.h"
@@ -101,6 +104,8 @@ int main(int argc, char **argv)
     parser.addOption({"viewport", "visible size of the task area", "WxH"});
     parser.addOption({"rows", "the model's row limit", "n", "-1"});
     parser.addOption({"call", "a controller slot with comma-separated arguments", "slot[:args]"});
+    parser.addOption({"select", "the task clicked before the calls", "uid"});
+    parser.addOption({"edit", "a field edit of a task's row", "uid:field:value"});
     parser.addHelpOption();
     parser.process(arguments);
     if (parser.positionalArguments().size() != 1 || !parser.isSet("list"))
@@ -140,6 +145,8 @@ int main(int argc, char **argv)
     controller.setCurrentProjectUID(list, loadflag == ActionModel::LoadByContextUID ? 1 : loadflag);
     controller.setReadOnly(false);
     controller.setModel(model.get());
+    if (parser.isSet("select"))
+        controller.changeSelectionByIndex(QString(), model->indexForUID(parser.value("select")), 0);
 
     for (const QString &call : parser.values("call")) {
         const QString slot = call.section(':', 0, 0);
@@ -149,6 +156,10 @@ int main(int argc, char **argv)
                 args << arg;
         }
         controller.invokeOnItem(&controller, slot.toLatin1().constData(), args);
+    }
+    for (const QString &edit : parser.values("edit")) {
+        const QModelIndex row = model->indexForUID(edit.section(':', 0, 0));
+        controller.dataChangedByIndex(row, QString(), edit.section(':', 1, 1), edit.section(':', 2));
     }
     waitForDeferredWork();
 

@@ -21,6 +21,21 @@ QSettings appSettings()
 }
 }
 
+QVariant AIActionMapWidget::settingValue(const QString &key, const QVariant &defaultValue)
+{
+    return appSettings().value(key, defaultValue);
+}
+
+void AIActionMapWidget::setSettingValue(const QString &key, const QVariant &value)
+{
+    appSettings().setValue(key, value);
+}
+
+ActionModel *AIActionMapWidget::modelOf(const QModelIndex &index)
+{
+    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+}
+
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
 {
@@ -208,10 +223,6 @@ void AIActionMapWidget::cloudSharePickerShowPage(const QString &page)
 
 // --- not built yet: later issues fill these in ---
 
-void AIActionMapWidget::initInspector()
-{
-}
-
 void AIActionMapWidget::loadProjectDockWidth(int width)
 {
     Q_UNUSED(width)
@@ -230,11 +241,6 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
 
 void AIActionMapWidget::hideMyDayPanel()
 {
-}
-
-void AIActionMapWidget::endEdit(bool success)
-{
-    Q_UNUSED(success)
 }
 
 void AIActionMapWidget::hideLibraryInspector()
@@ -259,10 +265,6 @@ void AIActionMapWidget::contextTreeExpandAll()
 }
 
 void AIActionMapWidget::addAttachmentToSelection()
-{
-}
-
-void AIActionMapWidget::editCurrentProject()
 {
 }
 
@@ -305,9 +307,4 @@ void AIActionMapWidget::initRibbonUIFromSettings()
 
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 {
-}
-
-void AIActionMapWidget::reloadNode(const QModelIndex &index)
-{
-    Q_UNUSED(index)
 }

@@ -55,10 +55,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // held note edits in _notes.cpp; the task and library context menus in
 // _menus.cpp.
 //
-// Not built yet: the dashboard, matrix and kanban builders, node reloads,
-// edits, drag and drop, pickers, inspectors, library commands and chrome of
-// the later issues; the slots of those already wired by the main window do
-// nothing.
+// Node reloads in _reloads.cpp; context pills in _pills.cpp; field edits in
+// _edits.cpp; keys in _keys.cpp; in-place editing and the text clipboard in
+// _inplace.cpp; the task inspector side bar in _inspector.cpp.
+//
+// Not built yet: the dashboard, matrix and kanban builders, drag and drop,
+// pickers, the project, context and dashboard inspectors, library commands
+// and chrome of the later issues; the slots of those already wired by the
+// main window do nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -87,7 +91,6 @@ public:
     // --- life cycle (aiactionmapwidget.cpp, _scene.cpp) ---
     void initSceneView(QQmlEngine *engine, QObject *rootObject);
     void resetSceneView();
-    void initInspector();
     void startupFinised();
     bool isStartingUp() const { return _startupPrepIsRunning; }
     void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
@@ -246,12 +249,10 @@ public:
     void setProjectDockVisible(bool visible);
     bool projectDockIsVisible() const { return m_projectDockVisible; }
     void hideMyDayPanel();
-    void endEdit(bool success);
     void showShareOnCloudPicker();
     void contextTreeCollapseAll();
     void contextTreeExpandAll();
     void hideLibraryInspector();
-    bool isEditing() const;
     void setInDragModeForContainer(bool inDrag);
 
     // --- what the main window reaches (aiactionmapwidget_mainwindow.cpp) ---
@@ -263,17 +264,11 @@ public:
     int calendarBarRecounts() const { return m_calendarBarRecounts; }
     // The property "selectedUID" of the library sidebar; empty without it.
     QString selectedLibraryUID() const;
-    // What the task inspector reports about the text it edits.
-    bool hasSelectedText() const;
-    bool isUndoTextAvailable() const;
-    bool isRedoTextAvailable() const;
     // The library's load options and orders for the next reload, and the
     // reloads of one row or (empty uid) the whole project or context tree.
     void presetProjectLoadOptions(bool showPausedProjects, bool showCanceledProjects, bool showCompletedProjects);
     void presetProjectSortOrder(int order);
     void presetContextSortOrder(int order);
-    void reloadProject(const QString &uid = QString());
-    void reloadContext(const QString &uid = QString());
     // The project, context and focus trees of the library.
     void reloadLibrary();
     // Recounts one row of the project and focus trees, or of the context tree.
@@ -314,34 +309,18 @@ public:
     void qmlPerspectiveButtonPressed(int perspective) { m_perspective = perspective; }
     bool qmlRibbonUIVisible() const;
     void setQMLRibbonUIVisible(bool visible);
-    // Not built yet: the right side bar is not shown; only its state is kept.
-    void toggleTaskInspector() { m_taskInspectorVisible = !m_taskInspectorVisible; }
-    bool taskInspectorVisible() const { return m_taskInspectorVisible; }
     // Not built yet: the library tree keeps its expansion; the last request
     // is noted ("expandAll", "expandActive", "collapseAll").
     void projectTreeExpandAll() { m_projectTreeExpansion = QStringLiteral("expandAll"); }
     void projectTreeExpandActive() { m_projectTreeExpansion = QStringLiteral("expandActive"); }
     void projectTreeCollapseAll() { m_projectTreeExpansion = QStringLiteral("collapseAll"); }
     QString projectTreeExpansion() const { return m_projectTreeExpansion; }
-    // Reloads one task row of the shown model and its view item.
-    void reloadTask(const QString &uid);
-    void loadInspectorValues();
-    // Not built yet: the root node, scope bar, settings inspectors, search
-    // field, text editor, help overlay, the move of overdue tasks and link
-    // drops of later issues; each request is noted by name (and its
-    // arguments) in the order made.
-    void reloadRootNode() { noteRequest(QStringLiteral("reloadRootNode")); }
+    // Not built yet: the scope bar, settings inspectors, search field, help
+    // overlay, the move of overdue tasks and link drops of later issues;
+    // each request is noted by name (and its arguments) in the order made.
     void reloadValuesForCurrentSettingsInspector() { noteRequest(QStringLiteral("reloadValuesForCurrentSettingsInspector")); }
     void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
     void focusSearchField();
-    void selectAllText() { noteRequest(QStringLiteral("selectAllText")); }
-    void undoText() { noteRequest(QStringLiteral("undoText")); }
-    void redoText() { noteRequest(QStringLiteral("redoText")); }
-    // The clipboard on the text the task inspector edits.
-    void copySelectedText();
-    void cutSelectedText();
-    void pasteText();
-    void editInspectorTitle() { noteRequest(QStringLiteral("editInspectorTitle")); }
     void moveAllOverdueToToday() { noteRequest(QStringLiteral("moveAllOverdueToToday")); }
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
                       int modelType, const QString &comment);
@@ -349,6 +328,37 @@ public:
     void showLibraryInspector() { noteRequest(QStringLiteral("showLibraryInspector")); }
     QStringList requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
+
+    // --- node reloads (aiactionmapwidget_reloads.cpp) ---
+    void reloadRootNode();
+
+    // --- context pills (aiactionmapwidget_pills.cpp) ---
+    // Empties the container of that name under item and fills it with one
+    // pill per assignment of the task (forTask) or project; the count.
+    int reloadContextsForNode(QQuickItem *item, const QString &uid, const QString &containerName,
+                              const QString &roleFilter, bool forTask, bool editable);
+
+    // --- field edits (aiactionmapwidget_edits.cpp) ---
+    // The shown list's totals in the top bar.
+    void setDuration(const QString &duration);
+    void setProgress(int progresspercent);
+    QString projectDurationText() const { return _projectDurationText; }
+    int projectProgress() const { return _projectProgress; }
+
+    // --- keyboard (aiactionmapwidget_keys.cpp) ---
+    // Positions in the node list; breakIndex -1 before a wrap.
+    int indexOfPrevTaskInNodemap(int index, int breakIndex = -1) const;
+    int indexOfNextTaskInNodemap(int index, int breakIndex = -1) const;
+    // Not built yet: completing and reopening; the row waits here.
+    QModelIndex toggleCompletedIndex() const { return _toggleCompletedIndex; }
+
+    // --- in-place editing and text (aiactionmapwidget_inplace.cpp) ---
+    bool isEditing() const;
+    bool hasSelectedText() const;
+    QString selectedText() const;
+
+    // --- the task inspector (aiactionmapwidget_inspector.cpp) ---
+    void initInspector();
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     // Not built yet: the filter bar, search field, scope bar, top bar,
@@ -397,11 +407,9 @@ public:
     void setNextHistoryCount(int count) { _nextHistoryCount = count; }
     int prevHistoryCount() const { return _prevHistoryCount; }
     int nextHistoryCount() const { return _nextHistoryCount; }
-    void edit();
     void delSelectedItem();
     void emptyTrash();
     void moveAllCompletedToTrash();
-    void reloadContextCountForContextUIDList(const QStringList &uids);
 
     Q_INVOKABLE void closingWindow();
     Q_INVOKABLE int currentFilterSelector() const { return _currentFilterSelector; }
@@ -460,6 +468,8 @@ public slots:
     void addPinchAction(int pinchCenterX, int pinchCenterY);
     // Not built yet: no picker is closed; held edits are written.
     void closeAllPickers(QQuickItem *except = nullptr, bool withContextMenu = true);
+    // Not built yet: the dashboards' own refresh of the current task.
+    void refeshCurrentItemOnDashboards();
 
     // --- node lookup and scrolling (aiactionmapwidget_lookup.cpp) ---
     void centerOn(int x, int y);
@@ -540,9 +550,94 @@ public slots:
     void cloudPickerResetLoginWithEmail(const QString &email, bool activate);
     void cloudSharePickerShowPage(const QString &page);
 
+    // --- node reloads (aiactionmapwidget_reloads.cpp) ---
+    void reloadNode(const QModelIndex &index);
+    void reloadNode(const QString &uid);
+    void reloadTask(const QString &uid);
+    void reloadNodeAfterExternalValueChange(const QString &uid);
+    void reloadProject(const QString &uid = QString());
+    void reloadContext(const QString &uid = QString());
+    void reloadFocus(const QString &uid = QString());
+    void reloadContextCountForContextUIDList(const QStringList &uids);
+
+    // --- field edits (aiactionmapwidget_edits.cpp) ---
+    void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                            const QString &newValue);
+    void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
+    void repeatStringChanged(const QString &repeatString);
+    void selectionSetFieldToValue(const QString &field, const QVariant &value);
+    void selectedItemAIDChanged(int aid);
+    void selectedItemPriorityChanged(int priority);
+    void selectedItemDurationChanged(int minutes);
+    void selectedItemProgressChanged(int progress);
+    void selectedItemProtectionLevelChanged(int level);
+    void setFlagForItem(const QModelIndex &updateIndex, int flag);
+    void setImportantForItem(const QModelIndex &updateIndex, bool important);
+    void setUrgentForItem(const QModelIndex &updateIndex, bool urgent);
+    void projectAssignmentChanged(const QString &uid);
+    void contextAssignmentChanged(const QString &uid);
+    void contextAssignmentForCurrentProjectChanged(const QString &contextType);
+    void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
+    void removeContextForTypeFromProject(const QString &pillUID, const QString &pillType, const QString &itemUID);
+
+    // --- keyboard (aiactionmapwidget_keys.cpp) ---
+    void keysUpPressed(bool shiftModifier, bool altModifier);
+    void keysUpPressed(bool shiftModifier);
+    void keysUpPressed();
+    void keysDownPressed(bool shiftModifier, bool altModifier);
+    void keysDownPressed(bool shiftModifier);
+    void keysDownPressed();
+    void keysCollapsePressed();
+    void keysExpandPressed();
+    void keysDeletePressed();
+    void keysEditPressed();
+    void keysSelectAll();
+    void keysToggleCompletedPressed();
+    void keysToggleQuickLook();
+    void keysEscapePressed();
+    void regularKeyPressed(const QString &text);
+    int itemDoubleClickDefaultBehaviour() const;
+    // Not built yet: completing and reopening (the twin does nothing).
+    void toggleCompletedForIndex(const QModelIndex &itemindex);
+    void _toggleCompletedForIndex();
+
+    // --- in-place editing and text (aiactionmapwidget_inplace.cpp) ---
+    void edit();
+    void _startEditCurrentItem();
+    void editCurrentProject();
+    void _startEditCurrentProject();
+    bool makeEditable(const QModelIndex &index);
+    void endEdit(bool success);
+    void endMenuGridEdit(bool success);
+    void editInspectorTitle();
+    void _editInspectorTitle();
+    void copySelectedText();
+    void cutSelectedText();
+    void pasteText();
+    void copyTextToClipboard(const QString &text);
+    bool isUndoTextAvailable() const;
+    bool isRedoTextAvailable() const;
+    void undoText();
+    void redoText();
+    void selectAllText();
+
+    // --- the task inspector (aiactionmapwidget_inspector.cpp) ---
+    int onStartupShowTaskInspectorStyle() const;
+    bool autoshowTaskInspector() const;
+    bool autohideTaskInspector() const;
+    void showTaskInspector();
+    void hideTaskInspector();
+    void toggleTaskInspector();
+    bool isInspectorExpanded() const;
+    void inspectorStatusChanged(bool display);
+    void loadInspectorValues();
+    void showCommentInspectorForItem(const QString &uid);
+    void _showCommentInspectorForItem();
+    void showCommentInspectorForProject(const QString &uid);
+    void showCommentInspectorForContext(const QString &uid);
+
     // --- not built yet, wired by the main window ---
     void addAttachmentToSelection();
-    void editCurrentProject();
     void addProject();
     void addProjectFromTemplate();
     void exportSelectedProject();
@@ -554,10 +649,8 @@ public slots:
     void reloadCloudSyncStatus();
     void initRibbonUIFromSettings();
     void loadProjectDashboardMenuFromSettings();
-    void reloadNode(const QModelIndex &index);
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
-    void showTaskInspector();
     void pickerbarCalendarSelectionChanged(const QString &dts);
     void privateCloudSyncStarted();
     void privateCloudSyncCompleted();
@@ -718,8 +811,8 @@ private:
     void applyFilterBar();
     int createPreviewForNextSteps();
     void restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing);
-    // Not built yet: the scope bar, Inbox counter, duration-bar counters,
-    // context pills and card thumbnails.
+    // Not built yet: the scope bar, Inbox counter, duration-bar counters
+    // and card thumbnails. The pills of a node's own task, read-only.
     void initScopeBar(const QString &searchText);
     void updateInboxCounter();
     void reloadDurationBarCounters();
@@ -749,12 +842,42 @@ private:
     static QString uidOf(const QModelIndex &index);
 
     // aiactionmapwidget_notes.cpp
-    // Not built yet: in-place editing's own checks and the inspectors.
-    bool makeEditable(const QModelIndex &index) const;
     void reloadValuesForProjectSettingsInspector();
+    // Not built yet: the project inspector's role rows.
+    void loadRACIForProjectSettings(bool autoInit);
     void reloadValuesForContextSettingsInspector();
     bool saveHeldTaskNote();
     void refreshClearedTask(ActionModel *model, const QString &uid);
+
+    // aiactionmapwidget_reloads.cpp
+    void refreshNodeValues(QQuickItem *node, const QModelIndex &index);
+    void loadInspectorWhenSelected(QQuickItem *node);
+
+    // aiactionmapwidget_edits.cpp
+    // The model of a task the documents name: the selected panel's on the
+    // dashboard list (listModel) or in the panel styles (activeModel).
+    ActionModel *listModel() const;
+    bool writeFieldOfCurrentTask(const QString &field, const QVariant &value);
+    void setFlagBit(const QModelIndex &updateIndex, int bit, bool on);
+    void writeFlag(const QModelIndex &updateIndex, int flag);
+    void reloadInspectorPills(QQuickItem *inspector, const QString &itemUID);
+
+    // aiactionmapwidget_keys.cpp
+    void keysMoved(bool up, bool extend);
+    void moveInSwimLane(bool up);
+    // Not built yet: the drop-target marker of the drag code.
+    void removeMapDropTargetMarker();
+
+    // aiactionmapwidget_inplace.cpp
+    // The node or inspector a text command acts on; null for none.
+    QQuickItem *selectedTextTarget() const;
+    QQuickItem *editingTarget() const;
+
+    // aiactionmapwidget.cpp
+    static QVariant settingValue(const QString &key, const QVariant &defaultValue);
+    static void setSettingValue(const QString &key, const QVariant &value);
+    // The task model a row belongs to: a panel's own, or the shown list's.
+    static ActionModel *modelOf(const QModelIndex &index);
 
     // aiactionmapwidget_values.cpp
     NodeLookupCache *lookupsFor(ActionModel *model, NodeLookupCache &fallback) const;
@@ -904,8 +1027,26 @@ private:
     QStringList m_barStyleLoads;
     int m_backstageCalendarReloads = 0;
     int m_perspective = 0;
-    bool m_taskInspectorVisible = false;
     QString m_projectTreeExpansion;
     QStringList m_requests;
     void noteRequest(const QString &request) { m_requests << request; }
+
+    // The library's orders and run-status flags for the next reload; until
+    // the main window presets them, those the library trees are made with.
+    int _projectSortOrder = 0;
+    int _contextSortOrder = 0;
+    bool _showPausedProjects = true;
+    bool _showCanceledProjects = true;
+    bool _showCompletedProjects = true;
+
+    // Field edits: the top bar's totals.
+    QString _projectDurationText;
+    int _projectProgress = 0;
+
+    // Keyboard. Not built yet: the drag code sets the node being dragged.
+    QPointer<QQuickItem> _mapDragSource;
+    QPersistentModelIndex _toggleCompletedIndex;
+
+    // The task inspector.
+    QString _commentInspectorItemUID;
 };

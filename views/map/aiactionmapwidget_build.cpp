@@ -388,13 +388,6 @@ void AIActionMapWidget::reloadDurationBarCounters()
 {
 }
 
-void AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter)
-{
-    Q_UNUSED(node)
-    Q_UNUSED(pillArea)
-    Q_UNUSED(roleFilter)
-}
-
 void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node)
 {
     Q_UNUSED(uid)

@@ -148,10 +148,6 @@ void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
     emit reloadByDateBarSelection();
 }
 
-void AIActionMapWidget::edit()
-{
-}
-
 void AIActionMapWidget::delSelectedItem()
 {
 }
@@ -173,16 +169,6 @@ void AIActionMapWidget::moveAllCompletedToTrash()
     _projectModel->moveAllCompletedToTrash();
     if (_currentProjectUID == SpecialLists::GlobalDeleted || _currentProjectUID == SpecialLists::GlobalCompleted)
         emit requestReload();
-}
-
-void AIActionMapWidget::reloadContextCountForContextUIDList(const QStringList &uids)
-{
-    for (const QString &uid : uids)
-        emit itemCountForContextUIDChanged(uid);
-}
-
-void AIActionMapWidget::showTaskInspector()
-{
 }
 
 void AIActionMapWidget::privateCloudSyncStarted()

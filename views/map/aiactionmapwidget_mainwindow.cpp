@@ -3,8 +3,6 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSettings>
 
@@ -34,39 +32,12 @@ QString AIActionMapWidget::selectedLibraryUID() const
     return library ? library->property("selectedUID").toString() : QString();
 }
 
-// Not built yet: the view items edit no titles, so only the task inspector
-// ("mapExtInspector") reports editing, selected text, undo and redo.
-namespace {
-QVariant inspectorProperty(const AIActionMapWidget *scene, const char *name)
-{
-    QQuickItem *inspector = scene->itemWithName(QStringLiteral("mapExtInspector"));
-    return inspector ? inspector->property(name) : QVariant();
-}
-}
-
-bool AIActionMapWidget::isEditing() const
-{
-    return inspectorProperty(this, "isEditing").toBool();
-}
-
-bool AIActionMapWidget::hasSelectedText() const
-{
-    return !inspectorProperty(this, "selectedText").toString().isEmpty();
-}
-
-bool AIActionMapWidget::isUndoTextAvailable() const
-{
-    return inspectorProperty(this, "canUndo").toBool();
-}
-
-bool AIActionMapWidget::isRedoTextAvailable() const
-{
-    return inspectorProperty(this, "canRedo").toBool();
-}
-
 void AIActionMapWidget::presetProjectLoadOptions(bool showPausedProjects, bool showCanceledProjects,
                                                  bool showCompletedProjects)
 {
+    _showPausedProjects = showPausedProjects;
+    _showCanceledProjects = showCanceledProjects;
+    _showCompletedProjects = showCompletedProjects;
     for (ProjectListModel *library : {_projectModel, _focusModel}) {
         if (library)
             library->setProjectRunstatusFilter(showPausedProjects, showCanceledProjects, showCompletedProjects);
@@ -75,6 +46,7 @@ void AIActionMapWidget::presetProjectLoadOptions(bool showPausedProjects, bool s
 
 void AIActionMapWidget::presetProjectSortOrder(int order)
 {
+    _projectSortOrder = order;
     for (ProjectListModel *library : {_projectModel, _focusModel}) {
         if (library)
             library->setProjectSortOrder(order);
@@ -83,31 +55,9 @@ void AIActionMapWidget::presetProjectSortOrder(int order)
 
 void AIActionMapWidget::presetContextSortOrder(int order)
 {
+    _contextSortOrder = order;
     if (_contextModel)
         _contextModel->setContextSortOrder(order);
-}
-
-void AIActionMapWidget::reloadProject(const QString &uid)
-{
-    if (!uid.isEmpty()) {
-        if (_projectModel)
-            _projectModel->reloadProjectFromDatabaseForUID(uid);
-        return;
-    }
-    if (_projectModel)
-        _projectModel->reloadProjects();
-    if (_focusModel)
-        _focusModel->reloadFocuses();
-}
-
-void AIActionMapWidget::reloadContext(const QString &uid)
-{
-    if (!_contextModel)
-        return;
-    if (uid.isEmpty())
-        _contextModel->reloadContexts();
-    else
-        _contextModel->reloadContextFromDatabaseForUID(uid);
 }
 
 void AIActionMapWidget::reloadLibrary()
@@ -198,14 +148,6 @@ void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
     QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).setValue(QStringLiteral("ribbonBarVisible"), visible);
 }
 
-void AIActionMapWidget::reloadTask(const QString &uid)
-{
-    if (!_model)
-        return;
-    _model->reloadItemWithUID(uid, false);
-    reloadNode(_model->indexForUID(uid));
-}
-
 void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
 {
     noteRequest(QStringLiteral("reloadScopeBarAfterChanges %1 %2").arg(projectsChanged).arg(contextsChanged));
@@ -215,27 +157,6 @@ void AIActionMapWidget::focusSearchField()
 {
     _searchFieldActive = true;
     noteRequest(QStringLiteral("focusSearchField"));
-}
-
-void AIActionMapWidget::copySelectedText()
-{
-    const QString selected = inspectorProperty(this, "selectedText").toString();
-    if (!selected.isEmpty())
-        QGuiApplication::clipboard()->setText(selected);
-}
-
-void AIActionMapWidget::cutSelectedText()
-{
-    const QString selected = inspectorProperty(this, "selectedText").toString();
-    if (selected.isEmpty())
-        return;
-    QGuiApplication::clipboard()->setText(selected);
-    invokeOnItem(QStringLiteral("mapExtInspector"), "deleteSelectedText");
-}
-
-void AIActionMapWidget::pasteText()
-{
-    invokeOnItem(QStringLiteral("mapExtInspector"), "pasteText", {QGuiApplication::clipboard()->text()});
 }
 
 void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,

@@ -129,13 +129,6 @@ void AIActionMapWidget::layoutChanged()
         scheduleReload(kStyleSwitchReloadDelay);
 }
 
-// Not built yet: node reloads after row changes.
-void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
-{
-    Q_UNUSED(topLeft)
-    Q_UNUSED(bottomRight)
-}
-
 void AIActionMapWidget::viewStyleChanged()
 {
     replaceSelectionModel();

@@ -15,13 +15,6 @@ QString storedNote(const ActionModel *model, const QModelIndex &row)
 }
 }
 
-// Not built yet: the editing checks of in-place editing beyond the write
-// guard.
-bool AIActionMapWidget::makeEditable(const QModelIndex &index) const
-{
-    return index.isValid() && taskIsWritable(uidOf(index));
-}
-
 void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, const QString &newValue)
 {
     if (_reloadIsRunning || !index.isValid() || _readOnly || !makeEditable(index))
@@ -178,12 +171,13 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     _cachedListCommentPending = false;
 }
 
-void AIActionMapWidget::loadInspectorValues()
+void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
 {
 }
 
-void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
+void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
 {
+    Q_UNUSED(autoInit)
 }
 
 void AIActionMapWidget::reloadValuesForContextSettingsInspector()

@@ -154,11 +154,12 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     setOnItem(node, "itemProjectType", lookups.projectCategory(projectUID).toInt());
     loadTaskDates(node, index);
     setOnItem(node, "itemCreatedDTS", KDHelper::sqlDateToLocaleString(lookups.createdDTS(uid)));
+    // Not built yet: the kanban thumbnail. A build makes a node's pills
+    // where it places the node.
     if (loadInspector)
         loadInspectorExtras(node, index);
-    // Not built yet: the context pills and the kanban thumbnail.
-    else
-        setOnItem(node, "contextPillCount", 0);
+    else if (!m_buildLookups)
+        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
 }
 
 // Each stored date is read into local time once and shown in its forms.
@@ -219,7 +220,6 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
               KDHelper::sqlDateToLocaleString(column(index, ActionModel::CompletedDateColumn)));
 }
 
-// Not built yet: the inspector's context and role pills.
 void AIActionMapWidget::loadInspectorExtras(QQuickItem *node, const QModelIndex &index)
 {
     const int level = column(index, ActionModel::ProtectionLevelColumn).toInt();
@@ -228,4 +228,5 @@ void AIActionMapWidget::loadInspectorExtras(QQuickItem *node, const QModelIndex 
               QStringLiteral("L%1: %2").arg(level).arg(KDHelper::displayNameForProtectionLevel(level)));
     auto *progress = new ProgressModel(KDDBHelper::masterDatabase(), column(index, ActionModel::UIDColumn), node);
     setOnItem(node, "progressHistoryModel", QVariant::fromValue<QObject *>(progress));
+    reloadInspectorPills(node, column(index, ActionModel::UIDColumn));
 }

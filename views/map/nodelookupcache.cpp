@@ -74,6 +74,15 @@ QString NodeLookupCache::createdDTS(const QString &taskUID)
     return remembered(m_created, taskUID, [&] { return m_model->getCreatedDTSForUID(taskUID); });
 }
 
+QList<QStringList> NodeLookupCache::contextAssignments(const QString &taskUID)
+{
+    if (!m_model)
+        return {};
+    return remembered(m_assignments, taskUID, [&] {
+        return m_model->getContextRACIUIDListForItemUID(taskUID, QStringLiteral("ALL"));
+    });
+}
+
 void NodeLookupCache::prefetchTasks(const QStringList &uids)
 {
     // An empty uid is left to the single look-up.
@@ -84,7 +93,9 @@ void NodeLookupCache::prefetchTasks(const QStringList &uids)
     const QHash<QString, int> counts = m_model->getAttachmentCountsForUIDs(taskUIDs);
     const QSet<QString> parents = m_model->getUIDsWithOpenSubtasks(taskUIDs);
     const QHash<QString, QString> created = m_model->getCreatedDTSForUIDs(taskUIDs);
+    const QHash<QString, QList<QStringList>> assignments = m_model->getContextRACIUIDListsForUIDs(taskUIDs);
     for (const QString &uid : taskUIDs) {
+        m_assignments.insert(uid, assignments.value(uid));
         setAttachmentCount(uid, counts.value(uid));
         setHasOpenSubtasks(uid, parents.contains(uid));
         setCreatedDTS(uid, created.value(uid));

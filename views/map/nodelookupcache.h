@@ -25,6 +25,8 @@ public:
     int attachmentCount(const QString &taskUID);
     bool hasOpenSubtasks(const QString &taskUID);
     QString createdDTS(const QString &taskUID);
+    // The task's context and role entries of every letter.
+    QList<QStringList> contextAssignments(const QString &taskUID);
 
     void setAttachmentCount(const QString &taskUID, int count) { m_attachmentCounts.insert(taskUID, count); }
     void setHasOpenSubtasks(const QString &taskUID, bool open) { m_openSubtasks.insert(taskUID, open); }
@@ -42,4 +44,5 @@ private:
     QHash<QString, int> m_attachmentCounts;
     QHash<QString, bool> m_openSubtasks;
     QHash<QString, QString> m_created;
+    QHash<QString, QList<QStringList>> m_assignments;
 };

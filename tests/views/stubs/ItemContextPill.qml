@@ -5,8 +5,9 @@ Item {
     property string pillUID: ""
     property string pillType: ""
     property string pillSubject: ""
-    property string displayForItemUID: ""
+    property bool displayForItemUID: false
     property string itemUID: ""
     property bool pillActionEdit: false
-    function remove() { destroy() }
+    property bool removed: false
+    function remove() { removed = true }
 }

@@ -3,16 +3,20 @@ import QtQuick 2.10
 // Stub of the list row: the shared contract with drop mode and the text
 // functions.
 StubNodeBase {
+    id: row
     function disableDropMode() { record("disableDropMode") }
-    function hasSelectedText() { return false }
-    function selectedText() { return "" }
-    function deleteSelectedText() { record("deleteSelectedText") }
-    function pasteText(text) { record("pasteText", [text]) }
-    function selectAll() { record("selectAll") }
-    function undo() { record("undo") }
-    function redo() { record("redo") }
-    function isUndoAvailable() { return false }
-    function isRedoAvailable() { return false }
+    TextFunctions { id: textStub; owner: row }
+    property alias stubSelectedText: textStub.selected
+    property alias stubUndoAvailable: textStub.undoAvailable
+    function hasSelectedText() { return textStub.hasSelectedText() }
+    function selectedText() { return textStub.selectedText() }
+    function deleteSelectedText() { textStub.deleteSelectedText() }
+    function pasteText(pasted) { textStub.pasteText(pasted) }
+    function selectAll() { textStub.selectAll() }
+    function undo() { textStub.undo() }
+    function redo() { textStub.redo() }
+    function isUndoAvailable() { return textStub.isUndoAvailable() }
+    function isRedoAvailable() { return textStub.isRedoAvailable() }
     function endSwipeAction() { record("endSwipeAction") }
     function hideAccessoryButtons() { record("hideAccessoryButtons") }
     property bool accessoryButtonVisible: false

@@ -42,6 +42,15 @@ Window {
         function endEditMode() { note("endEditMode") }
         function endMenuGridEdit(success) { note("endMenuGridEdit", [success]) }
 
+        // The right side bar that hosts the task inspector.
+        property bool sideBarRightVisible: false
+        function initSideBarRight(visible) { sideBarRightVisible = visible; note("initSideBarRight", [visible]) }
+        function showSideBarRight() { sideBarRightVisible = true; note("showSideBarRight") }
+        function hideSideBarRight() { sideBarRightVisible = false; note("hideSideBarRight") }
+        function toggleSideBarRight() { sideBarRightVisible = !sideBarRightVisible; note("toggleSideBarRight") }
+        function isSideBarRightVisible() { return sideBarRightVisible }
+        function loadInspector() { note("loadInspector") }
+
         Item {
             objectName: "mapExtRibbonBar"
             property int currentMapStyle: -1
@@ -54,6 +63,9 @@ Window {
             property int currentColumnStyle: -2
             property real currentScaleFactor: 0
             property string projectTitle: ""
+            property string projectDuration: ""
+            property string projectProgress: ""
+            property int projectProgressValue: -1
         }
 
         Item {
@@ -83,7 +95,7 @@ Window {
                 stubWindow.record("mapSideBarRight", "setSelectionCount", [count, readOnly])
             }
         }
-        Item {
+        TaskInspectorStub {
             objectName: "mapExtInspector"
             function reviewAllDataForChanges() { stubWindow.record("mapExtInspector", "reviewAllDataForChanges") }
         }
@@ -92,6 +104,9 @@ Window {
         Item {
             objectName: "menu_content_"
             property string selectedUID: ""
+            property bool isInSourceDragOperation: false
+            function startEdit() { stubWindow.record("menu_content_", "startEdit") }
+            function cancelSourceDrag() { stubWindow.record("menu_content_", "cancelSourceDrag") }
         }
 
         Item {

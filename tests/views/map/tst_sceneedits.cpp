@@ -1,0 +1,513 @@
+// Node reloads after changes, context pills and the field edits of the
+// node documents and the inspectors, driven as the documents drive them.
+
+#include "tests/views/map/scenetestfixture.h"
+
+#include <QItemSelectionModel>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+const QString kProject = QStringLiteral("P1");
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kEverything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+
+int logRows(TaskFixture &tasks)
+{
+    return tasks.count(QStringLiteral("select count(*) from aisynclog"));
+}
+
+QString fieldOf(TaskFixture &tasks, const QString &uid, const QString &field)
+{
+    QSqlQuery query(tasks.db);
+    // Column names come from the tests themselves.
+    query.prepare(QStringLiteral("select coalesce(%1, '<null>') from aiitems where uid=?").arg(field));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
+
+QModelIndex modelIndexOf(const QQuickItem *node)
+{
+    return node->property("itemModelIndex").value<QModelIndex>();
+}
+
+QList<QQuickItem *> pillsOf(QQuickItem *container)
+{
+    return container ? container->childItems() : QList<QQuickItem *>();
+}
+
+QStringList pillUIDs(QQuickItem *container)
+{
+    QStringList uids;
+    for (const QQuickItem *pill : pillsOf(container))
+        uids << pill->property("pillUID").toString() + (pill->property("removed").toBool() ? "(removed)" : "");
+    return uids;
+}
+
+void exec(TaskFixture &tasks, const QString &sql)
+{
+    QSqlQuery query(tasks.db);
+    QVERIFY2(query.exec(sql), qPrintable(sql));
+}
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QQuickItem *createStub(SceneStage &stage, const QString &document)
+{
+    QQmlComponent component(&stage.engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/") + document));
+    return qobject_cast<QQuickItem *>(component.create());
+}
+
+// Runs action when a document's signal arrives.
+class Trigger : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::function<void()> action;
+
+public slots:
+    void fire() { action(); }
+};
+}
+
+class TestSceneEdits : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Tasks a, b, c of P1 shown as a list.
+    static ActionModel *showList(SceneTest &t, const QString &list = kProject, int type = 0)
+    {
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        for (const char *uid : {"a", "b", "c"})
+            t.tasks.addTask(QString::fromLatin1(uid), kProject);
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setReadOnly(false);
+        return t.show(list, type, listOf(list, type == 0 ? 0 : ActionModel::LoadForDashboardPanel));
+    }
+
+    // Task a of P1, linked to the contexts C1 "Home" and C2 "Office" as
+    // asked, shown as a list; its node.
+    static QQuickItem *showTaskWithContexts(SceneTest &t, const QStringList &linked)
+    {
+        t.tasks.addContext("C1", QStringLiteral("Home"));
+        t.tasks.addContext("C2", QStringLiteral("Office"));
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addTask("a", kProject);
+        for (const QString &context : linked)
+            t.tasks.linkContext("a", context);
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setReadOnly(false);
+        t.show(kProject, 0, listOf(kProject));
+        return t.controller().nodeForUID("a");
+    }
+
+    static void select(SceneTest &t, ActionModel *model, const QString &uid)
+    {
+        t.controller().changeSelectionByIndex(QString(), model->indexForUID(uid), 0);
+    }
+
+private slots:
+    void init() { resetSceneSettings(); }
+
+    // --- reloads ---
+
+    void aTallerTitleMovesTheRowsBelowOneMillisecondLater()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *a = c.nodeForUID("a");
+        QQuickItem *b = c.nodeForUID("b");
+        const double height = a->height();
+        const double below = b->y();
+
+        c.dataChangedByIndex(model->indexForUID("a"), QString(), "name", QString(70, QLatin1Char('w')));
+
+        QCOMPARE(c.nodeForUID("a"), a);
+        QCOMPARE(a->property("itemTitle").toString(), QString(70, QLatin1Char('w')));
+        const double grown = a->height() - height;
+        QVERIFY(grown > 0);
+        QCOMPARE(b->y(), below);
+        QTRY_COMPARE(b->y(), below + grown);
+    }
+
+    void dataChangedOverTwoRowsRebuildsOnceAndOverOneRowRefreshesThatNode()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        AIActionMapWidget &c = t.controller();
+        QPointer<QQuickItem> a = c.nodeForUID("a");
+        QQuickItem *b = c.nodeForUID("b");
+        const int layoutsOfB = nodeCalls(b).count("updateNodeLayout()");
+        const int layoutsOfA = nodeCalls(a).count("updateNodeLayout()");
+
+        c.modelDataChanged(model->indexForUID("a"), model->indexForUID("a"));
+        QCOMPARE(nodeCalls(a).count("updateNodeLayout()"), layoutsOfA + 1);
+        QCOMPARE(nodeCalls(b).count("updateNodeLayout()"), layoutsOfB);
+        QTest::qWait(80);
+        QCOMPARE(c.nodeForUID("a"), a.data());
+
+        t.stage.clearCalls();
+        c.modelDataChanged(model->indexForUID("a"), model->indexForUID("b"));
+        QCOMPARE(c.nodeForUID("a"), a.data());
+        QTRY_VERIFY(c.nodeForUID("a") != a.data());
+        QTest::qWait(80);
+        QCOMPARE(callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickableForList").size(), 1);
+    }
+
+    void aTaskShownByTwoPanelsRefreshesBothAndEachKeepsItsOwnRow()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addTask("a", kProject);
+        t.controller().setReadOnly(false);
+        t.show(kDashboard, 2, listOf(kDashboard, ActionModel::LoadForDashboardPanel));
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Dashboard, false);
+        QList<QQuickItem *> nodes;
+        QList<ActionModel *> panels;
+        for (const char *panelUID : {"left", "right"}) {
+            ActionModel *panel = t.model(listOf(kProject));
+            panels << panel;
+            QQuickItem *frame = createStub(t.stage, "DashboardFrame.qml");
+            frame->setParent(t.stage.window.get());
+            frame->setProperty("uid", QString::fromLatin1(panelUID));
+            frame->setProperty("model", QVariant::fromValue<QObject *>(panel));
+            t.controller().appendPanelFrame(frame);
+            const QModelIndex index = panel->indexForUID("a");
+            QQuickItem *node = t.controller().createMapNode(index, "a", kProject, QString(), "a", 0, 0);
+            node->setProperty("panelUID", QString::fromLatin1(panelUID));
+            t.controller().appendNode(node);
+            nodes << node;
+        }
+
+        t.controller().dataChangedByIndex(panels.first()->indexForUID("a"), QString(), "name", "renamed");
+
+        QCOMPARE(fieldOf(t.tasks, "a", "name"), QStringLiteral("renamed"));
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(nodes.at(i)->property("itemTitle").toString(), QStringLiteral("renamed"));
+            QCOMPARE(modelIndexOf(nodes.at(i)).model(), panels.at(i));
+        }
+    }
+
+    void anIndexOfAnotherModelEditsThatModelsTask()
+    {
+        SceneTest t;
+        ActionModel *shown = showList(t);
+        t.tasks.addProject("P2", QStringLiteral("Other"));
+        t.tasks.addTask("x", "P2");
+        ActionModel *panel = t.model(listOf("P2"));
+        const QModelIndex x = panel->indexForUID("x");
+        // Row 0 of the shown list is another task.
+        QCOMPARE(x.row(), shown->indexForUID("a").row());
+
+        t.controller().dataChangedByIndex(x, QString(), "name", "renamed");
+
+        QCOMPARE(fieldOf(t.tasks, "x", "name"), QStringLiteral("renamed"));
+        QCOMPARE(fieldOf(t.tasks, "a", "name"), QStringLiteral("a"));
+        QCOMPARE(shown->indexForUID("a").data().toString(), QStringLiteral("a"));
+    }
+
+    void rootNodeOfAPerspectiveIsLeftAlone()
+    {
+        SceneTest t;
+        showList(t, kEverything, 2);
+        QQuickItem *root = t.controller().nodes().first();
+        const QStringList before = nodeCalls(root);
+
+        t.controller().reloadRootNode();
+
+        QCOMPARE(nodeCalls(root), before);
+    }
+
+    void rootNodeOfAProjectShowsItsNameAndStates()
+    {
+        SceneTest t;
+        showList(t);
+        QQuickItem *root = t.controller().nodes().first();
+        root->setProperty("calls", QVariantList());
+
+        t.controller().reloadRootNode();
+
+        QVERIFY(nodeCalls(root).contains("setTitle(Project)"));
+        QVERIFY(nodeCalls(root).contains("setStatus(0)"));
+        QVERIFY(nodeCalls(root).contains("setRunstatus(0)"));
+    }
+
+    // --- pills ---
+
+    void aTaskWithoutContextsEmptiesItsPillsAndCountsNone()
+    {
+        SceneTest t;
+        QQuickItem *node = showTaskWithContexts(t, {"C1"});
+        QQuickItem *pills = node->findChild<QQuickItem *>("contextPillRect");
+        QCOMPARE(node->property("contextPillCount").toInt(), 1);
+        QCOMPARE(pillUIDs(pills), QStringList{"C1"});
+        QQuickItem *pill = pillsOf(pills).first();
+        QCOMPARE(pill->property("pillSubject").toString(), QStringLiteral("Home"));
+        QCOMPARE(pill->property("displayForItemUID").toBool(), true);
+        QCOMPARE(pill->property("pillActionEdit").toBool(), false);
+        QCOMPARE(pill->objectName(), QStringLiteral("C1"));
+        exec(t.tasks, "update aiitemcontext set deleted_flag=1");
+
+        QCOMPARE(t.controller().reloadContextsForNode(node, "a", "contextPillRect", "ALL", true, false), 0);
+
+        QCOMPARE(pillUIDs(pills), QStringList{"C1(removed)"});
+        runDeferredDeletes();
+        QVERIFY(pillsOf(pills).isEmpty());
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    void twoCallsLeaveOnlyTheSecondCallsPills()
+    {
+        SceneTest t;
+        QQuickItem *node = showTaskWithContexts(t, {"C1", "C2"});
+        QQuickItem *pills = node->findChild<QQuickItem *>("contextPillRect");
+        runDeferredDeletes();
+
+        t.controller().reloadContextsForNode(node, "a", "contextPillRect", "ALL", true, true);
+        for (QQuickItem *pill : pillsOf(pills))
+            pill->setProperty("firstCall", true);
+        QCOMPARE(t.controller().reloadContextsForNode(node, "a", "contextPillRect", "ALL", true, true), 2);
+        runDeferredDeletes();
+
+        QCOMPARE(pillUIDs(pills), (QStringList{"C1", "C2"}));
+        for (QQuickItem *pill : pillsOf(pills)) {
+            QVERIFY(!pill->property("firstCall").isValid());
+            QCOMPARE(pill->property("pillActionEdit").toBool(), true);
+        }
+    }
+
+    void aTaskAndAProjectOfTheSameUIDHaveTheirOwnPills()
+    {
+        SceneTest t;
+        t.tasks.addContext("C1", QStringLiteral("Home"));
+        t.tasks.addContext("C2", QStringLiteral("Office"));
+        t.tasks.addProject("X", QStringLiteral("Project X"));
+        t.tasks.addTask("X", "X");
+        t.tasks.linkContext("X", "C1");
+        t.tasks.insert("aiprojectcontext", {{"uid", "pc"}, {"projectuid", "X"}, {"contextuid", "C2"}, {"type", ""}});
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.show("X", 0, listOf("X"));
+        QQuickItem *inspector = t.stage.item("mapExtInspector");
+        QQuickItem *pills = inspector->findChild<QQuickItem *>("extInspectorContextPillRect");
+
+        QCOMPARE(t.controller().reloadContextsForNode(inspector, "X", "extInspectorContextPillRect", "", true, true), 1);
+        runDeferredDeletes();
+        QCOMPARE(pillUIDs(pills), QStringList{"C1"});
+        QCOMPARE(pillsOf(pills).first()->property("displayForItemUID").toBool(), true);
+
+        QCOMPARE(t.controller().reloadContextsForNode(inspector, "X", "extInspectorContextPillRect", "", false, true), 1);
+        runDeferredDeletes();
+        QCOMPARE(pillUIDs(pills), QStringList{"C2"});
+        QCOMPARE(pillsOf(pills).first()->property("displayForItemUID").toBool(), false);
+        QCOMPARE(pillsOf(pills).first()->property("itemUID").toString(), QStringLiteral("X"));
+    }
+
+    void removingAPillUnlinksTheContextAndRefreshesNodeAndInspector()
+    {
+        SceneTest t;
+        showTaskWithContexts(t, {"C1"});
+        QQuickItem *inspector = t.stage.item("mapExtInspector");
+        inspector->setProperty("itemUID", "a");
+        QSignalSpy recount(&t.controller(), &AIActionMapWidget::itemCountForContextUIDChanged);
+
+        t.controller().removeContextForTypeFromItem("C1", "", "a");
+        runDeferredDeletes();
+
+        QCOMPARE(t.tasks.count("select count(*) from aiitemcontext where deleted_flag=1"), 1);
+        QCOMPARE(t.controller().nodeForUID("a")->property("contextPillCount").toInt(), 0);
+        QCOMPARE(inspector->property("contextPillCount").toInt(), 0);
+        QCOMPARE(inspector->property("raci_R_PillCount").toInt(), 0);
+        QVERIFY(nodeCalls(inspector).contains("initUIFromValues()"));
+        QCOMPARE(recount.size(), 1);
+        QCOMPARE(recount.first().first().toString(), QStringLiteral("C1"));
+    }
+
+    // --- field edits ---
+
+    void anUnchangedValueWritesAndSendsNothing()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addTask("a", kProject, {{"review_dt", localDay(1)}, {"repeat", "d01"}});
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setReadOnly(false);
+        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        select(t, model, "a");
+        const int rows = logRows(t.tasks);
+        QSignalSpy titles(&t.controller(), &AIActionMapWidget::itemTitleChanged);
+        QSignalSpy dates(&t.controller(), &AIActionMapWidget::itemDateChanged);
+
+        t.controller().dataChangedByIndex(model->indexForUID("a"), QString(), "name", "a");
+        t.controller().dateChanged("review_dt", localDay(1), false);
+        t.controller().repeatStringChanged("d01");
+
+        QCOMPARE(logRows(t.tasks), rows);
+        QCOMPARE(titles.size(), 0);
+        QCOMPARE(dates.size(), 0);
+    }
+
+    void clearingADateStoresNullAndAProjectDateIsNoTaskDate()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addTask("a", kProject, {{"review_dt", localDay(1)}});
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setReadOnly(false);
+        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        select(t, model, "a");
+        QSignalSpy dates(&t.controller(), &AIActionMapWidget::itemDateChanged);
+
+        t.controller().dateChanged("review_dt", QString(), false);
+        QCOMPARE(fieldOf(t.tasks, "a", "review_dt"), QStringLiteral("<null>"));
+        QCOMPARE(dates.size(), 1);
+
+        t.controller().dateChanged("start_dt", localDay(3), true);
+        QCOMPARE(t.tasks.count("select count(*) from aiprojects where uid='P1' and start_dt is not null"), 1);
+        QCOMPARE(dates.size(), 1);
+    }
+
+    void theEisenhowerFlagsChangeOneBitEach()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addTask("a", kProject, {{"flagged", 2}});
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setReadOnly(false);
+        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+
+        t.controller().setImportantForItem(model->indexForUID("a"), true);
+        QCOMPARE(fieldOf(t.tasks, "a", "flagged"), QStringLiteral("3"));
+        t.controller().setUrgentForItem(model->indexForUID("a"), false);
+        QCOMPARE(fieldOf(t.tasks, "a", "flagged"), QStringLiteral("1"));
+    }
+
+    void editsOfAReadOnlySharedProjectAreRefused_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("type");
+        QTest::newRow("its own list") << "S1" << 0;
+        QTest::newRow("a perspective") << kEverything << 2;
+    }
+
+    void editsOfAReadOnlySharedProjectAreRefused()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, type);
+        SceneTest t;
+        t.tasks.addJoinedProject("S1");
+        t.tasks.addTask("s", "S1", {{"flagged", 0}});
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        // The list controller marks only the shared project's own list.
+        t.controller().setReadOnly(list == QLatin1String("S1"));
+        ActionModel *model = t.show(list, type, listOf(list, type == 0 ? 0 : ActionModel::LoadForDashboardPanel));
+        QVERIFY(model->indexForUID("s").isValid());
+        select(t, model, "s");
+        const int rows = logRows(t.tasks);
+
+        t.controller().dataChangedByIndex(model->indexForUID("s"), QString(), "name", "renamed");
+        t.controller().setImportantForItem(model->indexForUID("s"), true);
+        t.controller().dateChanged("review_dt", localDay(2), false);
+        t.controller().repeatStringChanged("d01");
+        t.controller().selectedItemPriorityChanged(3);
+        t.controller().selectionSetFieldToValue("duration", 30);
+
+        QCOMPARE(logRows(t.tasks), rows);
+        QCOMPARE(fieldOf(t.tasks, "s", "name"), QStringLiteral("s"));
+        QVERIFY(!t.controller().makeEditable(model->indexForUID("s")));
+    }
+
+    void anUnknownFieldChangesNothing()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        const int rows = logRows(t.tasks);
+        QSignalSpy titles(&t.controller(), &AIActionMapWidget::itemTitleChanged);
+
+        t.controller().dataChangedByIndex(model->indexForUID("a"), QString(), "no_such_field", "x");
+        select(t, model, "a");
+        t.controller().selectionSetFieldToValue("no_such_field", 1);
+        t.controller().dateChanged("no_such_field", localDay(1), false);
+
+        QCOMPARE(logRows(t.tasks), rows);
+        QCOMPARE(titles.size(), 0);
+    }
+
+    void aTitleEditWritesOnceAndTellsTheBadge()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        const int rows = logRows(t.tasks);
+        QSignalSpy titles(&t.controller(), &AIActionMapWidget::itemTitleChanged);
+
+        t.controller().dataChangedByIndex(model->indexForUID("b"), QString(), "name", "bee");
+
+        QCOMPARE(fieldOf(t.tasks, "b", "name"), QStringLiteral("bee"));
+        QCOMPARE(logRows(t.tasks), rows + 1);
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(t.controller().nodeForUID("b")->property("itemTitle").toString(), QStringLiteral("bee"));
+    }
+
+    void aDatePickedDuringARebuildIsDropped()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        select(t, model, "a");
+        Trigger during;
+        during.action = [&] { t.controller().dateChanged("review_dt", localDay(2), false); };
+        QObject::connect(t.stage.item("mapScrollView"), SIGNAL(buildingList()), &during, SLOT(fire()));
+
+        t.controller().reloadTaskmap(true);
+        QCOMPARE(fieldOf(t.tasks, "a", "review_dt"), QStringLiteral("<null>"));
+
+        QObject::disconnect(t.stage.item("mapScrollView"), SIGNAL(buildingList()), &during, SLOT(fire()));
+        QTRY_COMPARE(t.controller().currentUID(), QStringLiteral("a"));
+        t.controller().dateChanged("review_dt", localDay(2), false);
+        QCOMPARE(fieldOf(t.tasks, "a", "review_dt"), localDay(2));
+    }
+
+    void pickerSlotsWriteTheCurrentTask()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        select(t, model, "b");
+        const QString untouched = fieldOf(t.tasks, "a", "priority");
+
+        t.controller().selectedItemPriorityChanged(3);
+        t.controller().selectedItemDurationChanged(45);
+        t.controller().selectedItemAIDChanged(2);
+
+        QCOMPARE(fieldOf(t.tasks, "b", "priority"), QStringLiteral("3"));
+        QCOMPARE(fieldOf(t.tasks, "b", "duration"), QStringLiteral("45"));
+        QCOMPARE(fieldOf(t.tasks, "b", "task_type"), QStringLiteral("2"));
+        QCOMPARE(fieldOf(t.tasks, "a", "priority"), untouched);
+    }
+
+    void topBarTotalsShowDurationAndPercent()
+    {
+        SceneTest t;
+        QQuickItem *topBar = t.stage.item("mapExtTopBar");
+
+        t.controller().setDuration("2h 30min");
+        t.controller().setProgress(40);
+        QCOMPARE(topBar->property("projectDuration").toString(), QStringLiteral("2h 30min"));
+        QCOMPARE(topBar->property("projectProgress").toString(), QStringLiteral("40%"));
+        QCOMPARE(topBar->property("projectProgressValue").toInt(), 40);
+
+        t.controller().setProgress(0);
+        QCOMPARE(topBar->property("projectProgress").toString(), QString());
+        QCOMPARE(t.controller().projectProgress(), 0);
+        QCOMPARE(t.controller().projectDurationText(), QStringLiteral("2h 30min"));
+    }
+};
+
+QTEST_MAIN(TestSceneEdits)
+#include "tst_sceneedits.moc"

@@ -1,0 +1,128 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+
+// The task inspector in the right side bar: whether it starts open, showing
+// and hiding it, filling it with the current task, and the requests for the
+// note editor of a task, a project or a context.
+
+namespace {
+const int kCommentInspectorDelay = 1;
+const int kInPlacePickers = 1;
+const QString kVisibleKey = QStringLiteral("SideBarInspectorVisible");
+}
+
+int AIActionMapWidget::onStartupShowTaskInspectorStyle() const
+{
+    return settingValue(QStringLiteral("itemUIShowInspectorOnStartup"), 1).toInt();
+}
+
+bool AIActionMapWidget::autoshowTaskInspector() const
+{
+    return settingValue(QStringLiteral("itemUIAutoshowInspector"), false).toBool();
+}
+
+bool AIActionMapWidget::autohideTaskInspector() const
+{
+    return settingValue(QStringLiteral("itemUIAutohideInspector"), false).toBool();
+}
+
+// 0 starts the side bar closed, 1 open; any other rule keeps the state it
+// had when the program last closed.
+void AIActionMapWidget::initInspector()
+{
+    const int rule = onStartupShowTaskInspectorStyle();
+    if (rule == 0 || rule == 1)
+        setSettingValue(kVisibleKey, rule);
+    loadInspectorUIBackgroundStyle();
+    loadInspectorUIStyle();
+    if (_sceneRoot)
+        invokeOnItem(_sceneRoot, "initSideBarRight", {settingValue(kVisibleKey, false).toBool()});
+}
+
+void AIActionMapWidget::showTaskInspector()
+{
+    endEdit(true);
+    invokeOnItem(_sceneRoot, "showSideBarRight");
+}
+
+void AIActionMapWidget::hideTaskInspector()
+{
+    endEdit(true);
+    invokeOnItem(_sceneRoot, "hideSideBarRight");
+}
+
+void AIActionMapWidget::toggleTaskInspector()
+{
+    endEdit(true);
+    invokeOnItem(_sceneRoot, "toggleSideBarRight");
+}
+
+bool AIActionMapWidget::isInspectorExpanded() const
+{
+    return _sceneRoot && invokeOnItem(_sceneRoot, "isSideBarRightVisible").toBool();
+}
+
+void AIActionMapWidget::inspectorStatusChanged(bool display)
+{
+    setSettingValue(kVisibleKey, display);
+}
+
+void AIActionMapWidget::loadInspectorValues()
+{
+    if (!_sceneRoot)
+        return;
+    invokeOnItem(_sceneRoot, "loadInspector");
+    QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector"));
+    if (!inspector)
+        return;
+    const bool inPlace = settingValue(QStringLiteral("itemValueSelectionUIStyle"), 0).toInt() == kInPlacePickers;
+    setOnItem(inspector, "useInPlacePickers", inPlace);
+    QModelIndex index;
+    if (usesPanelSelection()) {
+        if (const QItemSelectionModel *selection = selectionModelForCurrentPanel())
+            index = selection->currentIndex();
+    } else if (_mapStyle == KD_MapStyle_KANBAN) {
+        index = _kanbanLastSelectionIndex;
+    } else if (_selectionModel) {
+        const QModelIndexList rows = _selectionModel->selectedRows();
+        if (rows.size() == 1)
+            index = rows.first();
+    }
+    if (index.isValid())
+        loadValuesInNode(inspector, QString(), index, true);
+}
+
+void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
+{
+    closeAllPickers(nullptr, false);
+    if (uid.isEmpty())
+        return;
+    if (selectionCount() != 1)
+        changeSelectionByIndex(QString(), _model ? _model->indexForUID(uid, QString()) : QModelIndex(), 0,
+                               QString(), nullptr);
+    _commentInspectorItemUID = uid;
+    QTimer::singleShot(kCommentInspectorDelay, this, &AIActionMapWidget::_showCommentInspectorForItem);
+}
+
+void AIActionMapWidget::_showCommentInspectorForItem()
+{
+    emit showCommentInspectorRequested(_commentInspectorItemUID);
+}
+
+void AIActionMapWidget::showCommentInspectorForProject(const QString &uid)
+{
+    closeAllPickers(nullptr, false);
+    if (!uid.isEmpty())
+        emit showCommentInspectorForProjectRequested(uid);
+}
+
+void AIActionMapWidget::showCommentInspectorForContext(const QString &uid)
+{
+    closeAllPickers(nullptr, false);
+    if (!uid.isEmpty())
+        emit showCommentInspectorForContextRequested(uid);
+}

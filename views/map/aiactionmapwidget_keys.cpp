@@ -1,0 +1,223 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "views/kdqmlhelper.h"
+#include "views/map/tasksearch.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+
+// The keys of the task area: moving and extending the selection from task
+// to task, and the single keys on the current task.
+
+namespace {
+const auto kExtend = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+const auto kExtendCurrent = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
+
+QVector<TaskSearch::Entry> entriesOf(const QList<QQuickItem *> &nodes)
+{
+    QVector<TaskSearch::Entry> entries;
+    entries.reserve(nodes.size());
+    for (const QQuickItem *node : nodes) {
+        TaskSearch::Entry entry;
+        if (node) {
+            entry.uid = node->property("itemUID").toString();
+            entry.panelUID = node->property("panelUID").toString();
+            entry.loadflag = node->property("loadflag").toInt();
+        }
+        entries << entry;
+    }
+    return entries;
+}
+}
+
+int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex) const
+{
+    Q_UNUSED(breakIndex)
+    return TaskSearch::previous(entriesOf(_nodemap), index, usesPanelSelection());
+}
+
+int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex) const
+{
+    Q_UNUSED(breakIndex)
+    return TaskSearch::next(entriesOf(_nodemap), index, usesPanelSelection());
+}
+
+void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
+{
+    keysMoved(true, shiftModifier || altModifier);
+}
+
+void AIActionMapWidget::keysUpPressed(bool shiftModifier)
+{
+    keysMoved(true, shiftModifier);
+}
+
+void AIActionMapWidget::keysUpPressed()
+{
+    keysMoved(true, false);
+}
+
+void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
+{
+    keysMoved(false, shiftModifier || altModifier);
+}
+
+void AIActionMapWidget::keysDownPressed(bool shiftModifier)
+{
+    keysMoved(false, shiftModifier);
+}
+
+void AIActionMapWidget::keysDownPressed()
+{
+    keysMoved(false, false);
+}
+
+void AIActionMapWidget::keysMoved(bool up, bool extend)
+{
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (_nodemap.isEmpty() || !selection)
+        return;
+    ActionModel *model = usesPanelSelection() ? modelForCurrentPanel() : _model.data();
+    selectionWillChange();
+    if (_mapStyle == KD_MapStyle_KANBAN) {
+        if (!_kanbanLastSelectionSwimLaneUID.isEmpty())
+            moveInSwimLane(up);
+        return;
+    }
+    const QVector<TaskSearch::Entry> entries = entriesOf(_nodemap);
+    const bool panels = usesPanelSelection();
+    QQuickItem *current = currentItem();
+    QQuickItem *target = nullptr;
+    if (current) {
+        const int at = _nodemap.indexOf(current);
+        target = _nodemap.value(up ? TaskSearch::previous(entries, at, panels) : TaskSearch::next(entries, at, panels));
+        if (extend) {
+            if (!target || !model)
+                return;
+            const QString uid = target->property("itemUID").toString();
+            const QModelIndex index = model->indexForUID(uid, target->property("itemProjectUID").toString());
+            selection->select(index, kExtend);
+            selection->setCurrentIndex(index, kExtendCurrent);
+            _lastSelectionUID = uid;
+            syncDisplayWithSelectionModel();
+            emit selectionChanged(QModelIndex());
+            return;
+        }
+    } else {
+        const int found = up ? TaskSearch::previous(entries, _nodemap.size(), panels) : TaskSearch::next(entries, 0, panels);
+        target = _nodemap.value(found);
+        if (target && TaskSearch::isBuiltIn(target->property("itemUID").toString()))
+            target = nullptr;
+    }
+    if (!target)
+        return;
+    selection->clear();
+    selectItem(target);
+    ensureVisible(target);
+}
+
+// A card's neighbour in its own lane, wrapping inside the lane.
+void AIActionMapWidget::moveInSwimLane(bool up)
+{
+    QQuickItem *card = nodeInSwimLaneForUID(_kanbanLastSelectionSwimLaneUID, _kanbanLastSelectionUID);
+    QQuickItem *content = card ? card->parentItem() : nullptr;
+    if (!content)
+        return;
+    const QList<QQuickItem *> cards = content->childItems();
+    const int at = cards.indexOf(card);
+    const int count = cards.size();
+    QQuickItem *target = cards.at(up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1));
+    const QModelIndex index = target->property("itemModelIndex").value<QModelIndex>();
+    _kanbanLastSelectionIndex = index;
+    _kanbanLastSelectionUID = target->property("itemUID").toString();
+    syncDisplayWithSelectionModel();
+    emit selectionChanged(index);
+}
+
+void AIActionMapWidget::keysCollapsePressed()
+{
+    if (QQuickItem *current = currentItem())
+        collapseItem(current->property("itemUID").toString(), current->property("itemProjectUID").toString());
+}
+
+void AIActionMapWidget::keysExpandPressed()
+{
+    if (QQuickItem *current = currentItem())
+        expandItem(current->property("itemUID").toString(), current->property("itemProjectUID").toString());
+}
+
+void AIActionMapWidget::keysDeletePressed()
+{
+    delSelectedItem();
+}
+
+void AIActionMapWidget::keysEditPressed()
+{
+    edit();
+}
+
+void AIActionMapWidget::keysSelectAll()
+{
+    selectAll();
+}
+
+void AIActionMapWidget::keysToggleCompletedPressed()
+{
+    toggleCompletedForIndex(currentIndex());
+}
+
+void AIActionMapWidget::keysToggleQuickLook()
+{
+    emit toggleQuicklook();
+}
+
+// A drag from the library deck, then one from the task area, takes the
+// key before the ordinary Escape.
+void AIActionMapWidget::keysEscapePressed()
+{
+    closeAllPickers(nullptr, false);
+    KDQMLHelper::hideAllPicker();
+    QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"));
+    if (deck && deck->property("isInSourceDragOperation").toBool()) {
+        invokeOnItem(deck, "cancelSourceDrag");
+        return;
+    }
+    if (_mapDragSource && _mapDragSource->property("inDragOperation").toBool()) {
+        invokeOnItem(_mapDragSource, "cancelDrag");
+        removeMapDropTargetMarker();
+        return;
+    }
+    emit escapePressed();
+}
+
+void AIActionMapWidget::regularKeyPressed(const QString &text)
+{
+    if (text == QLatin1String("-"))
+        keysCollapsePressed();
+    else if (text == QLatin1String("+"))
+        keysExpandPressed();
+    else if (text == QLatin1String("x") || text == QLatin1String("X"))
+        keysToggleCompletedPressed();
+    else if (text == QLatin1String(" "))
+        keysToggleQuickLook();
+}
+
+int AIActionMapWidget::itemDoubleClickDefaultBehaviour() const
+{
+    return settingValue(QStringLiteral("itemDefaultEditor"), 1).toInt();
+}
+
+void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
+{
+    _toggleCompletedIndex = itemindex;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_toggleCompletedForIndex);
+}
+
+void AIActionMapWidget::_toggleCompletedForIndex()
+{
+}
+
+void AIActionMapWidget::removeMapDropTargetMarker()
+{
+}

@@ -1,0 +1,116 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "views/map/nodelookupcache.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+// The context and role pills of a task node, of the task inspector and of
+// the project inspector: one pill item per assignment in a named container.
+
+namespace {
+enum AssignmentColumn { ContextUID, RoleType, Subject };
+
+QQuickItem *visualDescendant(const QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = visualDescendant(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The old pills have run their remove; they and the contexts they were
+// made in go once the event loop runs.
+void retirePills(AIActionMapWidget *scene, QQuickItem *container)
+{
+    QList<QQmlContext *> contexts;
+    for (QQuickItem *pill : container->childItems()) {
+        scene->invokeOnItem(pill, "remove");
+        QQmlContext *context = QQmlEngine::contextForObject(pill);
+        if (context && context->parent() == container && !contexts.contains(context))
+            contexts << context;
+        pill->deleteLater();
+    }
+    for (QQmlContext *context : qAsConst(contexts))
+        context->deleteLater();
+}
+}
+
+int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &uid, const QString &containerName,
+                                             const QString &roleFilter, bool forTask, bool editable)
+{
+    QQuickItem *container = item ? visualDescendant(item, containerName) : nullptr;
+    if (!container || !_engine)
+        return 0;
+    retirePills(this, container);
+    auto *context = new QQmlContext(_engine->rootContext(), container);
+    context->setContextProperty(QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler));
+    QQmlComponent *component = componentFor(_contextPillQML);
+    if (!component || !component->isReady() || !_model)
+        return 0;
+
+    QList<QStringList> assignments;
+    if (!forTask)
+        assignments = _model->getContextRACIUIDListForProjectUID(uid, roleFilter);
+    else if (m_buildLookups && m_buildLookups->model() == _model && roleFilter == QLatin1String("ALL"))
+        assignments = m_buildLookups->contextAssignments(uid);
+    else
+        assignments = _model->getContextRACIUIDListForItemUID(uid, roleFilter);
+
+    int count = 0;
+    for (const QStringList &assignment : qAsConst(assignments)) {
+        QObject *object = component->create(context);
+        auto *pill = qobject_cast<QQuickItem *>(object);
+        if (!pill) {
+            delete object;
+            continue;
+        }
+        pill->setObjectName(assignment.value(ContextUID));
+        placeInContainer(pill, container);
+        setOnItem(pill, "pillUID", assignment.value(ContextUID));
+        setOnItem(pill, "pillType", assignment.value(RoleType));
+        setOnItem(pill, "pillSubject", assignment.value(Subject));
+        setOnItem(pill, "displayForItemUID", forTask);
+        setOnItem(pill, "itemUID", uid);
+        setOnItem(pill, "pillActionEdit", editable);
+        ++count;
+    }
+    return count;
+}
+
+// The builders' call for a node of the shown list's task.
+void AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter)
+{
+    if (!node)
+        return;
+    const QString uid = node->property("itemUID").toString();
+    setOnItem(node, "contextPillCount", reloadContextsForNode(node, uid, pillArea, roleFilter, true, false));
+}
+
+// The task inspector's rows of contexts and of each role.
+void AIActionMapWidget::reloadInspectorPills(QQuickItem *inspector, const QString &itemUID)
+{
+    static const struct
+    {
+        const char *container;
+        const char *filter;
+        const char *count;
+    } rows[] = {
+        {"extInspectorContextPillRect", "", "contextPillCount"},
+        {"extInspectorRACI_R_PillRect", "R", "raci_R_PillCount"},
+        {"extInspectorRACI_A_PillRect", "A", "raci_A_PillCount"},
+        {"extInspectorRACI_C_PillRect", "C", "raci_C_PillCount"},
+        {"extInspectorRACI_I_PillRect", "I", "raci_I_PillCount"},
+    };
+    for (const auto &row : rows) {
+        const int count = reloadContextsForNode(inspector, itemUID, QLatin1String(row.container),
+                                                QLatin1String(row.filter), true, true);
+        setOnItem(inspector, row.count, count);
+    }
+}
