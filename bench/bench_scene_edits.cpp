@@ -113,7 +113,8 @@ void BM_DownWrapsInLargeList(benchmark::State &state)
         controller.keysDownPressed();
     }
     state.counters["nodes"] = controller.nodes().size();
-    state.counters["wrappedToFirst"] = controller.currentItem() == tasks.first() ? 1 : 0;
+    // After the wrap the search ends on node 1, the first row below the root.
+    state.counters["landedOnNode1"] = controller.currentItem() == controller.nodes().value(1) ? 1 : 0;
 }
 
 BENCHMARK(BM_TitleEditInShownList)->Unit(benchmark::kMillisecond)->Iterations(50);

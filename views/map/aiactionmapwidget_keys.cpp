@@ -5,6 +5,7 @@
 #include "views/map/tasksearch.h"
 
 #include <QItemSelectionModel>
+#include <QMetaProperty>
 #include <QQuickItem>
 
 // The keys of the task area: moving and extending the selection from task
@@ -14,16 +15,43 @@ namespace {
 const auto kExtend = QItemSelectionModel::Select | QItemSelectionModel::Rows;
 const auto kExtendCurrent = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
 
+// One named property of the many nodes of a scene, found once per node
+// document instead of by name for every node: a scene of thousands of
+// nodes is read at each key press.
+class NodeProperty
+{
+public:
+    explicit NodeProperty(const char *name)
+        : m_name(name)
+    {
+    }
+
+    QVariant of(const QObject *node)
+    {
+        const QMetaObject *meta = node->metaObject();
+        if (m_index < 0 || m_index >= meta->propertyCount() || qstrcmp(meta->property(m_index).name(), m_name) != 0)
+            m_index = meta->indexOfProperty(m_name);
+        return m_index < 0 ? QVariant() : meta->property(m_index).read(node);
+    }
+
+private:
+    const char *m_name;
+    int m_index = -1;
+};
+
 QVector<TaskSearch::Entry> entriesOf(const QList<QQuickItem *> &nodes)
 {
+    NodeProperty uid("itemUID");
+    NodeProperty panelUID("panelUID");
+    NodeProperty loadflag("loadflag");
     QVector<TaskSearch::Entry> entries;
     entries.reserve(nodes.size());
     for (const QQuickItem *node : nodes) {
         TaskSearch::Entry entry;
         if (node) {
-            entry.uid = node->property("itemUID").toString();
-            entry.panelUID = node->property("panelUID").toString();
-            entry.loadflag = node->property("loadflag").toInt();
+            entry.uid = uid.of(node).toString();
+            entry.panelUID = panelUID.of(node).toString();
+            entry.loadflag = loadflag.of(node).toInt();
         }
         entries << entry;
     }

@@ -103,6 +103,12 @@ void TstActionModelContexts::roleLists()
     plain.sort();
     QCOMPARE(plain, (QStringList{QStringLiteral("c1"), QStringLiteral("c4")}));
     QCOMPARE(model->getContextsUIDListForModel(true).size(), 4);
+    // Read for many tasks at once, each task's entries are the same; a task
+    // without any and an unknown uid are left out.
+    const QHash<QString, QList<QStringList>> bulk
+        = model->getContextRACIUIDListsForUIDs({T, QStringLiteral("none"), QStringLiteral("c1")});
+    QCOMPARE(bulk.keys(), QList<QString>{T});
+    QCOMPARE(bulk.value(T), model->getContextRACIUIDListForItemUID(T, QStringLiteral("ALL")));
 }
 
 void TstActionModelContexts::removeLinks_data()

@@ -163,8 +163,11 @@ private slots:
         t.stage.clearCalls();
 
         click(t, model, "a");
-        QTest::qWait(30);
 
+        // Timers run late on a busy machine: wait for the second pass, then
+        // make sure no third one follows.
+        QTRY_COMPARE(sideBarCounts(t).size(), 2);
+        QTest::qWait(30);
         QCOMPARE(sideBarCounts(t).size(), 2);
     }
 
