@@ -7,7 +7,9 @@
 #include "tests/app/appfixture.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include <QModelIndex>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariantMap>
@@ -41,6 +43,51 @@ struct MainWindowHarness
         for (auto it = properties.cbegin(); it != properties.cend(); ++it)
             item->setProperty(qPrintable(it.key()), it.value());
         return item;
+    }
+
+    // A view item of the task map for the row, as a build gives it; the
+    // item outlives the scene's lists.
+    QQuickItem *addTaskNode(const QModelIndex &row)
+    {
+        auto *node = new QQuickItem();
+        node->setProperty("itemModelIndex", QVariant::fromValue(row));
+        controller.sceneController()->appendNode(node);
+        return node;
+    }
+
+    // A task inspector that records the calls of its editors in `calls` as
+    // "name(arguments)"; whether it edits and what text is selected in it.
+    QQuickItem *addRecordingInspector(bool editing, const QString &selected = QString())
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.10\n"
+                          "Item {\n"
+                          "  objectName: \"mapExtInspector\"\n"
+                          "  property bool isEditing: false\n"
+                          "  property string selected: \"\"\n"
+                          "  property var calls: []\n"
+                          "  function record(name, args) {\n"
+                          "    calls = calls.concat([name + \"(\" + (args === undefined ? \"\" : args.join(\",\")) + \")\"]) }\n"
+                          "  function hasSelectedText() { return selected.length > 0 }\n"
+                          "  function selectedText() { return selected }\n"
+                          "  function deleteSelectedText() { record(\"deleteSelectedText\"); selected = \"\" }\n"
+                          "  function pasteText(text) { record(\"pasteText\", [text]) }\n"
+                          "  function selectAll() { record(\"selectAll\") }\n"
+                          "  function undo() { record(\"undo\") }\n"
+                          "  function redo() { record(\"redo\") }\n"
+                          "  function isUndoAvailable() { return true }\n"
+                          "  function isRedoAvailable() { return false }\n"
+                          "  function editTitle() { record(\"editTitle\") }\n"
+                          "  function deactivateEdit() { record(\"deactivateEdit\") }\n"
+                          "}\n",
+                          QUrl());
+        auto *inspector = qobject_cast<QQuickItem *>(component.create());
+        if (!inspector)
+            return nullptr;
+        inspector->setProperty("isEditing", editing);
+        inspector->setProperty("selected", selected);
+        inspector->setParent(controller.sceneController()->sceneRootItem());
+        return inspector;
     }
 };
 

@@ -136,11 +136,12 @@ private slots:
         QTest::addColumn<bool>("plain");
         QTest::addColumn<QStringList>("dialogs");
         QTest::addColumn<int>("added");
-        QTest::addColumn<QStringList>("requests");
+        // What the shown task inspector's editors were asked.
+        QTest::addColumn<QStringList>("inspector");
         QTest::newRow("none") << QStringList() << false << QStringList{"No Task Selected"} << 0 << QStringList();
         QTest::newRow("two") << QStringList{"t1", "t2"} << false << QStringList() << 0 << QStringList();
         QTest::newRow("one, plain: title in the inspector") << QStringList{"t2"} << true << QStringList() << 1
-                                                            << QStringList{"editInspectorTitle"};
+                                                            << QStringList{"editTitle()"};
         QTest::newRow("one") << QStringList{"t2"} << false << QStringList() << 1 << QStringList();
     }
 
@@ -150,11 +151,12 @@ private slots:
         QFETCH(bool, plain);
         QFETCH(QStringList, dialogs);
         QFETCH(int, added);
-        QFETCH(QStringList, requests);
+        QFETCH(QStringList, inspector);
         Started s;
+        QQuickItem *shown = s.addRecordingInspector(false);
+        s.scene()->sceneRootItem()->setProperty("sideBarRightVisible", true);
         s.select(selected);
         const int before = s.tasks();
-        s.scene()->clearRequests();
         if (plain)
             emit s.scene()->requestDuplicatePlain();
         else
@@ -164,7 +166,7 @@ private slots:
         QCOMPARE(s.tasks(), before + added);
         if (added)
             QCOMPARE(s.fixture.count(QStringLiteral("select count(*) from aiitems where name='t2'")), 2);
-        QCOMPARE(s.scene()->requests(), requests);
+        QCOMPARE(shown->property("calls").toStringList(), inspector);
     }
 
     void deleteItem_data()
@@ -172,12 +174,13 @@ private slots:
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QStringList>("dialogs");
-        QTest::addColumn<QStringList>("requests");
+        // What the task inspector's editors were asked.
+        QTest::addColumn<QStringList>("inspector");
         QTest::newRow("nothing") << QStringList() << false << QStringList() << QStringList();
         QTest::newRow("several") << QStringList{"t1", "t2"} << false << QStringList{"No Task Selected"}
                                  << QStringList();
         QTest::newRow("one being edited: its text") << QStringList{"t2"} << true << QStringList()
-                                                   << QStringList{"selectAllText"};
+                                                   << QStringList{"selectAll()"};
     }
 
     void deleteItem()
@@ -185,16 +188,14 @@ private slots:
         QFETCH(QStringList, selected);
         QFETCH(bool, editing);
         QFETCH(QStringList, dialogs);
-        QFETCH(QStringList, requests);
+        QFETCH(QStringList, inspector);
         Started s;
-        if (editing)
-            s.addSceneItem("mapExtInspector", {{"isEditing", true}});
+        QQuickItem *shown = s.addRecordingInspector(editing);
         s.select(selected);
-        s.scene()->clearRequests();
         s.controller.deleteItem();
         QTest::qWait(200);
         QCOMPARE(s.dialogTexts(), dialogs);
-        QCOMPARE(s.scene()->requests(), requests);
+        QCOMPARE(shown->property("calls").toStringList(), inspector);
         QCOMPARE(s.fixture.count(QStringLiteral("select count(*) from aiitems where deleted_flag=1")), 0);
     }
 
@@ -267,12 +268,12 @@ private slots:
         Started s;
         s.select({QStringLiteral("t2")});
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        s.addSceneItem("mapExtInspector", {{"isEditing", false}, {"selectedText", "chosen"}});
+        QQuickItem *inspector = s.addRecordingInspector(false, QStringLiteral("chosen"));
         s.controller.copy();
         s.controller.cut();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
-        s.scene()->itemWithName(QStringLiteral("mapExtInspector"))->setProperty("isEditing", true);
+        inspector->setProperty("isEditing", true);
         s.controller.copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("chosen"));
     }

@@ -19,7 +19,6 @@
 #include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQmlComponent>
 #include <QtTest>
 
 using M = MainWindowQMLIntegrated;
@@ -202,19 +201,8 @@ private slots:
         s.addSceneItem("menu_content_", {{"selectedUID", list}});
         // The title being edited in the task inspector, next to the row's node.
         if (editing) {
-            const QModelIndex row = s.list()->model()->index(selected.value(0), 0);
-            s.scene()->appendNode(s.addSceneItem("editedRow", {{"itemModelIndex", QVariant::fromValue(row)}}));
-            QQmlComponent component(&s.engine);
-            component.setData("import QtQuick 2.10\nItem { objectName: \"mapExtInspector\"\n"
-                              "  property bool isEditing: true\n"
-                              "  function hasSelectedText() { return true }\n"
-                              "  function selectedText() { return \"words\" }\n"
-                              "  function isUndoAvailable() { return true }\n"
-                              "  function isRedoAvailable() { return false } }",
-                              QUrl());
-            QObject *inspector = component.create();
-            QVERIFY2(inspector, qPrintable(component.errorString()));
-            inspector->setParent(s.scene()->sceneRootItem());
+            s.addTaskNode(s.list()->model()->index(selected.value(0), 0));
+            QVERIFY(s.addRecordingInspector(true, QStringLiteral("words")));
         }
         QItemSelectionModel *selection = s.scene()->selectionModel();
         for (int row : selected)
@@ -222,7 +210,6 @@ private slots:
         QGuiApplication::clipboard()->setMimeData(clipboardOf(clipboard));
 
         s.controller.updateMenuEdit();
-        s.scene()->resetSceneView();
 
         QCOMPARE(enabledNames(s.controller).join(QLatin1Char(' ')), enabled.join(QLatin1Char(' ')));
     }

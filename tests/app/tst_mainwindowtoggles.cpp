@@ -299,11 +299,11 @@ private slots:
         s.controller.toggleRibbonUI();
         QCOMPARE(rawAppSettings().value("ribbonBarVisible").toBool(), true);
 
-        const bool inspector = scene->taskInspectorVisible();
+        const bool inspector = scene->isInspectorExpanded();
         s.controller.toggleActionDetailsWindow();
-        QCOMPARE(scene->taskInspectorVisible(), !inspector);
+        QCOMPARE(scene->isInspectorExpanded(), !inspector);
         s.controller.toggleActionDetailsWindow();
-        QCOMPARE(scene->taskInspectorVisible(), inspector);
+        QCOMPARE(scene->isInspectorExpanded(), inspector);
     }
 
     void projectTreeCommands_data()

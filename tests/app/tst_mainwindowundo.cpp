@@ -208,15 +208,15 @@ private slots:
         Started s;
         s.set(QStringLiteral("t1"), {{"review_dt", kNewDate}});
         s.record(7, QStringLiteral("t1"), QStringLiteral("review_dt"), QVariant(kOldDate), QVariant(kNewDate));
-        s.addSceneItem("mapExtInspector", {{"isEditing", true}});
+        QQuickItem *inspector = s.addRecordingInspector(true);
         s.controller.sceneController()->selectionModel()->select(s.list()->model()->index(0, 0),
                                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        s.controller.sceneController()->clearRequests();
+        s.addTaskNode(s.list()->model()->index(0, 0));
 
         s.controller.undo();
         s.controller.redo();
 
-        QCOMPARE(s.controller.sceneController()->requests(), (QStringList{"undoText", "redoText"}));
+        QCOMPARE(inspector->property("calls").toStringList(), (QStringList{"undo()", "redo()"}));
         QCOMPARE(s.fixture.taskField(QStringLiteral("t1"), QStringLiteral("review_dt")).toString(),
                  QLatin1String(kNewDate));
         QVERIFY(s.undoEnabled());

@@ -11,5 +11,12 @@ Item {
         function preloadContextInspector() { record("preloadContextInspector") }
         function preloadDashboardInspector() { record("preloadDashboardInspector") }
         function preloadRibbonBackstage() { record("preloadRibbonBackstage") }
+        // The right side bar with the task inspector: its state only.
+        property bool sideBarRightVisible: false
+        function initSideBarRight(visible) { sideBarRightVisible = visible }
+        function showSideBarRight() { sideBarRightVisible = true }
+        function hideSideBarRight() { sideBarRightVisible = false }
+        function toggleSideBarRight() { sideBarRightVisible = !sideBarRightVisible }
+        function isSideBarRightVisible() { return sideBarRightVisible }
     }
 }
