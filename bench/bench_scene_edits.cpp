@@ -8,6 +8,7 @@
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/actionmodel.h"
+#include "platform/localzonecache.h"
 #include "tests/views/scenestage.h"
 
 #include <QGuiApplication>
@@ -125,6 +126,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
