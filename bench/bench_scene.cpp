@@ -4,7 +4,8 @@
 // nothing remembered) and warm (the same engine, a build cache filled by an
 // earlier pass). Then whole rebuilds of the task map (reloadTaskmap) of the
 // Everything list capped at its row limit, in the list and work breakdown
-// styles, and a collapse and a Shift-click range in the 10,000-row list.
+// styles, and a collapse and a Shift-click range in the 10,000-row list
+// (the click alone, and with the display pass that tells every node).
 // Budgets: a 2,000-row rebuild under 500 ms; collapse and range under
 // 100 ms.
 
@@ -14,6 +15,7 @@
 #include "platform/localzonecache.h"
 #include "tests/views/scenestage.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 
@@ -193,19 +195,43 @@ void BM_CollapseInLargeList(benchmark::State &state)
     state.counters["removed"] = removed;
 }
 
+// Runs the display passes asked for until one has told the side bar a
+// count; false when none comes within 10 s.
+bool runDisplaySync(SceneStage &stage)
+{
+    QQuickItem *sideBar = stage.item(QStringLiteral("mapSideBarRight"));
+    QElapsedTimer waited;
+    waited.start();
+    while (sideBar && sideBar->property("selectionCount").toInt() < 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const bool shown = sideBar && sideBar->property("selectionCount").toInt() >= 0;
+    if (sideBar)
+        sideBar->setProperty("selectionCount", -1);
+    return shown;
+}
+
+// The click alone, then the click with the pass that shows the selection
+// on every node and in the side bar.
 void BM_ShiftClickRangeInLargeList(benchmark::State &state)
 {
+    const bool withDisplay = state.range(0) != 0;
     std::unique_ptr<SceneStage> stage = newStage(AIActionMapWidget::KD_MapStyle_Tree, everythingCapped(10000));
     AIActionMapWidget &controller = *stage->controller;
     const QList<QQuickItem *> nodes = controller.nodes();
     const QModelIndex first = nodes.value(1)->property("itemModelIndex").value<QModelIndex>();
     const QModelIndex last = nodes.last()->property("itemModelIndex").value<QModelIndex>();
+    runDisplaySync(*stage);
     for (auto _ : state) {
         state.PauseTiming();
         controller.deselectAll();
         controller.changeSelectionByIndex(QString(), first, 0);
+        runDisplaySync(*stage);
         state.ResumeTiming();
         controller.changeSelectionByIndex(QString(), last, int(Qt::ShiftModifier));
+        if (withDisplay && !runDisplaySync(*stage)) {
+            state.SkipWithError("no display pass");
+            break;
+        }
     }
     state.counters["selected"] = controller.selectionCount();
 }
@@ -219,7 +245,7 @@ BENCHMARK(BM_ReloadTaskmap)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_CollapseInLargeList)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ShiftClickRangeInLargeList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ShiftClickRangeInLargeList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 int main(int argc, char **argv)

@@ -10,12 +10,16 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <QVector>
+
+#include "views/map/memberindexcache.h"
 
 class AIActionDockContextMenuProxy;
 class AICloudLoginInspectorHandler;
@@ -199,6 +203,8 @@ public:
     // Sets a declared property; an undeclared one is left alone.
     void setOnItem(QObject *item, const char *property, const QVariant &value) const;
     void setOnItem(const QString &itemName, const char *property, const QVariant &value) const;
+    // QObject::property, with the declared ones found by remembered index.
+    QVariant readOnItem(const QObject *item, const char *property) const;
 
     // --- node lookup (aiactionmapwidget_lookup.cpp) ---
     // Points are map coordinates; with adjustScrollViewDisplacement they are
@@ -806,7 +812,7 @@ private:
                           bool buildsChildren, const QString &panelUID, int loadflag);
     bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
     void prefetchNodeLookups();
-    void collectBuiltTaskUIDs(const QModelIndex &parent, QStringList &uids) const;
+    void collectBuiltUIDs(const QModelIndex &parent, QStringList &uids, QSet<QString> &projectUIDs) const;
     void applyDropMode();
     void applyFilterBar();
     int createPreviewForNextSteps();
@@ -837,7 +843,13 @@ private:
 
     // aiactionmapwidget_selection.cpp
     bool usesPanelSelection() const;
-    void selectRange(QItemSelectionModel *selection, const QModelIndex &index);
+    bool selectRange(QItemSelectionModel *selection, const QModelIndex &index);
+    // The model row a node shows; invalid for none.
+    QModelIndex modelIndexOf(const QObject *node) const;
+    // Where in _nodemap nodeForIndex's node is, -1 for none; shown, when
+    // not empty, holds the rows of _nodemap read beforehand.
+    int nodePositionForIndex(const QModelIndex &index, const QString &panelUID, int loadflag,
+                             const QVector<QModelIndex> &shown) const;
     void applyNodeSelection(int &count);
     static QString uidOf(const QModelIndex &index);
 
@@ -993,6 +1005,7 @@ private:
 
     // One compiled component per document location and engine.
     QHash<QString, QPointer<QQmlComponent>> m_components;
+    mutable MemberIndexCache m_members;
     NodeLookupCache *m_buildLookups = nullptr;
 
     // Selection.

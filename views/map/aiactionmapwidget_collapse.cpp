@@ -49,7 +49,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     int total = 0;
     for (int i = _nodemap.size() - 1; i >= 0; --i) {
         QQuickItem *node = _nodemap.at(i);
-        if (!node || !subtasks.contains(node->property("itemUID").toString()))
+        if (!node || !subtasks.contains(readOnItem(node, "itemUID").toString()))
             continue;
         total += int(node->height()) + _listRowSpacing;
         _nodemap.removeAt(i);

@@ -13,18 +13,6 @@
 namespace {
 const int kMaxArguments = 8;
 
-// The method of that name taking exactly count arguments.
-QMetaMethod methodFor(const QObject *object, const char *name, int count)
-{
-    const QMetaObject *meta = object->metaObject();
-    for (int i = meta->methodCount() - 1; i >= 0; --i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.name() == name && method.parameterCount() == count)
-            return method;
-    }
-    return QMetaMethod();
-}
-
 QString describe(const QObject *object)
 {
     return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
@@ -49,15 +37,15 @@ QVariant AIActionMapWidget::invokeOnItem(QObject *item, const char *function, co
 {
     if (!item)
         return QVariant();
-    if (!KDQMLHelper::hasFunction(item, function) || args.size() > kMaxArguments) {
-        qCDebug(lcScene) << "no function" << function << "on" << describe(item);
+    const int index = args.size() > kMaxArguments ? -1 : m_members.method(item->metaObject(), function, args.size());
+    if (index < 0) {
+        if (!KDQMLHelper::hasFunction(item, function) || args.size() > kMaxArguments)
+            qCDebug(lcScene) << "no function" << function << "on" << describe(item);
+        else
+            qCDebug(lcScene) << "no function" << function << "with" << args.size() << "arguments on" << describe(item);
         return QVariant();
     }
-    const QMetaMethod method = methodFor(item, function, args.size());
-    if (!method.isValid()) {
-        qCDebug(lcScene) << "no function" << function << "with" << args.size() << "arguments on" << describe(item);
-        return QVariant();
-    }
+    const QMetaMethod method = item->metaObject()->method(index);
     // Each argument converted to the parameter's type: a document
     // function takes variants, a C++ slot its own types.
     QVariantList values = args;
@@ -90,12 +78,21 @@ void AIActionMapWidget::setOnItem(QObject *item, const char *property, const QVa
 {
     if (!item)
         return;
-    const int index = item->metaObject()->indexOfProperty(property);
+    const int index = m_members.property(item->metaObject(), property);
     if (index < 0) {
         qCDebug(lcScene) << "no property" << property << "on" << describe(item);
         return;
     }
     item->metaObject()->property(index).write(item, value);
+}
+
+QVariant AIActionMapWidget::readOnItem(const QObject *item, const char *property) const
+{
+    if (!item)
+        return QVariant();
+    const int index = m_members.property(item->metaObject(), property);
+    // Undeclared names may still be dynamic properties.
+    return index < 0 ? item->property(property) : item->metaObject()->property(index).read(item);
 }
 
 void AIActionMapWidget::setOnItem(const QString &itemName, const char *property, const QVariant &value) const

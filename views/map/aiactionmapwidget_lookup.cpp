@@ -38,11 +38,6 @@ bool sameRow(const QModelIndex &a, const QModelIndex &b)
 {
     return a.isValid() && a.parent() == b.parent() && a.row() == b.row();
 }
-
-QModelIndex modelIndexOf(const QObject *node)
-{
-    return node ? node->property("itemModelIndex").value<QModelIndex>() : QModelIndex();
-}
 }
 
 QPoint AIActionMapWidget::adjustPointByScrollPosition(QPoint pos) const
@@ -165,6 +160,11 @@ QList<QQuickItem *> AIActionMapWidget::laneCards() const
     return cards;
 }
 
+QModelIndex AIActionMapWidget::modelIndexOf(const QObject *node) const
+{
+    return readOnItem(node, "itemModelIndex").value<QModelIndex>();
+}
+
 QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const
 {
     if (!index.isValid())
@@ -177,24 +177,34 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
         }
         return nullptr;
     }
+    const int found = nodePositionForIndex(index, panelUID, loadflag, {});
+    return found < 0 ? nullptr : _nodemap.at(found);
+}
+
+int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QString &panelUID, int loadflag,
+                                            const QVector<QModelIndex> &shown) const
+{
+    if (!index.isValid())
+        return -1;
     const bool panels = _mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower;
-    for (QQuickItem *node : _nodemap) {
+    for (int i = 0; i < _nodemap.size(); ++i) {
+        const QQuickItem *node = _nodemap.at(i);
         if (!node)
             continue;
         if (panels
             && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
             continue;
-        if (sameRow(modelIndexOf(node), index))
-            return node;
+        if (sameRow(shown.isEmpty() ? modelIndexOf(node) : shown.at(i), index))
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
     const QList<QQuickItem *> nodes = _mapStyle == KD_MapStyle_KANBAN ? laneCards() : _nodemap;
     for (QQuickItem *node : nodes) {
-        if (node && node->property("itemUID").toString() == uid)
+        if (node && readOnItem(node, "itemUID").toString() == uid)
             return node;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/rowselection.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,11 +22,6 @@ const auto kToggle = QItemSelectionModel::Toggle | QItemSelectionModel::Rows;
 // into one more.
 bool syncRunning = false;
 bool syncAgain = false;
-
-QModelIndex modelIndexOf(const QObject *node)
-{
-    return node ? node->property("itemModelIndex").value<QModelIndex>() : QModelIndex();
-}
 
 void selectAndMakeCurrent(QItemSelectionModel *selection, const QModelIndex &index)
 {
@@ -133,18 +129,29 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
         emit selectionChanged(QModelIndex());
         _lastSelectionUID = uid;
     } else {
-        QQuickItem *clicked = nodeForIndex(index, QString(), 0);
-        QQuickItem *current = currentItem();
-        if (!clicked || !current)
+        if (!selectRange(selection, index))
             return;
-        const int a = _nodemap.indexOf(clicked);
-        const int b = _nodemap.indexOf(current);
-        for (int i = qMin(a, b); i <= qMax(a, b); ++i)
-            selection->select(modelIndexOf(_nodemap.at(i)), kRangeMember);
         emit selectionChanged(QModelIndex());
         _lastSelectionUID = uid;
     }
     syncDisplayWithSelectionModel();
+}
+
+// The rows of the nodes from the current one to the clicked one, in one
+// change; false without both nodes. Each node's row is read once: reading
+// it from a document is the slow part of a range over thousands of nodes.
+bool AIActionMapWidget::selectRange(QItemSelectionModel *selection, const QModelIndex &index)
+{
+    QVector<QModelIndex> shown;
+    shown.reserve(_nodemap.size());
+    for (const QQuickItem *node : qAsConst(_nodemap))
+        shown << modelIndexOf(node);
+    const int a = nodePositionForIndex(index, QString(), 0, shown);
+    const int b = nodePositionForIndex(currentIndex(), currentPanelUID(), currentPanelLoadFlag(), shown);
+    if (a < 0 || b < 0)
+        return false;
+    selection->select(RowSelection::ofRows(shown.mid(qMin(a, b), qAbs(a - b) + 1).toList()), kRangeMember);
+    return true;
 }
 
 void AIActionMapWidget::selectIndex(const QModelIndex &index)
@@ -204,12 +211,15 @@ void AIActionMapWidget::selectAll()
         return;
     selection->clear();
     _lastSelectionUID.clear();
+    QList<QModelIndex> rows;
     for (QQuickItem *node : qAsConst(_nodemap)) {
         const QModelIndex index = modelIndexOf(node);
-        if (!index.isValid())
-            continue;
-        selection->select(index, kRangeMember);
-        _lastSelectionUID = uidOf(index);
+        if (index.isValid())
+            rows << index;
+    }
+    if (!rows.isEmpty()) {
+        selection->select(RowSelection::ofRows(rows), kRangeMember);
+        _lastSelectionUID = uidOf(rows.last());
     }
     syncDisplayWithSelectionModel();
     hideContextMenu();
@@ -264,9 +274,7 @@ int AIActionMapWidget::selectionCount() const
     if (_mapStyle == KD_MapStyle_KANBAN)
         return _kanbanLastSelectionIndex.isValid() ? 1 : 0;
     const QItemSelectionModel *selection = usesPanelSelection() ? selectionModelForCurrentPanel() : _selectionModel.data();
-    if (!selection || !selection->hasSelection())
-        return 0;
-    return selection->selectedRows().size();
+    return RowSelection::count(selection);
 }
 
 QModelIndex AIActionMapWidget::currentIndex() const
@@ -277,10 +285,7 @@ QModelIndex AIActionMapWidget::currentIndex() const
     if (!selection || !selection->hasSelection())
         return QModelIndex();
     const QModelIndex current = selection->currentIndex();
-    if (current.isValid())
-        return current;
-    const QModelIndexList rows = selection->selectedRows();
-    return rows.isEmpty() ? QModelIndex() : rows.first();
+    return current.isValid() ? current : RowSelection::firstRow(selection);
 }
 
 QQuickItem *AIActionMapWidget::currentItem() const
@@ -416,8 +421,11 @@ void AIActionMapWidget::applyNodeSelection(int &count)
     }
     const bool multi = count > 1;
     const QItemSelectionModel *panelSelection = usesPanelSelection() ? selectionModelForCurrentPanel() : nullptr;
+    // One pass over the selection, not one search of it per node.
+    const QSet<QModelIndex> selectedRows = panelSelection ? QSet<QModelIndex>()
+                                                          : RowSelection::firstColumns(_selectionModel);
     for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (!node || !node->property("itemType").toString().isEmpty())
+        if (!node || !readOnItem(node, "itemType").toString().isEmpty())
             continue;
         const QModelIndex shown = modelIndexOf(node);
         bool selected = false;
@@ -425,12 +433,14 @@ void AIActionMapWidget::applyNodeSelection(int &count)
             selected = panelSelection->currentIndex() == shown;
             if (selected)
                 count = 1;
+        } else if (shown.column() == 0) {
+            selected = selectedRows.contains(shown);
         } else {
             selected = _selectionModel && shown.isValid() && _selectionModel->isSelected(shown);
         }
         if (selected)
             invokeOnItem(node, "select", {multi});
-        else if (node->property("isSelected").toBool())
+        else if (readOnItem(node, "isSelected").toBool())
             invokeOnItem(node, "deselect");
     }
 }
