@@ -176,8 +176,51 @@ QString KDDBHelper::currentTemplateLanguage()
     }
 }
 
+namespace {
+// Text the rich-text reader gives back unchanged but for its runs of
+// spaces: no markup, no entities, no white space but the plain space and
+// no invisible or unassigned characters.
+bool readsBackAsItself(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' '))
+            continue;
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c.isSpace()
+            || c == QChar::ObjectReplacementCharacter)
+            return false;
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+QString withSingleSpaces(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') && (out.isEmpty() || out.endsWith(QLatin1Char(' '))))
+            continue;
+        out += c;
+    }
+    return out;
+}
+}
+
+// Most notes are plain text; building a document for each of thousands of
+// rows is most of the cost of showing them, so those take a short cut with
+// the same result.
 QString KDDBHelper::flattenHTML(const QString &html, bool removeLineBreaks)
 {
+    if (readsBackAsItself(html))
+        return withSingleSpaces(html).trimmed();
     QTextDocument document;
     document.setHtml(html);
     QString text = document.toPlainText();

@@ -2,6 +2,8 @@
 
 #include "data/db/kddebugstream.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,6 +49,17 @@ bool isPlainIdentifier(const QString &name)
 SqlDialect::Engine SqlDialect::engineOf(const QSqlDatabase &db)
 {
     return db.driverName() == QLatin1String("QPSQL") ? PostgreSQL : SQLite;
+}
+
+QString SqlDialect::textListSubquery(Engine engine)
+{
+    return engine == PostgreSQL ? QStringLiteral("select json_array_elements_text(cast(? as json))")
+                                : QStringLiteral("select value from json_each(?)");
+}
+
+QVariant SqlDialect::textListValue(const QStringList &texts)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
 QString SqlDialect::tableDefinition(Engine engine, const QString &sqliteDefinition)

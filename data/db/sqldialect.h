@@ -43,6 +43,12 @@ public:
     // autoincrement does this by itself).
     static bool continueIdsAboveExisting(const QSqlDatabase &db, const QString &table);
 
+    // A subquery giving the texts of one bound value, for "in (…)" over
+    // thousands of texts: SQLite compiles each placeholder of a long list
+    // with a search through the ones before it. Bind textListValue(texts).
+    static QString textListSubquery(Engine engine);
+    static QVariant textListValue(const QStringList &texts);
+
     // Text compared with LIKE matches itself: %, _ and the escape character
     // are escaped with '\'; use with likeEscapeClause().
     static QString escapeLikePattern(const QString &text);

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class SyncDispatcher;
 class QSqlQuery;
 
@@ -368,6 +370,16 @@ public:
     QHash<QString, int> getAttachmentCountsForUIDs(const QStringList &uids) const;
     QSet<QString> getUIDsWithOpenSubtasks(const QStringList &uids) const;
     QHash<QString, QString> getCreatedDTSForUIDs(const QStringList &uids) const;
+    // What a node shows of its project, for many projects at once
+    // (actionmodel_records.cpp): each value equals its single read, the name
+    // as getProjectNameForProjectUID(uid, false).
+    struct ProjectNodeValues
+    {
+        QString name;
+        QString category;
+        int joinedPublishFlag = -1;
+    };
+    QHash<QString, ProjectNodeValues> getProjectNodeValuesForUIDs(const QStringList &uids) const;
     // True when the task has a parent task, completed or not.
     bool hasClosedSupertasks(const QString &uid) const;
     // True when dropping dropUID on dropTargetUID would make a task its
@@ -653,6 +665,12 @@ private:
 
     // actionmodel_speciallists.cpp
     static QString specialListName(const QString &uid, bool shorttext);
+
+    // actionmodel_nodevalues.cpp
+    // Runs text, whose "%1" stands for the list of uids (as in "uid in
+    // (%1)"), and hands every result row to read; nothing for no uids.
+    void readForUIDs(const QStringList &uids, const QString &text,
+                     const std::function<void(const QSqlQuery &)> &read) const;
 
     // actionmodel_folders.cpp
     // Live direct children in display order.

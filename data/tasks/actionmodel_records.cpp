@@ -5,6 +5,9 @@
 
 #include "data/values/kdhelper.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 namespace {
 
 const QString kProjects = QStringLiteral("aiprojects");
@@ -154,6 +157,30 @@ int ActionModel::getProjectJoinedPublishFlagForProjectUID(const QString &uid) co
     if (isBuiltIn(uid) || readField(kProjects, QStringLiteral("informonprogress"), uid).toString().isEmpty())
         return -1;
     return toNumber(readField(kProjects, QStringLiteral("publish_flag"), uid));
+}
+
+// As the single reads: of several rows with one uid the last one wins, a
+// built-in list's name is its own, a perspective has no category and only
+// a joined project (one with informonprogress) has a publish flag.
+QHash<QString, ActionModel::ProjectNodeValues> ActionModel::getProjectNodeValuesForUIDs(const QStringList &uids) const
+{
+    QHash<QString, QSqlRecord> rows;
+    readForUIDs(uids,
+                QStringLiteral("select uid, name, category, informonprogress, publish_flag from aiprojects "
+                               "where uid in (%1) order by id"),
+                [&](const QSqlQuery &query) { rows.insert(query.value(0).toString(), query.record()); });
+    QHash<QString, ProjectNodeValues> values;
+    for (const QString &uid : uids) {
+        const QSqlRecord row = rows.value(uid);
+        ProjectNodeValues value;
+        const QString special = specialListName(uid, false);
+        value.name = special.isNull() ? row.value(1).toString() : special;
+        value.category = isReviewPerspective(uid) ? QString() : row.value(2).toString();
+        if (!isBuiltIn(uid) && !row.value(3).toString().isEmpty())
+            value.joinedPublishFlag = toNumber(row.value(4));
+        values.insert(uid, value);
+    }
+    return values;
 }
 
 QString ActionModel::getProjectShareAccessLevelForProjectUID(const QString &uid) const

@@ -163,6 +163,8 @@ public:
                                  const QStringList &uids, const QString &reference, int position);
     static bool isManuallySorted(const ActionModel *model);
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
+    // Members of a joined project with publish flag 0 may only read it.
+    static bool isReadOnlyPublishFlag(int joinedPublishFlag) { return joinedPublishFlag == 0; }
     // The project of the task; read-only when that project is.
     static bool isTaskReadOnly(ActionModel *model, const QString &taskUID);
     // True when candidate is the task itself or any task above it; a loop of

@@ -111,7 +111,7 @@ bool KDHelper::isManuallySorted(const ActionModel *model)
 
 bool KDHelper::isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid)
 {
-    if (!model || model->getProjectJoinedPublishFlagForProjectUID(uid) != 0)
+    if (!model || !isReadOnlyPublishFlag(model->getProjectJoinedPublishFlagForProjectUID(uid)))
         return false;
     if (displayWarningDialog)
         showReadOnlyWarning();

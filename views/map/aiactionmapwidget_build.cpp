@@ -190,28 +190,33 @@ QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
     }
 }
 
-// The per-task look-ups of every row the walk will build, in a few
-// statements instead of a few per row.
+// The per-task and per-project look-ups of every row the walk will build,
+// in a few statements instead of a few per row or project.
 void AIActionMapWidget::prefetchNodeLookups()
 {
     if (!m_buildLookups)
         return;
     QStringList uids;
-    collectBuiltTaskUIDs(QModelIndex(), uids);
+    QSet<QString> projectUIDs;
+    collectBuiltUIDs(QModelIndex(), uids, projectUIDs);
     m_buildLookups->prefetchTasks(uids);
+    m_buildLookups->prefetchProjects(projectUIDs.values());
 }
 
-void AIActionMapWidget::collectBuiltTaskUIDs(const QModelIndex &parent, QStringList &uids) const
+void AIActionMapWidget::collectBuiltUIDs(const QModelIndex &parent, QStringList &uids,
+                                         QSet<QString> &projectUIDs) const
 {
     for (int row = 0; row < _model->rowCount(parent); ++row) {
         const QModelIndex index = _model->index(row, 0, parent);
         if (!index.isValid())
             break;
         const QString uid = cell(index, ActionModel::UIDColumn);
+        const QString projectUID = cell(index, ActionModel::ProjectUIDColumn);
         if (cell(index, ActionModel::TypeColumn).isEmpty())
             uids << uid;
-        if (childrenAreBuilt(index, uid, cell(index, ActionModel::ProjectUIDColumn)))
-            collectBuiltTaskUIDs(index, uids);
+        projectUIDs.insert(projectUID);
+        if (childrenAreBuilt(index, uid, projectUID))
+            collectBuiltUIDs(index, uids, projectUIDs);
     }
 }
 

@@ -136,8 +136,8 @@ KDGraphicsLineItem *AIActionMapWidget::createMapConnection(int startX, int start
     placeInContainer(line, itemWithName(QStringLiteral("mapContainer")));
     line->setX(startX);
     line->setY(startY);
-    line->setWidth(endX - startX);
-    line->setHeight(endY - startY);
+    // One size change: the line reads the interface scale on each.
+    line->setSize(QSizeF(endX - startX, endY - startY));
     line->setLineStyle(lineStyle);
     return line;
 }

@@ -101,3 +101,15 @@ void NodeLookupCache::prefetchTasks(const QStringList &uids)
         setCreatedDTS(uid, created.value(uid));
     }
 }
+
+void NodeLookupCache::prefetchProjects(const QStringList &projectUIDs)
+{
+    if (!m_model || projectUIDs.isEmpty())
+        return;
+    const auto values = m_model->getProjectNodeValuesForUIDs(projectUIDs);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        m_projectNames.insert(it.key(), it.value().name);
+        m_projectCategories.insert(it.key(), it.value().category);
+        m_readOnlyProjects.insert(it.key(), KDHelper::isReadOnlyPublishFlag(it.value().joinedPublishFlag));
+    }
+}

@@ -34,6 +34,8 @@ public:
     // The per-task answers of all these tasks, read together; each equals
     // what the single look-up gives.
     void prefetchTasks(const QStringList &taskUIDs);
+    // The project answers of all these projects, read together.
+    void prefetchProjects(const QStringList &projectUIDs);
 
 private:
     QPointer<ActionModel> m_model;

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <cstdio>
@@ -473,6 +474,56 @@ private slots:
         QFETCH(bool, removeLineBreaks);
         QFETCH(QString, text);
         QCOMPARE(KDDBHelper::flattenHTML(html, removeLineBreaks), text);
+    }
+
+    // Plain notes take a short cut; each must read as the rich-text reader
+    // reads it.
+    void plainNotesReadAsTheRichTextReaderReadsThem_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("sentence") << "Notes for item 5. Follow up on point 3 with the team.";
+        QTest::newRow("double spaces") << "one.  Two   three";
+        QTest::newRow("outer spaces") << "   padded   ";
+        QTest::newRow("only spaces") << "    ";
+        QTest::newRow("quotes and signs") << "say \"hi\" it's 100% #1; a/b\\c @x ~y";
+        QTest::newRow("accents and symbols") << QString::fromUtf8("Grüße, café, 5 € and ½");
+        QTest::newRow("emoji") << QString::fromUtf8("done \U0001F600 ok");
+        QTest::newRow("combining mark after space") << QString::fromUtf8("a \u0301b");
+        QTest::newRow("tab") << "a\tb";
+        QTest::newRow("line break") << "a\nb\r\nc";
+        QTest::newRow("no-break space") << QString::fromUtf8("a\u00a0 b");
+        QTest::newRow("line separator") << QString::fromUtf8("a\u2028b");
+        QTest::newRow("zero width space") << QString::fromUtf8("a\u200bb");
+        QTest::newRow("object replacement") << QString::fromUtf8("a\ufffcb");
+        QTest::newRow("entity") << "a &amp; b";
+        QTest::newRow("tag") << "a <b>c</b>";
+        QTest::newRow("comment start") << "<!-- hidden";
+        QTest::newRow("greater than") << "a > b";
+        // A seeded mix of everything above.
+        const QVector<uint> alphabet = QString::fromUtf8(" aZ09.,;:!?'\"()-#%@€üé\t\n\u00a0\u200b\u0301\U0001F600<>&").toUcs4();
+        quint32 seed = 20240501;
+        for (int i = 0; i < 300; ++i) {
+            QVector<uint> picked;
+            for (int j = 0; j < i % 24; ++j) {
+                seed = seed * 1103515245u + 12345u;
+                picked << alphabet.at(int((seed >> 16) % uint(alphabet.size())));
+            }
+            QTest::addRow("mix %d", i) << QString::fromUcs4(picked.constData(), picked.size());
+        }
+    }
+    void plainNotesReadAsTheRichTextReaderReadsThem()
+    {
+        QFETCH(QString, note);
+        for (const bool removeLineBreaks : {false, true}) {
+            QTextDocument document;
+            document.setHtml(note);
+            QString expected = document.toPlainText();
+            if (removeLineBreaks) {
+                expected.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                expected.remove(QLatin1Char('\r'));
+            }
+            QCOMPARE(KDDBHelper::flattenHTML(note, removeLineBreaks), expected.trimmed());
+        }
     }
 
     void plainNoteSurvivesTheRoundTrip()

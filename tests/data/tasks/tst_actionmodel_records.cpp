@@ -19,6 +19,8 @@ private slots:
     void builtInListsReadAsUnset();
     void listKind_data() { addEngineRows(); }
     void listKind();
+    void projectNodeValuesReadTogetherEqualSingleReads_data() { addEngineRows(); }
+    void projectNodeValuesReadTogetherEqualSingleReads();
     void projectSettersLogAndRefuse_data() { addEngineRows(); }
     void projectSettersLogAndRefuse();
     void contextFields_data();
@@ -106,6 +108,53 @@ void TstActionModelRecords::listKind()
     QCOMPARE(model->getProjectTypeForProjectUID(QStringLiteral("none")), QStringLiteral("P"));
     QCOMPARE(model->getProjectJoinedPublishFlagForProjectUID(QStringLiteral("S")), 0);
     QCOMPARE(model->getProjectJoinedPublishFlagForProjectUID(QStringLiteral("P")), -1);
+}
+
+void TstActionModelRecords::projectNodeValuesReadTogetherEqualSingleReads()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Own"));
+    const QString project = QStringLiteral("aiprojects");
+    fx.insert(project, {{QStringLiteral("uid"), QStringLiteral("S0")},
+                        {QStringLiteral("name"), QStringLiteral("Joined, read only")},
+                        {QStringLiteral("category"), QStringLiteral("3")},
+                        {QStringLiteral("informonprogress"), QStringLiteral("o")},
+                        {QStringLiteral("publish_flag"), QStringLiteral("0")}});
+    fx.insert(project, {{QStringLiteral("uid"), QStringLiteral("S1")},
+                        {QStringLiteral("name"), QStringLiteral("Joined")},
+                        {QStringLiteral("informonprogress"), QStringLiteral("o")},
+                        {QStringLiteral("publish_flag"), QStringLiteral("1")}});
+    fx.insert(project, {{QStringLiteral("uid"), QStringLiteral("N")},
+                        {QStringLiteral("name"), QStringLiteral("Not joined")},
+                        {QStringLiteral("publish_flag"), QStringLiteral("0")}});
+    // Two rows of one uid: the later one answers.
+    fx.insert(project, {{QStringLiteral("uid"), QStringLiteral("D")}, {QStringLiteral("name"), QStringLiteral("Old")}});
+    fx.insert(project, {{QStringLiteral("uid"), QStringLiteral("D")},
+                        {QStringLiteral("name"), QStringLiteral("New")},
+                        {QStringLiteral("category"), QStringLiteral("2")}});
+    // A built-in list with a row of its own still reads as built in.
+    fx.insert(project, {{QStringLiteral("uid"), SpecialLists::GlobalInbox},
+                        {QStringLiteral("name"), QStringLiteral("Stored inbox")},
+                        {QStringLiteral("informonprogress"), QStringLiteral("o")},
+                        {QStringLiteral("publish_flag"), QStringLiteral("0")}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = listOf(QStringLiteral("P")).build(fx.db);
+    const QStringList uids = {QStringLiteral("P"), QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("N"),
+                              QStringLiteral("D"), SpecialLists::GlobalInbox, QStringLiteral("INTERNAL REVIEW TODAY"),
+                              QStringLiteral("missing"), QString()};
+
+    const auto values = model->getProjectNodeValuesForUIDs(uids);
+
+    QCOMPARE(values.size(), uids.size());
+    for (const QString &uid : uids) {
+        const ActionModel::ProjectNodeValues value = values.value(uid);
+        QCOMPARE(value.name, model->getProjectNameForProjectUID(uid, false));
+        QCOMPARE(value.category, model->getProjectCategoryForProjectUID(uid));
+        QCOMPARE(value.joinedPublishFlag, model->getProjectJoinedPublishFlagForProjectUID(uid));
+    }
+    QCOMPARE(values.value(QStringLiteral("S0")).joinedPublishFlag, 0);
+    QCOMPARE(values.value(QStringLiteral("D")).name, QStringLiteral("New"));
 }
 
 void TstActionModelRecords::projectSettersLogAndRefuse()
