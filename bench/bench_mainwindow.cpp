@@ -6,7 +6,8 @@
 //
 // A list chosen in the library (the Inbox, Next Actions, a project of 3,000
 // tasks), its model built, and one undo of a trash record with its log row
-// and the reload of that project: under 100 ms each.
+// and the reload of that project: under 100 ms each. A new model of that
+// project handed to 20 open note windows: under 100 ms.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 
 #include <benchmark/benchmark.h>
 
@@ -84,17 +86,29 @@ void BM_ReloadLibraryWithViewOptions(benchmark::State &state)
         w.controller.reloadLibraryWithViewOptions(true, true);
 }
 
+// A date list reloads from its bar a moment after the choice: that wait is
+// not timed, the reload is (as the list controller benchmark does).
 void BM_ProjectSelectionChanged(benchmark::State &state, const QString &uid)
 {
     Window &w = window();
+    AIActionDockWidget *list = w.controller.listController();
+    const QString other = uid == SpecialLists::GlobalInbox ? kBigProject : SpecialLists::GlobalInbox;
     int rows = 0;
     for (auto _ : state) {
+        QSignalSpy models(list, &AIActionDockWidget::actionModelChanged);
         w.controller.projectSelectionChanged(QStringLiteral("P"), uid);
+        if (models.isEmpty()) {
+            state.PauseTiming();
+            models.wait(1000);
+            releaseReplacedModels();
+            state.ResumeTiming();
+            list->reloadAndRebuildFilter();
+        }
         releaseReplacedModels();
         state.PauseTiming();
-        rows = w.controller.listController()->model()->rowCount();
+        rows = list->model()->rowCount();
         // The next choice must build a new model again.
-        w.controller.projectSelectionChanged(QStringLiteral("P"), QStringLiteral("P0"));
+        w.controller.projectSelectionChanged(QStringLiteral("P"), other);
         releaseReplacedModels();
         state.ResumeTiming();
     }
@@ -122,12 +136,33 @@ void BM_UndoTrash(benchmark::State &state)
     }
 }
 
+// Twenty note windows of tasks of the big project follow each new model
+// of it; the list rebuild that makes the model is not timed.
+void BM_ChangeModelWithNoteWindows(benchmark::State &state)
+{
+    Window &w = window();
+    AIActionDockWidget *list = w.controller.listController();
+    w.controller.projectSelectionChanged(QStringLiteral("P"), kBigProject);
+    for (int row = 0; row < 20; ++row)
+        w.controller.showCommentInspector(list->model()->index(row, ActionModel::UIDColumn).data().toString());
+    QObject::disconnect(list, &AIActionDockWidget::actionModelChanged, &w.controller, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        list->reloadWithFilterApplied(true, false);
+        releaseReplacedModels();
+        state.ResumeTiming();
+        w.controller.changeModel(list->model());
+    }
+    w.controller.closeAllCommentInspectors();
+}
+
 BENCHMARK(BM_ReloadLibraryWithViewOptions)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProjectSelectionChanged, Inbox, SpecialLists::GlobalInbox)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProjectSelectionChanged, NextActions, SpecialLists::InternalReviewNextSteps)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProjectSelectionChanged, Project3000, kBigProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoTrash)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeModelWithNoteWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAppBadge)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
