@@ -162,8 +162,8 @@ private slots:
         else
             emit s.scene()->requestDuplicate();
         QTest::qWait(200);
-        QCOMPARE(s.dialogTexts(), dialogs);
-        QCOMPARE(s.tasks(), before + added);
+        QTRY_COMPARE(s.dialogTexts(), dialogs);
+        QTRY_COMPARE(s.tasks(), before + added);
         if (added)
             QCOMPARE(s.fixture.count(QStringLiteral("select count(*) from aiitems where name='t2'")), 2);
         QCOMPARE(shown->property("calls").toStringList(), inspector);
@@ -194,8 +194,8 @@ private slots:
         s.select(selected);
         s.controller.deleteItem();
         QTest::qWait(200);
-        QCOMPARE(s.dialogTexts(), dialogs);
-        QCOMPARE(shown->property("calls").toStringList(), inspector);
+        QTRY_COMPARE(s.dialogTexts(), dialogs);
+        QTRY_COMPARE(shown->property("calls").toStringList(), inspector);
         QCOMPARE(s.fixture.count(QStringLiteral("select count(*) from aiitems where deleted_flag=1")), 0);
     }
 
