@@ -8,11 +8,81 @@
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace SpecialLists;
 
 namespace {
+
+// Row ids per statement: well below both engines' limits on bound values.
+const int kRowsPerChunk = 500;
+// A planning row carries its row id after the list's columns.
+const int kRowIDSlot = ActionModel::ColumnCount;
+
+// The values a plan reads from the narrow statement of repeatingTasksStatement.
+ActionModel::RowValues planningRow(const QSqlQuery &query)
+{
+    ActionModel::RowValues row(kRowIDSlot + 1);
+    row[kRowIDSlot] = query.value(0);
+    row[ActionModel::UIDColumn] = query.value(1).toString();
+    row[ActionModel::RepeatColumn] = query.value(2).toString();
+    row[ActionModel::StartDateColumn] = query.value(3).toString();
+    row[ActionModel::EndDateColumn] = query.value(4).toString();
+    row[ActionModel::ReviewDateColumn] = query.value(5).toString();
+    return row;
+}
+
+bool addsRows(bool occurs, const QStringList &missing, bool reviewInWindow, bool templates)
+{
+    return !missing.isEmpty() || reviewInWindow || (occurs && templates);
+}
+
+// The whole rows of the plans that put rows in the list, by row id in
+// chunks; most series of a window add none. A row gone since it was
+// planned adds none either.
+template <typename Plans>
+void readPlannedRows(const ActionModel &model, Plans &plans, bool templates)
+{
+    QHash<qint64, int> wanted;
+    QVariantList ids;
+    for (int i = 0; i < plans.size(); ++i) {
+        const auto &plan = plans.at(i);
+        if (addsRows(plan.occurs, plan.missing, plan.reviewInWindow, templates)) {
+            wanted.insert(plan.task.at(kRowIDSlot).toLongLong(), i);
+            ids << plan.task.at(kRowIDSlot);
+        }
+    }
+    QSet<int> read;
+    for (int first = 0; first < ids.size(); first += kRowsPerChunk) {
+        const QVariantList chunk = ids.mid(first, kRowsPerChunk);
+        QSqlQuery query(model.database());
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("select ") + model.composeSQLColumns(false, QStringLiteral("ai"), false).sql
+                      + QStringLiteral(", ai.id from aiitems ai where ai.id in (%1)")
+                            .arg(ActionModel::placeholders(chunk.size())));
+        for (const QVariant &id : chunk)
+            query.addBindValue(id);
+        if (!query.exec()) {
+            kdDebug() << "readPlannedRows:" << query.lastError();
+            continue;
+        }
+        while (query.next()) {
+            const auto it = wanted.constFind(query.value(kRowIDSlot).toLongLong());
+            if (it == wanted.constEnd())
+                continue;
+            plans[it.value()].task = ActionModel::buildItemDataFromQuery(query, QString());
+            read.insert(it.value());
+        }
+    }
+    for (int i : qAsConst(wanted)) {
+        if (!read.contains(i)) {
+            plans[i].occurs = false;
+            plans[i].missing.clear();
+            plans[i].reviewInWindow = false;
+        }
+    }
+}
 
 bool isReviewPanel(const QString &uid)
 {
@@ -76,7 +146,8 @@ ActionModel::SqlStatement ActionModel::repeatingTasksStatement(const RepeatWindo
     const QString from = KDHelper::dateTimeToSQLString(w.from);
     const QString till = KDHelper::dateTimeToSQLString(w.till);
     SqlStatement s;
-    s.add(QStringLiteral("select ")).add(composeSQLColumns(false, QStringLiteral("ai"), false));
+    // What the plan needs; the rows the list shows are read afterwards.
+    s.add(QStringLiteral("select ai.id, ai.uid, ai.repeat, ai.start_dt, ai.end_dt, ai.review_dt "));
     s.add(QStringLiteral("from aiitems ai where ((ai.start_dt <= ? and (ai.end_dt is null or ai.end_dt = '' "
                          "or ai.end_dt >= ?)) or (ai.review_dt >= ? and ai.review_dt <= ?))"),
           {till, from, from, till});
@@ -130,19 +201,23 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
     // Without the instances no occurrence can be shown as missing.
     const bool instancesKnown = readInstanceKeys(w, instances);
     QVector<RepeatPlan> plans;
-    for (const RowValues &task : readRows(repeatingTasksStatement(w, completedflag, authenticationLevel))) {
-        const QString uid = task.at(UIDColumn).toString();
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!runStatement(query, repeatingTasksStatement(w, completedflag, authenticationLevel)))
+        return plans;
+    while (query.next()) {
+        const QString uid = query.value(1).toString();
         if (!passesScopeBar(uid, scopeProject, scopeContext))
             continue;
         RepeatPlan plan;
-        plan.task = task;
-        const QString pattern = task.at(RepeatColumn).toString();
-        const QDateTime start = KDHelper::sqlStringToUTCDateTime(task.at(StartDateColumn).toString());
+        plan.task = planningRow(query);
+        const QString pattern = query.value(2).toString();
+        const QDateTime start = KDHelper::sqlStringToUTCDateTime(query.value(3).toString());
         // Every occurrence of the window, so a daily series shows each day;
         // most monthly and yearly series are ruled out before the search.
         QList<QDateTime> occurrences;
         if (KDHelper::repeatMayOccurInTimespan(start, pattern, w.from, w.till)) {
-            const QDateTime end = KDHelper::sqlStringToDateTime(task.at(EndDateColumn).toString());
+            const QDateTime end = KDHelper::sqlStringToDateTime(query.value(4).toString());
             occurrences = KDHelper::repeatOccurrencesInTimespan(start.toLocalTime(), end, pattern, w.from, w.till);
         }
         plan.occurs = !occurrences.isEmpty();
@@ -151,7 +226,7 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
             if (instancesKnown && !instances.contains(uid + QLatin1Char('\n') + text))
                 plan.missing << text;
         }
-        const QDateTime review = KDHelper::sqlStringToUTCDateTime(task.at(ReviewDateColumn).toString());
+        const QDateTime review = KDHelper::sqlStringToUTCDateTime(query.value(5).toString());
         plan.reviewInWindow = review.isValid() && review.toMSecsSinceEpoch() >= from
                               && review.toMSecsSinceEpoch() <= till;
         plans << plan;
@@ -168,15 +243,16 @@ void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters 
     const RepeatWindow window = repeatWindow(p.selectedProjectUID, p.loadflag, p.fromDate, p.tillDate);
     if (!window.isValid())
         return;
-    const QVector<RepeatPlan> plans = planRepeatingTasks(window, p.completedflag, p.authenticationLevel,
-                                                         p.scopebarProjectUID, p.scopebarContextUID);
+    QVector<RepeatPlan> plans = planRepeatingTasks(window, p.completedflag, p.authenticationLevel,
+                                                   p.scopebarProjectUID, p.scopebarContextUID);
     RepeatExpansion x;
     x.root = parent;
     x.templates = p.selectedProjectUID == InternalReviewNextSteps && m_showRepeatTemplates;
-    for (const RepeatPlan &plan : plans)
+    readPlannedRows(*this, plans, x.templates);
+    for (const RepeatPlan &plan : qAsConst(plans))
         x.listedRows.insert(plan.task.at(UIDColumn).toString(), {});
     x.collect(parent);
-    for (const RepeatPlan &plan : plans)
+    for (const RepeatPlan &plan : qAsConst(plans))
         expandRepeatingTask(plan, x);
 }
 
