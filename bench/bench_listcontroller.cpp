@@ -10,7 +10,7 @@
 // memory before and after as counters: released models must not pile up.
 
 #include "bench/benchdatabase.h"
-#include "bench/heavydb.h"
+#include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "platform/localzonecache.h"
@@ -24,29 +24,12 @@
 
 namespace {
 
-const quint32 kSeed = 20240501;
-const QString kBigProject = QStringLiteral("BENCH BIG PROJECT");
-
-bool fillHeavy(QSqlDatabase db)
-{
-    return HeavyUserDatabase::generate(db, kSeed) && BenchDatabase::addBigProject(db, kBigProject);
-}
+using HeavyLists::choose;
+using HeavyLists::kBigProject;
 
 QSqlDatabase heavyDatabase()
 {
-    return BenchDatabase::master(QStringLiteral("heavy.tdb"), fillHeavy);
-}
-
-// The choice as the main window makes it; a date list's reload waits for
-// its bar. Returns the model now shown.
-ActionModel *choose(AIActionDockWidget &list, const QString &uid)
-{
-    QSignalSpy models(&list, &AIActionDockWidget::actionModelChanged);
-    list.reloadItemsBySelection(uid, ActionModel::LoadByProjectUID, 0, 0, QString(),
-                                AIActionDockWidget::defaultGroupingStyleForProject(uid));
-    if (models.isEmpty())
-        models.wait(1000);
-    return list.model();
+    return HeavyLists::database();
 }
 
 void releaseReplacedModels()

@@ -35,3 +35,8 @@ void KDWinSupport::eventStoreHasChanged()
 {
     emit eventStoreDidChange();
 }
+
+QVector<OutlookItem> KDWinSupport::currentOutlookSelection()
+{
+    return OutlookGateway::instance()->currentSelection();
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/outlookgateway.h"
+
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 // Desktop integration: the document type and URL scheme with the shell,
 // and the calendar change hooks. Not built yet: it keeps the calendar hook
@@ -20,6 +23,9 @@ public:
                           qint32 appIconIndex, bool registerCommands = true);
     void registerURLProtocol(const QString &protocol, const QString &description, bool registerCommands = true);
     void enableDDEService();
+
+    // The items selected in the running Outlook, through the Outlook gateway.
+    static QVector<OutlookItem> currentOutlookSelection();
 
 public slots:
     void eventStoreHasChanged();

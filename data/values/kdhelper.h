@@ -182,6 +182,19 @@ public:
                                             ActionModel *actionmodel, bool resetInformOnProgress);
 
     // --- drops in the task tree (kdhelper_drops.cpp) ---
+    // The generated occurrence of a repeating task: it stands for no stored row.
+    static bool isRepeatOccurrence(const QModelIndex &index);
+    // The field and value a review list gives the tasks added to it; an
+    // empty field for lists that mark nothing.
+    struct ListPreset
+    {
+        QString field;
+        int value = 0;
+    };
+    static ListPreset markingPresetForList(const QString &listUID);
+    // Shows the model's last error under title with a Close button and
+    // clears it; nothing when there is none.
+    static void showAndClearModelError(ActionModel *model, const QString &title);
     // The new task's uid, or the empty text when nothing was made.
     static QString addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
                                          const QString &lastSelectionUID, int loadflag, const QString &title,

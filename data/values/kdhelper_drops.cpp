@@ -37,16 +37,6 @@ const QRegularExpression &lineBreak()
     return pattern;
 }
 
-// The generated occurrence of a repeating task stands for no stored row.
-bool isRepeatOccurrence(const QModelIndex &index)
-{
-    const QString uid = valueAt(index, ActionModel::UIDColumn);
-    if (uid == QLatin1String("REPEAT????"))
-        return true;
-    return KDHelper::isTaskUID(uid) && !valueAt(index, ActionModel::RepeatColumn).isEmpty()
-        && !valueAt(index, ActionModel::RepeatDateColumn).isEmpty();
-}
-
 bool isSectionHeader(const QModelIndex &index)
 {
     return index.isValid() && valueAt(index, ActionModel::UIDColumn) == InternalSectionHeader;
@@ -67,16 +57,7 @@ QString reviewText(const QDateTime &date)
 
 void showAndClearError(ActionModel *model)
 {
-    const QString error = model->lastErrorText();
-    if (error.isEmpty())
-        return;
-    MessageDialogRequest request;
-    request.windowTitle = tr("Error Processing Drop");
-    request.text = request.windowTitle;
-    request.detailedText = error;
-    request.confirmButton = tr("Close");
-    DialogService::instance()->execMessageDialog(request);
-    model->setLastErrorText(QString());
+    KDHelper::showAndClearModelError(model, tr("Error Processing Drop"));
 }
 
 void acceptCopy(QDropEvent *event)
@@ -142,19 +123,6 @@ QString inboxTask(const EmptySpaceDrop &drop, const NewTask &task, const QString
     return uid;
 }
 
-// The review lists that mark what is dropped on them: field and value.
-const QHash<QString, QPair<QString, int>> &markingLists()
-{
-    static const QHash<QString, QPair<QString, int>> lists = {
-        {InternalReviewFlagged, {QStringLiteral("flagged"), 1}},
-        {InternalReviewImportant, {QStringLiteral("flagged"), 1}},
-        {InternalReviewUrgent, {QStringLiteral("flagged"), 2}},
-        {InternalReviewUrgentAndImportant, {QStringLiteral("flagged"), 3}},
-        {InternalReviewPriority, {QStringLiteral("priority"), 3}},
-    };
-    return lists;
-}
-
 // The new task's uid, or the empty text when the list takes no tasks.
 QString dropOnEmptySpace(const EmptySpaceDrop &drop, const NewTask &task)
 {
@@ -170,10 +138,10 @@ QString dropOnEmptySpace(const EmptySpaceDrop &drop, const NewTask &task)
             setTaskField(model, uid, QStringLiteral("duration"), drop.reviewDuration);
         return uid;
     }
-    const auto marking = markingLists().constFind(drop.list);
-    if (marking != markingLists().constEnd()) {
+    const KDHelper::ListPreset marking = KDHelper::markingPresetForList(drop.list);
+    if (!marking.field.isEmpty()) {
         const QString uid = inboxTask(drop, task, inboxReview);
-        setTaskField(model, uid, marking->first, marking->second);
+        setTaskField(model, uid, marking.field, marking.value);
         return uid;
     }
     if (drop.list == InternalReviewEverything || drop.list == InternalReviewRepeating)
@@ -268,6 +236,41 @@ QString titleOf(const QUrl &url, const QString &plainText)
 }
 
 } // namespace
+
+bool KDHelper::isRepeatOccurrence(const QModelIndex &index)
+{
+    const QString uid = valueAt(index, ActionModel::UIDColumn);
+    if (uid == QLatin1String("REPEAT????"))
+        return true;
+    return isTaskUID(uid) && !valueAt(index, ActionModel::RepeatColumn).isEmpty()
+        && !valueAt(index, ActionModel::RepeatDateColumn).isEmpty();
+}
+
+KDHelper::ListPreset KDHelper::markingPresetForList(const QString &listUID)
+{
+    static const QHash<QString, ListPreset> lists = {
+        {InternalReviewFlagged, {QStringLiteral("flagged"), 1}},
+        {InternalReviewImportant, {QStringLiteral("flagged"), 1}},
+        {InternalReviewUrgent, {QStringLiteral("flagged"), 2}},
+        {InternalReviewUrgentAndImportant, {QStringLiteral("flagged"), 3}},
+        {InternalReviewPriority, {QStringLiteral("priority"), 3}},
+    };
+    return lists.value(listUID);
+}
+
+void KDHelper::showAndClearModelError(ActionModel *model, const QString &title)
+{
+    const QString error = model ? model->lastErrorText() : QString();
+    if (error.isEmpty())
+        return;
+    MessageDialogRequest request;
+    request.windowTitle = title;
+    request.text = title;
+    request.detailedText = error;
+    request.confirmButton = tr("Close");
+    DialogService::instance()->execMessageDialog(request);
+    model->setLastErrorText(QString());
+}
 
 QString KDHelper::addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
                                         const QString &lastSelectionUID, int loadflag, const QString &title,

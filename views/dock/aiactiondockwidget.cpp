@@ -78,7 +78,7 @@ void AIActionDockWidget::connectSceneController()
     connect(scene, &S::reloadByDateBarSelection, this, qOverload<>(&L::updateDateSegment));
     connect(scene, &S::reloadByDurationBarSelection, this, qOverload<>(&L::updateDurationSegment));
     connect(scene, &S::addAndEditButtonPressed, this, &L::addAndEdit);
-    connect(scene, &S::addPlainButtonPressed, this, &L::addPlain);
+    connect(scene, &S::addPlainButtonPressed, this, [this] { addPlain(); });
     connect(scene, &S::addTopLevelButtonPressed, this, &L::addTopLevelAndEdit);
     connect(scene, &S::quickAddButtonPressed, this, &L::eventForwarderQuickAddTriggered);
     connect(scene, &S::deleteButtonPressed, this, &L::delSelectedItem);

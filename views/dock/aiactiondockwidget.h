@@ -20,6 +20,7 @@ class HistoryObject;
 class KDPrivateCloudSyncController;
 class KDWinSupport;
 class QDropEvent;
+class QUrl;
 class UndoRedoObject;
 
 // The list controller of the main window: it owns the scene controller, the
@@ -31,8 +32,9 @@ class UndoRedoObject;
 // Implementation by theme: construction, filter slots and forwarders in
 // aiactiondockwidget.cpp; the filtered reload in _reload.cpp; view styles
 // in _styles.cpp; history, search and item operations in _history.cpp;
-// library selection, bars and menu state in _selection.cpp; the adding,
-// drop and export commands of later work in _features.cpp.
+// library selection, bars and menu state in _selection.cpp; adding tasks
+// in _add.cpp; drops on the list and on the bars in _drops.cpp; the export
+// commands of later work in _features.cpp.
 class AIActionDockWidget : public QObject
 {
     Q_OBJECT
@@ -101,9 +103,6 @@ public:
     bool showInPlaceSubfoldersMenuEnabled() const { return m_showInPlaceSubfoldersMenuEnabled; }
     bool shareListMenuEnabled() const { return m_shareListMenuEnabled; }
     bool shareProjectMenuEnabled() const { return m_shareProjectMenuEnabled; }
-
-    // --- adding tasks (_features.cpp); not built yet ---
-    QString addNewItem(int aidType, int addAtLevel, bool autoEdit);
 
 public slots:
     // --- reloads (_reload.cpp) ---
@@ -191,15 +190,38 @@ public slots:
     void dayBreakUpdate(bool reloadListIfDisplayed);
     void dayBreakUpdate();
 
-    // --- adding, drops and exports (_features.cpp); not built yet ---
+    // --- adding tasks (_add.cpp) ---
+    // The uid of the new task; empty when none was added.
+    QString addNewItem(int aidType = -1, int addAtLevel = -1, bool autoEdit = true);
     void addAndEdit();
-    void addPlain();
+    void addPlain(bool autoEditInInspector = true);
     void addTopLevelAndEdit();
-    void addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
-                        const QDateTime &overrideReview, const QString &overrideDuration);
-    void addNewQuickList(const QString &projectuid, const QString &title);
-    QString addNewQuickTask(const QString &projectuid, const QString &title, const QString &comment,
-                            const QString &review_dts, const QString &start_dts, const QString &end_dts);
+    void addNewSubitem();
+    QString addNewQuickTask(const QString &projectuid = QString(), const QString &title = QString(),
+                            const QString &comment = QString(), const QString &review_dts = QString(),
+                            const QString &start_dts = QString(), const QString &end_dts = QString());
+    void addNewQuickList(const QString &projectuid, const QString &text);
+    void addItemByOSService(const QString &title, const QString &note,
+                            const QString &targetUID = QStringLiteral("GLOBAL INBOX"), int option = 0,
+                            bool parseNoteAsFilepath = false);
+    void addNewItem(const QUrl &url, const QString &title);
+    // The date and duration new and dropped tasks take in the date and
+    // duration perspectives; invalid and empty in any other list.
+    QDateTime dropDateForCurrentView() const;
+    QString dropDurationForCurrentView() const;
+
+    // --- drops on the list and on the bars (_drops.cpp) ---
+    void addNewDropItem(QDropEvent *event, bool dropOnTopView = false, const QString &overrideProject = QString(),
+                        const QDateTime &overrideReview = QDateTime(), const QString &overrideDuration = QString());
+    void addOutlookItemsDroppedOnProject(QDropEvent *event, const QString &uid, const QString &nextReview = QString(),
+                                         const QString &addContextUID = QString());
+    void addMacOutlookItemsDroppedOnProject(QDropEvent *event, const QString &uid,
+                                            const QString &nextReview = QString(),
+                                            const QString &addContextUID = QString());
+    void moveDropItemToDateSegment(QDropEvent *event, int segment);
+    void moveDropItemToDurationSegment(QDropEvent *event, int segment);
+
+    // --- exports and mails (_features.cpp); not built yet ---
     void sendCurrentListByEmail();
     void sendCurrentTaskByEmail();
     void exportWithManager();
@@ -255,6 +277,33 @@ private:
     void updateSelectedRows();
     void setMenuFlags(bool completed, bool structure, bool subfolders, bool shareList, bool shareProject);
     int askToConfirm(const QString &title, const QString &informativeText, const QString &confirmButton) const;
+    // Adding (_add.cpp).
+    QString addInDatePerspective(int aidType);
+    QString addInKanbanLane(int aidType);
+    QString addAtLevelInProject(int aidType, int addAtLevel);
+    QString addWithPerspectivePreset(int aidType);
+    bool showsProjectForAdding() const;
+    void announceNewTask(const QString &uid);
+    void addFromLinkForm(const QString &name, const QString &note, bool noteIsHTML);
+    void addTaskWithLink(const QUrl &url, const QString &title);
+    void writeSharedNote(const QString &uid, const QString &note, bool shown);
+    void attachSharedFile(const QString &path, const QString &uid);
+    // Drops (_drops.cpp).
+    struct DropPlace;
+    DropPlace dropPlaceFor(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
+                           const QDateTime &overrideReview, const QString &overrideDuration) const;
+    void dropOutlookItems(QDropEvent *event, const DropPlace &place);
+    void dropContextOnTask(QDropEvent *event, const DropPlace &place);
+    void dropCalendarNotes(QDropEvent *event, const DropPlace &place);
+    bool moveDraggedTasks(QDropEvent *event, const DropPlace &place);
+    void dropURLs(QDropEvent *event, DropPlace place);
+    void dropText(QDropEvent *event, const DropPlace &place);
+    void afterNewDroppedTask(const QModelIndex &index, const DropPlace &place);
+    struct BarDrop;
+    void moveDropItemToBar(QDropEvent *event, int segment, const BarDrop &bar);
+    QString writableDroppedTask(const QString &uid, bool &warned) const;
+    void writeBarValue(const QStringList &uids, bool single, bool dates, const QDateTime &date,
+                       const QString &duration);
     static void trimHistory(QList<HistoryObject *> &history);
 
     QList<HistoryObject *> m_projectUIDHistory;

@@ -244,6 +244,12 @@ public:
     QMenu *contextMenu() const;
     QPoint contextMenuPosition() const { return {_contextMenuX, _contextMenuY}; }
 
+    // --- what adding and drops reach (aiactionmapwidget_adding.cpp) ---
+    // Above, below or onto the row under the map point x, y.
+    int getDropSegmentForNode(QQuickItem *node, int x, int y) const;
+    // Rows of the affected model again, then the scene by timer.
+    void reloadAfterDrag();
+
     // --- held note edits (aiactionmapwidget_notes.cpp) ---
     bool taskNoteIsHeld() const { return _cachedCommentPending; }
     bool listNoteIsHeld() const { return _cachedListCommentPending; }
@@ -405,6 +411,10 @@ public:
     QDateTime getEndDateTimeForDayPickerSelection() const;
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
+    // The end of the selected period at 09:00; invalid without one.
+    QDateTime getDefaultDateTimeForDayPickerSelection() const;
+    // The end of the selected duration bar in minutes; "0" without one.
+    QString getDurationStringForDurationPickerSelection() const;
     void setEnabled(int button, bool enabled) { _actionBarEnabled[button] = enabled; }
     void setChecked(int button, bool checked) { _actionBarChecked[button] = checked; }
     bool isActionBarButtonEnabled(int button) const { return _actionBarEnabled.value(button); }

@@ -7,6 +7,7 @@
 #include "data/tasks/speciallists.h"
 
 #include <QItemSelectionModel>
+#include <QQuickItem>
 
 // What the list controller reaches: the filter bar's date and duration
 // bars, search and scope state, the top bar's history counts, the action
@@ -140,6 +141,17 @@ int AIActionMapWidget::getEndDurationForDurationPickerSelection() const
 {
     const CalendarBarObject *bar = barAt(_durationBarList, _pickerbarSelection);
     return bar ? bar->durationEnd() : 0;
+}
+
+QDateTime AIActionMapWidget::getDefaultDateTimeForDayPickerSelection() const
+{
+    const QDateTime end = getEndDateTimeForDayPickerSelection();
+    return end.isValid() ? QDateTime(end.date(), QTime(9, 0)) : QDateTime();
+}
+
+QString AIActionMapWidget::getDurationStringForDurationPickerSelection() const
+{
+    return QString::number(getEndDurationForDurationPickerSelection());
 }
 
 void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)

@@ -1,6 +1,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 
 #include <QQuickItem>
 

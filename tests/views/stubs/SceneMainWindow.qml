@@ -98,6 +98,7 @@ Window {
         TaskInspectorStub {
             objectName: "mapExtInspector"
             function reviewAllDataForChanges() { stubWindow.record("mapExtInspector", "reviewAllDataForChanges") }
+            function editTitle() { stubWindow.record("mapExtInspector", "editTitle") }
         }
         Item { objectName: "projectDock_"; width: 240 }
 

@@ -1,0 +1,591 @@
+// Drops on the task list and on the date and duration bars, with crafted
+// drag data: the first matching format wins, rows, moves and links land
+// where the drop says, and bar drops reschedule with one undo record per
+// task and leave read-only and unknown tasks alone.
+
+#include "data/pickers/calendarbarlist.h"
+#include "data/pickers/calendarbarobject.h"
+#include "integration/kdwinsupport.h"
+#include "platform/outlookgateway.h"
+#include "platform/scripteddialogservice.h"
+#include "tests/views/dock/addingfixture.h"
+#include "views/dock/taskdragdata.h"
+
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kContextFormat = QStringLiteral("vantorelle/aicontexts_uid");
+const QString kTaskFormat = QStringLiteral("vantorelle/aiitems_id");
+const QString kNotesFormat = QStringLiteral("vantorelle/aicalendar_entry_notes");
+
+using Formats = QList<QPair<QString, QByteArray>>;
+
+Formats outlookFormats()
+{
+    Formats formats;
+    for (const char *name : {"RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem", "FileGroupDescriptor",
+                             "FileGroupDescriptorW", "FileContents", "Object Descriptor"})
+        formats << qMakePair(QString::fromLatin1(name), QByteArray("x"));
+    return formats;
+}
+
+Formats multiTask(const QStringList &uids, const QByteArray &count = QByteArray())
+{
+    Formats formats{{"kd-action", "move"}, {"kd-uidcount", count.isEmpty() ? QByteArray::number(uids.size()) : count}};
+    for (int i = 0; i < uids.size(); ++i)
+        formats << qMakePair(QStringLiteral("kd-uid-%1").arg(i), uids.at(i).toUtf8());
+    return formats;
+}
+
+
+
+int taskCount(ListControllerTest &t)
+{
+    return t.tasks.count(QStringLiteral("select count(*) from aiitems"));
+}
+
+// The middle of the row's node, in map coordinates.
+QPoint middleOf(QQuickItem *node)
+{
+    return QPoint(int(node->x() + node->width() / 2), int(node->y() + node->height() / 2));
+}
+
+// Low in the row: the drop goes below it, as its subtask.
+QPoint lowIn(QQuickItem *node)
+{
+    return QPoint(int(node->x() + node->width() / 2), int(node->y() + node->height() * 0.9));
+}
+
+// Starts accepted with a link action, so a slot that leaves it alone shows.
+std::unique_ptr<QDropEvent> untouchedDrop(const QMimeData *mime)
+{
+    auto event = dropAt(mime);
+    event->setDropAction(Qt::LinkAction);
+    event->accept();
+    return event;
+}
+
+}
+
+class TestListControllerDrops : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        clearSettings();
+        DialogService::setInstance(m_dialogs = new ScriptedDialogService);
+    }
+    void cleanup()
+    {
+        DialogService::setInstance(nullptr);
+        OutlookGateway::setInstance(nullptr);
+    }
+
+    // --- the drag data reader ---
+
+    void hugeCountReadsOnlyTheEntriesCarried()
+    {
+        const auto mime = dragData(multiTask({"A", "B"}, "2000000000"));
+        QCOMPARE(TaskDragData::multiTaskUIDs(mime.get()), (QStringList{"A", "B"}));
+        const auto words = dragData(multiTask({"A"}, "many"));
+        QCOMPARE(TaskDragData::multiTaskUIDs(words.get()), QStringList());
+        Formats gap = multiTask({"A", "B", "C"});
+        gap.removeAt(3);  // kd-uid-1
+        const auto holed = dragData(gap);
+        QCOMPARE(TaskDragData::multiTaskUIDs(holed.get()), (QStringList{"A", "C"}));
+    }
+
+    // --- Outlook ---
+
+    void outlookDropAddsOneInformationTaskPerSelectedItem_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("project") << "P1" << QStringList{"count(,)", "firstRun", "invalidated"};
+        QTest::newRow("duration perspective")
+            << kDuration
+            << QStringList{"count(,GLOBAL INBOX)", "count(,GLOBAL INBOX)", "count(,)", "firstRun", "invalidated"};
+    }
+
+    void outlookDropAddsOneInformationTaskPerSelectedItem()
+    {
+        QFETCH(QString, list);
+        QFETCH(QStringList, lines);
+        auto *outlook = new FixtureOutlookGateway;
+        outlook->addSelectedItem({"E1", "Invoice", "Please pay"});
+        outlook->addSelectedItem({"E2", "Lunch", ""});
+        OutlookGateway::setInstance(outlook);
+        ListControllerTest t;
+        KDWinSupport winSupport;
+        t.list->setWinSupport(&winSupport);
+        t.choose(list);
+        QTRY_COMPARE(t.list->model()->currentProjectUID(), list);
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(outlookFormats() << qMakePair(QString("text/plain"), QByteArray("ignored")));
+        const auto event = dropAt(mime.get());
+
+        t.list->addNewDropItem(event.get(), true);
+
+        QVERIFY(event->isAccepted());
+        QCOMPARE(event->dropAction(), Qt::CopyAction);
+        const QString invoice = tasksNamed(t, "Invoice").value(0);
+        QCOMPARE(taskField(t, invoice, "task_type"), QStringLiteral("1"));
+        QCOMPARE(taskField(t, invoice, "comment"), QStringLiteral("Please pay"));
+        QCOMPARE(taskField(t, invoice, "duration"), QString());
+        QCOMPARE(tasksNamed(t, "Lunch").size(), 1);
+        QVERIFY(tasksNamed(t, "ignored").isEmpty());
+        QCOMPARE(emitted.lines(), lines);
+    }
+
+    void outlookWithEmptySelectionAcceptsWithoutReload()
+    {
+        OutlookGateway::setInstance(new FixtureOutlookGateway);
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        KDWinSupport winSupport;
+        t.list->setWinSupport(&winSupport);
+        t.choose("P1");
+        const QPointer<QQuickItem> node = t.node("T1");
+        QVERIFY(node);
+        EmittedSignals emitted(t.list);
+        const int before = taskCount(t);
+        const auto mime = dragData(outlookFormats());
+        const auto event = dropAt(mime.get());
+
+        t.list->addNewDropItem(event.get(), true);
+
+        QVERIFY(event->isAccepted());
+        QCOMPARE(taskCount(t), before);
+        QCOMPARE(emitted.lines(), (QStringList{"count(,)", "firstRun", "invalidated"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(t.node("T1"), node.data());
+    }
+
+    void outlookWithoutWindowsSupportIgnoresTheDrop()
+    {
+        auto *outlook = new FixtureOutlookGateway;
+        outlook->addSelectedItem({"E1", "Invoice", ""});
+        OutlookGateway::setInstance(outlook);
+        ListControllerTest t;
+        t.choose("P1");
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(outlookFormats());
+        const auto event = untouchedDrop(mime.get());
+        t.list->addNewDropItem(event.get(), true);
+        QVERIFY(!event->isAccepted());
+        QVERIFY(tasksNamed(t, "Invoice").isEmpty());
+        QVERIFY(emitted.lines().isEmpty());
+        QCOMPARE(outlook->requests(), 0);
+    }
+
+    void outlookItemsDroppedOnAProject()
+    {
+        auto *outlook = new FixtureOutlookGateway;
+        outlook->addSelectedItem({"E1", "Report", "body"});
+        OutlookGateway::setInstance(outlook);
+        ListControllerTest t;
+        KDWinSupport winSupport;
+        t.list->setWinSupport(&winSupport);
+        t.choose("P1");
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(outlookFormats());
+        const auto event = dropAt(mime.get());
+        QVERIFY(QMetaObject::invokeMethod(t.list, "addOutlookItemsDroppedOnProject", Q_ARG(QDropEvent *, event.get()),
+                                          Q_ARG(QString, "P2"), Q_ARG(QString, QString()), Q_ARG(QString, "C1")));
+        const QString uid = tasksNamed(t, "Report").value(0);
+        QCOMPARE(taskField(t, uid, "aiprojects_uid"), QStringLiteral("P2"));
+        QCOMPARE(taskField(t, uid, "comment"), QStringLiteral("body"));
+        QCOMPARE(t.list->model()->getContextUIDListForItemUID(uid, QString()), QStringList{"C1"});
+        QCOMPARE(emitted.lines(), (QStringList{"context(P2)", "context(C1)"}));
+        QVERIFY(QMetaObject::invokeMethod(t.list, "addMacOutlookItemsDroppedOnProject",
+                                          Q_ARG(QDropEvent *, event.get()), Q_ARG(QString, "P2")));
+        QCOMPARE(tasksNamed(t, "Report").size(), 1);
+    }
+
+    // --- contexts, task rows, calendar notes ---
+
+    void contextDroppedOnATask_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("role");
+        QTest::newRow("plain") << int(Qt::NoModifier) << "";
+        QTest::newRow("Shift alone: responsible") << int(Qt::ShiftModifier) << "R";
+        QTest::newRow("Shift and Ctrl: plain") << int(Qt::ShiftModifier | Qt::ControlModifier) << "";
+    }
+
+    void contextDroppedOnATask()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QString, role);
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.tasks.addContext("C2", "Errands");
+        t.choose("P1");
+        QQuickItem *node = t.node("T2");
+        QVERIFY(node);
+        EmittedSignals emitted(t.list);
+        // The context wins over the text that comes with it.
+        const auto mime = dragData({{kContextFormat, "C2"}, {"text/plain", "Errands"}});
+        const auto event = dropAt(mime.get(), middleOf(node), Qt::KeyboardModifiers(modifiers));
+
+        t.list->addNewDropItem(event.get());
+
+        QVERIFY(event->isAccepted());
+        QCOMPARE(t.tasks.rows("select coalesce(type,'') from aiitemcontext where itemuid='T2' and contextuid='C2'"),
+                 QStringList{role});
+        QVERIFY(tasksNamed(t, "Errands").isEmpty());
+        QCOMPARE(emitted.lines(), (QStringList{"context(C2)", "firstRun"}));
+    }
+
+    void contextWithoutTargetRowChangesNothing()
+    {
+        ListControllerTest t;
+        t.tasks.addContext("C2", "Errands");
+        t.choose("P1");
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData({{kContextFormat, "C2"}});
+        const auto event = untouchedDrop(mime.get());
+        t.list->addNewDropItem(event.get(), true);
+        QCOMPARE(t.tasks.count("select count(*) from aiitemcontext where contextuid='C2'"), 0);
+        QCOMPARE(emitted.lines(), QStringList{"firstRun"});
+    }
+
+    void taskRowsAreTheScenesAndWinOverLaterFormats()
+    {
+        ListControllerTest t;
+        t.choose("P1");
+        EmittedSignals emitted(t.list);
+        const int before = taskCount(t);
+        const auto mime = dragData({{kTaskFormat, "T1"}, {kNotesFormat, "x"}, {"text/plain", "Text"}});
+        mime->setUrls({QUrl("https://example.org")});
+        const auto event = untouchedDrop(mime.get());
+        t.list->addNewDropItem(event.get(), true);
+        QCOMPARE(taskCount(t), before);
+        QCOMPARE(emitted.lines(), QStringList{"firstRun"});
+        QCOMPARE(event->dropAction(), Qt::LinkAction);
+    }
+
+    void calendarNotesBecomeATask()
+    {
+        ListControllerTest t;
+        t.choose("P1");
+        EmittedSignals emitted(t.list);
+        // The notes win over the address that comes with them.
+        const auto mime = dragData({{kNotesFormat, "entry"}});
+        mime->setText(QStringLiteral("Meeting notes"));
+        mime->setUrls({QUrl("https://example.org/meeting")});
+        const auto event = dropAt(mime.get());
+        t.list->addNewDropItem(event.get(), true);
+        const QString uid = tasksNamed(t, "Meeting notes").value(0);
+        QCOMPARE(taskField(t, uid, "aiprojects_uid"), QStringLiteral("P1"));
+        QVERIFY(tasksNamed(t, "https://example.org/meeting").isEmpty());
+        QCOMPARE(emitted.lines(), (QStringList{"count(,)", "invalidated", "firstRun"}));
+    }
+
+    // --- the program's multi-task drags ---
+
+    void dragWithItsSubtaskMovesOnlyTheParent()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.tasks.addTask("T4", "P1", {{"super_uid", "T1"}});
+        t.choose("P1");
+        QQuickItem *target = t.node("T2");
+        QVERIFY(target);
+        EmittedSignals emitted(t.list);
+        // The move wins over the links a drag may carry too.
+        const auto mime = dragData(multiTask({"T4", "T1"}));
+        mime->setUrls({QUrl("https://example.org")});
+        const auto event = dropAt(mime.get(), lowIn(target));
+
+        t.list->addNewDropItem(event.get());
+
+        QVERIFY(event->isAccepted());
+        QCOMPARE(taskField(t, "T4", "super_uid"), QStringLiteral("T1"));
+        QCOMPARE(taskField(t, "T1", "super_uid"), QStringLiteral("T2"));
+        QCOMPARE(emitted.records.size(), 1);
+        const UndoRedoObject *record = emitted.records.first();
+        QCOMPARE(record->action(), 9);
+        QCOMPARE(record->uid(), QStringLiteral("T2"));
+        QCOMPARE(record->field(), QStringLiteral("super_uid"));
+        QCOMPARE(record->oldValue().toStringList(), QStringList{""});
+        QCOMPARE(record->newValue().toStringList(), QStringList{"T1"});
+        QCOMPARE(record->extra().toStringList(), QStringList{"T2"});
+        QCOMPARE(emitted.lines(), (QStringList{"undo(9,T2)", "count(,)", "invalidated", "firstRun"}));
+        QVERIFY(tasksNamed(t, "https://example.org").isEmpty());
+    }
+
+    void dropOntoItsOwnSubtaskIsCancelled()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.tasks.addTask("T4", "P1", {{"super_uid", "T1"}});
+        t.choose("P1");
+        QQuickItem *target = t.node("T4");
+        QVERIFY(target);
+        const QStringList before = t.tasks.rows("select uid, coalesce(super_uid,'') from aiitems order by uid");
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(multiTask({"T1", "T2"}));
+        QDropEvent onSubtask(QPointF(middleOf(target)), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        onSubtask.accept();
+
+        t.list->addNewDropItem(&onSubtask);
+
+        QVERIFY(!onSubtask.isAccepted());
+        QCOMPARE(t.tasks.rows("select uid, coalesce(super_uid,'') from aiitems order by uid"), before);
+        QVERIFY(emitted.lines().isEmpty());
+    }
+
+    // --- links and text ---
+
+    void linkOnTheIndentationOfANestedRowLandsInTheList()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.tasks.addTask("T4", "P1", {{"super_uid", "T1"}});
+        t.tasks.addTask("T5", "P1", {{"super_uid", "T4"}});
+        t.choose("P1");
+        QQuickItem *node = t.node("T5");
+        QVERIFY(node);
+        // A row item that reaches over its indentation to the left edge.
+        node->setX(0);
+        const int edge = 14 * 2 + 5;
+        const int y = middleOf(node).y();
+        QCOMPARE(t.scene().indexAt(QPoint(edge, y)), t.list->model()->indexForUID("T5"));
+
+        auto mime = dragData({});
+        mime->setUrls({QUrl("https://example.org/edge")});
+        const auto onEdge = dropAt(mime.get(), QPoint(edge, y));
+        t.list->addNewDropItem(onEdge.get());
+        QCOMPARE(taskField(t, tasksNamed(t, "https://example.org/edge").value(0), "super_uid"), QString());
+
+        node = t.node("T5");
+        QVERIFY(node);
+        node->setX(0);
+        mime->setUrls({QUrl("https://example.org/row")});
+        const auto onRow = dropAt(mime.get(), QPoint(edge + 1, middleOf(node).y()));
+        t.list->addNewDropItem(onRow.get());
+        QCOMPARE(taskField(t, tasksNamed(t, "https://example.org/row").value(0), "super_uid"), QStringLiteral("T4"));
+    }
+
+    void linkAndTextOnTheList_data()
+    {
+        QTest::addColumn<bool>("withURL");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a link, named by the text beside it") << true << "Example site";
+        QTest::newRow("text alone") << false << "Example site";
+    }
+
+    void linkAndTextOnTheList()
+    {
+        QFETCH(bool, withURL);
+        QFETCH(QString, name);
+        ListControllerTest t;
+        t.choose("P2");
+        EmittedSignals emitted(t.list);
+        auto mime = dragData({});
+        mime->setText(name);
+        if (withURL)
+            mime->setUrls({QUrl("https://example.org/site")});
+        const auto event = dropAt(mime.get());
+
+        t.list->addNewDropItem(event.get(), true);
+
+        const QString uid = tasksNamed(t, name).value(0);
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(taskField(t, uid, "aiprojects_uid"), QStringLiteral("P2"));
+        QCOMPARE(t.list->model()->getAttachmentListForUID(uid, false).size(), withURL ? 1 : 0);
+        QCOMPARE(emitted.lines(), (QStringList{"count(,)", "invalidated", "firstRun"}));
+    }
+
+    void recentlyCompletedHeaderIsNoTarget()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.tasks.addTask("T9", "P1", {{"completed_dt", localDay(0)}});
+        t.choose("P1");
+        const QModelIndex header = t.list->model()->indexForUID(QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+        QVERIFY(header.isValid());
+        QQuickItem *node = t.scene().nodeForIndex(header);
+        QVERIFY(node);
+        auto mime = dragData({});
+        mime->setText(QStringLiteral("Not in the group"));
+        const auto event = dropAt(mime.get(), middleOf(node));
+
+        t.list->addNewDropItem(event.get());
+
+        const QString uid = tasksNamed(t, "Not in the group").value(0);
+        QCOMPARE(taskField(t, uid, "aiprojects_uid"), QStringLiteral("P1"));
+        const QModelIndex row = t.list->model()->indexForUID(uid);
+        const QModelIndex headerNow = t.list->model()->indexForUID(QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+        QVERIFY(row.isValid() && !row.parent().isValid());
+        QVERIFY(row.row() < headerNow.row());
+    }
+
+    // --- the date and duration bars ---
+
+    void dateBarGivesTheSelectedBarsDate_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::newRow("dropped on the selected bar") << 6;
+        QTest::newRow("dropped on another bar") << 2;
+    }
+
+    void dateBarGivesTheSelectedBarsDate()
+    {
+        QFETCH(int, segment);
+        ListControllerTest t;
+        t.choose(QStringLiteral("INTERNAL REVIEW TOMORROW"));
+        QVERIFY(waitForModel(t));
+        const QDateTime date(t.scene().getEndDateTimeForDayPickerSelection().date(), QTime(9, 0));
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData({{kTaskFormat, "T1"}});
+        const auto event = dropAt(mime.get());
+
+        t.list->moveDropItemToDateSegment(event.get(), segment);
+
+        QVERIFY(event->isAccepted());
+        QCOMPARE(event->dropAction(), Qt::MoveAction);
+        QCOMPARE(taskField(t, "T1", "review_dt"), stored(date));
+        QCOMPARE(emitted.lines(), (QStringList{"undo(7,T1)", "dateChanged"}));
+        QCOMPARE(emitted.records.first()->field(), QStringLiteral("review_dt"));
+        QCOMPARE(emitted.records.first()->oldValue().toString(), QString());
+        QCOMPARE(emitted.records.first()->newValue().toString(), stored(date));
+        QVERIFY(t.tasks.logRows().contains("UPDATE|aiitems|T1"));
+    }
+
+    void negativeSegmentWithoutMultiKeysIsIgnored()
+    {
+        ListControllerTest t;
+        t.choose(kNextSteps);
+        QVERIFY(waitForModel(t));
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData({{kTaskFormat, "T1"}});
+        const auto event = untouchedDrop(mime.get());
+        t.list->moveDropItemToDateSegment(event.get(), -1);
+        QVERIFY(!event->isAccepted());
+        QCOMPARE(taskField(t, "T1", "review_dt"), QString());
+        QVERIFY(emitted.lines().isEmpty());
+    }
+
+    void multiTaskBarDropRecordsInDragOrder()
+    {
+        ListControllerTest t;
+        t.choose(kNextSteps);
+        QVERIFY(waitForModel(t));
+        const QString date = stored(t.list->dropDateForCurrentView());
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(multiTask({"T3", "T1", "T2"}));
+        const auto event = dropAt(mime.get());
+
+        t.list->moveDropItemToDateSegment(event.get(), -1);
+
+        QVERIFY(event->isAccepted());
+        for (const char *uid : {"T1", "T2", "T3"})
+            QCOMPARE(taskField(t, uid, "review_dt"), date);
+        QCOMPARE(emitted.lines(), (QStringList{"undo(7,T3)", "undo(7,T1)", "undo(7,T2)", "dateChanged"}));
+        // The list reloads 10 ms later, keeping its place.
+        QVERIFY(waitForModel(t));
+    }
+
+    void barDropLeavesReadOnlyAndUnknownTasksAlone()
+    {
+        ListControllerTest t;
+        t.tasks.addJoinedProject("S1");
+        t.tasks.addTask("R1", "S1");
+        t.tasks.addTask("R2", "S1");
+        t.choose(kNextSteps);
+        QVERIFY(waitForModel(t));
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(multiTask({"R1", "GHOST", "T1", "R2"}));
+        const auto event = dropAt(mime.get());
+
+        t.list->moveDropItemToDateSegment(event.get(), 0);
+
+        QCOMPARE(taskField(t, "R1", "review_dt"), QString());
+        QCOMPARE(taskField(t, "R2", "review_dt"), QString());
+        QVERIFY(!taskField(t, "T1", "review_dt").isEmpty());
+        QCOMPARE(t.tasks.count("select count(*) from aiitems where uid='GHOST'"), 0);
+        QCOMPARE(emitted.lines(), (QStringList{"undo(7,T1)", "dateChanged"}));
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+        QCOMPARE(m_dialogs->shownMessages.first().windowTitle, QStringLiteral("Read Only Access"));
+    }
+
+    void singleReadOnlyTaskIsNotRescheduled()
+    {
+        ListControllerTest t;
+        t.tasks.addJoinedProject("S1");
+        t.tasks.addTask("R1", "S1");
+        t.choose(kNextSteps);
+        QVERIFY(waitForModel(t));
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData({{kTaskFormat, "R1"}});
+        const auto event = dropAt(mime.get());
+        t.list->moveDropItemToDateSegment(event.get(), 1);
+        QCOMPARE(taskField(t, "R1", "review_dt"), QString());
+        QVERIFY(emitted.records.isEmpty());
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+    }
+
+    void hugeCountOnABarEnds()
+    {
+        ListControllerTest t;
+        t.choose(kNextSteps);
+        QVERIFY(waitForModel(t));
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(multiTask({"T1"}, "2000000000"));
+        const auto event = dropAt(mime.get());
+        t.list->moveDropItemToDateSegment(event.get(), 0);
+        QVERIFY(event->isAccepted());
+        QVERIFY(!taskField(t, "T1", "review_dt").isEmpty());
+        QCOMPARE(emitted.records.size(), 1);
+    }
+
+    void durationBarWithoutSelectionGivesZero()
+    {
+        ListControllerTest t;
+        t.choose(kDuration);
+        QTRY_COMPARE(t.list->model()->currentProjectUID(), kDuration);
+        t.scene().setPickerbarSelection(-1);
+        t.tasks.insert("aiitems", {{"uid", "D1"}, {"aiprojects_uid", "P1"}, {"name", "D1"}, {"duration", 45}});
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData({{kTaskFormat, "D1"}});
+        const auto event = dropAt(mime.get());
+
+        t.list->moveDropItemToDurationSegment(event.get(), 3);
+
+        QCOMPARE(taskField(t, "D1", "duration"), QStringLiteral("0"));
+        QCOMPARE(emitted.lines(), QStringList{"undo(7,D1)"});
+        QCOMPARE(emitted.records.first()->oldValue().toString(), QStringLiteral("45"));
+        QCOMPARE(emitted.records.first()->newValue().toString(), QStringLiteral("0"));
+    }
+
+    void barSlotsLeaveOtherListsAlone()
+    {
+        ListControllerTest t;
+        t.choose("P1");
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(multiTask({"T1"}) << qMakePair(kTaskFormat, QByteArray("T1")));
+        const auto dates = untouchedDrop(mime.get());
+        t.list->moveDropItemToDateSegment(dates.get(), 0);
+        const auto durations = untouchedDrop(mime.get());
+        t.list->moveDropItemToDurationSegment(durations.get(), 0);
+        for (QDropEvent *event : {dates.get(), durations.get()}) {
+            QVERIFY(event->isAccepted());
+            QCOMPARE(event->dropAction(), Qt::LinkAction);
+        }
+        QCOMPARE(taskField(t, "T1", "review_dt"), QString());
+        QVERIFY(emitted.lines().isEmpty());
+    }
+
+private:
+    ScriptedDialogService *m_dialogs = nullptr;
+};
+
+QTEST_MAIN(TestListControllerDrops)
+#include "tst_listcontroller_drops.moc"

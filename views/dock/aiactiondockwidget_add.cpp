@@ -1,0 +1,379 @@
+#include "views/dock/aiactiondockwidget.h"
+
+#include "data/db/sqltransaction.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "views/dock/addlinkform.h"
+
+#include <QSettings>
+#include <QUrl>
+
+// Adding tasks: the new-task command and its shortcuts, quick add, items
+// shared by the system and the add links of the URL scheme. A new task and
+// its first values are written in one transaction with their change-log
+// rows.
+
+namespace {
+
+using namespace SpecialLists;
+
+const QString kQuickAddTemplate = QStringLiteral("QUICK ADD TEMP");
+const int kAddAsChild = 0;
+const int kAddAsSibling = 1;
+const int kAddAtSectionTop = 2;
+
+bool isPerspective(const QString &uid)
+{
+    return uid.leftRef(8) == QLatin1String("INTERNAL");
+}
+
+QModelIndex fieldOf(const QModelIndex &row, const QString &field)
+{
+    return row.sibling(row.row(), ActionModel::getColumnIndexForField(field));
+}
+
+QString uidOf(const QModelIndex &row)
+{
+    return row.isValid() ? row.sibling(row.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString() : QString();
+}
+
+// The note of a task that is not shown, with its rich-text flag.
+void writeNote(ActionModel *model, const QString &uid, const QString &note, bool isHTML)
+{
+    if (isHTML)
+        model->setRichCommentForUID(uid, note);
+    else
+        model->setCommentForUID(uid, note);
+}
+}
+
+// --- the date and duration of the view ---
+
+QDateTime AIActionDockWidget::dropDateForCurrentView() const
+{
+    if (m_lastSelectionUID != InternalReviewNextSteps)
+        return QDateTime();
+    return m_mapWidget->getDefaultDateTimeForDayPickerSelection();
+}
+
+QString AIActionDockWidget::dropDurationForCurrentView() const
+{
+    if (m_lastSelectionUID != InternalReviewDuration)
+        return QString();
+    return m_mapWidget->getDurationStringForDurationPickerSelection();
+}
+
+// --- the new-task command ---
+
+QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)
+{
+    if (m_lastSelectionUID == InternalReviewNextSteps)
+        return addInDatePerspective(aidType);
+    QString uid;
+    if (m_mapWidget->mapStyle() == AIActionMapWidget::KD_MapStyle_KANBAN)
+        uid = addInKanbanLane(aidType);
+    else if (showsProjectForAdding())
+        uid = addAtLevelInProject(aidType, addAtLevel);
+    else
+        uid = addWithPerspectivePreset(aidType);
+    announceNewTask(uid);
+    updateAndSelect(uid, autoEdit);
+    return uid;
+}
+
+// Filed in the Inbox, reviewed at 09:00 on the last day of the chosen
+// period; its title editor opens whatever the caller asked.
+QString AIActionDockWidget::addInDatePerspective(int aidType)
+{
+    const QDateTime review = dropDateForCurrentView();
+    const QModelIndex first = m_model->index(0, 0, QModelIndex());
+    QModelIndex row;
+    QString uid;
+    {
+        SqlTransaction transaction(m_model->database());
+        uid = m_model->appendRowAsSibling(-1, first, aidType, QString(), QString(), QString(), QString(), true);
+        row = m_model->indexForUID(uid);
+        if (row.isValid()) {
+            m_model->setData(fieldOf(row, QStringLiteral("review_dt")), review, Qt::EditRole);
+            m_model->setData(fieldOf(row, QStringLiteral("aiprojects_uid")), GlobalInbox, Qt::EditRole);
+        }
+        transaction.commit();
+    }
+    row = m_model->indexForUID(uid);
+    updateAndSelect(row, true);
+    emit itemCountInListChanged(uidOf(row), QString());
+    emit deactivateFirstRun();
+    return uid;
+}
+
+QString AIActionDockWidget::addInKanbanLane(int aidType)
+{
+    const QString current = m_mapWidget->currentUID();
+    const QString lane = current.isEmpty() ? QString() : m_model->getSwimLaneUIDForTaskUID(current);
+    SqlTransaction transaction(m_model->database());
+    const QString uid =
+        m_model->appendRowAsSibling(-1, currentIndex(), aidType, QString(), QString(), QString(), QString(), true);
+    if (!uid.isEmpty() && !lane.isEmpty())
+        m_model->setSwimLaneForTaskUID(lane, uid);
+    transaction.commit();
+    return uid;
+}
+
+// A project list (the Inbox too) with a current task.
+bool AIActionDockWidget::showsProjectForAdding() const
+{
+    const QString &list = m_lastSelectionUID;
+    return currentIndex().isValid()
+        && (m_loadflag == ActionModel::LoadByProjectUID || m_loadflag == ActionModel::LoadBySharedProjectUID)
+        && list.size() > 8 && !isPerspective(list) && list != GlobalCompleted && list != GlobalDeleted;
+}
+
+QString AIActionDockWidget::addAtLevelInProject(int aidType, int addAtLevel)
+{
+    int behaviour = addAtLevel;
+    if (behaviour < 0) {
+        const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+        behaviour = settings.value(QStringLiteral("displayTaskListAddTaskBehaviour"), kAddAsChild).toInt();
+    }
+    const QModelIndex current = currentIndex();
+    switch (behaviour) {
+    case kAddAsChild:
+        return m_model->appendRowAsChild(1, current, aidType, QString(), QString(), QString(), QString(), true);
+    case kAddAsSibling:
+        return m_model->appendRowAsSibling(-1, current, aidType, QString(), QString(), QString(), QString(), true);
+    case kAddAtSectionTop:
+        return m_model->appendRowAsSibling(-1, m_model->sectionHeaderForIndex(current), aidType, QString(),
+                                           QString(), QString(), QString(), true);
+    default:
+        return QString();
+    }
+}
+
+// Context lists add in the current task's section; the perspectives give
+// the new task what they show.
+QString AIActionDockWidget::addWithPerspectivePreset(int aidType)
+{
+    const QModelIndex anchor =
+        m_loadflag == ActionModel::LoadByContextUID ? m_model->sectionHeaderForIndex(currentIndex()) : QModelIndex();
+    SqlTransaction transaction(m_model->database());
+    const QString uid =
+        m_model->appendRowAsSibling(-1, anchor, aidType, QString(), QString(), QString(), QString(), true);
+    const QModelIndex row = m_model->indexForUID(uid);
+    const KDHelper::ListPreset preset = KDHelper::markingPresetForList(m_lastSelectionUID);
+    const QString duration = dropDurationForCurrentView();
+    if (row.isValid() && !preset.field.isEmpty())
+        m_model->setData(fieldOf(row, preset.field), preset.value, Qt::EditRole);
+    else if (row.isValid() && !duration.isEmpty())
+        m_model->setData(fieldOf(row, QStringLiteral("duration")), duration, Qt::EditRole);
+    transaction.commit();
+    return uid;
+}
+
+// The library recounts the task's project and every context it carries.
+void AIActionDockWidget::announceNewTask(const QString &uid)
+{
+    emit itemCountInListChanged(uid, m_model->getProjectUIDForUID(uid));
+    emit deactivateFirstRun();
+    for (const QString &context : m_model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
+        emit itemCountForContextUIDChanged(context);
+}
+
+void AIActionDockWidget::addAndEdit()
+{
+    addNewItem(-1, -1, true);
+}
+
+void AIActionDockWidget::addPlain(bool autoEditInInspector)
+{
+    const QString uid = addNewItem(-1, -1, false);
+    if (!uid.isEmpty() && autoEditInInspector)
+        m_mapWidget->editInspectorTitle();
+}
+
+void AIActionDockWidget::addTopLevelAndEdit()
+{
+    addNewItem(-1, kAddAtSectionTop, true);
+}
+
+void AIActionDockWidget::addNewSubitem()
+{
+    const QModelIndex current = currentIndex();
+    m_model->appendRowAsChild(1, current, 0, QString(), QString(), QString(), QString(), true);
+    emit itemCountInListChanged(QString(), QString());
+}
+
+// --- quick add ---
+
+QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QString &title, const QString &comment,
+                                            const QString &review_dts, const QString &start_dts,
+                                            const QString &end_dts)
+{
+    const QString duration = projectuid == InternalReviewDuration ? dropDurationForCurrentView() : QString();
+    const QString target = isPerspective(projectuid) ? GlobalInbox : projectuid;
+    QString uid;
+    {
+        SqlTransaction transaction(m_model->database());
+        uid = m_model->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts, comment,
+                                             QString());
+        m_model->transferTemplateContextsToItemUID(kQuickAddTemplate, uid, QString());
+        if (!duration.isEmpty())
+            m_model->setValueForUID(uid, QStringLiteral("duration"), duration);
+        transaction.commit();
+    }
+    reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(QString(), GlobalInbox);
+    emit deactivateFirstRun();
+    for (const QString &context : m_model->getContextUIDListForItemUID(uid, QString()))
+        emit itemCountForContextUIDChanged(context);
+    return uid;
+}
+
+// One task per non-empty line, all written in one transaction.
+void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QString target = isPerspective(projectuid) ? GlobalInbox : projectuid;
+    const QDateTime review = projectuid == InternalReviewNextSteps ? dropDateForCurrentView() : QDateTime();
+    const QString duration = projectuid == InternalReviewDuration ? dropDurationForCurrentView() : QString();
+    const KDHelper::ListPreset preset = KDHelper::markingPresetForList(projectuid);
+    {
+        SqlTransaction transaction(m_model->database());
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (line.isEmpty())
+                continue;
+            const QString uid = m_model->appendRowToCollection(target, line, QString(), QString(), QString(),
+                                                               QString(), QString(), QString());
+            if (review.isValid())
+                m_model->setReviewDateForUID(review, uid);
+            else if (!duration.isEmpty())
+                m_model->setValueForUID(uid, QStringLiteral("duration"), duration);
+            else if (!preset.field.isEmpty())
+                m_model->setValueForUID(uid, preset.field, preset.value);
+        }
+        transaction.commit();
+    }
+    reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(QString(), GlobalInbox);
+    emit deactivateFirstRun();
+}
+
+// --- items shared by the system ---
+
+void AIActionDockWidget::addItemByOSService(const QString &title, const QString &note, const QString &targetUID,
+                                            int option, bool parseNoteAsFilepath)
+{
+    Q_UNUSED(option)
+    if (KDHelper::isProjectReadOnly(m_model, true, targetUID))
+        return;
+    const bool shown = targetUID == m_lastSelectionUID;
+    QString uid;
+    {
+        SqlTransaction transaction(m_model->database());
+        uid = m_model->appendRowAsSibling(-1, QModelIndex(), -1, title, QString(), QString(), targetUID, shown);
+        if (!uid.isEmpty() && !parseNoteAsFilepath && !note.isEmpty())
+            writeSharedNote(uid, note, shown);
+        transaction.commit();
+    }
+    // The task stays when its file cannot be attached.
+    if (!uid.isEmpty() && parseNoteAsFilepath)
+        attachSharedFile(note, uid);
+    if (!shown) {
+        emit itemCountInListChanged(QString(), GlobalInbox);
+        return;
+    }
+    m_mapWidget->reload(true);
+    const QModelIndex row = m_model->indexForUID(uid);
+    m_mapWidget->selectIndex(row);
+    emit itemSelectionChanged(row, true, false);
+    emit itemCountInListChanged(QString(), targetUID);
+}
+
+// Through the shown row when the list shows the task, so the view follows.
+void AIActionDockWidget::writeSharedNote(const QString &uid, const QString &note, bool shown)
+{
+    const QModelIndex row = shown ? m_model->indexForUID(uid) : QModelIndex();
+    if (row.isValid())
+        m_model->setData(fieldOf(row, QStringLiteral("comment")), note, Qt::EditRole);
+    else if (!shown)
+        m_model->setCommentForUID(uid, note);
+}
+
+// The system hands over a path; the model reads files addressed as URLs.
+// A failure shows the model's reason and clears it.
+void AIActionDockWidget::attachSharedFile(const QString &path, const QString &uid)
+{
+    const QString link = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+        ? path
+        : QUrl::fromLocalFile(path).toString();
+    m_model->setLastErrorText(QString());
+    if (m_model->addAttachmentToUID(link, uid))
+        return;
+    if (m_model->lastErrorText().isEmpty())
+        m_model->setLastErrorText(tr("The file could not be attached: %1").arg(path));
+    KDHelper::showAndClearModelError(m_model, tr("Error adding attachment"));
+}
+
+// --- links of the URL scheme and other addresses ---
+
+void AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
+{
+    const AddLinkForm form = AddLinkForm::parse(url);
+    switch (form.kind) {
+    case AddLinkForm::AddForm:
+        if (!form.name.isEmpty())
+            addFromLinkForm(form.name, form.note, form.noteIsHTML);
+        return;
+    case AddLinkForm::IgnoredSchemeLink:
+        return;
+    case AddLinkForm::OtherLink:
+        addTaskWithLink(url, title);
+        return;
+    }
+}
+
+// The task always goes to the Inbox.
+void AIActionDockWidget::addFromLinkForm(const QString &name, const QString &note, bool noteIsHTML)
+{
+    if (m_lastSelectionUID == GlobalInbox) {
+        QModelIndex row;
+        QString uid;
+        {
+            SqlTransaction transaction(m_model->database());
+            uid = m_model->appendRowAsSibling(-1, currentIndex(), -1, name, QString(), QString(), QString(), true);
+            row = m_model->indexForUID(uid);
+            if (row.isValid() && !note.isEmpty()) {
+                m_model->setData(fieldOf(row, QStringLiteral("comment")), note, Qt::EditRole);
+                if (noteIsHTML)
+                    m_model->setData(fieldOf(row, QStringLiteral("delegatedto")), 1, Qt::EditRole);
+            }
+            transaction.commit();
+        }
+        row = m_model->indexForUID(uid);
+        if (row.isValid())
+            updateAndSelect(row, true);
+        emit itemCountInListChanged(QString(), QString());
+        emit itemSelectionChanged(m_model->indexForUID(uid), true, false);
+        return;
+    }
+    {
+        SqlTransaction transaction(m_model->database());
+        const QString uid =
+            m_model->appendRowAsSibling(-1, QModelIndex(), -1, name, QString(), QString(), GlobalInbox, false);
+        if (!note.isEmpty())
+            writeNote(m_model, uid, note, noteIsHTML);
+        transaction.commit();
+    }
+    emit itemCountInListChanged(QString(), GlobalInbox);
+}
+
+void AIActionDockWidget::addTaskWithLink(const QUrl &url, const QString &title)
+{
+    const QString text = url.toString();
+    const QString name = title.isEmpty() ? text : title;
+    const QString uid = m_model->appendRowAsSibling(-1, currentIndex(), -1, name, text, QString(), QString(), true);
+    KDHelper::showAndClearModelError(m_model, tr("Error Processing Drop"));
+    emit itemCountInListChanged(QString(), QString());
+    emit itemSelectionChanged(m_model->indexForUID(uid), true, true);
+}
