@@ -532,6 +532,39 @@ private slots:
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
     }
 
+    void repeatOccurrenceBecomesItsOwnTask_data()
+    {
+        QTest::addColumn<bool>("multi");
+        QTest::newRow("single task") << false;
+        QTest::newRow("multiple selection") << true;
+    }
+
+    void repeatOccurrenceBecomesItsOwnTask()
+    {
+        QFETCH(bool, multi);
+        ListControllerTest t;
+        t.tasks.addTask("RT", "P1", {{"repeat", "d01"}, {"start_dt", localDay(0, 9)}});
+        t.choose(QStringLiteral("INTERNAL REVIEW TODAY"));
+        QVERIFY(waitForModel(t));
+        const QModelIndex occurrence = t.list->model()->indexForUID("RT");
+        QVERIFY(occurrence.isValid());
+        QVERIFY(KDHelper::isRepeatOccurrence(occurrence));
+        t.scene().setPickerbarSelection(6);
+        const QString date = stored(t.list->dropDateForCurrentView());
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(multi ? multiTask({"RT"}) : Formats{{kTaskFormat, "RT"}});
+        const auto event = dropAt(mime.get());
+
+        t.list->moveDropItemToDateSegment(event.get(), 0);
+
+        QCOMPARE(emitted.records.size(), 1);
+        const QString instance = emitted.records.first()->uid();
+        QVERIFY(instance != QLatin1String("RT"));
+        QCOMPARE(taskField(t, instance, "repeat_super_uid"), QStringLiteral("RT"));
+        QCOMPARE(taskField(t, instance, "review_dt"), date);
+        QCOMPARE(taskField(t, "RT", "review_dt"), QString());
+    }
+
     void hugeCountOnABarEnds()
     {
         ListControllerTest t;
