@@ -92,6 +92,8 @@ private slots:
         StagedListTest t;
         QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
         t.choose(QStringLiteral("P1"));
+        // The title is only put into editing where the inspector shows.
+        t.scene().showTaskInspector();
         t.list->addPlain();
         QTRY_VERIFY(t.windowCalls().contains("mapExtInspector.editTitle()"));
         const QString uid = newestTaskUID(t.tasks);
