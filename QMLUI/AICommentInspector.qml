@@ -2,9 +2,10 @@ import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
 
 // The note editor of a task, project or context.
-// Not built yet: the title bar, the rich-text editor with its toolbar, the
-// pin and resize strip and reporting edits; this form keeps the values its
-// hosts write and shows the note as plain text.
+// Not built yet: the title bar, the rich-text editor with its toolbar and
+// the pin and resize strip; this form keeps the values its hosts write,
+// shows the note as plain text and reports a changed itemComment to its
+// note window.
 Rectangle {
     id: commentInspector_
     objectName: "commentInspector_"
@@ -25,6 +26,20 @@ Rectangle {
         itemComment = comment
         _isLoading = false
     }
+
+    // The window caches the edit by kind; the editor inside the main
+    // window (displayInplace) is saved by its host instead.
+    function reportEdit() {
+        if (_isLoading || displayInplace || itemUID === "")
+            return
+        if (itemType === 0)
+            QtHandler.cachedCommentChanged(itemUID, itemComment)
+        else if (itemType === 1)
+            QtHandler.cachedProjectCommentChanged(itemUID, itemComment)
+        else if (itemType === 2)
+            QtHandler.cachedContextCommentChanged(itemUID, itemComment)
+    }
+    onItemCommentChanged: reportEdit()
 
     function updateRibbonUIForSelection() {}
     function activateInputFocus() {}

@@ -52,7 +52,6 @@ void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemT
         window->showForProject(uid, true);
     else if (itemType == Context)
         window->showForContext(uid, true);
-    window->show();
     m_commentInspectors.insert(uid, window);
 }
 
@@ -151,7 +150,9 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int it
     QObject *editor = host ? host->property("item").value<QObject *>() : nullptr;
     if (!editor)
         return;
-    m_commentHandler->setEditor(editor);
+    // Saved by hideCommentInspector here, not by a note window.
+    editor->setProperty("displayInplace", true);
+    m_commentHandler->setRootObject(editor);
     m_commentHandler->loadComment(comment, uid, itemType);
     const bool readOnly = !readOnlyProject.isEmpty() && KDHelper::isProjectReadOnly(model, true, readOnlyProject);
     editor->setProperty("itemIsReadOnly", readOnly);

@@ -109,6 +109,8 @@ void createApplicationObjects()
     globalKDGlobalsHandler();
     globalMyDayHandler();
     globalPreferencesHandler();
+    // The side windows make their own globals handler through this.
+    KDQMLHelper::setGlobalsHandlerFactory([] { return new KDGlobalsHandler(); });
 }
 
 bool openDatabase()

@@ -1,60 +1,96 @@
 #include "views/aicommentinspector.h"
 
+#include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "views/aicommentinspectorhandler.h"
+#include "views/kdqmlhelper.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QVariant>
 
+// The window: construction, its size and place, pinning and focus. Notes
+// and their cache: aicommentinspector_notes.cpp.
+
+namespace {
+int scaled(int pixels)
+{
+    return int(pixels * KDHelper::pixelScaleFactor());
+}
+
+const Qt::WindowFlags kUnpinnedFlags = Qt::Tool | Qt::FramelessWindowHint;
+const Qt::WindowFlags kPinnedFlags = kUnpinnedFlags | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint;
+}
+
 AICommentInspector::AICommentInspector(QWindow *parent)
     : QQuickView(parent)
+    , m_handler(new AICommentInspectorHandler())
+    , m_globalsHandler(KDQMLHelper::createGlobalsHandler())
 {
+    buildView();
+    connect(this, &QWindow::activeChanged, this, &AICommentInspector::windowActivationChanged);
+}
+
+AICommentInspector::~AICommentInspector()
+{
+    m_loading = true;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    delete m_handler;
+    delete m_globalsHandler;
+}
+
+// The window is on screen before its document loads.
+void AICommentInspector::buildView()
+{
+    m_loading = true;
     setResizeMode(QQuickView::SizeRootObjectToView);
-    setSource(QUrl(QStringLiteral("qrc:/QMLUI/AICommentInspector.qml")));
+    KDQMLHelper::setAppImportPath(engine());
+    QQmlContext *context = rootContext();
+    context->setContextProperty(QStringLiteral("kdGlobalsHandler"), m_globalsHandler);
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), m_handler);
+    context->setContextProperty(QStringLiteral("contextModel"), QString());
+    unpinWindow();
+    setClearBeforeRendering(true);
+    setColor(Qt::transparent);
+    KDQMLHelper::loadViewSource(this, QStringLiteral("AICommentInspector.qml"));
+    m_loading = false;
+    m_handler->setRootObject(rootObject());
+    setRootProperty("pixelScaleFactor", KDHelper::pixelScaleFactor());
+    setRootProperty("displayInplace", false);
 }
 
-void AICommentInspector::showForTask(const QString &uid, bool activateInputFocus)
+void AICommentInspector::setRootProperty(const char *name, const QVariant &value)
 {
-    if (m_model)
-        load(uid, 0, m_model->getItemHTMLCommentForUID(uid), KDHelper::isTaskReadOnly(m_model, uid),
-             activateInputFocus);
+    if (QQuickItem *root = rootObject())
+        root->setProperty(name, value);
 }
 
-void AICommentInspector::showForProject(const QString &uid, bool activateInputFocus)
+void AICommentInspector::invokeRoot(const char *function)
 {
-    if (m_model)
-        load(uid, 1, m_model->getProjectCommentForProjectUID(uid), KDHelper::isProjectReadOnly(m_model, false, uid),
-             activateInputFocus);
+    QQuickItem *root = rootObject();
+    if (root && KDQMLHelper::hasFunction(root, function))
+        QMetaObject::invokeMethod(root, function);
 }
 
-void AICommentInspector::showForContext(const QString &uid, bool activateInputFocus)
+int AICommentInspector::rootObjectWidth() const
 {
-    if (m_model)
-        load(uid, 2, m_model->getContextCommentForContextUID(uid), false, activateInputFocus);
+    const QQuickItem *root = rootObject();
+    return root ? root->property("width").toInt() : 0;
 }
 
-void AICommentInspector::load(const QString &uid, int itemType, const QString &comment, bool readOnly,
-                              bool activateInputFocus)
+void AICommentInspector::mousePressEvent(QMouseEvent *event)
 {
-    m_uid = uid;
-    m_itemType = itemType;
-    m_loadedComment = comment;
-    QQuickItem *editor = rootObject();
-    if (!editor)
-        return;
-    editor->setProperty("itemUID", uid);
-    editor->setProperty("itemType", itemType);
-    editor->setProperty("itemIsReadOnly", readOnly);
-    editor->setProperty("pixelScaleFactor", KDHelper::pixelScaleFactor());
-    QMetaObject::invokeMethod(editor, "setComment", Q_ARG(QVariant, comment));
-    if (activateInputFocus)
-        QMetaObject::invokeMethod(editor, "activateInputFocus");
+    QQuickView::mousePressEvent(event);
 }
 
 void AICommentInspector::show()
 {
-    const double scale = KDHelper::pixelScaleFactor();
-    resize(int(500 * scale), int(620 * scale));
+    resize(scaled(500), scaled(620));
     QQuickView::show();
+    loadFontList();
 }
 
 void AICommentInspector::hide()
@@ -64,30 +100,72 @@ void AICommentInspector::hide()
     emit closeRequested(m_uid);
 }
 
-// The note is written by uid: the row the window was opened on may have
-// been replaced by a reload since.
-void AICommentInspector::saveCachedUpdate()
+void AICommentInspector::hideCommentInspector()
 {
-    QQuickItem *editor = rootObject();
-    if (!editor || !m_model || m_uid.isEmpty())
+    hide();
+}
+
+void AICommentInspector::CloseButtonClicked()
+{
+    saveCachedUpdate();
+    emit closeRequested(m_uid);
+}
+
+void AICommentInspector::loadFontList()
+{
+    m_handler->loadFontList();
+    m_fontFamilies = m_handler->getFontFamilyList();
+    m_fontSizes = m_handler->getFontSizeList();
+}
+
+// --- moving, resizing, pinning ---
+
+void AICommentInspector::startMoveTrigger(int x, int y)
+{
+    m_pressPoint = QPoint(x, y);
+}
+
+void AICommentInspector::startResizeTrigger(int x, int y)
+{
+    m_pressPoint = QPoint(x, y);
+}
+
+void AICommentInspector::moveTrigger(int x, int y)
+{
+    const QPoint delta = QPoint(x, y) - m_pressPoint;
+    if (delta.isNull())
         return;
-    const QString comment = editor->property("itemComment").toString();
-    if (comment == m_loadedComment)
+    setPosition(position() + delta);
+}
+
+void AICommentInspector::resizeTrigger(int x, int y)
+{
+    const QPoint delta = QPoint(x, y) - m_pressPoint;
+    if (delta.isNull())
         return;
-    bool written = false;
-    if (m_itemType == 0)
-        written = m_model->setRichCommentForUID(m_uid, comment);
-    else if (m_itemType == 1)
-        written = m_model->setProjectCommentForProjectUID(m_uid, comment);
-    else if (m_itemType == 2)
-        written = m_model->setContextCommentForContextUID(m_uid, comment);
-    if (!written)
-        return;
-    m_loadedComment = comment;
-    if (m_itemType == 0)
-        emit taskCommentUpdated(m_uid);
-    else if (m_itemType == 1)
-        emit projectCommentUpdated(m_uid);
-    else
-        emit contextCommentUpdated(m_uid);
+    resize(qMax(width() + delta.x(), scaled(425)), qMax(height() + delta.y(), scaled(180)));
+}
+
+void AICommentInspector::pinWindow()
+{
+    setFlags(kPinnedFlags);
+    m_pinned = true;
+    show();
+}
+
+void AICommentInspector::unpinWindow()
+{
+    setFlags(kUnpinnedFlags);
+    m_pinned = false;
+    show();
+}
+
+// Losing focus writes a pending task or project note; a context note waits
+// for hiding or closing.
+void AICommentInspector::windowActivationChanged()
+{
+    const bool active = isActive();
+    setRootProperty("windowGotFocus", active);
+    if (!active && (m_taskCache.pending || m_projectCache.pending))
+        saveCachedUpdate();
 }

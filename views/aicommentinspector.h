@@ -5,46 +5,127 @@
 #include <QPointer>
 #include <QQuickView>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class AICommentInspectorHandler;
+class QModelIndex;
+class SyncDispatcher;
 
 // The note window of one task (item type 0), project (1) or context (2):
-// the note document in a window of its own that writes a changed note back
-// through the model by the item's uid.
-//
-// Not built yet: the window's position and size handling and following the
-// model's changes while open.
+// the note document in a frameless window of its own. Edits the document
+// reports are kept in a cache by uid and written at fixed moments (losing
+// focus, hiding, closing); the note is reloaded when the model changes the
+// task's row and no edit is pending. The window moves, resizes and pins
+// itself when its document asks.
 class AICommentInspector : public QQuickView
 {
     Q_OBJECT
 
 public:
-    explicit AICommentInspector(QWindow *parent = nullptr);
+    enum ItemType { TaskItem = 0, ProjectItem = 1, ContextItem = 2 };
 
-    void setModel(ActionModel *model) { m_model = model; }
+    explicit AICommentInspector(QWindow *parent = nullptr);
+    ~AICommentInspector() override;
+
     ActionModel *model() const { return m_model; }
+    AICommentInspectorHandler *commentHandler() const { return m_handler; }
+    QObject *globalsHandler() const { return m_globalsHandler; }
     QString targetUID() const { return m_uid; }
     int itemType() const { return m_itemType; }
+    QStringList fontFamilyList() const { return m_fontFamilies; }
+    QStringList fontSizeList() const { return m_fontSizes; }
 
-public slots:
-    void showForTask(const QString &uid, bool activateInputFocus);
-    void showForProject(const QString &uid, bool activateInputFocus);
-    void showForContext(const QString &uid, bool activateInputFocus);
-    // 500 x 620 points times the interface scale.
-    void show();
-    // Saves a pending edit, hides and asks to be closed.
-    void hide();
+    void showForTask(const QString &taskuid, bool showWindow);
+    void showForProject(const QString &uid, bool showWindow);
+    void showForContext(const QString &uid, bool showWindow);
+    // Writes every pending note: task, then project, then context.
     void saveCachedUpdate();
 
+    Q_INVOKABLE void pinWindow();
+    Q_INVOKABLE void unpinWindow();
+    Q_INVOKABLE bool isWindowPinned() const { return m_pinned; }
+    Q_INVOKABLE int globalX() const { return x(); }
+    Q_INVOKABLE int globalY() const { return y(); }
+    Q_INVOKABLE int rootObjectWidth() const;
+
+public slots:
+    // Follows only this model from now on.
+    void setModel(ActionModel *model);
+    void modelDataChanged(const QModelIndex &from, const QModelIndex &to);
+    void Resize(const QSize &newSize) { Q_UNUSED(newSize) }
+    void dataChanged(const QString &uid, const QString &field, const QString &newValue);
+    void cachedCommentChanged(const QString &uid, const QString &newValue);
+    void cachedProjectCommentChanged(const QString &uid, const QString &newValue);
+    void cachedContextCommentChanged(const QString &uid, const QString &newValue);
+    void reviewDataChanged() {}
+    void CloseButtonClicked();
+    void startResizeTrigger(int x, int y);
+    void startMoveTrigger(int x, int y);
+    void resizeTrigger(int x, int y);
+    void moveTrigger(int x, int y);
+    // 500 x 620 times the interface scale, every time.
+    void show();
+    // Saves what is pending, hides and asks to be closed.
+    void hide();
+    void hideCommentInspector();
+    void windowActivationChanged();
+    void closeAllPickers(void *except) { Q_UNUSED(except) }
+    void closeAllPickers() {}
+    void loadFontList();
+
 signals:
+    void loadItemStarting();
     void closeRequested(const QString &uid);
-    void taskCommentUpdated(const QString &uid);
-    void projectCommentUpdated(const QString &uid);
-    void contextCommentUpdated(const QString &uid);
+    void taskCommentUpdated(const QString &projectuid);
+    void projectCommentUpdated(const QString &projectuid);
+    void contextCommentUpdated(const QString &contextuid);
+    void itemTypeChanged();
+    void formatChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void load(const QString &uid, int itemType, const QString &comment, bool readOnly, bool activateInputFocus);
+    struct Cache
+    {
+        bool pending = false;
+        QString uid;
+        QString text;
+    };
 
+    void buildView();
+    void setRootProperty(const char *name, const QVariant &value);
+    void invokeRoot(const char *function);
+    void showItem(const QString &uid, int itemType, const QString &note, const QString &title, bool readOnly,
+                  bool showWindow);
+    // The list's model while it lives, else an empty model of the window's
+    // own, so that a pending note always has a writer.
+    ActionModel *liveModel();
+    // The stored note of the task; null when no task has the uid.
+    QString storedTaskComment(const QString &uid, bool *found);
+    bool taskIsReadOnly(const QString &uid, bool warn);
+    void cacheEdit(Cache &cache, const QString &uid, const QString &text, const QString &stored);
+    void writeTaskCache();
+    void writeProjectCache();
+    void writeContextCache();
+    bool rowBelongsToTask(const QModelIndex &from, const QModelIndex &to) const;
+
+    AICommentInspectorHandler *m_handler = nullptr;
+    QObject *m_globalsHandler = nullptr;
     QPointer<ActionModel> m_model;
+    std::unique_ptr<ActionModel> m_ownModel;
+    // Kept for the own model once the list's model is gone.
+    SyncDispatcher *m_cloudController = nullptr;
+    bool m_pinned = false;
+    QPoint m_pressPoint;
+    bool m_loading = false;
     QString m_uid;
     int m_itemType = -1;
-    QString m_loadedComment;
+    Cache m_taskCache;
+    Cache m_projectCache;
+    Cache m_contextCache;
+    QStringList m_fontFamilies;
+    QStringList m_fontSizes;
 };

@@ -1,17 +1,304 @@
 #include "views/aicommentinspectorhandler.h"
 
+#include "data/tasks/actionmodel.h"
+#include "views/kdqmlhelper.h"
+#include "views/richtextformat.h"
+
+#include <QFontDatabase>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVariant>
+
+namespace {
+// The ribbon's own default for a cleared format.
+const char *const kClearedFamily = "Open Sans";
+constexpr int kClearedPointSize = 13;
+constexpr int kDefaultPointSize = 12;
+
+QTextDocument *textDocumentOf(QQuickTextDocument *qqtext)
+{
+    return qqtext ? qqtext->textDocument() : nullptr;
+}
+
+int clampedPosition(const QTextDocument *document, int position)
+{
+    return qBound(0, position, qMax(0, document->characterCount() - 1));
+}
+
+// A caret at the start, extended to the end when the bounds differ; with
+// equal bounds and autoExpand the whole paragraph of the caret.
+QTextCursor selectionCursor(QTextDocument *document, int selectionStart, int selectionEnd, bool autoExpand)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(clampedPosition(document, selectionStart));
+    if (selectionEnd != selectionStart) {
+        cursor.setPosition(clampedPosition(document, selectionEnd), QTextCursor::KeepAnchor);
+    } else if (autoExpand) {
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
+    return cursor;
+}
+
+QTextCharFormat charFormatAt(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    QTextDocument *document = textDocumentOf(qqtext);
+    return document ? selectionCursor(document, selectionStart, selectionEnd, false).charFormat()
+                    : QTextCharFormat();
+}
+
+bool listStyleAt(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, QTextListFormat::Style style)
+{
+    QTextDocument *document = textDocumentOf(qqtext);
+    return document
+        && RichTextFormat::hasListStyle(selectionCursor(document, selectionStart, selectionEnd, false), style);
+}
+}
 
 AICommentInspectorHandler::AICommentInspectorHandler(QObject *parent)
     : QObject(parent)
 {
+    loadFontList();
+    connect(this, &AICommentInspectorHandler::formatChanged, this,
+            &AICommentInspectorHandler::updateRibbonUIOnFormatChange);
 }
+
+AICommentInspectorHandler::~AICommentInspectorHandler() = default;
 
 void AICommentInspectorHandler::loadComment(const QString &comment, const QString &itemUID, int itemType)
 {
-    if (!m_editor)
+    if (!m_rootObject)
         return;
-    m_editor->setProperty("itemUID", itemUID);
-    m_editor->setProperty("itemType", itemType);
-    QMetaObject::invokeMethod(m_editor, "setComment", Q_ARG(QVariant, comment));
+    if (KDQMLHelper::hasFunction(m_rootObject, "setComment"))
+        QMetaObject::invokeMethod(m_rootObject, "setComment", Q_ARG(QVariant, QVariant(comment)));
+    m_rootObject->setProperty("itemUID", itemUID);
+    m_rootObject->setProperty("itemType", itemType);
+}
+
+void AICommentInspectorHandler::loadFontList()
+{
+    m_fontFamilies = QFontDatabase().families();
+    m_fontSizes = QStringList{tr("Default")};
+    for (int size : {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 30, 32, 38, 42,
+                     48, 52})
+        m_fontSizes << QString::number(size);
+}
+
+void AICommentInspectorHandler::updateRibbonUIOnFormatChange()
+{
+    if (m_rootObject && KDQMLHelper::hasFunction(m_rootObject, "updateRibbonUIForSelection"))
+        QMetaObject::invokeMethod(m_rootObject, "updateRibbonUIForSelection");
+}
+
+// --- changes ---
+
+template <typename Change>
+void AICommentInspectorHandler::changeAt(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                         bool autoExpandSelection, Change change)
+{
+    QTextDocument *document = textDocumentOf(qqtext);
+    if (!document)
+        return;
+    QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd, autoExpandSelection);
+    change(cursor);
+    emit formatChanged();
+}
+
+void AICommentInspectorHandler::formatSetDefaultFont(QQuickTextDocument *qqtext, const QString &family, int size,
+                                                     bool bold)
+{
+    QTextDocument *document = textDocumentOf(qqtext);
+    if (!document)
+        return;
+    QFont font(family, size);
+    if (bold)
+        font.setWeight(RichTextFormat::BoldWeight);
+    document->setDefaultFont(font);
+}
+
+void AICommentInspectorHandler::formatClearFormat(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                  bool autoExpandSelection)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection, [](QTextCursor &cursor) {
+        QTextCharFormat format;
+        format.setFontFamily(QString::fromLatin1(kClearedFamily));
+        format.setFontPointSize(kClearedPointSize);
+        format.setFontWeight(RichTextFormat::NormalWeight);
+        format.setFontItalic(false);
+        format.setFontUnderline(false);
+        cursor.setCharFormat(format);
+    });
+}
+
+void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, const QString &family,
+                                                    int selectionStart, int selectionEnd, bool autoExpandSelection)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection, [&family](QTextCursor &cursor) {
+        QTextCharFormat format;
+        format.setFontFamily(family);
+        cursor.mergeCharFormat(format);
+    });
+}
+
+void AICommentInspectorHandler::formatSetFontSize(QQuickTextDocument *qqtext, int pointSize, int selectionStart,
+                                                  int selectionEnd, bool autoExpandSelection)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection, [pointSize](QTextCursor &cursor) {
+        QTextCharFormat format;
+        format.setFontPointSize(qreal(pointSize));
+        cursor.mergeCharFormat(format);
+    });
+}
+
+void AICommentInspectorHandler::formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                              bool enable, bool autoExpandSelection)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection, [enable](QTextCursor &cursor) {
+        QTextCharFormat format;
+        format.setFontWeight(RichTextFormat::weightFor(enable));
+        cursor.mergeCharFormat(format);
+    });
+}
+
+void AICommentInspectorHandler::formatSetItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                bool enable)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, false, [enable](QTextCursor &cursor) {
+        QTextCharFormat format;
+        format.setFontItalic(enable);
+        cursor.mergeCharFormat(format);
+    });
+}
+
+void AICommentInspectorHandler::formatSetUnderlined(QQuickTextDocument *qqtext, int selectionStart,
+                                                    int selectionEnd, bool enable)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, false, [enable](QTextCursor &cursor) {
+        QTextCharFormat format;
+        format.setUnderlineStyle(enable ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
+        cursor.mergeCharFormat(format);
+    });
+}
+
+void AICommentInspectorHandler::formatSetAlignment(QQuickTextDocument *qqtext, int selectionStart,
+                                                   int selectionEnd, int alignment)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, false, [alignment](QTextCursor &cursor) {
+        QTextBlockFormat format;
+        format.setAlignment(Qt::Alignment(alignment));
+        cursor.mergeBlockFormat(format);
+    });
+}
+
+void AICommentInspectorHandler::changeIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                             int step)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, false, [step](QTextCursor &cursor) {
+        QTextBlockFormat format;
+        format.setIndent(qMax(0, cursor.blockFormat().indent() + step));
+        cursor.mergeBlockFormat(format);
+    });
+}
+
+void AICommentInspectorHandler::formatIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    changeIndent(qqtext, selectionStart, selectionEnd, 1);
+}
+
+void AICommentInspectorHandler::formatOutdent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    changeIndent(qqtext, selectionStart, selectionEnd, -1);
+}
+
+void AICommentInspectorHandler::formatSetBulletList(QQuickTextDocument *qqtext, int selectionStart,
+                                                    int selectionEnd, bool enable)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, false, [enable](QTextCursor &cursor) {
+        RichTextFormat::setListStyle(cursor, enable, RichTextFormat::BulletStyle);
+    });
+}
+
+void AICommentInspectorHandler::formatSetNumberedList(QQuickTextDocument *qqtext, int selectionStart,
+                                                      int selectionEnd, bool enable)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, false, [enable](QTextCursor &cursor) {
+        RichTextFormat::setListStyle(cursor, enable, RichTextFormat::NumberedStyle);
+    });
+}
+
+void AICommentInspectorHandler::formatInsertDate(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, false,
+             [](QTextCursor &cursor) { cursor.insertText(RichTextFormat::dateText()); });
+}
+
+void AICommentInspectorHandler::formatInsertLink(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                 const QString &link)
+{
+    if (link.isEmpty())
+        return;
+    changeAt(qqtext, selectionStart, selectionEnd, false,
+             [&link](QTextCursor &cursor) { RichTextFormat::insertLink(cursor, link); });
+}
+
+void AICommentInspectorHandler::linkClicked(const QUrl &url)
+{
+    RichTextFormat::openLink(url);
+}
+
+// --- queries ---
+
+QString AICommentInspectorHandler::formatFontFamily(QQuickTextDocument *qqtext, int selectionStart,
+                                                    int selectionEnd)
+{
+    if (!textDocumentOf(qqtext))
+        return tr("Default");
+    return charFormatAt(qqtext, selectionStart, selectionEnd).font().family();
+}
+
+int AICommentInspectorHandler::formatFontSize(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    if (!textDocumentOf(qqtext))
+        return kDefaultPointSize;
+    return charFormatAt(qqtext, selectionStart, selectionEnd).font().pointSize();
+}
+
+bool AICommentInspectorHandler::formatIsBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    return textDocumentOf(qqtext) && RichTextFormat::isBold(charFormatAt(qqtext, selectionStart, selectionEnd));
+}
+
+bool AICommentInspectorHandler::formatIsItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    return charFormatAt(qqtext, selectionStart, selectionEnd).fontItalic();
+}
+
+bool AICommentInspectorHandler::formatIsUnderlined(QQuickTextDocument *qqtext, int selectionStart,
+                                                   int selectionEnd)
+{
+    return charFormatAt(qqtext, selectionStart, selectionEnd).fontUnderline();
+}
+
+bool AICommentInspectorHandler::formatIsBulletList(QQuickTextDocument *qqtext, int selectionStart,
+                                                   int selectionEnd)
+{
+    return listStyleAt(qqtext, selectionStart, selectionEnd, RichTextFormat::BulletStyle);
+}
+
+bool AICommentInspectorHandler::formatIsNumberedList(QQuickTextDocument *qqtext, int selectionStart,
+                                                     int selectionEnd)
+{
+    return listStyleAt(qqtext, selectionStart, selectionEnd, RichTextFormat::NumberedStyle);
+}
+
+int AICommentInspectorHandler::formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    QTextDocument *document = textDocumentOf(qqtext);
+    if (!document)
+        return int(Qt::AlignLeft);
+    const QTextBlockFormat format = selectionCursor(document, selectionStart, selectionEnd, false).blockFormat();
+    return format.hasProperty(QTextFormat::BlockAlignment) ? int(format.alignment()) : int(Qt::AlignLeft);
 }

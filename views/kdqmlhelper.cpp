@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMetaMethod>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QStandardPaths>
 
 namespace {
@@ -25,6 +27,7 @@ struct SharedState
     // property and leave the first caller's loop without an end.
     KDQMLHelper *waiting[3] = {nullptr, nullptr, nullptr};
     KDQMLHelper::MyDayHooks myDay;
+    std::function<QObject *()> globalsHandlerFactory;
 };
 
 SharedState &shared()
@@ -269,6 +272,21 @@ QString KDQMLHelper::getPathFromQMLFolder(const QString &filename, bool includeU
     return QStringLiteral("qrc:/QMLUI/") + filename;
 }
 
+bool KDQMLHelper::loadViewSource(QQuickView *view, const QString &filename)
+{
+    const QUrl source(getPathFromQMLFolder(filename, true));
+    if (!QFile::exists(QLatin1Char(':') + source.path())) {
+        kdDebug() << "KDQMLHelper::loadViewSource: no document" << source.toString();
+        return false;
+    }
+    view->setSource(source);
+    if (!view->errors().isEmpty()) {
+        kdDebug() << "KDQMLHelper::loadViewSource:" << view->errors().first().toString();
+        return false;
+    }
+    return true;
+}
+
 QString KDQMLHelper::getSharedFilesFolder()
 {
     const QString folder = QStandardPaths::standardLocations(QStandardPaths::HomeLocation).value(0)
@@ -303,6 +321,16 @@ bool KDQMLHelper::hideAllPicker()
 void KDQMLHelper::setMyDayHooks(const MyDayHooks &hooks)
 {
     shared().myDay = hooks;
+}
+
+void KDQMLHelper::setGlobalsHandlerFactory(const std::function<QObject *()> &factory)
+{
+    shared().globalsHandlerFactory = factory;
+}
+
+QObject *KDQMLHelper::createGlobalsHandler()
+{
+    return shared().globalsHandlerFactory ? shared().globalsHandlerFactory() : nullptr;
 }
 
 void KDQMLHelper::showMyDayView()

@@ -9,6 +9,7 @@
 
 class QEventLoop;
 class QQmlEngine;
+class QQuickView;
 
 // Asks the user through the dialogs of the main window document and waits
 // for the answer in a nested event loop, as an ordinary modal dialog would.
@@ -73,6 +74,10 @@ public:
     bool ratingInputGetLastRateOnAppStoreValue() const;
 
     static QString getPathFromQMLFolder(const QString &filename, bool includeURLDescriptor = true);
+    // Loads a document of the documents' folder into a side window; a
+    // missing or broken document leaves the window empty and is only
+    // traced. True when the document loaded.
+    static bool loadViewSource(QQuickView *view, const QString &filename);
     // "<home>/shared-files", made when missing; empty when it cannot be made.
     static QString getSharedFilesFolder();
     // Adds the program folder's QML import and plug-in folders; the system's
@@ -82,6 +87,11 @@ public:
     static bool hideAllPicker();
 
     static void setMyDayHooks(const MyDayHooks &hooks);
+    // The documents' kdGlobalsHandler belongs to the application layer;
+    // start-up installs how a side window makes one of its own. Null (and
+    // the caller's to delete otherwise) without a factory.
+    static void setGlobalsHandlerFactory(const std::function<QObject *()> &factory);
+    static QObject *createGlobalsHandler();
     static void showMyDayView();
     static void hideMyDayView();
     static void toggleMyDayView();

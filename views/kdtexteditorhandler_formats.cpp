@@ -154,10 +154,7 @@ void KDTextEditorHandler::setIndent(int indent)
 
 bool KDTextEditorHandler::listStyleAtCursor(QTextListFormat::Style style) const
 {
-    if (!m_document)
-        return false;
-    const QTextList *list = workingCursor().currentList();
-    return list && list->format().style() == style;
+    return m_document && RichTextFormat::hasListStyle(workingCursor(), style);
 }
 
 bool KDTextEditorHandler::bulletListStyle() const
@@ -180,26 +177,12 @@ void KDTextEditorHandler::setNumberedListStyle(bool on)
     setListStyle(on, RichTextFormat::NumberedStyle);
 }
 
-// On: every paragraph of the range becomes an item of one new list. Off: the
-// last paragraph leaves its list and its format, indent 0, goes to them all.
 void KDTextEditorHandler::setListStyle(bool on, QTextListFormat::Style style)
 {
     if (!m_document)
         return;
     QTextCursor range = rangeCursor();
-    if (on) {
-        QTextListFormat format;
-        format.setStyle(style);
-        range.createList(format);
-    } else {
-        QTextBlock block = m_document->findBlock(range.position());
-        if (QTextList *list = block.textList())
-            list->remove(block);
-        QTextBlockFormat format = block.blockFormat();
-        format.setIndent(0);
-        format.setObjectIndex(-1);
-        range.setBlockFormat(format);
-    }
+    RichTextFormat::setListStyle(range, on, style);
     emit bulletListStyleChanged();
     emit numberedListStyleChanged();
 }

@@ -7,8 +7,11 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 #include <QUrl>
 
 namespace {
@@ -61,4 +64,29 @@ bool RichTextFormat::openLink(const QUrl &url)
             return false;
     }
     return UrlOpener::open(url);
+}
+
+void RichTextFormat::setListStyle(QTextCursor &range, bool on, QTextListFormat::Style style)
+{
+    if (on) {
+        QTextListFormat format;
+        format.setStyle(style);
+        range.createList(format);
+        return;
+    }
+    QTextBlock block = range.document()->findBlock(range.position());
+    QTextList *list = block.textList();
+    if (!list)
+        return;
+    list->remove(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setIndent(0);
+    format.setObjectIndex(-1);
+    range.setBlockFormat(format);
+}
+
+bool RichTextFormat::hasListStyle(const QTextCursor &cursor, QTextListFormat::Style style)
+{
+    const QTextList *list = cursor.currentList();
+    return list && list->format().style() == style;
 }

@@ -37,4 +37,12 @@ public:
     // after the user saw the address and agreed; an address without a
     // scheme opens nothing. True when the address was handed on.
     static bool openLink(const QUrl &url);
+
+    // On: every paragraph of the range becomes an item of one new list of
+    // that style. Off: the paragraph at the range's end leaves its list and
+    // its format, indent 0, goes to every paragraph of the range; when that
+    // paragraph is in no list, nothing changes.
+    static void setListStyle(QTextCursor &range, bool on, QTextListFormat::Style style);
+    // The paragraph at the cursor is an item of a list of that style.
+    static bool hasListStyle(const QTextCursor &cursor, QTextListFormat::Style style);
 };
