@@ -109,8 +109,11 @@ void createApplicationObjects()
     globalKDGlobalsHandler();
     globalMyDayHandler();
     globalPreferencesHandler();
-    // The side windows make their own globals handler through this.
+    // The side windows and the My Day handler reach the application layer
+    // through these.
     KDQMLHelper::setGlobalsHandlerFactory([] { return new KDGlobalsHandler(); });
+    KDMyDayHandler::setCalendarAccessHooks({globalIOSCalendarRequestAccessGranted,
+                                            globalIOSCalendarRequestAccessFailed});
 }
 
 bool openDatabase()

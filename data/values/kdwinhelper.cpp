@@ -1,5 +1,6 @@
 #include "data/values/kdwinhelper.h"
 
+#include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "platform/calendargateway.h"
 
@@ -34,6 +35,11 @@ bool KDWinHelper::hasEventStore()
     if (settings.value(QStringLiteral("calsidebarScopeSelection"), 1).toInt() != 1)
         return false;
     return CalendarGateway::instance()->isAvailable();
+}
+
+void KDWinHelper::eventShowInCalendar(const QDateTime &start)
+{
+    kdDebug() << "KDWinHelper::eventShowInCalendar" << start.toString(Qt::ISODate);
 }
 
 QList<CalendarItem *> KDWinHelper::calendarEventList(const QDateTime &start, const QDateTime &end)

@@ -20,4 +20,7 @@ public:
     // New rows (the caller owns them) of the events overlapping start..end,
     // ordered by start; each holds the thirteen event values.
     QList<CalendarItem *> calendarEventList(const QDateTime &start, const QDateTime &end);
+    // Opens the user's calendar program; the time is only traced. Without
+    // a calendar program here it opens nothing.
+    static void eventShowInCalendar(const QDateTime &start);
 };

@@ -1,0 +1,186 @@
+#include "views/kdmydayhandler.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/db/syncdispatcher.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "views/dock/listmodelrequest.h"
+#include "views/viewclock.h"
+
+#include <QLocale>
+#include <QQuickItem>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QVariant>
+
+// The task panel: its model per tab, tasks typed into My Day, completing
+// and reopening, and the dates of its rows.
+
+namespace {
+int reviewScopeOptions()
+{
+    const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    int options = 0;
+    if (settings.value(QStringLiteral("reviewScopeOnNextReviewDate"), 1).toInt() > 0)
+        options |= 1;
+    if (settings.value(QStringLiteral("reviewScopeOnStartDate"), 1).toInt() > 0)
+        options |= 2;
+    if (settings.value(QStringLiteral("reviewScopeOnDueDate"), 1).toInt() > 0)
+        options |= 4;
+    return options;
+}
+
+int tabOf(const QQuickItem *panel)
+{
+    const int tab = panel->property("selectedTab").toInt();
+    return tab == KDMyDayHandler::InboxTab || tab == KDMyDayHandler::OverdueTab ? tab : KDMyDayHandler::TodayTab;
+}
+
+QSqlDatabase masterDatabase()
+{
+    return QSqlDatabase::database(KDDBHelper::masterConnectionName(), false);
+}
+
+bool isCompleted(ActionModel *model, const QString &uid)
+{
+    return !model->loadItemByUID(uid).value(ActionModel::CompletedDateColumn).toString().isEmpty();
+}
+}
+
+QQuickItem *KDMyDayHandler::taskPanel() const
+{
+    return m_rootObject ? m_rootObject->findChild<QQuickItem *>(QStringLiteral("taskPanel_")) : nullptr;
+}
+
+void KDMyDayHandler::setPrivateCloudSyncController(QObject *controller)
+{
+    m_cloudController = controller;
+    if (m_taskModel)
+        m_taskModel->setPrivateCloudSyncController(dynamic_cast<SyncDispatcher *>(controller));
+}
+
+void KDMyDayHandler::setModel(ActionModel *model)
+{
+    m_taskModel = model;
+    if (model)
+        model->setPrivateCloudSyncController(dynamic_cast<SyncDispatcher *>(m_cloudController.data()));
+}
+
+void KDMyDayHandler::takeTaskModel(ActionModel *model)
+{
+    QPointer<ActionModel> previous = m_taskModel;
+    model->setParent(this);
+    setModel(model);
+    if (QQuickItem *panel = taskPanel())
+        panel->setProperty("model", QVariant::fromValue<QObject *>(model));
+    if (previous && previous != model && previous->QObject::parent() == this)
+        previous->deleteLater();
+}
+
+void KDMyDayHandler::updateModelForMyDay()
+{
+    const QQuickItem *panel = taskPanel();
+    if (!panel)
+        return;
+    const QSqlDatabase db = masterDatabase();
+    if (!db.isOpen())
+        return;
+    const int tab = tabOf(panel);
+    ListModelRequest request;
+    request.list = tab == InboxTab     ? SpecialLists::GlobalInbox
+                   : tab == OverdueTab ? SpecialLists::InternalReviewOverdue
+                                       : SpecialLists::InternalReviewToday;
+    request.structure = 1;
+    request.sortOrder = tab == OverdueTab ? 6 : 0;
+    request.reviewScope = reviewScopeOptions();
+    request.recentlyCompleted = false;
+    takeTaskModel(request.build(db));
+}
+
+void KDMyDayHandler::instantiateModel()
+{
+    const QSqlDatabase db = masterDatabase();
+    if (db.isOpen())
+        takeTaskModel(ListModelRequest().build(db));
+}
+
+void KDMyDayHandler::reloadModelRequested(const QString &modifiedTaskUID)
+{
+    Q_UNUSED(modifiedTaskUID)
+    updateModelForMyDay();
+}
+
+void KDMyDayHandler::reloadModelRequested()
+{
+    updateModelForMyDay();
+}
+
+// --- tasks ---
+
+QDateTime KDMyDayHandler::reviewTimeForNewTask(int tab, const QDateTime &now)
+{
+    if (tab == InboxTab)
+        return QDateTime();
+    if (tab == OverdueTab)
+        return QDateTime(now.date().addDays(-1), QTime(9, 0));
+    int hour = 22;
+    for (int next : {9, 12, 17, 20}) {
+        if (now.time().hour() < next) {
+            hour = next;
+            break;
+        }
+    }
+    return QDateTime(now.date(), QTime(hour, 0));
+}
+
+void KDMyDayHandler::addTaskFromMyDay(const QString &task)
+{
+    if (!m_rootObject)
+        return;
+    if (!m_taskModel)
+        instantiateModel();
+    const QQuickItem *panel = taskPanel();
+    if (!m_taskModel || !panel)
+        return;
+    const QDateTime review = reviewTimeForNewTask(tabOf(panel), ViewClock::currentDateTime());
+    // The model of no list would give the task no project at all.
+    const QString project = m_taskModel->currentProjectUID().isEmpty() ? SpecialLists::GlobalInbox : QString();
+    const QString uid = m_taskModel->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(),
+                                                        KDHelper::dateTimeToSQLString(review), project, true);
+    updateModelForMyDay();
+    emit invalidateProject(SpecialLists::GlobalInbox);
+    emit invalidateTask(uid, true);
+}
+
+bool KDMyDayHandler::hasOpenSubtasks(const QString &uid) const
+{
+    return m_taskModel && m_taskModel->hasOpenSubtasks(uid);
+}
+
+// A task with open subtasks keeps its state either way; the answer is the
+// state the task has afterwards, so the check box never shows it wrongly.
+bool KDMyDayHandler::setCompletedStateForUID(bool completed, const QString &uid)
+{
+    if (!m_taskModel)
+        return false;
+    if (!m_taskModel->hasOpenSubtasks(uid)) {
+        if (completed)
+            m_taskModel->completeItem(uid, QString());
+        else
+            m_taskModel->uncompleteItem(uid);
+        emit invalidateProject(SpecialLists::GlobalInbox);
+        emit invalidateTask(uid, false);
+    }
+    return isCompleted(m_taskModel, uid);
+}
+
+QString KDMyDayHandler::dayMarkupFromDateTime(const QDateTime &dt) const
+{
+    if (!dt.isValid())
+        return QString();
+    const QDateTime local = dt.toLocalTime();
+    if (local.date() == ViewClock::currentDateTime().date())
+        return QLocale::system().toString(local.time(), QLocale::ShortFormat);
+    return QLocale::system().toString(local.date(), QLocale::ShortFormat);
+}
