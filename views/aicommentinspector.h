@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class AICommentInspectorHandler;
@@ -98,6 +99,7 @@ private:
     void buildView();
     void setRootProperty(const char *name, const QVariant &value);
     void invokeRoot(const char *function);
+    ActionModel *beginLoad();
     void showItem(const QString &uid, int itemType, const QString &note, const QString &title, bool readOnly,
                   bool showWindow);
     // The list's model while it lives, else an empty model of the window's
@@ -110,6 +112,8 @@ private:
     void writeTaskCache();
     void writeProjectCache();
     void writeContextCache();
+    void writeCache(Cache &cache, const std::function<bool(const QString &, const QString &)> &write,
+                    void (AICommentInspector::*updated)(const QString &));
     bool rowBelongsToTask(const QModelIndex &from, const QModelIndex &to) const;
 
     AICommentInspectorHandler *m_handler = nullptr;

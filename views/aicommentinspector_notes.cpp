@@ -73,28 +73,32 @@ void AICommentInspector::showItem(const QString &uid, int itemType, const QStrin
     m_loading = false;
 }
 
-void AICommentInspector::showForTask(const QString &taskuid, bool showWindow)
+// Loading hides the window's own changes of the editor from the edit
+// slots; showItem ends it.
+ActionModel *AICommentInspector::beginLoad()
 {
     m_loading = true;
     emit loadItemStarting();
     ActionModel *model = liveModel();
-    if (!model) {
+    if (!model)
         m_loading = false;
+    return model;
+}
+
+void AICommentInspector::showForTask(const QString &taskuid, bool showWindow)
+{
+    ActionModel *model = beginLoad();
+    if (!model)
         return;
-    }
     showItem(taskuid, TaskItem, model->getItemHTMLCommentForUID(taskuid), model->getItemNameForUID(taskuid),
              taskIsReadOnly(taskuid, false), showWindow);
 }
 
 void AICommentInspector::showForProject(const QString &uid, bool showWindow)
 {
-    m_loading = true;
-    emit loadItemStarting();
-    ActionModel *model = liveModel();
-    if (!model) {
-        m_loading = false;
+    ActionModel *model = beginLoad();
+    if (!model)
         return;
-    }
     showItem(uid, ProjectItem, model->getProjectCommentForProjectUID(uid),
              model->getProjectNameForProjectUID(uid, true), KDHelper::isProjectReadOnly(model, false, uid),
              showWindow);
@@ -102,13 +106,9 @@ void AICommentInspector::showForProject(const QString &uid, bool showWindow)
 
 void AICommentInspector::showForContext(const QString &uid, bool showWindow)
 {
-    m_loading = true;
-    emit loadItemStarting();
-    ActionModel *model = liveModel();
-    if (!model) {
-        m_loading = false;
+    ActionModel *model = beginLoad();
+    if (!model)
         return;
-    }
     showItem(uid, ContextItem, model->getContextCommentForContextUID(uid), model->getContextNameForContextUID(uid),
              false, showWindow);
 }
@@ -190,22 +190,28 @@ void AICommentInspector::writeTaskCache()
 
 void AICommentInspector::writeProjectCache()
 {
-    if (!m_projectCache.pending)
-        return;
-    if (!liveModel()->setProjectCommentForProjectUID(m_projectCache.uid, m_projectCache.text))
-        return;
-    m_projectCache.pending = false;
-    emit projectCommentUpdated(m_projectCache.uid);
+    ActionModel *model = liveModel();
+    writeCache(m_projectCache, [model](const QString &uid, const QString &text) {
+        return model->setProjectCommentForProjectUID(uid, text);
+    }, &AICommentInspector::projectCommentUpdated);
 }
 
 void AICommentInspector::writeContextCache()
 {
-    if (!m_contextCache.pending)
+    ActionModel *model = liveModel();
+    writeCache(m_contextCache, [model](const QString &uid, const QString &text) {
+        return model->setContextCommentForContextUID(uid, text);
+    }, &AICommentInspector::contextCommentUpdated);
+}
+
+// A failed write stays pending for the next moment.
+void AICommentInspector::writeCache(Cache &cache, const std::function<bool(const QString &, const QString &)> &write,
+                                    void (AICommentInspector::*updated)(const QString &))
+{
+    if (!cache.pending || !write(cache.uid, cache.text))
         return;
-    if (!liveModel()->setContextCommentForContextUID(m_contextCache.uid, m_contextCache.text))
-        return;
-    m_contextCache.pending = false;
-    emit contextCommentUpdated(m_contextCache.uid);
+    cache.pending = false;
+    emit(this->*updated)(cache.uid);
 }
 
 // One field of the window's task, written at once by uid.

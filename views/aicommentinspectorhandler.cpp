@@ -107,6 +107,15 @@ void AICommentInspectorHandler::changeAt(QQuickTextDocument *qqtext, int selecti
     emit formatChanged();
 }
 
+// Only the properties the format holds change.
+void AICommentInspectorHandler::mergeCharacterFormat(QQuickTextDocument *qqtext, int selectionStart,
+                                                     int selectionEnd, bool autoExpandSelection,
+                                                     const QTextCharFormat &format)
+{
+    changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection,
+             [&format](QTextCursor &cursor) { cursor.mergeCharFormat(format); });
+}
+
 void AICommentInspectorHandler::formatSetDefaultFont(QQuickTextDocument *qqtext, const QString &family, int size,
                                                      bool bold)
 {
@@ -136,51 +145,41 @@ void AICommentInspectorHandler::formatClearFormat(QQuickTextDocument *qqtext, in
 void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, const QString &family,
                                                     int selectionStart, int selectionEnd, bool autoExpandSelection)
 {
-    changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection, [&family](QTextCursor &cursor) {
-        QTextCharFormat format;
-        format.setFontFamily(family);
-        cursor.mergeCharFormat(format);
-    });
+    QTextCharFormat format;
+    format.setFontFamily(family);
+    mergeCharacterFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
 }
 
 void AICommentInspectorHandler::formatSetFontSize(QQuickTextDocument *qqtext, int pointSize, int selectionStart,
                                                   int selectionEnd, bool autoExpandSelection)
 {
-    changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection, [pointSize](QTextCursor &cursor) {
-        QTextCharFormat format;
-        format.setFontPointSize(qreal(pointSize));
-        cursor.mergeCharFormat(format);
-    });
+    QTextCharFormat format;
+    format.setFontPointSize(qreal(pointSize));
+    mergeCharacterFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
 }
 
 void AICommentInspectorHandler::formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
                                               bool enable, bool autoExpandSelection)
 {
-    changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection, [enable](QTextCursor &cursor) {
-        QTextCharFormat format;
-        format.setFontWeight(RichTextFormat::weightFor(enable));
-        cursor.mergeCharFormat(format);
-    });
+    QTextCharFormat format;
+    format.setFontWeight(RichTextFormat::weightFor(enable));
+    mergeCharacterFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
 }
 
 void AICommentInspectorHandler::formatSetItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
                                                 bool enable)
 {
-    changeAt(qqtext, selectionStart, selectionEnd, false, [enable](QTextCursor &cursor) {
-        QTextCharFormat format;
-        format.setFontItalic(enable);
-        cursor.mergeCharFormat(format);
-    });
+    QTextCharFormat format;
+    format.setFontItalic(enable);
+    mergeCharacterFormat(qqtext, selectionStart, selectionEnd, false, format);
 }
 
 void AICommentInspectorHandler::formatSetUnderlined(QQuickTextDocument *qqtext, int selectionStart,
                                                     int selectionEnd, bool enable)
 {
-    changeAt(qqtext, selectionStart, selectionEnd, false, [enable](QTextCursor &cursor) {
-        QTextCharFormat format;
-        format.setUnderlineStyle(enable ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
-        cursor.mergeCharFormat(format);
-    });
+    QTextCharFormat format;
+    format.setUnderlineStyle(enable ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
+    mergeCharacterFormat(qqtext, selectionStart, selectionEnd, false, format);
 }
 
 void AICommentInspectorHandler::formatSetAlignment(QQuickTextDocument *qqtext, int selectionStart,

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 class QQuickTextDocument;
+class QTextCharFormat;
 class QTextCursor;
 
 // The formatting helper of the rich-text note editors (QtCommentHandler):
@@ -88,6 +89,8 @@ private:
     template <typename Change>
     void changeAt(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool autoExpandSelection,
                   Change change);
+    void mergeCharacterFormat(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                              bool autoExpandSelection, const QTextCharFormat &format);
     void changeIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int step);
 
     QPointer<QObject> m_rootObject;

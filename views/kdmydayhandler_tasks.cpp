@@ -10,7 +10,6 @@
 
 #include <QLocale>
 #include <QQuickItem>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QVariant>
 
@@ -18,19 +17,6 @@
 // and reopening, and the dates of its rows.
 
 namespace {
-int reviewScopeOptions()
-{
-    const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
-    int options = 0;
-    if (settings.value(QStringLiteral("reviewScopeOnNextReviewDate"), 1).toInt() > 0)
-        options |= 1;
-    if (settings.value(QStringLiteral("reviewScopeOnStartDate"), 1).toInt() > 0)
-        options |= 2;
-    if (settings.value(QStringLiteral("reviewScopeOnDueDate"), 1).toInt() > 0)
-        options |= 4;
-    return options;
-}
-
 int tabOf(const QQuickItem *panel)
 {
     const int tab = panel->property("selectedTab").toInt();
@@ -93,7 +79,7 @@ void KDMyDayHandler::updateModelForMyDay()
                                        : SpecialLists::InternalReviewToday;
     request.structure = 1;
     request.sortOrder = tab == OverdueTab ? 6 : 0;
-    request.reviewScope = reviewScopeOptions();
+    request.reviewScope = ListModelRequest::reviewScopeSetting();
     request.recentlyCompleted = false;
     takeTaskModel(request.build(db));
 }

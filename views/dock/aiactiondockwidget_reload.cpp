@@ -8,20 +8,6 @@
 
 // The filtered reload: the filter state becomes a new task model.
 
-namespace {
-int reviewScopeBits(const QSettings &settings)
-{
-    int bits = 0;
-    if (settings.value(QStringLiteral("reviewScopeOnNextReviewDate"), 1).toInt() > 0)
-        bits |= 1;
-    if (settings.value(QStringLiteral("reviewScopeOnStartDate"), 1).toInt() > 0)
-        bits |= 2;
-    if (settings.value(QStringLiteral("reviewScopeOnDueDate"), 1).toInt() > 0)
-        bits |= 4;
-    return bits;
-}
-}
-
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
 {
     Q_UNUSED(rebuildDynamicFilter)
@@ -91,7 +77,7 @@ ListModelRequest AIActionDockWidget::composeModelRequest() const
     request.sortOrder = scene->itemSortOrder();
     request.authenticationLevel = m_authenticationLevel;
     request.inPlaceSubfolders = m_inPlaceSubfoldersFilter;
-    request.reviewScope = reviewScopeBits(settings);
+    request.reviewScope = ListModelRequest::reviewScopeSetting();
     request.durationMin = m_durationstartfilter;
     request.durationMax = m_durationendfilter;
     request.repeatTemplates = settings.value(QStringLiteral("reviewShowRepeatTemplates"), 0).toInt();

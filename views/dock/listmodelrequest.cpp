@@ -2,10 +2,25 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include <QSettings>
+
 ActionModel *ListModelRequest::build(QSqlDatabase db) const
 {
     return new ActionModel(db, list, loadflag, search, from, till, aidflag, completedflag, structure, scopeProject,
                            scopeContext, sortOrder, authenticationLevel, inPlaceSubfolders, reviewScope,
                            durationMin, durationMax, repeatTemplates, recentlyCompleted, swimLane, limitRows,
                            searchFilters, grouping);
+}
+
+int ListModelRequest::reviewScopeSetting()
+{
+    const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    int bits = 0;
+    if (settings.value(QStringLiteral("reviewScopeOnNextReviewDate"), 1).toInt() > 0)
+        bits |= 1;
+    if (settings.value(QStringLiteral("reviewScopeOnStartDate"), 1).toInt() > 0)
+        bits |= 2;
+    if (settings.value(QStringLiteral("reviewScopeOnDueDate"), 1).toInt() > 0)
+        bits |= 4;
+    return bits;
 }

@@ -34,6 +34,10 @@ struct ListModelRequest
     QMap<QString, int> searchFilters;
     int grouping = 0;
 
+    // The review scope bits of the settings: 1 next review date, 2 start
+    // date, 4 due date, each on unless its setting is 0.
+    static int reviewScopeSetting();
+
     // A new model of these values; the caller owns it.
     ActionModel *build(QSqlDatabase db) const;
 };
