@@ -125,7 +125,10 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
     default:
         return true;
     }
-    m_actionDockWidget->reloadWithFilterApplied(true, true);
+    // A trash change reloads the project it touches itself; the list shown
+    // reloads here only when it still holds the model written through.
+    if (m_actionDockWidget->model() == model)
+        m_actionDockWidget->reloadWithFilterApplied(true, true);
     return written;
 }
 

@@ -162,6 +162,21 @@ private slots:
         QVERIFY(!s.redoEnabled());
     }
 
+    // Undo of a trash in the project shown builds the list once, and the
+    // task is in it again.
+    void trashUndoReloadsOnce()
+    {
+        Started s;
+        s.list()->deleteItemWithUID(QStringLiteral("t1"));
+        s.record(3, QStringLiteral("t1"), QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"));
+        QSignalSpy built(s.list(), &AIActionDockWidget::actionModelChanged);
+
+        s.controller.undo();
+
+        QCOMPARE(built.size(), 1);
+        QVERIFY(s.list()->model()->indexForUID(QStringLiteral("t1")).isValid());
+    }
+
     // A drop of three tasks under t1: one Undo sets each parent back, in
     // list order, with one reload of the list.
     void threeTaskDrop()

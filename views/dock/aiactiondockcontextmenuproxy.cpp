@@ -3,6 +3,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "views/dock/contextmenuvalues.h"
+#include "views/map/rowselection.h"
 #include "views/viewclock.h"
 
 #include <QItemSelectionModel>
@@ -64,7 +65,7 @@ AIActionDockContextMenuProxy::storeState(const QModelIndex &contextMenuTarget, Q
 {
     MenuState state;
     state.readOnly = isReadOnlyTarget(contextMenuTarget);
-    state.singleSelection = selectionModel && selectionModel->selectedRows(0).size() == 1;
+    state.singleSelection = RowSelection::count(selectionModel) == 1;
     state.targetValid = contextMenuTarget.isValid();
 
     m_target = contextMenuTarget;

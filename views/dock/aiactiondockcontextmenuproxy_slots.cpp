@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "views/dock/contextmenuvalues.h"
+#include "views/map/rowselection.h"
 #include "views/viewclock.h"
 #include "views/viewtimer.h"
 
@@ -28,7 +29,7 @@ QModelIndexList AIActionDockContextMenuProxy::selectedRows() const
     QModelIndexList rows;
     if (!m_model || !m_selectionModel)
         return rows;
-    for (const QModelIndex &row : m_selectionModel->selectedRows(0)) {
+    for (const QModelIndex &row : RowSelection::rows(m_selectionModel)) {
         if (row.model() == m_model)
             rows << row;
     }

@@ -6,6 +6,7 @@
 #include "data/values/historyobject.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
+#include "views/map/rowselection.h"
 #include "views/undoredoobject.h"
 
 #include <QItemSelectionModel>
@@ -234,10 +235,7 @@ void AIActionDockWidget::updateProgressForSelection(int progress)
 
 void AIActionDockWidget::updateSelectedRows()
 {
-    for (const QModelIndex &row : selectedRows()) {
-        if (row.isValid())
-            m_mapWidget->update(row);
-    }
+    m_mapWidget->updateRows(selectedRows());
     m_mapWidget->updateTopViewTotals();
 }
 
@@ -249,8 +247,7 @@ QModelIndex AIActionDockWidget::currentIndex() const
 
 QModelIndexList AIActionDockWidget::selectedRows() const
 {
-    const QItemSelectionModel *selection = m_mapWidget->selectionModel();
-    return selection ? selection->selectedRows(0) : QModelIndexList();
+    return RowSelection::rows(m_mapWidget->selectionModel());
 }
 
 QStringList AIActionDockWidget::getUIDListForSelection() const

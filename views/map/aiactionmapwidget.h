@@ -451,6 +451,8 @@ public slots:
     void viewStyleChanged();
     void update(const QModelIndex &index);
     void update();
+    // update(index) for many rows, with one edit check for them all.
+    void updateRows(const QModelIndexList &rows);
     void dbConnectionDidChange();
     void _dbConnectionDidChange();
     void setReadOnly(bool readOnly);

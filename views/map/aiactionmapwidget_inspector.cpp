@@ -1,4 +1,5 @@
 #include "views/map/aiactionmapwidget.h"
+#include "views/map/rowselection.h"
 
 #include "data/tasks/actionmodel.h"
 
@@ -88,7 +89,7 @@ void AIActionMapWidget::loadInspectorValues()
     } else if (_mapStyle == KD_MapStyle_KANBAN) {
         index = _kanbanLastSelectionIndex;
     } else if (_selectionModel) {
-        const QModelIndexList rows = _selectionModel->selectedRows();
+        const QModelIndexList rows = RowSelection::rows(_selectionModel);
         if (rows.size() == 1)
             index = rows.first();
     }

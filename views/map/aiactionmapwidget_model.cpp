@@ -151,6 +151,17 @@ void AIActionMapWidget::update()
 {
 }
 
+void AIActionMapWidget::updateRows(const QModelIndexList &rows)
+{
+    if (isEditing())
+        return;
+    saveCachedUpdate();
+    for (const QModelIndex &row : rows) {
+        if (row.isValid())
+            reloadNode(row);
+    }
+}
+
 void AIActionMapWidget::changeDB(QSqlDatabase db)
 {
     for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {

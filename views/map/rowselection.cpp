@@ -54,23 +54,34 @@ QItemSelection RowSelection::ofRows(const QList<QModelIndex> &rows)
     return selection;
 }
 
-int RowSelection::count(const QItemSelectionModel *selection)
+QModelIndexList RowSelection::rows(const QItemSelectionModel *selection)
 {
     if (!selection || !selection->hasSelection())
-        return 0;
+        return QModelIndexList();
     const QItemSelection ranges = selection->selection();
     if (!allWholeRows(ranges))
-        return selection->selectedRows().size();
+        return selection->selectedRows();
     // Ranges of a merged selection may still share rows; each row counts
     // once, and only if it can be selected.
-    QSet<QModelIndex> rows;
+    QModelIndexList rows;
+    QSet<QModelIndex> seen;
     for (const QItemSelectionRange &range : ranges) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
-            if (rowIsSelectable(range, row))
-                rows.insert(range.model()->index(row, 0, range.parent()));
+            if (!rowIsSelectable(range, row))
+                continue;
+            const QModelIndex index = range.model()->index(row, 0, range.parent());
+            if (!seen.contains(index)) {
+                seen.insert(index);
+                rows << index;
+            }
         }
     }
-    return rows.size();
+    return rows;
+}
+
+int RowSelection::count(const QItemSelectionModel *selection)
+{
+    return rows(selection).size();
 }
 
 QModelIndex RowSelection::firstRow(const QItemSelectionModel *selection)

@@ -17,6 +17,9 @@ public:
     // The rows as runs of neighbours under the same parent, in the order
     // given; invalid indexes are left out.
     static QItemSelection ofRows(const QList<QModelIndex> &rows);
+    // The first-column indexes of the wholly selected rows, in the order
+    // and with the rows selectedRows() gives.
+    static QModelIndexList rows(const QItemSelectionModel *selection);
     // How many rows are wholly selected, as selectedRows().size() counts.
     static int count(const QItemSelectionModel *selection);
     // The first of selectedRows(), without listing them all.
