@@ -4,9 +4,11 @@ import QtQuick 2.10
 // inspector, and the functions of all three node documents. Calls go to
 // `calls` as "name(arguments)".
 Item {
+    // Appended in place: a scene of thousands of nodes records a call on
+    // each, and copying the list every time would cost more than the call.
     property var calls: []
     function record(name, args) {
-        calls = calls.concat([name + "(" + (args === undefined ? "" : args.join(",")) + ")"])
+        calls.push(name + "(" + (args === undefined ? "" : args.join(",")) + ")")
     }
 
     property string title: ""
