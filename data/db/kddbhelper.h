@@ -79,6 +79,7 @@ public:
     // template extension: no folders, no control characters, never "." or "..".
     static QString templateFileNameForName(const QString &name);
     // A path in the user template folder that does not exist yet, for a
-    // template of that name; the empty text when none is free.
+    // template of that name: name.ttb, else the first free of name_0.ttb …
+    // name_4999.ttb; the empty text when none is free.
     static QString newUserTemplateFilePath(const QString &name);
 };

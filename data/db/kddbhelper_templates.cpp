@@ -13,8 +13,9 @@
 namespace {
 
 const QString kTemplateExtension = QStringLiteral(".ttb");
-// Room for the extension and a " 999" counter within common file-name limits.
+// Room for the extension and a "_4999" counter within common file-name limits.
 const int kMaxTemplateNameBytes = 200;
+const int kMaxTemplateNumber = 5000;
 
 QString tr(const char *text)
 {
@@ -163,9 +164,10 @@ QString KDDBHelper::newUserTemplateFilePath(const QString &name)
     const QString folder = getUDFTemplatePath();
     const QString file = templateFileNameForName(name);
     const QString base = file.chopped(kTemplateExtension.size());
-    for (int n = 1; n < 1000; ++n) {
+    // The plain name first, then name_0 … name_4999.
+    for (int n = -1; n < kMaxTemplateNumber; ++n) {
         const QString candidate = QDir(folder).absoluteFilePath(
-            n == 1 ? file : QStringLiteral("%1 %2%3").arg(base).arg(n).arg(kTemplateExtension));
+            n < 0 ? file : QStringLiteral("%1_%2%3").arg(base).arg(n).arg(kTemplateExtension));
         if (!isInsideFolder(candidate, folder))
             return QString();
         if (!QFileInfo::exists(candidate))

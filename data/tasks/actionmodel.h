@@ -180,6 +180,9 @@ public:
     QVariantList loadItemByUID(const QString &uid) const;
     // Takes the row out of the tree without touching the database.
     bool removeRowFromView(int row, const QModelIndex &parent);
+    // Moves the rows' tasks to the Trash (logged, in one transaction) and
+    // takes the rows out of the tree; nothing changes when a write fails.
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     // Raw runners on the model's connection; no change-log entry.
     QVariant getValueForSQL(const QString &sql, const QVariantList &values = {}) const;
     void runCommand(const QString &sql, const QVariantList &values = {});
@@ -352,7 +355,7 @@ public:
     bool setContextTypeForContextUID(const QString &uid, int contextType);
     bool setContextViewSettingsForContextUID(const QString &uid, int value);
     bool setFlagForContextUID(const QString &uid, bool flag);
-    // field must be one of the context's text fields; else false.
+    // field must be one of the 15 address and place fields; else false.
     bool setContextStringFieldForContextUID(const QString &uid, const QString &field, const QString &value);
     // Not logged: the view style is stored right after the project is made.
     void setProjectMergedViewTypeForProjectUID(const QString &uid, int viewType);
@@ -511,8 +514,9 @@ public:
                                        const QString &uid, int sorting);
     void removeManualSortingForSwimLanesInProject(const QString &projectUID);
     void removeManualSortingForSwimLane(const QString &swimLaneUID);
-    // Both return the new uid, also when the insert failed.
+    // The new uid, also when the insert failed.
     QString addNewSwimLaneForProject(const QString &swimLaneTitle, const QString &projectUID);
+    // The new uid; empty when the insert failed.
     QString addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,
                               const QString &super_uid);
     // The backlog first, then the live lanes by position; unplaced ones last.

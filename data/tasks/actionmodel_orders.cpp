@@ -336,8 +336,7 @@ QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString
                {uid, projectUID, textOrNull(super_uid), title,
                 isBacklog(swimLaneUID) ? QVariant(QVariant::String) : QVariant(swimLaneUID), taskType, 0, priority,
                 protection, created});
-    runWithChangeLog(insert, kInsert, kItems, {uid});
-    return uid;
+    return runWithChangeLog(insert, kInsert, kItems, {uid}) ? uid : QString();
 }
 
 QStringList ActionModel::getSwimLaneUIDListForProjectUID(const QString &uid) const

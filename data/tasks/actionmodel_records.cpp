@@ -50,6 +50,19 @@ const QSet<QString> &contextTextFields()
     return fields;
 }
 
+// The address and place fields the context inspector writes; no other
+// column is written by name.
+const QSet<QString> &contextWritableTextFields()
+{
+    static const QSet<QString> fields = {
+        QStringLiteral("adr_email"), QStringLiteral("adr_acronym"), QStringLiteral("adr_name"),
+        QStringLiteral("adr_lastname"), QStringLiteral("adr_phone"), QStringLiteral("adr_company"),
+        QStringLiteral("adr_division"), QStringLiteral("adr_team"), QStringLiteral("adr_street"),
+        QStringLiteral("adr_zip"), QStringLiteral("adr_city"), QStringLiteral("adr_country"),
+        QStringLiteral("location_name"), QStringLiteral("location_latitude"), QStringLiteral("location_longitude")};
+    return fields;
+}
+
 int toNumber(const QVariant &value)
 {
     return value.toString().toInt();
@@ -374,5 +387,5 @@ bool ActionModel::setFlagForContextUID(const QString &uid, bool flag)
 
 bool ActionModel::setContextStringFieldForContextUID(const QString &uid, const QString &field, const QString &value)
 {
-    return contextTextFields().contains(field) && writeRecord(kContexts, uid, field, value);
+    return contextWritableTextFields().contains(field) && writeRecord(kContexts, uid, field, value);
 }

@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include "data/db/kddebugstream.h"
+#include "data/db/sqltransaction.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 
@@ -291,6 +292,25 @@ bool ActionModel::removeRowFromView(int row, const QModelIndex &parent)
     parentNode->removeChild(child);
     endRemoveRows();
     delete child;
+    return true;
+}
+
+bool ActionModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (row < 0 || count <= 0 || row + count > rowCount(parent))
+        return false;
+    QStringList uids;
+    for (int i = row; i < row + count; ++i)
+        uids << index(i, UIDColumn, parent).data(Qt::DisplayRole).toString();
+    SqlTransaction transaction(m_db);
+    for (const QString &uid : qAsConst(uids)) {
+        if (!checkAndMarkAsDeleted(uid))
+            return false;
+    }
+    if (!transaction.commit())
+        return false;
+    for (int i = row + count - 1; i >= row; --i)
+        removeRowFromView(i, parent);
     return true;
 }
 

@@ -907,8 +907,8 @@ void TemplatesTest::newUserTemplatePathNeverReplacesAFile()
         QVERIFY(DBHandler().exportProjectToTemplateFile(QStringLiteral("p-launch"), path));
         written << QFileInfo(path).fileName();
     }
-    QCOMPARE(written, QStringList({QStringLiteral("Launch.ttb"), QStringLiteral("Launch 2.ttb"),
-                                   QStringLiteral("Launch 3.ttb")}));
+    QCOMPARE(written, QStringList({QStringLiteral("Launch.ttb"), QStringLiteral("Launch_0.ttb"),
+                                   QStringLiteral("Launch_1.ttb")}));
     written.sort();
     QCOMPARE(QDir(KDDBHelper::getUDFTemplatePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
 }

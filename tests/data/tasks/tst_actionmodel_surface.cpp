@@ -62,6 +62,8 @@ private slots:
     void flatModel();
     void removeRowFromViewLeavesDatabase_data() { addEngineRows(); }
     void removeRowFromViewLeavesDatabase();
+    void removeRowsMovesTasksToTheTrash_data() { addEngineRows(); }
+    void removeRowsMovesTasksToTheTrash();
 };
 
 void TstActionModelSurface::cleanup()
@@ -370,6 +372,37 @@ void TstActionModelSurface::removeRowFromViewLeavesDatabase()
     QCOMPARE(removals.count(), 1);
     QVERIFY(!model->indexForUID(QStringLiteral("T1")).isValid());
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where uid = 'T1' and deleted_flag is null")), 1);
+}
+
+void TstActionModelSurface::removeRowsMovesTasksToTheTrash()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("R"), QStringLiteral("Rows"));
+    for (const char *uid : {"R1", "R2", "R3"})
+        fx.addTask(QString::fromLatin1(uid), QStringLiteral("R"));
+    fx.addTask(QStringLiteral("R1a"), QStringLiteral("R"), {{QStringLiteral("super_uid"), QStringLiteral("R1")}});
+    const auto model = listOf(QStringLiteral("R")).build(fx.db);
+    QCOMPARE(model->rowCount(), 3);
+    QStringList removed;
+    for (int row = 0; row < 2; ++row)
+        removed << model->index(row, ActionModel::UIDColumn).data().toString();
+    removed.sort();
+    QSignalSpy removals(model.get(), &QAbstractItemModel::rowsRemoved);
+    const int logged = fx.count(QStringLiteral("select count(*) from aisynclog"));
+
+    QVERIFY(!model->removeRows(0, 0));
+    QVERIFY(!model->removeRows(2, 2));
+    QVERIFY(model->removeRows(0, 2));
+
+    QCOMPARE(removals.count(), 2);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(fx.rows(QStringLiteral("select uid from aiitems where deleted_flag=1 and length(deleted_dt)=25 "
+                                    "order by uid")),
+             removed);
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aisynclog")), logged + 2);
+    // Subtasks are not the rows given: they stay.
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where uid='R1a' and deleted_flag is null")), 1);
 }
 
 QTEST_GUILESS_MAIN(TstActionModelSurface)
