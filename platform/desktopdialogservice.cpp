@@ -21,6 +21,16 @@ int DesktopDialogService::execMessageDialog(const MessageDialogRequest &request)
     return result;
 }
 
+InputDialogAnswer DesktopDialogService::execInputDialog(const MessageDialogRequest &request, const QString &value)
+{
+    if (!m_inputPresenter || m_busy)
+        return InputDialogAnswer();
+    m_busy = true;
+    const InputDialogAnswer answer = m_inputPresenter(request, value);
+    m_busy = false;
+    return answer;
+}
+
 QString DesktopDialogService::getOpenFileName(QWidget *parent, const QString &title,
                                               const QString &dir, const QString &filter)
 {

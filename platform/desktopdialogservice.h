@@ -5,14 +5,16 @@
 #include <functional>
 
 // Default dialogs: files through the desktop's file dialogs; message
-// dialogs through the presenter the main window installs once its document
-// is loaded. Before that, a message dialog answers 0 at once.
+// and input dialogs through the presenters the main window installs once its
+// document is loaded. Before that, a dialog answers 0 at once.
 class DesktopDialogService : public DialogService
 {
 public:
     using Presenter = std::function<int(const MessageDialogRequest &)>;
+    using InputPresenter = std::function<InputDialogAnswer(const MessageDialogRequest &, const QString &)>;
 
     int execMessageDialog(const MessageDialogRequest &request) override;
+    InputDialogAnswer execInputDialog(const MessageDialogRequest &request, const QString &value) override;
     QString getOpenFileName(QWidget *parent, const QString &title, const QString &dir,
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
@@ -20,8 +22,10 @@ public:
 
     void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
     bool hasPresenter() const { return bool(m_presenter); }
+    void setInputPresenter(InputPresenter presenter) { m_inputPresenter = std::move(presenter); }
 
 private:
     Presenter m_presenter;
+    InputPresenter m_inputPresenter;
     bool m_busy = false;
 };

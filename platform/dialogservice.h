@@ -16,6 +16,13 @@ struct MessageDialogRequest
     QString confirmButton; // result 1
 };
 
+// What the text-input dialog gives back: the button code and the text.
+struct InputDialogAnswer
+{
+    int code = 0;
+    QString text;
+};
+
 // The one way lower layers ask the user something. The interface installs
 // the real presenter; tests install scripted answers so nothing blocks.
 class DialogService
@@ -27,6 +34,8 @@ public:
 
     // 0 cancel, 1 confirm, 2 info.
     virtual int execMessageDialog(const MessageDialogRequest &request) = 0;
+    // The same seven texts with an input field preset to value.
+    virtual InputDialogAnswer execInputDialog(const MessageDialogRequest &request, const QString &value) = 0;
     // The chosen path, or an empty text when the user cancelled.
     virtual QString getOpenFileName(QWidget *parent, const QString &title, const QString &dir,
                                     const QString &filter) = 0;

@@ -6,6 +6,13 @@ int ScriptedDialogService::execMessageDialog(const MessageDialogRequest &request
     return messageAnswers.isEmpty() ? Cancel : messageAnswers.dequeue();
 }
 
+InputDialogAnswer ScriptedDialogService::execInputDialog(const MessageDialogRequest &request, const QString &value)
+{
+    shownInputs << request;
+    inputPresets << value;
+    return inputAnswers.isEmpty() ? InputDialogAnswer() : inputAnswers.dequeue();
+}
+
 QString ScriptedDialogService::getOpenFileName(QWidget *, const QString &title, const QString &,
                                                const QString &)
 {

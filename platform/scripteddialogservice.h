@@ -7,11 +7,12 @@
 #include <QStringList>
 
 // Test double: answers from queues and records what was asked. An empty
-// queue answers 0 or an empty path, as a user who cancels.
+// queue answers 0, an empty path or a cancelled input, as a user who cancels.
 class ScriptedDialogService : public DialogService
 {
 public:
     int execMessageDialog(const MessageDialogRequest &request) override;
+    InputDialogAnswer execInputDialog(const MessageDialogRequest &request, const QString &value) override;
     QString getOpenFileName(QWidget *parent, const QString &title, const QString &dir,
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
@@ -20,5 +21,9 @@ public:
     QQueue<int> messageAnswers;
     QQueue<QString> fileAnswers;
     QList<MessageDialogRequest> shownMessages;
+    // Input dialogs: the answers given and the requests with their preset.
+    QQueue<InputDialogAnswer> inputAnswers;
+    QList<MessageDialogRequest> shownInputs;
+    QStringList inputPresets;
     QStringList fileDialogTitles;
 };

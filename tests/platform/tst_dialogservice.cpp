@@ -43,6 +43,36 @@ private slots:
         QCOMPARE(service.fileDialogTitles, (QStringList{QStringLiteral("Open"), QStringLiteral("Save")}));
     }
 
+    void scriptedInputAnswersThenCancels()
+    {
+        ScriptedDialogService service;
+        service.inputAnswers << InputDialogAnswer{DialogService::Confirm, QStringLiteral("Garden")};
+
+        const InputDialogAnswer first = service.execInputDialog(request(QStringLiteral("Name")), QStringLiteral("x"));
+        const InputDialogAnswer second = service.execInputDialog(request(QStringLiteral("Again")), QString());
+
+        QCOMPARE(first.code, int(DialogService::Confirm));
+        QCOMPARE(first.text, QStringLiteral("Garden"));
+        QCOMPARE(second.code, int(DialogService::Cancel));
+        QVERIFY(second.text.isEmpty());
+        QCOMPARE(service.inputPresets, (QStringList{QStringLiteral("x"), QString()}));
+        QCOMPARE(service.shownInputs.at(1).windowTitle, QStringLiteral("Again"));
+        QVERIFY(service.shownMessages.isEmpty());
+    }
+
+    void desktopInputGoesThroughItsPresenter()
+    {
+        DesktopDialogService service;
+        QCOMPARE(service.execInputDialog(request(QStringLiteral("early")), QStringLiteral("v")).code,
+                 int(DialogService::Cancel));
+        service.setInputPresenter([](const MessageDialogRequest &asked, const QString &value) {
+            return InputDialogAnswer{DialogService::Confirm, asked.windowTitle + QLatin1Char(':') + value};
+        });
+        const InputDialogAnswer answer = service.execInputDialog(request(QStringLiteral("Name")), QStringLiteral("v"));
+        QCOMPARE(answer.code, int(DialogService::Confirm));
+        QCOMPARE(answer.text, QStringLiteral("Name:v"));
+    }
+
     void installedServiceIsTheInstance()
     {
         auto *scripted = new ScriptedDialogService;
