@@ -277,8 +277,8 @@ void MainWindowQMLIntegrated::publishLibraryVisibility()
                                                 PreferencesHandler::settingValue(dockKey, true).toBool());
 }
 
-// Message dialogs of the lower layers appear in the main window once its
-// document can show them; until then they answer cancel at once.
+// Message and input dialogs of the lower layers appear in the main window
+// once its document can show them; until then they answer cancel at once.
 void MainWindowQMLIntegrated::installDialogPresenter()
 {
     auto *service = dynamic_cast<DesktopDialogService *>(DialogService::instance());
@@ -289,6 +289,15 @@ void MainWindowQMLIntegrated::installDialogPresenter()
         return helper.execDialogForApplication(request.windowTitle, request.text, request.informativeText,
                                                request.detailedText, request.infoButton, request.cancelButton,
                                                request.confirmButton);
+    });
+    service->setInputPresenter([](const MessageDialogRequest &request, const QString &value) {
+        KDQMLHelper helper;
+        InputDialogAnswer answer;
+        answer.code = helper.execInputForApplication(request.windowTitle, request.text, request.informativeText,
+                                                     request.detailedText, request.infoButton,
+                                                     request.cancelButton, request.confirmButton, value);
+        answer.text = helper.inputGetLastValue();
+        return answer;
     });
 }
 
@@ -451,10 +460,10 @@ void MainWindowQMLIntegrated::connectContextMenus()
     connect(libraryMenu, &P::shareOnCloud, this, &M::shareCurrentListOnCloud);
     AIActionMapWidget *scene = sceneController();
     connect(libraryMenu, &P::editCurrentItem, scene, &AIActionMapWidget::editCurrentProject);
-    connect(libraryMenu, &P::addProject, scene, &AIActionMapWidget::addProject);
+    connect(libraryMenu, &P::addProject, scene, [scene] { scene->addProject(); });
     connect(libraryMenu, &P::addProjectFromTemplate, scene, &AIActionMapWidget::addProjectFromTemplate);
     connect(libraryMenu, &P::exportSelectedProject, scene, &AIActionMapWidget::exportSelectedProject);
-    connect(libraryMenu, &P::addContext, scene, &AIActionMapWidget::addContext);
+    connect(libraryMenu, &P::addContext, scene, [scene] { scene->addContext(); });
     connect(libraryMenu, &P::delSelectedItem, scene, &AIActionMapWidget::deleteSelectedItemFromLibrary);
     connect(libraryMenu, &P::emptyTrash, m_actionDockWidget, &AIActionDockWidget::emptyTrash);
     connect(libraryMenu, &P::moveAllCompletedToTrash, m_actionDockWidget, &AIActionDockWidget::moveAllCompletedToTrash);
@@ -486,7 +495,8 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::goToProjectRequested, this, &M::goToProject);
     connect(scene, &S::goToContextRequested, this, &M::goToContext);
     connect(scene, &S::goToReviewNextStepsForDateRequested, this, &M::goToReviewNextStepsForDate);
-    connect(scene, &S::projectSelectionChanged, this, qOverload<const QString &, const QString &>(&M::projectSelectionChanged));
+    connect(scene, qOverload<const QString &, const QString &>(&S::projectSelectionChanged), this,
+            qOverload<const QString &, const QString &>(&M::projectSelectionChanged));
     connect(scene, &S::toggleProjectDashboardRequested, this, &M::toggleProjectDashboard);
     connect(scene, &S::toggleViewLibrary, this, &M::toggleProjectDock);
     connect(scene, &S::reloadAfterImportRequested, this, &M::reloadAfterSync);

@@ -252,12 +252,13 @@ private slots:
         QFETCH(bool, moved);
         Started s;
         s.dialogs->messageAnswers << answer;
-        s.scene()->clearRequests();
+        const QString overdue = localDay(-3);
+        s.fixture.addTask(QStringLiteral("late"), QStringLiteral("P"), {{QStringLiteral("review_dt"), overdue}});
         QSignalSpy badge(&s.controller, &M::requestUpdateAppBadgeOnUIThread);
         emit s.scene()->automateMoveAllOverdueToToday();
         QTRY_COMPARE(s.dialogs->shownMessages.size(), 1);
         QCOMPARE(s.dialogs->shownMessages.first().confirmButton, QStringLiteral("Move to Today"));
-        QCOMPARE(s.scene()->requests().contains(QStringLiteral("moveAllOverdueToToday")), moved);
+        QCOMPARE(s.fixture.taskField(QStringLiteral("late"), QStringLiteral("review_dt")).toString() != overdue, moved);
         QCOMPARE(badge.size(), moved ? 1 : 0);
     }
 

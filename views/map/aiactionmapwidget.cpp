@@ -36,6 +36,11 @@ ActionModel *AIActionMapWidget::modelOf(const QModelIndex &index)
     return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
 
+QString AIActionMapWidget::cellText(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data(Qt::EditRole).toString();
+}
+
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
 {
@@ -265,26 +270,6 @@ void AIActionMapWidget::contextTreeExpandAll()
 }
 
 void AIActionMapWidget::addAttachmentToSelection()
-{
-}
-
-void AIActionMapWidget::addProject()
-{
-}
-
-void AIActionMapWidget::addProjectFromTemplate()
-{
-}
-
-void AIActionMapWidget::exportSelectedProject()
-{
-}
-
-void AIActionMapWidget::addContext()
-{
-}
-
-void AIActionMapWidget::deleteSelectedItemFromLibrary()
 {
 }
 

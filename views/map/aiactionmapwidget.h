@@ -63,10 +63,16 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // _edits.cpp; keys in _keys.cpp; in-place editing and the text clipboard in
 // _inplace.cpp; the task inspector side bar in _inspector.cpp.
 //
+// Item commands: new records in _create.cpp, completion in _complete.cpp,
+// the Trash in _delete.cpp, moves in _move.cpp, project and context
+// properties in _properties.cpp, templates in _templates.cpp, deleting
+// projects and contexts in _libdelete.cpp, the project and context settings
+// inspectors in _settingsinspectors.cpp.
+//
 // Not built yet: the dashboard, matrix and kanban builders, drag and drop,
-// pickers, the project, context and dashboard inspectors, library commands
-// and chrome of the later issues; the slots of those already wired by the
-// main window do nothing.
+// pickers, the dashboard inspector, the other library commands and chrome
+// of the later issues; the slots of those already wired by the main window
+// do nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -255,7 +261,6 @@ public:
     bool listNoteIsHeld() const { return _cachedListCommentPending; }
 
     // --- not built yet, wired by the main window ---
-    void selectLibraryTab(int tab);
     void loadProjectDockWidth(int width);
     int getProjectDockWidthFromSettings() const;
     void setProjectDockVisible(bool visible);
@@ -286,10 +291,12 @@ public:
     // Recounts one row of the project and focus trees, or of the context tree.
     void updateProjectCounterForUID(const QString &uid);
     void updateContextCounterForUID(const QString &uid);
-    // The library tab last selected: 0 focus, 1 projects, 2 contexts; its
-    // type "C" for the context tab, else "P".
-    int selectedLibraryTab() const { return m_libraryTab; }
+    // The library deck's tab: 0 focus, 1 projects, 2 contexts; its type "C"
+    // for the context tab, else "P". Until a deck is shown, the tab last
+    // chosen stands in for it.
+    int selectedLibraryTab() const;
     QString selectedLibraryTabType() const;
+    void selectLibraryTab(int tab);
     // Looks of the library and the task area as the settings give them.
     // Not built yet: the library item and the task area keep these values
     // and show nothing of them.
@@ -327,13 +334,11 @@ public:
     void projectTreeExpandActive() { m_projectTreeExpansion = QStringLiteral("expandActive"); }
     void projectTreeCollapseAll() { m_projectTreeExpansion = QStringLiteral("collapseAll"); }
     QString projectTreeExpansion() const { return m_projectTreeExpansion; }
-    // Not built yet: the scope bar, settings inspectors, search field, help
-    // overlay, the move of overdue tasks and link drops of later issues;
+    // Not built yet: the scope bar, search field, help overlay and link
+    // drops of later issues;
     // each request is noted by name (and its arguments) in the order made.
-    void reloadValuesForCurrentSettingsInspector() { noteRequest(QStringLiteral("reloadValuesForCurrentSettingsInspector")); }
     void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
     void focusSearchField();
-    void moveAllOverdueToToday() { noteRequest(QStringLiteral("moveAllOverdueToToday")); }
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
                       int modelType, const QString &comment);
     void showHelpOverlay() { noteRequest(QStringLiteral("showHelpOverlay")); }
@@ -361,7 +366,7 @@ public:
     // Positions in the node list; breakIndex -1 before a wrap.
     int indexOfPrevTaskInNodemap(int index, int breakIndex = -1) const;
     int indexOfNextTaskInNodemap(int index, int breakIndex = -1) const;
-    // Not built yet: completing and reopening; the row waits here.
+    // The row a toggle of its check box waits with.
     QModelIndex toggleCompletedIndex() const { return _toggleCompletedIndex; }
 
     // --- in-place editing and text (aiactionmapwidget_inplace.cpp) ---
@@ -423,9 +428,26 @@ public:
     void setNextHistoryCount(int count) { _nextHistoryCount = count; }
     int prevHistoryCount() const { return _prevHistoryCount; }
     int nextHistoryCount() const { return _nextHistoryCount; }
-    void delSelectedItem();
-    void emptyTrash();
-    void moveAllCompletedToTrash();
+
+    // --- item commands: creating (_create.cpp), completing and reopening
+    // (_complete.cpp) ---
+    Q_INVOKABLE void addSubtaskForTask(const QString &projectUID, const QString &super_uid, const QString &title);
+    Q_INVOKABLE void completeItem(const QString &itemUID, bool autoCompleteSubs);
+    Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs = false);
+    Q_INVOKABLE void uncompleteItem(const QString &itemUID, bool autoUncompleteSupers);
+    Q_INVOKABLE void uncompleteItemAtIndex(const QModelIndex &itemindex);
+    // Invalidates the tasks' projects and contexts and refreshes their rows.
+    void completeStateChangedForTasks(const QStringList &taskUIDs);
+    // Deleting and restoring (_delete.cpp).
+    Q_INVOKABLE void deleteItem(const QString &uid);
+    Q_INVOKABLE void deleteItemAtIndex(const QModelIndex &itemindex);
+    Q_INVOKABLE void undeleteItem(const QString &uid);
+    QStringList getUIDListForSelection() const;
+    Q_INVOKABLE void clearSortingForAll();
+    // The inspector that is open: 1 project, 2 context, else none.
+    void reloadValuesForCurrentSettingsInspector();
+    int projectSettingsInspectorY() const;
+    Q_INVOKABLE void clearSortingForCurrentProject();
 
     Q_INVOKABLE void closingWindow();
     Q_INVOKABLE int currentFilterSelector() const { return _currentFilterSelector; }
@@ -615,9 +637,7 @@ public slots:
     void keysEscapePressed();
     void regularKeyPressed(const QString &text);
     int itemDoubleClickDefaultBehaviour() const;
-    // Not built yet: completing and reopening (the twin does nothing).
     void toggleCompletedForIndex(const QModelIndex &itemindex);
-    void _toggleCompletedForIndex();
 
     // --- in-place editing and text (aiactionmapwidget_inplace.cpp) ---
     void edit();
@@ -656,11 +676,6 @@ public slots:
 
     // --- not built yet, wired by the main window ---
     void addAttachmentToSelection();
-    void addProject();
-    void addProjectFromTemplate();
-    void exportSelectedProject();
-    void addContext();
-    void deleteSelectedItemFromLibrary();
     void updateRibbonTaskStyleIcon();
     void loadNodeUIStyle(int mapStyle);
     void loadInspectorUIStyle();
@@ -673,6 +688,79 @@ public slots:
     void privateCloudSyncStarted();
     void privateCloudSyncCompleted();
     void privateCloudSyncStatusUpdated(int done, int total);
+
+    // --- item commands (see the public block of the same name) ---
+    void addProject(int category = 0, bool createAsSubproject = false);
+    void addProjectSibling();
+    QString addSubprojectForProject(const QString &uid, const QString &title);
+    void addContext(bool createAsSubcontext = false);
+    void addFocus();
+    void addProgress(const QString &uid, int percent, const QString &results);
+    void duplicateCurrentItem(bool autoEdit = true);
+    void _toggleCompletedForIndex();
+    void delSelectedItem();
+    void _delSelectedItem();
+    void _deleteItem();
+    void _undeleteItem();
+    void emptyTrash();
+    void moveAllCompletedToTrash();
+    void moveAllOverdueToToday();
+    void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
+                               const QString &oldprojectuid = QString(), bool disableReload = false);
+    void _moveAIItemToAIProject();
+    void moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID);
+    void moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID);
+    // Properties (_properties.cpp).
+    void setNameForProject(const QString &projectuid, const QString &name);
+    void setNameForContext(const QString &contextuid, const QString &name);
+    void setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name);
+    void setCategoryForProject(const QString &projectuid, int category);
+    void setRunStatusForProject(const QString &projectuid, int status);
+    void setStatusForProject(const QString &projectuid, int status);
+    void setFlaggedForProject(const QString &projectuid, bool flagged);
+    void setViewSettingsForProject(const QString &projectuid, int colorcode);
+    void setStatusForContext(const QString &contextuid, int contexttype);
+    void setTypeForContext(const QString &contextuid, int contexttype);
+    void setFlaggedForContext(const QString &contextuid, bool flagged);
+    void setViewSettingsForContext(const QString &contextuid, int contexttype);
+    void setDefaultsBehaviourForProject(const QString &projectuid, int category);
+    void setDefaultsTaskAIDTypeForProject(const QString &projectuid, int category);
+    void setDefaultsTaskPriorityForProject(const QString &projectuid, int category);
+    void setDefaultViewStyleEnabledForProject(const QString &projectuid, int newSegment);
+    void setDefaultViewStyleForProject(const QString &projectuid, int newSegment);
+    void updateProjectTitle(const QString &uid, const QString &title);
+    void updateContextTitle(const QString &uid, const QString &title);
+    // Deleting projects and contexts (_libdelete.cpp).
+    void deleteProject(const QString &uid);
+    void _deleteProject(const QString &uid);
+    void deleteProjectFromLibrary(const QString &uid);
+    void _deleteProjectFromLibrary();
+    void deleteContext(const QString &uid);
+    void _deleteContext(const QString &uid);
+    void deleteContextFromLibrary(const QString &uid);
+    void _deleteContextFromLibrary();
+    void deleteSelectedItemFromLibrary();
+    void _deleteSelectedItemFromLibrary();
+    // Templates (_templates.cpp).
+    void addProjectFromTemplate();
+    void _addProjectFromTemplateOnMobile();
+    void importProjectFromIncludedTemplateRequested(const QString &templateName);
+    void importProjectFromTemplateFileRequested(const QString &fileName);
+    void exportSelectedProject();
+    void _exportSelectedProject();
+    void _requestFullReload();
+    // The settings inspectors (_settingsinspectors.cpp).
+    void reloadValuesForProjectSettingsInspector();
+    void reloadValuesForContextSettingsInspector();
+    void loadRACIForProjectSettings(bool autoInit);
+    void loadRACIForProjectSettings();
+    void projectSettingsInpectorDidHide();
+    void contextSettingsInpectorDidHide();
+    void dashboardSettingsInpectorDidHide();
+    // Not built yet: selecting the library row and the auto-hide of the
+    // library; the main window is told to load the list.
+    void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+    void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
 
 signals:
     void itemDateChanged();
@@ -866,10 +954,6 @@ private:
     static QString uidOf(const QModelIndex &index);
 
     // aiactionmapwidget_notes.cpp
-    void reloadValuesForProjectSettingsInspector();
-    // Not built yet: the project inspector's role rows.
-    void loadRACIForProjectSettings(bool autoInit);
-    void reloadValuesForContextSettingsInspector();
     bool saveHeldTaskNote();
     void refreshClearedTask(ActionModel *model, const QString &uid);
 
@@ -902,6 +986,40 @@ private:
     static void setSettingValue(const QString &key, const QVariant &value);
     // The task model a row belongs to: a panel's own, or the shown list's.
     static ActionModel *modelOf(const QModelIndex &index);
+    // The text of another column of the index's row.
+    static QString cellText(const QModelIndex &index, int column);
+
+    // Item commands: _create.cpp, _complete.cpp.
+    QStringList _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
+    // Logged writes of several tasks in one transaction; the uids reopened.
+    void markCompleted(ActionModel *model, const QStringList &uids);
+    QStringList reopenTasks(ActionModel *model, const QStringList &uids);
+    void reloadNodeSoon(const QModelIndex &index);
+    void showReopened(const QStringList &reopened);
+    void toggleToCompleted(ActionModel *model, const QModelIndex &index, const QString &uid);
+    void toggleToOpen(ActionModel *model, const QModelIndex &index, const QString &uid);
+    QStringList _deleteItemAtIndex(const QModelIndex &itemindex);
+    QStringList deleteSubtree(ActionModel *model, const QString &uid);
+    void reloadShownTrashOrArchive();
+    QString _deleteItemUID;
+    QString _undeleteItemUID;
+    bool moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectuid);
+    // The task, target and old project and reload choice of the next move.
+    QString m_moveTaskUID;
+    QString m_moveTargetProjectUID;
+    QString m_moveOldProjectUID;
+    bool m_moveDisableReload = false;
+    bool mayChangeProperties(const QString &uid) const;
+    QSqlDatabase libraryDatabase() const;
+    bool confirmLibraryDelete(const QString &title, const QString &question, const QString &caseText,
+                              const QString &confirmButton) const;
+    QString _deleteProjectUID;
+    QString _deleteContextUID;
+    QString templateImportTarget();
+    void finishTemplateImport(bool imported, const QString &failedTitle, const QString &failedText);
+    QModelIndex newLibraryRowParent(ProjectListModel *tree, int tab, bool asChild);
+    QPointer<QObject> m_templateModel;
+    void setProjectDates(QQuickItem *details, const char *prefix, const QString &stored) const;
 
     // aiactionmapwidget_values.cpp
     NodeLookupCache *lookupsFor(ActionModel *model, NodeLookupCache &fallback) const;

@@ -160,29 +160,6 @@ void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
     emit reloadByDateBarSelection();
 }
 
-void AIActionMapWidget::delSelectedItem()
-{
-}
-
-// Not built yet: the counts of the library follow no signal here.
-void AIActionMapWidget::emptyTrash()
-{
-    if (!_projectModel)
-        return;
-    _projectModel->emptyTrash();
-    if (_currentProjectUID == SpecialLists::GlobalDeleted)
-        emit requestReload();
-}
-
-void AIActionMapWidget::moveAllCompletedToTrash()
-{
-    if (!_projectModel)
-        return;
-    _projectModel->moveAllCompletedToTrash();
-    if (_currentProjectUID == SpecialLists::GlobalDeleted || _currentProjectUID == SpecialLists::GlobalCompleted)
-        emit requestReload();
-}
-
 void AIActionMapWidget::privateCloudSyncStarted()
 {
 }

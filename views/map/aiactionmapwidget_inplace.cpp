@@ -16,11 +16,6 @@ const int kStartEditDelay = 10;
 const int kStartProjectEditDelay = 150;
 const int kInspectorTitleDelay = 1;
 const QString kInspector = QStringLiteral("mapExtInspector");
-
-QString cellText(const QModelIndex &index, int column)
-{
-    return index.sibling(index.row(), column).data(Qt::EditRole).toString();
-}
 }
 
 void AIActionMapWidget::edit()

@@ -236,16 +236,6 @@ int AIActionMapWidget::itemDoubleClickDefaultBehaviour() const
     return settingValue(QStringLiteral("itemDefaultEditor"), 1).toInt();
 }
 
-void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
-{
-    _toggleCompletedIndex = itemindex;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_toggleCompletedForIndex);
-}
-
-void AIActionMapWidget::_toggleCompletedForIndex()
-{
-}
-
 void AIActionMapWidget::removeMapDropTargetMarker()
 {
 }

@@ -80,16 +80,35 @@ void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
         _contextModel->updateCountForIndex(_contextModel->indexForUID(uid));
 }
 
-// Not built yet: the library sidebar does not switch its tab; the choice is
-// kept for the questions about it.
 void AIActionMapWidget::selectLibraryTab(int tab)
 {
     m_libraryTab = tab;
+    const QString name = tab == 1 ? QStringLiteral("PROJECT") : tab == 2 ? QStringLiteral("CONTEXT")
+                                                                          : QStringLiteral("FOCUS");
+    invokeOnItem(itemWithName(QStringLiteral("menu_content_")), "changeTabBarSelection", {name});
+}
+
+int AIActionMapWidget::selectedLibraryTab() const
+{
+    const QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"));
+    return deck ? readOnItem(deck, "selectedTab").toInt() : m_libraryTab;
 }
 
 QString AIActionMapWidget::selectedLibraryTabType() const
 {
-    return m_libraryTab == 2 ? QStringLiteral("C") : QStringLiteral("P");
+    return selectedLibraryTab() == 2 ? QStringLiteral("C") : QStringLiteral("P");
+}
+
+void AIActionMapWidget::projectSelectionChanged(const QString &uid, bool ignoreAutoHide)
+{
+    Q_UNUSED(ignoreAutoHide)
+    emit projectSelectionChanged(QStringLiteral("P"), uid);
+}
+
+void AIActionMapWidget::contextSelectionChanged(const QString &uid, bool ignoreAutoHide)
+{
+    Q_UNUSED(ignoreAutoHide)
+    emit projectSelectionChanged(QStringLiteral("C"), uid);
 }
 
 void AIActionMapWidget::setLibraryUIStyle(int style)

@@ -172,15 +172,3 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     _cachedListCommentPending = false;
 }
 
-void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
-{
-}
-
-void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
-{
-    Q_UNUSED(autoInit)
-}
-
-void AIActionMapWidget::reloadValuesForContextSettingsInspector()
-{
-}

@@ -17,6 +17,16 @@ Window {
         calls = calls.concat([item + "." + name + "(" + (args === undefined ? "" : args.join(",")) + ")"])
     }
 
+    // The template picker of the main window document.
+    function loadTemplatePicker() { record("root", "loadTemplatePicker") }
+    Item {
+        objectName: "applicationTemplatePicker_"
+        property var templateModel: null
+        property string userDefinedTemplatesFolder: "unset"
+        property bool userDefinedTemplatesFolderExists: false
+        function show() { stubWindow.record("applicationTemplatePicker_", "show") }
+    }
+
     Item {
         id: mapLayoutItem
         objectName: "mapLayoutItem"
@@ -102,10 +112,112 @@ Window {
         }
         Item { objectName: "projectDock_"; width: 240 }
 
+        // The project and context settings inspectors' details: what is set
+        // while itemIsLoading holds is recorded.
+        property int currentSettingsOverlay: 0
+        Item {
+            objectName: "mapExtPSInspector"
+            y: 37
+            Item {
+                objectName: "mapExtPSInspectorDetails"
+                property bool itemIsLoading: false
+                onItemIsLoadingChanged: stubWindow.record("ps", "itemIsLoading", [itemIsLoading])
+                onProjectUIDChanged: stubWindow.record("ps", "projectUID", [itemIsLoading])
+                onProjectModifiedDTSChanged: stubWindow.record("ps", "projectModifiedDTS", [itemIsLoading])
+                function initUIFromValues() { stubWindow.record("ps", "initUIFromValues", [itemIsLoading]) }
+                property string projectUID: "unset"
+                property string projectTitle: "unset"
+                property string projectParentUID: "unset"
+                property string projectParentTitle: "unset"
+                property string projectIsFlagged: "unset"
+                property string projectCategory: "unset"
+                property string projectNote: "unset"
+                property string projectReviewDTS: "unset"
+                property string projectStartDTS: "unset"
+                property string projectEndDTS: "unset"
+                property string defaults_taskPriority: "unset"
+                property string defaults_taskAIDType: "unset"
+                property string projectCreatedDTS: "unset"
+                property string projectModifiedDTS: "unset"
+                property int projectRunStatus: -1
+                property int projectStatus: -1
+                property int projectBackgroundColor: -1
+                property int projectStartYear: -1
+                property int projectStartMonth: -1
+                property int projectStartDay: -1
+                property int projectEndYear: -1
+                property int projectEndMonth: -1
+                property int projectEndDay: -1
+                property int projectDefaultViewStyleBehaviour: -1
+                property int projectDefaultViewStyle: -1
+                property int projectDefaultsBehaviour: -1
+                property int raci_O_PillCount: -1
+                property int raci_B_PillCount: -1
+                property int raci_P_PillCount: -1
+                property int raci_T_PillCount: -1
+                property int defaultsContextPillCount: -1
+                property int defaults_raci_R_PillCount: -1
+                property int defaults_raci_A_PillCount: -1
+                property int defaults_raci_C_PillCount: -1
+                property int defaults_raci_I_PillCount: -1
+                property bool projectHasNote: false
+                property bool displayProjectOnDashboard: false
+                Item { objectName: "extProjectInspectorRACI_O_PillRect" }
+                Item { objectName: "extProjectInspectorRACI_B_PillRect" }
+                Item { objectName: "extProjectInspectorRACI_P_PillRect" }
+                Item { objectName: "extProjectInspectorRACI_T_PillRect" }
+                Item { objectName: "extInspectorDefaultsContextPillRect" }
+                Item { objectName: "extProjectInspectorDefaultsRACI_R_PillRect" }
+                Item { objectName: "extProjectInspectorDefaultsRACI_A_PillRect" }
+                Item { objectName: "extProjectInspectorDefaultsRACI_C_PillRect" }
+                Item { objectName: "extProjectInspectorDefaultsRACI_I_PillRect" }
+            }
+        }
+        Item {
+            objectName: "mapExtCSInspectorDetails"
+            property bool itemIsLoading: false
+            onItemIsLoadingChanged: stubWindow.record("cs", "itemIsLoading", [itemIsLoading])
+            onContextUIDChanged: stubWindow.record("cs", "contextUID", [itemIsLoading])
+            function initUIFromValues() { stubWindow.record("cs", "initUIFromValues", [itemIsLoading]) }
+            property string contextUID: "unset"
+            property string contextTitle: "unset"
+            property string contextParentUID: "unset"
+            property string contextParentTitle: "unset"
+            property string contextIsFlagged: "unset"
+            property string context_adr_email: "unset"
+            property string context_adr_acronym: "unset"
+            property string context_adr_name: "unset"
+            property string context_adr_lastname: "unset"
+            property string context_adr_phone: "unset"
+            property string context_adr_company: "unset"
+            property string context_adr_division: "unset"
+            property string context_adr_team: "unset"
+            property string context_adr_street: "unset"
+            property string context_adr_zip: "unset"
+            property string context_adr_city: "unset"
+            property string context_adr_country: "unset"
+            property string context_location_name: "unset"
+            property string context_latitude: "unset"
+            property string context_longitude: "unset"
+            property string contextNote: "unset"
+            property string contextCreatedDTS: "unset"
+            property string contextModifiedDTS: "unset"
+            property int contextType: -1
+            property int contextBackgroundColor: -1
+            property int contextStatus: -1
+            property bool contextHasNote: false
+        }
+
         Item {
             objectName: "menu_content_"
             property string selectedUID: ""
             property bool isInSourceDragOperation: false
+            // 1 projects, 2 contexts, 0 focus areas.
+            property int selectedTab: 0
+            function changeTabBarSelection(name) {
+                selectedTab = name === "PROJECT" ? 1 : (name === "CONTEXT" ? 2 : 0)
+                stubWindow.record("menu_content_", "changeTabBarSelection", [name])
+            }
             function startEdit() { stubWindow.record("menu_content_", "startEdit") }
             function cancelSourceDrag() { stubWindow.record("menu_content_", "cancelSourceDrag") }
         }

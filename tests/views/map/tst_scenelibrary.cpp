@@ -1,0 +1,522 @@
+// Library commands of the scene controller: projects from templates and
+// saved as templates, deleting projects and contexts, and the project and
+// context settings inspectors.
+
+#include "tests/views/map/scenetestfixture.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/pickers/templatemodel.h"
+#include "data/library/projectlistmodel.h"
+#include "platform/scripteddialogservice.h"
+#include "tests/support/urlrecorder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+namespace {
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kSavedName = QStringLiteral("Garden 2024-03-05 14-07");
+
+QString templateFolder()
+{
+    return KDDBHelper::getUDFTemplatePath();
+}
+
+QStringList templateFiles()
+{
+    return QDir(templateFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The list requests to the main window: type letter and uid.
+QStringList listRequests(const QSignalSpy &spy)
+{
+    QStringList requests;
+    for (const QList<QVariant> &arguments : spy)
+        requests << arguments.value(0).toString() + QLatin1Char(' ') + arguments.value(1).toString();
+    return requests;
+}
+
+QByteArray integrityOf(const QString &path)
+{
+    QProcess check;
+    check.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {path, QStringLiteral("pragma integrity_check;")});
+    return check.waitForFinished() ? check.readAllStandardOutput().trimmed() : QByteArray("not run");
+}
+}
+
+class TestSceneLibrary : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedDialogService *m_dialogs = nullptr;
+
+    // The project Garden (G) with two tasks, shown, and selected in the
+    // projects tab of the library.
+    static void showGarden(SceneTest &t)
+    {
+        t.tasks.addProject("G", QStringLiteral("Garden"));
+        t.tasks.addTask("g1", "G");
+        t.tasks.addTask("g2", "G");
+        t.controller().setReadOnly(false);
+        t.show("G", 0, listOf("G"));
+        t.controller().selectLibraryTab(1);
+    }
+
+    void saveAs(SceneTest &t, const QString &name)
+    {
+        m_dialogs->inputAnswers << InputDialogAnswer{DialogService::Confirm, name};
+        const int asked = m_dialogs->shownInputs.size();
+        t.controller().exportSelectedProject();
+        QTRY_COMPARE(m_dialogs->shownInputs.size(), asked + 1);
+    }
+
+    static MessageDialogRequest onlyQuestion(const ScriptedDialogService &dialogs)
+    {
+        return dialogs.shownMessages.size() == 1 ? dialogs.shownMessages.first() : MessageDialogRequest();
+    }
+
+private slots:
+    void init()
+    {
+        resetSceneSettings();
+        DialogService::setInstance(m_dialogs = new ScriptedDialogService);
+        QDir(templateFolder()).removeRecursively();
+    }
+
+    void cleanup() { DialogService::setInstance(nullptr); }
+
+    // --- templates ---
+
+    void theTemplatePickerGetsItsListAndTheUserFolder_data()
+    {
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("no folder yet") << false;
+        QTest::newRow("folder") << true;
+    }
+
+    void theTemplatePickerGetsItsListAndTheUserFolder()
+    {
+        QFETCH(bool, folderExists);
+        if (folderExists)
+            QVERIFY(QDir().mkpath(templateFolder()));
+        SceneTest t;
+        QObject *picker = t.stage.window->findChild<QObject *>("applicationTemplatePicker_");
+
+        t.controller().addProjectFromTemplate();
+
+        QTRY_VERIFY(t.stage.calls().contains("applicationTemplatePicker_.show()"));
+        QCOMPARE(callsStartingWith(t.stage.calls(), "root."), QStringList{"root.loadTemplatePicker()"});
+        QVERIFY(qobject_cast<TemplateModel *>(picker->property("templateModel").value<QObject *>()));
+        QCOMPARE(picker->property("userDefinedTemplatesFolderExists").toBool(), folderExists);
+        QCOMPARE(picker->property("userDefinedTemplatesFolder").toString(),
+                 folderExists ? templateFolder() : QString());
+    }
+
+    void savingTwiceNumbersTheSecondFile()
+    {
+        SceneTest t;
+        showGarden(t);
+        UrlRecorder opened(QStringLiteral("file"));
+
+        saveAs(t, kSavedName);
+        saveAs(t, kSavedName);
+
+        QCOMPARE(templateFiles(), (QStringList{kSavedName + ".ttb", kSavedName + "_0.ttb"}));
+        for (const QString &file : templateFiles())
+            QCOMPARE(integrityOf(QDir(templateFolder()).filePath(file)), QByteArray("ok"));
+        const MessageDialogRequest asked = m_dialogs->shownInputs.first();
+        QCOMPARE(asked.windowTitle, QStringLiteral("Save Template"));
+        QCOMPARE(asked.informativeText, QStringLiteral("Enter the name of your new Project Template."));
+        QCOMPARE(asked.confirmButton, QStringLiteral("Save Template"));
+        QVERIFY(QRegularExpression("^Garden \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}$")
+                    .match(m_dialogs->inputPresets.first())
+                    .hasMatch());
+        QCOMPARE(opened.opened.size(), 2);
+        QCOMPARE(opened.opened.first(), QUrl::fromLocalFile(templateFolder()));
+    }
+
+    void aTypedPathStaysInTheTemplateFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slashes") << "../../outside/plan";
+        QTest::newRow("dots") << "..";
+        QTest::newRow("absolute") << "/tmp/plan";
+    }
+
+    void aTypedPathStaysInTheTemplateFolder()
+    {
+        QFETCH(QString, name);
+        SceneTest t;
+        showGarden(t);
+
+        saveAs(t, name);
+
+        QCOMPARE(templateFiles().size(), 1);
+        QVERIFY(QFileInfo(QDir(templateFolder()).filePath(templateFiles().first())).isFile());
+        QCOMPARE(QDir(templateFolder() + "/..").entryList(QDir::Files).size(), 0);
+    }
+
+    void cancellingTheNameWritesNothing()
+    {
+        SceneTest t;
+        showGarden(t);
+        m_dialogs->inputAnswers << InputDialogAnswer{DialogService::Cancel, kSavedName};
+
+        t.controller().exportSelectedProject();
+
+        QTRY_COMPARE(m_dialogs->shownInputs.size(), 1);
+        QVERIFY(templateFiles().isEmpty());
+    }
+
+    void anInvalidTemplateFileChangesNothing()
+    {
+        SceneTest t;
+        showGarden(t);
+        QVERIFY(QDir().mkpath(templateFolder()));
+        const QString bad = QDir(templateFolder()).filePath("bad.ttb");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a template");
+        file.close();
+        const int projects = t.tasks.count("select count(*) from aiprojects");
+        QSignalSpy reloads(&t.controller(), &AIActionMapWidget::reloadAfterImportRequested);
+
+        t.controller().importProjectFromTemplateFileRequested(bad);
+
+        QCOMPARE(onlyQuestion(*m_dialogs).windowTitle, QStringLiteral("Add Project from Template failed"));
+        QCOMPARE(onlyQuestion(*m_dialogs).confirmButton, QStringLiteral("Close"));
+        QCOMPARE(t.tasks.count("select count(*) from aiprojects"), projects);
+        QTest::qWait(80);
+        QVERIFY(reloads.isEmpty());
+    }
+
+    void importingWithTheContextsTabShownGoesToTheTopLevel()
+    {
+        SceneTest t;
+        showGarden(t);
+        saveAs(t, kSavedName);
+        const QString saved = QDir(templateFolder()).filePath(kSavedName + ".ttb");
+        t.controller().selectLibraryTab(2);
+        QSignalSpy reloads(&t.controller(), &AIActionMapWidget::reloadAfterImportRequested);
+
+        t.controller().importProjectFromTemplateFileRequested(saved);
+
+        QCOMPARE(t.controller().selectedLibraryTab(), 1);
+        QCOMPARE(t.tasks.rows("select coalesce(super_uid, '') from aiprojects where name='Garden' and uid<>'G'"),
+                 QStringList{""});
+        QCOMPARE(t.tasks.count("select count(*) from aiitems"), 4);
+        QVERIFY(reloads.isEmpty());
+        QTRY_COMPARE(reloads.size(), 1);
+    }
+
+    // --- deleting projects and contexts ---
+
+    void anEmptyProjectGoesWithoutAQuestion()
+    {
+        SceneTest t;
+        showGarden(t);
+        t.tasks.addProject("E", QStringLiteral("Empty"));
+        QSignalSpy lists(&t.controller(),
+                         qOverload<const QString &, const QString &>(&AIActionMapWidget::projectSelectionChanged));
+
+        t.controller().deleteProject("E");
+
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+        QCOMPARE(t.tasks.rows("select deleted_flag from aiprojects where uid='E'"), QStringList{"1"});
+        QCOMPARE(listRequests(lists), QStringList{"P " + kInbox});
+    }
+
+    void projectQuestions_data()
+    {
+        QTest::addColumn<bool>("subproject");
+        QTest::addColumn<bool>("tasks");
+        QTest::addColumn<QString>("caseText");
+        QTest::newRow("sub-projects only") << true << false
+                                           << "This Project contains Sub-Projects that will also be deleted.";
+        QTest::newRow("both") << true << true
+                              << "This Project still has items and Sub-Projects. All items in this project and all "
+                                 "Sub-Projects will also be deleted.";
+        QTest::newRow("tasks only") << false << true
+                                    << "This Project still has items. All items in this project will also be "
+                                       "deleted.";
+    }
+
+    void projectQuestions()
+    {
+        QFETCH(bool, subproject);
+        QFETCH(bool, tasks);
+        QFETCH(QString, caseText);
+        SceneTest t;
+        showGarden(t);
+        t.tasks.addProject("H", QStringLiteral("House"));
+        if (subproject)
+            t.tasks.addProject("H2", QStringLiteral("Roof"), "H");
+        if (tasks)
+            t.tasks.addTask("h1", "H");
+        m_dialogs->messageAnswers << 0;
+
+        t.controller().deleteProject("H");
+
+        const MessageDialogRequest asked = onlyQuestion(*m_dialogs);
+        QCOMPARE(asked.windowTitle, QStringLiteral("Delete Project 'House'"));
+        QCOMPARE(asked.informativeText, "Do you really want to permanently delete the selected Project? This action "
+                                        "cannot be undone.<br><br>" + caseText);
+        QCOMPARE(asked.confirmButton, QStringLiteral("Delete Project"));
+        QCOMPARE(t.tasks.count("select count(*) from aiprojects where deleted_flag=1"), 0);
+    }
+
+    void theTasksOfSubprojectsLandInTheTrash()
+    {
+        SceneTest t;
+        showGarden(t);
+        t.tasks.addProject("H", QStringLiteral("House"));
+        t.tasks.addProject("H2", QStringLiteral("Roof"), "H");
+        t.tasks.addTask("h1", "H");
+        t.tasks.addTask("h2", "H2");
+        m_dialogs->messageAnswers << 1;
+
+        t.controller().deleteProject("H");
+
+        QCOMPARE(t.tasks.rows("select uid from aiprojects where deleted_flag=1 order by uid"),
+                 (QStringList{"H", "H2"}));
+        QCOMPARE(t.tasks.rows("select uid from aiitems where deleted_flag=1 order by uid"), (QStringList{"h1", "h2"}));
+        QVERIFY(!t.controller().projectModel()->indexForUID("H2").isValid());
+        ActionModel *trash = t.model(listOf("GLOBAL DELETED"));
+        QVERIFY(trash->indexForUID("h2").isValid());
+    }
+
+    void aReadOnlySharedProjectIsNotDeleted()
+    {
+        SceneTest t;
+        showGarden(t);
+        t.tasks.addJoinedProject("S1");
+        t.tasks.addTask("s", "S1");
+
+        t.controller().deleteProject("S1");
+
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+        QCOMPARE(t.tasks.count("select count(*) from aiprojects where deleted_flag=1"), 0);
+        QCOMPARE(t.tasks.count("select count(*) from aiitems where deleted_flag=1"), 0);
+    }
+
+    void aDeletedContextKeepsItsTasks()
+    {
+        SceneTest t;
+        showGarden(t);
+        t.tasks.addContext("C", QStringLiteral("Errands"));
+        t.tasks.addContext("C2", QStringLiteral("Shops"), "C");
+        t.tasks.linkContext("g1", "C");
+        m_dialogs->messageAnswers << 1;
+
+        t.controller().deleteContext("C");
+
+        const MessageDialogRequest asked = onlyQuestion(*m_dialogs);
+        QCOMPARE(asked.windowTitle, QStringLiteral("Delete Context 'Errands'"));
+        QVERIFY(asked.informativeText.endsWith("This Context is still assigned to Items and has Sub-Contexts. The "
+                                               "context assignments will be removed and Sub-Contexts deleted. The "
+                                               "items can still be accessed through their Project."));
+        QCOMPARE(t.tasks.rows("select uid from aicontexts where deleted_flag=1 order by uid"),
+                 (QStringList{"C", "C2"}));
+        QCOMPARE(t.tasks.rows("select deleted_flag from aiitemcontext"), QStringList{"1"});
+        QCOMPARE(t.tasks.count("select count(*) from aiitems where deleted_flag=1"), 0);
+    }
+
+    void theLibraryDeleteLeavesFixedListsAlone_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::newRow("Inbox") << kInbox;
+        QTest::newRow("perspective") << "INTERNAL REVIEW TODAY";
+    }
+
+    void theLibraryDeleteLeavesFixedListsAlone()
+    {
+        QFETCH(QString, uid);
+        SceneTest t;
+        showGarden(t);
+        t.stage.item("menu_content_")->setProperty("selectedUID", uid);
+        t.stage.clearCalls();
+
+        t.controller().deleteSelectedItemFromLibrary();
+
+        QTRY_COMPARE(callsStartingWith(t.stage.calls(), "mapLayoutItem.endEditMode"),
+                     QStringList{"mapLayoutItem.endEditMode()"});
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+        QCOMPARE(t.tasks.count("select count(*) from aiprojects where deleted_flag=1"), 0);
+    }
+
+    void onlyAProjectDeletedFromItsRowIsInvalidated()
+    {
+        SceneTest t;
+        showGarden(t);
+        t.tasks.addProject("E", QStringLiteral("Empty"));
+        t.tasks.addContext("C", QStringLiteral("Errands"));
+        QSignalSpy invalidated(&t.controller(), &AIActionMapWidget::projectInvalidated);
+
+        t.controller().deleteContextFromLibrary("C");
+        t.controller().deleteProjectFromLibrary("E");
+
+        QTRY_COMPARE(invalidated.size(), 1);
+        QCOMPARE(invalidated.first().first().toString(), QStringLiteral("E"));
+        QTRY_COMPARE(t.tasks.rows("select deleted_flag from aicontexts where uid='C'"), QStringList{"1"});
+        QCOMPARE(callsStartingWith(t.stage.calls(), "mapLayoutItem.endEditMode").size(), 2);
+    }
+
+    // --- settings inspectors ---
+
+    void projectDates_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QVector<int>>("parts");
+        QTest::newRow("no start") << QString() << false << QVector<int>{0, 0, 0};
+        QTest::newRow("5 March") << stored(QDateTime(QDate(2024, 3, 5), QTime(12, 0))) << true
+                                 << QVector<int>{2024, 2, 5};
+    }
+
+    void projectDates()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, shown);
+        QFETCH(QVector<int>, parts);
+        SceneTest t;
+        showGarden(t);
+        if (!start.isEmpty())
+            TestDatabase::run(t.tasks.db, "update aiprojects set start_dt=? where uid='G'", {start});
+        QQuickItem *details = t.stage.item("mapExtPSInspectorDetails");
+
+        t.controller().reloadValuesForProjectSettingsInspector();
+
+        QCOMPARE(details->property("projectUID").toString(), QStringLiteral("G"));
+        QCOMPARE(!details->property("projectStartDTS").toString().isEmpty(), shown);
+        QCOMPARE((QVector<int>{details->property("projectStartYear").toInt(),
+                               details->property("projectStartMonth").toInt(),
+                               details->property("projectStartDay").toInt()}),
+                 parts);
+        QCOMPARE(details->property("projectEndYear").toInt(), 0);
+    }
+
+    void theDashboardFlagComparesExactly_data()
+    {
+        QTest::addColumn<QStringList>("tiles");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("nothing stored") << QStringList() << false;
+        QTest::newRow("on the dashboard") << QStringList{kInbox, "G"} << true;
+        QTest::newRow("other letter case") << QStringList{"g"} << false;
+    }
+
+    void theDashboardFlagComparesExactly()
+    {
+        QFETCH(QStringList, tiles);
+        QFETCH(bool, shown);
+        if (!tiles.isEmpty()) {
+            QSettings settings = sceneSettings();
+            settings.beginWriteArray("projectDashboardTiles");
+            for (int i = 0; i < tiles.size(); ++i) {
+                settings.setArrayIndex(i);
+                settings.setValue("dashboardTile", tiles.at(i));
+            }
+            settings.endArray();
+            settings.setValue("projectDashboardTileCount", tiles.size());
+        }
+        SceneTest t;
+        showGarden(t);
+
+        t.controller().reloadValuesForProjectSettingsInspector();
+
+        QCOMPARE(t.stage.item("mapExtPSInspectorDetails")->property("displayProjectOnDashboard").toBool(), shown);
+    }
+
+    void itemIsLoadingBracketsEveryFill()
+    {
+        SceneTest t;
+        showGarden(t);
+        t.stage.clearCalls();
+
+        t.controller().reloadValuesForProjectSettingsInspector();
+        t.controller().setCurrentProjectUID("C", 1);
+        t.controller().reloadValuesForContextSettingsInspector();
+
+        QCOMPARE(callsStartingWith(t.stage.calls(), "ps."),
+                 (QStringList{"ps.itemIsLoading(true)", "ps.projectUID(true)", "ps.projectModifiedDTS(true)",
+                              "ps.initUIFromValues(true)", "ps.itemIsLoading(false)"}));
+        QCOMPARE(callsStartingWith(t.stage.calls(), "cs."),
+                 (QStringList{"cs.itemIsLoading(true)", "cs.contextUID(true)", "cs.initUIFromValues(true)",
+                              "cs.itemIsLoading(false)"}));
+    }
+
+    void contextValues()
+    {
+        SceneTest t;
+        showGarden(t);
+        t.tasks.addContext("C0", QStringLiteral("People"));
+        t.tasks.addContext("C", QStringLiteral("Anna"), "C0");
+        TestDatabase::run(t.tasks.db, "update aicontexts set adr_city='Bern', location_longitude='7.4', type=1 "
+                                      "where uid='C'", {});
+        t.controller().setCurrentProjectUID("C", 1);
+        QQuickItem *details = t.stage.item("mapExtCSInspectorDetails");
+
+        t.controller().reloadValuesForContextSettingsInspector();
+
+        QCOMPARE(details->property("contextTitle").toString(), QStringLiteral("Anna"));
+        QCOMPARE(details->property("contextParentTitle").toString(), QStringLiteral("People"));
+        QCOMPARE(details->property("context_adr_city").toString(), QStringLiteral("Bern"));
+        QCOMPARE(details->property("context_longitude").toString(), QStringLiteral("7.4"));
+        QCOMPARE(details->property("context_adr_zip").toString(), QString());
+        QCOMPARE(details->property("contextType").toInt(), 1);
+    }
+
+    void rolePillsOnlyInAShownProjectInspector()
+    {
+        SceneTest t;
+        showGarden(t);
+        QQuickItem *details = t.stage.item("mapExtPSInspectorDetails");
+        details->setVisible(false);
+        t.stage.clearCalls();
+
+        t.controller().reloadValuesForContextSettingsInspector();
+        t.controller().loadRACIForProjectSettings(true);
+
+        QCOMPARE(details->property("raci_O_PillCount").toInt(), -1);
+        QVERIFY(callsStartingWith(t.stage.calls(), "ps.").isEmpty());
+
+        details->setVisible(true);
+        t.controller().loadRACIForProjectSettings(true);
+        for (const char *count : {"raci_O_PillCount", "defaultsContextPillCount", "defaults_raci_I_PillCount"})
+            QCOMPARE(details->property(count).toInt(), 0);
+        QCOMPARE(callsStartingWith(t.stage.calls(), "ps."),
+                 (QStringList{"ps.initUIFromValues(false)"}));
+    }
+
+    void theOpenInspectorIsReloaded_data()
+    {
+        QTest::addColumn<int>("overlay");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("project") << 1 << "ps.";
+        QTest::newRow("context") << 2 << "cs.";
+        QTest::newRow("dashboard") << 3 << "";
+    }
+
+    void theOpenInspectorIsReloaded()
+    {
+        QFETCH(int, overlay);
+        QFETCH(QString, filled);
+        SceneTest t;
+        showGarden(t);
+        t.stage.item("mapLayoutItem")->setProperty("currentSettingsOverlay", overlay);
+        t.stage.clearCalls();
+
+        t.controller().reloadValuesForCurrentSettingsInspector();
+
+        QCOMPARE(callsStartingWith(t.stage.calls(), "ps.").isEmpty(), filled != "ps.");
+        QCOMPARE(callsStartingWith(t.stage.calls(), "cs.").isEmpty(), filled != "cs.");
+        QCOMPARE(t.controller().projectSettingsInspectorY(), 37);
+    }
+};
+
+QTEST_MAIN(TestSceneLibrary)
+#include "tst_scenelibrary.moc"

@@ -1,0 +1,312 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/sqltransaction.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "platform/dialogservice.h"
+#include "views/undoredoobject.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+// Completing and reopening tasks. One row completed or reopened stacks an
+// undo record; a subtree or a chain of parents changed at once does not,
+// and runs in one transaction.
+
+namespace {
+const int kCompletionAction = 5;
+const int kNodeReloadDelay = 1;
+const QString kAll = QStringLiteral("ALL");
+const QString kCompletedField = QStringLiteral("completed_dt");
+
+// Texts shorter than a date count as open.
+bool isCompletedText(const QString &text)
+{
+    return text.size() >= 11;
+}
+
+QModelIndex completedCell(const QModelIndex &index)
+{
+    return index.sibling(index.row(), ActionModel::CompletedDateColumn);
+}
+
+QModelIndex firstColumn(const QModelIndex &index)
+{
+    return index.isValid() ? index.sibling(index.row(), 0) : QModelIndex();
+}
+}
+
+// Reads, writes and walks through the row's own model: a panel's row is
+// never taken for a row of the shown list.
+QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
+{
+    ActionModel *model = modelOf(itemindex);
+    if (!model)
+        return {};
+    const QString uid = cellText(itemindex, ActionModel::UIDColumn);
+    QStringList contexts = model->getContextUIDListForItemUID(uid, kAll);
+    const QDateTime now = QDateTime::currentDateTime();
+    model->setData(completedCell(itemindex), now, Qt::EditRole);
+    emit undoableActionTriggered(
+        new UndoRedoObject(kCompletionAction, uid, kCompletedField, QStringLiteral(""), now, this, QVariant()));
+    if (!autoCompleteSubs)
+        return contexts;
+    const QModelIndex parent = firstColumn(itemindex);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex child = model->index(row, 0, parent);
+        if (child.isValid())
+            contexts << _completeItemAtIndex(child, true);
+    }
+    return contexts;
+}
+
+void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
+{
+    ActionModel *model = modelOf(itemindex);
+    if (!itemindex.isValid() || !model || _readOnly
+        || KDHelper::isTaskReadOnly(model, cellText(itemindex, ActionModel::UIDColumn)))
+        return;
+    QStringList contexts;
+    const bool confirmed = cellText(itemindex, ActionModel::RepeatColumn).isEmpty()
+        || askQuestion(tr("You are completing a template"), tr("You are completing a template"),
+                       tr("This is a repeat template. By completing this entry all occurences will be marked as "
+                          "completed."),
+                       QString(), QString(), tr("Cancel"), tr("Complete"))
+            == DialogService::Confirm;
+    if (confirmed) {
+        SqlTransaction transaction(model->database());
+        contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+        transaction.commit();
+    }
+    reloadContextCountForContextUIDList(contexts);
+}
+
+void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSubs)
+{
+    ActionModel *model
+        = _currentProjectUID == SpecialLists::InternalProjectDashboard ? modelForCurrentPanel() : _model.data();
+    if (!model)
+        return;
+    const QModelIndex row = model->indexForUID(itemUID, QString());
+    if (row.isValid()) {
+        completeItemAtIndex(row, autoCompleteSubs);
+        return;
+    }
+    if (KDHelper::isTaskReadOnly(model, itemUID))
+        return;
+    QStringList uids;
+    if (model->hasOpenSubtasks(itemUID)) {
+        if (!autoCompleteSubs) {
+            askQuestion(tr("Open subtasks found"), tr("Open subtasks found"),
+                        tr("There are still open subtasks for one of the tasks you want to complete.<br><br>Complete "
+                           "open subtasks first."),
+                        QString(), QString(), tr("Cancel"), QString());
+            return;
+        }
+        uids = model->getSubtasksUIDListForTaskUID(itemUID, QString());
+    }
+    uids << itemUID;
+    markCompleted(model, uids);
+    completeStateChangedForTasks(uids);
+}
+
+void AIActionMapWidget::markCompleted(ActionModel *model, const QStringList &uids)
+{
+    SqlTransaction transaction(model->database());
+    for (const QString &uid : uids) {
+        if (!uid.isEmpty())
+            model->checkAndMarkAsCompleted(uid);
+    }
+    transaction.commit();
+}
+
+QStringList AIActionMapWidget::reopenTasks(ActionModel *model, const QStringList &uids)
+{
+    QStringList reopened;
+    SqlTransaction transaction(model->database());
+    for (const QString &uid : uids) {
+        if (!uid.isEmpty() && model->uncompleteItem(uid))
+            reopened << uid;
+    }
+    transaction.commit();
+    return reopened;
+}
+
+void AIActionMapWidget::completeStateChangedForTasks(const QStringList &taskUIDs)
+{
+    ActionModel *lookup = _model ? _model.data() : modelForCurrentPanel();
+    if (!lookup)
+        return;
+    QStringList uids = taskUIDs;
+    uids.removeDuplicates();
+    uids.removeAll(QString());
+    QStringList projects;
+    QStringList contexts;
+    for (const QString &uid : qAsConst(uids)) {
+        projects << lookup->getProjectUIDForUID(uid);
+        for (const QStringList &link : lookup->getContextRACIUIDListForItemUID(uid, kAll))
+            contexts << link.value(0);
+    }
+    projects.removeDuplicates();
+    contexts.removeDuplicates();
+    for (const QString &project : qAsConst(projects)) {
+        if (!project.isEmpty())
+            emit projectInvalidated(project);
+    }
+    for (const QString &context : qAsConst(contexts)) {
+        if (!context.isEmpty())
+            emit contextInvalidated(context);
+    }
+    for (const QString &uid : qAsConst(uids)) {
+        if (_mapStyle != KD_MapStyle_Dashboard) {
+            reloadTask(uid);
+            continue;
+        }
+        ActionModel *panel = modelForCurrentPanel();
+        if (!panel)
+            return;
+        const QModelIndex parent = panel->indexForUID(lookup->getSuperUIDForUID(uid));
+        if (parent.isValid()) {
+            panel->reloadItemAtIndex(parent);
+            update(parent);
+        }
+    }
+}
+
+void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
+{
+    if (!itemindex.isValid() || _readOnly || !makeEditable(itemindex))
+        return;
+    ActionModel *model = modelOf(itemindex);
+    const QString completed = cellText(itemindex, ActionModel::CompletedDateColumn);
+    const QString uid = cellText(itemindex, ActionModel::UIDColumn);
+    if (!isCompletedText(completed))
+        return;
+    model->setData(completedCell(itemindex), QVariant(QDateTime()), Qt::EditRole);
+    emit undoableActionTriggered(
+        new UndoRedoObject(kCompletionAction, uid, kCompletedField, completed, QStringLiteral(""), this, QVariant()));
+    reloadNodeSoon(itemindex);
+}
+
+void AIActionMapWidget::reloadNodeSoon(const QModelIndex &index)
+{
+    const QPersistentModelIndex row(index);
+    QTimer::singleShot(kNodeReloadDelay, this, [this, row] {
+        if (row.isValid())
+            reloadNode(QModelIndex(row));
+    });
+}
+
+// Completed supertasks always reopen with the task.
+void AIActionMapWidget::uncompleteItem(const QString &itemUID, bool autoUncompleteSupers)
+{
+    Q_UNUSED(autoUncompleteSupers)
+    if (!_model)
+        return;
+    const QModelIndex row = _model->indexForUID(itemUID, QString());
+    if (row.isValid() && firstColumn(row.parent()) == firstColumn(currentIndex())) {
+        uncompleteItemAtIndex(row);
+    } else if (!KDHelper::isTaskReadOnly(_model, itemUID)) {
+        QStringList uids;
+        if (_model->hasClosedSupertasks(itemUID))
+            uids = _model->supertaskListForUID(itemUID);
+        uids << itemUID;
+        showReopened(reopenTasks(_model, uids));
+    }
+    emit itemCountInListChanged(_model->getProjectUIDForUID(itemUID), QString());
+    emit itemCountInListChanged(QString(), SpecialLists::GlobalCompleted);
+}
+
+void AIActionMapWidget::showReopened(const QStringList &reopened)
+{
+    bool allShown = true;
+    for (const QString &uid : reopened)
+        allShown = allShown && nodeForUID(uid);
+    switch (_mapStyle) {
+    case KD_MapStyle_MindMap:
+    case KD_MapStyle_WBS:
+    case KD_MapStyle_Tree:
+        if (allShown) {
+            completeStateChangedForTasks(reopened);
+        } else {
+            closeAllPickers();
+            _model->reloadItems();
+            _model->reload();
+        }
+        break;
+    case KD_MapStyle_KANBAN:
+        if (!allShown) {
+            reloadKanbanBoard(true);
+            break;
+        }
+        for (const QString &uid : reopened) {
+            QQuickItem *card = nodeForUID(uid);
+            setOnItem(card, "itemCompleted", false);
+            setOnItem(card, "itemCompletedDTS", QString());
+        }
+        break;
+    case KD_MapStyle_Dashboard:
+        completeStateChangedForTasks(reopened);
+        break;
+    default:
+        break;
+    }
+}
+
+void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
+{
+    _toggleCompletedIndex = itemindex;
+    deferToTwin(kNodeReloadDelay, &AIActionMapWidget::_toggleCompletedForIndex);
+}
+
+void AIActionMapWidget::_toggleCompletedForIndex()
+{
+    const QModelIndex index = _toggleCompletedIndex;
+    if (_readOnly || !makeEditable(index))
+        return;
+    ActionModel *model = modelOf(index);
+    const QString uid = cellText(index, ActionModel::UIDColumn);
+    if (isCompletedText(cellText(index, ActionModel::CompletedDateColumn)))
+        toggleToOpen(model, index, uid);
+    else
+        toggleToCompleted(model, index, uid);
+    emit itemCountInListChanged(uid, QString());
+    emit itemCountInListChanged(QString(), SpecialLists::GlobalCompleted);
+    updateTopViewTotals();
+}
+
+void AIActionMapWidget::toggleToCompleted(ActionModel *model, const QModelIndex &index, const QString &uid)
+{
+    if (!model->hasOpenSubtasks(uid)) {
+        completeItemAtIndex(index, false);
+        return;
+    }
+    const int answer = askQuestion(
+        tr("Open subtasks found"), tr("Open subtasks found"),
+        tr("There are still open subtasks for the task you want to complete.<br><br>Click 'Auto-Complete' to "
+           "automatically mark all open subtasks as completed. This action cannot be undone."),
+        QString(), QString(), tr("Cancel"), tr("Auto-Complete"));
+    if (answer != DialogService::Confirm) {
+        // The check box shows the stored, open state again.
+        reloadNodeSoon(index);
+        return;
+    }
+    QStringList uids = model->getSubtasksUIDListForTaskUID(uid, QString());
+    uids << uid;
+    markCompleted(model, uids);
+    completeStateChangedForTasks(uids);
+}
+
+void AIActionMapWidget::toggleToOpen(ActionModel *model, const QModelIndex &index, const QString &uid)
+{
+    if (model->hasClosedSupertasks(uid)) {
+        QStringList uids{uid};
+        uids << model->supertaskListForUID(uid);
+        completeStateChangedForTasks(reopenTasks(model, uids));
+        return;
+    }
+    model->setData(completedCell(index), QVariant(QDateTime()), Qt::EditRole);
+    reloadNodeSoon(index);
+    reloadContextCountForContextUIDList(model->getContextUIDListForItemUID(uid, kAll));
+}

@@ -1,0 +1,243 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/sqltransaction.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "platform/dialogservice.h"
+#include "views/undoredoobject.h"
+
+#include <QItemSelectionModel>
+
+// Moving tasks to the Trash and back, and the trash commands. One row
+// deleted or restored stacks an undo record; a subtree or a selection
+// deleted at once does not, and runs in one transaction.
+
+namespace {
+const int kTrashAction = 3;
+const int kTwinDelay = 1;
+const QString kAll = QStringLiteral("ALL");
+const QString kDeletedField = QStringLiteral("deleted_flag");
+
+bool showsTrashOrArchive(const QString &list)
+{
+    return list == SpecialLists::GlobalCompleted || list == SpecialLists::GlobalDeleted;
+}
+}
+
+QStringList AIActionMapWidget::getUIDListForSelection() const
+{
+    QStringList uids;
+    const QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (!selection)
+        return uids;
+    for (const QModelIndex &row : selection->selectedRows(0))
+        uids << cellText(row, ActionModel::UIDColumn);
+    return uids;
+}
+
+void AIActionMapWidget::delSelectedItem()
+{
+    deferToTwin(kTwinDelay, &AIActionMapWidget::_delSelectedItem);
+}
+
+void AIActionMapWidget::_delSelectedItem()
+{
+    const QString uid = currentUID();
+    if (uid.isEmpty()) {
+        askQuestion(tr("No Task Selected"), tr("No Task Selected"),
+                    tr("Select a task before pressing delete to remove it."), QString(), QString(), QString(),
+                    tr("Close"));
+        return;
+    }
+    if (_readOnly)
+        return;
+    if (selectionCount() == 1) {
+        deleteItem(uid);
+        return;
+    }
+    const int answer = askQuestion(
+        tr("Delete multiple items"), tr("Delete multiple items"),
+        tr("There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to automatically delete all "
+           "selected tasks and open subtasks. This action cannot be undone."),
+        QString(), QString(), tr("Cancel"), tr("Auto-Delete"));
+    ActionModel *model = activeModel();
+    if (answer != DialogService::Confirm || !model)
+        return;
+    const QStringList selected = getUIDListForSelection();
+    QStringList contexts;
+    {
+        SqlTransaction transaction(model->database());
+        for (const QString &task : selected) {
+            if (!KDHelper::isTaskReadOnly(model, task))
+                contexts << deleteSubtree(model, task);
+        }
+        transaction.commit();
+    }
+    for (const QString &task : selected)
+        emit itemCountInListChanged(task, QString());
+    reloadContextCountForContextUIDList(contexts);
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
+}
+
+// The subtasks first, then the task; their contexts. The caller holds the
+// transaction.
+QStringList AIActionMapWidget::deleteSubtree(ActionModel *model, const QString &uid)
+{
+    QStringList uids = model->getSubtasksUIDListForTaskUID(uid, QString());
+    uids << uid;
+    QStringList contexts;
+    for (const QString &task : qAsConst(uids)) {
+        model->checkAndMarkAsDeleted(task);
+        contexts << model->getContextUIDListForItemUID(task, kAll);
+    }
+    return contexts;
+}
+
+void AIActionMapWidget::deleteItem(const QString &uid)
+{
+    _deleteItemUID = uid;
+    deferToTwin(kTwinDelay, &AIActionMapWidget::_deleteItem);
+}
+
+void AIActionMapWidget::_deleteItem()
+{
+    const QString uid = _deleteItemUID;
+    ActionModel *model = activeModel();
+    if (uid.isEmpty() || !model || KDHelper::isTaskReadOnly(model, uid))
+        return;
+    if (!model->hasUndeletedSubtasks(uid)) {
+        deleteItemAtIndex(model->indexForUID(uid, QString()));
+        return;
+    }
+    const int answer = askQuestion(
+        tr("Undeleted subtasks found"), tr("Undeleted subtasks found"),
+        tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click 'Auto-Delete' to "
+           "automatically delete all open subtasks. This action cannot be undone."),
+        QString(), QString(), tr("Cancel"), tr("Auto-Delete"));
+    if (answer != DialogService::Confirm)
+        return;
+    QStringList contexts;
+    {
+        SqlTransaction transaction(model->database());
+        contexts = deleteSubtree(model, uid);
+        transaction.commit();
+    }
+    reloadContextCountForContextUIDList(contexts);
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(uid, QString());
+    emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
+}
+
+void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
+{
+    ActionModel *model = modelOf(itemindex);
+    if (!itemindex.isValid() || !model || _readOnly
+        || KDHelper::isTaskReadOnly(model, cellText(itemindex, ActionModel::UIDColumn)))
+        return;
+    QStringList contexts;
+    const bool confirmed = cellText(itemindex, ActionModel::RepeatColumn).isEmpty()
+        || askQuestion(tr("You are deleting a repeat template"), tr("You are deleting a repeat template"),
+                       tr("This is a repeat template. By deleting this entry all occurences will be marked as "
+                          "deleted."),
+                       QString(), QString(), tr("Cancel"), tr("Delete Template"))
+            == DialogService::Confirm;
+    if (confirmed)
+        contexts = _deleteItemAtIndex(itemindex);
+    emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
+    reloadContextCountForContextUIDList(contexts);
+}
+
+// Removed through the row's own model: a panel's row never takes the row
+// of the shown list at the same number with it.
+QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
+{
+    ActionModel *model = modelOf(itemindex);
+    const QString uid = cellText(itemindex, ActionModel::UIDColumn);
+    const QStringList contexts = model->getContextUIDListForItemUID(uid, kAll);
+    const QModelIndex row = itemindex.sibling(itemindex.row(), 0);
+    if (!model->removeRows(row.row(), 1, row.parent()))
+        return {};
+    emit undoableActionTriggered(new UndoRedoObject(kTrashAction, uid, kDeletedField, QStringLiteral("0"),
+                                                    QStringLiteral("1"), this, QVariant()));
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(uid, QString());
+    return contexts;
+}
+
+void AIActionMapWidget::undeleteItem(const QString &uid)
+{
+    _undeleteItemUID = uid;
+    deferToTwin(kTwinDelay, &AIActionMapWidget::_undeleteItem);
+}
+
+// A restored task becomes a top-level task of its project. A task that is
+// not shown, or not in the Trash, is left alone and nothing is reported.
+void AIActionMapWidget::_undeleteItem()
+{
+    const QString uid = _undeleteItemUID;
+    ActionModel *model = activeModel();
+    if (uid.isEmpty() || !model || KDHelper::isTaskReadOnly(model, uid))
+        return;
+    const QModelIndex row = model->indexForUID(uid, QString());
+    const QString flag = cellText(row, ActionModel::DeletedFlagColumn);
+    if (!row.isValid() || flag.isEmpty() || flag == QLatin1String("0"))
+        return;
+    bool restored = false;
+    {
+        SqlTransaction transaction(model->database());
+        model->setData(row.sibling(row.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"), Qt::EditRole);
+        if (!cellText(row, ActionModel::SuperUIDColumn).isEmpty())
+            model->setData(row.sibling(row.row(), ActionModel::SuperUIDColumn), QStringLiteral(""), Qt::EditRole);
+        restored = model->undeleteItem(uid) && transaction.commit();
+    }
+    if (!restored)
+        return;
+    const QStringList contexts = model->getContextUIDListForItemUID(uid, kAll);
+    emit undoableActionTriggered(new UndoRedoObject(kTrashAction, uid, kDeletedField, QStringLiteral("1"),
+                                                    QStringLiteral(""), this, QVariant()));
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(uid, QString());
+    reloadContextCountForContextUIDList(contexts);
+}
+
+void AIActionMapWidget::emptyTrash()
+{
+    if (!_projectModel)
+        return;
+    _projectModel->emptyTrash();
+    emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
+    reloadShownTrashOrArchive();
+}
+
+void AIActionMapWidget::moveAllCompletedToTrash()
+{
+    if (!_projectModel)
+        return;
+    _projectModel->moveAllCompletedToTrash();
+    emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
+    emit itemCountInListChanged(QString(), SpecialLists::GlobalCompleted);
+    reloadShownTrashOrArchive();
+}
+
+void AIActionMapWidget::reloadShownTrashOrArchive()
+{
+    if (!_model || !showsTrashOrArchive(_model->currentProjectUID()))
+        return;
+    _model->reloadItems();
+    reload(false);
+}
+
+void AIActionMapWidget::moveAllOverdueToToday()
+{
+    if (!_projectModel)
+        return;
+    _projectModel->moveAllOverdueToToday();
+    const QString list = _model ? _model->currentProjectUID() : QString();
+    if (list == SpecialLists::InternalReviewNextSteps || list == SpecialLists::InternalReviewToday)
+        emit itemListNeedsReload();
+    else
+        projectSelectionChanged(QStringLiteral("P"), true);
+}

@@ -1,0 +1,174 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/db/sqltransaction.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "platform/dialogservice.h"
+
+#include <QQuickItem>
+
+// Deleting a project with its sub-projects and their tasks, or a context
+// with its sub-contexts and links, from the library; the Inbox is shown
+// afterwards. Neither can be undone.
+
+namespace {
+const int kLibraryDelay = 50;
+const QString kBreak = QStringLiteral("<br><br>");
+
+bool isFixedList(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
+}
+}
+
+QSqlDatabase AIActionMapWidget::libraryDatabase() const
+{
+    return _model ? _model->database() : KDDBHelper::masterDatabase();
+}
+
+// The question with the text of what the deletion takes along; true to go on.
+bool AIActionMapWidget::confirmLibraryDelete(const QString &title, const QString &question, const QString &caseText,
+                                             const QString &confirmButton) const
+{
+    const QString informative = question + tr("This action cannot be undone.") + kBreak + caseText;
+    return askQuestion(title, title, informative, QString(), QString(), tr("Cancel"), confirmButton)
+        == DialogService::Confirm;
+}
+
+void AIActionMapWidget::deleteProject(const QString &uid)
+{
+    if (!_projectModel || !_model || uid.isEmpty() || KDHelper::isProjectReadOnly(_model, false, uid))
+        return;
+    const QStringList tasks = _projectModel->getUndeletedTasksForProjectUID(uid);
+    const QStringList children = ProjectListModel::getSubprojectUIDListForProjectUID(uid, libraryDatabase());
+    if (tasks.isEmpty() && children.isEmpty()) {
+        _deleteProject(uid);
+        return;
+    }
+    QString caseText;
+    if (tasks.isEmpty())
+        caseText = tr("This Project contains Sub-Projects that will also be deleted.");
+    else if (!children.isEmpty())
+        caseText = tr("This Project still has items and Sub-Projects. All items in this project and all "
+                      "Sub-Projects will also be deleted.");
+    else
+        caseText = tr("This Project still has items. All items in this project will also be deleted.");
+    const QString title = tr("Delete Project") + QStringLiteral(" '")
+        + _model->getProjectNameForProjectUID(uid, true) + QLatin1Char('\'');
+    if (confirmLibraryDelete(title, tr("Do you really want to permanently delete the selected Project? "), caseText,
+                             tr("Delete Project")))
+        _deleteProject(uid);
+}
+
+void AIActionMapWidget::_deleteProject(const QString &uid)
+{
+    if (!_projectModel)
+        return;
+    QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(uid, libraryDatabase());
+    projects << uid;
+    {
+        SqlTransaction transaction(libraryDatabase());
+        for (const QString &project : qAsConst(projects)) {
+            for (const QString &task : _projectModel->getUndeletedTasksForProjectUID(project))
+                _projectModel->checkAndMarkItemAsDeleted(task);
+            _projectModel->removeProject(project);
+        }
+        transaction.commit();
+    }
+    _projectModel->fullReloadFromDB();
+    if (_focusModel)
+        _focusModel->reloadFocuses();
+    projectSelectionChanged(SpecialLists::GlobalInbox, false);
+}
+
+void AIActionMapWidget::deleteContext(const QString &uid)
+{
+    if (!_contextModel || !_model || uid.isEmpty())
+        return;
+    const QStringList tasks = ProjectListModel::getTasksUIDListForContextUID(uid, libraryDatabase());
+    const QStringList children = _contextModel->getSubcontextUIDListForContextUID(uid);
+    if (tasks.isEmpty() && children.isEmpty()) {
+        _deleteContext(uid);
+        return;
+    }
+    QString caseText;
+    if (tasks.isEmpty())
+        caseText = tr("This Context contains Sub-Contexts that will also be deleted.");
+    else if (!children.isEmpty())
+        caseText = tr("This Context is still assigned to Items and has Sub-Contexts. The context assignments will "
+                      "be removed and Sub-Contexts deleted. The items can still be accessed through their Project.");
+    else
+        caseText = tr("This Context is still assigned to Items. The context assignments will also be removed. The "
+                      "items can still be accessed through their Project.");
+    const QString title = tr("Delete Context") + QStringLiteral(" '") + _model->getContextNameForContextUID(uid)
+        + QLatin1Char('\'');
+    if (confirmLibraryDelete(title, tr("Do you really want to permanently delete the selected Context? "), caseText,
+                             tr("Delete Context")))
+        _deleteContext(uid);
+}
+
+void AIActionMapWidget::_deleteContext(const QString &uid)
+{
+    if (!_contextModel)
+        return;
+    QStringList contexts = _contextModel->getSubcontextUIDListForContextUID(uid);
+    contexts << uid;
+    {
+        SqlTransaction transaction(libraryDatabase());
+        for (const QString &context : qAsConst(contexts)) {
+            _contextModel->removeContextAssignmentsForContextUID(context);
+            _contextModel->removeContext(context);
+        }
+        transaction.commit();
+    }
+    _contextModel->fullReloadFromDB();
+    projectSelectionChanged(SpecialLists::GlobalInbox, false);
+}
+
+void AIActionMapWidget::deleteProjectFromLibrary(const QString &uid)
+{
+    if (uid.isEmpty())
+        return;
+    _deleteProjectUID = uid;
+    deferToTwin(kLibraryDelay, &AIActionMapWidget::_deleteProjectFromLibrary);
+}
+
+void AIActionMapWidget::_deleteProjectFromLibrary()
+{
+    deleteProject(_deleteProjectUID);
+    emit projectInvalidated(_deleteProjectUID);
+    invokeOnItem(_sceneRoot, "endEditMode");
+}
+
+void AIActionMapWidget::deleteContextFromLibrary(const QString &uid)
+{
+    if (uid.isEmpty())
+        return;
+    _deleteContextUID = uid;
+    deferToTwin(kLibraryDelay, &AIActionMapWidget::_deleteContextFromLibrary);
+}
+
+void AIActionMapWidget::_deleteContextFromLibrary()
+{
+    deleteContext(_deleteContextUID);
+    invokeOnItem(_sceneRoot, "endEditMode");
+}
+
+void AIActionMapWidget::deleteSelectedItemFromLibrary()
+{
+    deferToTwin(kLibraryDelay, &AIActionMapWidget::_deleteSelectedItemFromLibrary);
+}
+
+// The Inbox, the Trash, the perspectives and the other fixed lists stay.
+void AIActionMapWidget::_deleteSelectedItemFromLibrary()
+{
+    const QString uid = selectedLibraryUID();
+    if (selectedLibraryTabType() == QLatin1String("C"))
+        deleteContext(uid);
+    else if (!isFixedList(uid))
+        deleteProject(uid);
+    invokeOnItem(_sceneRoot, "endEditMode");
+}

@@ -1,0 +1,103 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/sqltransaction.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "views/undoredoobject.h"
+
+// Moving a task with its subtasks to another project, and re-parenting
+// projects and contexts in the library trees.
+
+namespace {
+const int kMoveDelay = 50;
+const int kReloadDelay = 50;
+const int kParentAction = 8;
+const QString kProjectColumn = QStringLiteral("aiprojects_uid");
+}
+
+void AIActionMapWidget::moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
+                                              const QString &oldprojectuid, bool disableReload)
+{
+    m_moveTaskUID = rowuid;
+    m_moveTargetProjectUID = projectuid;
+    m_moveOldProjectUID = oldprojectuid;
+    m_moveDisableReload = disableReload;
+    deferToTwin(kMoveDelay, &AIActionMapWidget::_moveAIItemToAIProject);
+}
+
+// Neither a task of a read-only shared project nor a move into one is
+// allowed. The undo record keeps the old project as its extra value: the
+// old parent alone would leave the task under a task of another project.
+void AIActionMapWidget::_moveAIItemToAIProject()
+{
+    ActionModel *model = _currentProjectUID == SpecialLists::InternalProjectDashboard ? modelForCurrentPanel()
+                                                                                      : _model.data();
+    const QString rowuid = m_moveTaskUID;
+    const QString projectuid = m_moveTargetProjectUID;
+    if (!model || rowuid.isEmpty() || KDHelper::isTaskReadOnly(model, rowuid)
+        || KDHelper::isProjectReadOnly(model, false, projectuid))
+        return;
+    const QString oldProject = m_moveOldProjectUID.isEmpty() ? model->getProjectUIDForUID(rowuid)
+                                                             : m_moveOldProjectUID;
+    const QString oldParent = model->getSuperUIDForUID(rowuid);
+    const QStringList shown = model->getProjectsUIDListForModel();
+    const bool touched = shown.contains(oldProject) || shown.contains(projectuid);
+    const bool subtasksFollow = m_moveOldProjectUID != projectuid;
+    {
+        SqlTransaction transaction(model->database());
+        if (!model->setSuperUIDForUID(QString(), rowuid, projectuid, true)
+            || (subtasksFollow && !moveSubtasksToProject(model, rowuid, projectuid)) || !transaction.commit())
+            return;
+    }
+    emit undoableActionTriggered(new UndoRedoObject(kParentAction, rowuid, QStringLiteral("super_uid"), oldParent,
+                                                    model->getSuperUIDForUID(rowuid), this, oldProject));
+    if (!touched || m_moveDisableReload)
+        reloadTask(rowuid);
+    if (currentUID() == rowuid)
+        selectionSetFieldToValue(kProjectColumn, projectuid);
+    if (subtasksFollow && (!touched || m_moveDisableReload)) {
+        for (const QString &subtask : model->getSubtasksUIDListForTaskUID(rowuid, QString()))
+            reloadTask(subtask);
+    }
+    if (touched && !m_moveDisableReload) {
+        model->reloadItems();
+        scheduleReload(kReloadDelay);
+    }
+    emit itemCountInListChanged(QString(), oldProject);
+    emit itemCountInListChanged(QString(), projectuid);
+}
+
+// Shown rows are written in their model, the others in the database in one
+// write; the caller holds the transaction.
+bool AIActionMapWidget::moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectuid)
+{
+    ActionModel *rows = _mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower
+        ? modelForCurrentPanel()
+        : _model.data();
+    QStringList notShown;
+    for (const QString &subtask : model->getSubtasksUIDListForTaskUID(uid, QString())) {
+        const QModelIndex row = rows ? rows->indexForUID(subtask) : QModelIndex();
+        if (!row.isValid()) {
+            notShown << subtask;
+            continue;
+        }
+        if (!rows->setData(row.sibling(row.row(), ActionModel::ProjectUIDColumn), projectuid, Qt::EditRole))
+            return false;
+        update(row);
+    }
+    return notShown.isEmpty() || model->setProjectUIDForUIDList(projectuid, notShown, false);
+}
+
+void AIActionMapWidget::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
+{
+    if (_projectModel)
+        _projectModel->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID);
+}
+
+void AIActionMapWidget::moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID)
+{
+    if (_contextModel)
+        _contextModel->moveAIContextUIDToAIContextUID(parentContextUID, contextUID);
+}

@@ -1,0 +1,131 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
+#include "data/pickers/templatemodel.h"
+#include "data/tasks/actionmodel.h"
+#include "platform/dialogservice.h"
+#include "platform/urlopener.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QUrl>
+
+// New projects from built-in or saved templates, and the project selected
+// in the library saved as a template in the user's template folder.
+
+namespace {
+const int kPickerDelay = 50;
+const int kExportDelay = 1;
+const int kReloadDelay = 50;
+}
+
+void AIActionMapWidget::addProjectFromTemplate()
+{
+    deferToTwin(kPickerDelay, &AIActionMapWidget::_addProjectFromTemplateOnMobile);
+}
+
+void AIActionMapWidget::_addProjectFromTemplateOnMobile()
+{
+    if (!_rootObject)
+        return;
+    invokeOnItem(_rootObject, "loadTemplatePicker");
+    QQuickItem *picker = _rootObject->findChild<QQuickItem *>(QStringLiteral("applicationTemplatePicker_"));
+    if (!picker)
+        return;
+    // The picker holds one list at a time.
+    if (m_templateModel)
+        m_templateModel->deleteLater();
+    m_templateModel = new TemplateModel(picker);
+    setOnItem(picker, "templateModel", QVariant::fromValue<QObject *>(m_templateModel));
+    setOnItem(picker, "userDefinedTemplatesFolder", QString());
+    const QString folder = KDDBHelper::getUDFTemplatePath();
+    if (QFileInfo(folder).isDir()) {
+        setOnItem(picker, "userDefinedTemplatesFolderExists", true);
+        setOnItem(picker, "userDefinedTemplatesFolder", folder);
+    }
+    invokeOnItem(picker, "show");
+}
+
+// The project selected in the projects tab; with another tab shown the
+// library switches to projects and the top level takes the new project.
+QString AIActionMapWidget::templateImportTarget()
+{
+    if (selectedLibraryTab() == 1)
+        return selectedLibraryUID();
+    selectLibraryTab(1);
+    return QString();
+}
+
+void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)
+{
+    if (templateName.isEmpty())
+        return;
+    const bool imported = DBHandler().importProjectFromIncludedTemplateFile(templateImportTarget(), templateName);
+    finishTemplateImport(imported, tr("Add Project from included Template failed"),
+                         tr("There was an issue opening the template. Please check your installation or select a "
+                            "different template."));
+}
+
+void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    const bool imported = DBHandler().importProjectFromTemplateFile(templateImportTarget(), fileName);
+    finishTemplateImport(imported, tr("Add Project from Template failed"),
+                         tr("The selected file does not seem to be a valid template. Please check your selection."));
+}
+
+// Everything reloads after an import; a failure is told and changes nothing.
+void AIActionMapWidget::finishTemplateImport(bool imported, const QString &failedTitle, const QString &failedText)
+{
+    if (imported)
+        deferToTwin(kReloadDelay, &AIActionMapWidget::_requestFullReload);
+    else
+        askQuestion(failedTitle, failedTitle, failedText, QString(), QString(), QString(), tr("Close"));
+}
+
+void AIActionMapWidget::exportSelectedProject()
+{
+    deferToTwin(kExportDelay, &AIActionMapWidget::_exportSelectedProject);
+}
+
+// The typed name becomes a plain file name inside the template folder,
+// numbered when taken; the folder opens once the file is written.
+void AIActionMapWidget::_exportSelectedProject()
+{
+    const QString uid = selectedLibraryUID();
+    if (uid.isEmpty() || !_model)
+        return;
+    MessageDialogRequest request;
+    request.windowTitle = tr("Save Template");
+    request.text = request.windowTitle;
+    request.informativeText = tr("Enter the name of your new Project Template.");
+    request.cancelButton = tr("Cancel");
+    request.confirmButton = tr("Save Template");
+    const QString preset = _model->getProjectNameForProjectUID(uid, true) + QLatin1Char(' ')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    const InputDialogAnswer answer = DialogService::instance()->execInputDialog(request, preset);
+    if (answer.code != DialogService::Confirm)
+        return;
+    const QString folder = KDDBHelper::getUDFTemplatePath();
+    QDir().mkpath(folder);
+    const QString path = KDDBHelper::newUserTemplateFilePath(answer.text);
+    if (path.isEmpty())
+        return;
+    if (DBHandler().exportProjectToTemplateFile(uid, path)) {
+        UrlOpener::open(QUrl::fromLocalFile(folder));
+        return;
+    }
+    askQuestion(tr("Save as Template failed"), tr("Save as Template failed"),
+                tr("The selected project could not be saved as template. Please check your selection. ") + path,
+                QString(), QString(), QString(), tr("Close"));
+}
+
+void AIActionMapWidget::_requestFullReload()
+{
+    closeAllPickers();
+    emit reloadAfterImportRequested();
+}
