@@ -292,8 +292,8 @@ public:
     void updateProjectCounterForUID(const QString &uid);
     void updateContextCounterForUID(const QString &uid);
     // The library deck's tab: 0 focus, 1 projects, 2 contexts; its type "C"
-    // for the context tab, else "P". Until a deck is shown, the tab last
-    // chosen stands in for it.
+    // for the context tab, else "P". Until a deck that tells its tab is
+    // shown, the tab last chosen stands in for it.
     int selectedLibraryTab() const;
     QString selectedLibraryTabType() const;
     void selectLibraryTab(int tab);

@@ -90,8 +90,8 @@ void AIActionMapWidget::selectLibraryTab(int tab)
 
 int AIActionMapWidget::selectedLibraryTab() const
 {
-    const QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"));
-    return deck ? readOnItem(deck, "selectedTab").toInt() : m_libraryTab;
+    const QVariant tab = readOnItem(itemWithName(QStringLiteral("menu_content_")), "selectedTab");
+    return tab.isValid() ? tab.toInt() : m_libraryTab;
 }
 
 QString AIActionMapWidget::selectedLibraryTabType() const

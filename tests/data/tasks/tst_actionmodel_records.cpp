@@ -195,7 +195,7 @@ void TstActionModelRecords::contextFields_data()
         QTest::newRow((e + " location").constData()) << engine << QStringLiteral("location_name") << true;
         QTest::newRow((e + " injected").constData()) << engine << QStringLiteral("subject='x' --") << false;
         QTest::newRow((e + " key").constData()) << engine << QStringLiteral("uid") << false;
-        QTest::newRow((e + " longitude").constData()) << engine << QStringLiteral("location_longitude") << true;
+        QTest::newRow((e + " country").constData()) << engine << QStringLiteral("adr_country") << true;
         QTest::newRow((e + " readable, not written by name").constData()) << engine << QStringLiteral("adr_state")
                                                                            << false;
         QTest::newRow((e + " note").constData()) << engine << QStringLiteral("comment") << false;
