@@ -13,9 +13,24 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSettings>
 #include <QStringList>
 
 #include <memory>
+
+// The dashboard's tiles as the settings store them.
+inline void storeDashboardTiles(const QStringList &tiles)
+{
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    settings.remove(QStringLiteral("projectDashboardTiles"));
+    settings.beginWriteArray(QStringLiteral("projectDashboardTiles"), tiles.size());
+    for (int i = 0; i < tiles.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("dashboardTile"), tiles.at(i));
+    }
+    settings.endArray();
+    settings.setValue(QStringLiteral("projectDashboardTileCount"), tiles.size());
+}
 
 class SceneStage
 {

@@ -102,6 +102,50 @@ private slots:
         QCOMPARE(title, QStringLiteral("Dig deep"));
     }
 
+    void probeShowsTheDashboardItsChartsAndPickers()
+    {
+        TaskFixture tasks(TestDatabase::sqlite());
+        QVERIFY(addGarden(tasks));
+
+        QJsonObject scene;
+        const int code = probe({tasks.db.databaseName(), "--list", "INTERNAL PROJECT DASHBOARD", "--type", "2",
+                                "--tiles", "P1,INTERNAL REVIEW COMPSTATS DAILY", "--call",
+                                "actionBarColumnStylesForSelectionChanged:COL2_100,", "--picker",
+                                "actionBarShowOptionsForSelection:P,GLOBAL INBOX", "--picker",
+                                "dashboardShowOptionsForPanelPickerList:P1"},
+                               &scene);
+
+        QCOMPARE(code, 0);
+        QCOMPARE(scene.value("mapStyle").toInt(), 3);
+        const QJsonArray panels = scene.value("panels").toArray();
+        QCOMPARE(panels.size(), 2);
+        QCOMPARE(panels.at(0).toObject().value("label").toString(), QStringLiteral("Garden"));
+        QCOMPARE(panels.at(1).toObject().value("x").toDouble(), 12 + 482 + 12.0);
+        QCOMPARE(panels.at(1).toObject().value("chart").toObject().value("xValueCount").toInt(), 7);
+        QCOMPARE(scene.value("nodes").toArray().size(), 3);
+        const QJsonObject pickers = scene.value("pickers").toObject();
+        QCOMPARE(pickers.value("actionBarShowOptionsForSelection:P,GLOBAL INBOX").toArray(),
+                 QJsonArray{"Share Inbox/SHARE_INBOX/"});
+        QCOMPARE(pickers.value("dashboardShowOptionsForPanelPickerList:P1").toArray().size(), 3);
+        QCOMPARE(scene.value("misses").toArray(), QJsonArray());
+    }
+
+    void probeShowsTheMatrixQuadrants()
+    {
+        TaskFixture tasks(TestDatabase::sqlite());
+        QVERIFY(addGarden(tasks));
+
+        QJsonObject scene;
+        QCOMPARE(probe({tasks.db.databaseName(), "--list", "P1", "--style", "5"}, &scene), 0);
+
+        QStringList quadrants;
+        for (const QJsonValue &panel : scene.value("panels").toArray())
+            quadrants << QString::number(panel.toObject().value("loadflag").toInt()) + ' '
+                    + panel.toObject().value("sublabel").toString();
+        QCOMPARE(quadrants, (QStringList{"7 Urgent and Important", "5 Important", "6 Urgent", "8 "}));
+        QCOMPARE(scene.value("nodes").toArray().size(), 3);
+    }
+
     void probeRefusesAMissingDatabase()
     {
         QCOMPARE(probe({QStringLiteral("/nonexistent/folder/none.tdb"), "--list", "P1"}), 1);

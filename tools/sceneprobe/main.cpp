@@ -1,6 +1,7 @@
 // sceneprobe FILE.tdb --list UID [--type N] [--style N] [--scale S]
 //            [--viewport WxH] [--rows N] [--select UID]
 //            [--call slot[:arg,arg…]]… [--edit UID:field:value]…
+//            [--tiles UID,UID…] [--picker list[:arg,arg…]]…
 //
 // Opens the database, builds the task model of the list (type: the model's
 // load flag, 0 a project), sets the scene controller up on the stub main
@@ -12,6 +13,9 @@
 // at its row limit. --select clicks the task before the calls, so the key
 // and edit slots have a current task; --edit types a value into a field of
 // a task's row (a title edit is "UID:name:text") after the calls.
+// --tiles stores the dashboard's tiles before the list is shown; panels
+// lists the dashboard panels or matrix quadrants with their charts; each
+// --picker asks a picker list slot for its rows ("label/action/option").
 
 #include "data/tasks/actionmodel.h"
 #include "tests/app/appfixture.h"
@@ -26,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
 
@@ -60,6 +65,62 @@ QJsonObject nodeJson(const QQuickItem *node)
             {"width", node->width()},
             {"height", node->height()},
             {"properties", properties}};
+}
+
+QJsonObject chartJson(const QQuickItem *panel)
+{
+    const QQuickItem *content = panel->findChild<QQuickItem *>(QStringLiteral("dashboardContent_"));
+    if (!content || content->childItems().isEmpty())
+        return {};
+    const QQuickItem *chart = content->childItems().first();
+    QJsonObject values;
+    for (const char *name : {"openTasks", "completedTasks", "deletedTasks", "targetTimespanOpenTasks",
+                             "targetTimespanCompletedTasks", "targetTimespanDeletedTasks", "label", "xValueCount",
+                             "xLabel", "xDueTasks", "xCompletedTasks"})
+        values.insert(QLatin1String(name), jsonValue(chart->property(name)));
+    return values;
+}
+
+QJsonArray panelsJson(const AIActionMapWidget &c)
+{
+    QJsonArray panels;
+    for (const QQuickItem *panel : c.panels()) {
+        QJsonObject values{{"x", panel->x()}, {"y", panel->y()}, {"width", panel->width()},
+                           {"height", panel->height()}};
+        for (const char *name : {"uid", "loadflag", "label", "shortLabel", "sublabel", "maxEntries", "isSelected"})
+            values.insert(QLatin1String(name), jsonValue(panel->property(name)));
+        const QJsonObject chart = chartJson(panel);
+        if (!chart.isEmpty())
+            values.insert(QStringLiteral("chart"), chart);
+        panels.append(values);
+    }
+    return panels;
+}
+
+// The rows of a picker list slot taking up to two texts.
+QJsonArray pickerJson(AIActionMapWidget &c, const QString &request)
+{
+    const QByteArray slot = request.section(':', 0, 0).toLatin1();
+    const QStringList args = request.contains(':') ? request.section(':', 1).split(',') : QStringList();
+    QList<QObject *> entries;
+    bool asked = false;
+    if (args.isEmpty())
+        asked = QMetaObject::invokeMethod(&c, slot.constData(), Q_RETURN_ARG(QList<QObject *>, entries));
+    else if (args.size() == 1)
+        asked = QMetaObject::invokeMethod(&c, slot.constData(), Q_RETURN_ARG(QList<QObject *>, entries),
+                                          Q_ARG(QString, args.at(0)));
+    else
+        asked = QMetaObject::invokeMethod(&c, slot.constData(), Q_RETURN_ARG(QList<QObject *>, entries),
+                                          Q_ARG(QString, args.at(0)), Q_ARG(QString, args.at(1)));
+    QJsonArray rows;
+    if (!asked)
+        rows.append(QStringLiteral("<no such list>"));
+    for (QObject *entry : entries) {
+        rows.append(entry->property("label").toString() + '/' + entry->property("action").toString() + '/'
+                    + entry->property("option").toString());
+        delete entry;
+    }
+    return rows;
 }
 
 QJsonObject measuresJson(const AIActionMapWidget &c)
@@ -106,6 +167,8 @@ int main(int argc, char **argv)
     parser.addOption({"call", "a controller slot with comma-separated arguments", "slot[:args]"});
     parser.addOption({"select", "the task clicked before the calls", "uid"});
     parser.addOption({"edit", "a field edit of a task's row", "uid:field:value"});
+    parser.addOption({"tiles", "the dashboard's tiles, comma-separated", "uids"});
+    parser.addOption({"picker", "a picker list slot with comma-separated arguments", "slot[:args]"});
     parser.addHelpOption();
     parser.process(arguments);
     if (parser.positionalArguments().size() != 1 || !parser.isSet("list"))
@@ -136,6 +199,8 @@ int main(int argc, char **argv)
     if (parser.isSet("scale"))
         controller.setScaleFactor(parser.value("scale").toDouble());
 
+    if (parser.isSet("tiles"))
+        storeDashboardTiles(parser.value("tiles").split(',', Qt::SkipEmptyParts));
     const QString list = parser.value("list");
     const int loadflag = parser.value("type").toInt();
     auto model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), list, loadflag,
@@ -162,6 +227,9 @@ int main(int argc, char **argv)
         controller.dataChangedByIndex(row, QString(), edit.section(':', 1, 1), edit.section(':', 2));
     }
     waitForDeferredWork();
+    QJsonObject pickers;
+    for (const QString &request : parser.values("picker"))
+        pickers.insert(request, pickerJson(controller, request));
 
     QJsonArray nodes;
     for (const QQuickItem *node : controller.nodes())
@@ -174,9 +242,12 @@ int main(int argc, char **argv)
                           {"scaleFactor", controller.scaleFactor()},
                           {"mapStyle", int(controller.mapStyle())},
                           {"nodes", nodes},
+                          {"panels", panelsJson(controller)},
+                          {"pickers", pickers},
                           {"lines", lines},
                           {"map", QJsonObject{{"width", stage.item("mapContainer")->width()},
                                               {"height", stage.item("mapContainer")->height()}}},
+                          {"mapMaxY", controller.mapMaxY()},
                           {"collapsed", QJsonArray::fromStringList(controller.collapsedItems())},
                           {"selectionCount", controller.selectionCount()},
                           {"currentUID", controller.currentUID()},

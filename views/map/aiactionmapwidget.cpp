@@ -289,7 +289,3 @@ void AIActionMapWidget::reloadCloudSyncStatus()
 void AIActionMapWidget::initRibbonUIFromSettings()
 {
 }
-
-void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
-{
-}

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QSize>
 #include <QSqlDatabase>
@@ -69,10 +70,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // projects and contexts in _libdelete.cpp, the project and context settings
 // inspectors in _settingsinspectors.cpp.
 //
-// Not built yet: the dashboard, matrix and kanban builders, drag and drop,
-// pickers, the dashboard inspector, the other library commands and chrome
-// of the later issues; the slots of those already wired by the main window
-// do nothing.
+// The dashboard in _dashboard.cpp, its tiles and panel options in
+// _tiles.cpp, its completion charts in _charts.cpp; the Eisenhower matrix
+// in _matrix.cpp; the picker lists and the action-bar pickers in
+// _pickers.cpp.
+//
+// Not built yet: the kanban builder, drag and drop, the dashboard
+// inspector, the other library commands and chrome of the later issues;
+// the slots of those already wired by the main window do nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -126,9 +131,7 @@ public:
     // otherwise (aiactionmapwidget_selection.cpp).
     ActionModel *modelForCurrentPanel() const;
     QItemSelectionModel *selectionModelForCurrentPanel() const;
-    // The panel frame of uid and loadflag becomes the selected one; an empty
-    // uid selects none. Not built yet: the frame does not show it.
-    void selectPanel(const QString &uid, int loadflag);
+    // The first panel whose isSelected is set; null for none.
     QQuickItem *currentPanel() const;
     QString currentPanelUID() const;
     int currentPanelLoadFlag() const;
@@ -272,6 +275,25 @@ public:
     void hideLibraryInspector();
     void setInDragModeForContainer(bool inDrag);
 
+    // --- dashboard, tiles, charts and matrix (_dashboard.cpp, _tiles.cpp,
+    // _charts.cpp, _matrix.cpp) ---
+    // One panel or quadrant; null when its document cannot be made.
+    QQuickItem *addDashboardPanel(const QString &paneluid, int top);
+    QQuickItem *addMatrixPanel(const QString &paneluid, int loadflag, int top);
+    void adjustMatrixPanelSize(int width, int height);
+    static QString eisenhowerQuadrantLabel(int loadflag);
+    // The settings are the authority; the tile list is a working copy.
+    void loadDashboardTilesFromSettings();
+    void saveDashboardTilesToSettings();
+    QStringList dashboardTiles() const { return _dashboardTiles; }
+    QList<QQuickItem *> panels() const { return _dashboardframemap; }
+    int mapMaxY() const { return _maxY; }
+
+    // --- pickers (aiactionmapwidget_pickers.cpp) ---
+    // Always false: the task inspector asks, no picker answers.
+    Q_INVOKABLE bool isAnyPickerVisible(QObject *except) const;
+    Q_INVOKABLE bool isAnyPickerVisible() const;
+
     // --- what the main window reaches (aiactionmapwidget_mainwindow.cpp) ---
     // The list the current task model shows; empty without a model.
     QString currentListUID() const;
@@ -343,6 +365,8 @@ public:
                       int modelType, const QString &comment);
     void showHelpOverlay() { noteRequest(QStringLiteral("showHelpOverlay")); }
     void showLibraryInspector() { noteRequest(QStringLiteral("showLibraryInspector")); }
+    // Not built yet: sharing, asked by the show-options picker.
+    void cloudShareOrLogin() { noteRequest(QStringLiteral("cloudShareOrLogin")); }
     QStringList requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 
@@ -506,10 +530,6 @@ public slots:
     void adjustNodemapByImplicitHeight();
     void scrollBarMoved(int value = 0);
     void addPinchAction(int pinchCenterX, int pinchCenterY);
-    // Not built yet: no picker is closed; held edits are written.
-    void closeAllPickers(QQuickItem *except = nullptr, bool withContextMenu = true);
-    // Not built yet: the dashboards' own refresh of the current task.
-    void refeshCurrentItemOnDashboards();
 
     // --- node lookup and scrolling (aiactionmapwidget_lookup.cpp) ---
     void centerOn(int x, int y);
@@ -681,7 +701,47 @@ public slots:
     void loadInspectorUIStyle();
     void reloadCloudSyncStatus();
     void initRibbonUIFromSettings();
+
+    // --- dashboard, tiles, charts and matrix ---
+    void selectPanel(const QString &paneluid, int loadflag = 0);
+    void adjustDashboardPanelSize(int lineHeight);
+    void setDashboardPreviewItems(int items);
+    void refreshItemOnDashboards(const QString &itemUID);
+    void refeshCurrentItemOnDashboards();
     void loadProjectDashboardMenuFromSettings();
+    void setProjectDashboard(const QString &uid, bool show);
+    void toggleProjectDashboard(int order);
+    void addProjectToDashboard(const QString &uid, int index = 0);
+    void removeProjectFromDashboard(const QString &uid);
+    void moveDashboardProjectUp(const QString &uid);
+    void moveDashboardProjectDown(const QString &uid);
+    bool dashboardContainsProject(const QString &uid) const;
+    void dashboardShowOptionsForPanel(const QString &uid);
+    void _dashboardShowOptionsForPanel();
+    QList<QObject *> dashboardShowOptionsForPanelPickerList(const QString &uid);
+    void dashboardShowOptionsForPanelPickerSelectionChanged(const QString &action, const QString &panelUID);
+
+    // --- pickers (aiactionmapwidget_pickers.cpp) ---
+    // Entries are made anew for each call, without a parent: the document
+    // that asked owns them.
+    void closeAllPickers(QObject *except, bool includeContextMenu);
+    void closeAllPickers(QObject *except);
+    void closeAllPickers();
+    QList<QObject *> actionBarShowOptionsForSelection(const QString &type, const QString &uid);
+    void actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid);
+    QList<QObject *> actionBarViewStylesForSelection();
+    void actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid);
+    QList<QObject *> actionBarGroupingStylesForSelection();
+    void actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid);
+    QList<QObject *> actionBarColumnStylesForSelection();
+    void actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid);
+    QList<QObject *> actionBarViewFilterForSelection();
+    void actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid);
+    QList<QObject *> actionBarViewScalesForSelection();
+    void actionBarViewScalesForSelectionChanged(const QString &action);
+    // Not built yet: the library deck is not prepared before the request
+    // goes on to the main window, 50 ms later.
+    void goToProject(const QString &uid);
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     void pickerbarCalendarSelectionChanged(const QString &dts);
@@ -905,8 +965,9 @@ private:
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
 
     // aiactionmapwidget_build.cpp
-    void parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level, QPoint dock,
-                   const QString &panelUID, int loadflag);
+    // rootModel gives the rows below an invalid parentIndex.
+    void parseTree(const QAbstractItemModel *rootModel, const QModelIndex &parentIndex, QQuickItem *parentNode,
+                   int level, QPoint dock, const QString &panelUID, int loadflag);
     QQuickItem *createRootNode(int x, int y);
     void placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock, QPoint &childDock,
                           bool buildsChildren, const QString &panelUID, int loadflag);
@@ -924,10 +985,17 @@ private:
     void reloadDurationBarCounters();
     void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
     void loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node);
-    // Not built yet: the dashboard and matrix panels are laid out by their
-    // builders.
-    void adjustDashboardPanelSize(int maxNodeHeight);
-    void adjustMatrixPanelSize(int width, int height);
+
+    // aiactionmapwidget_dashboard.cpp, _charts.cpp
+    // The model of a list panel or quadrant, owned by its frame.
+    ActionModel *createPanelModel(QQuickItem *frame, const QString &listUID, int loadflag, int limitRows);
+    void addCompletionChart(QQuickItem *frame, const QString &paneluid);
+    // Builds the rows of model into content; the height reached.
+    int buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID, int loadflag);
+    void prepareForPanels(KD_MapStyles style);
+    void placePanels(const QVector<QRect> &places, double nodeWidth);
+    // Panel items and the map width before the panels are made.
+    void beginPanelBuild();
 
     // aiactionmapwidget_geometry.cpp
     void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
@@ -1144,7 +1212,6 @@ private:
     QString _kanbanLastSelectionSwimLaneUID;
     QPersistentModelIndex _kanbanLastSelectionIndex;
     QStringList _kanbanSwimLaneUIDs;
-    QPointer<QQuickItem> m_currentPanel;
 
     // Held note edits. The task note is held by uid and the model that
     // showed it: a rebuilt model or a panel's row cannot send it elsewhere.
@@ -1192,4 +1259,13 @@ private:
 
     // The task inspector.
     QString _commentInspectorItemUID;
+
+    // Dashboard and matrix. The bar offsets of the panel options picker
+    // stay 0 until the top and scope bars report them.
+    QStringList _dashboardTiles;
+    QString _dashboardOptionsPanelUID;
+    int _dashboardPanelHeaderHeight = 0;
+    int _topBarBottom = 0;
+    int _scopeBarBottom = 0;
+    int _topBarCollapsibleOffset = 0;
 };

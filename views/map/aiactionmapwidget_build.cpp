@@ -80,7 +80,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             }
             beginBuildLookups();
             prefetchNodeLookups();
-            parseTree(QModelIndex(), root, 0, dock, QString(), 0);
+            parseTree(_model, QModelIndex(), root, 0, dock, QString(), 0);
             endBuildLookups();
             if (_mapStyle == KD_MapStyle_WBS) {
                 // The root ends centred over the map, and so do the lines
@@ -232,11 +232,11 @@ bool AIActionMapWidget::childrenAreBuilt(const QModelIndex &index, const QString
     return index.model()->hasChildren(index) && !_collapsedItems.contains(uid + QLatin1Char(';') + projectUID);
 }
 
-void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level, QPoint dock,
-                                  const QString &panelUID, int loadflag)
+void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QModelIndex &parentIndex,
+                                  QQuickItem *parentNode, int level, QPoint dock, const QString &panelUID, int loadflag)
 {
     ++level;
-    const QAbstractItemModel *model = parentIndex.isValid() ? parentIndex.model() : _model.data();
+    const QAbstractItemModel *model = parentIndex.isValid() ? parentIndex.model() : rootModel;
     if (!model)
         return;
     for (int row = 0; row < model->rowCount(parentIndex); ++row) {
@@ -281,7 +281,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
         setOnItem(node, "itemHasChildren", true);
         setOnItem(node, "itemIsCollapsed", !buildsChildren);
         if (buildsChildren)
-            parseTree(index, node, level, childDock, panelUID, loadflag);
+            parseTree(rootModel, index, node, level, childDock, panelUID, loadflag);
     }
 }
 

@@ -189,13 +189,6 @@ void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)
     Q_UNUSED(pinchCenterY)
 }
 
-void AIActionMapWidget::closeAllPickers(QQuickItem *except, bool withContextMenu)
-{
-    Q_UNUSED(except)
-    Q_UNUSED(withContextMenu)
-    saveCachedUpdate();
-}
-
 int AIActionMapWidget::leftMapInset() const
 {
     const QQuickItem *background = itemWithName(QStringLiteral("mapBackground"));
@@ -206,15 +199,4 @@ int AIActionMapWidget::topMapInset() const
 {
     const QQuickItem *ribbon = itemWithName(QStringLiteral("mapExtRibbonBar"));
     return ribbon && ribbon->isVisible() ? int(ribbon->height()) : 0;
-}
-
-void AIActionMapWidget::adjustDashboardPanelSize(int maxNodeHeight)
-{
-    Q_UNUSED(maxNodeHeight)
-}
-
-void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
-{
-    Q_UNUSED(width)
-    Q_UNUSED(height)
 }

@@ -184,24 +184,11 @@ void AIActionMapWidget::_dbConnectionDidChange()
     }
 }
 
-// --- the builders not built yet: they only prepare the scroll view ---
-
-void AIActionMapWidget::reloadDashboard()
-{
-    setupFlickableForDashboard();
-    resetSceneView();
-}
+// --- the builder not built yet: it only prepares the scroll view ---
 
 void AIActionMapWidget::reloadKanbanBoard(bool restore)
 {
     Q_UNUSED(restore)
     setupFlickableForKanbanBoard();
-    resetSceneView();
-}
-
-void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
-{
-    Q_UNUSED(restore)
-    setupFlickableForMatrix();
     resetSceneView();
 }

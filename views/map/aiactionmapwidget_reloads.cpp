@@ -208,7 +208,3 @@ void AIActionMapWidget::reloadFocus(const QString &uid)
     if (uid.isEmpty() && _focusModel)
         _focusModel->reloadSharedProjects();
 }
-
-void AIActionMapWidget::refeshCurrentItemOnDashboards()
-{
-}

@@ -42,45 +42,54 @@ bool AIActionMapWidget::usesPanelSelection() const
 
 // --- panels ---
 
-void AIActionMapWidget::selectPanel(const QString &uid, int loadflag)
+// The frames show their own selection: exactly the frame of that uid and
+// load flag is selected, every other one not; a wrong load flag clears all.
+void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
 {
-    m_currentPanel = nullptr;
-    if (uid.isEmpty())
-        return;
     for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
-        if (frame && frame->property("uid").toString() == uid && frame->property("loadflag").toInt() == loadflag) {
-            m_currentPanel = frame;
-            return;
-        }
+        if (!frame)
+            continue;
+        const bool match = readOnItem(frame, "uid").toString() == paneluid
+            && readOnItem(frame, "loadflag").toInt() == loadflag;
+        setOnItem(frame, "isSelected", match);
     }
 }
 
 QQuickItem *AIActionMapWidget::currentPanel() const
 {
-    return m_currentPanel;
+    for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
+        if (frame && readOnItem(frame, "isSelected").toBool())
+            return frame;
+    }
+    return nullptr;
 }
 
+// Only the panel styles have a current panel, whatever an old frame says.
 QString AIActionMapWidget::currentPanelUID() const
 {
-    return m_currentPanel ? m_currentPanel->property("uid").toString() : QString();
+    QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
+    return panel ? readOnItem(panel, "uid").toString() : QString();
 }
 
 int AIActionMapWidget::currentPanelLoadFlag() const
 {
-    return m_currentPanel ? m_currentPanel->property("loadflag").toInt() : 0;
+    QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
+    return panel ? readOnItem(panel, "loadflag").toInt() : 0;
 }
 
 ActionModel *AIActionMapWidget::modelForCurrentPanel() const
 {
-    if (usesPanelSelection() && m_currentPanel)
-        return qobject_cast<ActionModel *>(m_currentPanel->property("model").value<QObject *>());
+    QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
+    if (panel)
+        return qobject_cast<ActionModel *>(readOnItem(panel, "model").value<QObject *>());
     return _model;
 }
 
 QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
 {
-    if (usesPanelSelection() && m_currentPanel)
-        return qobject_cast<QItemSelectionModel *>(m_currentPanel->property("selectionModel").value<QObject *>());
+    QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
+    if (panel)
+        return qobject_cast<QItemSelectionModel *>(readOnItem(panel, "selectionModel").value<QObject *>());
     return _selectionModel;
 }
 
@@ -159,7 +168,7 @@ void AIActionMapWidget::selectIndex(const QModelIndex &index)
     selectionWillChange();
     QItemSelectionModel *selection = nullptr;
     if (usesPanelSelection())
-        selection = m_currentPanel ? selectionModelForCurrentPanel() : nullptr;
+        selection = currentPanel() ? selectionModelForCurrentPanel() : nullptr;
     else
         selection = _selectionModel;
     if (!selection) {

@@ -1,6 +1,7 @@
 import QtQuick 2.10
 
-// Stub of a dashboard panel.
+// Stub of a dashboard panel: its values, its selection and the point of
+// its menu button.
 Item {
     property string uid: ""
     property string label: ""
@@ -10,7 +11,7 @@ Item {
     property var selectionModel
     property bool isSelected: false
     property real pixelScaleFactor: 1
-    property real sandwichButtonPointToX: 0
-    property real sandwichButtonPointToY: 0
+    property real sandwichButtonPointToX: 280
+    property real sandwichButtonPointToY: 8
     Item { objectName: "dashboardContent_" }
 }

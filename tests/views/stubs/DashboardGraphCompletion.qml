@@ -1,11 +1,13 @@
 import QtQuick 2.10
 
-// Stub of the completion chart.
+// Stub of the completion chart: every value it receives and every function
+// called on it, in order, as "name=value" and "name()".
 Item {
+    id: chart
     property real pixelScaleFactor: 1
-    property var openTasks: []
-    property var completedTasks: []
-    property var deletedTasks: []
+    property int openTasks: 0
+    property int completedTasks: 0
+    property int deletedTasks: 0
     property int targetTimespanOpenTasks: 0
     property int targetTimespanCompletedTasks: 0
     property int targetTimespanDeletedTasks: 0
@@ -14,6 +16,27 @@ Item {
     property var xLabel: []
     property var xDueTasks: []
     property var xCompletedTasks: []
-    function reanchor() {}
-    function reloadBarChart() {}
+
+    // What the chart's context gives it.
+    readonly property var receivedHandler: QtHandler
+    readonly property var receivedGlobals: kdGlobalsHandler
+    readonly property real receivedScale: qtPixelScaleFactor
+
+    property var received: []
+    function note(entry) { received = received.concat([entry]) }
+
+    onPixelScaleFactorChanged: note("pixelScaleFactor=" + pixelScaleFactor)
+    onOpenTasksChanged: note("openTasks=" + openTasks)
+    onCompletedTasksChanged: note("completedTasks=" + completedTasks)
+    onDeletedTasksChanged: note("deletedTasks=" + deletedTasks)
+    onTargetTimespanOpenTasksChanged: note("targetTimespanOpenTasks=" + targetTimespanOpenTasks)
+    onTargetTimespanCompletedTasksChanged: note("targetTimespanCompletedTasks=" + targetTimespanCompletedTasks)
+    onTargetTimespanDeletedTasksChanged: note("targetTimespanDeletedTasks=" + targetTimespanDeletedTasks)
+    onLabelChanged: note("label=" + label)
+    onXValueCountChanged: note("xValueCount=" + xValueCount)
+    onXLabelChanged: note("xLabel=" + xLabel.join("|"))
+    onXDueTasksChanged: note("xDueTasks=" + xDueTasks.join("|"))
+    onXCompletedTasksChanged: note("xCompletedTasks=" + xCompletedTasks.join("|"))
+    function reanchor() { note("reanchor()") }
+    function reloadBarChart() { note("reloadBarChart()") }
 }

@@ -49,6 +49,7 @@ Window {
         function setDashboardSettingsOverlayEnabled(enabled) { note("setDashboardSettingsOverlayEnabled", [enabled]) }
         function setTitleOptionsMenuEnabled(enabled) { note("setTitleOptionsMenuEnabled", [enabled]) }
         function hideAllPicker() { note("hideAllPicker") }
+        function showDashboardPickerForPanelUIDAt(uid, x, y) { note("showDashboardPickerForPanelUIDAt", [uid, x, y]) }
         function endEditMode() { note("endEditMode") }
         function endMenuGridEdit(success) { note("endMenuGridEdit", [success]) }
 
@@ -206,6 +207,29 @@ Window {
             property int contextBackgroundColor: -1
             property int contextStatus: -1
             property bool contextHasNote: false
+        }
+
+        Item {
+            objectName: "mapExtDashboardInspectorDetails"
+            property int displayPreviewItems: -1
+            property bool displayInbox: false
+            property bool displayOverdue: false
+            property bool displayToday: false
+            property bool displayThisWeek: false
+            property bool displayFlagged: false
+            property bool displayImportant: false
+            property bool displayUrgent: false
+            property bool displayUrgentAndImportant: false
+            property bool displaySomeday: false
+            property bool displayEverything: false
+            property bool displayPriority: false
+            property bool displayStatsCompletionDaily: false
+            property bool displayStatsCompletionWeekly: false
+            property bool displayStatsCompletionLastYear: false
+            property bool displayStatsCompletionCurrentYear: false
+            property bool displayStatsCompletionCurrentQuarter: false
+            property bool displayStatsCompletionCurrentMonth: false
+            property bool displayStatsCompletionCurrentWeek: false
         }
 
         Item {

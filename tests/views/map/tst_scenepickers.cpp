@@ -1,0 +1,252 @@
+// The picker lists and their answers as the picker documents use them, and
+// closing every picker.
+
+#include "platform/scripteddialogservice.h"
+#include "tests/views/map/scenetestfixture.h"
+#include "views/kdqmlhelper.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kProject = QStringLiteral("P1");
+const int kControl = int(Qt::ControlModifier);
+
+#define VERIFY_NO_QML_WARNING(t) QVERIFY2((t).guard.isClean(), qPrintable((t).guard.warnings().join('\n')))
+
+// "label/action" per entry; every entry must come without a parent.
+QStringList rowsOf(const QList<QObject *> &entries)
+{
+    QStringList rows;
+    for (QObject *entry : entries) {
+        if (entry->parent() || !entry->property("option").toString().isEmpty())
+            rows << QStringLiteral("<owned or with option>");
+        rows << entry->property("label").toString() + QLatin1Char('/') + entry->property("action").toString();
+    }
+    qDeleteAll(entries);
+    return rows;
+}
+
+ActionModel *showList(SceneTest &t)
+{
+    t.tasks.addProject(kProject, QStringLiteral("Garden"));
+    for (const char *uid : {"a", "b", "c"})
+        t.tasks.addTask(QString::fromLatin1(uid), kProject);
+    t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+    t.controller().setReadOnly(false);
+    return t.show(kProject, 0, listOf(kProject));
+}
+
+QString noteOf(TaskFixture &tasks, const QString &uid)
+{
+    return tasks.taskField(uid, QStringLiteral("comment")).toString();
+}
+}
+
+class TestScenePickers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetSceneSettings(); }
+    void cleanup()
+    {
+        KDQMLHelper::setApplicationRootObject(nullptr);
+        DialogService::setInstance(nullptr);
+    }
+
+    void showOptionsDependOnTheKindOfObject_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("the Inbox") << "P" << "GLOBAL INBOX" << QStringList{"Share Inbox/SHARE_INBOX"};
+        QTest::newRow("a project") << "P" << "P1"
+                                   << QStringList{"Edit/EDIT_PROJECT", "/-", "Share Project/SHARE_PROJECT", "/-",
+                                                  "Delete Project/REMOVE_PROJECT"};
+        QTest::newRow("a context") << "C" << "C1"
+                                   << QStringList{"Edit/EDIT_CONTEXT", "/-", "Delete Context/REMOVE_CONTEXT"};
+        QTest::newRow("a dashboard") << "D" << kDashboard << QStringList{"Edit/EDIT_DASHBOARD"};
+        QTest::newRow("a focus area") << "F" << "F1" << QStringList{};
+    }
+
+    void showOptionsDependOnTheKindOfObject()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, uid);
+        SceneTest t;
+        QTEST(rowsOf(t.controller().actionBarShowOptionsForSelection(type, uid)), "rows");
+    }
+
+    void showOptionAnswersReachTheirCommands()
+    {
+        SceneTest t;
+        auto *dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+        t.tasks.addProject(kProject, QStringLiteral("Garden"));
+        t.tasks.addContext(QStringLiteral("C1"), QStringLiteral("Home"));
+        AIActionMapWidget &c = t.controller();
+        c.clearRequests();
+        for (const char *action : {"EDIT_PROJECT", "EDIT_CONTEXT", "EDIT_DASHBOARD", "SHARE_INBOX", "SHARE_PROJECT",
+                                   "UNKNOWN", ""})
+            c.actionBarShowOptionsForSelectionChanged(QLatin1String(action), kProject);
+        QCOMPARE(c.requests(), (QStringList{"showLibraryInspector", "showLibraryInspector", "showLibraryInspector",
+                                            "cloudShareOrLogin", "cloudShareOrLogin"}));
+
+        // Deleting asks first; the user cancels both.
+        QSignalSpy invalidated(&c, &AIActionMapWidget::projectInvalidated);
+        c.actionBarShowOptionsForSelectionChanged("REMOVE_PROJECT", kProject);
+        QVERIFY(invalidated.wait(500));
+        QCOMPARE(invalidated.first().first().toString(), kProject);
+        c.actionBarShowOptionsForSelectionChanged("REMOVE_CONTEXT", "C1");
+        QTRY_COMPARE(dialogs->shownMessages.size(), 2);
+        QCOMPARE(t.tasks.count("select count(*) from aiprojects where uid='P1' and deleted_flag=0"), 1);
+        DialogService::setInstance(nullptr);
+    }
+
+    void viewStyleAnswersSwitchTheStyleAndGoToTheTopCorner()
+    {
+        SceneTest t;
+        showList(t);
+        AIActionMapWidget &c = t.controller();
+        QCOMPARE(rowsOf(c.actionBarViewStylesForSelection()),
+                 (QStringList{"List/VIEW_LIST", "Diagram/VIEW_DIAGRAM", "WBS/VIEW_WBS", "Kanban/VIEW_KANBAN"}));
+
+        t.stage.clearCalls();
+        c.actionBarViewStylesForSelectionChanged("VIEW_DIAGRAM", "ignored");
+        QCOMPARE(c.mapStyle(), AIActionMapWidget::KD_MapStyle_MindMap);
+        QVERIFY(t.stage.calls().contains("mapScrollView.mapGoToTopCorner()"));
+        c.actionBarViewStylesForSelectionChanged("VIEW_EISENHOWER", QString());
+        QCOMPARE(c.mapStyle(), AIActionMapWidget::KD_MapStyle_Eisenhower);
+        c.actionBarViewStylesForSelectionChanged("VIEW_LIST", QString());
+        QCOMPARE(c.mapStyle(), AIActionMapWidget::KD_MapStyle_Tree);
+
+        t.stage.clearCalls();
+        c.actionBarViewStylesForSelectionChanged("VIEW_NOTHING", QString());
+        QCOMPARE(c.mapStyle(), AIActionMapWidget::KD_MapStyle_Tree);
+        QCOMPARE(t.stage.calls(), QStringList{"mapScrollView.mapGoToTopCorner()"});
+        QTest::qWait(80);
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    void groupingAnswersApplyTheGrouping()
+    {
+        SceneTest t;
+        showList(t);
+        AIActionMapWidget &c = t.controller();
+        QCOMPARE(rowsOf(c.actionBarGroupingStylesForSelection()),
+                 (QStringList{"Ungrouped/GROUPING_UNGROUPED", "By Project/GROUPING_BY_PROJECT"}));
+        t.stage.clearCalls();
+        c.actionBarGroupingStylesForSelectionChanged("GROUPING_BY_PROJECT", QString());
+        QCOMPARE(c.groupingStyle(), AIActionMapWidget::KD_GroupingStyle_ByProject);
+        QVERIFY(t.stage.calls().contains("mapScrollView.mapGoToTopCorner()"));
+        c.actionBarGroupingStylesForSelectionChanged("GROUPING_UNGROUPED", QString());
+        QCOMPARE(c.groupingStyle(), AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+    }
+
+    void aColumnStyleSetsItsScaleAndRebuildsTheDashboardOnce()
+    {
+        SceneTest t;
+        t.controller().setReadOnly(false);
+        t.show(kDashboard, 2, listOf(kDashboard, ActionModel::LoadForDashboardPanel));
+        AIActionMapWidget &c = t.controller();
+        QCOMPARE(rowsOf(c.actionBarColumnStylesForSelection()),
+                 (QStringList{"1 Column, 100%/COL1_100", "2 Columns, 50%/COL2_50", "2 Columns, 80%/COL2_80",
+                              "2 Columns, 100%/COL2_100", "3 Columns, 50%/COL3_50", "3 Columns, 80%/COL3_80",
+                              "3 Columns, 100%/COL3_100"}));
+        t.stage.clearCalls();
+
+        c.actionBarColumnStylesForSelectionChanged("COL2_80", QString());
+        QTest::qWait(80);
+
+        QCOMPARE(c.dashboardColumnStyle(), 3);
+        QCOMPARE(c.scaleFactor(), 0.8);
+        QCOMPARE(callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickableForDashboard").size(), 1);
+        QVERIFY(t.stage.calls().contains("mapScrollView.mapGoToTopCorner()"));
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    void sortAnswersAskForTheirOrder()
+    {
+        SceneTest t;
+        AIActionMapWidget &c = t.controller();
+        QCOMPARE(rowsOf(c.actionBarViewFilterForSelection()),
+                 (QStringList{"Important/SORT_FLAGGED", "Priority/SORT_PRIORITIZED", "Most Recent/SORT_MOSTRECENT",
+                              "Due Next/SORT_DUENEXT", "Alphabet/SORT_ALPHABETICALLY", "Manual/SORT_MANUALLY"}));
+        QSignalSpy sort(&c, &AIActionMapWidget::taskSortOrderChanged);
+        c.actionBarViewFilterForSelectionChanged("SORT_DUENEXT", QString());
+        c.actionBarViewFilterForSelectionChanged("SORT_MANUALLY", QString());
+        c.actionBarViewFilterForSelectionChanged("SORT_SIDEWAYS", QString());
+        QCOMPARE(sort.count(), 2);
+        QCOMPARE(sort.at(0).first().toInt(), 3);
+        QCOMPARE(sort.at(1).first().toInt(), 5);
+    }
+
+    void zoomAnswersSetTheScaleWithoutMovingTheView()
+    {
+        SceneTest t;
+        showList(t);
+        AIActionMapWidget &c = t.controller();
+        QCOMPARE(rowsOf(c.actionBarViewScalesForSelection()),
+                 (QStringList{"50%/SCALE_0.50", "70%/SCALE_0.70", "80%/SCALE_0.80", "100%/SCALE_1.00",
+                              "125%/SCALE_1.25", "150%/SCALE_1.50", "200%/SCALE_2.00"}));
+        t.stage.clearCalls();
+        c.actionBarViewScalesForSelectionChanged("SCALE_0.90");
+        QCOMPARE(c.scaleFactor(), 0.9);
+        c.actionBarViewScalesForSelectionChanged("SCALE_1.25");
+        QCOMPARE(c.scaleFactor(), 1.25);
+        c.actionBarViewScalesForSelectionChanged("SCALE_3.00");
+        QCOMPARE(c.scaleFactor(), 1.25);
+        QVERIFY(!t.stage.calls().contains("mapScrollView.mapGoToTopCorner()"));
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    // --- closing ---
+
+    void closingAllPickersEndsAnEditOnlyWithAnException()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        KDQMLHelper::setApplicationRootObject(t.stage.window.get());
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(!c.isAnyPickerVisible());
+        QVERIFY(!c.isAnyPickerVisible(t.stage.window.get()));
+        c.changeSelectionByIndex(QString(), model->indexForUID("a"), 0);
+        t.stage.clearCalls();
+
+        c.closeAllPickers();
+        QCOMPARE(t.stage.calls(), QStringList{"mapLayoutItem.hideAllPicker()"});
+
+        c.cachedCommentChangedByIndex(model->indexForUID("a"), "<p>typed</p>");
+        t.stage.clearCalls();
+        QObject except;
+        c.closeAllPickers(&except);
+        QCOMPARE(t.stage.calls(),
+                 (QStringList{"mapLayoutItem.endMenuGridEdit(true)", "mapLayoutItem.hideAllPicker()"}));
+        QCOMPARE(noteOf(t.tasks, "a"), QStringLiteral("<p>typed</p>"));
+        QVERIFY(!c.taskNoteIsHeld());
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    // --- the selection's uids ---
+
+    void theSelectionsUidsInTheSelectionModelsOrder()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(c.getUIDListForSelection().isEmpty());
+        c.changeSelectionByIndex(QString(), model->indexForUID("c"), 0);
+        c.changeSelectionByIndex(QString(), model->indexForUID("a"), kControl);
+        QStringList expected;
+        for (const QModelIndex &row : c.selectionModel()->selectedRows())
+            expected << row.sibling(row.row(), ActionModel::UIDColumn).data().toString();
+        QCOMPARE(c.getUIDListForSelection(), expected);
+        QCOMPARE(QSet<QString>(expected.begin(), expected.end()), (QSet<QString>{"a", "c"}));
+    }
+};
+
+QTEST_MAIN(TestScenePickers)
+#include "tst_scenepickers.moc"

@@ -1,0 +1,61 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/library/projectlistmodel.h"
+#include "views/map/completionchartspan.h"
+#include "views/viewclock.h"
+
+#include <QDateTime>
+#include <QQuickItem>
+
+// The completion chart of a statistics tile: due and completed tasks per
+// bucket of its span, counted over the whole library, and the totals.
+
+void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &paneluid)
+{
+    auto *content = frame->findChild<QQuickItem *>(QStringLiteral("dashboardContent_"));
+    if (!content)
+        return;
+    const QVariantMap contextProperties = {
+        {QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler)},
+        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+        {QStringLiteral("qtPixelScaleFactor"), m_pixelScaleFactor},
+    };
+    QObject *object = createInContext(componentFor(_dashboardGraphQML), contextProperties);
+    auto *chart = qobject_cast<QQuickItem *>(object);
+    if (!chart) {
+        delete object;
+        return;
+    }
+    placeInContainer(chart, content);
+    setOnItem(chart, "pixelScaleFactor", m_pixelScaleFactor);
+    invokeOnItem(chart, "reanchor");
+
+    const ProjectListModel *counts = _projectModel;
+    if (counts) {
+        setOnItem(chart, "openTasks", counts->countOpenTasks(QDateTime(), QDateTime()));
+        setOnItem(chart, "completedTasks", counts->countCompletedTasks(QDateTime(), QDateTime(), false));
+        setOnItem(chart, "deletedTasks", counts->countDeletedTasks());
+    }
+    const CompletionChartSpan span = CompletionChartSpan::forTile(paneluid, ViewClock::currentDateTime());
+    QVariantList due;
+    QVariantList completed;
+    for (const CompletionChartSpan::Bucket &bucket : span.buckets) {
+        due << double(counts ? counts->countDueTasks(bucket.from, bucket.to, false, true) : 0);
+        completed << double(counts ? counts->countCompletedTasks(bucket.from, bucket.to, true) : 0);
+    }
+    if (counts) {
+        setOnItem(chart, "targetTimespanOpenTasks",
+                  counts->countDueTasks(span.targetFrom, span.targetTill, false, true));
+        setOnItem(chart, "targetTimespanCompletedTasks",
+                  counts->countCompletedTasks(span.targetFrom, span.targetTill, true));
+    }
+    setOnItem(chart, "targetTimespanDeletedTasks", 0);
+    setOnItem(frame, "label", span.label);
+    setOnItem(frame, "shortLabel", span.shortLabel);
+    setOnItem(chart, "label", span.label);
+    setOnItem(chart, "xValueCount", span.valueCount());
+    setOnItem(chart, "xLabel", span.bucketLabels());
+    setOnItem(chart, "xDueTasks", due);
+    setOnItem(chart, "xCompletedTasks", completed);
+    invokeOnItem(chart, "reloadBarChart");
+}

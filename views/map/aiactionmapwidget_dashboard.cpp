@@ -1,0 +1,184 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "views/map/completionchartspan.h"
+#include "views/map/dashboardgrid.h"
+#include "views/map/mapmeasures.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QSettings>
+
+// The dashboard: one panel per tile, each with a task model and selection
+// model of its own that its frame owns, laid out in a grid of columns.
+// The panel styles' shared set-up is here too.
+
+namespace {
+// Rows of a list panel: its model's row limit and the frame's maxEntries.
+int previewRows()
+{
+    return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"))
+        .value(QStringLiteral("dashboardPreviewItems"), 6)
+        .toInt();
+}
+}
+
+// What the dashboard and the matrix do before their panels are made.
+void AIActionMapWidget::prepareForPanels(KD_MapStyles style)
+{
+    if (_selectionModel)
+        _selectionModel->clear();
+    _mapStyle = style;
+    setDocumentLocations();
+    if (style == KD_MapStyle_Dashboard)
+        setupFlickableForDashboard();
+    else
+        setupFlickableForMatrix();
+    resetSceneView();
+    initScopeBar(_model ? _model->searchString() : QString());
+    initTopBar();
+    invokeOnItem(QStringLiteral("mapFilterBar"), "hideFilterBar");
+}
+
+void AIActionMapWidget::beginPanelBuild()
+{
+    _reloadIsRunning = true;
+    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    _maxX = scrollView ? int(scrollView->width()) : MapMeasures::wholePart(320 * m_pixelScaleFactor);
+    _maxY = 0;
+    _dashboardPanelHeaderHeight = MapMeasures::wholePart(48 * m_pixelScaleFactor);
+    _panelMaxNodeHeight = 0;
+}
+
+void AIActionMapWidget::reloadDashboard()
+{
+    if (_currentProjectUID != SpecialLists::InternalProjectDashboard)
+        return;
+    prepareForPanels(KD_MapStyle_Dashboard);
+    beginPanelBuild();
+    loadDashboardTilesFromSettings();
+    for (const QString &tile : qAsConst(_dashboardTiles))
+        addDashboardPanel(tile, _maxY);
+    _reloadIsRunning = false;
+    if (_sceneRoot) {
+        _sceneRoot->update();
+        _sceneRoot->polish();
+    }
+    adjustDashboardPanelSize(_panelMaxNodeHeight);
+    setMapSizeByMax(_maxX, _maxY, false, false);
+}
+
+// The panel's rows as the list itself selects them, completed ones last,
+// at most limitRows (-1: all); the model and its selection model go with
+// the frame.
+ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QString &listUID, int loadflag,
+                                                 int limitRows)
+{
+    auto *model = new ActionModel(KDDBHelper::masterDatabase(), listUID, loadflag, QString(), QDateTime(),
+                                  QDateTime(), 7, 1, 0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true,
+                                  QString(), limitRows, QMap<QString, int>(), 0);
+    model->setParent(frame);
+    const QString name = model->getProjectNameForProjectUID(listUID, true);
+    setOnItem(frame, "label", name);
+    setOnItem(frame, "shortLabel", name);
+    setOnItem(frame, "model", QVariant::fromValue<QObject *>(model));
+    setOnItem(frame, "selectionModel", QVariant::fromValue<QObject *>(new QItemSelectionModel(model, model)));
+    return model;
+}
+
+int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID,
+                                       int loadflag)
+{
+    _nextNodeY = 1;
+    parseTree(model, QModelIndex(), content, 0, QPoint(), panelUID, loadflag);
+    return _nextNodeY;
+}
+
+QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
+{
+    QObject *object = createInContext(componentFor(_dashboardFrameQML), {});
+    auto *frame = qobject_cast<QQuickItem *>(object);
+    if (!frame) {
+        delete object;
+        return nullptr;
+    }
+    const double p = m_pixelScaleFactor;
+    _dashboardframemap.append(frame);
+    placeInContainer(frame, itemWithName(QStringLiteral("mapContainer")));
+    setOnItem(frame, "pixelScaleFactor", p);
+    frame->setX(12 * p);
+    frame->setY(12 * p + top);
+    frame->setWidth(_dashboardPanelSize - 24 * p);
+    frame->setHeight(321 * p);
+    setOnItem(frame, "uid", paneluid);
+    if (CompletionChartSpan::isChartTile(paneluid)) {
+        addCompletionChart(frame, paneluid);
+        return frame;
+    }
+    const int rows = previewRows();
+    ActionModel *model = createPanelModel(frame, paneluid, ActionModel::LoadForDashboardPanel, rows);
+    setOnItem(frame, "maxEntries", rows);
+    if (auto *content = frame->findChild<QQuickItem *>(QStringLiteral("dashboardContent_")))
+        buildPanelNodes(model, content, paneluid, 0);
+    return frame;
+}
+
+void AIActionMapWidget::adjustDashboardPanelSize(int lineHeight)
+{
+    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return;
+    const DashboardGrid grid = DashboardGrid::compute(readOnItem(scrollView, "viewportWidth").toInt(),
+                                                      _dashboardColumnStyle, m_pixelScaleFactor, lineHeight,
+                                                      previewRows(), _dashboardPanelHeaderHeight,
+                                                      _dashboardframemap.size());
+    _dashboardPanelSize = grid.columnWidth;
+    QVector<QRect> places;
+    for (const QPoint &corner : grid.positions)
+        places << QRect(corner, QSize(grid.panelWidth, grid.panelHeight));
+    placePanels(places, grid.panelWidth - 4 * m_pixelScaleFactor);
+    _maxY = grid.mapHeight;
+}
+
+// The panels in order take the places in order; every node gets the width
+// of a panel's rows.
+void AIActionMapWidget::placePanels(const QVector<QRect> &places, double nodeWidth)
+{
+    for (int i = 0; i < _dashboardframemap.size() && i < places.size(); ++i) {
+        QQuickItem *frame = _dashboardframemap.at(i);
+        if (!frame)
+            continue;
+        const QRect &place = places.at(i);
+        frame->setY(place.y());
+        frame->setHeight(place.height());
+        frame->setWidth(place.width());
+        frame->setX(place.x());
+    }
+    for (QQuickItem *node : qAsConst(_nodemap)) {
+        if (node)
+            node->setWidth(nodeWidth);
+    }
+}
+
+void AIActionMapWidget::setDashboardPreviewItems(int items)
+{
+    setSettingValue(QStringLiteral("dashboardPreviewItems"), items);
+    reloadDashboard();
+}
+
+// The panels show what they showed when they were built.
+void AIActionMapWidget::refreshItemOnDashboards(const QString &itemUID)
+{
+    Q_UNUSED(itemUID)
+}
+
+void AIActionMapWidget::refeshCurrentItemOnDashboards()
+{
+    if (_currentProjectUID != SpecialLists::InternalProjectDashboard)
+        return;
+    const QString uid = readOnItem(itemWithName(QStringLiteral("mapExtInspector")), "itemUID").toString();
+    if (!uid.isEmpty())
+        refreshItemOnDashboards(uid);
+}

@@ -1,0 +1,74 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "views/map/quadrantlayout.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+
+// The Eisenhower matrix: four quadrants of the shown list's open tasks by
+// their important and urgent flags, each a panel with its own models.
+
+void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
+{
+    Q_UNUSED(restore)
+    prepareForPanels(KD_MapStyle_Eisenhower);
+    beginPanelBuild();
+    const QString uid = _model ? _model->currentProjectUID() : QString();
+    for (int loadflag : {ActionModel::LoadByMatrixUrgentAndImportant, ActionModel::LoadByMatrixImportant,
+                         ActionModel::LoadByMatrixUrgent, ActionModel::LoadByMatrixNeither})
+        addMatrixPanel(uid, loadflag, _maxY);
+    _reloadIsRunning = false;
+    if (_sceneRoot) {
+        _sceneRoot->update();
+        _sceneRoot->polish();
+    }
+    setMapSizeByMax(_maxX, _maxY, false, false);
+}
+
+QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadflag, int top)
+{
+    Q_UNUSED(top)
+    QObject *object = createInContext(componentFor(_matrixFrameQML), {});
+    auto *frame = qobject_cast<QQuickItem *>(object);
+    if (!frame) {
+        delete object;
+        return nullptr;
+    }
+    _dashboardframemap.append(frame);
+    placeInContainer(frame, itemWithName(QStringLiteral("mapContainer")));
+    setOnItem(frame, "pixelScaleFactor", m_pixelScaleFactor);
+    setOnItem(frame, "uid", paneluid);
+    setOnItem(frame, "loadflag", loadflag);
+    ActionModel *model = createPanelModel(frame, paneluid, loadflag, -1);
+    setOnItem(frame, "sublabel", eisenhowerQuadrantLabel(loadflag));
+    if (auto *content = frame->findChild<QQuickItem *>(QStringLiteral("matrixContent_")))
+        content->setHeight(buildPanelNodes(model, content, paneluid, loadflag));
+    return frame;
+}
+
+void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
+{
+    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return;
+    const QuadrantLayout layout = QuadrantLayout::compute(width == 0 ? int(scrollView->width()) : width,
+                                                          height == 0 ? int(scrollView->height()) : height,
+                                                          m_pixelScaleFactor);
+    placePanels(layout.quadrants, layout.quadrantWidth - 4 * m_pixelScaleFactor);
+    _maxY = layout.mapHeight;
+}
+
+QString AIActionMapWidget::eisenhowerQuadrantLabel(int loadflag)
+{
+    switch (loadflag) {
+    case ActionModel::LoadByMatrixUrgentAndImportant:
+        return tr("Urgent and Important");
+    case ActionModel::LoadByMatrixImportant:
+        return tr("Important");
+    case ActionModel::LoadByMatrixUrgent:
+        return tr("Urgent");
+    default:
+        return QString();
+    }
+}
