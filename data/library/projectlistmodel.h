@@ -6,11 +6,13 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <QVector>
 
 #include <functional>
@@ -188,6 +190,12 @@ public:
                       bool onlyCountActions) const;
     int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions) const;
     int countDeletedTasks() const;
+    // One count per span from one statement, each equal to the single count
+    // over that span alone; a chart counts dozens of spans at once.
+    using Span = QPair<QDateTime, QDateTime>;
+    QVector<int> countDueTasksPerSpan(const QVector<Span> &spans, bool includeCompleted,
+                                      bool onlyCountActions) const;
+    QVector<int> countCompletedTasksPerSpan(const QVector<Span> &spans, bool onlyCountActions) const;
     int countSharedProjects() const;
     QList<QString> itemsOverdue() const;
     static ProjectItem *createFixedNode(ProjectItem *parent, const QString &title, const QString &type,
@@ -324,6 +332,9 @@ private:
     static QString shareAccessLevel(const QString &access, const QString &marker);
     int countStatistic(const Statement &statement) const;
     Statement spanCondition(const QStringList &columns, const QDateTime &startdts, const QDateTime &enddts) const;
+    // Reads the columns of the rows statement selects and counts a row in
+    // each span that holds one of them.
+    QVector<int> countRowsPerSpan(Statement statement, const QStringList &columns, const QVector<Span> &spans) const;
     // Rewrites the count column of every row the test accepts.
     void recountRows(const std::function<bool(const ProjectItem *)> &accepts);
 

@@ -14,6 +14,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <utility>
 
 using namespace SpecialLists;
@@ -333,6 +334,75 @@ int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDate
     if (onlyCountActions)
         s.add(kActionsOnly);
     return countStatistic(s);
+}
+
+// The rows with a column in the whole range of the spans, then each span
+// by the same text comparison the single count makes in SQL (stored
+// date-times are fixed-width UTC texts). A span with an invalid end
+// holds every row, as a single count without bounds does.
+QVector<int> ProjectListModel::countRowsPerSpan(Statement statement, const QStringList &columns,
+                                                const QVector<Span> &spans) const
+{
+    QVector<int> counts(spans.size(), 0);
+    QVector<QPair<QString, QString>> bounds;
+    bool allBounded = !spans.isEmpty();
+    QDateTime first;
+    QDateTime last;
+    for (const Span &span : spans) {
+        const bool bounded = span.first.isValid() && span.second.isValid();
+        allBounded = allBounded && bounded;
+        bounds.append(bounded ? qMakePair(KDHelper::dateTimeToSQLString(span.first),
+                                          KDHelper::dateTimeToSQLString(span.second))
+                              : QPair<QString, QString>());
+        if (bounded && (!first.isValid() || span.first < first))
+            first = span.first;
+        if (bounded && (!last.isValid() || span.second > last))
+            last = span.second;
+    }
+    if (allBounded)
+        statement << spanCondition(columns, first, last);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (spans.isEmpty() || !SqlDialect::execBound(query, statement.sql, statement.values))
+        return counts;
+    QStringList values;
+    while (query.next()) {
+        values.clear();
+        for (int i = 0; i < columns.size(); ++i)
+            values << query.value(i).toString();
+        for (int span = 0; span < bounds.size(); ++span) {
+            const QPair<QString, QString> &bound = bounds.at(span);
+            const auto inSpan = [&bound](const QString &v) {
+                return !v.isEmpty() && v >= bound.first && v <= bound.second;
+            };
+            const bool holds = bound.first.isEmpty() || std::any_of(values.cbegin(), values.cend(), inSpan);
+            if (holds)
+                ++counts[span];
+        }
+    }
+    return counts;
+}
+
+QVector<int> ProjectListModel::countDueTasksPerSpan(const QVector<Span> &spans, bool includeCompleted,
+                                                    bool onlyCountActions) const
+{
+    Statement s;
+    s.add(QStringLiteral("select review_dt, end_dt from aiitems where") + kLive);
+    if (!includeCompleted)
+        s.add(kOpen);
+    if (onlyCountActions)
+        s.add(kActionsOnly);
+    return countRowsPerSpan(s, {QStringLiteral("review_dt"), QStringLiteral("end_dt")}, spans);
+}
+
+QVector<int> ProjectListModel::countCompletedTasksPerSpan(const QVector<Span> &spans, bool onlyCountActions) const
+{
+    Statement s;
+    s.add(QStringLiteral("select completed_dt from aiitems where") + kLive
+          + QStringLiteral(" and completed_dt is not null"));
+    if (onlyCountActions)
+        s.add(kActionsOnly);
+    return countRowsPerSpan(s, {QStringLiteral("completed_dt")}, spans);
 }
 
 int ProjectListModel::countDeletedTasks() const

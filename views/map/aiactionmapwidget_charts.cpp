@@ -37,11 +37,17 @@ void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &pan
         setOnItem(chart, "deletedTasks", counts->countDeletedTasks());
     }
     const CompletionChartSpan span = CompletionChartSpan::forTile(paneluid, ViewClock::currentDateTime());
+    // One statement per series: a quarter has 92 buckets.
+    QVector<ProjectListModel::Span> buckets;
+    for (const CompletionChartSpan::Bucket &bucket : span.buckets)
+        buckets.append({bucket.from, bucket.to});
+    const QVector<int> dueCounts = counts ? counts->countDueTasksPerSpan(buckets, false, true) : QVector<int>();
+    const QVector<int> completedCounts = counts ? counts->countCompletedTasksPerSpan(buckets, true) : QVector<int>();
     QVariantList due;
     QVariantList completed;
-    for (const CompletionChartSpan::Bucket &bucket : span.buckets) {
-        due << double(counts ? counts->countDueTasks(bucket.from, bucket.to, false, true) : 0);
-        completed << double(counts ? counts->countCompletedTasks(bucket.from, bucket.to, true) : 0);
+    for (int i = 0; i < buckets.size(); ++i) {
+        due << double(dueCounts.value(i));
+        completed << double(completedCounts.value(i));
     }
     if (counts) {
         setOnItem(chart, "targetTimespanOpenTasks",

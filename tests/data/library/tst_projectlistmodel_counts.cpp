@@ -38,6 +38,8 @@ private slots:
 
     void dueAndCompletedStatistics_data();
     void dueAndCompletedStatistics();
+    void countsPerSpanEqualTheSingleCounts_data() { addEngineRows(); }
+    void countsPerSpanEqualTheSingleCounts();
     void openDeletedAndSharedStatistics_data() { addEngineRows(); }
     void openDeletedAndSharedStatistics();
     void overdueItems_data() { addEngineRows(); }
@@ -253,6 +255,56 @@ void TstProjectListModelCounts::dueAndCompletedStatistics()
     QCOMPARE(model->countDueTasks(start, end, includeCompleted, onlyActions), due);
     QCOMPARE(model->countCompletedTasks(start, end, onlyActions), completed);
     QCOMPARE(model->countCompletedTasks(start.addDays(1), end.addDays(1), onlyActions), 0);
+}
+
+// Tasks at the edges of days, due by either date, completed, of every type
+// and deleted, counted per day over eight days and over invalid spans.
+void TstProjectListModelCounts::countsPerSpanEqualTheSingleCounts()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    const QString review = QStringLiteral("review_dt");
+    const QString end = QStringLiteral("end_dt");
+    const QString completed = QStringLiteral("completed_dt");
+    fx.addTask(QStringLiteral("last second"), GlobalInbox, {{completed, localDay(-1, 23, 59)}});
+    fx.addTask(QStringLiteral("midnight"), GlobalInbox, {{review, localDay(0, 0)}, {completed, localDay(0, 0)}});
+    fx.addTask(QStringLiteral("two days"), GlobalInbox, {{review, localDay(-3, 9)}, {end, localDay(2, 18)}});
+    fx.addTask(QStringLiteral("one day twice"), GlobalInbox, {{review, localDay(1, 9)}, {end, localDay(1, 18)}});
+    fx.addTask(QStringLiteral("decision"), GlobalInbox, {{review, localDay(1, 9)}, {QStringLiteral("task_type"), 2}});
+    fx.addTask(QStringLiteral("done due"), GlobalInbox, {{review, localDay(-2, 9)}, {completed, localDay(-2, 10)}});
+    fx.addTask(QStringLiteral("trashed"), GlobalInbox, {{review, localDay(0, 9)}, {QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("empty"), GlobalInbox, {{completed, QString()}, {review, QString()}});
+    fx.addTask(QStringLiteral("undated"), GlobalInbox);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    // 23:59:59 taken as a day's end: the last-second task is stored at 23:59.
+    QVector<ProjectListModel::Span> days;
+    for (int day = -4; day < 4; ++day) {
+        const QDate date = QDate::currentDate().addDays(day);
+        days.append({QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))});
+    }
+    days.append({QDateTime(), QDateTime()});
+    days.append({QDateTime(QDate::currentDate().addDays(-4), QTime(0, 0)),
+                 QDateTime(QDate::currentDate().addDays(3), QTime(23, 59, 59))});
+
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectPicker);
+    for (bool onlyActions : {false, true}) {
+        for (bool includeCompleted : {false, true}) {
+            QVector<int> single;
+            for (const ProjectListModel::Span &day : days)
+                single << model->countDueTasks(day.first, day.second, includeCompleted, onlyActions);
+            QCOMPARE(model->countDueTasksPerSpan(days, includeCompleted, onlyActions), single);
+        }
+        QVector<int> single;
+        for (const ProjectListModel::Span &day : days)
+            single << model->countCompletedTasks(day.first, day.second, onlyActions);
+        QCOMPARE(model->countCompletedTasksPerSpan(days, onlyActions), single);
+    }
+    // Something was counted in the days, and a task due on two days counts
+    // on both but once over the whole span.
+    QCOMPARE(model->countDueTasksPerSpan(days, true, false).mid(0, 8),
+             (QVector<int>{0, 1, 1, 0, 1, 2, 1, 0}));
+    QCOMPARE(model->countDueTasksPerSpan(days, true, false).last(), 5);
+    QVERIFY(model->countDueTasksPerSpan({}, true, false).isEmpty());
 }
 
 void TstProjectListModelCounts::openDeletedAndSharedStatistics()

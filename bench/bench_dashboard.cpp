@@ -1,0 +1,145 @@
+// The dashboard on the heavy user's database (bench/heavydb.h, 50,000
+// tasks): a whole rebuild with the five default tiles (two completion
+// charts and three review lists of six rows), and each completion chart
+// kind alone, whose buckets are counted over the whole library (the
+// quarter chart up to 92 buckets of two counts each), and the quarter's
+// counts bucket by bucket against one statement per series. Budget: a
+// rebuild under 500 ms, as for any scene build.
+
+#include "bench/heavylists.h"
+#include "platform/localzonecache.h"
+#include "data/library/projectlistmodel.h"
+#include "tests/views/scenestage.h"
+#include "views/map/completionchartspan.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+
+const char *const kCharts[] = {
+    "INTERNAL REVIEW COMPSTATS DAILY",        "INTERNAL REVIEW COMPSTATS WEEKLY",
+    "INTERNAL REVIEW COMPSTATS CURRENT WEEK", "INTERNAL REVIEW COMPSTATS CURRENT MONTH",
+    "INTERNAL REVIEW COMPSTATS CURRENT QUARTER", "INTERNAL REVIEW COMPSTATS CURRENT YEAR",
+    "INTERNAL REVIEW COMPSTATS LAST YEAR",
+};
+
+ActionModel *dashboardList()
+{
+    static auto model = std::make_unique<ActionModel>(
+        HeavyLists::database(), kDashboard, ActionModel::LoadForDashboardPanel, QString(), QDateTime(), QDateTime(),
+        7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
+    return model.get();
+}
+
+// The dashboard shown once with these tiles; an empty list keeps the
+// default tiles.
+std::unique_ptr<SceneStage> dashboardStage(const QStringList &tiles)
+{
+    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
+    if (!tiles.isEmpty())
+        storeDashboardTiles(tiles);
+    auto stage = std::make_unique<SceneStage>();
+    if (!stage->load().isEmpty())
+        qFatal("stub documents not loaded");
+    AIActionMapWidget &controller = *stage->controller;
+    controller.setCurrentProjectUID(kDashboard, 2);
+    controller.setReadOnly(false);
+    controller.setModel(dashboardList());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return stage;
+}
+
+int chartBuckets(const AIActionMapWidget &controller)
+{
+    int buckets = 0;
+    for (const QQuickItem *panel : controller.panels()) {
+        const QQuickItem *content = panel->findChild<QQuickItem *>(QStringLiteral("dashboardContent_"));
+        if (content && !content->childItems().isEmpty())
+            buckets += content->childItems().first()->property("xValueCount").toInt();
+    }
+    return buckets;
+}
+
+void rebuild(benchmark::State &state, SceneStage &stage)
+{
+    AIActionMapWidget &controller = *stage.controller;
+    for (auto _ : state) {
+        controller.reloadDashboard();
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["panels"] = controller.panels().size();
+    state.counters["nodes"] = controller.nodes().size();
+    state.counters["buckets"] = chartBuckets(controller);
+}
+
+void BM_DashboardRebuildDefaultTiles(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = dashboardStage({});
+    rebuild(state, *stage);
+}
+
+void BM_DashboardChartAlone(benchmark::State &state)
+{
+    const QString chart = QLatin1String(kCharts[state.range(0)]);
+    std::unique_ptr<SceneStage> stage = dashboardStage({chart});
+    state.SetLabel(chart.mid(26).toStdString());
+    rebuild(state, *stage);
+}
+
+// The quarter chart's two series over its 92 buckets, counted bucket by
+// bucket (arg 0) and with one statement per series (arg 1).
+void BM_QuarterChartCounts(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = dashboardStage({QLatin1String(kCharts[4])});
+    const ProjectListModel *counts = stage->controller->projectModel();
+    const CompletionChartSpan span =
+        CompletionChartSpan::forTile(QLatin1String(kCharts[4]), QDateTime::currentDateTime());
+    QVector<ProjectListModel::Span> buckets;
+    for (const CompletionChartSpan::Bucket &bucket : span.buckets)
+        buckets.append({bucket.from, bucket.to});
+    int total = 0;
+    for (auto _ : state) {
+        total = 0;
+        if (state.range(0) == 0) {
+            for (const ProjectListModel::Span &bucket : buckets) {
+                total += counts->countDueTasks(bucket.first, bucket.second, false, true);
+                total += counts->countCompletedTasks(bucket.first, bucket.second, true);
+            }
+        } else {
+            for (int due : counts->countDueTasksPerSpan(buckets, false, true))
+                total += due;
+            for (int completed : counts->countCompletedTasksPerSpan(buckets, true))
+                total += completed;
+        }
+    }
+    state.counters["buckets"] = buckets.size();
+    state.counters["counted"] = total;
+}
+
+BENCHMARK(BM_DashboardRebuildDefaultTiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DashboardChartAlone)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QuarterChartCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+int main(int argc, char **argv)
+{
+    // The tiles go to settings of the run's own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    LocalZoneCache::install(&app);
+    HeavyLists::database();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
