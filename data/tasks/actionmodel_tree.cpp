@@ -117,6 +117,15 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
     if (showsSections(p))
         appendSections(parent, p, state);
     appendRepeatingTasks(parent, p, state);
+    // The row limit holds for the whole top level, repeat occurrences and
+    // sections included: a dashboard panel never holds more than it shows.
+    if (m_limitRows > 0 && parent == m_rootItem && p.superUID.isEmpty()) {
+        while (parent->childCount() > m_limitRows) {
+            TreeItem *last = parent->child(parent->childCount() - 1);
+            parent->removeChild(last);
+            delete last;
+        }
+    }
     if (m_showRecentlyCompleted && p.superUID.isEmpty())
         appendRecentlyCompleted(parent, p);
 }

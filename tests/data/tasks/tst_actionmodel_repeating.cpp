@@ -63,7 +63,33 @@ private slots:
     void nextStepsGroupsRepeatTemplates();
     void editsReachOccurrenceRows_data() { addEngineRows(); }
     void editsReachOccurrenceRows();
+    void aRowLimitHoldsForOccurrencesToo_data() { addEngineRows(); }
+    void aRowLimitHoldsForOccurrencesToo();
 };
+
+// A dashboard panel of Overdue capped at three rows: a daily task started
+// ten days ago misses nine days, and one plain task is overdue too.
+void TstActionModelRepeating::aRowLimitHoldsForOccurrencesToo()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addTask(kTask, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(-10, 9)}});
+    fx.addTask(QStringLiteral("late"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-2, 9)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewOverdue, ActionModel::LoadForDashboardPanel);
+    const auto unlimited = options.build(fx.db);
+    QVERIFY(unlimited->rowCount() > 3);
+
+    options.limit = 3;
+    const auto capped = options.build(fx.db);
+
+    QCOMPARE(capped->rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(capped->index(row, ActionModel::UIDColumn).data().toString(),
+                 unlimited->index(row, ActionModel::UIDColumn).data().toString());
+}
 
 void TstActionModelRepeating::occurrencesPerDay_data()
 {
