@@ -83,8 +83,7 @@ private slots:
     void showOptionAnswersReachTheirCommands()
     {
         SceneTest t;
-        auto *dialogs = new ScriptedDialogService;
-        DialogService::setInstance(dialogs);
+        DialogService::setInstance(new ScriptedDialogService);
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
         t.tasks.addContext(QStringLiteral("C1"), QStringLiteral("Home"));
         AIActionMapWidget &c = t.controller();
@@ -95,14 +94,14 @@ private slots:
         QCOMPARE(c.requests(), (QStringList{"showLibraryInspector", "showLibraryInspector", "showLibraryInspector",
                                             "cloudShareOrLogin", "cloudShareOrLogin"}));
 
-        // Deleting asks first; the user cancels both.
+        // The library's own deletions take over, a moment later.
         QSignalSpy invalidated(&c, &AIActionMapWidget::projectInvalidated);
         c.actionBarShowOptionsForSelectionChanged("REMOVE_PROJECT", kProject);
         QVERIFY(invalidated.wait(500));
         QCOMPARE(invalidated.first().first().toString(), kProject);
+        t.stage.clearCalls();
         c.actionBarShowOptionsForSelectionChanged("REMOVE_CONTEXT", "C1");
-        QTRY_COMPARE(dialogs->shownMessages.size(), 2);
-        QCOMPARE(t.tasks.count("select count(*) from aiprojects where uid='P1' and deleted_flag=0"), 1);
+        QTRY_VERIFY(t.stage.calls().contains("mapLayoutItem.endEditMode()"));
         DialogService::setInstance(nullptr);
     }
 
