@@ -546,10 +546,10 @@ void MainWindowQMLIntegrated::connectSceneToListController()
     S *scene = sceneController();
     L *list = m_actionDockWidget;
     connect(scene, &S::exportAsReportButtonPressed, list, &L::exportWithManager);
-    connect(scene, &S::exportAsImageButtonPressed, list, &L::exportCurrentListAsImage);
-    connect(scene, &S::exportAsCSVButtonPressed, list, &L::exportCurrentListAsCSV);
-    connect(scene, &S::exportAsXMLButtonPressed, list, &L::exportCurrentListAsXML);
-    connect(scene, &S::exportAsJSONButtonPressed, list, &L::exportCurrentListAsJSON);
+    connect(scene, &S::exportAsImageButtonPressed, list, qOverload<>(&L::exportCurrentListAsImage));
+    connect(scene, &S::exportAsCSVButtonPressed, list, qOverload<>(&L::exportCurrentListAsCSV));
+    connect(scene, &S::exportAsXMLButtonPressed, list, qOverload<>(&L::exportCurrentListAsXML));
+    connect(scene, &S::exportAsJSONButtonPressed, list, qOverload<>(&L::exportCurrentListAsJSON));
     connect(scene, &S::sendListByMailButtonPressed, list, &L::sendCurrentListByEmail);
     connect(scene, &S::sendCurrentTaskByMailButtonPressed, list, &L::sendCurrentTaskByEmail);
     connect(scene, &S::automateMoveAllCompletedToTrash, list, &L::moveAllCompletedToTrash);

@@ -13,16 +13,20 @@ InputDialogAnswer ScriptedDialogService::execInputDialog(const MessageDialogRequ
     return inputAnswers.isEmpty() ? InputDialogAnswer() : inputAnswers.dequeue();
 }
 
-QString ScriptedDialogService::getOpenFileName(QWidget *, const QString &title, const QString &,
-                                               const QString &)
+QString ScriptedDialogService::getOpenFileName(QWidget *, const QString &title, const QString &dir,
+                                               const QString &filter)
 {
     fileDialogTitles << title;
+    fileDialogPaths << dir;
+    fileDialogFilters << filter;
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
-QString ScriptedDialogService::getSaveFileName(QWidget *, const QString &title, const QString &,
-                                               const QString &)
+QString ScriptedDialogService::getSaveFileName(QWidget *, const QString &title, const QString &dir,
+                                               const QString &filter)
 {
     fileDialogTitles << title;
+    fileDialogPaths << dir;
+    fileDialogFilters << filter;
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }

@@ -26,4 +26,7 @@ public:
     QList<MessageDialogRequest> shownInputs;
     QStringList inputPresets;
     QStringList fileDialogTitles;
+    // The default path and the filter of each file dialog, in order.
+    QStringList fileDialogPaths;
+    QStringList fileDialogFilters;
 };

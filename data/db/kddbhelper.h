@@ -75,6 +75,9 @@ public:
     static QString getFileFromProjectTemplateFolder(const QString &filename);
     static QString getContentsOfExportTemplate(const QString &filename);
     static QString getContentsOfUDTFile(const QString &path);
+    // The text with separators, control characters and the characters file
+    // systems reserve replaced by "_".
+    static QString fileNameSafeText(const QString &text);
     // A template name as typed by the user, made a plain file name with the
     // template extension: no folders, no control characters, never "." or "..".
     static QString templateFileNameForName(const QString &name);

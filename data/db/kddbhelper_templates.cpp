@@ -145,11 +145,17 @@ QString KDDBHelper::getContentsOfUDTFile(const QString &path)
     return text;
 }
 
-QString KDDBHelper::templateFileNameForName(const QString &name)
+QString KDDBHelper::fileNameSafeText(const QString &text)
 {
     QString safe;
-    for (const QChar c : name)
+    for (const QChar c : text)
         safe += isUnsafeInFileName(c) ? QLatin1Char('_') : c;
+    return safe;
+}
+
+QString KDDBHelper::templateFileNameForName(const QString &name)
+{
+    QString safe = fileNameSafeText(name);
     if (safe.endsWith(kTemplateExtension, Qt::CaseInsensitive))
         safe.chop(kTemplateExtension.size());
     safe = limitBytes(trimDotsAndBlanks(safe));

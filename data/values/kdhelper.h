@@ -173,6 +173,9 @@ public:
     // Group rows and placeholders stand for the top level, never a parent.
     static bool isTaskUID(const QString &uid);
     static void sendItemByEmail(const QModelIndex &item);
+    // The maker's web page that mails point to, and its support page.
+    static QString makerWebAddress();
+    static QString supportPageAddress();
 
     // --- moving tasks in the tree (kdhelper_moves.cpp) ---
     static bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,

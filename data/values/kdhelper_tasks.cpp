@@ -140,6 +140,16 @@ bool KDHelper::isTaskUID(const QString &uid)
         && uid != SpecialLists::NoProjectUID;
 }
 
+QString KDHelper::makerWebAddress()
+{
+    return kMakerAddress;
+}
+
+QString KDHelper::supportPageAddress()
+{
+    return kMakerAddress + QStringLiteral("tollibar/support/");
+}
+
 void KDHelper::sendItemByEmail(const QModelIndex &item)
 {
     if (!item.isValid())

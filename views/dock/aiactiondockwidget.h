@@ -4,6 +4,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
@@ -33,8 +34,9 @@ class UndoRedoObject;
 // aiactiondockwidget.cpp; the filtered reload in _reload.cpp; view styles
 // in _styles.cpp; history, search and item operations in _history.cpp;
 // library selection, bars and menu state in _selection.cpp; adding tasks
-// in _add.cpp; drops on the list and on the bars in _drops.cpp; the export
-// commands of later work in _features.cpp.
+// in _add.cpp; drops on the list and on the bars in _drops.cpp; CSV and
+// picture exports in _export.cpp; mails in _mail.cpp; the HTML report in
+// _report.cpp.
 class AIActionDockWidget : public QObject
 {
     Q_OBJECT
@@ -221,14 +223,42 @@ public slots:
     void moveDropItemToDateSegment(QDropEvent *event, int segment);
     void moveDropItemToDurationSegment(QDropEvent *event, int segment);
 
-    // --- exports and mails (_features.cpp); not built yet ---
-    void sendCurrentListByEmail();
-    void sendCurrentTaskByEmail();
-    void exportWithManager();
+    // --- CSV and picture of the list (_export.cpp) ---
+    // fileType "PNG" or "CSV"; style changes nothing.
+    void exportCurrentListAs(const QString &fileType, int style);
+    void exportCurrentListAs(const QString &fileType);
+    void exportCurrentListAsImage(int style);
     void exportCurrentListAsImage();
+    void exportCurrentListAsCSV(int style);
     void exportCurrentListAsCSV();
+    void exportCurrentListAsXML(int style);
     void exportCurrentListAsXML();
+    void exportCurrentListAsJSON(int style);
     void exportCurrentListAsJSON();
+    // False (after a message naming the reason) when the file could not be
+    // written; an existing file then stays as it was.
+    bool grabCSVToFile(const QString &fileName);
+    QList<QStringList> composeCSVList();
+    QList<QStringList> _composeCSVParseTree(const QModelIndex &index, const QString &prefix);
+    // Empty for a header row.
+    QStringList _composeCSVForItem(const QModelIndex &index, const QString &prefix);
+
+    // --- mails of the list and of its current task (_mail.cpp) ---
+    void sendCurrentListByEmail();
+    // Nothing without a current task.
+    void sendCurrentTaskByEmail();
+
+    // --- the HTML report (_report.cpp) ---
+    // Opens a new report manager dialog.
+    void exportWithManager();
+    // Writes the report of the list shown for the template text html into
+    // the folder exportdest (made when missing) and opens it in the
+    // browser; a message names the reason when nothing could be written.
+    void exportWithTemplateRequested(const QString &html, const QString &exportdest);
+    // The filled report; empty for a template without its four markers in
+    // order.
+    QString composeHTMLFromTemplate(const QString &html, bool removeCommentFormatting);
+    QString composeHTMLFromTemplate(const QString &html);
 
 signals:
     void actionListDisplayTypeChanged();
@@ -305,6 +335,47 @@ private:
     void writeBarValue(const QStringList &uids, bool single, bool dates, const QDateTime &date,
                        const QString &duration);
     static void trimHistory(QList<HistoryObject *> &history);
+    // Exports (_export.cpp).
+    // What one export reads once for all its rows.
+    struct ExportLookups
+    {
+        QHash<QString, QString> projectNames;
+        bool rowsLoaded = false;
+        QHash<QString, QString> createdDTS;
+        QHash<QString, QList<QStringList>> contextRoles;
+    };
+    // Keeps the lookups of an export until it ends.
+    class ExportScope
+    {
+    public:
+        explicit ExportScope(AIActionDockWidget *list);
+        ~ExportScope();
+
+    private:
+        AIActionDockWidget *m_list;
+        ExportLookups m_lookups;
+        bool m_outermost;
+    };
+    static QString noteAsHTML(const QModelIndex &index);
+    QString taskProjectUID(const QModelIndex &index) const;
+    QString projectDisplayName(const QString &projectUID);
+    void showExportMessage(const QString &title, const QString &reason) const;
+    // Mails (_mail.cpp).
+    QString listMailSubject() const;
+    // The node and its descendants as "- ", "-- " ... lines.
+    QString composeTextOutline(const QModelIndex &index, int depth) const;
+    QString taskMailTimeline(const QString &uid) const;
+    QString taskMailProgress(const QString &uid) const;
+    void sendMail(const QString &subject, const QString &body) const;
+    // The report (_report.cpp).
+    QString composeHTMLWithTemplate(const QString &sectionTemplate, const QString &itemTemplate,
+                                    const QModelIndex &index, int level, bool removeCommentFormatting);
+    QHash<QString, QString> reportItemValues(const QModelIndex &index, bool removeCommentFormatting);
+    QString reportPills(const QString &uid) const;
+    QString reportCreatedDTS(const QString &uid) const;
+    void loadReportLookups();
+    QString reportFilePath(const QString &folder, QString *errorText) const;
+    static QString composeAddItemHref(const QString &title, const QString &note, bool isHTML);
 
     QList<HistoryObject *> m_projectUIDHistory;
     QList<HistoryObject *> m_projectUIDForwardHistory;
@@ -334,4 +405,5 @@ private:
     int m_rescheduleDisplayBarType = 0;
     QSqlDatabase m_db;
     ListModelRequest m_lastRequest;
+    ExportLookups *m_exportLookups = nullptr;
 };

@@ -444,6 +444,10 @@ public:
     QDateTime getDefaultDateTimeForDayPickerSelection() const;
     // The end of the selected duration bar in minutes; "0" without one.
     QString getDurationStringForDurationPickerSelection() const;
+    // The shown list's date span as text: one date, or "from - till".
+    Q_INVOKABLE QString hrtextForDayPickerSelection() const;
+    // The selected duration in minutes followed by " Mins".
+    Q_INVOKABLE QString hrtextForDurationPickerSelection() const;
     void setEnabled(int button, bool enabled) { _actionBarEnabled[button] = enabled; }
     void setChecked(int button, bool checked) { _actionBarChecked[button] = checked; }
     bool isActionBarButtonEnabled(int button) const { return _actionBarEnabled.value(button); }

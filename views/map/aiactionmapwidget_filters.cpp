@@ -154,6 +154,22 @@ QString AIActionMapWidget::getDurationStringForDurationPickerSelection() const
     return QString::number(getEndDurationForDurationPickerSelection());
 }
 
+QString AIActionMapWidget::hrtextForDayPickerSelection() const
+{
+    if (!_model)
+        return QString();
+    const QDate from = _model->fromDateTime().date();
+    const QDate till = _model->tillDateTime().date();
+    if (from == till)
+        return from.toString(Qt::TextDate);
+    return from.toString(Qt::TextDate) + QStringLiteral(" - ") + till.toString(Qt::TextDate);
+}
+
+QString AIActionMapWidget::hrtextForDurationPickerSelection() const
+{
+    return getDurationStringForDurationPickerSelection() + QStringLiteral(" Mins");
+}
+
 void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
 {
     _pickerbarCalendarDTS = dts;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// CSV as RFC 4180 writes it: every field in double quotes (inner quotes
+// doubled), fields separated by commas, every row ending in CR LF, UTF-8
+// without a byte-order mark. A row without fields is an empty line.
+class CsvWriter
+{
+public:
+    CsvWriter() = delete;
+
+    static QByteArray compose(const QList<QStringList> &rows);
+    // Replaces the file as a whole; on failure the old file stays and
+    // errorText names the reason.
+    static bool write(const QString &path, const QList<QStringList> &rows, QString *errorText = nullptr);
+};

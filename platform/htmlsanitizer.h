@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Cleans HTML from outside (notes that came by sync, from a shared project
+// or through the URL scheme) before it goes into a page a browser opens.
+// Built on libxml2's HTML parser. Removed: scripts, frames, objects,
+// embeds, forms, style sheets that load anything, event attributes and
+// addresses other than http, https, mailto and in-page anchors. Kept: what
+// the note editor writes (paragraphs, spans with inline styles, lists,
+// tables, links). A whole document stays a whole document; a fragment
+// stays a fragment.
+class HtmlSanitizer
+{
+public:
+    HtmlSanitizer() = delete;
+
+    static QString sanitize(const QString &html);
+};

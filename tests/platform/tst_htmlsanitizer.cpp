@@ -1,0 +1,66 @@
+// The note cleaner: what the note editor writes stays as it is, what could
+// run or load something in a browser goes.
+
+#include "platform/htmlsanitizer.h"
+
+#include <QtTest>
+
+class TestHtmlSanitizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formattingStays_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("paragraph with style") << "<p style=\"margin-top:0px; color:#aa0000;\">x</p>";
+        QTest::newRow("spans and breaks") << "a<br>b <span style=\"font-weight:600;\">c</span>";
+        QTest::newRow("lists") << "<ul><li>one</li></ul><ol start=\"3\"><li>two</li></ol>";
+        QTest::newRow("table") << "<table border=\"1\" cellpadding=\"2\"><tr><td colspan=\"2\">x</td></tr></table>";
+        QTest::newRow("web and mail links") << "<a href=\"https://a.example/?q=1&amp;r=2\">w</a>"
+                                               "<a href=\"mailto:a@b.example\">m</a><a href=\"#top\">t</a>";
+        QTest::newRow("escaped text") << "1 &lt; 2 &amp; 3";
+        QTest::newRow("letters beyond ASCII") << "Größe 😀";
+    }
+
+    void formattingStays()
+    {
+        QFETCH(QString, html);
+        QCOMPARE(HtmlSanitizer::sanitize(html), html);
+    }
+
+    void dangerGoes_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("script") << "a<script>alert(1)</script>b" << "ab";
+        QTest::newRow("event attribute") << "<p onclick=\"x()\" style=\"color:red\">a</p>"
+                                         << "<p style=\"color:red\">a</p>";
+        QTest::newRow("script address") << "<a href=\"java\tscript:x()\">a</a>" << "<a>a</a>";
+        QTest::newRow("relative address") << "<img src=\"a.png\" alt=\"a\">" << "<img alt=\"a\">";
+        QTest::newRow("style loading") << "<span style=\"background:u\\rl(x)\">a</span>" << "<span>a</span>";
+        QTest::newRow("style sheet import") << "<style>@import 'x.css';</style>a" << "a";
+        QTest::newRow("unknown element keeps its text") << "<blink><b>a</b></blink>" << "<b>a</b>";
+        QTest::newRow("frames and forms") << "<iframe></iframe><form><button>b</button></form>a" << "a";
+        QTest::newRow("comment") << "a<!-- x -->" << "a";
+    }
+
+    void dangerGoes()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, clean);
+        QCOMPARE(HtmlSanitizer::sanitize(html), clean);
+    }
+
+    void wholeDocumentStaysWhole()
+    {
+        const QString clean = HtmlSanitizer::sanitize(
+            "<!DOCTYPE html><html><head><title>t</title><style>p { color: red; }</style>"
+            "<script>x()</script></head><body style=\"font-size:9pt;\" onload=\"x()\"><p>a</p></body></html>");
+        QCOMPARE(clean, QStringLiteral("<html><head><title>t</title><style>p { color: red; }</style></head>"
+                                       "<body style=\"font-size:9pt;\"><p>a</p></body></html>"));
+    }
+};
+
+QTEST_MAIN(TestHtmlSanitizer)
+#include "tst_htmlsanitizer.moc"

@@ -1,0 +1,272 @@
+// The list as a CSV file or a picture: the bytes of the file for fixture
+// lists, the file name asked for, and what the user learns when nothing
+// can be written.
+
+#include "platform/csvwriter.h"
+#include "platform/scripteddialogservice.h"
+#include "tests/support/urlrecorder.h"
+#include "tests/views/dock/addingfixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kHeader = "\"Task ID\",\"Type\",\"Name\",\"Status\",\"Project\",\"Context\",\"Start Date\","
+                           "\"Due Date\",\"Completion Date\",\"Duration\",\"Flagged\",\"Notes\"\r\n";
+
+QByteArray listRow(const QByteArray &name)
+{
+    return "\"1\",\"PROJECT\",\"" + name + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\",\"\"\r\n";
+}
+
+// A task row whose dates, duration and flag are empty.
+QByteArray plainRow(const QByteArray &number, const QByteArray &name, const QByteArray &project,
+                    const QByteArray &note = QByteArray())
+{
+    return "\"" + number + "\",\"ACTION\",\"" + name + "\",\"\",\"" + project + "\",\"\",\"\",\"\",\"\",\"\",\"0\",\""
+        + note + "\"\r\n";
+}
+
+QByteArray local(const QString &stored)
+{
+    return KDHelper::sqlStringToDateTime(stored).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TestListExports : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedDialogService *dialogs = nullptr;
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // The CSV of the list shown, through the command and its dialog.
+    QByteArray exportedCSV(ListControllerTest &t)
+    {
+        const QString target = path(QStringLiteral("out.csv"));
+        QFile::remove(target);
+        dialogs->fileAnswers.enqueue(target);
+        t.list->exportCurrentListAsCSV();
+        return fileBytes(target);
+    }
+
+private slots:
+    void init()
+    {
+        clearSettings();
+        dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+    }
+
+    void cleanup() { DialogService::setInstance(nullptr); }
+
+    void writerQuotesEveryFieldAndEndsRowsWithCRLF()
+    {
+        const QList<QStringList> rows{{"a", "", "1"}, {}, {"say \"hi\"", "x,y", "two\nlines", "é"}};
+        QCOMPARE(CsvWriter::compose(rows),
+                 QByteArray("\"a\",\"\",\"1\"\r\n\r\n\"say \"\"hi\"\"\",\"x,y\",\"two\nlines\",\"\xc3\xa9\"\r\n"));
+        QCOMPARE(CsvWriter::compose({}), QByteArray());
+    }
+
+    void emptyListGivesHeaderAndListRow()
+    {
+        ListControllerTest t;
+        t.choose(QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(exportedCSV(t), kHeader + listRow("Inbox"));
+    }
+
+    void tasksAndSubtasksInModelOrder()
+    {
+        ListControllerTest t;
+        const QString start = QStringLiteral("2026-03-01 10:00:00 +0000");
+        const QString due = QStringLiteral("2026-03-02 17:30:00 +0000");
+        t.tasks.addProject("P9", "Trip, \"big\"");
+        t.tasks.addTask("A1", "P9", {{"name", "Say \"hi\", then\nleave"}, {"start_dt", start}, {"end_dt", due},
+                                     {"duration", "90"}, {"flagged", 1},
+                                     {"comment", "line one\nline  two"}});
+        t.tasks.addTask("A2", "P9", {{"name", "Rich"}, {"super_uid", "A1"}, {"delegatedto", "1"},
+                                     {"comment", "<p>First</p><p>Second &amp; <b>third</b></p>"}});
+        t.tasks.addTask("A3", "P9", {{"name", "Deeper"}, {"super_uid", "A2"}});
+        t.choose("P9");
+        QCOMPARE(outline(*t.list->model()), (QStringList{"Say \"hi\", then\nleave", "  Rich", "    Deeper"}));
+
+        const QByteArray expected = kHeader + listRow("Trip, \"\"big\"\"")
+            + "\"1.1\",\"ACTION\",\"Say \"\"hi\"\", then\nleave\",\"\",\"Trip, \"\"big\"\"\",\"\",\"" + local(start)
+            + "\",\"" + local(due) + "\",\"\",\"90\",\"1\",\"line one line two\"\r\n"
+            + plainRow("1.1.1", "Rich", "Trip, \"\"big\"\"", "First Second & third")
+            + plainRow("1.1.1.1", "Deeper", "Trip, \"\"big\"\"");
+        QCOMPARE(exportedCSV(t), expected);
+    }
+
+    void headerRowsGiveEmptyLinesAndRecentlyCompletedIsLeftOut()
+    {
+        ListControllerTest t;
+        t.tasks.addProject("P3", "Shed", "P1");
+        t.tasks.addTask("T4", "P3");
+        t.tasks.addTask("T5", "P1", {{"completed_dt", localDay(0)}});
+        t.choose("P1");
+        const QStringList shown = outline(*t.list->model());
+        QVERIFY2(shown.contains("[section] Shed") && shown.contains("[completed] Recently Completed"),
+                 qPrintable(shown.join('|')));
+
+        QByteArray expected = kHeader + listRow("Garden");
+        int top = 0;
+        for (int i = 0; i < t.list->model()->rowCount(); ++i) {
+            const QModelIndex row = t.list->model()->index(i, 0);
+            const QString uid = t.list->model()->index(i, ActionModel::UIDColumn).data().toString();
+            const QByteArray number = "1." + QByteArray::number(++top);
+            if (uid == SpecialLists::InternalRecentlyCompleted)
+                break;
+            if (uid == SpecialLists::InternalSectionHeader) {
+                expected += "\r\n";
+                QCOMPARE(t.list->model()->rowCount(row), 1);
+                expected += plainRow(number + ".1", "T4", "Shed");
+            } else {
+                expected += plainRow(number, uid.toUtf8(), "Garden");
+            }
+        }
+        const QByteArray csv = exportedCSV(t);
+        QCOMPARE(csv, expected);
+        QVERIFY(!csv.contains("T5"));
+        QVERIFY(csv.contains("\r\n\r\n\"1.3.1\",\"ACTION\",\"T4\""));
+    }
+
+    void fileNameTypedWithoutSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "list" << "list.CSV";
+        QTest::newRow("own suffix") << "list.txt" << "list.txt";
+        QTest::newRow("point in a folder name only") << "v1.2/list" << "v1.2/list.CSV";
+    }
+
+    void fileNameTypedWithoutSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("v1.2")));
+        ListControllerTest t;
+        t.choose("P2");
+        dialogs->fileAnswers.enqueue(path(typed));
+        t.list->exportCurrentListAsCSV();
+
+        QCOMPARE(dialogs->fileDialogTitles, QStringList{"CSV (Comma separated)"});
+        QCOMPARE(dialogs->fileDialogFilters, QStringList{"CSV (*.csv)"});
+        QCOMPARE(dialogs->fileDialogPaths,
+                 QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             + "/TaskList Snapshot.csv"});
+        QCOMPARE(fileBytes(path(written)), kHeader + listRow("House") + plainRow("1.1", "T3", "House"));
+        QVERIFY(dialogs->shownMessages.isEmpty());
+        QFile::remove(path(written));
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        QTemporaryDir here;
+        ListControllerTest t;
+        t.choose("P1");
+        t.list->exportCurrentListAsCSV();
+        QCOMPARE(dialogs->fileDialogTitles.size(), 1);
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(dialogs->shownMessages.isEmpty());
+    }
+
+    void unwritableTargetKeepsTheOldFileAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("needsUnprivilegedUser");
+        QTest::newRow("folder is a file") << "plain-file/list.csv" << false;
+        QTest::newRow("read-only folder") << "read-only/list.csv" << true;
+    }
+
+    void unwritableTargetKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, needsUnprivilegedUser);
+        if (needsUnprivilegedUser && ::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir here;
+        QDir folder(here.path());
+        QVERIFY(folder.mkdir("read-only"));
+        for (const QString &name : {QStringLiteral("plain-file"), QStringLiteral("read-only/list.csv")}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("mine");
+        }
+        QVERIFY(QFile::setPermissions(folder.filePath("read-only"), QFile::ReadOwner | QFile::ExeOwner));
+        ListControllerTest t;
+        t.choose("P1");
+        dialogs->fileAnswers.enqueue(folder.filePath(target));
+
+        t.list->exportCurrentListAsCSV();
+
+        QCOMPARE(fileBytes(folder.filePath("read-only/list.csv")), QByteArray("mine"));
+        QCOMPARE(fileBytes(folder.filePath("plain-file")), QByteArray("mine"));
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QCOMPARE(dialogs->shownMessages.first().text, QStringLiteral("Export failed"));
+        QVERIFY(dialogs->shownMessages.first().informativeText.contains(folder.filePath(target)));
+        QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Close"));
+        QVERIFY(dialogs->shownMessages.first().cancelButton.isEmpty());
+        QFile::setPermissions(folder.filePath("read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void typesWithoutAWriterSayso_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("XML") << "XML";
+        QTest::newRow("JSON") << "JSON";
+        QTest::newRow("other") << "PDF";
+    }
+
+    void typesWithoutAWriterSayso()
+    {
+        QFETCH(QString, type);
+        ListControllerTest t;
+        t.choose("P1");
+        if (type == "XML")
+            t.list->exportCurrentListAsXML();
+        else if (type == "JSON")
+            t.list->exportCurrentListAsJSON();
+        else
+            t.list->exportCurrentListAs(type);
+        QVERIFY(dialogs->fileDialogTitles.isEmpty());
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QCOMPARE(dialogs->shownMessages.first().text, QStringLiteral("Export not available"));
+        QVERIFY(dialogs->shownMessages.first().informativeText.contains(type));
+    }
+
+    void pictureOfTheWindowGetsItsSuffix()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.choose("P1");
+        // Only a window on the screen can be grabbed.
+        t.window->setProperty("visible", true);
+        UrlRecorder files(QStringLiteral("file"));
+        dialogs->fileAnswers.enqueue(path("snap"));
+
+        t.list->exportCurrentListAsImage();
+
+        QCOMPARE(dialogs->fileDialogTitles, QStringList{"PNG Image"});
+        QCOMPARE(dialogs->fileDialogFilters, QStringList{"PNG (*.png)"});
+        QVERIFY(dialogs->fileDialogPaths.value(0).endsWith("/TaskList Snapshot.png"));
+        QVERIFY(fileBytes(path("snap.PNG")).startsWith("\x89PNG"));
+        QCOMPARE(files.opened, QList<QUrl>{QUrl::fromLocalFile(path("snap.PNG"))});
+    }
+};
+
+QTEST_MAIN(TestListExports)
+#include "tst_listexports.moc"

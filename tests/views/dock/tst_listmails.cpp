@@ -1,0 +1,202 @@
+// The list shown and its current task as mails: subject and body read back
+// from the "mailto:" address handed to the desktop.
+
+#include "platform/scripteddialogservice.h"
+#include "tests/support/urlrecorder.h"
+#include "tests/views/dock/addingfixture.h"
+
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString kListFooter =
+    QStringLiteral("\n\n\nTasks forwarded from Kandrovell\nGet it from https://www.kandrovell.example/");
+const QString kTaskFooter = QStringLiteral("\n\nTask forwarded from Kandrovell\nGet it from www.kandrovell.example\n");
+
+struct Mail
+{
+    QString subject;
+    QString body;
+};
+
+// Line breaks as the program wrote them; the address carries them as CR LF.
+Mail lastMail(const UrlRecorder &mails)
+{
+    if (mails.opened.isEmpty())
+        return {QStringLiteral("(no mail)"), QString()};
+    const QUrlQuery query(mails.opened.last());
+    QString body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+    body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return {query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), body};
+}
+
+} // namespace
+
+class TestListMails : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedDialogService *dialogs = nullptr;
+
+private slots:
+    void init()
+    {
+        clearSettings();
+        dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+    }
+
+    void cleanup() { DialogService::setInstance(nullptr); }
+
+    void subjectByList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << "Your Inbox tasks";
+        QTest::newRow("flagged") << "INTERNAL REVIEW FLAGGED" << 0 << "Your flagged Tasks";
+        QTest::newRow("important") << "INTERNAL REVIEW IMPORTANT" << 0 << "Your important Tasks";
+        QTest::newRow("urgent") << "INTERNAL REVIEW URGENT" << 0 << "Your urgent Tasks";
+        QTest::newRow("both") << "INTERNAL REVIEW URGENT AND IMPORTANT" << 0 << "Your urgent and important Tasks";
+        QTest::newRow("priority") << "INTERNAL REVIEW PRIORITY" << 0 << "Your High Priority Tasks";
+        QTest::newRow("repeating") << "INTERNAL REVIEW REPEATING" << 0 << "Your Repeating Tasks";
+        QTest::newRow("everything") << "INTERNAL REVIEW EVERYTHING" << 0 << "All your open tasks";
+        QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << 0 << "Your Project Dashboard";
+        QTest::newRow("project") << "P1" << 0 << "Your tasks for Garden";
+        QTest::newRow("context") << "C1" << 1 << "Your tasks for Phone";
+        // The duration bar preselected by default.
+        QTest::newRow("duration") << "INTERNAL REVIEW DURATION" << 0 << "Your Tasks for Duration 30 Mins";
+    }
+
+    void subjectByList()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, loadflag);
+        QFETCH(QString, subject);
+        ListControllerTest t;
+        t.choose(list, loadflag);
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentListByEmail();
+        QCOMPARE(mails.opened.size(), 1);
+        QCOMPARE(mails.opened.first().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(mails.opened.first().path(), QString());
+        QCOMPARE(lastMail(mails).subject, subject);
+    }
+
+    void nextStepsSubjectNamesTheDay()
+    {
+        ListControllerTest t;
+        t.choose(SpecialLists::InternalReviewNextSteps, 0, QStringLiteral("2026-03-02"));
+        waitForModel(t);
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentListByEmail();
+        QCOMPARE(lastMail(mails).subject, "Your Tasks for " + QDate(2026, 3, 2).toString(Qt::TextDate));
+    }
+
+    void spanOfSeveralDaysNamesBothEnds()
+    {
+        ListControllerTest t;
+        const QDate from(2026, 3, 2);
+        ListOptions options = listOf(SpecialLists::InternalReviewNextSteps);
+        options.from = QDateTime(from, QTime(0, 0));
+        options.till = QDateTime(from.addDays(2), QTime(23, 59));
+        auto model = options.build(t.tasks.db);
+        t.scene().setModel(model.get(), false);
+        QCOMPARE(t.scene().hrtextForDayPickerSelection(),
+                 from.toString(Qt::TextDate) + " - " + from.addDays(2).toString(Qt::TextDate));
+        t.scene().setModel(t.list->model(), false);
+    }
+
+    void emptyInboxGivesTheFooterAlone()
+    {
+        ListControllerTest t;
+        t.choose("GLOBAL INBOX");
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentListByEmail();
+        QCOMPARE(lastMail(mails).body, kListFooter);
+    }
+
+    void outlineHasHeadersSubtasksAndRecentlyCompleted()
+    {
+        ListControllerTest t;
+        t.tasks.addProject("P3", "Shed", "P1");
+        t.tasks.addTask("T4", "P3", {{"name", "Paint"}});
+        t.tasks.addTask("T6", "P3", {{"name", "Brush"}, {"super_uid", "T4"}});
+        t.tasks.addTask("T5", "P1", {{"name", "Done", }, {"completed_dt", localDay(0)}});
+        t.choose("P1");
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentListByEmail();
+        const QString body = lastMail(mails).body;
+        QVERIFY2(body.contains("- T1\n- T2\n"), qPrintable(body));
+        QVERIFY2(body.contains("- Shed\n-- Paint\n--- Brush\n"), qPrintable(body));
+        QVERIFY2(body.contains("- Recently Completed\n-- Done\n"), qPrintable(body));
+        QVERIFY(body.endsWith(kListFooter));
+        QCOMPARE(body.count('\n'), 7 + 4);
+    }
+
+    void refusedMailSaysWhy()
+    {
+        ListControllerTest t;
+        t.choose("P1");
+        // No handler for the scheme: the desktop has no mail client here.
+        t.list->sendCurrentListByEmail();
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QCOMPARE(dialogs->shownMessages.first().text, QStringLiteral("Mail not sent"));
+        QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Close"));
+    }
+
+    void taskWithoutDatesNoteOrProgress()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.choose("P1");
+        makeCurrent(t, "T2");
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentTaskByEmail();
+        const Mail mail = lastMail(mails);
+        QCOMPARE(mail.subject, QStringLiteral("T2"));
+        QCOMPARE(mail.body, "\n\n" + kTaskFooter);
+    }
+
+    void taskWithTimelineCommentAndProgress()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        const QString review = QStringLiteral("2026-03-01 10:00:00 +0000");
+        const QString due = QStringLiteral("2026-03-04 16:00:00 +0000");
+        t.tasks.addTask("T7", "P1", {{"name", "Report & slides"}, {"review_dt", review}, {"end_dt", due},
+                                     {"delegatedto", "1"}, {"comment", "<p>One</p><p>Two</p>"}});
+        t.tasks.insert("aiitemprogress", {{"uid", "G1"}, {"itemuid", "T7"}, {"results", "Drafted"},
+                                          {"progresspercent", 20}, {"entrydts", "2026-02-01 09:00:00 +0000"}});
+        t.tasks.insert("aiitemprogress", {{"uid", "G2"}, {"itemuid", "T7"}, {"results", "Reviewed"},
+                                          {"progresspercent", 60}, {"entrydts", "2026-02-03 09:00:00 +0000"}});
+        t.choose("P1");
+        makeCurrent(t, "T7");
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentTaskByEmail();
+        const auto shown = [](const QString &stored) { return KDHelper::sqlDateToLocaleString(stored); };
+        const QString expected = "\n\n---- TIMELINE\nReview: " + shown(review) + "\nDue: " + shown(due)
+            + "\n\n\n---- COMMENT\nOne Two\n---- PROGRESS\n60% on " + shown("2026-02-03 09:00:00 +0000")
+            + "\nReviewed\n----\n20% on " + shown("2026-02-01 09:00:00 +0000") + "\nDrafted\n----\n\n"
+            + kTaskFooter;
+        const Mail mail = lastMail(mails);
+        QCOMPARE(mail.subject, QStringLiteral("Report & slides"));
+        QCOMPARE(mail.body, expected);
+    }
+
+    void noCurrentTaskSendsNothing()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.choose("P1");
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentTaskByEmail();
+        QVERIFY(mails.opened.isEmpty());
+        QVERIFY(dialogs->shownMessages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestListMails)
+#include "tst_listmails.moc"

@@ -1,0 +1,226 @@
+#include "views/dock/aiactiondockwidget.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "platform/csvwriter.h"
+#include "platform/dialogservice.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+// Saving the list shown as a CSV file or as a picture of the window. The
+// rows follow the loaded task tree depth first; the recently completed
+// tasks at the end of a list are not exported.
+
+namespace {
+
+struct ExportType
+{
+    QString suffix;
+    QString filter;
+    QString caption;
+};
+
+ExportType exportTypeFor(const QString &fileType)
+{
+    if (fileType == QLatin1String("PNG"))
+        return {QStringLiteral(".png"), AIActionDockWidget::tr("PNG (*.png)"), AIActionDockWidget::tr("PNG Image")};
+    return {QStringLiteral(".csv"), AIActionDockWidget::tr("CSV (*.csv)"),
+            AIActionDockWidget::tr("CSV (Comma separated)")};
+}
+
+QString cell(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data(Qt::EditRole).toString();
+}
+
+QStringList csvHeader()
+{
+    return {QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Name"),
+            QStringLiteral("Status"), QStringLiteral("Project"), QStringLiteral("Context"),
+            QStringLiteral("Start Date"), QStringLiteral("Due Date"), QStringLiteral("Completion Date"),
+            QStringLiteral("Duration"), QStringLiteral("Flagged"), QStringLiteral("Notes")};
+}
+
+} // namespace
+
+AIActionDockWidget::ExportScope::ExportScope(AIActionDockWidget *list)
+    : m_list(list)
+    , m_outermost(!list->m_exportLookups)
+{
+    if (m_outermost)
+        list->m_exportLookups = &m_lookups;
+}
+
+AIActionDockWidget::ExportScope::~ExportScope()
+{
+    if (m_outermost)
+        m_list->m_exportLookups = nullptr;
+}
+
+void AIActionDockWidget::exportCurrentListAs(const QString &fileType, int style)
+{
+    Q_UNUSED(style)
+    if (fileType != QLatin1String("PNG") && fileType != QLatin1String("CSV")) {
+        // Nothing writes these; asking for a file name first would end in
+        // a file that never appears.
+        showExportMessage(tr("Export not available"),
+                          tr("Lists cannot be saved as %1 files. Save them as CSV, as a picture or as a "
+                             "report.")
+                              .arg(fileType.isEmpty() ? QStringLiteral("PDF") : fileType));
+        return;
+    }
+    const ExportType type = exportTypeFor(fileType);
+    const QString defaultPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        + QStringLiteral("/TaskList Snapshot") + type.suffix;
+    QString fileName = DialogService::instance()->getSaveFileName(nullptr, type.caption, defaultPath, type.filter);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QLatin1Char('.') + fileType;
+    if (fileType == QLatin1String("PNG"))
+        m_mapWidget->grabWindowToFile(fileName);
+    else
+        grabCSVToFile(fileName);
+}
+
+void AIActionDockWidget::exportCurrentListAs(const QString &fileType)
+{
+    exportCurrentListAs(fileType, 0);
+}
+
+void AIActionDockWidget::exportCurrentListAsImage(int style)
+{
+    exportCurrentListAs(QStringLiteral("PNG"), style);
+}
+
+void AIActionDockWidget::exportCurrentListAsImage()
+{
+    exportCurrentListAsImage(0);
+}
+
+void AIActionDockWidget::exportCurrentListAsCSV(int style)
+{
+    exportCurrentListAs(QStringLiteral("CSV"), style);
+}
+
+void AIActionDockWidget::exportCurrentListAsCSV()
+{
+    exportCurrentListAsCSV(0);
+}
+
+void AIActionDockWidget::exportCurrentListAsXML(int style)
+{
+    exportCurrentListAs(QStringLiteral("XML"), style);
+}
+
+void AIActionDockWidget::exportCurrentListAsXML()
+{
+    exportCurrentListAsXML(0);
+}
+
+void AIActionDockWidget::exportCurrentListAsJSON(int style)
+{
+    exportCurrentListAs(QStringLiteral("JSON"), style);
+}
+
+void AIActionDockWidget::exportCurrentListAsJSON()
+{
+    exportCurrentListAsJSON(0);
+}
+
+bool AIActionDockWidget::grabCSVToFile(const QString &fileName)
+{
+    QString reason;
+    if (CsvWriter::write(fileName, composeCSVList(), &reason))
+        return true;
+    showExportMessage(tr("Export failed"), tr("The file \"%1\" could not be written: %2").arg(fileName, reason));
+    return false;
+}
+
+QList<QStringList> AIActionDockWidget::composeCSVList()
+{
+    QList<QStringList> rows{csvHeader()};
+    if (!m_model)
+        return rows;
+    ExportScope scope(this);
+    rows << QStringList{QStringLiteral("1"), QStringLiteral("PROJECT"),
+                        projectDisplayName(m_model->currentProjectUID()), QString(), QString(), QString(),
+                        QString(), QString(), QString(), QString(), QStringLiteral("0"), QString()};
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        const QModelIndex row = m_model->index(i, 0);
+        if (cell(row, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted)
+            break;
+        rows << _composeCSVParseTree(row, QStringLiteral("1.") + QString::number(i + 1));
+    }
+    return rows;
+}
+
+QList<QStringList> AIActionDockWidget::_composeCSVParseTree(const QModelIndex &index, const QString &prefix)
+{
+    QList<QStringList> rows{_composeCSVForItem(index, prefix)};
+    const QModelIndex node = index.sibling(index.row(), 0);
+    for (int j = 0; j < m_model->rowCount(node); ++j) {
+        const QModelIndex child = m_model->index(j, 0, node);
+        if (child.isValid())
+            rows << _composeCSVParseTree(child, prefix + QLatin1Char('.') + QString::number(j + 1));
+    }
+    return rows;
+}
+
+QStringList AIActionDockWidget::_composeCSVForItem(const QModelIndex &index, const QString &prefix)
+{
+    if (!index.isValid() || cell(index, ActionModel::TypeColumn) == QLatin1String("I"))
+        return {};
+    ExportScope scope(this);
+    const QString note = KDDBHelper::flattenHTML(noteAsHTML(index), true);
+    return {prefix,
+            QStringLiteral("ACTION"),
+            cell(index, ActionModel::NameColumn),
+            QString(),
+            projectDisplayName(taskProjectUID(index)),
+            QString(),
+            KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::StartDateColumn)),
+            KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::EndDateColumn)),
+            KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::CompletedDateColumn)),
+            cell(index, ActionModel::DurationColumn),
+            QString::number(cell(index, ActionModel::FlaggedColumn).toInt()),
+            note};
+}
+
+// The note as HTML: a rich-text note as stored, a plain one escaped.
+QString AIActionDockWidget::noteAsHTML(const QModelIndex &index)
+{
+    const QString comment = cell(index, ActionModel::CommentColumn);
+    if (cell(index, ActionModel::DelegatedToColumn) == QLatin1String("1"))
+        return comment;
+    return KDHelper::htmlEscaped(comment);
+}
+
+QString AIActionDockWidget::taskProjectUID(const QModelIndex &index) const
+{
+    const QString project = cell(index, ActionModel::ProjectUIDColumn);
+    return project.isEmpty() ? m_model->getProjectUIDForUID(cell(index, ActionModel::UIDColumn)) : project;
+}
+
+// Names are read once per export: a list of thousands of tasks holds few
+// projects.
+QString AIActionDockWidget::projectDisplayName(const QString &projectUID)
+{
+    if (!m_model)
+        return QString();
+    if (!m_exportLookups)
+        return m_model->getProjectNameForProjectUID(projectUID, true);
+    QHash<QString, QString> &names = m_exportLookups->projectNames;
+    auto found = names.constFind(projectUID);
+    if (found == names.constEnd())
+        found = names.insert(projectUID, m_model->getProjectNameForProjectUID(projectUID, true));
+    return found.value();
+}
+
+void AIActionDockWidget::showExportMessage(const QString &title, const QString &reason) const
+{
+    m_mapWidget->askQuestion(title, title, reason, QString(), QString(), QString(), tr("Close"));
+}

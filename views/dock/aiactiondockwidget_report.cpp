@@ -1,0 +1,277 @@
+#include "views/dock/aiactiondockwidget.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "integration/kdexportmanager.h"
+#include "platform/atomicfile.h"
+#include "platform/htmlsanitizer.h"
+#include "platform/urlopener.h"
+#include "views/dock/reporttemplate.h"
+#include "views/viewclock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+// The list shown as an HTML report from a template. Values are escaped,
+// notes cleaned of anything that could run or load in the browser, and the
+// template is filled in one pass, so no value is read as a placeholder.
+
+namespace {
+
+const QString kPillStart = QStringLiteral(
+    "<span style=\"padding-left:6px; padding-right:6px; border: none; -webkit-border-radius: 6px; "
+    "-moz-border-radius: 6px; border-radius: 6px; background-color:#d8dde6; color: black;\">");
+
+QString cell(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data(Qt::EditRole).toString();
+}
+
+QString escapedDate(const QString &stored)
+{
+    return KDHelper::htmlEscaped(KDHelper::sqlDateToLocalDateTimeString(stored));
+}
+
+QString priorityName(int priority)
+{
+    switch (priority) {
+    case 1:
+        return AIActionDockWidget::tr("Normal");
+    case 2:
+        return AIActionDockWidget::tr("Medium");
+    case 3:
+        return AIActionDockWidget::tr("High");
+    default:
+        return AIActionDockWidget::tr("Low");
+    }
+}
+
+QString taskTypeName(int taskType)
+{
+    switch (taskType) {
+    case 1:
+        return AIActionDockWidget::tr("Information");
+    case 2:
+        return AIActionDockWidget::tr("Decision");
+    default:
+        return AIActionDockWidget::tr("Action");
+    }
+}
+
+// No separator, control character or ".." is left to lead elsewhere.
+QString safeFileNamePart(const QString &title)
+{
+    QString name = KDDBHelper::fileNameSafeText(title);
+    while (name.contains(QLatin1String("..")))
+        name.replace(QLatin1String(".."), QLatin1String("_"));
+    return name;
+}
+
+bool liesIn(const QString &path, const QString &folder)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return !canonicalFolder.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == canonicalFolder;
+}
+
+void collectTaskUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList *uids)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QString uid = cell(index, ActionModel::UIDColumn);
+        if (!parent.isValid() && uid == SpecialLists::InternalRecentlyCompleted)
+            return;
+        if (cell(index, ActionModel::TypeColumn) != QLatin1String("I"))
+            uids->append(uid);
+        collectTaskUIDs(model, index, uids);
+    }
+}
+
+} // namespace
+
+void AIActionDockWidget::exportWithManager()
+{
+    auto *manager = new KDExportManager(nullptr);
+    manager->setAttribute(Qt::WA_DeleteOnClose);
+    connect(manager, &KDExportManager::exportWithTemplateRequested, this,
+            &AIActionDockWidget::exportWithTemplateRequested);
+    manager->show();
+    manager->loadTemplateList(0);
+}
+
+void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const QString &exportdest)
+{
+    QString reason;
+    ReportTemplate parts;
+    if (!ReportTemplate::split(html, &parts, &reason)) {
+        showExportMessage(tr("Report not created"), reason);
+        return;
+    }
+    const QString path = reportFilePath(exportdest, &reason);
+    if (path.isEmpty()) {
+        showExportMessage(tr("Report not created"), reason);
+        return;
+    }
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + composeHTMLFromTemplate(html, false).toUtf8() + '\n';
+    if (!AtomicFile::write(path, bytes, &reason)) {
+        showExportMessage(tr("Report not created"),
+                          tr("The file \"%1\" could not be written: %2").arg(path, reason));
+        return;
+    }
+    UrlOpener::open(QUrl::fromLocalFile(path));
+}
+
+// The folder is made when missing; the title cannot lead out of it.
+QString AIActionDockWidget::reportFilePath(const QString &folder, QString *errorText) const
+{
+    if (folder.trimmed().isEmpty()) {
+        *errorText = tr("No report folder is set.");
+        return QString();
+    }
+    if (!QDir().mkpath(folder)) {
+        *errorText = tr("The report folder \"%1\" could not be created.").arg(folder);
+        return QString();
+    }
+    QString name = ViewClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
+        + QStringLiteral("_export_") + safeFileNamePart(m_mapWidget->currentTitle());
+    if (!name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
+        name += QStringLiteral(".html");
+    const QString path = QDir(folder).filePath(name);
+    if (!liesIn(path, folder)) {
+        *errorText = tr("The report would be written outside the folder \"%1\".").arg(folder);
+        return QString();
+    }
+    return path;
+}
+
+QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html, bool removeCommentFormatting)
+{
+    ReportTemplate parts;
+    if (!ReportTemplate::split(html, &parts) || !m_model)
+        return QString();
+    ExportScope scope(this);
+    loadReportLookups();
+    QString report = ReportTemplate::fill(
+        parts.header, {{QStringLiteral("TITLE"), KDHelper::htmlEscaped(m_mapWidget->currentTitle())}});
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        const QModelIndex row = m_model->index(i, 0);
+        if (cell(row, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted)
+            break;
+        report += composeHTMLWithTemplate(parts.section, parts.item, row, 0, removeCommentFormatting);
+    }
+    return report + parts.footer;
+}
+
+QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html)
+{
+    return composeHTMLFromTemplate(html, false);
+}
+
+QString AIActionDockWidget::composeHTMLWithTemplate(const QString &sectionTemplate, const QString &itemTemplate,
+                                                    const QModelIndex &index, int level,
+                                                    bool removeCommentFormatting)
+{
+    const QModelIndex node = index.sibling(index.row(), 0);
+    QString text;
+    if (cell(node, ActionModel::TypeColumn) == QLatin1String("I"))
+        text = ReportTemplate::fill(sectionTemplate, {{QStringLiteral("SECTIONTITLE"),
+                                                       KDHelper::htmlEscaped(cell(node, ActionModel::NameColumn))}});
+    else
+        text = ReportTemplate::fill(itemTemplate, reportItemValues(node, removeCommentFormatting));
+    for (int j = 0; j < m_model->rowCount(node); ++j) {
+        const QModelIndex child = m_model->index(j, 0, node);
+        if (child.isValid())
+            text += composeHTMLWithTemplate(sectionTemplate, itemTemplate, child, level + 1, removeCommentFormatting);
+    }
+    return text;
+}
+
+QHash<QString, QString> AIActionDockWidget::reportItemValues(const QModelIndex &index, bool removeCommentFormatting)
+{
+    const QString uid = cell(index, ActionModel::UIDColumn);
+    const QString title = cell(index, ActionModel::NameColumn);
+    const QString comment = cell(index, ActionModel::CommentColumn);
+    const bool rich = cell(index, ActionModel::DelegatedToColumn) == QLatin1String("1");
+    const auto escaped = [](const QString &text) { return KDHelper::htmlEscaped(text); };
+    QString note;
+    if (removeCommentFormatting)
+        note = escaped(KDDBHelper::flattenHTML(noteAsHTML(index), true));
+    else
+        note = rich ? HtmlSanitizer::sanitize(comment) : escaped(comment);
+    return {
+        {QStringLiteral("ACTIONTITLE"), escaped(title)},
+        {QStringLiteral("ACTIONREVIEWDTS"), escapedDate(cell(index, ActionModel::ReviewDateColumn))},
+        {QStringLiteral("ACTIONSTARTDTS"), escapedDate(cell(index, ActionModel::StartDateColumn))},
+        {QStringLiteral("ACTIONENDDTS"), escapedDate(cell(index, ActionModel::EndDateColumn))},
+        {QStringLiteral("ACTIONREPEAT"), escaped(KDHelper::readableRepeatPattern(cell(index, ActionModel::RepeatColumn)))},
+        {QStringLiteral("ACTIONDURATION"),
+         escaped(KDHelper::readableDurationString(cell(index, ActionModel::DurationColumn), true))},
+        {QStringLiteral("ACTIONCREATEDDTS"), escapedDate(reportCreatedDTS(uid))},
+        {QStringLiteral("ACTIONCOMPLETEDDTS"), escapedDate(cell(index, ActionModel::CompletedDateColumn))},
+        {QStringLiteral("ACTIONPROGRESSPERCENT"),
+         escaped(QString::number(cell(index, ActionModel::ProgressPercentColumn).toInt()))},
+        {QStringLiteral("ACTIONLOCATION"), escaped(cell(index, ActionModel::LocationColumn))},
+        {QStringLiteral("ACTIONFLAGTAG"),
+         escaped(cell(index, ActionModel::FlaggedColumn).toInt() != 0 ? tr("Flagged") : QString())},
+        {QStringLiteral("ACTIONPRIORITY"), escaped(priorityName(cell(index, ActionModel::PriorityColumn).toInt()))},
+        {QStringLiteral("ACTIONAIDTAG"), escaped(taskTypeName(cell(index, ActionModel::TaskTypeColumn).toInt()))},
+        {QStringLiteral("ACTIONCOMMENT"), note},
+        {QStringLiteral("ADDITEMHREF"), composeAddItemHref(title, comment, rich)},
+        {QStringLiteral("ACTIONPROJECT"), escaped(projectDisplayName(taskProjectUID(index)))},
+        {QStringLiteral("ACTIONRACIPILLS"), reportPills(uid)},
+    };
+}
+
+// The created dates and context roles of every task, read once per report.
+void AIActionDockWidget::loadReportLookups()
+{
+    if (!m_exportLookups || m_exportLookups->rowsLoaded)
+        return;
+    QStringList uids;
+    collectTaskUIDs(m_model, QModelIndex(), &uids);
+    m_exportLookups->createdDTS = m_model->getCreatedDTSForUIDs(uids);
+    m_exportLookups->contextRoles = m_model->getContextRACIUIDListsForUIDs(uids);
+    m_exportLookups->rowsLoaded = true;
+}
+
+QString AIActionDockWidget::reportCreatedDTS(const QString &uid) const
+{
+    if (m_exportLookups && m_exportLookups->rowsLoaded)
+        return m_exportLookups->createdDTS.value(uid);
+    return m_model->getCreatedDTSForUID(uid);
+}
+
+QString AIActionDockWidget::reportPills(const QString &uid) const
+{
+    const QList<QStringList> roles = m_exportLookups && m_exportLookups->rowsLoaded
+        ? m_exportLookups->contextRoles.value(uid)
+        : m_model->getContextRACIUIDListForItemUID(uid, QStringLiteral("ALL"));
+    QString pills;
+    for (const QStringList &role : roles) {
+        if (role.size() < 3)
+            continue;
+        if (!pills.isEmpty())
+            pills += QLatin1Char(' ');
+        pills += kPillStart;
+        if (!role.at(1).isEmpty())
+            pills += QStringLiteral("<span style=\"color:#7c9be4;\">") + KDHelper::htmlEscaped(role.at(1))
+                + QStringLiteral(" </span>");
+        pills += KDHelper::htmlEscaped(role.at(2)) + QStringLiteral("</span>");
+    }
+    return pills.isEmpty() ? QStringLiteral("&nbsp;") : pills;
+}
+
+// Inside the template's HTML the query separators are written as "&amp;".
+QString AIActionDockWidget::composeAddItemHref(const QString &title, const QString &note, bool isHTML)
+{
+    if (title.isEmpty())
+        return QString();
+    QString href = QStringLiteral("tollibar:///add?name=") + QString::fromLatin1(QUrl::toPercentEncoding(title));
+    if (!note.isEmpty()) {
+        href += QStringLiteral("&amp;note=") + QString::fromLatin1(QUrl::toPercentEncoding(note));
+        href += isHTML ? QStringLiteral("&amp;type=HTML") : QStringLiteral("&amp;type=TEXT");
+    }
+    return href;
+}
