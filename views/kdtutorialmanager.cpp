@@ -1,16 +1,142 @@
 #include "views/kdtutorialmanager.h"
 
+#include "data/db/kddbhelper.h"
+#include "data/db/kddebugstream.h"
+#include "data/db/sqltransaction.h"
+#include "data/values/kdhelper.h"
+#include "data/values/plistreader.h"
+#include "platform/dialogservice.h"
+#include "platform/urlopener.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+#include "views/viewclock.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+// The tables a tutorial row may write.
+const QStringList kTables{QStringLiteral("aiprojects"), QStringLiteral("aicontexts"), QStringLiteral("aiitems"),
+                          QStringLiteral("aiitemcontext"), QStringLiteral("aiattachments")};
+
+int showMessage(const QString &title, const QString &informativeText, const QString &infoButton = QString())
+{
+    MessageDialogRequest request;
+    request.windowTitle = title;
+    request.text = title;
+    request.informativeText = informativeText;
+    request.infoButton = infoButton;
+    request.confirmButton = KDTutorialManager::tr("Close");
+    return DialogService::instance()->execMessageDialog(request);
+}
+
+// Rows without a target are for every platform.
+bool isForThisPlatform(const QString &target)
+{
+    return target.isEmpty() || target.contains(QLatin1String("Windows"));
+}
+
+} // namespace
+
 KDTutorialManager::KDTutorialManager(QObject *parent)
     : QObject(parent)
 {
 }
 
+QString KDTutorialManager::resourcePath() const
+{
+    return m_resourcePath.isEmpty() ? KDDBHelper::getPathFromImportTemplateFolder(QStringLiteral("DemoDatabase.plist"))
+                                    : m_resourcePath;
+}
+
+void KDTutorialManager::checkAndCreateTutorial()
+{
+    const QVariant existing =
+        KDDBHelper::getValueForSQL(QStringLiteral("select count(*) from aiprojects where uid like '%DEMOPROJECT%'"));
+    if (existing.toInt() > 0) {
+        showMessage(tr("Tutorial entries already exist"),
+                    tr("The tutorial entries cannot be created in a database more than once. There are already "
+                       "entries in this database from the tutorial. To start it again you have to create a new "
+                       "database (Preferences > Storage)."));
+        return;
+    }
+    if (!createTutorial())
+        return;
+    const int answer = showMessage(tr("Tutorial entries created"),
+                                   tr("The tutorial entries have been created in the Tollibar database. To start the "
+                                      "tutorial click on 'Tutorial' below or select it from the Help menu at any "
+                                      "time."),
+                                   tr("Tutorial"));
+    if (answer == DialogService::Info)
+        showTutorial();
+}
+
 void KDTutorialManager::checkAndCreateTutorial(int option)
 {
     Q_UNUSED(option)
+    checkAndCreateTutorial();
+}
+
+bool KDTutorialManager::createTutorial()
+{
+    QFile file(resourcePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(tr("Error"), file.errorString());
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    QVector<QHash<QString, QString>> rows;
+    if (!PlistReader::readEntries(stream.readAll(), &rows)) {
+        showMessage(tr("Error"), tr("The tutorial entries could not be read from %1.").arg(file.fileName()));
+        return false;
+    }
+    // One time stamp for every change-log row of the run.
+    const QString timestamp = KDHelper::dateTimeToSQLString(ViewClock::currentDateTimeUtc());
+    for (const QHash<QString, QString> &row : qAsConst(rows)) {
+        if (!isForThisPlatform(row.value(QStringLiteral("target"))))
+            continue;
+        runRow(row.value(QStringLiteral("table")), row.value(QStringLiteral("uid")), row.value(QStringLiteral("type")),
+               row.value(QStringLiteral("sql")), timestamp);
+    }
+    emit tutorialEntriesCreated();
+    return true;
+}
+
+// The row and its change-log row in one transaction; only a row written is
+// logged and queued.
+bool KDTutorialManager::runRow(const QString &table, const QString &uid, const QString &type, const QString &sql,
+                               const QString &timestamp)
+{
+    if (type.isEmpty() || table.isEmpty() || sql.isEmpty() || !kTables.contains(table))
+        return false;
+    const bool logged = !uid.isEmpty() && type.toLower() == QLatin1String("insert");
+    SqlTransaction transaction(QSqlDatabase::database(KDDBHelper::masterConnectionName()));
+    if (!KDDBHelper::runSQLNoLog(sql))
+        return false;
+    if (logged
+        && !KDDBHelper::runSQLNoLog(
+            QStringLiteral("INSERT INTO aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+            {QStringLiteral("INSERT"), table, uid, timestamp}))
+        return false;
+    if (!transaction.commit()) {
+        kdDebug() << "KDTutorialManager::runRow: not written" << table << uid;
+        return false;
+    }
+    if (logged && m_cloudController)
+        m_cloudController->dispatchSyncRequest(QStringLiteral("INSERT"), table, uid);
+    return true;
+}
+
+void KDTutorialManager::showTutorial()
+{
+    UrlOpener::open(QUrl(KDHelper::supportPageAddress()));
 }
 
 void KDTutorialManager::showTutorial(int option)
 {
     Q_UNUSED(option)
+    showTutorial();
 }

@@ -1,41 +1,11 @@
 #include "data/pickers/templatemodel.h"
 
 #include "data/db/kddbhelper.h"
-
-#include <QDomDocument>
+#include "data/values/plistreader.h"
 
 namespace {
-
 const QStringList kKeys{QStringLiteral("title"), QStringLiteral("uid"), QStringLiteral("comment"),
                         QStringLiteral("image"), QStringLiteral("template")};
-
-QString firstChildText(const QDomNode &node)
-{
-    return node.firstChild().nodeValue();
-}
-
-// Keys and values alternate; the element names themselves are not checked.
-QStringList entryFromDict(const QDomElement &dict)
-{
-    QStringList values;
-    for (int i = 0; i < kKeys.size(); ++i)
-        values.append(QString());
-    for (QDomNode node = dict.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!node.isElement())
-            continue;
-        const QString key = firstChildText(node);
-        const QDomNode valueNode = node.nextSibling();
-        const QString value = valueNode.isElement() ? firstChildText(valueNode) : QString();
-        const int column = kKeys.indexOf(key);
-        if (column >= 0)
-            values[column] = value;
-        if (valueNode.isNull())
-            break;
-        node = valueNode;
-    }
-    return values;
-}
-
 }
 
 TemplateModel::TemplateModel(QObject *parent)
@@ -48,21 +18,14 @@ TemplateModel::TemplateModel(QObject *parent)
 
 bool TemplateModel::entriesFromPlist(const QString &text, QVector<QStringList> *entries)
 {
-    if (text.isEmpty())
+    QVector<QHash<QString, QString>> read;
+    if (!PlistReader::readEntries(text, &read))
         return false;
-    QDomDocument document;
-    if (!document.setContent(text))
-        return false;
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("plist"))
-        return false;
-    if (root.hasAttribute(QStringLiteral("version")) && root.attribute(QStringLiteral("version")) != QLatin1String("1.0"))
-        return false;
-    for (QDomElement array = root.firstChildElement(QStringLiteral("array")); !array.isNull();
-         array = array.nextSiblingElement(QStringLiteral("array"))) {
-        for (QDomElement dict = array.firstChildElement(QStringLiteral("dict")); !dict.isNull();
-             dict = dict.nextSiblingElement(QStringLiteral("dict")))
-            entries->append(entryFromDict(dict));
+    for (const QHash<QString, QString> &entry : qAsConst(read)) {
+        QStringList values;
+        for (const QString &key : kKeys)
+            values << entry.value(key);
+        entries->append(values);
     }
     return true;
 }
