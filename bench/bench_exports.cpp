@@ -1,0 +1,99 @@
+// Exports of the list controller on the heavy-user database (bench/heavydb.h,
+// 50,000 tasks) plus one project of 3,000 tasks: the CSV file and the HTML
+// report of that project, from the loaded model to the file on disk, and
+// the CSV of the Everything list with its cost per row. The report's
+// template holds every placeholder; opening the file in the browser is
+// caught and not timed.
+
+#include "bench/heavylists.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "platform/localzonecache.h"
+#include "views/dock/aiactiondockwidget.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kTemplate = QStringLiteral(
+    "<html><body><h1>##TITLE##</h1>##SECTIONTITLE-START##<h2>##SECTIONTITLE##</h2>##SECTIONTITLE-END##"
+    "##REPEAT-START##<div><a href=\"##ADDITEMHREF##\">##ACTIONTITLE##</a> ##ACTIONPROJECT## ##ACTIONREVIEWDTS## "
+    "##ACTIONSTARTDTS## ##ACTIONENDDTS## ##ACTIONREPEAT## ##ACTIONDURATION## ##ACTIONCREATEDDTS## "
+    "##ACTIONCOMPLETEDDTS## ##ACTIONPROGRESSPERCENT## ##ACTIONLOCATION## ##ACTIONFLAGTAG## ##ACTIONPRIORITY## "
+    "##ACTIONAIDTAG## ##ACTIONRACIPILLS##<div>##ACTIONCOMMENT##</div></div>##REPEAT-END##</body></html>");
+
+// Swallows the report's hand-over to the browser.
+class Browser : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &) { ++opened; }
+
+public:
+    int opened = 0;
+};
+
+int countRows(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
+{
+    int rows = model->rowCount(parent);
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        rows += countRows(model, model->index(row, 0, parent));
+    return rows;
+}
+
+void BM_CSV(benchmark::State &state, const QString &uid)
+{
+    QObject owner;
+    auto *list = new AIActionDockWidget(HeavyLists::database(), &owner);
+    HeavyLists::choose(*list, uid);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.csv"));
+    for (auto _ : state) {
+        if (!list->grabCSVToFile(path))
+            state.SkipWithError("CSV not written");
+    }
+    const int rows = countRows(list->model());
+    state.counters["rows"] = rows;
+    state.counters["usPerRow"] =
+        benchmark::Counter(double(rows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ReportProject3000(benchmark::State &state)
+{
+    QObject owner;
+    auto *list = new AIActionDockWidget(HeavyLists::database(), &owner);
+    HeavyLists::choose(*list, HeavyLists::kBigProject);
+    QTemporaryDir dir;
+    Browser browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+    for (auto _ : state)
+        list->exportWithTemplateRequested(kTemplate, dir.path());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    if (browser.opened != int(state.iterations()))
+        state.SkipWithError("report not written");
+    state.counters["rows"] = countRows(list->model());
+}
+
+}
+
+BENCHMARK_CAPTURE(BM_CSV, Project3000, HeavyLists::kBigProject)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CSV, Everything, SpecialLists::InternalReviewEverything)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportProject3000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    LocalZoneCache::install(&app);
+    qRegisterMetaType<ActionModel *>();
+    HeavyLists::database();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
+
+#include "bench_exports.moc"
