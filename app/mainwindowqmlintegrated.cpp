@@ -203,7 +203,7 @@ void MainWindowQMLIntegrated::createCollaborators()
     sceneController()->setPrivateCloudSyncController(m_cloudController);
     connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
 
-    m_quickAddInspector = new AIQuickAddInspector();
+    m_quickAddInspector = new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle);
     m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
     connect(sceneController(), &AIActionMapWidget::requestShowCalendarPreferences, this,
             &MainWindowQMLIntegrated::showCalendarPreferences);

@@ -440,13 +440,12 @@ void MainWindowQMLIntegrated::toggleQuickAddPopover(int x, int y)
     QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_toggleQuickAddPopover);
 }
 
-// Not built yet: the quick-add window has no pop-over style; the pop-over
-// is a second quick-add window named "quickAddPopover".
+// The ribbon's quick-add popover adds single tasks only.
 void MainWindowQMLIntegrated::_toggleQuickAddPopover()
 {
     kdDebug() << "MainWindowQMLIntegrated::_toggleQuickAddPopover";
     if (!m_quickAddPopover) {
-        m_quickAddPopover = new AIQuickAddInspector();
+        m_quickAddPopover = new AIQuickAddInspector(AIQuickAddInspector::PopoverStyle);
         m_quickAddPopover->setObjectName(QStringLiteral("quickAddPopover"));
         if (m_actionDockWidget)
             connect(m_quickAddPopover, &AIQuickAddInspector::quickAddTask, m_actionDockWidget,

@@ -5,7 +5,6 @@
 #include "views/aicommentinspectorhandler.h"
 #include "views/kdqmlhelper.h"
 
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QVariant>
 
@@ -44,14 +43,7 @@ AICommentInspector::~AICommentInspector()
 void AICommentInspector::buildView()
 {
     m_loading = true;
-    setResizeMode(QQuickView::SizeRootObjectToView);
-    KDQMLHelper::setAppImportPath(engine());
-    QQmlContext *context = rootContext();
-    context->setContextProperty(QStringLiteral("kdGlobalsHandler"), m_globalsHandler);
-    context->setContextProperty(QStringLiteral("QtHandler"), this);
-    context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
-    context->setContextProperty(QStringLiteral("QtCommentHandler"), m_handler);
-    context->setContextProperty(QStringLiteral("contextModel"), QString());
+    KDQMLHelper::prepareSideWindow(this, m_handler, m_globalsHandler);
     unpinWindow();
     setClearBeforeRendering(true);
     setColor(Qt::transparent);

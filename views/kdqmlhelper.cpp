@@ -11,6 +11,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -285,6 +286,18 @@ bool KDQMLHelper::loadViewSource(QQuickView *view, const QString &filename)
         return false;
     }
     return true;
+}
+
+void KDQMLHelper::prepareSideWindow(QQuickView *view, QObject *commentHandler, QObject *globalsHandler)
+{
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    setAppImportPath(view->engine());
+    QQmlContext *context = view->rootContext();
+    context->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalsHandler);
+    context->setContextProperty(QStringLiteral("QtHandler"), view);
+    context->setContextProperty(QStringLiteral("QtWindowHandler"), view);
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), commentHandler);
+    context->setContextProperty(QStringLiteral("contextModel"), QString());
 }
 
 QString KDQMLHelper::getSharedFilesFolder()

@@ -78,6 +78,11 @@ public:
     // missing or broken document leaves the window empty and is only
     // traced. True when the document loaded.
     static bool loadViewSource(QQuickView *view, const QString &filename);
+    // Prepares a side window's view for its document: the root follows the
+    // view's size, the program's import paths, and the window itself as
+    // QtHandler and QtWindowHandler beside its note-formatting and globals
+    // handlers; contextModel starts as an empty text.
+    static void prepareSideWindow(QQuickView *view, QObject *commentHandler, QObject *globalsHandler);
     // "<home>/shared-files", made when missing; empty when it cannot be made.
     static QString getSharedFilesFolder();
     // Adds the program folder's QML import and plug-in folders; the system's

@@ -223,12 +223,14 @@ private slots:
         PreferencesHandler::storeSetting(QStringLiteral("globalHotkeyQuickAdd"), 0);
         s.controller.setGlobalHotkey();
         s.registrar->press(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+        // The window shows itself 50 ms after it is asked to.
+        QTest::qWait(100);
         QVERIFY(!quickAdd->isVisible());
 
         PreferencesHandler::storeSetting(QStringLiteral("globalHotkeyQuickAdd"), 1);
         s.controller.setGlobalHotkey();
         s.registrar->press(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
-        QVERIFY(quickAdd->isVisible());
+        QTRY_VERIFY(quickAdd->isVisible());
         quickAdd->hide();
     }
 

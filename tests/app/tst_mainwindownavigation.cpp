@@ -224,7 +224,7 @@ private slots:
         n.showLibraryList(selected);
         n.controller.showQuickAddWindow();
         QCOMPARE(n.controller.quickAddInspector()->projectUID(), target);
-        QVERIFY(n.controller.quickAddInspector()->isVisible());
+        QTRY_VERIFY(n.controller.quickAddInspector()->isVisible());
         n.controller.quickAddInspector()->hide();
     }
 

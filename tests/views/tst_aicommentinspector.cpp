@@ -10,6 +10,7 @@
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/views/dock/listcontrollerfixture.h"
+#include "tests/views/sidewindowtest.h"
 #include "views/aicommentinspector.h"
 #include "views/aicommentinspectorhandler.h"
 #include "views/dock/listmodelrequest.h"
@@ -86,18 +87,8 @@ class TestAICommentInspector : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        clearSettings();
-        storeSettings({{"appUIScaleFactorSource", 1}, {"appUIScaleFactor", 0}});
-        DialogService::setInstance(new ScriptedDialogService);
-    }
-    void cleanup()
-    {
-        DialogService::setInstance(nullptr);
-        dropReleasedModels();
-        TestDatabase::closeAll();
-    }
+    void init() { startSideWindowTest(); }
+    void cleanup() { endSideWindowTest(); }
 
     void buildsItsDocumentWithItsOwnHandlers()
     {
