@@ -51,6 +51,8 @@ struct Stage
 {
     Stage()
     {
+        // The library trees are made on MASTER when the scene is set up.
+        database();
         auto *dialogs = new ScriptedDialogService;
         for (int i = 0; i < 1000; ++i)
             dialogs->messageAnswers << DialogService::Confirm;
