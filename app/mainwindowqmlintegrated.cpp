@@ -599,6 +599,12 @@ void MainWindowQMLIntegrated::delSelectedItem()
         m_actionDockWidget->delSelectedItem();
 }
 
+void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel)
+{
+    if (m_actionDockWidget)
+        m_actionDockWidget->addNewItem(-1, addAtLevel, true);
+}
+
 int MainWindowQMLIntegrated::itemSorting() const
 {
     return sceneController() ? sceneController()->itemSortOrder() : 0;

@@ -181,6 +181,9 @@ public slots:
     void contextTreeCollapseAll();
     void contextTreeExpandAll();
     void delSelectedItem();
+    // A new task of the default type in the list shown (Ctrl+N), at the
+    // level the setting gives for -1; it is selected and opened for editing.
+    void addNewItemAsDefault(int addAtLevel = -1);
     int itemSorting() const;
     void mapRequestsClosePicker();
 

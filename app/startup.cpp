@@ -15,6 +15,7 @@
 #include "data/values/kdhelper.h"
 #include "integration/kdintegrationservices.h"
 #include "integration/kdwinsupport.h"
+#include "platform/documenttrace.h"
 #include "platform/keychainsecretstore.h"
 #include "platform/localzonecache.h"
 #include "platform/qtsingleapplication.h"
@@ -198,6 +199,7 @@ int run(int &argc, char **argv)
         return status;
 
     prepareToolkit();
+    DocumentTrace::applyRules(QString());
     installTranslation(app);
     FontSubstitutions::install();
     FontSubstitutions::chooseAppFontFamily();

@@ -1,32 +1,317 @@
 import QtQuick 2.10
+import QtQuick.Controls 2.3
+import QtQuick.Window 2.2
+import QtGraphicalEffects 1.0
+import QtQml 2.12
+import com.kandrovell.KDTheme 1.0
+import com.kandrovell.KDQuickItemSwipeHandler 1.0
+import "DeckViews"
+import "../"
 
-// The main container of the task area.
-// Not built yet: the task area, bars, side bars, inspectors and pickers;
-// this form offers the controller the preload entry points of its layout
-// item, takes the safe-area insets of the touch windows, answers the
-// back button for five panels that open and close by their flags and offers
-// the title bar colour with its change signal.
+// The main container: everything inside the main window. The root holds the
+// layout state that the bars, inspectors and pickers read and the
+// controllers write; the task area shows the scene of task items, scrolls
+// and takes the keys. Later siblings are drawn above earlier ones.
+//
+// Not built yet: the bars, side bars, inspector hosts, project dock frame,
+// help overlay, backstage and pickers stand as hidden items under their
+// names, and their control functions do nothing beyond the open flags that
+// the Back button reads; the pinch area, the map mouse area, the drop area
+// and the scroll bars take no input yet.
 Item {
-    id: mapExtContainer
-    objectName: "mapExtContainer"
+    id: mapLayoutItem
+    objectName: "mapLayoutItem"
+
+    // Trace lines of this document; silent unless TOLLIBAR_TRACE is set.
+    // The category exists once the document is complete; the first
+    // evaluations of the bindings write nothing.
+    LoggingCategory {
+        id: containerTrace
+        property bool ready: false
+        name: "tollibar.container"
+        defaultLogLevel: LoggingCategory.Warning
+        Component.onCompleted: ready = true
+    }
+
+    function trace(text) {
+        if (containerTrace.ready)
+            console.debug(containerTrace, text)
+    }
+
+    // ----------------------------------------------------- identity, drag
+
+    property bool acceptDrop: true
+    property bool isValidDropTarget: true
+    property bool inDragOperation: false
+    property bool buildForAppStore: qtBuildForAppStore
+
+    // ------------------------------------------------- platform and form
+
+    property int wideLayoutThreshold: 460 * pixelScaleFactor
+    property int compactStyleThreshold: 600 * pixelScaleFactor
+    property int rightNavIsStaticThreshold: 700 * pixelScaleFactor
+    property bool topBarExtendsWindowTitle: true
+
+    property bool runsOnTinyScreen: kdPlatformOS === "windows" || kdPlatformOS === "osx"
+                                    ? false : width <= wideLayoutThreshold || height <= wideLayoutThreshold
+    property bool showNavigationBarForInspectors: isTouchPlatform() || runsOnTinyScreen
+    property bool navigationBarDisplayedAsOverlay: runsOnTinyScreen
+    property bool taskDetailsInspectorIsDocked: !runsOnTinyScreen
+    property bool desktopStyle: !isTouchPlatform()
+    property bool optimizeForTouch: isTouchPlatform()
+    property bool leftNavIsOverlay: ["windows", "osx", "winrt", "ios"].indexOf(kdPlatformOS) < 0
+    property bool leftNavIsSlideIn: kdPlatformOS === "ios"
+    property bool leftTopBarIsSlideIn: ["windows", "osx", "winrt", "ios"].indexOf(kdPlatformOS) >= 0
+    property bool rightNavIsStatic: kdPlatformOS === "ios" ? width > rightNavIsStaticThreshold : true
+    property int showFilterBarPosition_: kdPlatformOS === "windows" || kdPlatformOS === "osx"
+                                         ? 1 : (runsOnTinyScreen && height > width ? 0 : 1)
+
+    function isTouchPlatform() {
+        return kdPlatformOS === "ios" || kdPlatformOS === "android"
+    }
+
+    function isDesktopPlatform() {
+        return kdPlatformOS === "windows" || kdPlatformOS === "osx" || kdPlatformOS === "winrt"
+    }
+
+    // ---------------------------------------------------- scale and fonts
+
+    property real pixelScaleFactor: qtPixelScaleFactor
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property real uiScaleFactor: 1
+    property real _inPinchScaleFactor: 0
+    property int fontRenderType: KDTheme.uiFeatureRenderStyle
+    property int layoutFontBaseSize: 13 * pixelScaleFactor
+    property int infoLabelFontBaseSize: 24 * pixelScaleFactor
+    property int frameLabelFontSize: kdPlatformOS === "ios" ? layoutFontBaseSize + 3 * pixelScaleFactor
+                                     : kdPlatformOS === "android" ? layoutFontBaseSize + pixelScaleFactor
+                                     : layoutFontBaseSize
+    property font frameLabelFont: KDTheme.lightFont(frameLabelFontSize)
+    property font infoLabelFont: KDTheme.thinFont(infoLabelFontBaseSize)
+
+    // ------------------------------------------------------ device insets
 
     property int statusBarTopInset: 0
     property int navigationBarBottomInset: 0
     property int deviceMarginLeftInset: 0
     property int deviceMarginRightInset: 0
+    property color navigationBarBottomInsetBackgroundColor: kdPlatformOS === "android" ? "black" : "transparent"
+    property bool navigationBarBottomInsetBorder: kdPlatformOS === "ios"
 
-    // The library deck's style (0 light, 1 dark); the deck is not built yet.
-    property int uiStyle: 0
-    property color windowTitleBarColor: kdPlatformOS === "ios" || kdPlatformOS === "android" || uiStyle === 1
-                                        ? "#252525" : "#d2cfd2"
+    // ------------------------------------- sizes of bars and side bars
+
+    property int barButtonInset: 8 * pixelScaleFactor
+    property int barButtonWidth: (kdPlatformOS === "winrt" || isTouchPlatform() ? 42 : 28) * pixelScaleFactor
+    property int barRoundButtonSize: (isTouchPlatform() ? 32 : kdPlatformOS === "winrt" ? 28 : 26) * pixelScaleFactor
+    property int navigationBarHeaderHeight: (isTouchPlatform() ? 44 : 32) * pixelScaleFactor
+    property int navigationBarFooterHeight: (isDesktopPlatform() ? 36 : kdPlatformOS === "ios" ? 44 : 48)
+                                            * pixelScaleFactor
+    property int actionBarHeight: (isDesktopPlatform() ? 36 : kdPlatformOS === "ios" ? 44 : 48)
+                                  * pixelScaleFactor + navigationBarBottomInset
+    property int detailsInspectorWidth: isDesktopPlatform() ? 300 * pixelScaleFactor
+                                                            : touchDetailsInspectorWidth(width, rightNavIsStatic)
+    property int filterBarCollapsedSize: (showFilterBarPosition_ === 0 ? 64 : 82) * pixelScaleFactor
+    property int filterBarExpandedSize: 264 * pixelScaleFactor
+    property int inspectorWidth: width > 412 * pixelScaleFactor ? 380 * pixelScaleFactor
+                                                                : width - 12 * pixelScaleFactor
+    property int taskDetailsPickerX: mapSideBarRight.x + 6 * pixelScaleFactor
+    property int floatingButtonInset: (runsOnTinyScreen ? 16 : 24) * pixelScaleFactor
+    property int floatingButtonMiniSize: 40 * pixelScaleFactor
+    property int floatingButtonDefaultSize: 56 * pixelScaleFactor
+
+    // The right side bar's width where it may float over the task area.
+    function touchDetailsInspectorWidth(containerWidth, staticBar) {
+        var d = 400 * pixelScaleFactor
+        if (staticBar) {
+            if (containerWidth - d < containerWidth / 2)
+                d = 320 * pixelScaleFactor
+        } else if (d > containerWidth - 8 * pixelScaleFactor) {
+            d = containerWidth - 8 * pixelScaleFactor
+        }
+        return d
+    }
+
+    // ------------------------------------------- visibility, view state
+
+    property bool ribbonBarVisible: true
+    property alias ribbonBarShowExpanded: mapExtRibbonBar.showRibbonExpanded
+    property bool projectDockVisible: qtEnableInlineSidebars ? qtProjectDockVisible : false
+    property bool showActionBar: false
+    property bool showFloatingButton: true
+    property int itemInboxCount: 0
+    property alias uiStyle: menu_content_.uiStyle
+    // Search is offered only in the list style, and not on the project
+    // dashboard.
+    property bool searchDisabledBasedOnCurrentViewStyle:
+        searchDisabledFor(mapExtTopBar.currentMapStyle,
+                          mapExtTopBar.currentMapStyle === 2 ? mapExtTopBar.projectUID : "")
+
+    function searchDisabledFor(style, projectUID) {
+        trace("UPDATE searchDisabledBasedOnCurrentViewStyle for mapExtTopBar.currentMapStyle " + style)
+        return style !== 2 || projectUID === "INTERNAL PROJECT DASHBOARD"
+    }
+
+    // ----------------------------------------------------- style inputs
+
+    property bool libraryDarkUIStyle: false
+    property bool inspectorDarkUIStyle: false
+    property bool filterBarDarkUIStyle: false
+    property bool topBarDarkUIStyle: false
+    property bool actionBarDarkUIStyle: false
+    property int librarySolidBackgroundColor_: 0
+    property int inspectorSolidBackgroundColor_: 0
+    property int filterBarSolidBackgroundColor_: 0
+    property int topBarSolidBackgroundColor_: 0
+    property int actionBarSolidBackgroundColor_: 0
+    property int ribbonBarSolidBackgroundColor_: 0
+    property int libraryBackgroundSemiTransparentAlpha_: 192
+    property int inspectorBackgroundSemiTransparentAlpha_: 192
+    property int filterBarBackgroundSemiTransparentAlpha_: 192
+    property int topBarBackgroundSemiTransparentAlpha_: 192
+
+    // ------------------------------------------------------------ colours
+
+    property color lightBackgroundColor: KDTheme.uiLightTableBackgroundColor()
+    property color darkBackgroundColor: KDTheme.uiDarkTableBackgroundColor()
+    property color libraryBackgroundColor: barBackgroundColor(librarySolidBackgroundColor_, libraryDarkUIStyle,
+                                                              libraryBackgroundSemiTransparentAlpha_,
+                                                              projectDockVisible && leftNavIsOverlay)
+    property color filterBarExpandedBackgroundColor: barBackgroundColor(filterBarSolidBackgroundColor_,
+                                                                        filterBarDarkUIStyle,
+                                                                        filterBarBackgroundSemiTransparentAlpha_, false)
+    property color topBarExpandedBackgroundColor: barBackgroundColor(topBarSolidBackgroundColor_, topBarDarkUIStyle,
+                                                                     topBarBackgroundSemiTransparentAlpha_, false)
+    property color inspectorExpandedBackgroundColor: barBackgroundColor(inspectorSolidBackgroundColor_,
+                                                                        inspectorDarkUIStyle,
+                                                                        inspectorBackgroundSemiTransparentAlpha_,
+                                                                        runsOnTinyScreen)
+    property color inspectorCollapsedBackgroundColor: inspectorExpandedBackgroundColor
+    property color navBarLabelColor: inspectorDarkUIStyle ? "white" : "black"
+    property color divisionLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"
+    property color frameLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"
+    property color libraryDivisionLineColor: libraryDarkUIStyle ? "black" : "#c8c7cc"
+    property color windowTitleBarColor: isTouchPlatform() || menu_content_.uiStyle === 1 ? "#252525" : "#d2cfd2"
+    property color popoverShadeOverlayColor: KDTheme.uiShadeBackgroundForOverlayColor()
+    property color floatingActionButtonColor: "#616161"
+    property color floatingActionButtonPressedColor: "#2e2e2e"
+    property int floatingActionButtonBorderWidth: 0
+    property color floatingActionButtonBorderColor: actionBarDarkUIStyle ? "white" : "#50909090"
+
+    // A bar's background from its solid flag (0 semi-transparent, 1 solid,
+    // 2 transparent) and dark flag.
+    function barBackgroundColor(solid, dark, alpha, alsoSolid) {
+        if (solid === 2)
+            return "transparent"
+        var base = dark ? darkBackgroundColor : lightBackgroundColor
+        if (solid === 1 || alsoSolid)
+            return base
+        return KDTheme.addAlphaToColor(base, alpha)
+    }
+
+    // ------------------------------------------------------ frozen glass
+
+    property bool libraryFrozenGlasEffectEnabled: blurBehind(librarySolidBackgroundColor_)
+    property bool leftSideBarFrozenGlasEffectEnabled: blurBehind(filterBarSolidBackgroundColor_)
+    property bool topSideBarFrozenGlasEffectEnabled: blurBehind(topBarSolidBackgroundColor_)
+    property bool bottomSideBarFrozenGlasEffectEnabled: blurBehind(actionBarSolidBackgroundColor_)
+    property bool rightSideBarFrozenGlasEffectEnabled: blurBehind(inspectorSolidBackgroundColor_)
+    property bool ribbonBarFrozenGlasEffectEnabled: isTouchPlatform() || blurBehind(ribbonBarSolidBackgroundColor_)
+    property int frozenGlassEffectRadius_: 32 * pixelScaleFactor
+    property real frozenGlassEffectTaskOpacity_: isTouchPlatform() ? 0.42 : 0.52
+
+    function blurBehind(solid) {
+        return solid !== 1 && solid !== 2
+    }
 
     // A hosting window recolours its title bar on this.
     signal updateWindowTitleBarRequested()
 
+    // ------------------------------------------------ handlers of the root
+
+    Component.onCompleted: {
+        trace("MapExtContainer Component.onCompleted")
+        adjustMapWidth()
+    }
+    onHeightChanged: autoHideRibbonUI()
     onWindowTitleBarColorChanged: {
-        console.debug("MapExtContainer windowTitleBarColor", windowTitleBarColor)
+        trace("MapExtContainer onWindowTitleBarColorChanged " + windowTitleBarColor)
         updateWindowTitleBarRequested()
     }
+    onProjectDockVisibleChanged: trace("onProjectDockVisibleChanged to " + projectDockVisible)
+    onStatusBarTopInsetChanged: trace("statusBarTopInset " + statusBarTopInset)
+    onNavigationBarBottomInsetChanged: trace("navigationBarBottomInset " + navigationBarBottomInset)
+
+    // ------------------------------------------- functions for the map
+
+    function sceneController() {
+        return typeof QtHandler === "undefined" ? null : QtHandler
+    }
+
+    // The list, dashboard and matrix scenes fit their width to the view.
+    function adjustMapWidth() {
+        trace("MapExtContainer adjustMapWidth " + width)
+        if (!sceneController())
+            return
+        var kind = mapScrollView.__currentFlickableType
+        if (kind === 0 || kind === 2 || kind === 4)
+            QtHandler.mapSizeChanged()
+    }
+
+    // The kanban board and the matrix fit their height to the view.
+    function adjustMapHeight() {
+        trace("MapExtContainer adjustMapHeight " + height)
+        if (!sceneController())
+            return
+        var kind = mapScrollView.__currentFlickableType
+        if (kind === 3 || kind === 4)
+            QtHandler.mapSizeChanged()
+    }
+
+    // Collapses the ribbon on a short window; it never expands it again.
+    function autoHideRibbonUI() {
+        var fallback = kdPlatformOS === "windows" || kdPlatformOS === "osx" ? 1 : 0
+        var setting = QtPreferencesHandler.getIntFromSettings("displayRibbonUIHideOnSmallScreen", fallback)
+        if (setting === 0 && height < 600 * pixelScaleFactor)
+            mapExtRibbonBar.showRibbonExpanded = false
+    }
+
+    // Where a row of the task inspector lies in the root, for the pickers
+    // that point at it; 0 without an inspector.
+    function inspectorRowTop(rowName) {
+        var inspector = sbrInspectorLoader_.item
+        if (!inspector)
+            return 0
+        return mapLayoutItem.mapFromItem(inspector, 0, inspector[rowName]).y
+    }
+
+    function getTopForReview() { return inspectorRowTop("reviewLineY") }
+    function getTopForTimeline() { return inspectorRowTop("timelineLineY") }
+    function getTopForContext(contextType) {
+        return inspectorRowTop(contextType === "" ? "contextLineY" : "raciLineY")
+    }
+    function getTopForSecurity() { return inspectorRowTop("securityLineY") }
+    function getTopForProject() { return inspectorRowTop("projectLineY") }
+    function getTopForKanban() { return inspectorRowTop("kanbanLineY") }
+    function getTopForSubtasks() { return inspectorRowTop("subtasksLineY") }
+
+    function getInspectorLabelLineHeight() {
+        var inspector = sbrInspectorLoader_.item
+        return inspector ? inspector.labelLineHeight : 0
+    }
+
+    function endMenuGridEdit(success) {
+        if (success)
+            menu_content_.endEdit()
+    }
+
+    function endEditMode() {
+        menu_content_.endEditMode()
+    }
+
+    // ------------------------------------------------ control functions
+    // Not built yet: the settings overlays, pickers, inspectors, help
+    // overlay, backstage and right side bar these functions drive; the
+    // panels keep an open flag each, which the Back button closes.
 
     property bool ribbonBackstageOpen: false
     property bool sideBarRightOpen: false
@@ -34,35 +319,821 @@ Item {
     property bool contextInspectorOpen: false
     property bool projectInspectorOpen: false
 
+    property bool inspectorPreloaded: false
+    property bool projectInspectorPreloaded: false
+    property bool contextInspectorPreloaded: false
+    property bool dashboardInspectorPreloaded: false
+    property bool ribbonBackstagePreloaded: false
+
+    // Settings overlays.
+    function isSettingsOverlayVisible() {
+        return projectInspectorOpen || contextInspectorOpen || dashboardInspectorOpen
+    }
+    function currentSettingsOverlay() {
+        return projectInspectorOpen ? 1 : contextInspectorOpen ? 2 : dashboardInspectorOpen ? 3 : 0
+    }
+    function hideSettingsOverlays() {
+        projectInspectorOpen = false
+        contextInspectorOpen = false
+        dashboardInspectorOpen = false
+    }
+    function setTitleOptionsMenuEnabled(enabled) {}
+    function setProjectSettingsOverlayEnabled(enabled) {}
+    function setContextSettingsOverlayEnabled(enabled) {}
+    function setDashboardSettingsOverlayEnabled(enabled) {}
+    function showProjectSettingsOverlay() { hideSettingsOverlays(); projectInspectorOpen = true }
+    function showContextSettingsOverlay() { hideSettingsOverlays(); contextInspectorOpen = true }
+    function showDashboardSettingsOverlay() { hideSettingsOverlays(); dashboardInspectorOpen = true }
+    function toggleProjectSettingsOverlay() { projectInspectorOpen = !projectInspectorOpen }
+    function toggleContextSettingsOverlay() { contextInspectorOpen = !contextInspectorOpen }
+    function toggleDashboardSettingsOverlay() { dashboardInspectorOpen = !dashboardInspectorOpen }
+
+    // Placing pickers.
+    function showDashboardPickerForPanelUIDAt(uid, x, y) {}
+    function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) {}
+    function showActionBarPickerForUID(type, uid, compactMode) {}
+    function showActionBarViewStylePicker() {}
+    function showActionBarGroupStylePicker() {}
+    function showActionBarColumnStylePicker() {}
+    function showActionBarViewFilterPicker() {}
+    function showTopBarZoomScalePicker(pointToInset) {}
+    function showActionBarZoomScalePicker() {}
+    function showCloudLoginPicker() {}
+    function showShareOnCloudPicker() {}
+
+    // Inspectors, help overlay and picker dismissal.
+    function preloadInspector() { inspectorPreloaded = true }
+    function loadInspector() { inspectorPreloaded = true }
+    function unloadInspector() { inspectorPreloaded = false }
+    function preloadProjectInspector() { projectInspectorPreloaded = true }
+    function loadProjectInspector() { projectInspectorPreloaded = true }
+    function unloadProjectInspector() { projectInspectorPreloaded = false }
+    function isProjectInspectorVisible() { return projectInspectorOpen }
+    function preloadContextInspector() { contextInspectorPreloaded = true }
+    function loadContextInspector() { contextInspectorPreloaded = true }
+    function unloadContextInspector() { contextInspectorPreloaded = false }
+    function isContextInspectorVisible() { return contextInspectorOpen }
+    function preloadDashboardInspector() { dashboardInspectorPreloaded = true }
+    function loadDashboardInspector() { dashboardInspectorPreloaded = true }
+    function unloadDashboardInspector() { dashboardInspectorPreloaded = false }
+    function isDashboardInspectorVisible() { return dashboardInspectorOpen }
+    function loadHelpOverlay() {}
+    function unloadHelpOverlay() {}
+    function hideAllPicker() { hideRibbonBackstage() }
+
+    // Backstage, right side bar, Back button and screenshot.
+    function preloadRibbonBackstage() { ribbonBackstagePreloaded = true }
+    function loadRibbonBackstage() { ribbonBackstagePreloaded = true }
+    function isRibbonBackstageVisible() { return ribbonBackstageOpen }
+    function showRibbonBackstage() { ribbonBackstageOpen = true }
+    function showRibbonBackstageSettings(settingsSection) { ribbonBackstageOpen = true }
+    function hideRibbonBackstage() { ribbonBackstageOpen = false }
+    function isSideBarRightVisible() { return sideBarRightOpen }
+    function showSideBarRight() { sideBarRightOpen = true }
+    function hideSideBarRight() { sideBarRightOpen = false }
+    function toggleSideBarRight() { sideBarRightOpen = !sideBarRightOpen }
+    function initSideBarRight(visible) { sideBarRightOpen = visible }
+    function saveScreenshot(filename) {}
+
     // Closes the first open panel; false when none was open.
     function handleBackButtonPressed() {
         var panels = ["ribbonBackstageOpen", "sideBarRightOpen", "dashboardInspectorOpen",
                       "contextInspectorOpen", "projectInspectorOpen"]
         for (var i = 0; i < panels.length; ++i) {
-            if (mapExtContainer[panels[i]]) {
-                mapExtContainer[panels[i]] = false
+            if (mapLayoutItem[panels[i]]) {
+                mapLayoutItem[panels[i]] = false
                 return true
             }
         }
         return false
     }
 
-    Rectangle {
-        id: mapLayoutItem
-        objectName: "mapLayoutItem"
+    // ------------------------------------------------------ key routing
+
+    // Ctrl or Alt held, Shift not: commands by key code. Every row is
+    // tried; the codes differ, so at most one runs.
+    function runCtrlShortcut(key) {
+        var rows = [
+            [Qt.Key_1, function() { QtApplicationHandler.goToInbox() }],
+            [Qt.Key_2, function() { QtApplicationHandler.goToReviewNextSteps() }],
+            [Qt.Key_3, function() { QtApplicationHandler.goToProjectDashboard() }],
+            [Qt.Key_4, function() { QtApplicationHandler.goToReviewDuration() }],
+            [Qt.Key_5, function() { QtApplicationHandler.goToProjects() }],
+            [Qt.Key_6, function() { QtApplicationHandler.goToContexts() }],
+            [Qt.Key_7, function() { QtApplicationHandler.goToCompleted() }],
+            [Qt.Key_8, function() { QtApplicationHandler.goToTrash() }],
+            [Qt.Key_A, function() { QtHandler.keysSelectAll() }],
+            [Qt.Key_D, function() { QtApplicationHandler.deselectItem() }],
+            [Qt.Key_F, function() { QtApplicationHandler.findItem() }],
+            [Qt.Key_N, function() { QtApplicationHandler.addNewItemAsDefault() }],
+            [Qt.Key_P, function() { QtApplicationHandler.print() }],
+            [Qt.Key_R, function() { QtApplicationHandler.viewShowRefreshAllTriggered() }],
+            [Qt.Key_T, function() { QtApplicationHandler.goToReviewNextStepsToday() }],
+            [Qt.Key_Z, function() { QtApplicationHandler.undo() }]
+        ]
+        runShortcutRows(rows, key)
+    }
+
+    // Ctrl or Alt held, and Shift.
+    function runCtrlShiftShortcut(key) {
+        var rows = [
+            [Qt.Key_C, function() { QtApplicationHandler.viewToggleCompletedButtonTriggered() }],
+            [Qt.Key_J, function() { QtHandler.addContext() }],
+            [Qt.Key_M, function() { QtHandler.addProject() }],
+            [Qt.Key_N, function() { QtApplicationHandler.duplicate() }],
+            [Qt.Key_T, function() { QtApplicationHandler.viewToggleTaskStructureButtonTriggered() }],
+            [Qt.Key_Z, function() { QtApplicationHandler.redo() }]
+        ]
+        runShortcutRows(rows, key)
+    }
+
+    function runShortcutRows(rows, key) {
+        for (var i = 0; i < rows.length; ++i) {
+            if (key === rows[i][0])
+                rows[i][1]()
+        }
+    }
+
+    // Every key no own handler took: Back, the shortcut tables, then the
+    // text of anything still unaccepted.
+    function mapDocumentKeyPressed(event) {
+        trace("MapExtContainer mapDocument Keys.onPressed key " + event.key)
+        trace("MapExtContainer mapDocument Keys.onPressed modifiers " + event.modifiers)
+        if (event.key === Qt.Key_Back) {
+            trace("MapExtContainer mapDocument Back key")
+            event.accepted = handleBackButtonPressed()
+            return
+        }
+        var modifiers = event.modifiers
+        if (modifiers & (Qt.ControlModifier | Qt.AltModifier)) {
+            if (modifiers & Qt.ShiftModifier) {
+                runCtrlShiftShortcut(event.key)
+                event.accepted = true
+                return
+            }
+            runCtrlShortcut(event.key)
+        }
+        if (!event.accepted) {
+            QtHandler.regularKeyPressed(event.text)
+            event.accepted = true
+        }
+    }
+
+    // ------------------------------------------------------- the content
+
+    // The keys go to the task area inside it once the window's loader has
+    // the focus.
+    FocusScope {
         anchors.fill: parent
-        color: "#f4f4f4"
+        focus: true
 
-        property bool inspectorPreloaded: false
-        property bool projectInspectorPreloaded: false
-        property bool contextInspectorPreloaded: false
-        property bool dashboardInspectorPreloaded: false
-        property bool ribbonBackstagePreloaded: false
+        Item {
+            id: contentArea_
+            objectName: "contentArea_"
+            anchors.fill: parent
 
-        function preloadInspector() { inspectorPreloaded = true }
-        function preloadProjectInspector() { projectInspectorPreloaded = true }
-        function preloadContextInspector() { contextInspectorPreloaded = true }
-        function preloadDashboardInspector() { dashboardInspectorPreloaded = true }
-        function preloadRibbonBackstage() { ribbonBackstagePreloaded = true }
+            Image {
+                id: contentAreaBackgroundImage
+                objectName: "contentAreaBackgroundImage"
+                anchors.fill: parent
+                anchors.topMargin: kdPlatformOS === "osx" && mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0
+                visible: mapBackground.backgroundStyle === 2
+                source: mapBackground.backgroundImage
+                fillMode: mapBackground.backgroundRepeat ? Image.Tile : Image.PreserveAspectCrop
+            }
+
+            // The scene controller sets its colour.
+            Rectangle {
+                id: contentAreaBackgroundColor
+                objectName: "contentAreaBackgroundColor"
+                anchors.fill: contentAreaBackgroundImage
+                visible: !contentAreaBackgroundImage.visible
+            }
+
+            Item {
+                id: mapBackground
+                objectName: "mapBackground"
+
+                property int backgroundStyle: 0
+                property string backgroundImage: ""
+                property bool backgroundRepeat: true
+
+                clip: true
+                anchors.fill: parent
+                anchors.topMargin: mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0
+                anchors.leftMargin: leftNavIsOverlay || !projectDockVisible ? 0 : projectDock_.width
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width : 0
+                anchors.bottomMargin: showActionBar ? actionBarHeight : 0
+
+                Accessible.name: "MapBackgroud"
+                Accessible.role: Accessible.Button
+
+                // Not built yet: presses on the free strips reach the map's
+                // own press handling.
+                MouseArea {
+                    id: mapBackgroundMouseArea
+                    objectName: "mapBackgroundMouseArea"
+                    anchors.fill: parent
+                    enabled: true
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                }
+
+                Item {
+                    id: mapScrollView
+                    objectName: "mapScrollView"
+
+                    property int topInset: y + mapBackground.y
+                    property int viewportWidth: width
+                    property int viewportHeight: height
+                    property int __currentFlickableType: 0
+                    property bool __readjustingSize: false
+
+                    signal scrollViewMoved()
+
+                    focus: true
+                    Keys.enabled: true
+                    Keys.forwardTo: [mapDocument]
+
+                    anchors.fill: parent
+                    anchors.topMargin: topMarginBelowBars()
+                    anchors.leftMargin: deviceMarginLeftInset
+                                        + (mapFilterBar.visible && showFilterBarPosition_ === 1 ? mapFilterBar.width : 0)
+                    anchors.rightMargin: runsOnTinyScreen ? deviceMarginRightInset
+                                         : mapBackground.width > 640 * pixelScaleFactor
+                                           ? deviceMarginRightInset + mapSideBarRight.width
+                                           : deviceMarginRightInset + 32 * pixelScaleFactor
+                    anchors.bottomMargin: 0
+
+                    // Clear of the scope bar, the top bar and a filter bar
+                    // across the top; the collapsible part of the top bar
+                    // lies over the flickable's own top margin.
+                    function topMarginBelowBars() {
+                        trace("recalc mapScrollView anchors.topMargin")
+                        var margin = mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0
+                        if (mapSideBarTop.visible) {
+                            var style = mapExtTopBar.currentMapStyle
+                            if (style === 4 || style === 5) {
+                                margin += mapSideBarTop.height
+                            } else {
+                                margin += mapExtTopBar.implicitHeight
+                                if (!taskDetailsInspectorIsDocked)
+                                    margin -= mapExtTopBar.collapsibleAreaHeight
+                            }
+                        }
+                        if (mapFilterBar.visible && showFilterBarPosition_ === 0)
+                            return margin + mapFilterBar.height
+                        return margin
+                    }
+
+                    onViewportWidthChanged: {
+                        trace("MapExtContainer onViewportWidthChanged " + width)
+                        if (!__readjustingSize)
+                            adjustMapWidth()
+                    }
+                    onViewportHeightChanged: {
+                        trace("MapExtContainer onViewportHeightChanged " + height)
+                        if (!__readjustingSize)
+                            adjustMapHeight()
+                    }
+
+                    function mapX() { return flickableItem.contentX }
+                    function mapY() { return flickableItem.contentY }
+                    function mapWidth() { return flickableItem.contentWidth }
+                    function mapHeight() { return flickableItem.contentHeight }
+
+                    function mapSetX(offsetX) {
+                        trace("mapSetX from offset " + flickableItem.contentX + " to offset " + offsetX)
+                        flickableItem.flickAutoAdjusted = -1
+                        flickableItem.contentX = offsetX
+                    }
+
+                    function mapSetY(offsetY) {
+                        trace("mapSetY from offset " + flickableItem.contentY + " to offset " + offsetY)
+                        flickableItem.contentY = offsetY
+                    }
+
+                    // The top with the collapsible area of the top bar open;
+                    // the kanban board has no such area to show.
+                    function mapGoToTopCorner() {
+                        trace("mapGoToTopCorner")
+                        flickableItem.flickAutoAdjusted = -1
+                        flickableItem.contentX = 0
+                        flickableItem.contentY = mapExtTopBar.currentMapStyle === 4
+                                ? 0 : -mapExtTopBar.collapsibleAreaHeight
+                    }
+
+                    // The argument is part of the controller's call only.
+                    function mapItemX(itemx) {
+                        trace("mapItemX")
+                        return mapScrollView.mapFromItem(mapContainer, x, y).x
+                    }
+
+                    function mapItemY(itemx) {
+                        trace("mapItemY")
+                        return mapScrollView.mapFromItem(mapContainer, x, y).y
+                    }
+
+                    function setupFlickable(kind, interactive, direction, resetX, resetY) {
+                        flickableItem.interactive = interactive
+                        flickableItem.flickableDirection = direction
+                        if (resetX)
+                            flickableItem.contentX = 0
+                        if (resetY)
+                            flickableItem.contentY = 0
+                        __currentFlickableType = kind
+                    }
+
+                    function setupFlickableForList() {
+                        trace("MapExtContainer setupFlickableForList")
+                        setupFlickable(0, true, Flickable.VerticalFlick, true, false)
+                    }
+
+                    function setupFlickableForMap() {
+                        trace("MapExtContainer setupFlickableForMap")
+                        setupFlickable(1, true, Flickable.AutoFlickDirection, false, false)
+                    }
+
+                    function setupFlickableForDashboard() {
+                        trace("MapExtContainer setupFlickableForDashboard")
+                        setupFlickable(2, true, Flickable.VerticalFlick, true, false)
+                    }
+
+                    function setupFlickableForKanbanBoard() {
+                        trace("MapExtContainer setupFlickableForKanbanBoard")
+                        setupFlickable(3, true, Flickable.HorizontalFlick, true, true)
+                    }
+
+                    function setupFlickableForMatrix() {
+                        trace("MapExtContainer setupFlickableForMatrix")
+                        setupFlickable(4, false, Flickable.AutoFlickDirection, true, true)
+                    }
+
+                    function lockFlickable() {
+                        trace("MapExtContainer lockFlickable")
+                        flickableItem.interactive = false
+                    }
+
+                    function unlockFlickable() {
+                        trace("MapExtContainer unlockFlickable")
+                        flickableItem.interactive = true
+                    }
+
+                    Flickable {
+                        id: flickableItem
+                        objectName: "flickableItem"
+
+                        property int flickStartedX: 0
+                        property int flickEndedX: 0
+                        // The kanban lane x to hold after a snap; -1 none.
+                        property int flickAutoAdjusted: -1
+
+                        anchors.fill: parent
+                        topMargin: taskDetailsInspectorIsDocked ? 0 : mapExtTopBar.collapsibleAreaHeight
+                        contentWidth: mapDocument.width
+                        contentHeight: mapDocument.height
+                        interactive: inDragOperation
+                        clip: !(topSideBarFrozenGlasEffectEnabled && bottomSideBarFrozenGlasEffectEnabled)
+                        pixelAligned: true
+
+                        Accessible.name: "MapContainerFlickable"
+                        Accessible.role: Accessible.Canvas
+
+                        onWidthChanged: trace("MapExtContainer Flickable NEW WIDTH " + width)
+                        onHeightChanged: trace("MapExtContainer Flickable NEW HEIGHT " + height)
+
+                        onTopMarginChanged: {
+                            trace("MapExtContainer flickableItem.onTopMarginChanged: " + topMargin)
+                            mapExtTopBar.collapsibleAreaAdjust = 0
+                            contentY = -mapExtTopBar.collapsibleAreaHeight
+                        }
+
+                        // The dashboard and the matrix never scroll sideways;
+                        // a snapped kanban board holds its lane.
+                        onContentXChanged: {
+                            trace("MapExtContainer flickableItem.onContentXChanged: " + contentX)
+                            var kind = mapScrollView.__currentFlickableType
+                            if (kind === 2)
+                                contentX = 0
+                            if (kind === 3 && flickAutoAdjusted >= 0)
+                                contentX = flickAutoAdjusted
+                            if (kind === 4)
+                                contentX = 0
+                            mapScrollView.scrollViewMoved()
+                            flickableItemHorizontalScrollbar_.position = visibleArea.xPosition
+                        }
+
+                        // The kanban board and the matrix never scroll
+                        // vertically; elsewhere the top bar collapses as the
+                        // content moves up.
+                        onContentYChanged: {
+                            trace("MapExtContainer flickableItem.onContentYChanged: " + contentY)
+                            var kind = mapScrollView.__currentFlickableType
+                            if (kind === 3) {
+                                contentY = 0
+                                if (swimlaneActionPicker.visible)
+                                    return
+                            }
+                            if (kind === 4)
+                                contentY = 0
+                            mapScrollView.scrollViewMoved()
+                            collapseTopBar()
+                            flickableItemVerticalScrollbar_.position = visibleArea.yPosition
+                            trace("MapExtContainer flickableItem.onContentYChanged completed with contentY: " + contentY
+                                  + " mapExtTopBar.collapsibleAreaAdjust:" + mapExtTopBar.collapsibleAreaAdjust)
+                        }
+
+                        function collapseTopBar() {
+                            if (!mapExtTopBar.autoCollapseEnabled) {
+                                mapExtTopBar.collapsibleAreaAdjust = 0
+                                return
+                            }
+                            var h = mapExtTopBar.collapsibleAreaHeight
+                            var y = contentY + h
+                            mapExtTopBar.collapsibleAreaAdjust = y >= h ? h : y > 0 ? y : 0
+                        }
+
+                        function traceMotion(what) {
+                            trace(what + contentX + "horizontalOvershoot " + horizontalOvershoot
+                                  + " / verticalOvershoot " + verticalOvershoot)
+                        }
+
+                        onMovementStarted: {
+                            traceMotion("MOVEMENT flickableItem STARTED ")
+                            flickAutoAdjusted = -1
+                        }
+                        onFlickStarted: {
+                            traceMotion("FLICK flickableItem STARTED ")
+                            flickStartedX = contentX
+                        }
+                        onFlickEnded: {
+                            traceMotion("FLICK flickableItem ENDED ")
+                            flickEndedX = contentX
+                        }
+                        onMovementEnded: {
+                            traceMotion("MOVEMENT flickableItem ENDED ")
+                            flickEndedX = contentX
+                            if (runsOnTinyScreen && mapScrollView.__currentFlickableType === 3)
+                                autoAdjustForSwimLane()
+                        }
+
+                        // On a tiny screen a swiped kanban board comes to
+                        // rest on a lane.
+                        function autoAdjustForSwimLane() {
+                            trace("MapExtContainer autoAdjustForSwimLane()")
+                            trace("flickStartedX = " + flickStartedX)
+                            trace("flickEndedX = " + flickEndedX)
+                            if (!runsOnTinyScreen)
+                                return
+                            var direction = flickStartedX < flickEndedX ? 0 : flickStartedX > flickEndedX ? 1 : -1
+                            flickAutoAdjusted = QtHandler.kanbanSwimLaneSnapXForSwipeX(contentX, direction,
+                                                                                        mapScrollView.width)
+                            contentX = flickAutoAdjusted
+                        }
+
+                        // Not built yet: the pinch gesture.
+                        PinchArea {
+                            width: mapDocument.width
+                            height: mapDocument.height
+                            pinch.dragAxis: Pinch.NoDrag
+
+                            Rectangle {
+                                id: mapDocument
+                                objectName: "mapDocument"
+
+                                width: mapContainer.width
+                                height: mapContainer.height
+                                color: "transparent"
+                                focus: true
+
+                                transform: Scale {
+                                    id: pinchDocumentScaler_
+                                    origin.x: flickableItem.contentX
+                                    origin.y: flickableItem.contentY
+                                }
+
+                                Keys.enabled: true
+                                Keys.onUpPressed: QtHandler.keysUpPressed(hasShift(event), hasAlt(event))
+                                Keys.onLeftPressed: QtHandler.keysUpPressed(hasShift(event), hasAlt(event))
+                                Keys.onDownPressed: QtHandler.keysDownPressed(hasShift(event), hasAlt(event))
+                                Keys.onRightPressed: QtHandler.keysDownPressed(hasShift(event), hasAlt(event))
+                                Keys.onEnterPressed: {
+                                    trace("MapExtContainer Keys.onEnterPressed")
+                                    QtHandler.keysEditPressed()
+                                }
+                                Keys.onReturnPressed: {
+                                    trace("MapExtContainer Keys.onReturnPressed")
+                                    QtHandler.keysEditPressed()
+                                }
+                                Keys.onDeletePressed: QtHandler.keysDeletePressed()
+                                Keys.onEscapePressed: QtHandler.keysEscapePressed()
+                                Keys.onPressed: mapDocumentKeyPressed(event)
+
+                                function hasShift(event) {
+                                    return (event.modifiers & Qt.ShiftModifier) !== 0
+                                }
+
+                                function hasAlt(event) {
+                                    return (event.modifiers & Qt.AltModifier) !== 0
+                                }
+
+                                // The scene controller parents the task items
+                                // here and sizes it to the laid-out view.
+                                Item {
+                                    id: mapContainer
+                                    objectName: "mapContainer"
+
+                                    property bool swipeActionOngoing_: false
+                                    property real documentPixelScaleFactor: pixelScaleFactor
+
+                                    smooth: false
+                                    antialiasing: false
+                                    focus: true
+
+                                    onWidthChanged: trace("MapExtContainer mapContainer width " + width)
+                                    onHeightChanged: trace("MapExtContainer mapContainer height " + height)
+
+                                    // Takes the keys even from another focus scope.
+                                    function setFocus() {
+                                        forceActiveFocus()
+                                    }
+
+                                    function disableDropMode() {
+                                        trace("MapExtContainer disableDropMode")
+                                        acceptDrop = false
+                                    }
+
+                                    function enableDropMode() {
+                                        trace("MapExtContainer enableDropMode")
+                                        acceptDrop = true
+                                    }
+
+                                    // Not built yet: drops on the task area.
+                                    DropArea {
+                                        id: mapDropArea
+                                        objectName: "mapDropArea"
+                                        anchors.fill: parent
+                                        enabled: false
+                                    }
+
+                                    // Not built yet: presses, clicks and the wheel.
+                                    MouseArea {
+                                        id: mapMouseArea
+                                        objectName: "mapMouseArea"
+                                        anchors.fill: parent
+                                        enabled: false
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    // Not built yet: dragging the bars and their enable rules.
+                    ScrollBar {
+                        id: flickableItemVerticalScrollbar_
+                        objectName: "flickableItemVerticalScrollbar_"
+                        orientation: Qt.Vertical
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        enabled: false
+                    }
+
+                    ScrollBar {
+                        id: flickableItemHorizontalScrollbar_
+                        objectName: "flickableItemHorizontalScrollbar_"
+                        orientation: Qt.Horizontal
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        enabled: false
+                    }
+                }
+
+                // Not built yet: the wheel and the presses over the view.
+                MouseArea {
+                    id: mapScrollViewOverlayMouseArea_
+                    objectName: "mapScrollViewOverlayMouseArea_"
+                    anchors.fill: mapScrollView
+                    enabled: false
+                }
+            }
+
+            // Frozen glass behind the ribbon, library and filter bar.
+            Item { id: mapExtRibbonBarBackgroundEffectSource_; objectName: "mapExtRibbonBarBackgroundEffectSource_"; visible: false }
+            Item { id: mapLibraryEffectSource_; objectName: "mapLibraryEffectSource_"; visible: false }
+            Item { id: mapFilterBarEffectSource_; objectName: "mapFilterBarEffectSource_"; visible: false }
+            Item { id: mapExtRibbonBarTasksEffectSource_; objectName: "mapExtRibbonBarTasksEffectSource_"; visible: false }
+
+            RibbonBar {
+                id: mapExtRibbonBar
+                objectName: "mapExtRibbonBar"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: implicitHeight
+                visible: ribbonBarVisible
+                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                optimizeForTouch: mapLayoutItem.optimizeForTouch
+                uiStyle: menu_content_.uiStyle
+            }
+
+            Item {
+                id: mapExtScopeBarFrame_
+                objectName: "mapExtScopeBarFrame_"
+                property bool showPermanently: false
+                property bool showTemporary: false
+                anchors.top: parent.top
+                anchors.topMargin: ribbonBarVisible ? mapExtRibbonBar.height : 0
+                anchors.left: parent.left
+                anchors.leftMargin: projectDockVisible && (leftNavIsSlideIn || leftTopBarIsSlideIn) ? projectDock_.width : 0
+                anchors.right: parent.right
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width : 0
+                height: (optimizeForTouch ? 38 : desktopStyle ? 24 : 34) * pixelScaleFactor
+                visible: false
+
+                Item { id: mapExtScopeBar; objectName: "mapExtScopeBar"; anchors.fill: parent }
+            }
+
+            Item {
+                id: mapSideBarTop
+                objectName: "mapSideBarTop"
+                anchors.top: mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.bottom : mapExtRibbonBar.bottom
+                anchors.left: mapExtScopeBarFrame_.left
+                anchors.right: mapExtScopeBarFrame_.right
+                height: mapExtTopBar.implicitHeight - mapExtTopBar.collapsibleAreaAdjust
+                visible: true
+
+                MapExtTopBar {
+                    id: mapExtTopBar
+                    objectName: "mapExtTopBar"
+                    anchors.fill: parent
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    optimizeForTouch: mapLayoutItem.optimizeForTouch
+                    uiStyle: menu_content_.uiStyle
+                    backgroundColor: topBarExpandedBackgroundColor
+                    // A docked inspector and the kanban board keep the top
+                    // bar whole while the task area scrolls.
+                    autoCollapseEnabled: !(taskDetailsInspectorIsDocked || currentMapStyle === 4)
+                }
+            }
+
+            // Not built yet: the filter bar host.
+            Item {
+                id: mapFilterBar
+                objectName: "mapFilterBar"
+                anchors.top: mapSideBarTop.bottom
+                anchors.left: mapSideBarTop.left
+                width: filterBarCollapsedSize
+                height: filterBarCollapsedSize
+                visible: false
+
+                function showFilterBar(preselection, expandable) {}
+                function hideFilterBar() {}
+                function expandFilterBar(animate, dts) {}
+                function collapseFilterBar() {}
+                function toggleFilterBarExpandedState() {}
+                function setFilterBarPickerSelection(selection) {}
+                function filterBarPickerSelection() { return -1 }
+
+                Item { id: mapExtButtonFilterBar; objectName: "mapExtButtonFilterBar"; anchors.fill: parent }
+            }
+
+            Item { id: floatingZoomButton; objectName: "floatingZoomButton"; visible: false }
+            Item { id: floatingActionButton; objectName: "floatingActionButton"; visible: false }
+
+            Item { id: mapSideBarRightBackgroundEffectSource_; objectName: "mapSideBarRightBackgroundEffectSource_"; visible: false }
+            Item { id: mapSideBarRightTasksEffectSource_; objectName: "mapSideBarRightTasksEffectSource_"; visible: false }
+            Item { id: mapSideBarRightDeviceMarginBackground_; objectName: "mapSideBarRightDeviceMarginBackground_"; visible: false }
+
+            // Not built yet: the right side bar with the task inspector.
+            Item {
+                id: mapSideBarRight
+                objectName: "mapSideBarRight"
+                anchors.top: parent.top
+                anchors.topMargin: (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
+                                   + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
+                                   + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.rightMargin: deviceMarginRightInset
+                width: 32 * pixelScaleFactor
+                visible: false
+
+                function setSelectionCount(count, readonly) {}
+                function finishAnimation() {}
+
+                Loader {
+                    id: sbrInspectorLoader_
+                    objectName: "sbrInspectorLoader_"
+                    anchors.fill: parent
+                }
+            }
+
+            Item { id: inspectorBackgroundOverlay; objectName: "inspectorBackgroundOverlay"; visible: false }
+            Item { id: mapSideBarLeftDeviceMarginBackground_; objectName: "mapSideBarLeftDeviceMarginBackground_"; visible: false }
+
+            // Not built yet: the project, context and dashboard settings
+            // inspector hosts.
+            Item {
+                id: mapExtPSInspector
+                objectName: "mapExtPSInspector"
+                visible: false
+                Item { id: mapExtPSInspectorDetails; objectName: "mapExtPSInspectorDetails" }
+                Loader { id: mapExtPSInspectorLoader_; objectName: "mapExtPSInspectorLoader_" }
+            }
+            Item {
+                id: mapExtCSInspector
+                objectName: "mapExtCSInspector"
+                visible: false
+                Item { id: mapExtCSInspectorDetails; objectName: "mapExtCSInspectorDetails" }
+                Loader { id: mapExtCSInspectorLoader_; objectName: "mapExtCSInspectorLoader_" }
+            }
+            Item {
+                id: mapExtDashboardInspector
+                objectName: "mapExtDashboardInspector"
+                visible: false
+                Item { id: mapExtDashboardInspectorDetails; objectName: "mapExtDashboardInspectorDetails" }
+                Loader { id: mapExtDashboardInspectorLoader_; objectName: "mapExtDashboardInspectorLoader_" }
+            }
+
+            // The library beside the task area. Not built yet: its
+            // resizer, shade and shadow.
+            Item {
+                id: projectDock_
+                objectName: "projectDock_"
+                anchors.top: parent.top
+                anchors.topMargin: !leftNavIsOverlay && !leftNavIsSlideIn && ribbonBarVisible ? mapExtRibbonBar.height : 0
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                width: 240 * pixelScaleFactor
+                visible: projectDockVisible
+
+                MenuGridView {
+                    id: menu_content_
+                    objectName: "menu_content_"
+                    anchors.fill: parent
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    desktopStyle: mapLayoutItem.desktopStyle
+                    darkUIStyle: libraryDarkUIStyle
+                    itemInboxCount: mapLayoutItem.itemInboxCount
+                }
+            }
+        }
+
+        // Not built yet: the help overlay, the backstage, the picker shade
+        // and the pickers.
+        Loader { id: helpOverlayLoader_; objectName: "helpOverlayLoader_"; visible: false }
+        Loader { id: mapExtRibbonBackstageLoader_; objectName: "mapExtRibbonBackstageLoader_"; visible: false }
+        Item { id: pickerBackgroundOverlay; objectName: "pickerBackgroundOverlay"; visible: false }
+
+        Item { id: ribbonFullMenuPicker; objectName: "ribbonFullMenuPicker"; visible: false }
+        Item { id: ribbonTaskStylePicker; objectName: "ribbonTaskStylePicker"; visible: false }
+        Item { id: ribbonSortPicker; objectName: "ribbonSortPicker"; visible: false }
+        Item { id: ribbonTaskFilterPicker; objectName: "ribbonTaskFilterPicker"; visible: false }
+        Item { id: ribbonAutomatePicker; objectName: "ribbonAutomatePicker"; visible: false }
+        Item { id: ribbonImportPicker; objectName: "ribbonImportPicker"; visible: false }
+        Item { id: scopeBarPicker; objectName: "scopeBarPicker"; visible: false }
+        Item { id: detailsTaskAutomatePicker; objectName: "detailsTaskAutomatePicker"; visible: false }
+        Item { id: detailsProjectAutomatePicker; objectName: "detailsProjectAutomatePicker"; visible: false }
+        Item { id: detailsContextAutomatePicker; objectName: "detailsContextAutomatePicker"; visible: false }
+        Item { id: sortProjectsPicker; objectName: "sortProjectsPicker"; visible: false }
+        Item { id: sortContextsPicker; objectName: "sortContextsPicker"; visible: false }
+        Item { id: focusActionPicker; objectName: "focusActionPicker"; visible: false }
+        Item { id: projectsActionPicker; objectName: "projectsActionPicker"; visible: false }
+        Item { id: contextsActionPicker; objectName: "contextsActionPicker"; visible: false }
+        Item { id: manageCloudPicker; objectName: "manageCloudPicker"; visible: false }
+        Item { id: actionBarActionPicker; objectName: "actionBarActionPicker"; visible: false }
+        Item { id: actionBarViewStylePicker; objectName: "actionBarViewStylePicker"; visible: false }
+        Item { id: actionBarGroupStylePicker; objectName: "actionBarGroupStylePicker"; visible: false }
+        Item { id: actionBarColumnStylePicker; objectName: "actionBarColumnStylePicker"; visible: false }
+        Item { id: actionBarViewFilterPicker; objectName: "actionBarViewFilterPicker"; visible: false }
+        Item { id: taskReviewPicker; objectName: "taskReviewPicker"; visible: false }
+        Item { id: taskRepeatPicker; objectName: "taskRepeatPicker"; visible: false }
+        Item { id: taskContextPicker; objectName: "taskContextPicker"; visible: false }
+        Item { id: taskDurationPicker; objectName: "taskDurationPicker"; visible: false }
+        Item { id: taskProtectionPicker; objectName: "taskProtectionPicker"; visible: false }
+        Item { id: taskProjectPicker; objectName: "taskProjectPicker"; visible: false }
+        Item { id: taskKanbanPicker; objectName: "taskKanbanPicker"; visible: false }
+        Item { id: taskSubtasksPicker; objectName: "taskSubtasksPicker"; visible: false }
+        Item { id: dashboardPanelActionPicker; objectName: "dashboardPanelActionPicker"; visible: false }
+        Item { id: swimlaneActionPicker; objectName: "swimlaneActionPicker"; visible: false }
+        Item { id: actionBarViewScalePicker; objectName: "actionBarViewScalePicker"; visible: false }
+        Item { id: authorizePicker; objectName: "authorizePicker"; visible: false }
+        Item { id: uiStylePicker; objectName: "uiStylePicker"; visible: false }
+        Item {
+            id: cloudLoginPicker
+            objectName: "cloudLoginPicker"
+            visible: false
+            function showPage(page) {}
+            function resetLogin() {}
+            function resetLoginWithEmail(email, activate) {}
+        }
+        Item {
+            id: cloudSharePicker
+            objectName: "cloudSharePicker"
+            visible: false
+            function showPage(page) {}
+        }
+        Item { id: statusBarTopInsetOverlay_; objectName: "statusBarTopInsetOverlay_"; visible: false }
     }
 }

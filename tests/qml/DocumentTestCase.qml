@@ -23,6 +23,8 @@ TestCase {
         qmlTestHarness.publishQtHandler(true)
         QtHandler.clear()
         QtWindowHandler.clear()
+        QtApplicationHandler.clear()
+        qmlTestHarness.traceDocuments(false)
     }
 
     function init() {

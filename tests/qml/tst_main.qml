@@ -57,6 +57,11 @@ DocumentTestCase {
         return window
     }
 
+    // The window's own calls; the container reports its size changes itself.
+    function windowCalls() {
+        return QtHandler.callNames().filter(function(name) { return name !== "mapSizeChanged" })
+    }
+
     // ---------------------------------------------------------------- loading
 
     function test_loadsOnEveryPlatform_data() {
@@ -197,7 +202,7 @@ DocumentTestCase {
 
         tryCompare(window, "_lastHeight", 600)
         compare(window.applicationHandler.resizes, data.forwarded)
-        compare(QtHandler.callNames(), ["closeAllPickers"])
+        compare(windowCalls(), ["closeAllPickers"])
     }
 
     // --------------------------------------------------- back button, closing
@@ -212,10 +217,10 @@ DocumentTestCase {
         compare([container.sideBarRightOpen, container.projectInspectorOpen, window.visible], [false, true, true])
         window.close()
         compare([container.projectInspectorOpen, window.visible], [false, true])
-        compare(QtHandler.callNames(), [])
+        compare(windowCalls(), [])
 
         window.close()
-        compare(QtHandler.callNames(), ["closingWindow"])
+        compare(windowCalls(), ["closingWindow"])
         compare(window.visible, false)
     }
 

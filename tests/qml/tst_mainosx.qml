@@ -62,7 +62,7 @@ DocumentTestCase {
         var loader = part(window, "applicationWindowLoader_")
         window.loadMapExtContainer()
         tryCompare(loader, "status", Loader.Ready)
-        verify(findChild(loader.item, "mapLayoutItem") !== null)
+        compare(loader.item.objectName, "mapLayoutItem")
         return loader
     }
 
@@ -100,7 +100,7 @@ DocumentTestCase {
         window.loadMapExtContainer()
 
         tryCompare(handler, "finalized", 1)
-        verify(findChild(loader.item, "mapLayoutItem") !== null)
+        compare(loader.item.objectName, "mapLayoutItem")
         compareColor(window.color, lightColor)
         // Showing the container and the window is the controller's part.
         compare(loader.visible, false)

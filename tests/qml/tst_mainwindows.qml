@@ -83,7 +83,7 @@ DocumentTestCase {
         window.loadMapExtContainer()
 
         tryCompare(handler, "finalized", 1)
-        verify(findChild(loader.item, "mapLayoutItem") !== null)
+        compare(loader.item.objectName, "mapLayoutItem")
         // Showing the container is the controller's part.
         compare(loader.visible, false)
     }

@@ -85,7 +85,7 @@ DocumentTestCase {
 
         // Synchronous: the container and the finishing step are there at once.
         compare(handler.finalized, 1)
-        verify(findChild(container(window), "mapLayoutItem") !== null)
+        compare(container(window).objectName, "mapLayoutItem")
         compare(part(window, "applicationWindowLoader_").visible, false)
         compare(part(window, "applicationWindowLoader_").kdGlobalsHandler, __kdGlobalsHandler)
         // Loading the container leaves the colour alone.

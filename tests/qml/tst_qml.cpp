@@ -1,4 +1,5 @@
 #include "app/qmltypes.h"
+#include "platform/documenttrace.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 
@@ -21,7 +22,7 @@ public slots:
         // The documents' debug lines would fill Qt Test's message budget and
         // hide the lines that matter; TOLLIBAR_QML_DEBUG=1 shows them.
         if (qEnvironmentVariableIsEmpty("TOLLIBAR_QML_DEBUG"))
-            QLoggingCategory::setFilterRules(QStringLiteral("qml.debug=false\njs.debug=false"));
+            DocumentTrace::applyRules(QStringLiteral("qml.debug=false\njs.debug=false"));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

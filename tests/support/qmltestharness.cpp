@@ -1,16 +1,53 @@
 #include "tests/support/qmltestharness.h"
 
+#include "platform/documenttrace.h"
 #include "platform/platformos.h"
 #include "tests/support/recordinghandlers.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+
+namespace {
+QStringList &collectedTrace()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QtMessageHandler &earlierHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+bool &collecting()
+{
+    static bool on = false;
+    return on;
+}
+
+void collectTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, DocumentTrace::category) == 0) {
+        collectedTrace() << message;
+        return;
+    }
+    if (earlierHandler())
+        earlierHandler()(type, context, message);
+}
+}
 
 QmlTestHarness::QmlTestHarness(QQmlEngine *engine)
     : QObject(engine)
     , m_engine(engine)
     , m_qtHandler(new RecordingQtHandler(this))
     , m_windowHandler(new RecordingWindowHandler(this))
+    , m_applicationHandler(new RecordingApplicationHandler(this))
 {
 }
 
@@ -20,6 +57,11 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("QtHandler"), harness->m_qtHandler);
     context->setContextProperty(QStringLiteral("QtWindowHandler"), harness->m_windowHandler);
+    context->setContextProperty(QStringLiteral("QtApplicationHandler"), harness->m_applicationHandler);
+    // What the scene controller publishes when it sets the scene up.
+    context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), true);
+    context->setContextProperty(QStringLiteral("qtProjectDockVisible"), true);
+    context->setContextProperty(QStringLiteral("qtBuildForAppStore"), false);
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
     context->setContextProperty(QStringLiteral("qmlTestHarness"), harness);
     return harness;
@@ -44,4 +86,44 @@ void QmlTestHarness::publishQtHandler(bool published)
 void QmlTestHarness::setContextProperty(const QString &name, const QVariant &value)
 {
     m_engine->rootContext()->setContextProperty(name, value);
+}
+
+void QmlTestHarness::pressKey(QObject *item, int key, int modifiers, const QString &text)
+{
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    QQuickWindow *window = quickItem ? quickItem->window() : nullptr;
+    if (!window)
+        return;
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QGuiApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QGuiApplication::sendEvent(window, &release);
+}
+
+void QmlTestHarness::removeSetting(const QString &key)
+{
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    settings.remove(key);
+    settings.sync();
+}
+
+void QmlTestHarness::traceDocuments(bool on)
+{
+    if (on)
+        qputenv("TOLLIBAR_TRACE", "1");
+    else
+        qunsetenv("TOLLIBAR_TRACE");
+    collectedTrace().clear();
+    if (on && !collecting())
+        earlierHandler() = qInstallMessageHandler(collectTrace);
+    else if (!on && collecting())
+        qInstallMessageHandler(earlierHandler());
+    collecting() = on;
+    DocumentTrace::applyRules();
+}
+
+QStringList QmlTestHarness::traceLines() const
+{
+    return collectedTrace();
 }

@@ -2,16 +2,20 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QQmlEngine;
+class RecordingApplicationHandler;
 class RecordingQtHandler;
 class RecordingWindowHandler;
 
 // What a document finds in its context under test beyond the program's own
-// values: recording controller doubles (QtHandler, QtWindowHandler), the
-// scale factor 1, and the harness itself as `qmlTestHarness`, through which a
-// test shows the documents another platform name in kdPlatformOS.
+// values: recording controller doubles (QtHandler, QtWindowHandler,
+// QtApplicationHandler), the scale factor 1, the scene controller's start-up
+// values, and the harness itself as `qmlTestHarness`, through which a test
+// shows the documents another platform name in kdPlatformOS and reads the
+// documents' trace lines.
 class QmlTestHarness : public QObject
 {
     Q_OBJECT
@@ -27,9 +31,20 @@ public:
     // Shows the documents another value of a start-up context property; the
     // test puts the program's value back itself.
     Q_INVOKABLE void setContextProperty(const QString &name, const QVariant &value);
+    // Presses and releases one key in the window holding the item, with
+    // those modifiers and that text; no separate presses of the modifier
+    // keys, as TestCase's keyClick sends them.
+    Q_INVOKABLE void pressKey(QObject *item, int key, int modifiers, const QString &text);
+    // Takes a key out of the settings store, so its default applies again.
+    Q_INVOKABLE void removeSetting(const QString &key);
+    // Switches the documents' trace on (as TOLLIBAR_TRACE does) and collects
+    // its lines from then on; off forgets them.
+    Q_INVOKABLE void traceDocuments(bool on);
+    Q_INVOKABLE QStringList traceLines() const;
 
     RecordingQtHandler *qtHandler() const { return m_qtHandler; }
     RecordingWindowHandler *windowHandler() const { return m_windowHandler; }
+    RecordingApplicationHandler *applicationHandler() const { return m_applicationHandler; }
 
 private:
     explicit QmlTestHarness(QQmlEngine *engine);
@@ -37,4 +52,5 @@ private:
     QQmlEngine *m_engine;
     RecordingQtHandler *m_qtHandler;
     RecordingWindowHandler *m_windowHandler;
+    RecordingApplicationHandler *m_applicationHandler;
 };

@@ -25,8 +25,9 @@ private:
     QVariantList m_calls;
 };
 
-// QtHandler: the window object of the quick-add window (and, later, the scene
-// controller of the main window).
+// QtHandler: the window object of the quick-add window and the scene
+// controller of the main window; the members carry the controller's names
+// and argument counts.
 class RecordingQtHandler : public RecordingObject
 {
     Q_OBJECT
@@ -56,6 +57,69 @@ public:
     Q_INVOKABLE void importProjectFromIncludedTemplateRequested(const QString &templateName)
     {
         record(QStringLiteral("importProjectFromIncludedTemplateRequested"), {templateName});
+    }
+
+    // The scene controller's side of the main container document.
+    Q_INVOKABLE void mapSizeChanged() { record(QStringLiteral("mapSizeChanged")); }
+    Q_INVOKABLE void keysUpPressed(bool shiftModifier, bool altModifier)
+    {
+        record(QStringLiteral("keysUpPressed"), {shiftModifier, altModifier});
+    }
+    Q_INVOKABLE void keysDownPressed(bool shiftModifier, bool altModifier)
+    {
+        record(QStringLiteral("keysDownPressed"), {shiftModifier, altModifier});
+    }
+    Q_INVOKABLE void keysEditPressed() { record(QStringLiteral("keysEditPressed")); }
+    Q_INVOKABLE void keysDeletePressed() { record(QStringLiteral("keysDeletePressed")); }
+    Q_INVOKABLE void keysEscapePressed() { record(QStringLiteral("keysEscapePressed")); }
+    Q_INVOKABLE void keysSelectAll() { record(QStringLiteral("keysSelectAll")); }
+    Q_INVOKABLE void regularKeyPressed(const QString &text) { record(QStringLiteral("regularKeyPressed"), {text}); }
+    Q_INVOKABLE void addContext() { record(QStringLiteral("addContext")); }
+    Q_INVOKABLE void addProject() { record(QStringLiteral("addProject")); }
+    // Answers what a test set with setSwimLaneSnapX, else swipeX.
+    Q_INVOKABLE int kanbanSwimLaneSnapXForSwipeX(int swipeX, int direction, int adjustToViewportWidth)
+    {
+        record(QStringLiteral("kanbanSwimLaneSnapXForSwipeX"), {swipeX, direction, adjustToViewportWidth});
+        return m_swimLaneSnapX < 0 ? swipeX : m_swimLaneSnapX;
+    }
+    Q_INVOKABLE void setSwimLaneSnapX(int x) { m_swimLaneSnapX = x; }
+
+private:
+    int m_swimLaneSnapX = -1;
+};
+
+// QtApplicationHandler: the main window controller's commands that the
+// main container's keyboard shortcuts run.
+class RecordingApplicationHandler : public RecordingObject
+{
+    Q_OBJECT
+public:
+    using RecordingObject::RecordingObject;
+
+    Q_INVOKABLE void goToInbox() { record(QStringLiteral("goToInbox")); }
+    Q_INVOKABLE void goToReviewNextSteps() { record(QStringLiteral("goToReviewNextSteps")); }
+    Q_INVOKABLE void goToProjectDashboard() { record(QStringLiteral("goToProjectDashboard")); }
+    Q_INVOKABLE void goToReviewDuration() { record(QStringLiteral("goToReviewDuration")); }
+    Q_INVOKABLE void goToProjects() { record(QStringLiteral("goToProjects")); }
+    Q_INVOKABLE void goToContexts() { record(QStringLiteral("goToContexts")); }
+    Q_INVOKABLE void goToCompleted() { record(QStringLiteral("goToCompleted")); }
+    Q_INVOKABLE void goToTrash() { record(QStringLiteral("goToTrash")); }
+    Q_INVOKABLE void goToReviewNextStepsToday() { record(QStringLiteral("goToReviewNextStepsToday")); }
+    Q_INVOKABLE void deselectItem() { record(QStringLiteral("deselectItem")); }
+    Q_INVOKABLE void findItem() { record(QStringLiteral("findItem")); }
+    Q_INVOKABLE void addNewItemAsDefault() { record(QStringLiteral("addNewItemAsDefault")); }
+    Q_INVOKABLE void print() { record(QStringLiteral("print")); }
+    Q_INVOKABLE void viewShowRefreshAllTriggered() { record(QStringLiteral("viewShowRefreshAllTriggered")); }
+    Q_INVOKABLE void undo() { record(QStringLiteral("undo")); }
+    Q_INVOKABLE void redo() { record(QStringLiteral("redo")); }
+    Q_INVOKABLE void duplicate() { record(QStringLiteral("duplicate")); }
+    Q_INVOKABLE void viewToggleCompletedButtonTriggered()
+    {
+        record(QStringLiteral("viewToggleCompletedButtonTriggered"));
+    }
+    Q_INVOKABLE void viewToggleTaskStructureButtonTriggered()
+    {
+        record(QStringLiteral("viewToggleTaskStructureButtonTriggered"));
     }
 };
 

@@ -62,7 +62,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 //
 // Node reloads in _reloads.cpp; context pills in _pills.cpp; field edits in
 // _edits.cpp; keys in _keys.cpp; in-place editing and the text clipboard in
-// _inplace.cpp; the task inspector side bar in _inspector.cpp.
+// _inplace.cpp; the task inspector side bar in _inspector.cpp; what the main
+// container document calls and no other theme offers in _container.cpp.
 //
 // Item commands: new records in _create.cpp, completion in _complete.cpp,
 // the Trash in _delete.cpp, moves in _move.cpp, project and context
@@ -746,6 +747,9 @@ public slots:
     // Not built yet: the library deck is not prepared before the request
     // goes on to the main window, 50 ms later.
     void goToProject(const QString &uid);
+
+    // --- what the main container calls (aiactionmapwidget_container.cpp) ---
+    int kanbanSwimLaneSnapXForSwipeX(int swipeX, int direction, int adjustToViewportWidth);
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     void pickerbarCalendarSelectionChanged(const QString &dts);

@@ -1,0 +1,73 @@
+import QtQuick 2.10
+
+// The top bar of the task area.
+// Not built yet: the title, selectors, settings buttons and search
+// options; this form offers the members the container places, reads and
+// writes, with a plain background whose lower part collapses.
+Item {
+    id: topBar
+
+    property int currentMapStyle: 0
+    // The grouping, column and scale of the view, which the scene
+    // controller writes with the view style.
+    property int currentGroupingStyle: 0
+    property int currentColumnStyle: 0
+    property real currentScaleFactor: 1.0
+    property string projectUID: ""
+    property string projectTitle: ""
+    property bool projectIsReadOnly: false
+    property bool joinedProjectAsTeamMember: false
+    property int collapsibleAreaHeight: 32 * pixelScaleFactor
+    property int collapsibleAreaAdjust: 0
+    property bool autoCollapseEnabled: true
+    implicitHeight: 40 * pixelScaleFactor + collapsibleAreaHeight
+
+    property bool darkColorMode: true
+    property color backgroundColor: "transparent"
+    property bool showCompact: false
+    property bool showSearchModeOptions: false
+    property bool showSearchModeSaveable: false
+    property bool searchUpdatesEnabled: false
+    property int uiStyle: 0
+    property real pixelScaleFactor: 1.0
+    property bool optimizeForTouch: true
+    property int _deviceMarginLeftInset: 0
+    property int _deviceMarginRightInset: 0
+    property bool projectActionEnabled: true
+    property bool contextActionEnabled: true
+    property bool dashboardActionEnabled: true
+    property bool projectActionDisplayed: false
+    property bool contextActionDisplayed: false
+    property bool dashboardActionDisplayed: false
+    property bool titleOptionsMenuEnabled: false
+    property bool __projectActionAvailable: projectActionEnabled && !projectIsReadOnly && !joinedProjectAsTeamMember
+    property bool __contextActionAvailable: contextActionEnabled
+    property bool __dashboardActionAvailable: dashboardActionEnabled
+
+    property int dropMenuInsetX: _deviceMarginLeftInset
+    property int dropMenuInsetY: height
+    property int viewStyleMenuInsetX: _deviceMarginLeftInset
+    property int viewStyleMenuInsetY: height
+    property int groupStyleMenuInsetX: _deviceMarginLeftInset
+    property int groupStyleMenuInsetY: height
+    property int columnStyleMenuInsetX: _deviceMarginLeftInset
+    property int columnStyleMenuInsetY: height
+    property int viewFilterMenuInsetX: _deviceMarginLeftInset
+    property int viewFilterMenuInsetY: height
+
+    signal projectSettingsClicked()
+    signal contextSettingsClicked()
+    signal dashboardSettingsClicked()
+    signal optionsMenuClicked()
+    signal viewStyleSelectionRequested()
+    signal groupStyleSelectionRequested()
+    signal columnStyleSelectionRequested()
+    signal viewFilterSelectionRequested()
+
+    onCollapsibleAreaAdjustChanged: console.debug("mapExtTopBar onCollapsibleAreaAdjustChanged: " + collapsibleAreaAdjust)
+
+    Rectangle {
+        anchors.fill: parent
+        color: topBar.backgroundColor
+    }
+}

@@ -1,0 +1,156 @@
+// Every controller call written in the main container document reaches a
+// member of the real controller with that name and argument count: the
+// scene controller (QtHandler), the main window controller
+// (QtApplicationHandler) and the preferences (QtPreferencesHandler). The
+// recording doubles the QML tests use offer the same calls, so a document
+// test that passes against them cannot hide a call the program lacks.
+
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "tests/support/recordinghandlers.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QFile>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Call
+{
+    QString object;
+    QString name;
+    int arguments;
+};
+
+// The number of top-level arguments of the call whose opening parenthesis
+// is at open; -1 when the parentheses never close.
+int argumentCount(const QString &text, int open)
+{
+    int depth = 0;
+    int commas = 0;
+    bool any = false;
+    QChar quote;
+    for (int i = open + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            any = true;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            ++depth;
+            any = true;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (depth == 0)
+                return any ? commas + 1 : 0;
+            --depth;
+        } else if (c == QLatin1Char(',') && depth == 0) {
+            ++commas;
+        } else if (!c.isSpace()) {
+            any = true;
+        }
+    }
+    return -1;
+}
+
+QList<Call> controllerCalls(const QString &document)
+{
+    QFile file(document);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression call(
+        QStringLiteral("\\b(QtHandler|QtApplicationHandler|QtPreferencesHandler)\\.(\\w+)\\s*\\("));
+    QList<Call> calls;
+    auto it = call.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        calls << Call{match.captured(1), match.captured(2), argumentCount(text, match.capturedEnd() - 1)};
+    }
+    return calls;
+}
+
+// Slots and invokables with that name and exactly that many parameters:
+// a C++ default argument gives the shorter forms their own entries.
+bool offers(const QMetaObject &meta, const QString &name, int arguments)
+{
+    for (int i = 0; i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() != QMetaMethod::Slot && method.methodType() != QMetaMethod::Method)
+            continue;
+        if (method.access() == QMetaMethod::Public && QString::fromLatin1(method.name()) == name
+            && method.parameterCount() == arguments)
+            return true;
+    }
+    return false;
+}
+
+}
+
+class TestContainerCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCallHasItsMember_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("MapExtContainer") << QStringLiteral(":/QMLUI/Map/MapExtContainer.qml");
+    }
+
+    void everyCallHasItsMember()
+    {
+        QFETCH(QString, document);
+        const QList<Call> calls = controllerCalls(document);
+        // The shortcut tables alone call 22 commands.
+        QVERIFY2(calls.size() > 22, qPrintable(QString::number(calls.size())));
+
+        const QHash<QString, QList<const QMetaObject *>> controllers{
+            {QStringLiteral("QtHandler"), {&AIActionMapWidget::staticMetaObject, &RecordingQtHandler::staticMetaObject}},
+            {QStringLiteral("QtApplicationHandler"),
+             {&MainWindowQMLIntegrated::staticMetaObject, &RecordingApplicationHandler::staticMetaObject}},
+            {QStringLiteral("QtPreferencesHandler"), {&PreferencesHandler::staticMetaObject}},
+        };
+        QStringList missing;
+        for (const Call &call : calls) {
+            QVERIFY2(call.arguments >= 0, qPrintable(call.name));
+            for (const QMetaObject *meta : controllers.value(call.object)) {
+                if (!offers(*meta, call.name, call.arguments))
+                    missing << QStringLiteral("%1::%2 with %3").arg(QLatin1String(meta->className()), call.name)
+                                   .arg(call.arguments);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
+    }
+
+    void callsAreCountedByTheirArguments()
+    {
+        const QString text = QStringLiteral("a(); b(x); c(f(1, 2), [3, 4], \"5, 6\", {k: 7}); d(\n  y,\n  z)");
+        QCOMPARE(argumentCount(text, text.indexOf(QLatin1String("a(")) + 1), 0);
+        QCOMPARE(argumentCount(text, text.indexOf(QLatin1String("b(")) + 1), 1);
+        QCOMPARE(argumentCount(text, text.indexOf(QLatin1String("c(")) + 1), 4);
+        QCOMPARE(argumentCount(text, text.indexOf(QLatin1String("d(")) + 1), 2);
+        QCOMPARE(argumentCount(QStringLiteral("e(1, 2"), 1), -1);
+    }
+
+    void aMissingMemberIsFound()
+    {
+        QVERIFY(offers(AIActionMapWidget::staticMetaObject, QStringLiteral("keysUpPressed"), 2));
+        QVERIFY(offers(AIActionMapWidget::staticMetaObject, QStringLiteral("mapSizeChanged"), 0));
+        QVERIFY(!offers(AIActionMapWidget::staticMetaObject, QStringLiteral("keysUpPressed"), 3));
+        QVERIFY(!offers(AIActionMapWidget::staticMetaObject, QStringLiteral("noSuchOperation"), 0));
+        // A signal is no operation to call.
+        QVERIFY(!offers(AIActionMapWidget::staticMetaObject, QStringLiteral("escapePressed"), 0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContainerCalls)
+
+#include "tst_containercalls.moc"
