@@ -310,8 +310,10 @@ Item {
 
     // ------------------------------------------------ control functions
     // Not built yet: the settings overlays, pickers, inspectors, help
-    // overlay, backstage and right side bar these functions drive; the
-    // panels keep an open flag each, which the Back button closes.
+    // overlay, backstage and right side bar these functions drive; they
+    // show nothing and report everything closed. The preloads only note
+    // the request; the Back button closes the first panel whose open flag
+    // is set.
 
     property bool ribbonBackstageOpen: false
     property bool sideBarRightOpen: false
@@ -326,27 +328,19 @@ Item {
     property bool ribbonBackstagePreloaded: false
 
     // Settings overlays.
-    function isSettingsOverlayVisible() {
-        return projectInspectorOpen || contextInspectorOpen || dashboardInspectorOpen
-    }
-    function currentSettingsOverlay() {
-        return projectInspectorOpen ? 1 : contextInspectorOpen ? 2 : dashboardInspectorOpen ? 3 : 0
-    }
-    function hideSettingsOverlays() {
-        projectInspectorOpen = false
-        contextInspectorOpen = false
-        dashboardInspectorOpen = false
-    }
+    function isSettingsOverlayVisible() { return false }
+    function currentSettingsOverlay() { return 0 }
+    function hideSettingsOverlays() {}
     function setTitleOptionsMenuEnabled(enabled) {}
     function setProjectSettingsOverlayEnabled(enabled) {}
     function setContextSettingsOverlayEnabled(enabled) {}
     function setDashboardSettingsOverlayEnabled(enabled) {}
-    function showProjectSettingsOverlay() { hideSettingsOverlays(); projectInspectorOpen = true }
-    function showContextSettingsOverlay() { hideSettingsOverlays(); contextInspectorOpen = true }
-    function showDashboardSettingsOverlay() { hideSettingsOverlays(); dashboardInspectorOpen = true }
-    function toggleProjectSettingsOverlay() { projectInspectorOpen = !projectInspectorOpen }
-    function toggleContextSettingsOverlay() { contextInspectorOpen = !contextInspectorOpen }
-    function toggleDashboardSettingsOverlay() { dashboardInspectorOpen = !dashboardInspectorOpen }
+    function showProjectSettingsOverlay() {}
+    function showContextSettingsOverlay() {}
+    function showDashboardSettingsOverlay() {}
+    function toggleProjectSettingsOverlay() {}
+    function toggleContextSettingsOverlay() {}
+    function toggleDashboardSettingsOverlay() {}
 
     // Placing pickers.
     function showDashboardPickerForPanelUIDAt(uid, x, y) {}
@@ -363,36 +357,36 @@ Item {
 
     // Inspectors, help overlay and picker dismissal.
     function preloadInspector() { inspectorPreloaded = true }
-    function loadInspector() { inspectorPreloaded = true }
-    function unloadInspector() { inspectorPreloaded = false }
+    function loadInspector() {}
+    function unloadInspector() {}
     function preloadProjectInspector() { projectInspectorPreloaded = true }
-    function loadProjectInspector() { projectInspectorPreloaded = true }
-    function unloadProjectInspector() { projectInspectorPreloaded = false }
-    function isProjectInspectorVisible() { return projectInspectorOpen }
+    function loadProjectInspector() {}
+    function unloadProjectInspector() {}
+    function isProjectInspectorVisible() { return false }
     function preloadContextInspector() { contextInspectorPreloaded = true }
-    function loadContextInspector() { contextInspectorPreloaded = true }
-    function unloadContextInspector() { contextInspectorPreloaded = false }
-    function isContextInspectorVisible() { return contextInspectorOpen }
+    function loadContextInspector() {}
+    function unloadContextInspector() {}
+    function isContextInspectorVisible() { return false }
     function preloadDashboardInspector() { dashboardInspectorPreloaded = true }
-    function loadDashboardInspector() { dashboardInspectorPreloaded = true }
-    function unloadDashboardInspector() { dashboardInspectorPreloaded = false }
-    function isDashboardInspectorVisible() { return dashboardInspectorOpen }
+    function loadDashboardInspector() {}
+    function unloadDashboardInspector() {}
+    function isDashboardInspectorVisible() { return false }
     function loadHelpOverlay() {}
     function unloadHelpOverlay() {}
-    function hideAllPicker() { hideRibbonBackstage() }
+    function hideAllPicker() {}
 
     // Backstage, right side bar, Back button and screenshot.
     function preloadRibbonBackstage() { ribbonBackstagePreloaded = true }
-    function loadRibbonBackstage() { ribbonBackstagePreloaded = true }
-    function isRibbonBackstageVisible() { return ribbonBackstageOpen }
-    function showRibbonBackstage() { ribbonBackstageOpen = true }
-    function showRibbonBackstageSettings(settingsSection) { ribbonBackstageOpen = true }
-    function hideRibbonBackstage() { ribbonBackstageOpen = false }
-    function isSideBarRightVisible() { return sideBarRightOpen }
-    function showSideBarRight() { sideBarRightOpen = true }
-    function hideSideBarRight() { sideBarRightOpen = false }
-    function toggleSideBarRight() { sideBarRightOpen = !sideBarRightOpen }
-    function initSideBarRight(visible) { sideBarRightOpen = visible }
+    function loadRibbonBackstage() {}
+    function isRibbonBackstageVisible() { return false }
+    function showRibbonBackstage() {}
+    function showRibbonBackstageSettings(settingsSection) {}
+    function hideRibbonBackstage() {}
+    function isSideBarRightVisible() { return false }
+    function showSideBarRight() {}
+    function hideSideBarRight() {}
+    function toggleSideBarRight() {}
+    function initSideBarRight(visible) {}
     function saveScreenshot(filename) {}
 
     // Closes the first open panel; false when none was open.

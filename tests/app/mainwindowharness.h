@@ -23,12 +23,18 @@ struct MainWindowHarness
     QObject *root = nullptr;
 
     explicit MainWindowHarness(const char *document = "RecordingMainWindow.qml")
+        : MainWindowHarness(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(document)))
+    {
+    }
+
+    // Any window document, the program's own among them.
+    explicit MainWindowHarness(const QUrl &document)
     {
         controller.setEngine(&engine);
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
                          &MainWindowQMLIntegrated::mainQMLObjectCreated);
         QmlTypes::publishContext(&engine);
-        engine.load(QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(document)));
+        engine.load(document);
         root = engine.rootObjects().value(0);
     }
 

@@ -210,8 +210,8 @@ private slots:
         QVERIFY2(start.output().contains(QLatin1String(" title=Tollibar:Me 4 ")), qPrintable(start.output()));
         const QImage firstFrame(user.grabFirstFrameTo);
         QVERIFY(!firstFrame.isNull());
-        // The stand-in container paints its light ground over the window colour.
-        QCOMPARE(firstFrame.pixelColor(firstFrame.width() / 2, firstFrame.height() / 2), QColor(QStringLiteral("#f4f4f4")));
+        // The container's task area shows its plain ground over the window colour.
+        QCOMPARE(firstFrame.pixelColor(firstFrame.width() / 2, firstFrame.height() / 2), QColor(Qt::white));
         // Closing ran the shutdown, which keeps the window's size.
         QVERIFY(user.setting("MainWindow/width").toInt() > 0);
     }
