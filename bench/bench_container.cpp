@@ -1,0 +1,177 @@
+// The main container in the real main window with the real controllers on
+// the heavy-user database (bench/heavydb.h, 50,000 tasks) plus a project of
+// 2,000 top-level tasks shown as a list; the scene tests' node documents
+// stand in for the task rows. Run under Xvfb with the xcb platform, so that
+// frames are really drawn.
+//
+// A Down key through the window and the document's key handler until the
+// next row is selected and the frame showing it has been drawn: under
+// 100 ms. One scroll step of the task area (the flickable's handler and the
+// scene controller's scrollBarMoved): under 16 ms, one frame.
+
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
+#include "bench/benchdatabase.h"
+#include "bench/heavydb.h"
+#include "platform/localzonecache.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+const quint32 kSeed = 20240501;
+const int kProjectTasks = 2000;
+const QString kProject = QStringLiteral("BENCH CONTAINER PROJECT");
+
+bool fill(QSqlDatabase db)
+{
+    if (!HeavyUserDatabase::generate(db, kSeed) || !db.transaction())
+        return false;
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {kProject, QStringLiteral("Container project")});
+    for (int i = 0; ok && i < kProjectTasks; ++i)
+        ok = BenchDatabase::addTask(db, QStringLiteral("BENCH CONTAINER TASK %1").arg(i, 4, 10, QLatin1Char('0')),
+                                    kProject, QString());
+    return db.commit() && ok;
+}
+
+// Waits for the condition, handling events; false after 10 s.
+template <typename Condition>
+bool waitFor(Condition condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
+struct Window
+{
+    MainWindowQMLIntegrated controller;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    QQuickItem *flickable = nullptr;
+
+    Window()
+    {
+        controller.setEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        QmlTypes::publishContext(&engine);
+        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!window || !waitFor([this] { return window->isExposed(); }))
+            qFatal("the main window did not show");
+        // Keys go to the focused item of the active window.
+        window->requestActivate();
+        if (!waitFor([this] { return window->isActive(); }))
+            qFatal("the main window did not become active");
+        controller.projectSelectionChanged(QStringLiteral("P"), kProject);
+        if (!waitFor([this] { return scene()->nodes().size() >= kProjectTasks; }))
+            qFatal("the project's rows did not appear");
+        flickable = window->findChild<QQuickItem *>(QStringLiteral("flickableItem"));
+    }
+
+    AIActionMapWidget *scene() const { return controller.sceneController(); }
+
+    void press(int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QGuiApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QGuiApplication::sendEvent(window, &release);
+    }
+
+    bool nextFrame()
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return frames.wait(1000);
+    }
+};
+
+Window &window()
+{
+    static Window *shared = new Window();
+    return *shared;
+}
+
+QQuickItem *selectedNode(AIActionMapWidget *scene)
+{
+    QQuickItem *node = scene->currentItem();
+    return node && node->property("isSelected").toBool() ? node : nullptr;
+}
+
+void BM_DownStep(benchmark::State &state)
+{
+    Window &w = window();
+    w.scene()->selectItemByUID(QStringLiteral("BENCH CONTAINER TASK 0000"), false);
+    if (!waitFor([&w] { return selectedNode(w.scene()) != nullptr; })) {
+        state.SkipWithError("no first selection");
+        return;
+    }
+    int steps = 0;
+    for (auto _ : state) {
+        const QString before = w.scene()->currentUID();
+        w.press(Qt::Key_Down);
+        const bool moved = waitFor([&w, &before] {
+            return w.scene()->currentUID() != before && selectedNode(w.scene()) != nullptr;
+        });
+        if (!moved || !w.nextFrame()) {
+            state.SkipWithError("the selection did not move or was not drawn");
+            break;
+        }
+        ++steps;
+    }
+    state.counters["steps"] = steps;
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+void BM_ScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    const int step = 40;
+    const qreal bottom = w.flickable->property("contentHeight").toReal() - w.flickable->height();
+    QSignalSpy moves(w.window->findChild<QObject *>(QStringLiteral("mapScrollView")), SIGNAL(scrollViewMoved()));
+    for (auto _ : state) {
+        qreal y = w.flickable->property("contentY").toReal() + step;
+        if (y > bottom) {
+            state.PauseTiming();
+            w.flickable->setProperty("contentY", 0);
+            y = step;
+            state.ResumeTiming();
+        }
+        w.flickable->setProperty("contentY", y);
+    }
+    state.counters["moves"] = moves.size();
+    state.counters["contentHeight"] = w.flickable->property("contentHeight").toReal();
+}
+
+BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    LocalZoneCache::install(&app);
+    QmlTypes::registerAll();
+    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    BenchDatabase::master(QStringLiteral("container.tdb"), fill);
+    window();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
