@@ -1046,7 +1046,31 @@ Item {
                 id: mapExtDashboardInspector
                 objectName: "mapExtDashboardInspector"
                 visible: false
-                Item { id: mapExtDashboardInspectorDetails; objectName: "mapExtDashboardInspectorDetails" }
+                Item {
+                    id: mapExtDashboardInspectorDetails
+                    objectName: "mapExtDashboardInspectorDetails"
+                    // The dashboard's options, which the scene controller
+                    // writes from the settings.
+                    property int displayPreviewItems: 6
+                    property bool displayEverything: false
+                    property bool displayFlagged: false
+                    property bool displayImportant: false
+                    property bool displayInbox: false
+                    property bool displayOverdue: false
+                    property bool displayPriority: false
+                    property bool displaySomeday: false
+                    property bool displayStatsCompletionCurrentMonth: false
+                    property bool displayStatsCompletionCurrentQuarter: false
+                    property bool displayStatsCompletionCurrentWeek: false
+                    property bool displayStatsCompletionCurrentYear: false
+                    property bool displayStatsCompletionDaily: false
+                    property bool displayStatsCompletionLastYear: false
+                    property bool displayStatsCompletionWeekly: false
+                    property bool displayThisWeek: false
+                    property bool displayToday: false
+                    property bool displayUrgent: false
+                    property bool displayUrgentAndImportant: false
+                }
                 Loader { id: mapExtDashboardInspectorLoader_; objectName: "mapExtDashboardInspectorLoader_" }
             }
 

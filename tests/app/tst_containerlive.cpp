@@ -212,9 +212,6 @@ private:
         QVERIFY(!chosen.isEmpty());
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Delete")}));
         const QString deleted = QStringLiteral("select deleted_flag from aiitems where uid = ?");
-        // Remove once the scene controller deletes the selected tasks (its
-        // delSelectedItem is still a least form).
-        QEXPECT_FAIL("", "deleting the selected task is not built yet", Continue);
         QTRY_COMPARE(scalar(deleted, {chosen}).toInt(), 1);
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
         QTRY_COMPARE(scalar(deleted, {chosen}).toInt(), 0);
