@@ -1067,6 +1067,11 @@ private:
 
     // Item commands: _create.cpp, _complete.cpp.
     QStringList _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
+    // A row whose own model may be written: not read-only, not a shared read-only task.
+    bool isWritableTaskRow(const QModelIndex &itemindex, ActionModel *model) const;
+    // True for a plain task, or a repeat template once the user agrees.
+    bool confirmRepeatTemplate(const QModelIndex &itemindex, const QString &title, const QString &text,
+                               const QString &confirmLabel);
     // Logged writes of several tasks in one transaction; the uids reopened.
     void markCompleted(ActionModel *model, const QStringList &uids);
     QStringList reopenTasks(ActionModel *model, const QStringList &uids);

@@ -61,20 +61,30 @@ QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex
     return contexts;
 }
 
+bool AIActionMapWidget::isWritableTaskRow(const QModelIndex &itemindex, ActionModel *model) const
+{
+    return itemindex.isValid() && model && !_readOnly
+        && !KDHelper::isTaskReadOnly(model, cellText(itemindex, ActionModel::UIDColumn));
+}
+
+bool AIActionMapWidget::confirmRepeatTemplate(const QModelIndex &itemindex, const QString &title,
+                                              const QString &text, const QString &confirmLabel)
+{
+    return cellText(itemindex, ActionModel::RepeatColumn).isEmpty()
+        || askQuestion(title, title, text, QString(), QString(), tr("Cancel"), confirmLabel)
+        == DialogService::Confirm;
+}
+
 void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
 {
     ActionModel *model = modelOf(itemindex);
-    if (!itemindex.isValid() || !model || _readOnly
-        || KDHelper::isTaskReadOnly(model, cellText(itemindex, ActionModel::UIDColumn)))
+    if (!isWritableTaskRow(itemindex, model))
         return;
     QStringList contexts;
-    const bool confirmed = cellText(itemindex, ActionModel::RepeatColumn).isEmpty()
-        || askQuestion(tr("You are completing a template"), tr("You are completing a template"),
-                       tr("This is a repeat template. By completing this entry all occurences will be marked as "
-                          "completed."),
-                       QString(), QString(), tr("Cancel"), tr("Complete"))
-            == DialogService::Confirm;
-    if (confirmed) {
+    if (confirmRepeatTemplate(itemindex, tr("You are completing a template"),
+                              tr("This is a repeat template. By completing this entry all occurences will be "
+                                 "marked as completed."),
+                              tr("Complete"))) {
         SqlTransaction transaction(model->database());
         contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
         transaction.commit();

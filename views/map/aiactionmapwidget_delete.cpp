@@ -6,6 +6,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
+#include "views/map/rowselection.h"
 #include "views/undoredoobject.h"
 
 #include <QItemSelectionModel>
@@ -32,7 +33,7 @@ QStringList AIActionMapWidget::getUIDListForSelection() const
     const QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection)
         return uids;
-    for (const QModelIndex &row : selection->selectedRows(0))
+    for (const QModelIndex &row : RowSelection::rows(selection))
         uids << cellText(row, ActionModel::UIDColumn);
     return uids;
 }
@@ -134,17 +135,13 @@ void AIActionMapWidget::_deleteItem()
 void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
 {
     ActionModel *model = modelOf(itemindex);
-    if (!itemindex.isValid() || !model || _readOnly
-        || KDHelper::isTaskReadOnly(model, cellText(itemindex, ActionModel::UIDColumn)))
+    if (!isWritableTaskRow(itemindex, model))
         return;
     QStringList contexts;
-    const bool confirmed = cellText(itemindex, ActionModel::RepeatColumn).isEmpty()
-        || askQuestion(tr("You are deleting a repeat template"), tr("You are deleting a repeat template"),
-                       tr("This is a repeat template. By deleting this entry all occurences will be marked as "
-                          "deleted."),
-                       QString(), QString(), tr("Cancel"), tr("Delete Template"))
-            == DialogService::Confirm;
-    if (confirmed)
+    if (confirmRepeatTemplate(itemindex, tr("You are deleting a repeat template"),
+                              tr("This is a repeat template. By deleting this entry all occurences will be "
+                                 "marked as deleted."),
+                              tr("Delete Template")))
         contexts = _deleteItemAtIndex(itemindex);
     emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
     reloadContextCountForContextUIDList(contexts);
