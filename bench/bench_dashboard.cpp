@@ -14,7 +14,6 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -133,8 +132,7 @@ BENCHMARK(BM_QuarterChartCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 int main(int argc, char **argv)
 {
     // The tiles go to settings of the run's own.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BenchDatabase::useOwnSettings();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     LocalZoneCache::install(&app);

@@ -168,6 +168,7 @@ BENCHMARK(BM_UpdateAppBadge)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMilliseco
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
+    BenchDatabase::useOwnSettings();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);
