@@ -8,6 +8,13 @@
 // next row is selected and the frame showing it has been drawn: under
 // 100 ms. One scroll step of the task area (the flickable's handler and the
 // scene controller's scrollBarMoved): under 16 ms, one frame.
+//
+// The right side bar, open over that list: a click on its next-task button
+// until the inspector shows the next task and the frame with it is drawn,
+// under 100 ms. Expanding the bar until the list is refitted to the
+// narrower task area: the whole expansion (its width animation runs a set
+// 120 ms), and the refit itself, the scene controller's work after the
+// animation, under 100 ms.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -24,7 +31,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -83,6 +92,13 @@ struct Window
     }
 
     AIActionMapWidget *scene() const { return controller.sceneController(); }
+
+    QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(QLatin1String(name)); }
+
+    void callRoot(const char *function)
+    {
+        QMetaObject::invokeMethod(item("mapLayoutItem"), function);
+    }
 
     void press(int key)
     {
@@ -157,7 +173,88 @@ void BM_ScrollStep(benchmark::State &state)
     state.counters["contentHeight"] = w.flickable->property("contentHeight").toReal();
 }
 
+bool inspectorShows(Window &w, const QString &uid)
+{
+    auto *inspector = w.item("sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    return inspector && inspector->isVisible() && inspector->property("itemUID").toString() == uid;
+}
+
+// The side bar open over the list with the first task in the inspector.
+bool openSideBarOnFirstTask(Window &w)
+{
+    w.callRoot("preloadInspector");
+    w.callRoot("showSideBarRight");
+    w.scene()->selectItemByUID(QStringLiteral("BENCH CONTAINER TASK 0000"), false);
+    return waitFor([&w] {
+        return inspectorShows(w, QStringLiteral("BENCH CONTAINER TASK 0000"))
+               && w.item("sbrNavigationBarLabel")->isVisible();
+    });
+}
+
+void BM_NextTaskButton(benchmark::State &state)
+{
+    Window &w = window();
+    if (!openSideBarOnFirstTask(w)) {
+        state.SkipWithError("the inspector did not show the first task");
+        return;
+    }
+    QQuickItem *button = w.item("navBarNextTaskButton_");
+    const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    int steps = 0;
+    for (auto _ : state) {
+        const QString before = w.scene()->currentUID();
+        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier, at);
+        const bool shown = waitFor([&w, &before] {
+            const QString now = w.scene()->currentUID();
+            return now != before && inspectorShows(w, now);
+        });
+        if (!shown || !w.nextFrame()) {
+            state.SkipWithError("the inspector did not follow the next task");
+            break;
+        }
+        ++steps;
+    }
+    state.counters["steps"] = steps;
+}
+
+// The refit is the scene controller's answer to adjustMapWidth, which the
+// expansion asks for once its width animation has run; the animation's own
+// frames refit too, each time the task area's width changes.
+void BM_ExpandSideBar(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *bar = w.item("mapSideBarRight");
+    QQuickItem *caption = w.item("sbrNavigationBarLabel");
+    QQuickItem *strip = w.item("sbrCollapsedMouseArea");
+    const qreal wide = w.item("mapLayoutItem")->property("detailsInspectorWidth").toReal();
+    QElapsedTimer refit;
+    qint64 refitTotal = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.callRoot("hideSideBarRight");
+        if (!waitFor([bar, strip] { return bar->width() < 40 && strip->isEnabled(); })) {
+            state.SkipWithError("the bar did not collapse");
+            break;
+        }
+        state.ResumeTiming();
+        w.callRoot("showSideBarRight");
+        if (!waitFor([bar, caption, wide] { return bar->width() == wide && caption->isVisible(); })) {
+            state.SkipWithError("the bar did not expand");
+            break;
+        }
+        state.PauseTiming();
+        refit.start();
+        w.callRoot("adjustMapWidth");
+        refitTotal += refit.nsecsElapsed();
+        state.ResumeTiming();
+    }
+    state.counters["refit_ms"] = double(refitTotal) / 1e6 / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
 BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_NextTaskButton)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ExpandSideBar)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 }
 

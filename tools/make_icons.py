@@ -367,6 +367,83 @@ ELEMENTS = {
 }
 
 
+def star_points(cx, cy, r_out, r_in):
+    points = []
+    for i in range(10):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(-90 + 36 * i)
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+def star_glyph():
+    """An outlined five-pointed star for the important flag."""
+    return [add(polygon(star_points(12.0, 12.6, 11.0, 4.6))),
+            cut(polygon(star_points(12.0, 12.9, 7.6, 2.7)))]
+
+
+def rocket_glyph():
+    """An upright rocket with two fins and a flame for the urgent flag."""
+    return [
+        add(ellipse(12.0, 9.5, 4.2, 8.0)),
+        cut(circle(12.0, 8.0, 1.7)),
+        add(polygon([(7.8, 12.0), (4.5, 17.5), (8.5, 16.5)])),
+        add(polygon([(16.2, 12.0), (19.5, 17.5), (15.5, 16.5)])),
+        add(polygon([(10.0, 18.5), (14.0, 18.5), (12.0, 23.0)])),
+    ]
+
+
+def chevron_glyph(points, width):
+    return lambda: [add(line(points, width))]
+
+
+def share_box_glyph():
+    """A tray with an arrow leaving it upwards (20-unit grid)."""
+    return [
+        add(line([(3.0, 9.0), (3.0, 17.0), (17.0, 17.0), (17.0, 9.0)], 1.6)),
+        add(line([(10.0, 2.5), (10.0, 12.5)], 1.6)),
+        add(line([(6.5, 6.0), (10.0, 2.5), (13.5, 6.0)], 1.6)),
+    ]
+
+
+def share_nodes_glyph():
+    """Three dots joined by two lines (20-unit grid)."""
+    return [
+        add(circle(15.0, 4.5, 2.6)), add(circle(5.0, 10.0, 2.6)), add(circle(15.0, 15.5, 2.6)),
+        add(line([(15.0, 4.5), (5.0, 10.0), (15.0, 15.5)], 1.4)),
+    ]
+
+
+def share_corner_glyph():
+    """A frame with an arrow leaving its upper right corner (20-unit grid)."""
+    return [
+        add(line([(9.0, 3.5), (3.0, 3.5), (3.0, 17.0), (16.5, 17.0), (16.5, 11.0)], 1.6)),
+        add(line([(8.0, 12.0), (17.0, 3.0)], 1.6)),
+        add(line([(11.5, 3.0), (17.0, 3.0), (17.0, 8.5)], 1.6)),
+    ]
+
+
+GRAY_RGB = (142, 142, 147)
+BAR_DARK_RGB = (64, 64, 64)
+
+# Pictures of the side bar in a white and a dark form: (path without the
+# variant, white name suffix, dark name suffix, glyph, width, height, dark
+# colour, grid width). The names follow the documents that show them.
+VARIANTS = [
+    ("Elements/png/RightArrow{}", "White", "Gray",
+     chevron_glyph([(13.5, 5.0), (19.5, 11.0), (13.5, 17.0)], 2.0), 32, 22, GRAY_RGB, 32),
+    ("Elements/png/iconmonstr-star-2-24{}", "White", "", star_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/iconmonstr-rocket-13-24{}", "White", "", rocket_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/Share_win{}20px", "White", "", share_corner_glyph, 20, 20, BAR_DARK_RGB, 20),
+    ("Elements/png/Share_android{}20px", "White", "", share_nodes_glyph, 20, 20, BAR_DARK_RGB, 20),
+    ("Elements/png/Share_ios{}20px", "White", "", share_box_glyph, 20, 20, BAR_DARK_RGB, 20),
+    ("Elements/png/UpArrow{}20px", "White", "",
+     chevron_glyph([(4.5, 13.0), (10.0, 7.0), (15.5, 13.0)], 1.8), 20, 20, BAR_DARK_RGB, 20),
+    ("Elements/png/DownArrow{}20px", "White", "",
+     chevron_glyph([(4.5, 7.0), (10.0, 13.0), (15.5, 7.0)], 1.8), 20, 20, BAR_DARK_RGB, 20),
+]
+
+
 def light_name(dark_name):
     if dark_name == "ActionCheckboxTaskOn24":
         return "ActionCheckboxTaskOnWhite24"
@@ -499,6 +576,13 @@ def main():
         for scale, suffix in ((1, ""), (2, "@2x")):
             relative = "%s%s.png" % (name, suffix)
             files.append(write_png(out, relative, coverage(ops, width * scale, height * scale, width), rgb))
+    for pattern, white, dark, make, width, height, rgb, grid in VARIANTS:
+        ops = make()
+        for scale, suffix in ((1, ""), (2, "@2x")):
+            alpha = coverage(ops, width * scale, height * scale, grid)
+            for variant, colour in ((white, WHITE_RGB), (dark, rgb)):
+                relative = "%s%s.png" % (pattern.format(variant), suffix)
+                files.append(write_png(out, relative, alpha, colour))
     intro = "QMLUI/Intro/mac/images/screen.png"
     os.makedirs(os.path.dirname(os.path.join(out, intro)), exist_ok=True)
     with open(os.path.join(out, intro), "wb") as f:

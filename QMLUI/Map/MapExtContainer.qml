@@ -13,7 +13,7 @@ import "../"
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
-// Not built yet: the bars, side bars, inspector hosts, project dock frame,
+// Not built yet: the bars, the settings inspector hosts, project dock frame,
 // help overlay, backstage and pickers stand as hidden items under their
 // names, and their control functions do nothing beyond the open flags that
 // the Back button reads; the pinch area, the map mouse area, the drop area
@@ -309,19 +309,16 @@ Item {
     }
 
     // ------------------------------------------------ control functions
-    // Not built yet: the settings overlays, pickers, inspectors, help
-    // overlay, backstage and right side bar these functions drive; they
-    // show nothing and report everything closed. The preloads only note
-    // the request; the Back button closes the first panel whose open flag
-    // is set.
+    // Not built yet: the settings overlays, pickers, settings inspectors,
+    // help overlay and backstage these functions drive; they show nothing
+    // and report everything closed. Their preloads only note the request;
+    // the Back button closes the first of them whose open flag is set.
 
     property bool ribbonBackstageOpen: false
-    property bool sideBarRightOpen: false
     property bool dashboardInspectorOpen: false
     property bool contextInspectorOpen: false
     property bool projectInspectorOpen: false
 
-    property bool inspectorPreloaded: false
     property bool projectInspectorPreloaded: false
     property bool contextInspectorPreloaded: false
     property bool dashboardInspectorPreloaded: false
@@ -356,9 +353,28 @@ Item {
     function showShareOnCloudPicker() {}
 
     // Inspectors, help overlay and picker dismissal.
-    function preloadInspector() { inspectorPreloaded = true }
-    function loadInspector() {}
-    function unloadInspector() {}
+    // The task inspector is made once, ahead of need, and then only shown
+    // and hidden until it is unloaded.
+    function preloadInspector() {
+        trace("MapExtContainer preloadInspector()")
+        if (sbrInspectorLoader_.status !== Loader.Ready) {
+            trace("MapExtContainer preloadInspector() sbrInspectorLoader_ start loading")
+            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+        }
+    }
+
+    function loadInspector() {
+        trace("MapExtContainer loadInspector()")
+        if (sbrInspectorLoader_.status !== Loader.Ready)
+            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+        sbrInspectorLoader_.visible = true
+    }
+
+    function unloadInspector() {
+        sbrInspectorLoader_.visible = false
+        sbrInspectorLoader_.sourceComponent = undefined
+    }
+
     function preloadProjectInspector() { projectInspectorPreloaded = true }
     function loadProjectInspector() {}
     function unloadProjectInspector() {}
@@ -382,17 +398,59 @@ Item {
     function showRibbonBackstage() {}
     function showRibbonBackstageSettings(settingsSection) {}
     function hideRibbonBackstage() {}
-    function isSideBarRightVisible() { return false }
-    function showSideBarRight() {}
-    function hideSideBarRight() {}
-    function toggleSideBarRight() {}
-    function initSideBarRight(visible) {}
+    function isSideBarRightVisible() {
+        trace("QML MapExtContainer isSideBarRightVisible() ")
+        return mapSideBarRight.state === "expanded"
+    }
+
+    // Show and hide are remembered for the next start; the toggle is not.
+    function showSideBarRight() {
+        trace("MapExtContainer showSideBarRight")
+        mapSideBarRight.state = "expanded"
+        QtHandler.endEdit(true)
+        QtHandler.inspectorStatusChanged(true)
+        sbrCollapsedFrameHoverMarker.state = "normal"
+    }
+
+    function hideSideBarRight() {
+        mapSideBarRight.state = "collapsed"
+        QtHandler.endEdit(true)
+        QtHandler.inspectorStatusChanged(false)
+        sbrCollapsedFrameHoverMarker.state = "normal"
+    }
+
+    function toggleSideBarRight() {
+        mapSideBarRight.state = mapSideBarRight.state === "expanded" ? "collapsed" : "expanded"
+        QtHandler.endEdit(true)
+        sbrCollapsedFrameHoverMarker.state = "normal"
+    }
+
+    // The start state, taken at once in either direction.
+    function initSideBarRight(visible) {
+        trace("QML MapExtContainer initSideBarRight " + visible)
+        trace("inspectorExpandedBackgroundColor " + inspectorExpandedBackgroundColor)
+        trace("inspectorDarkUIStyle " + inspectorDarkUIStyle)
+        trace("inspectorSolidBackgroundColor_ " + inspectorSolidBackgroundColor_)
+        mapSideBarRightExpandTransition.enabled = false
+        mapSideBarRightCollapseTransition.enabled = false
+        mapSideBarRight.state = visible ? "expanded" : "collapsed"
+        mapSideBarRightExpandTransition.enabled = true
+        mapSideBarRightCollapseTransition.enabled = true
+    }
+
     function saveScreenshot(filename) {}
 
     // Closes the first open panel; false when none was open.
     function handleBackButtonPressed() {
-        var panels = ["ribbonBackstageOpen", "sideBarRightOpen", "dashboardInspectorOpen",
-                      "contextInspectorOpen", "projectInspectorOpen"]
+        if (ribbonBackstageOpen) {
+            ribbonBackstageOpen = false
+            return true
+        }
+        if (isSideBarRightVisible()) {
+            hideSideBarRight()
+            return true
+        }
+        var panels = ["dashboardInspectorOpen", "contextInspectorOpen", "projectInspectorOpen"]
         for (var i = 0; i < panels.length; ++i) {
             if (mapLayoutItem[panels[i]]) {
                 mapLayoutItem[panels[i]] = false
@@ -999,27 +1057,711 @@ Item {
             Item { id: mapSideBarRightTasksEffectSource_; objectName: "mapSideBarRightTasksEffectSource_"; visible: false }
             Item { id: mapSideBarRightDeviceMarginBackground_; objectName: "mapSideBarRightDeviceMarginBackground_"; visible: false }
 
-            // Not built yet: the right side bar with the task inspector.
+            // The right side bar: a narrow strip with a turned caption, or
+            // the task inspector between its navigation bar and its footer.
             Item {
                 id: mapSideBarRight
                 objectName: "mapSideBarRight"
                 anchors.top: parent.top
-                anchors.topMargin: (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
-                                   + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
-                                   + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+                anchors.topMargin: runsOnTinyScreen ? (isTouchPlatform() ? statusBarTopInset : 0)
+                                                    : (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
+                                                      + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
+                                                      + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
-                anchors.rightMargin: deviceMarginRightInset
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic
+                                     ? deviceMarginRightInset - projectDock_.width : deviceMarginRightInset
                 width: 32 * pixelScaleFactor
-                visible: false
+                visible: isDesktopPlatform() || !runsOnTinyScreen || state === "expanded"
+                state: "collapsed"
 
-                function setSelectionCount(count, readonly) {}
-                function finishAnimation() {}
+                // The scene controller's report after matching the selection
+                // with the items on screen: only one task of a writable
+                // project gets the inspector and its buttons.
+                function setSelectionCount(count, readonly) {
+                    trace("MapExtContainer setSelectionCount: " + count)
+                    if (readonly) {
+                        noSelectionLabel.visible = true
+                        noSelectionLabel.text = qsTr("Project is read-only.")
+                        showSelectionButtons(false)
+                        sbrInspectorLoader_.visible = false
+                    } else if (count === 0) {
+                        noSelectionLabel.visible = true
+                        showSelectionButtons(false)
+                        noSelectionLabel.text = qsTr("No item selected.") + "<br>"
+                                + (isTouchPlatform() ? qsTr("Tap to hide.") : qsTr("Click to hide."))
+                        sbrInspectorLoader_.visible = false
+                    } else if (count === 1) {
+                        noSelectionLabel.visible = false
+                        showSelectionButtons(true)
+                        QtHandler.loadInspectorValues()
+                        sbrInspectorLoader_.visible = true
+                    } else if (typeof count === "number" && count > 1) {
+                        noSelectionLabel.visible = true
+                        noSelectionLabel.text = qsTr("Multiple items selected.")
+                        showSelectionButtons(false)
+                        sbrInspectorLoader_.visible = false
+                    }
+                }
 
-                Loader {
-                    id: sbrInspectorLoader_
-                    objectName: "sbrInspectorLoader_"
+                function showSelectionButtons(shown) {
+                    navBarIconRow_.visible = shown
+                    navFooterBarDivisionLine_.visible = shown
+                    navFooterBarLeftIconRow_.visible = shown
+                    navFooterBarCenterIconRow_.visible = shown
+                    navFooterBarRightIconRow_.visible = shown
+                }
+
+                // The last step of the expansion: the captions return, and
+                // the inspector where the selection asks for it.
+                function finishAnimation() {
+                    sbrLabel.visible = true
+                    sbrNavigationBarLabel.visible = true
+                    sbrInspectorLoader_.visible = !noSelectionLabel.visible
+                }
+
+                // A flag button's click: always the edit ends; the flag
+                // changes only on the task of a loaded inspector.
+                function toggleFlagOfInspectedTask(urgent) {
+                    QtHandler.endEdit(true)
+                    if (sbrInspectorLoader_.status !== Loader.Ready)
+                        return
+                    // An inspector that was never filled shows no task.
+                    var index = sbrInspectorLoader_.item.itemModelIndex
+                    if (index === undefined)
+                        return
+                    if (urgent)
+                        QtHandler.setUrgentForItem(index, !navBarUrgentButton_.isUrgent)
+                    else
+                        QtHandler.setImportantForItem(index, !navBarImportantButton_.isImportant)
+                }
+
+                function openTaskAutomatePicker() {
+                    QtHandler.endEdit(true)
+                    detailsTaskAutomatePicker.model = QtHandler.taskAutomateActionList()
+                    detailsTaskAutomatePicker.visible = true
+                }
+
+                function moveToPreviousTask() {
+                    QtHandler.endEdit(true)
+                    QtHandler.keysUpPressed()
+                }
+
+                function moveToNextTask() {
+                    QtHandler.endEdit(true)
+                    QtHandler.keysDownPressed()
+                }
+
+                states: [
+                    State {
+                        name: "collapsed"
+                        PropertyChanges { target: sbrCollapsedFrame; visible: true }
+                        PropertyChanges { target: sbrExpandedFrame; visible: false }
+                        PropertyChanges { target: mapSideBarRight; width: 32 * pixelScaleFactor }
+                    },
+                    State {
+                        name: "expanded"
+                        PropertyChanges { target: sbrCollapsedFrame; visible: false }
+                        PropertyChanges { target: sbrExpandedFrame; visible: true }
+                        PropertyChanges { target: mapSideBarRight; width: mapLayoutItem.detailsInspectorWidth }
+                    }
+                ]
+
+                transitions: [
+                    Transition {
+                        id: mapSideBarRightExpandTransition
+                        from: "collapsed"
+                        to: "expanded"
+                        SequentialAnimation {
+                            PropertyAction { target: sbrInspectorLoader_; property: "visible"; value: false }
+                            PropertyAction { target: sbrLabel; property: "visible"; value: false }
+                            PropertyAction { target: sbrNavigationBarLabel; property: "visible"; value: false }
+                            PropertyAction { target: navigationBarRightButton; property: "visible"; value: true }
+                            NumberAnimation {
+                                target: mapSideBarRight
+                                property: "width"
+                                duration: 120
+                                easing.type: Easing.InQuad
+                            }
+                            ScriptAction { script: mapLayoutItem.adjustMapWidth() }
+                            PropertyAction { target: navigationBarRightButton; property: "visible"; value: true }
+                            ScriptAction { script: mapSideBarRight.finishAnimation() }
+                        }
+                    },
+                    Transition {
+                        id: mapSideBarRightCollapseTransition
+                        from: "expanded"
+                        to: "collapsed"
+                        SequentialAnimation {
+                            PropertyAction { target: sbrCollapsedMouseArea; property: "enabled"; value: false }
+                            NumberAnimation {
+                                target: mapSideBarRight
+                                property: "width"
+                                duration: 120
+                                easing.type: Easing.OutQuad
+                            }
+                            ScriptAction { script: mapLayoutItem.adjustMapWidth() }
+                            PropertyAction { target: sbrCollapsedMouseArea; property: "enabled"; value: true }
+                        }
+                    }
+                ]
+
+                // Presses and wheel turns over the bar never reach the task
+                // area below it.
+                MouseArea {
                     anchors.fill: parent
+                    propagateComposedEvents: false
+                    preventStealing: true
+                    hoverEnabled: true
+                    onPressed: trace("QML::MapExtContainer::mapSideBarRight onPressed")
+                    onWheel: wheel.accepted = true
+                }
+
+                Rectangle {
+                    id: sbrCollapsedFrame
+                    objectName: "sbrCollapsedFrame"
+                    anchors.fill: parent
+                    color: inspectorCollapsedBackgroundColor
+
+                    // Covers the turned caption with room at both ends.
+                    Rectangle {
+                        id: sbrCollapsedFrameHoverMarker
+                        objectName: "sbrCollapsedFrameHoverMarker"
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        height: sbrCollapsedFrameLabel.width + 16 * pixelScaleFactor
+                        width: sbrCollapsedFrameLabel.height
+                        radius: 2
+                        color: "transparent"
+
+                        states: [
+                            State {
+                                name: "highlighted"
+                                PropertyChanges {
+                                    target: sbrCollapsedFrameHoverMarker
+                                    color: KDTheme.addAlphaToColor(navBarLabelColor, 24)
+                                }
+                            },
+                            State { name: "normal" }
+                        ]
+                    }
+
+                    Text {
+                        id: sbrCollapsedFrameLabel
+                        objectName: "sbrCollapsedFrameLabel"
+                        anchors.centerIn: parent
+                        rotation: -90
+                        color: navBarLabelColor
+                        smooth: false
+                        font: mapLayoutItem.frameLabelFont
+                        text: qsTr("Task Details Inspector")
+                        renderType: fontRenderType
+                    }
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 1
+                        color: mapLayoutItem.divisionLineColor
+                    }
+
+                    MouseArea {
+                        id: sbrCollapsedMouseArea
+                        objectName: "sbrCollapsedMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: sbrCollapsedFrameHoverMarker.state = "highlighted"
+                        onExited: sbrCollapsedFrameHoverMarker.state = "normal"
+                        onPressed: trace("QML::MapExtContainer::sbrCollapsedFrame onPressed")
+                        onClicked: {
+                            trace("QML::MapExtContainer::sbrCollapsedFrame onClicked")
+                            showSideBarRight()
+                        }
+                    }
+                }
+
+                Item {
+                    id: sbrExpandedFrame
+                    objectName: "sbrExpandedFrame"
+                    anchors.fill: parent
+                    visible: false
+
+                    MapExtContainerOverlayBackground {
+                        id: sbrExpandedNavigationBar
+                        objectName: "sbrExpandedNavigationBar"
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        height: navigationBarHeaderHeight
+                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        color: inspectorExpandedBackgroundColor
+                        borderColor: runsOnTinyScreen ? mapLayoutItem.divisionLineColor : "transparent"
+                        borderWidth: 1 * mapLayoutItem.pixelScaleFactor
+                        _topLeftRadius: !navigationBarDisplayedAsOverlay ? 0
+                                        : kdPlatformOS === "osx" ? 3 * mapLayoutItem.pixelScaleFactor
+                                        : kdPlatformOS === "ios" ? 9 * mapLayoutItem.pixelScaleFactor : 0
+
+                        // A click beside the flag buttons collapses the bar.
+                        MouseArea {
+                            id: sbrExpandedNavigationBarMouseArea
+                            objectName: "sbrExpandedNavigationBarMouseArea"
+                            anchors.fill: parent
+                            onPressed: trace("QML::MapExtContainer::sbrExpandedNavigationBar onPressed")
+                            onClicked: hideSideBarRight()
+                        }
+
+                        Row {
+                            id: navBarIconRow_
+                            objectName: "navBarIconRow_"
+                            anchors.left: parent.left
+                            anchors.leftMargin: barButtonInset
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            spacing: 4 * pixelScaleFactor
+
+                            Item {
+                                id: navBarImportantButton_
+                                objectName: "navBarImportantButton_"
+                                property bool isImportant: sbrInspectorLoader_.status === Loader.Ready
+                                                           && (sbrInspectorLoader_.item.itemFlag & 1) !== 0
+                                width: barButtonWidth
+                                height: navBarIconRow_.height
+                                visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
+                                Accessible.name: "TaskDetailsNavigationBarImportantButton"
+                                Accessible.role: Accessible.Button
+                                Accessible.onPressAction: mapSideBarRight.toggleFlagOfInspectedTask(false)
+
+                                Rectangle {
+                                    id: navBarImportantButtonBackground_
+                                    objectName: "navBarImportantButtonBackground_"
+                                    anchors.centerIn: parent
+                                    height: barRoundButtonSize
+                                    width: height
+                                    radius: height
+                                    color: navBarImportantButton_.isImportant
+                                           ? KDTheme.uiFlagAsImportantBackgroundColor() : "transparent"
+
+                                    Image {
+                                        id: navBarImportantButton
+                                        objectName: "navBarImportantButton"
+                                        anchors.centerIn: parent
+                                        width: 24 * pixelScaleFactor
+                                        height: 24 * pixelScaleFactor
+                                        source: !visible ? ""
+                                                : "qrc:/Elements/png/iconmonstr-star-2-24"
+                                                  + (inspectorDarkUIStyle || navBarImportantButton_.isImportant ? "White" : "")
+                                                  + hidpi + ".png"
+                                    }
+                                }
+
+                                MouseArea {
+                                    id: navBarImportantButtonMouseArea
+                                    objectName: "navBarImportantButtonMouseArea"
+                                    anchors.fill: parent
+                                    onClicked: mapSideBarRight.toggleFlagOfInspectedTask(false)
+                                }
+                            }
+
+                            Item {
+                                id: navBarUrgentButton_
+                                objectName: "navBarUrgentButton_"
+                                property bool isUrgent: sbrInspectorLoader_.status === Loader.Ready
+                                                        && (sbrInspectorLoader_.item.itemFlag & 2) !== 0
+                                width: barButtonWidth
+                                height: navBarIconRow_.height
+                                visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
+                                Accessible.name: "TaskDetailsNavigationBarUrgentButton"
+                                Accessible.role: Accessible.Button
+                                Accessible.onPressAction: mapSideBarRight.toggleFlagOfInspectedTask(true)
+
+                                Rectangle {
+                                    id: navBarUrgentButtonBackground_
+                                    objectName: "navBarUrgentButtonBackground_"
+                                    anchors.centerIn: parent
+                                    height: barRoundButtonSize
+                                    width: height
+                                    radius: height
+                                    color: navBarUrgentButton_.isUrgent
+                                           ? KDTheme.uiFlagAsUrgentBackgroundColor() : "transparent"
+
+                                    Image {
+                                        id: navBarUrgentButton
+                                        objectName: "navBarUrgentButton"
+                                        anchors.centerIn: parent
+                                        width: 24 * pixelScaleFactor
+                                        height: 24 * pixelScaleFactor
+                                        source: !visible ? ""
+                                                : "qrc:/Elements/png/iconmonstr-rocket-13-24"
+                                                  + (inspectorDarkUIStyle || navBarUrgentButton_.isUrgent ? "White" : "")
+                                                  + hidpi + ".png"
+                                    }
+                                }
+
+                                MouseArea {
+                                    id: navBarUrgentButtonMouseArea
+                                    objectName: "navBarUrgentButtonMouseArea"
+                                    anchors.fill: parent
+                                    onClicked: mapSideBarRight.toggleFlagOfInspectedTask(true)
+                                }
+                            }
+                        }
+
+                        Text {
+                            id: sbrNavigationBarLabel
+                            objectName: "sbrNavigationBarLabel"
+                            anchors.centerIn: parent
+                            color: sbrCollapsedFrameLabel.color
+                            smooth: false
+                            font: mapLayoutItem.frameLabelFont
+                            text: qsTr("Task Details")
+                            renderType: Text.NativeRendering
+                        }
+
+                        Image {
+                            id: navigationBarRightButton
+                            objectName: "navigationBarRightButton"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 32 * pixelScaleFactor
+                            height: 22 * pixelScaleFactor
+                            source: "qrc:Elements/png/RightArrow" + (inspectorDarkUIStyle ? "White" : "Gray") + hidpi + ".png"
+
+                            Item {
+                                anchors.fill: parent
+                                Accessible.name: "TaskDetailsNavigationBarHeaderButton"
+                                Accessible.role: Accessible.Button
+                                Accessible.onPressAction: hideSideBarRight()
+                            }
+                        }
+
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            height: 1
+                            color: frameLineColor
+                        }
+                    }
+
+                    Rectangle {
+                        id: sbrContentFrame
+                        objectName: "sbrContentFrame"
+                        anchors.fill: parent
+                        anchors.topMargin: sbrExpandedNavigationBar.height
+                        anchors.bottomMargin: sbrExpandedNavigationFooter.visible ? sbrExpandedNavigationFooter.height : 0
+                        color: sbrExpandedNavigationBar.color
+
+                        Item {
+                            id: sbrLabel
+                            objectName: "sbrLabel"
+                            anchors.fill: parent
+                            Accessible.name: "TaskDetailsNoSelectionHideButton"
+                            Accessible.role: Accessible.Button
+                            Accessible.onPressAction: hideSideBarRight()
+
+                            Text {
+                                id: noSelectionLabel
+                                objectName: "noSelectionLabel"
+                                anchors.fill: parent
+                                anchors.margins: 12 * pixelScaleFactor
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                textFormat: Text.StyledText
+                                text: ""
+                                maximumLineCount: 4
+                                wrapMode: Text.WordWrap
+                                color: inspectorDarkUIStyle ? "white" : "black"
+                                font: mapLayoutItem.infoLabelFont
+                                renderType: fontRenderType
+                                smooth: true
+                            }
+
+                            MapExtInspectorInlineMouseArea {
+                                id: sbrLabelMouseArea
+                                objectName: "sbrLabelMouseArea"
+                                anchors.fill: parent
+                                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                                onTriggered: hideSideBarRight()
+                                // On the desktop a swipe is no gesture of its own.
+                                onSwipedRight: {
+                                    if (isTouchPlatform())
+                                        hideSideBarRight()
+                                }
+                            }
+                        }
+
+                        Loader {
+                            id: sbrInspectorLoader_
+                            objectName: "sbrInspectorLoader_"
+                            anchors.fill: parent
+                            asynchronous: false
+
+                            onStatusChanged: {
+                                var names = [[Loader.Null, "Null"], [Loader.Ready, "Ready"],
+                                             [Loader.Loading, "Loading"], [Loader.Error, "Error"]]
+                                for (var i = 0; i < names.length; ++i) {
+                                    if (status === names[i][0])
+                                        trace("sbrInspectorLoader_ Loader." + names[i][1])
+                                }
+                            }
+                            onLoaded: {
+                                trace("MapExtContainer sbrInspector Loaded.")
+                                if (sceneController())
+                                    QtHandler.loadInspectorUIStyle()
+                            }
+                        }
+
+                        // Not built yet: serving the inspector's picker
+                        // requests and bringing open pickers up to date.
+                        Component {
+                            id: sbrInspectorComponent_
+
+                            MapExtInspector {
+                                id: sbrInspector
+                                anchors.fill: parent
+                                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                                layoutFontBaseSize: mapLayoutItem.layoutFontBaseSize
+                                _rootView: mapLayoutItem
+                                visible: true
+                                inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
+
+                                // A state change of the side bar shows and hides
+                                // its frames more than once before it settles;
+                                // the rows are refilled once, if still shown.
+                                onVisibleChanged: {
+                                    if (visible)
+                                        Qt.callLater(initWhenShown)
+                                }
+
+                                function initWhenShown() {
+                                    if (visible)
+                                        initUIFromValues()
+                                }
+                                onRequestSlideOut: {
+                                    trace("MapExtContainer onRequestSlideOut")
+                                    hideSideBarRight()
+                                }
+
+                                // The argument is part of the call only.
+                                function mapItemX(itemx) {
+                                    return sbrInspector.mapFromItem(mapBackground, x, y).x
+                                }
+
+                                function mapItemY(itemx) {
+                                    return sbrInspector.mapFromItem(mapBackground, x, y).y
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: sbrExpandedNavigationFooter
+                        objectName: "sbrExpandedNavigationFooter"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: mapLayoutItem.navigationBarBottomInset + mapLayoutItem.navigationBarFooterHeight
+                        visible: runsOnTinyScreen ? mapLayoutItem.width < mapLayoutItem.height : true
+                        color: inspectorExpandedBackgroundColor
+
+                        Rectangle {
+                            id: navFooterBarDivisionLine_
+                            objectName: "navFooterBarDivisionLine_"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            height: 1
+                            color: frameLineColor
+                        }
+
+                        Item {
+                            id: navFooterBarIconRowContainer_
+                            objectName: "navFooterBarIconRowContainer_"
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            height: mapLayoutItem.navigationBarFooterHeight
+
+                            Row {
+                                id: navFooterBarLeftIconRow_
+                                objectName: "navFooterBarLeftIconRow_"
+                                anchors.left: parent.left
+                                anchors.leftMargin: barButtonInset
+                                anchors.top: parent.top
+                                anchors.bottom: parent.bottom
+                                spacing: 4 * pixelScaleFactor
+
+                                Item {
+                                    id: navBarShareButton_
+                                    objectName: "navBarShareButton_"
+                                    width: barButtonWidth
+                                    height: navFooterBarLeftIconRow_.height
+                                    visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
+                                    Accessible.name: "TaskDetailsNavigationBarShareButton"
+                                    Accessible.role: Accessible.Button
+                                    Accessible.onPressAction: QtHandler.qmlShareCurrentTaskButtonPressed()
+
+                                    Image {
+                                        id: navBarShareButton
+                                        objectName: "navBarShareButton"
+                                        anchors.centerIn: parent
+                                        width: 20 * pixelScaleFactor
+                                        height: 20 * pixelScaleFactor
+                                        opacity: 1
+                                        source: "qrc:Elements/png/Share_" + sharePictureStyle()
+                                                + (inspectorDarkUIStyle ? "White" : "") + "20px" + hidpi + ".png"
+
+                                        function sharePictureStyle() {
+                                            if (kdPlatformOS === "windows" || kdPlatformOS === "winrt")
+                                                return "win"
+                                            return kdPlatformOS === "android" ? "android" : "ios"
+                                        }
+                                    }
+
+                                    MouseArea {
+                                        id: navBarShareButtonMouseArea
+                                        objectName: "navBarShareButtonMouseArea"
+                                        anchors.fill: parent
+                                        onClicked: QtHandler.qmlShareCurrentTaskButtonPressed()
+                                    }
+                                }
+                            }
+
+                            Row {
+                                id: navFooterBarCenterIconRow_
+                                objectName: "navFooterBarCenterIconRow_"
+                                anchors.top: parent.top
+                                anchors.bottom: parent.bottom
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                spacing: 4 * pixelScaleFactor
+                                visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
+
+                                Item {
+                                    id: navBarPrevTaskButton_
+                                    objectName: "navBarPrevTaskButton_"
+                                    width: barButtonWidth
+                                    height: navFooterBarCenterIconRow_.height
+                                    Accessible.name: "TaskDetailsNavigationBarPrevTaskButton"
+                                    Accessible.role: Accessible.Button
+                                    Accessible.onPressAction: mapSideBarRight.moveToPreviousTask()
+
+                                    Image {
+                                        id: navBarPrevTaskButton
+                                        objectName: "navBarPrevTaskButton"
+                                        anchors.centerIn: parent
+                                        width: 20 * pixelScaleFactor
+                                        height: 20 * pixelScaleFactor
+                                        opacity: 1
+                                        source: "qrc:Elements/png/UpArrow" + (inspectorDarkUIStyle ? "White" : "")
+                                                + "20px" + hidpi + ".png"
+                                    }
+
+                                    MouseArea {
+                                        id: navBarPrevTaskButtonMouseArea
+                                        objectName: "navBarPrevTaskButtonMouseArea"
+                                        anchors.fill: parent
+                                        onClicked: mapSideBarRight.moveToPreviousTask()
+                                    }
+                                }
+
+                                Item {
+                                    id: navBarNextTaskButton_
+                                    objectName: "navBarNextTaskButton_"
+                                    width: barButtonWidth
+                                    height: navFooterBarCenterIconRow_.height
+                                    Accessible.name: "TaskDetailsNavigationBarNextTaskButton"
+                                    Accessible.role: Accessible.Button
+                                    Accessible.onPressAction: mapSideBarRight.moveToNextTask()
+
+                                    Image {
+                                        id: navBarNextTaskButton
+                                        objectName: "navBarNextTaskButton"
+                                        anchors.centerIn: parent
+                                        width: 20 * pixelScaleFactor
+                                        height: 20 * pixelScaleFactor
+                                        opacity: 1
+                                        source: "qrc:Elements/png/DownArrow" + (inspectorDarkUIStyle ? "White" : "")
+                                                + "20px" + hidpi + ".png"
+                                    }
+
+                                    MouseArea {
+                                        id: navBarNextTaskButtonMouseArea
+                                        objectName: "navBarNextTaskButtonMouseArea"
+                                        anchors.fill: parent
+                                        onClicked: mapSideBarRight.moveToNextTask()
+                                    }
+                                }
+                            }
+
+                            Row {
+                                id: navFooterBarRightIconRow_
+                                objectName: "navFooterBarRightIconRow_"
+                                anchors.right: parent.right
+                                anchors.rightMargin: barButtonInset
+                                anchors.top: parent.top
+                                anchors.bottom: parent.bottom
+                                spacing: 4 * pixelScaleFactor
+
+                                Item {
+                                    id: navBarAutomateButton_
+                                    objectName: "navBarAutomateButton_"
+                                    property int dotSize: 4 * pixelScaleFactor
+                                    property int dotSpacing: 2 * pixelScaleFactor
+                                    property color dotColor: inspectorDarkUIStyle ? "white" : "black"
+                                    width: barButtonWidth
+                                    height: navFooterBarRightIconRow_.height
+                                    visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
+                                    Accessible.name: "TaskDetailsNavigationBarAutomateButton"
+                                    Accessible.role: Accessible.Button
+                                    Accessible.onPressAction: mapSideBarRight.openTaskAutomatePicker()
+
+                                    Row {
+                                        anchors.centerIn: parent
+                                        spacing: navBarAutomateButton_.dotSpacing
+                                        Repeater {
+                                            model: 3
+                                            Rectangle {
+                                                width: navBarAutomateButton_.dotSize
+                                                height: width
+                                                radius: width
+                                                color: navBarAutomateButton_.dotColor
+                                            }
+                                        }
+                                    }
+
+                                    MouseArea {
+                                        id: navBarAutomateButtonMouseArea
+                                        objectName: "navBarAutomateButtonMouseArea"
+                                        anchors.fill: parent
+                                        onClicked: mapSideBarRight.openTaskAutomatePicker()
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: navFooterBarBottomInset_
+                            objectName: "navFooterBarBottomInset_"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.top: navFooterBarIconRowContainer_.bottom
+                            color: navigationBarBottomInsetBackgroundColor
+                            visible: navigationBarBottomInset > 0
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        anchors.topMargin: navigationBarDisplayedAsOverlay ? sbrExpandedNavigationBar.height : 0
+                        anchors.bottomMargin: navigationBarBottomInsetBorder ? 0 : navigationBarBottomInset
+                        width: 1
+                        color: mapLayoutItem.divisionLineColor
+                    }
                 }
             }
 
@@ -1111,7 +1853,12 @@ Item {
         Item { id: ribbonAutomatePicker; objectName: "ribbonAutomatePicker"; visible: false }
         Item { id: ribbonImportPicker; objectName: "ribbonImportPicker"; visible: false }
         Item { id: scopeBarPicker; objectName: "scopeBarPicker"; visible: false }
-        Item { id: detailsTaskAutomatePicker; objectName: "detailsTaskAutomatePicker"; visible: false }
+        Item {
+            id: detailsTaskAutomatePicker
+            objectName: "detailsTaskAutomatePicker"
+            property var model: []
+            visible: false
+        }
         Item { id: detailsProjectAutomatePicker; objectName: "detailsProjectAutomatePicker"; visible: false }
         Item { id: detailsContextAutomatePicker; objectName: "detailsContextAutomatePicker"; visible: false }
         Item { id: sortProjectsPicker; objectName: "sortProjectsPicker"; visible: false }

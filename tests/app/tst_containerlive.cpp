@@ -3,9 +3,11 @@
 // interface scales 1 and 1.5: where the task area lies between the ribbon,
 // the top bar and the library, a picture of the window kept under
 // artefacts/container, and real key presses sent by xdotool whose effects
-// are read back from the database. The scene tests' node documents stand
-// in for the task rows. No by-name look-up of the scene controller may miss
-// during the run.
+// are read back from the database. The right side bar starts open with the
+// real task inspector, follows the selection, sets a flag and collapses
+// from real mouse clicks. The scene tests' node documents stand in for the
+// task rows. No by-name look-up of the scene controller may miss during the
+// run.
 
 #include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
@@ -97,18 +99,9 @@ private slots:
     {
         QFETCH(int, scaleSetting);
         QFETCH(double, scale);
-        resetAppStores();
         // A new database for each scale.
-        QSqlDatabase previous = KDDBHelper::masterDatabase();
-        if (previous.isOpen()) {
-            const QString file = previous.databaseName();
-            previous.close();
-            QFile::remove(file);
-        }
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-        PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactorSource"), 1);
-        PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactor"), scaleSetting);
-        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
+                                    {QStringLiteral("appUIScaleFactor"), scaleSetting}}));
         QVERIFY(addFixtureTasks());
 
         MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
@@ -121,38 +114,137 @@ private slots:
 
         auto *root = window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
         QVERIFY(root);
+        // The task inspector is made shortly after the start.
+        auto *loader = root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_"));
+        QVERIFY(loader);
+        QTRY_VERIFY(loader->property("item").value<QQuickItem *>());
         // From here on, with the container in place, no look-up may miss.
         SceneTrace lookups;
-        QVERIFY(addTaskInspector(harness.engine, root));
         QCOMPARE(root->property("pixelScaleFactor").toDouble(), scale);
+        checkSideBarStartsOpen(root, scale);
         checkTaskAreaPlace(window, root, scale);
 
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
         QTRY_VERIFY(window->isActive());
         addTaskByCtrlN(scene);
+        inspectorFollowsDown(window, root, scene, scale);
+        importantButtonSetsTheFlag(root, scene);
         deleteAndUndoByKeys(scene);
+        captionClickCollapses(root);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
-private:
-    // The scene tests' task inspector in the side bar's loader, where the
-    // right side bar will create the real one.
-    bool addTaskInspector(QQmlEngine &engine, QQuickItem *root)
+    // Asked at the start, the side bar stays shut and the choice is kept.
+    void sideBarStartsCollapsedWhenAsked()
     {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.10\n"
-                          "import \"qrc:/scenestubs\"\n"
-                          "TaskInspectorStub { function reviewAllDataForChanges() {} }\n",
-                          QUrl(QStringLiteral("qrc:/scenestubs/LiveInspector.qml")));
-        auto *inspector = qobject_cast<QQuickItem *>(component.create());
-        auto *loader = root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_"));
-        if (!inspector || !loader)
-            return false;
-        inspector->setObjectName(QStringLiteral("mapExtInspector"));
-        inspector->setParent(loader);
-        inspector->setParentItem(loader);
-        return true;
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 0},
+                                    {QStringLiteral("SideBarInspectorVisible"), 1}}));
+
+        MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+        auto *window = qobject_cast<QQuickWindow *>(harness.root);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
+        auto *bar = window->findChild<QQuickItem *>(QStringLiteral("mapSideBarRight"));
+        QVERIFY(bar);
+        QTRY_VERIFY(rawAppSettings().value(QStringLiteral("SideBarInspectorVisible")).toInt() == 0);
+        QCOMPARE(bar->state(), QStringLiteral("collapsed"));
+        auto *root = window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+        QCOMPARE(bar->width(), 32 * root->property("pixelScaleFactor").toDouble());
+        QVERIFY(bar->isVisible());
+    }
+
+private:
+    // Fresh settings with these values and a new database in place of the
+    // previous one.
+    bool startOnNewDatabase(const QVariantMap &settings)
+    {
+        resetAppStores();
+        QSqlDatabase previous = KDDBHelper::masterDatabase();
+        if (previous.isOpen()) {
+            const QString file = previous.databaseName();
+            previous.close();
+            QFile::remove(file);
+        }
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            PreferencesHandler::storeSetting(it.key(), it.value());
+        return DBHandler().createAndOpenMasterDBConnection();
+    }
+
+    QQuickItem *part(QQuickItem *root, const char *name)
+    {
+        return root->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
+    // A real click at the middle of the item, through the X server.
+    bool clickOn(QQuickItem *item)
+    {
+        const QPoint at = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    // The default start keeps the side bar open, telling that no task is
+    // selected.
+    void checkSideBarStartsOpen(QQuickItem *root, double scale)
+    {
+        QQuickItem *bar = part(root, "mapSideBarRight");
+        QCOMPARE(bar->state(), QStringLiteral("expanded"));
+        QTRY_COMPARE(bar->width(), 300 * scale);
+        QQuickItem *message = part(root, "noSelectionLabel");
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->property("text").toString(), QStringLiteral("No item selected.<br>Click to hide."));
+        QVERIFY(!part(root, "sbrInspectorLoader_")->isVisible());
+        QVERIFY(part(root, "sbrCollapsedFrame")->property("visible").toBool() == false);
+    }
+
+    // Down selects the next task; the inspector shows it and its buttons.
+    void inspectorFollowsDown(QQuickWindow *window, QQuickItem *root, AIActionMapWidget *scene, double scale)
+    {
+        const QString first = scene->currentUID();
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+        QTRY_VERIFY(scene->currentUID() != first);
+        QQuickItem *loader = part(root, "sbrInspectorLoader_");
+        auto *inspector = loader->property("item").value<QQuickItem *>();
+        QTRY_COMPARE(inspector->property("itemUID").toString(), scene->currentUID());
+        QTRY_VERIFY(inspector->isVisible());
+        QVERIFY(!part(root, "noSelectionLabel")->isVisible());
+        QVERIFY(part(root, "navBarImportantButton_")->isVisible());
+        QVERIFY(part(root, "navBarNextTaskButton_")->isVisible());
+        const QString title = scalar(QStringLiteral("select name from aiitems where uid = ?"),
+                                     {scene->currentUID()}).toString();
+        QCOMPARE(inspector->property("itemTitle").toString(), title);
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("container-inspector-%1.png").arg(scale))));
+    }
+
+    // The star button sets bit 0 of the task's flags, with one log row.
+    void importantButtonSetsTheFlag(QQuickItem *root, AIActionMapWidget *scene)
+    {
+        const QString uid = scene->currentUID();
+        const QString flagged = QStringLiteral("select flagged from aiitems where uid = ?");
+        const QString logged = QStringLiteral("select count(*) from aisynclog where uid = ?");
+        const int before = scalar(flagged, {uid}).toInt();
+        QVERIFY((before & 1) == 0);
+        const int logBefore = scalar(logged, {uid}).toInt();
+        QVERIFY(clickOn(part(root, "navBarImportantButton_")));
+        QTRY_COMPARE(scalar(flagged, {uid}).toInt(), before | 1);
+        QCOMPARE(scalar(logged, {uid}).toInt(), logBefore + 1);
+        QTRY_VERIFY(part(root, "navBarImportantButton_")->property("isImportant").toBool());
+        QCOMPARE(scene->currentUID(), uid);
+    }
+
+    // A click on the caption collapses the bar and keeps that for the next
+    // start.
+    void captionClickCollapses(QQuickItem *root)
+    {
+        QQuickItem *bar = part(root, "mapSideBarRight");
+        QCOMPARE(bar->state(), QStringLiteral("expanded"));
+        QVERIFY(clickOn(part(root, "sbrNavigationBarLabel")));
+        QTRY_COMPARE(bar->state(), QStringLiteral("collapsed"));
+        QTRY_COMPARE(bar->width(), 32 * root->property("pixelScaleFactor").toDouble());
+        QCOMPARE(rawAppSettings().value(QStringLiteral("SideBarInspectorVisible")).toBool(), false);
     }
 
     void checkTaskAreaPlace(QQuickWindow *window, QQuickItem *root, double scale)

@@ -211,13 +211,16 @@ DocumentTestCase {
         var window = createWithContainer({ width: 600, height: 800 })
         var container = part(window, "applicationWindowLoader_").item
         container.projectInspectorOpen = true
-        container.sideBarRightOpen = true
+        container.initSideBarRight(true)
 
         window.close()
-        compare([container.sideBarRightOpen, container.projectInspectorOpen, window.visible], [false, true, true])
+        compare([container.isSideBarRightVisible(), container.projectInspectorOpen, window.visible],
+                [false, true, true])
         window.close()
         compare([container.projectInspectorOpen, window.visible], [false, true])
-        compare(windowCalls(), [])
+        // Collapsing the side bar ends the edit and remembers the state.
+        compare(windowCalls(), ["endEdit", "inspectorStatusChanged"])
+        QtHandler.clear()
 
         window.close()
         compare(windowCalls(), ["closingWindow"])

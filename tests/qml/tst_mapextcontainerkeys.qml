@@ -116,9 +116,10 @@ DocumentTestCase {
 
     function test_backClosesAnOpenPanel() {
         var host = createHost()
-        host.container.sideBarRightOpen = true
+        host.container.initSideBarRight(true)
         qmlTestHarness.pressKey(host, Qt.Key_Back, Qt.NoModifier, "")
-        compare(host.container.sideBarRightOpen, false)
+        compare(host.container.isSideBarRightVisible(), false)
+        compare(part(host.container, "mapSideBarRight").state, "collapsed")
         compare(host.passedOn, false)
         qmlTestHarness.pressKey(host, Qt.Key_Back, Qt.NoModifier, "")
         compare(host.passedOn, true)

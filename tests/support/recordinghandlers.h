@@ -69,6 +69,8 @@ public:
     {
         record(QStringLiteral("keysDownPressed"), {shiftModifier, altModifier});
     }
+    Q_INVOKABLE void keysUpPressed() { record(QStringLiteral("keysUpPressed")); }
+    Q_INVOKABLE void keysDownPressed() { record(QStringLiteral("keysDownPressed")); }
     Q_INVOKABLE void keysEditPressed() { record(QStringLiteral("keysEditPressed")); }
     Q_INVOKABLE void keysDeletePressed() { record(QStringLiteral("keysDeletePressed")); }
     Q_INVOKABLE void keysEscapePressed() { record(QStringLiteral("keysEscapePressed")); }
@@ -84,8 +86,30 @@ public:
     }
     Q_INVOKABLE void setSwimLaneSnapX(int x) { m_swimLaneSnapX = x; }
 
+    // The right side bar and its task inspector.
+    Q_INVOKABLE void endEdit(bool success) { record(QStringLiteral("endEdit"), {success}); }
+    Q_INVOKABLE void inspectorStatusChanged(bool display) { record(QStringLiteral("inspectorStatusChanged"), {display}); }
+    Q_INVOKABLE void loadInspectorValues() { record(QStringLiteral("loadInspectorValues")); }
+    Q_INVOKABLE void loadInspectorUIStyle() { record(QStringLiteral("loadInspectorUIStyle")); }
+    Q_INVOKABLE void setImportantForItem(const QVariant &updateIndex, bool important)
+    {
+        record(QStringLiteral("setImportantForItem"), {updateIndex, important});
+    }
+    Q_INVOKABLE void setUrgentForItem(const QVariant &updateIndex, bool urgent)
+    {
+        record(QStringLiteral("setUrgentForItem"), {updateIndex, urgent});
+    }
+    Q_INVOKABLE void qmlShareCurrentTaskButtonPressed() { record(QStringLiteral("qmlShareCurrentTaskButtonPressed")); }
+    // A new list for each opening: "automate list 1", "automate list 2" ...
+    Q_INVOKABLE QStringList taskAutomateActionList()
+    {
+        record(QStringLiteral("taskAutomateActionList"));
+        return {QStringLiteral("automate list %1").arg(++m_automateLists)};
+    }
+
 private:
     int m_swimLaneSnapX = -1;
+    int m_automateLists = 0;
 };
 
 // QtApplicationHandler: the main window controller's commands that the

@@ -694,6 +694,8 @@ public slots:
     bool isInspectorExpanded() const;
     void inspectorStatusChanged(bool display);
     void loadInspectorValues();
+    // The side bar's share button: the current task goes out by mail.
+    void qmlShareCurrentTaskButtonPressed();
     void showCommentInspectorForItem(const QString &uid);
     void _showCommentInspectorForItem();
     void showCommentInspectorForProject(const QString &uid);
@@ -744,6 +746,7 @@ public slots:
     void actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid);
     QList<QObject *> actionBarViewScalesForSelection();
     void actionBarViewScalesForSelectionChanged(const QString &action);
+    QList<QObject *> taskAutomateActionList();
     // Not built yet: the library deck is not prepared before the request
     // goes on to the main window, 50 ms later.
     void goToProject(const QString &uid);

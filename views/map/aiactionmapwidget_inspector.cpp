@@ -97,6 +97,11 @@ void AIActionMapWidget::loadInspectorValues()
         loadValuesInNode(inspector, QString(), index, true);
 }
 
+void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()
+{
+    emit sendCurrentTaskByMailButtonPressed();
+}
+
 void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
 {
     closeAllPickers(nullptr, false);

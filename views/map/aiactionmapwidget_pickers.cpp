@@ -107,6 +107,24 @@ QList<QObject *> AIActionMapWidget::actionBarViewStylesForSelection()
                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Kanban"), "VIEW_KANBAN"}});
 }
 
+// The task commands of the side bar's automate button. A list that mixes
+// projects (a context, or a built-in list) offers a way to the task's own
+// project.
+QList<QObject *> AIActionMapWidget::taskAutomateActionList()
+{
+    QList<QObject *> list = entries({{QT_TRANSLATE_NOOP("AIActionMapWidget", "Add Subtask"), "ADD_SUBTASK"},
+                                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Duplicate Task"), "TASK_DUPLICATE"}});
+    const bool mixesProjects = _currentProjectType == 1
+                               || (_currentProjectType == 0 && _currentProjectUID.startsWith(QLatin1String("INTERNAL")));
+    if (mixesProjects)
+        list << entries({{"", "-"}, {QT_TRANSLATE_NOOP("AIActionMapWidget", "Go to Project"), "GO_TO_PROJECT"}});
+    list << entries({{"", "-"},
+                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Convert to Project"), "TASK_CONVERT_TO_PROJECT"},
+                     {"", "-"},
+                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Delete"), "TASK_DELETE"}});
+    return list;
+}
+
 // Whatever the action, the view goes back to its top corner.
 void AIActionMapWidget::actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid)
 {

@@ -80,6 +80,42 @@ private slots:
         QTEST(rowsOf(t.controller().actionBarShowOptionsForSelection(type, uid)), "rows");
     }
 
+    void taskAutomateOffersTheProjectOnlyInListsThatMixProjects_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("goToProject");
+        QTest::newRow("a project") << "P1" << 0 << false;
+        QTest::newRow("a context") << "C1" << 1 << true;
+        QTest::newRow("a built-in list") << "INTERNAL REVIEW TODAY" << 0 << true;
+        QTest::newRow("the Inbox") << "GLOBAL INBOX" << 0 << false;
+        QTest::newRow("a built-in uid of another type") << "INTERNAL REVIEW TODAY" << 3 << false;
+    }
+
+    void taskAutomateOffersTheProjectOnlyInListsThatMixProjects()
+    {
+        QFETCH(QString, uid);
+        QFETCH(int, type);
+        QFETCH(bool, goToProject);
+        SceneTest t;
+        t.controller().setCurrentProjectUID(uid, type);
+        QStringList expected{"Add Subtask/ADD_SUBTASK", "Duplicate Task/TASK_DUPLICATE"};
+        if (goToProject)
+            expected << "/-" << "Go to Project/GO_TO_PROJECT";
+        expected << "/-" << "Convert to Project/TASK_CONVERT_TO_PROJECT" << "/-" << "Delete/TASK_DELETE";
+        QCOMPARE(rowsOf(t.controller().taskAutomateActionList()), expected);
+    }
+
+    void theShareButtonSendsTheCurrentTaskByMail()
+    {
+        SceneTest t;
+        QSignalSpy mails(&t.controller(), &AIActionMapWidget::sendCurrentTaskByMailButtonPressed);
+        QSignalSpy lists(&t.controller(), &AIActionMapWidget::sendListByMailButtonPressed);
+        t.controller().qmlShareCurrentTaskButtonPressed();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(lists.size(), 0);
+    }
+
     void showOptionAnswersReachTheirCommands()
     {
         SceneTest t;
