@@ -174,6 +174,7 @@ Item {
             objectName: "inspectorTitleRow"
             width: parent.width
             text: itemTitle
+            textFormat: Text.PlainText
             color: textColor
             font: KDTheme.lightFont(layoutFontBaseSize + 4 * pixelScaleFactor)
             wrapMode: Text.WordWrap
@@ -236,6 +237,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             visible: inspectorRow.pillRectName === ""
             text: inspectorRow.value
+            textFormat: Text.PlainText
             color: mapExtInspector.textColor
             font: KDTheme.lightFont(mapExtInspector.layoutFontBaseSize)
             elide: Text.ElideRight
