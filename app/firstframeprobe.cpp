@@ -37,6 +37,15 @@ void reportPickerLoads(QQuickWindow *window)
     printLine(line);
 }
 
+// A window variant that closes its open panels before itself takes one
+// request per open panel, as the user's Back key would.
+void closeWindow(QQuickWindow *window)
+{
+    const int maxRequests = 8;
+    for (int i = 0; i < maxRequests && window->isVisible(); ++i)
+        window->close();
+}
+
 qint64 &documentLoadStartedAt()
 {
     static qint64 startedAt = 0;
@@ -60,7 +69,7 @@ void report(QQuickWindow *window, qint64 swappedAt)
     if (mode() == "pickers")
         reportPickerLoads(window);
     if (mode() == "close" || mode() == "pickers")
-        window->close();
+        closeWindow(window);
 }
 }
 
