@@ -12,9 +12,8 @@
 // The right side bar, open over that list: a click on its next-task button
 // until the inspector shows the next task and the frame with it is drawn,
 // under 100 ms. Expanding the bar until the list is refitted to the
-// narrower task area: the whole expansion (its width animation runs a set
-// 120 ms), and the refit itself, the scene controller's work after the
-// animation, under 100 ms.
+// narrower task area: the wall time holds the width animation's set 120 ms;
+// the work of the expansion (CPU) and one refit of the list, under 100 ms.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -33,7 +32,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -217,38 +215,51 @@ void BM_NextTaskButton(benchmark::State &state)
     state.counters["steps"] = steps;
 }
 
-// The refit is the scene controller's answer to adjustMapWidth, which the
-// expansion asks for once its width animation has run; the animation's own
-// frames refit too, each time the task area's width changes.
+// From the call until the bar stands at its full width, its last step done,
+// and the list refitted to the narrower task area (the refit follows each
+// width change 1 ms later). The width animation itself runs a set 120 ms;
+// refit_ms is one forced refit of the list to the task area's width.
 void BM_ExpandSideBar(benchmark::State &state)
 {
     Window &w = window();
     QQuickItem *bar = w.item("mapSideBarRight");
     QQuickItem *caption = w.item("sbrNavigationBarLabel");
     QQuickItem *strip = w.item("sbrCollapsedMouseArea");
-    const qreal wide = w.item("mapLayoutItem")->property("detailsInspectorWidth").toReal();
-    QElapsedTimer refit;
-    qint64 refitTotal = 0;
+    QQuickItem *list = w.item("mapContainer");
+    QQuickItem *root = w.item("mapLayoutItem");
+    const qreal wide = root->property("detailsInspectorWidth").toReal();
+    const qreal narrow = 32 * root->property("pixelScaleFactor").toReal();
+    auto collapse = [&] {
+        w.callRoot("hideSideBarRight");
+        return waitFor([bar, strip, narrow] { return bar->width() == narrow && strip->property("enabled").toBool(); });
+    };
+    auto expanded = [bar, caption, wide] { return bar->width() == wide && caption->isVisible(); };
+    // The list's width beside the open bar, once settled.
+    w.callRoot("showSideBarRight");
+    waitFor(expanded);
+    QTest::qWait(200);
+    const qreal fitted = list->width();
+    if (!collapse() || list->width() == fitted) {
+        state.SkipWithError("the bar did not collapse or the list kept its width");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        w.callRoot("hideSideBarRight");
-        if (!waitFor([bar, strip] { return bar->width() < 40 && strip->isEnabled(); })) {
+        if (!collapse() || !waitFor([list, fitted] { return list->width() != fitted; })) {
             state.SkipWithError("the bar did not collapse");
             break;
         }
         state.ResumeTiming();
         w.callRoot("showSideBarRight");
-        if (!waitFor([bar, caption, wide] { return bar->width() == wide && caption->isVisible(); })) {
-            state.SkipWithError("the bar did not expand");
+        if (!waitFor([&] { return expanded() && list->width() == fitted; })) {
+            state.SkipWithError("the bar did not expand or the list was not refitted");
             break;
         }
-        state.PauseTiming();
-        refit.start();
-        w.callRoot("adjustMapWidth");
-        refitTotal += refit.nsecsElapsed();
-        state.ResumeTiming();
     }
-    state.counters["refit_ms"] = double(refitTotal) / 1e6 / double(std::max<int64_t>(1, state.iterations()));
+    QElapsedTimer refit;
+    refit.start();
+    w.scene()->setMapSizeByMax(int(list->width()), int(list->height()), true, false);
+    state.counters["refit_ms"] = refit.nsecsElapsed() / 1e6;
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
