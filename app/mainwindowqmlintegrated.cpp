@@ -86,9 +86,6 @@ MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
     delete m_quickAddInspector;
     delete m_quickAddPopover;
     delete m_printModel;
-    delete m_settingsDialog;
-    delete m_aboutDialog;
-    delete m_infoViewer;
 }
 
 void MainWindowQMLIntegrated::connectPreferences()
@@ -253,6 +250,8 @@ void MainWindowQMLIntegrated::registerWithShell()
     m_winSupport->registerURLProtocol(QStringLiteral("tollibar"), QStringLiteral("URL:Tollibar Protocol Handler"));
     m_winSupport->enableDDEService();
     m_actionDockWidget->setWinSupport(m_winSupport);
+    if (AIActionMapWidget *scene = sceneController())
+        scene->setWinSupport(m_winSupport);
 }
 
 void MainWindowQMLIntegrated::applyStartupGeometry()
@@ -449,9 +448,9 @@ void MainWindowQMLIntegrated::connectContextMenus()
     connect(taskMenu, &T::showTaskInspectorRequested, this, qOverload<>(&M::showActionDetailsWindow));
     connect(taskMenu, &T::showCommentInspectorRequested, this, qOverload<const QString &>(&M::showCommentInspector));
     connect(taskMenu, &T::saveAttachmentsForSelectionRequested, this, &M::saveAttachmentsForSelection);
-    connect(taskMenu, &T::newItemAsAction, this, qOverload<>(&M::addNewItemAsAction));
-    connect(taskMenu, &T::newItemAsInformation, this, qOverload<>(&M::addNewItemAsInformation));
-    connect(taskMenu, &T::newItemAsDecision, this, qOverload<>(&M::addNewItemAsDecision));
+    connect(taskMenu, &T::newItemAsAction, this, &M::addNewItemAsAction);
+    connect(taskMenu, &T::newItemAsInformation, this, &M::addNewItemAsInformation);
+    connect(taskMenu, &T::newItemAsDecision, this, &M::addNewItemAsDecision);
     connect(taskMenu, &T::goToProjectRequested, this, &M::goToProject);
     connect(taskMenu, &T::convertItemToProjectRequested, this, qOverload<const QString &>(&M::convertItemToProject));
     connect(taskMenu, &T::addAttachmentToSelection, sceneController(), &AIActionMapWidget::addAttachmentToSelection);
@@ -600,6 +599,12 @@ void MainWindowQMLIntegrated::delSelectedItem()
 {
     if (m_actionDockWidget)
         m_actionDockWidget->delSelectedItem();
+}
+
+void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel)
+{
+    if (m_actionDockWidget)
+        m_actionDockWidget->addNewItem(-1, addAtLevel, true);
 }
 
 int MainWindowQMLIntegrated::itemSorting() const

@@ -1,6 +1,7 @@
 #include "app/mainwindowqmlintegrated.h"
 
 #include "data/db/kddebugstream.h"
+#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "views/undoredoobject.h"
 #include "views/dock/aiactiondockwidget.h"
@@ -117,10 +118,13 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
             return true;
         break;
     case Parent:
-        written = model->setSuperUIDForUID(value.toString(), uid, QString(), false);
+        written = applyParents(*model, {value.toString()}, {uid},
+                               reverse ? record.oldProjectUIDs() : record.newProjectUIDs());
         break;
     case Parents:
-        written = applyParents(*model, reverse ? record.oldValue() : record.extra(), record.newValue());
+        written = applyParents(*model, (reverse ? record.oldValue() : record.extra()).toStringList(),
+                               record.newValue().toStringList(),
+                               reverse ? record.oldProjectUIDs() : record.newProjectUIDs());
         break;
     default:
         return true;
@@ -132,15 +136,24 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
     return written;
 }
 
-// Lists of different lengths name no pairs and change nothing.
-bool MainWindowQMLIntegrated::applyParents(ActionModel &model, const QVariant &parents, const QVariant &items)
+// Lists of different lengths name no pairs and change nothing. A task that
+// changes project takes its subtasks along, in one transaction with it.
+bool MainWindowQMLIntegrated::applyParents(ActionModel &model, const QStringList &parents, const QStringList &items,
+                                           const QStringList &projects)
 {
-    const QStringList parentUIDs = parents.toStringList();
-    const QStringList itemUIDs = items.toStringList();
-    if (parentUIDs.size() != itemUIDs.size())
+    if (parents.size() != items.size())
         return true;
     bool written = true;
-    for (int i = 0; i < itemUIDs.size(); ++i)
-        written = model.setSuperUIDForUID(parentUIDs.at(i), itemUIDs.at(i), QString(), false) && written;
+    for (int i = 0; i < items.size(); ++i) {
+        const QString &item = items.at(i);
+        const QString project = projects.value(i);
+        const QStringList subtasks = !project.isEmpty() && model.getProjectUIDForUID(item) != project
+            ? model.getSubtasksUIDListForTaskUID(item, QString())
+            : QStringList();
+        SqlTransaction transaction(model.database());
+        const bool moved = model.setSuperUIDForUID(parents.at(i), item, project, false)
+            && (subtasks.isEmpty() || model.setProjectUIDForUIDList(project, subtasks, false)) && transaction.commit();
+        written = moved && written;
+    }
     return written;
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 // Window state, geometry and the orderly shutdown.
@@ -205,6 +206,15 @@ void MainWindowQMLIntegrated::performActionForShortcutItem(const QString &action
     } else if (action == QLatin1String("overdue")) {
         goToReviewOverdue();
     }
+}
+
+void MainWindowQMLIntegrated::waitForProcessing(int cycles)
+{
+    for (int i = 0; i < cycles; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1000);
+    }
+    QCoreApplication::processEvents();
 }
 
 void MainWindowQMLIntegrated::newWindow()

@@ -12,7 +12,6 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
-#include "bench/barewindow.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/speciallists.h"
@@ -44,7 +43,23 @@ void releaseReplacedModels()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-using Window = BareWindow;
+struct Window
+{
+    MainWindowQMLIntegrated controller;
+    QQmlApplicationEngine engine;
+
+    Window()
+    {
+        controller.setEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        QmlTypes::publishContext(&engine);
+        engine.load(QUrl::fromLocalFile(QStringLiteral(TOLLIBAR_BARE_WINDOW)));
+        controller._finalizeStartup();
+        controller.listController()->reloadItemsBySelection(SpecialLists::GlobalInbox, 0, 0, 0, QString(),
+                                                            AIActionMapWidget::KD_GroupingStyles(0));
+    }
+};
 
 Window &window()
 {

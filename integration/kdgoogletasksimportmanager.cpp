@@ -1,6 +1,5 @@
 #include "integration/kdgoogletasksimportmanager.h"
 
-
 KDGoogleTasksImportManager::KDGoogleTasksImportManager(QWidget *parent)
     : QDialog(parent)
 {
@@ -8,5 +7,4 @@ KDGoogleTasksImportManager::KDGoogleTasksImportManager(QWidget *parent)
 
 void KDGoogleTasksImportManager::startLogin()
 {
-    ++m_loginsStarted;
 }

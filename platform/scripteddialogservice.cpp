@@ -23,9 +23,8 @@ QString ScriptedDialogService::getOpenFileName(QWidget *, const QString &title, 
 }
 
 QString ScriptedDialogService::getSaveFileName(QWidget *, const QString &title, const QString &dir,
-                                               const QString &filter, QString *selectedFilter)
+                                               const QString &filter)
 {
-    fileDialogSelectedFilters << (selectedFilter ? *selectedFilter : QString());
     fileDialogTitles << title;
     fileDialogPaths << dir;
     fileDialogFilters << filter;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // One undoable command on one or several items: the record kind (3 trash,
@@ -23,6 +24,16 @@ public:
     QVariant newValue() const { return m_newValue; }
     QVariant extra() const { return m_extra; }
 
+    // Moves (8, 9): each moved task's project before and after the move, in
+    // the order of the record's tasks; empty for other records.
+    QStringList oldProjectUIDs() const { return m_oldProjectUIDs; }
+    QStringList newProjectUIDs() const { return m_newProjectUIDs; }
+    void setProjectUIDs(const QStringList &before, const QStringList &after)
+    {
+        m_oldProjectUIDs = before;
+        m_newProjectUIDs = after;
+    }
+
 private:
     int m_action;
     QString m_uid;
@@ -30,4 +41,6 @@ private:
     QVariant m_oldValue;
     QVariant m_newValue;
     QVariant m_extra;
+    QStringList m_oldProjectUIDs;
+    QStringList m_newProjectUIDs;
 };

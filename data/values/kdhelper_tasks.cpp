@@ -9,7 +9,6 @@
 #include "data/tasks/speciallists.h"
 #include "data/db/sqltransaction.h"
 #include "platform/dialogservice.h"
-#include "platform/serviceaddresses.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -148,7 +147,7 @@ QString KDHelper::makerWebAddress()
 
 QString KDHelper::supportPageAddress()
 {
-    return ServiceAddresses::text(QStringLiteral("support"));
+    return kMakerAddress + QStringLiteral("tollibar/support/");
 }
 
 void KDHelper::sendItemByEmail(const QModelIndex &item)

@@ -205,6 +205,31 @@ private slots:
         QCOMPARE(parents, after);
     }
 
+    // A drop into another project: Undo takes the task and its subtasks
+    // back to their project and parent, Redo out again.
+    void crossProjectDropGoesBackWithItsSubtasks()
+    {
+        Started s;
+        s.fixture.addProject(QStringLiteral("Q"), QStringLiteral("Other"));
+        s.fixture.addTask(QStringLiteral("s1"), QStringLiteral("Q"), {{"super_uid", "t1"}});
+        s.set(QStringLiteral("t1"), {{"aiprojects_uid", "Q"}, {"super_uid", ""}});
+        UndoRedoObject *made = s.record(8, QStringLiteral("t1"), QStringLiteral("super_uid"), QStringLiteral("t2"),
+                                        QString());
+        made->setProjectUIDs({QStringLiteral("P")}, {QStringLiteral("Q")});
+        const Fields moved{{"aiprojects_uid", "Q"}, {"super_uid", ""}};
+        const Fields back{{"aiprojects_uid", "P"}, {"super_uid", "t2"}};
+
+        s.controller.undo();
+        QCOMPARE(s.read(QStringLiteral("t1"), back), back);
+        QCOMPARE(s.fixture.taskField(QStringLiteral("s1"), QStringLiteral("aiprojects_uid")).toString(),
+                 QStringLiteral("P"));
+
+        s.controller.redo();
+        QCOMPARE(s.read(QStringLiteral("t1"), moved), moved);
+        QCOMPARE(s.fixture.taskField(QStringLiteral("s1"), QStringLiteral("aiprojects_uid")).toString(),
+                 QStringLiteral("Q"));
+    }
+
     // Lists that do not pair up change nothing and are read only as far as
     // they go.
     void unevenDropChangesNothing()

@@ -80,33 +80,32 @@ struct AIActionDockWidget::BarDrop
 
 // --- drops on the list ---
 
-int AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
-                                       const QDateTime &overrideReview, const QString &overrideDuration)
+void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
+                                        const QDateTime &overrideReview, const QString &overrideDuration)
 {
     if (!event || !event->mimeData())
-        return 0;
+        return;
     const QMimeData *mime = event->mimeData();
     const DropPlace place = dropPlaceFor(event, dropOnTopView, overrideProject, overrideReview, overrideDuration);
-    if (isOutlookDrop(mime))
-        return dropOutlookItems(event, place);
-    int made = 0;
+    if (isOutlookDrop(mime)) {
+        dropOutlookItems(event, place);
+        return;
+    }
     if (mime->hasFormat(kContextFormat)) {
-        made = dropContextOnTask(event, place);
+        dropContextOnTask(event, place);
     } else if (TaskDragData::carriesTask(mime)) {
         // Task rows are the scene controller's.
     } else if (mime->hasFormat(kCalendarNotesFormat)) {
-        made = dropCalendarNotes(event, place);
+        dropCalendarNotes(event, place);
     } else if (TaskDragData::isMultiTaskDrag(mime)) {
-        made = moveDraggedTasks(event, place);
-        if (made < 0)
-            return 0;
+        if (!moveDraggedTasks(event, place))
+            return;
     } else if (mime->hasUrls()) {
-        made = dropURLs(event, place);
+        dropURLs(event, place);
     } else if (mime->hasText()) {
-        made = dropText(event, place);
+        dropText(event, place);
     }
     emit deactivateFirstRun();
-    return made;
 }
 
 AIActionDockWidget::DropPlace AIActionDockWidget::dropPlaceFor(QDropEvent *event, bool dropOnTopView,
@@ -138,11 +137,11 @@ AIActionDockWidget::DropPlace AIActionDockWidget::dropPlaceFor(QDropEvent *event
 }
 
 // One Information task per item selected in Outlook, whatever was dragged.
-int AIActionDockWidget::dropOutlookItems(QDropEvent *event, const DropPlace &place)
+void AIActionDockWidget::dropOutlookItems(QDropEvent *event, const DropPlace &place)
 {
     if (!m_winSupport) {
         event->ignore();
-        return 0;
+        return;
     }
     const QString review =
         place.project == InternalReviewNextSteps && place.date.isValid() ? KDHelper::dateTimeToSQLString(place.date)
@@ -167,25 +166,23 @@ int AIActionDockWidget::dropOutlookItems(QDropEvent *event, const DropPlace &pla
     emit actionModelInvalidated();
     if (added > 0)
         m_mapWidget->reload(true);
-    return added;
 }
 
 // Shift alone links the context as responsible.
-int AIActionDockWidget::dropContextOnTask(QDropEvent *event, const DropPlace &place)
+void AIActionDockWidget::dropContextOnTask(QDropEvent *event, const DropPlace &place)
 {
     if (!place.target.internalPointer())
-        return 0;
+        return;
     const QString context = QString::fromUtf8(event->mimeData()->data(kContextFormat));
     const QString role = event->keyboardModifiers() == Qt::ShiftModifier ? QStringLiteral("R") : QString();
     if (!m_model->addContextToItemUID(context, uidOf(place.target), role))
-        return 0;
+        return;
     update(place.target);
     acceptAsCopy(event);
     emit itemCountForContextUIDChanged(context);
-    return 1;
 }
 
-int AIActionDockWidget::dropCalendarNotes(QDropEvent *event, const DropPlace &place)
+void AIActionDockWidget::dropCalendarNotes(QDropEvent *event, const DropPlace &place)
 {
     const QModelIndex index = KDHelper::processTextDropOnIndex(event, place.target, place.segment, m_model,
                                                                place.project, m_loadflag, place.date,
@@ -198,13 +195,12 @@ int AIActionDockWidget::dropCalendarNotes(QDropEvent *event, const DropPlace &pl
         m_mapWidget->reload(true);
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();
-    return index.isValid() ? 1 : 0;
 }
 
-// Only the top-most dragged tasks move; their subtasks follow them.
-int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &place)
+// Only the top-most dragged tasks move; their subtasks follow them. False
+// when the drop is cancelled.
+bool AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &place)
 {
-    int moved = 0;
     QStringList uids = TaskDragData::multiTaskUIDs(event->mimeData());
     QSet<QString> below;
     for (const QString &uid : uids) {
@@ -219,13 +215,12 @@ int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pla
         const QString targetUID = uidOf(place.target);
         if (!targetUID.isEmpty() && below.contains(targetUID)) {
             event->ignore();
-            return -1;
+            return false;
         }
         QStringList oldParents;
         for (const QString &uid : uids)
             oldParents << m_model->getSuperUIDForUID(uid);
         if (KDHelper::moveUIDListToIndex(uids, place.target, place.segment, m_model)) {
-            moved = uids.size();
             event->accept();
             QStringList newParents;
             for (const QString &uid : uids)
@@ -238,18 +233,17 @@ int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pla
     }
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();
-    return moved;
+    return true;
 }
 
-int AIActionDockWidget::dropURLs(QDropEvent *event, DropPlace place)
+void AIActionDockWidget::dropURLs(QDropEvent *event, DropPlace place)
 {
-    int made = 0;
     if (place.target.isValid()
         && event->pos().x() <= kIndentPerLevel * KDHelper::getDepthOfIndex(place.target) + kIndentSlack)
         place.target = QModelIndex();
     const QModelIndex index = KDHelper::processURLDropOnIndex(event, place.target, place.segment, m_model,
                                                               place.project, m_loadflag, place.date,
-                                                              place.duration, &made);
+                                                              place.duration);
     if (index.isValid()) {
         afterNewDroppedTask(index, place);
     } else {
@@ -258,10 +252,9 @@ int AIActionDockWidget::dropURLs(QDropEvent *event, DropPlace place)
     }
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();
-    return made;
 }
 
-int AIActionDockWidget::dropText(QDropEvent *event, const DropPlace &place)
+void AIActionDockWidget::dropText(QDropEvent *event, const DropPlace &place)
 {
     const QModelIndex index = KDHelper::processTextDropOnIndex(event, place.target, place.segment, m_model,
                                                                place.project, m_loadflag, place.date,
@@ -272,7 +265,6 @@ int AIActionDockWidget::dropText(QDropEvent *event, const DropPlace &place)
         m_mapWidget->reloadAfterDrag();
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();
-    return index.isValid() ? 1 : 0;
 }
 
 void AIActionDockWidget::afterNewDroppedTask(const QModelIndex &index, const DropPlace &place)

@@ -128,11 +128,6 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int type)
         setOnItem(library, "selectedUID", uid);
 }
 
-void AIActionMapWidget::setReadOnly(bool readOnly)
-{
-    _readOnly = readOnly;
-}
-
 QString AIActionMapWidget::rootNodeProjectUID() const
 {
     if (_nodemap.isEmpty() || !_nodemap.first())
@@ -250,11 +245,6 @@ void AIActionMapWidget::hideMyDayPanel()
 
 void AIActionMapWidget::hideLibraryInspector()
 {
-}
-
-void AIActionMapWidget::setInDragModeForContainer(bool inDrag)
-{
-    Q_UNUSED(inDrag)
 }
 
 void AIActionMapWidget::showShareOnCloudPicker()

@@ -20,7 +20,10 @@
 #include <QVariant>
 #include <QVector>
 
+#include "views/map/drophandoffqueue.h"
 #include "views/map/memberindexcache.h"
+
+#include <functional>
 
 class AIActionDockContextMenuProxy;
 class AICloudLoginInspectorHandler;
@@ -29,10 +32,12 @@ class ActionModel;
 class CalendarBarList;
 class KDGraphicsLineItem;
 class KDPrivateCloudSyncController;
+class KDWinSupport;
 class NodeLookupCache;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
+class QMimeData;
 class QMenu;
 class QQmlComponent;
 class QQmlEngine;
@@ -76,7 +81,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // in _matrix.cpp; the picker lists and the action-bar pickers in
 // _pickers.cpp.
 //
-// Not built yet: the kanban builder, drag and drop, the dashboard
+// Drag and drop: sources and drop markers in _drag.cpp; the drag data of a
+// multiple selection in _dragdata.cpp; moving tasks by drop in _drop.cpp;
+// handing drops on to the list controller in _handoff.cpp; scrolling
+// while a drag lingers at an edge in _dragscroll.cpp.
+//
+// Not built yet: the kanban builder, the dashboard
 // inspector, the other library commands and chrome of the later issues;
 // the slots of those already wired by the main window do nothing.
 class AIActionMapWidget : public QObject
@@ -254,11 +264,23 @@ public:
     QMenu *contextMenu() const;
     QPoint contextMenuPosition() const { return {_contextMenuX, _contextMenuY}; }
 
-    // --- what adding and drops reach (aiactionmapwidget_adding.cpp) ---
-    // Above, below or onto the row under the map point x, y.
-    int getDropSegmentForNode(QQuickItem *node, int x, int y) const;
-    // Rows of the affected model again, then the scene by timer.
-    void reloadAfterDrag();
+    // --- drag and drop (aiactionmapwidget_drag.cpp, _dragdata.cpp, _drop.cpp,
+    // _handoff.cpp, _dragscroll.cpp) ---
+    QPoint dragStartPosition() const { return {_dragStartX, _dragStartY}; }
+    QPoint dragCurrentPosition() const { return {_dragCurrentX, _dragCurrentY}; }
+    QQuickItem *dragNode() const;
+    QQuickItem *mapDragSource() const;
+    QQuickItem *dropTargetNode() const;
+    // Hands a rebuilt drop of data (taken over) at pos on to the list
+    // controller delayMs later, with its own overrides. Drops waiting at
+    // the same time are handed on one by one, in the order they came.
+    void queueDropHandOff(QMimeData *data, QPointF pos, Qt::DropActions actions, int delayMs,
+                          const DropOverrides &overrides);
+    int pendingDropHandOffs() const { return m_dropHandOffs.size(); }
+    // The object whose Outlook selection drops on library rows read.
+    void setWinSupport(KDWinSupport *winSupport) { _winSupport = winSupport; }
+    // Where the mouse cursor is on the screen; tests set their own.
+    void setCursorPositionSource(std::function<QPoint()> source) { m_cursorPosition = std::move(source); }
 
     // --- held note edits (aiactionmapwidget_notes.cpp) ---
     bool taskNoteIsHeld() const { return _cachedCommentPending; }
@@ -274,7 +296,6 @@ public:
     void contextTreeCollapseAll();
     void contextTreeExpandAll();
     void hideLibraryInspector();
-    void setInDragModeForContainer(bool inDrag);
 
     // --- dashboard, tiles, charts and matrix (_dashboard.cpp, _tiles.cpp,
     // _charts.cpp, _matrix.cpp) ---
@@ -341,17 +362,6 @@ public:
     void loadActionBarUIBackgroundStyle();
     void loadActionBarUIStyle();
     QStringList barStyleLoads() const { return m_barStyleLoads; }
-    // The backstage's settings pages at a section, 1 ms later; the section
-    // is remembered. Not built yet: the container's backstage shows no page.
-    void showPreferences(const QString &section = QString());
-    void hidePreferences();
-    QString preferencesSection() const { return m_preferencesSection; }
-    // Expands or collapses the filter bar; the state is remembered.
-    void setPickerbarExpanded(bool expanded);
-    bool pickerbarExpanded() const { return m_pickerbarExpanded; }
-    void hideProjectFromTemplatePicker();
-    // Opens the folder in the file manager.
-    void revealFolder(const QString &path);
     // Not built yet: the ribbon's backstage has no calendar page, so only
     // the request is counted.
     void reloadBackstageSettingsForCalendar() { ++m_backstageCalendarReloads; }
@@ -368,13 +378,11 @@ public:
     void projectTreeExpandActive() { m_projectTreeExpansion = QStringLiteral("expandActive"); }
     void projectTreeCollapseAll() { m_projectTreeExpansion = QStringLiteral("collapseAll"); }
     QString projectTreeExpansion() const { return m_projectTreeExpansion; }
-    // Not built yet: the scope bar, search field, help overlay and link
-    // drops of later issues;
-    // each request is noted by name (and its arguments) in the order made.
+    // Not built yet: the scope bar, search field and help overlay of later
+    // issues; each request is noted by name (and its arguments) in the
+    // order made.
     void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
     void focusSearchField();
-    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
-                      int modelType, const QString &comment);
     void showHelpOverlay() { noteRequest(QStringLiteral("showHelpOverlay")); }
     void showLibraryInspector() { noteRequest(QStringLiteral("showLibraryInspector")); }
     // Not built yet: sharing, asked by the show-options picker.
@@ -499,7 +507,57 @@ public:
     Q_INVOKABLE int uiFeatureRenderStyle() const { return 1; }
     Q_INVOKABLE int pickerButtonRadius() const { return 0; }
 
+    // --- the drag data of a multiple selection (aiactionmapwidget_dragdata.cpp) ---
+    Q_INVOKABLE void prepareMultiSelectionDrag();
+    Q_INVOKABLE QStringList multiSelectionDragKeys();
+    Q_INVOKABLE QVariantMap multiSelectionDragData();
+    Q_INVOKABLE int multiSelectionDragSupportedActions();
+    Q_INVOKABLE int multiSelectionDragPreferredAction();
+    Q_INVOKABLE void clearMultiSelectionDrag();
+
 public slots:
+    // --- drag sources and drop markers (aiactionmapwidget_drag.cpp) ---
+    void initMapDragSource(QQuickItem *dragNode);
+    void startQMLDrag();
+    void setInDragModeForContainer(bool inDragOperation);
+    void initDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void initDropTargetMarker(int x, int y);
+    void updateDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void updateDropTargetMarker(int x, int y);
+    void updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void removeDropTargetMarker();
+    void removeMapDropTargetMarker();
+    // A segment of ActionModel, or -1 for a point above the row or no node.
+    int getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const;
+    void updateDragNode(int x, int y, QQuickItem *dragNode);
+
+    // --- moving tasks by drop (aiactionmapwidget_drop.cpp) ---
+    void dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
+                       const QString &projectUID = QString(), int modelType = 1);
+    void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
+                                     const QString &projectUID = QString(), int modelType = 1);
+    void dropNodeAt(QQuickItem *node, int x, int y, bool adjustNodeDelta = true);
+    void dropNodeOnNode(QQuickItem *node, const QString &droponuid, const QString &droponprojectuid);
+    void dropProjectOnMap(int x, int y, const QString &uri);
+    // Rows of the affected model again, then the scene by timer.
+    void reloadAfterDrag();
+
+    // --- drops handed on to the list controller (aiactionmapwidget_handoff.cpp) ---
+    void dropContextOnMap(int x, int y, const QString &uri);
+    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname = QString(),
+                      const QString &projectUID = QString(), int modelType = 1, const QString &comment = QString());
+    void dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
+                               const QString &encodedurls, const QString &projectUID = QString(), int modelType = 1);
+    void dropOutlookMailOnMap(int x, int y, const QString &projectUID = QString(), int modelType = 1);
+    void dropKDCALOnMap(int x, int y, const QString &uri, const QString &urlname,
+                        const QString &projectUID = QString(), int modelType = 1);
+    void processLastDropEvent();
+
+    // --- scrolling during a drag (aiactionmapwidget_dragscroll.cpp) ---
+    void dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode = nullptr, bool adjustX = true,
+                           bool adjustY = true, bool useRelativePositionInMap = true);
+    void dragScrollTreeTrigger();
+
     // --- model hand-over and reloads (aiactionmapwidget_model.cpp) ---
     void setModel(ActionModel *model, bool restore = false);
     void reloadFromModel(ActionModel *model, bool restore = false);
@@ -1063,8 +1121,6 @@ private:
     // aiactionmapwidget_keys.cpp
     void keysMoved(bool up, bool extend);
     void moveInSwimLane(bool up);
-    // Not built yet: the drop-target marker of the drag code.
-    void removeMapDropTargetMarker();
 
     // aiactionmapwidget_inplace.cpp
     // The node or inspector a text command acts on; null for none.
@@ -1263,8 +1319,6 @@ private:
     QString m_backgroundImageName;
     QStringList m_barStyleLoads;
     int m_backstageCalendarReloads = 0;
-    QString m_preferencesSection;
-    bool m_pickerbarExpanded = false;
     int m_perspective = 0;
     QString m_projectTreeExpansion;
     QStringList m_requests;
@@ -1282,8 +1336,7 @@ private:
     QString _projectDurationText;
     int _projectProgress = 0;
 
-    // Keyboard. Not built yet: the drag code sets the node being dragged.
-    QPointer<QQuickItem> _mapDragSource;
+    // Keyboard.
     QPersistentModelIndex _toggleCompletedIndex;
 
     // The task inspector.
@@ -1297,4 +1350,30 @@ private:
     int _topBarBottom = 0;
     int _scopeBarBottom = 0;
     int _topBarCollapsibleOffset = 0;
+
+    // Drag and drop. Items are held weakly: a rebuild or a collapse in
+    // mid-drag deletes the nodes they point to.
+    void switchDropMarkerOff();
+    QStringList droppableTasks(ActionModel *model, const QStringList &uids, const QString &destinationProject) const;
+    bool writeDroppedTask(ActionModel *model, const QString &uid, const QString &parent, const QString &project,
+                          bool subtasksFollow);
+    void reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject);
+    DropOverrides overridesForLibraryRow(const QString &projectUID, int modelType, bool withReview,
+                                         QString *label) const;
+    void showDropToast(const QString &text);
+    QString addTaskForLibraryRow(const QString &title, const QString &url, const QString &projectUID, int modelType);
+    int _dragStartX = 0;
+    int _dragStartY = 0;
+    int _dragCurrentX = 0;
+    int _dragCurrentY = 0;
+    QPointer<QQuickItem> _dragNode;
+    QPointer<QQuickItem> _mapDragSource;
+    QPointer<QQuickItem> _dropTargetNode;
+    QStringList _multiSelectionDragKeys;
+    QVariantMap _multiSelectionDragData;
+    int _multiSelectionDragSupportedActions = 3;
+    int _multiSelectionDragPreferredAction = 2;
+    DropHandOffQueue m_dropHandOffs;
+    KDWinSupport *_winSupport = nullptr;
+    std::function<QPoint()> m_cursorPosition;
 };

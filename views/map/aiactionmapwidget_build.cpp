@@ -43,8 +43,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     } else if (_selectionModel) {
         _selectionModel->clear();
     }
-    // Not built yet: the map's drag source is forgotten by the drag code.
     resetSceneView();
+    _mapDragSource = nullptr;
     applyDropMode();
     initScopeBar(_model ? _model->searchString() : QString());
     initTopBar();

@@ -37,6 +37,7 @@ void AIActionMapWidget::prepareForPanels(KD_MapStyles style)
     else
         setupFlickableForMatrix();
     resetSceneView();
+    _dropTargetNode = nullptr;
     initScopeBar(_model ? _model->searchString() : QString());
     initTopBar();
     invokeOnItem(QStringLiteral("mapFilterBar"), "hideFilterBar");

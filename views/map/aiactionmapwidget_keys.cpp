@@ -235,7 +235,3 @@ int AIActionMapWidget::itemDoubleClickDefaultBehaviour() const
 {
     return settingValue(QStringLiteral("itemDefaultEditor"), 1).toInt();
 }
-
-void AIActionMapWidget::removeMapDropTargetMarker()
-{
-}

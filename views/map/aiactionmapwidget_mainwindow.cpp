@@ -2,11 +2,9 @@
 
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
-#include "platform/urlopener.h"
 
 #include <QQuickItem>
 #include <QSettings>
-#include <QUrl>
 
 // What the main window controller reaches of the scene controller for its
 // badge, settings and menus.
@@ -180,47 +178,3 @@ void AIActionMapWidget::focusSearchField()
     noteRequest(QStringLiteral("focusSearchField"));
 }
 
-void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
-                                     const QString &projectUID, int modelType, const QString &comment)
-{
-    noteRequest(QStringLiteral("dropURLOnMap %1 %2 %3 %4 %5 %6 %7")
-                    .arg(x)
-                    .arg(y)
-                    .arg(uri, urlname, projectUID)
-                    .arg(modelType)
-                    .arg(comment));
-}
-
-void AIActionMapWidget::showPreferences(const QString &section)
-{
-    m_preferencesSection = section;
-    QTimer::singleShot(1, this, [this] {
-        invokeOnItem(QStringLiteral("mapLayoutItem"), "showRibbonBackstageSettings", {m_preferencesSection});
-    });
-}
-
-void AIActionMapWidget::hidePreferences()
-{
-    invokeOnItem(QStringLiteral("mapLayoutItem"), "hideRibbonBackstage");
-}
-
-void AIActionMapWidget::setPickerbarExpanded(bool expanded)
-{
-    m_pickerbarExpanded = expanded;
-    if (expanded)
-        invokeOnItem(QStringLiteral("mapFilterBar"), "expandFilterBar", {true, QString()});
-    else
-        invokeOnItem(QStringLiteral("mapFilterBar"), "collapseFilterBar");
-}
-
-void AIActionMapWidget::hideProjectFromTemplatePicker()
-{
-    if (_rootObject)
-        invokeOnItem(_rootObject->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_")), "hide");
-}
-
-void AIActionMapWidget::revealFolder(const QString &path)
-{
-    if (!path.isEmpty())
-        UrlOpener::open(QUrl::fromLocalFile(path));
-}

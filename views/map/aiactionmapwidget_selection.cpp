@@ -400,7 +400,8 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
     }
     applyNodeSelection(count);
     invokeOnItem(QStringLiteral("mapSideBarRight"), "setSelectionCount", {count, _readOnly});
-    // Not built yet: the inspector's autohide and the multi-selection drag.
+    clearMultiSelectionDrag();
+    // Not built yet: the inspector's autohide.
     const bool again = syncAgain;
     syncRunning = false;
     if (again)

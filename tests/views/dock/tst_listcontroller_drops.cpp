@@ -355,7 +355,8 @@ private slots:
         // A row item that reaches over its indentation to the left edge.
         node->setX(0);
         const int edge = 14 * 2 + 5;
-        const int y = middleOf(node).y();
+        // In the row's upper half, which by this sort order puts a drop next to it.
+        const int y = int(node->y()) + 2;
         QCOMPARE(t.scene().indexAt(QPoint(edge, y)), t.list->model()->indexForUID("T5"));
 
         auto mime = dragData({});
@@ -368,7 +369,7 @@ private slots:
         QVERIFY(node);
         node->setX(0);
         mime->setUrls({QUrl("https://example.org/row")});
-        const auto onRow = dropAt(mime.get(), QPoint(edge + 1, middleOf(node).y()));
+        const auto onRow = dropAt(mime.get(), QPoint(edge + 1, int(node->y()) + 2));
         t.list->addNewDropItem(onRow.get());
         QCOMPARE(taskField(t, tasksNamed(t, "https://example.org/row").value(0), "super_uid"), QStringLiteral("T4"));
     }

@@ -36,6 +36,16 @@ Item {
     property bool inDragOperation: false
     property bool showDragOverMarker: false
     property int showDragOverMarkerInSegment: 0
+    // A drag item of a row: the node it belongs to and its parent task.
+    property var myItemView: null
+    property string mySuperUID: ""
+    // The touch gesture's indent and the levels the controller allows.
+    property int _mobileDragInsetStartX: 0
+    property int _mobileDragInsetCurrentX: 0
+    property int _mobileDragInsetLevelMin: -1
+    property int _mobileDragInsetLevelMax: -1
+    property int _mobileDragInsetLevelDefault: -1
+    property int _mobileDragInsetLevelCurrent: -1
 
     property string itemProjectUID: ""
     property string itemType: ""

@@ -74,6 +74,7 @@ Window {
             property int currentColumnStyle: -2
             property real currentScaleFactor: 0
             property string projectTitle: ""
+            property bool projectIsReadOnly: false
             property string projectDuration: ""
             property string projectProgress: ""
             property int projectProgressValue: -1

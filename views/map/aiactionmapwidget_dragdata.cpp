@@ -1,0 +1,58 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "views/map/dragformats.h"
+
+// The drag data of several selected tasks, built when a node of the
+// selection starts a drag and kept until the selection changes.
+
+namespace {
+const int kCopy = Qt::CopyAction;
+const int kCopyAndMove = Qt::CopyAction | Qt::MoveAction;
+const int kMove = Qt::MoveAction;
+}
+
+void AIActionMapWidget::prepareMultiSelectionDrag()
+{
+    // A read-only list lends its tasks out as copies only.
+    _multiSelectionDragSupportedActions = _readOnly ? kCopy : kCopyAndMove;
+    _multiSelectionDragPreferredAction = _readOnly ? kCopy : kMove;
+    const DragFormats::KeyedData drag
+        = DragFormats::multiSelection(_model ? _model->currentLoadflag() : 0, getUIDListForSelection());
+    _multiSelectionDragKeys = drag.keys;
+    _multiSelectionDragData = drag.data;
+}
+
+QStringList AIActionMapWidget::multiSelectionDragKeys()
+{
+    if (_multiSelectionDragKeys.isEmpty())
+        prepareMultiSelectionDrag();
+    return _multiSelectionDragKeys;
+}
+
+QVariantMap AIActionMapWidget::multiSelectionDragData()
+{
+    if (_multiSelectionDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return _multiSelectionDragData;
+}
+
+int AIActionMapWidget::multiSelectionDragSupportedActions()
+{
+    if (_multiSelectionDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return _multiSelectionDragSupportedActions;
+}
+
+int AIActionMapWidget::multiSelectionDragPreferredAction()
+{
+    if (_multiSelectionDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return _multiSelectionDragPreferredAction;
+}
+
+void AIActionMapWidget::clearMultiSelectionDrag()
+{
+    _multiSelectionDragKeys.clear();
+    _multiSelectionDragData.clear();
+}

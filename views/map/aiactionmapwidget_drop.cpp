@@ -1,0 +1,237 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/sqltransaction.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+#include "views/map/dragformats.h"
+#include "views/map/dropsegment.h"
+#include "views/undoredoobject.h"
+
+#include <QQuickItem>
+
+// Moving tasks by drop: onto, next to or below a row, to the top level of
+// a list or a library project, a diagram node onto another, and a project
+// onto the dashboard. Each drop is written in one transaction, and only
+// for tasks whose own project and destination may be written.
+
+namespace {
+using namespace SpecialLists;
+
+const int kParentRecord = 8;
+const int kParentsRecord = 9;
+const int kReloadDelay = 50;
+const int kHandOffDelay = 50;
+const QString kParentField = QStringLiteral("super_uid");
+
+QString textOf(const QQuickItem *node, const char *property)
+{
+    return node ? node->property(property).toString() : QString();
+}
+}
+
+// The guard of every drop that writes: none into a read-only shared
+// project, none of a task out of one.
+QStringList AIActionMapWidget::droppableTasks(ActionModel *model, const QStringList &uids,
+                                              const QString &destinationProject) const
+{
+    if (!model || KDHelper::isProjectReadOnly(model, false, destinationProject))
+        return {};
+    QStringList droppable;
+    for (const QString &uid : uids) {
+        if (!uid.isEmpty() && !KDHelper::isTaskReadOnly(model, uid))
+            droppable << uid;
+    }
+    return droppable;
+}
+
+// The task under parent in project (none: it keeps its project); with
+// subtasksFollow its subtasks go to project too. Part of the caller's
+// transaction.
+bool AIActionMapWidget::writeDroppedTask(ActionModel *model, const QString &uid, const QString &parent,
+                                         const QString &project, bool subtasksFollow)
+{
+    if (!model->setSuperUIDForUID(parent, uid, project, true))
+        return false;
+    if (!subtasksFollow || project.isEmpty())
+        return true;
+    const QStringList subtasks = model->getSubtasksUIDListForTaskUID(uid, QString());
+    return subtasks.isEmpty() || model->setProjectUIDForUIDList(project, subtasks, false);
+}
+
+void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
+                                      const QString &projectUID, int modelType)
+{
+    Q_UNUSED(dragNode)
+    if (_readOnly)
+        return;
+    if (_mapStyle == KD_MapStyle_KANBAN) {
+        emit itemCountInListChanged(QString(), projectUID);
+        reloadAfterDrag();
+        return;
+    }
+    if ((modelType != 0 && modelType != 1) || itemUID.isEmpty() || !_model)
+        return;
+    ActionModel *model = _model;
+    const QString list = model->currentProjectUID();
+    const bool flatList = isInternal(list) || model->currentLoadflag() == ActionModel::LoadByContextUID;
+
+    QQuickItem *node = nodeAtPos(QPoint(x, y), false, nullptr);
+    const bool onNode = node && (x >= 0 || y >= 0);
+    int segment = DropSegment::None;
+    QString dropUID;
+    QString dropProject = projectUID;
+    QString newParent;
+    if (onNode) {
+        segment = getDropSegmentForNode(node, x, y);
+        dropUID = textOf(node, "itemUID");
+        dropProject = textOf(node, "itemProjectUID");
+        // No task becomes a child in a perspective or a context list.
+        if (flatList && segment == ActionModel::DroppedOnNodeSegmentBelow)
+            segment = ActionModel::DroppedOnNodeSegmentOnTop;
+        if (dropUID != itemUID) {
+            if (dropUID == InternalRecentlyCompleted)
+                dropProject = projectUID;
+            if (isInternal(dropUID))
+                dropUID.clear();
+        }
+        if (dropProject.isEmpty())
+            dropProject = GlobalInbox;
+        // Onto itself or below itself; the walk survives parent loops.
+        if (KDHelper::isTaskOrAncestorOf(model, itemUID, dropUID))
+            return;
+        if (segment == ActionModel::DroppedOnNodeSegmentBelow)
+            newParent = dropUID;
+        else if (!dropUID.isEmpty())
+            newParent = model->getSuperUIDForUID(dropUID);
+    }
+    if (droppableTasks(model, {itemUID}, dropProject).isEmpty())
+        return;
+
+    const bool moves = !(model->currentLoadflag() == ActionModel::LoadByContextUID
+                         || (isInternal(list) && !list.startsWith(QLatin1String("INTERNAL REVIEW"))));
+    const QString oldParent = model->getSuperUIDForUID(itemUID);
+    const QString oldProject = model->getProjectUIDForUID(itemUID);
+    {
+        SqlTransaction transaction(model->database());
+        if (moves && !writeDroppedTask(model, itemUID, newParent, dropProject, projectUID != dropProject || !onNode))
+            return;
+        if (KDHelper::isManuallySorted(model))
+            KDHelper::storeManualOrder(model, KDHelper::manualOrderKey(model, dropProject), newParent, {itemUID},
+                                       dropUID, DropSegment::manualOrderPosition(segment, !dropUID.isEmpty()));
+        if (!transaction.commit())
+            return;
+    }
+    if (moves) {
+        auto *record = new UndoRedoObject(kParentRecord, itemUID, kParentField, oldParent,
+                                          model->getSuperUIDForUID(itemUID), this);
+        record->setProjectUIDs({oldProject}, {model->getProjectUIDForUID(itemUID)});
+        emit undoableActionTriggered(record);
+    }
+    emit itemCountInListChanged(QString(), dropProject);
+    if (projectUID != dropProject)
+        emit itemCountInListChanged(QString(), projectUID);
+    reloadAfterDrag();
+}
+
+void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
+                                                    const QString &projectUID, int modelType)
+{
+    if (projectUID.isEmpty()) {
+        if (_readOnly)
+            return;
+        deselectAll(QString());
+        queueDropHandOff(DragFormats::moveTasksDrop(count, uids), QPointF(x, y), Qt::MoveAction, kHandOffDelay,
+                         DropOverrides());
+        return;
+    }
+    if ((modelType != 0 && modelType != 1) || !_model)
+        return;
+    ActionModel *model = _model;
+    const QStringList moving = droppableTasks(model, uids, projectUID);
+    if (moving.isEmpty())
+        return;
+    QStringList oldParents;
+    QStringList oldProjects;
+    for (const QString &uid : moving) {
+        oldParents << model->getSuperUIDForUID(uid);
+        oldProjects << model->getProjectUIDForUID(uid);
+    }
+    {
+        SqlTransaction transaction(model->database());
+        for (int i = 0; i < moving.size(); ++i) {
+            if (!writeDroppedTask(model, moving.at(i), QString(), projectUID, oldProjects.at(i) != projectUID))
+                return;
+        }
+        if (!transaction.commit())
+            return;
+    }
+    QStringList newParents;
+    QStringList newProjects;
+    for (const QString &uid : moving) {
+        newParents << model->getSuperUIDForUID(uid);
+        newProjects << model->getProjectUIDForUID(uid);
+    }
+    for (const QString &project : qAsConst(oldProjects))
+        emit itemCountInListChanged(QString(), project);
+    auto *record = new UndoRedoObject(kParentsRecord, projectUID, kParentField, oldParents, moving, this, newParents);
+    record->setProjectUIDs(oldProjects, newProjects);
+    emit undoableActionTriggered(record);
+    emit itemCountInListChanged(QString(), projectUID);
+    reloadAfterDrag();
+}
+
+void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y, bool adjustNodeDelta)
+{
+    if (_readOnly || !node || textOf(node, "itemUID").isEmpty())
+        return;
+    const QPoint point = adjustNodeDelta ? QPoint(x + int(node->x()), y + int(node->y())) : QPoint(x, y);
+    QQuickItem *target = nodeAtPos(point, false, nullptr);
+    if (!target)
+        return;
+    reparentDroppedNode(node, textOf(target, "itemUID"), textOf(target, "itemProjectUID"));
+}
+
+void AIActionMapWidget::dropNodeOnNode(QQuickItem *node, const QString &droponuid, const QString &droponprojectuid)
+{
+    if (_readOnly || !node)
+        return;
+    reparentDroppedNode(node, droponuid, droponprojectuid);
+}
+
+// The dragged node's task goes below the target's; a header stands for the
+// top level of its project.
+void AIActionMapWidget::reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject)
+{
+    const QString uid = textOf(node, "itemUID");
+    ActionModel *model = _model;
+    if (!model || uid.isEmpty() || targetUID.isEmpty() || targetUID == uid
+        || KDHelper::isTaskOrAncestorOf(model, uid, targetUID)
+        || droppableTasks(model, {uid}, targetProject).isEmpty())
+        return;
+    const QString parent = isInternal(targetUID) ? QString() : targetUID;
+    {
+        SqlTransaction transaction(model->database());
+        if (!writeDroppedTask(model, uid, parent, targetProject, textOf(node, "itemProjectUID") != targetProject)
+            || !transaction.commit())
+            return;
+    }
+    scheduleReload(kReloadDelay);
+}
+
+void AIActionMapWidget::dropProjectOnMap(int x, int y, const QString &uri)
+{
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    if (_model && _model->currentProjectUID() == InternalProjectDashboard)
+        addProjectToDashboard(uri, 0);
+}
+
+void AIActionMapWidget::reloadAfterDrag()
+{
+    ActionModel *model = _currentProjectUID == InternalProjectDashboard ? modelForCurrentPanel() : _model.data();
+    if (model)
+        model->reloadItems();
+    _dropTargetNode = nullptr;
+    scheduleReload(kReloadDelay);
+}
