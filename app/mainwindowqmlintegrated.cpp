@@ -86,6 +86,9 @@ MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
     delete m_quickAddInspector;
     delete m_quickAddPopover;
     delete m_printModel;
+    delete m_settingsDialog;
+    delete m_aboutDialog;
+    delete m_infoViewer;
 }
 
 void MainWindowQMLIntegrated::connectPreferences()
@@ -448,9 +451,9 @@ void MainWindowQMLIntegrated::connectContextMenus()
     connect(taskMenu, &T::showTaskInspectorRequested, this, qOverload<>(&M::showActionDetailsWindow));
     connect(taskMenu, &T::showCommentInspectorRequested, this, qOverload<const QString &>(&M::showCommentInspector));
     connect(taskMenu, &T::saveAttachmentsForSelectionRequested, this, &M::saveAttachmentsForSelection);
-    connect(taskMenu, &T::newItemAsAction, this, &M::addNewItemAsAction);
-    connect(taskMenu, &T::newItemAsInformation, this, &M::addNewItemAsInformation);
-    connect(taskMenu, &T::newItemAsDecision, this, &M::addNewItemAsDecision);
+    connect(taskMenu, &T::newItemAsAction, this, qOverload<>(&M::addNewItemAsAction));
+    connect(taskMenu, &T::newItemAsInformation, this, qOverload<>(&M::addNewItemAsInformation));
+    connect(taskMenu, &T::newItemAsDecision, this, qOverload<>(&M::addNewItemAsDecision));
     connect(taskMenu, &T::goToProjectRequested, this, &M::goToProject);
     connect(taskMenu, &T::convertItemToProjectRequested, this, qOverload<const QString &>(&M::convertItemToProject));
     connect(taskMenu, &T::addAttachmentToSelection, sceneController(), &AIActionMapWidget::addAttachmentToSelection);
@@ -599,12 +602,6 @@ void MainWindowQMLIntegrated::delSelectedItem()
 {
     if (m_actionDockWidget)
         m_actionDockWidget->delSelectedItem();
-}
-
-void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel)
-{
-    if (m_actionDockWidget)
-        m_actionDockWidget->addNewItem(-1, addAtLevel, true);
 }
 
 int MainWindowQMLIntegrated::itemSorting() const

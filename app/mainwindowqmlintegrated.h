@@ -16,11 +16,15 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "app/aiaboutdialog.h"
+#include "app/modernsettingsdialog.h"
+#include "views/aidesktopinfoviewer.h"
 #include "sync/aibonjourrecord.h"
 #include "views/aicommentinspector.h"
 #include "views/undoredoobject.h"
 
 class AIActionDockWidget;
+class QDropEvent;
 class QAction;
 class QMimeData;
 class AIBonjourBrowser;
@@ -104,6 +108,13 @@ public:
     // Title and note of a task pasted from the clipboard.
     static QStringList pastedTitleAndNote(const QMimeData *data);
 
+    // The length of one second of waitForProcessing, in milliseconds;
+    // tests shorten it.
+    static void setWaitSecond(int milliseconds);
+    // documents + "/tour_" + local time "yyyy-MM-dd_HH-mm-ss" + "_" +
+    // language ("en" when empty).
+    static QString tourFolder(const QDateTime &now, const QString &language);
+
     // Where the window opens: the stored size (at least 1100 x 650 times
     // scale), centred and 60 x scale above the middle of the primary screen;
     // 1366 x 768 while only Alt is held.
@@ -125,11 +136,22 @@ public:
     AIBonjourRegistrar *bonjourRegistrar() const { return m_bonjourRegistrar; }
     AIBonjourBrowser *bonjourBrowser() const { return m_bonjourBrowser; }
     AIQuickAddInspector *quickAddInspector() const { return m_quickAddInspector; }
+    KDImportManager *importManager() const { return m_importManager; }
+    KDGoogleTasksImportManager *googleTasksImportManager() const { return m_googleTasksImportManager; }
+    KDWinSupport *winSupport() const { return m_winSupport; }
     // The catalogue in its order; empty until the document exists.
     const QList<QAction *> &menuActions() const { return m_menuActions; }
     QAction *menuAction(MenuAction row) const;
     bool isMenuChecked(MenuAction row) const;
     void addTemporaryFile(const QString &path) { m_temporaryFiles << path; }
+    const QStringList &temporaryFiles() const { return m_temporaryFiles; }
+    ModernSettingsDialog *settingsDialog() const { return m_settingsDialog; }
+    AIAboutDialog *aboutDialog() const { return m_aboutDialog; }
+    // The fading notice; null until the first notice.
+    AIDesktopInfoViewer *noticeWindow() const { return m_infoViewer; }
+    // The save dialog's filter for an attachment's link and the entry it
+    // preselects: "Default (*.<text after the last dot>)" first.
+    static QStringList attachmentSaveFilter(const QString &link);
 
 public slots:
     // --- start-up phases ---
@@ -165,6 +187,8 @@ public slots:
     int getAndroidKeyboardHeight() const { return 0; }
     QString windowTitle() const;
     void performActionForShortcutItem(const QString &action);
+    // n times the pending events and a second, then the events once more
+    // (mainwindowqmlintegrated_tour.cpp).
     void waitForProcessing(int cycles);
     void newWindow();
     void closingAppWindow();
@@ -181,9 +205,6 @@ public slots:
     void contextTreeCollapseAll();
     void contextTreeExpandAll();
     void delSelectedItem();
-    // A new task of the default type in the list shown (Ctrl+N), at the
-    // level the setting gives for -1; it is selected and opened for editing.
-    void addNewItemAsDefault(int addAtLevel = -1);
     int itemSorting() const;
     void mapRequestsClosePicker();
 
@@ -400,43 +421,106 @@ public slots:
     // The note window open for that uid; null when none.
     AICommentInspector *commentInspector(const QString &uid) const { return m_commentInspectors.value(uid); }
 
+    // --- settings and about windows, help links (mainwindowqmlintegrated_preferences.cpp) ---
+    void showPreferences(const QString &section = QString());
+    void hidePreferences();
+    void hidePreferencesRequested();
+    void showCalendarPreferences();
+    void showCloudSyncPreferences();
+    void showOnlineManual();
+    void showOnlineSupportSystem();
+    void openEmailToContactUs();
+    void openEmailToRecommendUs();
+    void openAppStoreToRateTollibar();
+    void openInfoTollibarForWindows();
+    void openInfoTollibarForMac();
+    void openInfoTollibarForIOS();
+    void openInfoTollibarForWeb();
+    void openCloud();
+
+    // --- attachments (mainwindowqmlintegrated_attachments.cpp) ---
+    void openViewerForAttachment(const QString &uid);
+    void openAttachment(const QString &uid);
+    void viewAttachment(const QString &uid);
+    void shareAttachment(const QString &uid);
+    void saveAttachment(const QString &uid);
+    // Replaces the destination only once the whole copy is written; the
+    // copy is readable and writable by its owner only.
+    bool copyAssetFile(const QString &sourceFilePath, const QString &destinationFilePath);
+    // The copy's path; empty when nothing was copied (also for a name that
+    // is not a plain file name).
+    QString copyFileToSharedFilesFolder(const QString &sourcePath, const QString &fileName);
+
+    // --- guided tour and tutorial (mainwindowqmlintegrated_tour.cpp) ---
+    // Blocks for about 40 seconds of waits; pictures go into a new folder
+    // under the documents folder.
+    void runTourRequested();
+    void createTutorial();
+    void showTutorial();
+
     // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
     void reloadReminders();
-    void runTourRequested();
-    void hidePreferencesRequested();
     void privatecloudSyncStarted();
     void privatecloudSyncCompleted();
     void privatecloudSyncCompleted(int errorCode);
     void privateCloudSyncConnectionChanged();
-    void showPreferences(const QString &section);
-    void hidePreferences();
-    void showCalendarPreferences();
-    void showCloudSyncPreferences();
     // item commands, attachments, imports, notes
-    void addNewItemAsAction();
-    void addNewItemAsInformation();
-    void addNewItemAsDecision();
     void addAttachmentToItem(const QString &uid);
     void saveAttachmentsForSelection();
-    void openViewerForAttachment(const QString &uid);
-    void saveAttachment(const QString &uid);
-    void openAttachment(const QString &uid);
-    void viewAttachment(const QString &uid);
-    void shareAttachment(const QString &uid);
-    void importFromOSXReminders();
-    void importFromIOSReminders();
-    void importFromOutlookTasks();
-    void importFromGoogleTasks();
+    void checkForUpdate();
+
+    // --- imports (mainwindowqmlintegrated_imports.cpp) ---
+    // The file imports open the project that received the tasks.
+    void importTaskListCSV();
     void importMindMap();
     void importMindManagerMap();
-    void importTaskListCSV();
     void importTaskListJSON();
     void importTaskListXML();
-    void showOnlineManual();
-    void showOnlineSupportSystem();
-    void checkForUpdate();
+    void importFromIOSReminders();
+    void _importFromIOSReminders();
+    void importFromOSXReminders();
+    // One window, made on first use and kept.
+    void importFromGoogleTasks();
+    void _importFromGoogleTasks();
+    // Outlook task folders into subprojects of one new project.
+    void importFromOutlookTasks();
+
+    // --- items from outside (mainwindowqmlintegrated_outside.cpp) ---
+    // A task the system hands over goes to the target (the Inbox by
+    // default) with the Inbox shown; the notice appears only when a task
+    // was made.
+    void addItemRequestedByOSService(const QString &title, const QString &note);
+    void addItemRequestedByOSService(const QString &title, const QString &note, const QString &targetUID,
+                                     int option = 0);
+    void addDroppedFileRequestedByOSService(const QString &title, const QString &filepath,
+                                            const QString &targetUID, int option);
+    // A drop on the window or on the Today ("INTERNAL REVIEW TODAY") and
+    // Tomorrow ("INTERNAL REVIEW TOMORROW") frames: tasks in the Inbox,
+    // reviewed then on the frames.
+    void addNewDropItem(QDropEvent *event, const QString &targetUID = QStringLiteral("GLOBAL INBOX"));
+    void addURLToDatabase(const QUrl &url);
+    // New tasks of a type (-1 default, 0 action, 1 information, 2 decision)
+    // at a level (0 under the current task, 1 beside it, 2 at the top, -1
+    // as the setting says); selected and opened for editing.
+    void addNewItemAsDefault(int addAtLevel = -1);
+    void addNewItemAsAction(int addAtLevel);
+    void addNewItemAsAction();
+    void addNewItemAsInformation(int addAtLevel);
+    void addNewItemAsInformation();
+    void addNewItemAsDecision(int addAtLevel);
+    void addNewItemAsDecision();
+    void addNewItemAtSublevelAsDefault();
+    void addNewItemAtCurrentLevelAsDefault();
+    void addNewItemAtTopLevelAsDefault();
+    // True when the text was an address of the scheme ("tollibar://" and
+    // more) and went to the list controller.
     bool parseStartupParameter(const QString &parameter);
+    // "/addtask", "/open", "/complete?uid=" and "/openproject?uid=";
+    // ignored while starting up.
+    void urlHandlerForCustomScheme(const QUrl &url);
+    void urlHandlerForMobile(const QUrl &url);
+    void fileHandlerForMobile(const QString &filePath);
 
 signals:
     void requestUpdateAppBadgeOnUIThread();
@@ -487,7 +571,18 @@ private:
     // projects, when given, are the tasks' projects to go back to (or on to).
     bool applyParents(ActionModel &model, const QStringList &parents, const QStringList &items,
                       const QStringList &projects);
+    ActionModel *attachmentModel() const;
+    AIDesktopInfoViewer *infoViewer();
+    void addFromOSService(const QString &title, const QString &noteOrPath, const QString &targetUID, int option,
+                          bool isFile);
+    void addNewItemOfType(int aidType, int addAtLevel);
+    void completeTaskFromLink(const QString &uid);
+    void showImportedProject(const QString &projectUID);
+    void importOutlookFolder(const QString &folderId, const QString &projectUID);
+    void tourProjectViews(const QString &folder);
+    void tourNextSteps(const QString &folder);
 
+    static int s_waitSecondMs;
     QQmlApplicationEngine *m_engine = nullptr;
     QObject *m_rootObject = nullptr;
     QPointer<QQuickView> m_splashView;
@@ -530,4 +625,7 @@ private:
     QPoint m_quickAddPopoverPoint;
     ActionModel *m_printModel = nullptr;
     QPointer<QWindow> m_settingsWindow;
+    QPointer<ModernSettingsDialog> m_settingsDialog;
+    QPointer<AIAboutDialog> m_aboutDialog;
+    QPointer<AIDesktopInfoViewer> m_infoViewer;
 };

@@ -18,7 +18,6 @@
 #include <QtPrintSupport/QPageSetupDialog>
 #include <QQuickWindow>
 #include <QSaveFile>
-#include <QThread>
 #include <QTimer>
 
 // Commands on the selected task or the list shown: the text clipboard,
@@ -411,11 +410,7 @@ void MainWindowQMLIntegrated::saveScreenshot(const QString &filename, const QStr
 {
     kdDebug() << "MainWindowQMLIntegrated::saveScreenshot" << filename;
     // The interface settles for about three seconds first.
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QThread::sleep(1);
-    }
-    QCoreApplication::processEvents();
+    waitForProcessing(3);
     const QString target = screenshotPath(filename, path);
     auto *window = qobject_cast<QQuickWindow *>(m_rootObject);
     if (target.isEmpty() || !window)

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 
 // Window state, geometry and the orderly shutdown.
@@ -206,15 +205,6 @@ void MainWindowQMLIntegrated::performActionForShortcutItem(const QString &action
     } else if (action == QLatin1String("overdue")) {
         goToReviewOverdue();
     }
-}
-
-void MainWindowQMLIntegrated::waitForProcessing(int cycles)
-{
-    for (int i = 0; i < cycles; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1000);
-    }
-    QCoreApplication::processEvents();
 }
 
 void MainWindowQMLIntegrated::newWindow()

@@ -12,6 +12,7 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "bench/barewindow.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/speciallists.h"
@@ -43,23 +44,7 @@ void releaseReplacedModels()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-struct Window
-{
-    MainWindowQMLIntegrated controller;
-    QQmlApplicationEngine engine;
-
-    Window()
-    {
-        controller.setEngine(&engine);
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
-                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        QmlTypes::publishContext(&engine);
-        engine.load(QUrl::fromLocalFile(QStringLiteral(TOLLIBAR_BARE_WINDOW)));
-        controller._finalizeStartup();
-        controller.listController()->reloadItemsBySelection(SpecialLists::GlobalInbox, 0, 0, 0, QString(),
-                                                            AIActionMapWidget::KD_GroupingStyles(0));
-    }
-};
+using Window = BareWindow;
 
 Window &window()
 {

@@ -1,5 +1,6 @@
 #include "integration/kdgoogletasksimportmanager.h"
 
+
 KDGoogleTasksImportManager::KDGoogleTasksImportManager(QWidget *parent)
     : QDialog(parent)
 {
@@ -7,4 +8,5 @@ KDGoogleTasksImportManager::KDGoogleTasksImportManager(QWidget *parent)
 
 void KDGoogleTasksImportManager::startLogin()
 {
+    ++m_loginsStarted;
 }

@@ -1,8 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
 
-// The Google Tasks import window. Not built yet: it signs in nowhere.
+#include <QDialog>
+#include <QPointer>
+
+// The Google Tasks import window. The caller hands it the library's
+// project tree and the current task model before showing it.
+// Not built yet: the sign-in and the transfer; it signs in nowhere.
 class KDGoogleTasksImportManager : public QDialog
 {
     Q_OBJECT
@@ -10,9 +16,20 @@ class KDGoogleTasksImportManager : public QDialog
 public:
     explicit KDGoogleTasksImportManager(QWidget *parent = nullptr);
 
+    void setProjectModel(ProjectListModel *model) { m_projectModel = model; }
+    void setActionModel(ActionModel *model) { m_actionModel = model; }
+    ProjectListModel *projectModel() const { return m_projectModel; }
+    ActionModel *actionModel() const { return m_actionModel; }
+    int loginsStarted() const { return m_loginsStarted; }
+
 public slots:
     void startLogin();
 
 signals:
     void reloadAfterImport();
+
+private:
+    QPointer<ProjectListModel> m_projectModel;
+    QPointer<ActionModel> m_actionModel;
+    int m_loginsStarted = 0;
 };

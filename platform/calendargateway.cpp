@@ -38,3 +38,18 @@ QVector<CalendarEvent> FixtureCalendarGateway::events(const QDateTime &start, co
                      [](const CalendarEvent &a, const CalendarEvent &b) { return a.start < b.start; });
     return result;
 }
+
+QVector<CalendarTaskFolder> FixtureCalendarGateway::taskFolders(bool manualSelection) const
+{
+    if (!m_available)
+        return {};
+    if (!manualSelection)
+        return m_taskFolders;
+    ++m_manualSelections;
+    return m_pickedTaskFolders;
+}
+
+QVector<CalendarTask> FixtureCalendarGateway::tasks(const QString &folderId) const
+{
+    return m_available ? m_tasks.value(folderId) : QVector<CalendarTask>();
+}

@@ -40,9 +40,9 @@ QString DesktopDialogService::getOpenFileName(QWidget *parent, const QString &ti
 }
 
 QString DesktopDialogService::getSaveFileName(QWidget *parent, const QString &title,
-                                              const QString &dir, const QString &filter)
+                                              const QString &dir, const QString &filter, QString *selectedFilter)
 {
     if (!widgetsAvailable())
         return QString();
-    return QFileDialog::getSaveFileName(parent, title, dir, filter);
+    return QFileDialog::getSaveFileName(parent, title, dir, filter, selectedFilter);
 }

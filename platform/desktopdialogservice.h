@@ -18,7 +18,7 @@ public:
     QString getOpenFileName(QWidget *parent, const QString &title, const QString &dir,
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
-                            const QString &filter) override;
+                            const QString &filter, QString *selectedFilter = nullptr) override;
 
     void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
     bool hasPresenter() const { return bool(m_presenter); }

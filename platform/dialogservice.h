@@ -39,8 +39,10 @@ public:
     // The chosen path, or an empty text when the user cancelled.
     virtual QString getOpenFileName(QWidget *parent, const QString &title, const QString &dir,
                                     const QString &filter) = 0;
+    // selectedFilter, when given, preselects that entry of the filter and
+    // receives the entry the user chose.
     virtual QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
-                                    const QString &filter) = 0;
+                                    const QString &filter, QString *selectedFilter = nullptr) = 0;
 
     static DialogService *instance();
     // Takes ownership; nullptr restores the default.

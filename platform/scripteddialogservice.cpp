@@ -23,8 +23,9 @@ QString ScriptedDialogService::getOpenFileName(QWidget *, const QString &title, 
 }
 
 QString ScriptedDialogService::getSaveFileName(QWidget *, const QString &title, const QString &dir,
-                                               const QString &filter)
+                                               const QString &filter, QString *selectedFilter)
 {
+    fileDialogSelectedFilters << (selectedFilter ? *selectedFilter : QString());
     fileDialogTitles << title;
     fileDialogPaths << dir;
     fileDialogFilters << filter;

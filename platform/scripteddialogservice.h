@@ -16,7 +16,7 @@ public:
     QString getOpenFileName(QWidget *parent, const QString &title, const QString &dir,
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
-                            const QString &filter) override;
+                            const QString &filter, QString *selectedFilter = nullptr) override;
 
     QQueue<int> messageAnswers;
     QQueue<QString> fileAnswers;
@@ -29,4 +29,6 @@ public:
     // The default path and the filter of each file dialog, in order.
     QStringList fileDialogPaths;
     QStringList fileDialogFilters;
+    // The preselected filter of each save dialog, in order (empty: none).
+    QStringList fileDialogSelectedFilters;
 };

@@ -10,6 +10,14 @@ const QHash<QString, QString> &defaults()
         {QStringLiteral("update"), QStringLiteral("https://www.kandrovell.example")},
         {QStringLiteral("updateDownload"), QStringLiteral("https://www.kandrovell.example/tollibar/download/")},
         {QStringLiteral("updateReleaseNotes"), QStringLiteral("https://www.kandrovell.example/tollibar/releasenotes/")},
+        {QStringLiteral("web"), QStringLiteral("https://www.kandrovell.example/")},
+        {QStringLiteral("support"), QStringLiteral("https://www.kandrovell.example/tollibar/support/")},
+        {QStringLiteral("store"), QStringLiteral("https://store.kandrovell.example/tollibar/")},
+        {QStringLiteral("infoWindows"), QStringLiteral("https://www.kandrovell.example/tollibar/windows/")},
+        {QStringLiteral("infoMac"), QStringLiteral("https://www.kandrovell.example/tollibar/mac/")},
+        {QStringLiteral("infoIOS"), QStringLiteral("https://www.kandrovell.example/tollibar/ios/")},
+        {QStringLiteral("infoWeb"), QStringLiteral("https://www.kandrovell.example/tollibar/web/")},
+        {QStringLiteral("supportMail"), QStringLiteral("support@kandrovell.example")},
     };
     return table;
 }
@@ -17,7 +25,12 @@ const QHash<QString, QString> &defaults()
 
 QUrl ServiceAddresses::address(const QString &name)
 {
+    return QUrl(text(name));
+}
+
+QString ServiceAddresses::text(const QString &name)
+{
     const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
     const QString stored = settings.value(settingsKey(name)).toString();
-    return QUrl(stored.isEmpty() ? defaults().value(name) : stored);
+    return stored.isEmpty() ? defaults().value(name) : stored;
 }

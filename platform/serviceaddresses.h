@@ -12,7 +12,12 @@ public:
     ServiceAddresses() = delete;
 
     // "update": the base of the version check; "updateDownload" and
-    // "updateReleaseNotes": the pages a newer release links to.
+    // "updateReleaseNotes": the pages a newer release links to; "web" the
+    // maker's site, "support" its support page, "store" the program's store
+    // listing, "infoWindows", "infoMac", "infoIOS" and "infoWeb" the
+    // information pages.
     static QUrl address(const QString &name);
+    // The same as text; also "supportMail", the support mail address.
+    static QString text(const QString &name);
     static QString settingsKey(const QString &name) { return QStringLiteral("services/") + name; }
 };

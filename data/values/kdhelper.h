@@ -206,8 +206,10 @@ public:
                                               int dropInSegment, ActionModel *actionmodel,
                                               const QString &lastSelectionUID, int loadflag,
                                               const QDateTime &reviewDropDate, const QString &reviewDuration);
+    // made, when given, receives the number of tasks the drop made.
     static QModelIndex processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
                                              int dropInSegment, ActionModel *actionmodel,
                                              const QString &lastSelectionUID, int loadflag,
-                                             const QDateTime &reviewDropDate, const QString &reviewDuration);
+                                             const QDateTime &reviewDropDate, const QString &reviewDuration,
+                                             int *made = nullptr);
 };

@@ -339,8 +339,12 @@ QModelIndex KDHelper::processTextDropOnIndex(QDropEvent *event, const QModelInde
 QModelIndex KDHelper::processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
                                             int dropInSegment, ActionModel *actionmodel,
                                             const QString &lastSelectionUID, int loadflag,
-                                            const QDateTime &reviewDropDate, const QString &reviewDuration)
+                                            const QDateTime &reviewDropDate, const QString &reviewDuration,
+                                            int *made)
 {
+    int count = 0;
+    if (made)
+        *made = 0;
     if (!actionmodel || !event || !event->mimeData())
         return QModelIndex();
     const QMimeData *mime = event->mimeData();
@@ -366,9 +370,11 @@ QModelIndex KDHelper::processURLDropOnIndex(QDropEvent *event, const QModelIndex
             if (!onRow) {
                 const QString uid = dropOnEmptySpace(drop, task);
                 showAndClearError(actionmodel);
-                const QModelIndex made = finishEmptySpaceDrop(event, actionmodel, uid);
-                if (!uid.isEmpty())
-                    result = made;
+                const QModelIndex row = finishEmptySpaceDrop(event, actionmodel, uid);
+                if (!uid.isEmpty()) {
+                    result = row;
+                    ++count;
+                }
                 continue;
             }
             const QModelIndex target = refreshed(actionmodel, droptargetIndex, targetUID, targetProject);
@@ -376,6 +382,7 @@ QModelIndex KDHelper::processURLDropOnIndex(QDropEvent *event, const QModelIndex
                                                       task.name, task.link, reviewDropDate);
             if (uid.isEmpty())
                 continue;
+            ++count;
             if (!task.note.isEmpty())
                 actionmodel->setCommentForUID(uid, task.note);
             lastUID = uid;
@@ -389,5 +396,7 @@ QModelIndex KDHelper::processURLDropOnIndex(QDropEvent *event, const QModelIndex
             result = actionmodel->indexForUID(lastUID);
         }
     }
+    if (made)
+        *made = count;
     return result;
 }

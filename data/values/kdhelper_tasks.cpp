@@ -9,6 +9,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/db/sqltransaction.h"
 #include "platform/dialogservice.h"
+#include "platform/serviceaddresses.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -147,7 +148,7 @@ QString KDHelper::makerWebAddress()
 
 QString KDHelper::supportPageAddress()
 {
-    return kMakerAddress + QStringLiteral("tollibar/support/");
+    return ServiceAddresses::text(QStringLiteral("support"));
 }
 
 void KDHelper::sendItemByEmail(const QModelIndex &item)

@@ -203,9 +203,10 @@ public slots:
                             const QString &comment = QString(), const QString &review_dts = QString(),
                             const QString &start_dts = QString(), const QString &end_dts = QString());
     void addNewQuickList(const QString &projectuid, const QString &text);
-    void addItemByOSService(const QString &title, const QString &note,
-                            const QString &targetUID = QStringLiteral("GLOBAL INBOX"), int option = 0,
-                            bool parseNoteAsFilepath = false);
+    // The new task's uid; empty when the target refused it.
+    QString addItemByOSService(const QString &title, const QString &note,
+                               const QString &targetUID = QStringLiteral("GLOBAL INBOX"), int option = 0,
+                               bool parseNoteAsFilepath = false);
     void addNewItem(const QUrl &url, const QString &title);
     // The date and duration new and dropped tasks take in the date and
     // duration perspectives; invalid and empty in any other list.
@@ -213,8 +214,10 @@ public slots:
     QString dropDurationForCurrentView() const;
 
     // --- drops on the list and on the bars (_drops.cpp) ---
-    void addNewDropItem(QDropEvent *event, bool dropOnTopView = false, const QString &overrideProject = QString(),
-                        const QDateTime &overrideReview = QDateTime(), const QString &overrideDuration = QString());
+    // The number of tasks the drop made or placed, or of context links it
+    // made; 0 for a drop that carried nothing usable or was refused.
+    int addNewDropItem(QDropEvent *event, bool dropOnTopView = false, const QString &overrideProject = QString(),
+                       const QDateTime &overrideReview = QDateTime(), const QString &overrideDuration = QString());
     void addOutlookItemsDroppedOnProject(QDropEvent *event, const QString &uid, const QString &nextReview = QString(),
                                          const QString &addContextUID = QString());
     void addMacOutlookItemsDroppedOnProject(QDropEvent *event, const QString &uid,
@@ -322,12 +325,14 @@ private:
     struct DropPlace;
     DropPlace dropPlaceFor(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
                            const QDateTime &overrideReview, const QString &overrideDuration) const;
-    void dropOutlookItems(QDropEvent *event, const DropPlace &place);
-    void dropContextOnTask(QDropEvent *event, const DropPlace &place);
-    void dropCalendarNotes(QDropEvent *event, const DropPlace &place);
-    bool moveDraggedTasks(QDropEvent *event, const DropPlace &place);
-    void dropURLs(QDropEvent *event, DropPlace place);
-    void dropText(QDropEvent *event, const DropPlace &place);
+    // Each gives the number of tasks (or links) it made or moved.
+    int dropOutlookItems(QDropEvent *event, const DropPlace &place);
+    int dropContextOnTask(QDropEvent *event, const DropPlace &place);
+    int dropCalendarNotes(QDropEvent *event, const DropPlace &place);
+    // -1 when the drop is cancelled.
+    int moveDraggedTasks(QDropEvent *event, const DropPlace &place);
+    int dropURLs(QDropEvent *event, DropPlace place);
+    int dropText(QDropEvent *event, const DropPlace &place);
     void afterNewDroppedTask(const QModelIndex &index, const DropPlace &place);
     struct BarDrop;
     void moveDropItemToBar(QDropEvent *event, int segment, const BarDrop &bar);

@@ -261,12 +261,12 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
 
 // --- items shared by the system ---
 
-void AIActionDockWidget::addItemByOSService(const QString &title, const QString &note, const QString &targetUID,
-                                            int option, bool parseNoteAsFilepath)
+QString AIActionDockWidget::addItemByOSService(const QString &title, const QString &note, const QString &targetUID,
+                                               int option, bool parseNoteAsFilepath)
 {
     Q_UNUSED(option)
     if (KDHelper::isProjectReadOnly(m_model, true, targetUID))
-        return;
+        return QString();
     const bool shown = targetUID == m_lastSelectionUID;
     QString uid;
     {
@@ -281,13 +281,14 @@ void AIActionDockWidget::addItemByOSService(const QString &title, const QString 
         attachSharedFile(note, uid);
     if (!shown) {
         emit itemCountInListChanged(QString(), GlobalInbox);
-        return;
+        return uid;
     }
     m_mapWidget->reload(true);
     const QModelIndex row = m_model->indexForUID(uid);
     m_mapWidget->selectIndex(row);
     emit itemSelectionChanged(row, true, false);
     emit itemCountInListChanged(QString(), targetUID);
+    return uid;
 }
 
 // Through the shown row when the list shows the task, so the view follows.

@@ -80,32 +80,33 @@ struct AIActionDockWidget::BarDrop
 
 // --- drops on the list ---
 
-void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
-                                        const QDateTime &overrideReview, const QString &overrideDuration)
+int AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
+                                       const QDateTime &overrideReview, const QString &overrideDuration)
 {
     if (!event || !event->mimeData())
-        return;
+        return 0;
     const QMimeData *mime = event->mimeData();
     const DropPlace place = dropPlaceFor(event, dropOnTopView, overrideProject, overrideReview, overrideDuration);
-    if (isOutlookDrop(mime)) {
-        dropOutlookItems(event, place);
-        return;
-    }
+    if (isOutlookDrop(mime))
+        return dropOutlookItems(event, place);
+    int made = 0;
     if (mime->hasFormat(kContextFormat)) {
-        dropContextOnTask(event, place);
+        made = dropContextOnTask(event, place);
     } else if (TaskDragData::carriesTask(mime)) {
         // Task rows are the scene controller's.
     } else if (mime->hasFormat(kCalendarNotesFormat)) {
-        dropCalendarNotes(event, place);
+        made = dropCalendarNotes(event, place);
     } else if (TaskDragData::isMultiTaskDrag(mime)) {
-        if (!moveDraggedTasks(event, place))
-            return;
+        made = moveDraggedTasks(event, place);
+        if (made < 0)
+            return 0;
     } else if (mime->hasUrls()) {
-        dropURLs(event, place);
+        made = dropURLs(event, place);
     } else if (mime->hasText()) {
-        dropText(event, place);
+        made = dropText(event, place);
     }
     emit deactivateFirstRun();
+    return made;
 }
 
 AIActionDockWidget::DropPlace AIActionDockWidget::dropPlaceFor(QDropEvent *event, bool dropOnTopView,
@@ -137,11 +138,11 @@ AIActionDockWidget::DropPlace AIActionDockWidget::dropPlaceFor(QDropEvent *event
 }
 
 // One Information task per item selected in Outlook, whatever was dragged.
-void AIActionDockWidget::dropOutlookItems(QDropEvent *event, const DropPlace &place)
+int AIActionDockWidget::dropOutlookItems(QDropEvent *event, const DropPlace &place)
 {
     if (!m_winSupport) {
         event->ignore();
-        return;
+        return 0;
     }
     const QString review =
         place.project == InternalReviewNextSteps && place.date.isValid() ? KDHelper::dateTimeToSQLString(place.date)
@@ -166,23 +167,25 @@ void AIActionDockWidget::dropOutlookItems(QDropEvent *event, const DropPlace &pl
     emit actionModelInvalidated();
     if (added > 0)
         m_mapWidget->reload(true);
+    return added;
 }
 
 // Shift alone links the context as responsible.
-void AIActionDockWidget::dropContextOnTask(QDropEvent *event, const DropPlace &place)
+int AIActionDockWidget::dropContextOnTask(QDropEvent *event, const DropPlace &place)
 {
     if (!place.target.internalPointer())
-        return;
+        return 0;
     const QString context = QString::fromUtf8(event->mimeData()->data(kContextFormat));
     const QString role = event->keyboardModifiers() == Qt::ShiftModifier ? QStringLiteral("R") : QString();
     if (!m_model->addContextToItemUID(context, uidOf(place.target), role))
-        return;
+        return 0;
     update(place.target);
     acceptAsCopy(event);
     emit itemCountForContextUIDChanged(context);
+    return 1;
 }
 
-void AIActionDockWidget::dropCalendarNotes(QDropEvent *event, const DropPlace &place)
+int AIActionDockWidget::dropCalendarNotes(QDropEvent *event, const DropPlace &place)
 {
     const QModelIndex index = KDHelper::processTextDropOnIndex(event, place.target, place.segment, m_model,
                                                                place.project, m_loadflag, place.date,
@@ -195,12 +198,13 @@ void AIActionDockWidget::dropCalendarNotes(QDropEvent *event, const DropPlace &p
         m_mapWidget->reload(true);
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();
+    return index.isValid() ? 1 : 0;
 }
 
-// Only the top-most dragged tasks move; their subtasks follow them. False
-// when the drop is cancelled.
-bool AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &place)
+// Only the top-most dragged tasks move; their subtasks follow them.
+int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &place)
 {
+    int moved = 0;
     QStringList uids = TaskDragData::multiTaskUIDs(event->mimeData());
     QSet<QString> below;
     for (const QString &uid : uids) {
@@ -215,12 +219,13 @@ bool AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pl
         const QString targetUID = uidOf(place.target);
         if (!targetUID.isEmpty() && below.contains(targetUID)) {
             event->ignore();
-            return false;
+            return -1;
         }
         QStringList oldParents;
         for (const QString &uid : uids)
             oldParents << m_model->getSuperUIDForUID(uid);
         if (KDHelper::moveUIDListToIndex(uids, place.target, place.segment, m_model)) {
+            moved = uids.size();
             event->accept();
             QStringList newParents;
             for (const QString &uid : uids)
@@ -233,17 +238,18 @@ bool AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pl
     }
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();
-    return true;
+    return moved;
 }
 
-void AIActionDockWidget::dropURLs(QDropEvent *event, DropPlace place)
+int AIActionDockWidget::dropURLs(QDropEvent *event, DropPlace place)
 {
+    int made = 0;
     if (place.target.isValid()
         && event->pos().x() <= kIndentPerLevel * KDHelper::getDepthOfIndex(place.target) + kIndentSlack)
         place.target = QModelIndex();
     const QModelIndex index = KDHelper::processURLDropOnIndex(event, place.target, place.segment, m_model,
                                                               place.project, m_loadflag, place.date,
-                                                              place.duration);
+                                                              place.duration, &made);
     if (index.isValid()) {
         afterNewDroppedTask(index, place);
     } else {
@@ -252,9 +258,10 @@ void AIActionDockWidget::dropURLs(QDropEvent *event, DropPlace place)
     }
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();
+    return made;
 }
 
-void AIActionDockWidget::dropText(QDropEvent *event, const DropPlace &place)
+int AIActionDockWidget::dropText(QDropEvent *event, const DropPlace &place)
 {
     const QModelIndex index = KDHelper::processTextDropOnIndex(event, place.target, place.segment, m_model,
                                                                place.project, m_loadflag, place.date,
@@ -265,6 +272,7 @@ void AIActionDockWidget::dropText(QDropEvent *event, const DropPlace &place)
         m_mapWidget->reloadAfterDrag();
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();
+    return index.isValid() ? 1 : 0;
 }
 
 void AIActionDockWidget::afterNewDroppedTask(const QModelIndex &index, const DropPlace &place)

@@ -362,6 +362,17 @@ public:
     void loadActionBarUIBackgroundStyle();
     void loadActionBarUIStyle();
     QStringList barStyleLoads() const { return m_barStyleLoads; }
+    // The backstage's settings pages at a section, 1 ms later; the section
+    // is remembered. Not built yet: the container's backstage shows no page.
+    void showPreferences(const QString &section = QString());
+    void hidePreferences();
+    QString preferencesSection() const { return m_preferencesSection; }
+    // Expands or collapses the filter bar; the state is remembered.
+    void setPickerbarExpanded(bool expanded);
+    bool pickerbarExpanded() const { return m_pickerbarExpanded; }
+    void hideProjectFromTemplatePicker();
+    // Opens the folder in the file manager.
+    void revealFolder(const QString &path);
     // Not built yet: the ribbon's backstage has no calendar page, so only
     // the request is counted.
     void reloadBackstageSettingsForCalendar() { ++m_backstageCalendarReloads; }
@@ -1319,6 +1330,8 @@ private:
     QString m_backgroundImageName;
     QStringList m_barStyleLoads;
     int m_backstageCalendarReloads = 0;
+    QString m_preferencesSection;
+    bool m_pickerbarExpanded = false;
     int m_perspective = 0;
     QString m_projectTreeExpansion;
     QStringList m_requests;

@@ -2,9 +2,11 @@
 
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
+#include "platform/urlopener.h"
 
 #include <QQuickItem>
 #include <QSettings>
+#include <QUrl>
 
 // What the main window controller reaches of the scene controller for its
 // badge, settings and menus.
@@ -178,3 +180,36 @@ void AIActionMapWidget::focusSearchField()
     noteRequest(QStringLiteral("focusSearchField"));
 }
 
+void AIActionMapWidget::showPreferences(const QString &section)
+{
+    m_preferencesSection = section;
+    QTimer::singleShot(1, this, [this] {
+        invokeOnItem(QStringLiteral("mapLayoutItem"), "showRibbonBackstageSettings", {m_preferencesSection});
+    });
+}
+
+void AIActionMapWidget::hidePreferences()
+{
+    invokeOnItem(QStringLiteral("mapLayoutItem"), "hideRibbonBackstage");
+}
+
+void AIActionMapWidget::setPickerbarExpanded(bool expanded)
+{
+    m_pickerbarExpanded = expanded;
+    if (expanded)
+        invokeOnItem(QStringLiteral("mapFilterBar"), "expandFilterBar", {true, QString()});
+    else
+        invokeOnItem(QStringLiteral("mapFilterBar"), "collapseFilterBar");
+}
+
+void AIActionMapWidget::hideProjectFromTemplatePicker()
+{
+    if (_rootObject)
+        invokeOnItem(_rootObject->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_")), "hide");
+}
+
+void AIActionMapWidget::revealFolder(const QString &path)
+{
+    if (!path.isEmpty())
+        UrlOpener::open(QUrl::fromLocalFile(path));
+}

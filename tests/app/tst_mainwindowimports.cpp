@@ -1,0 +1,220 @@
+// Imports started from the main window: file imports open the project
+// that received the tasks, Outlook task folders become subprojects of one
+// new project, and the Google Tasks window is made once.
+
+#include "app/mainwindowqmlintegrated.h"
+#include "app/qmltypes.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "integration/kdgoogletasksimportmanager.h"
+#include "integration/kdimportmanager.h"
+#include "platform/calendargateway.h"
+#include "platform/scripteddialogservice.h"
+#include "tests/app/appfixture.h"
+#include "tests/app/mainwindowharness.h"
+#include "tests/data/actionmodelfixture.h"
+#include "views/dock/aiactiondockwidget.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QtTest>
+
+namespace {
+struct Database
+{
+    TaskFixture fixture{TestDatabase::sqlite()};
+
+    Database() { fixture.addProject(QStringLiteral("P"), QStringLiteral("Project")); }
+};
+
+struct Started : Database, MainWindowHarness
+{
+    ScriptedDialogService *dialogs = new ScriptedDialogService();
+    FixtureCalendarGateway *outlook = new FixtureCalendarGateway();
+
+    Started()
+    {
+        DialogService::setInstance(dialogs);
+        CalendarGateway::setInstance(outlook);
+        QTRY_VERIFY(finished());
+    }
+    ~Started()
+    {
+        DialogService::setInstance(nullptr);
+        CalendarGateway::setInstance(nullptr);
+    }
+
+    AIActionMapWidget *scene() const { return controller.sceneController(); }
+    QString shownList() const { return scene()->currentListUID(); }
+    QStringList projects() const
+    {
+        return fixture.rows(QStringLiteral("select name, coalesce(super_uid, '') from aiprojects order by id"));
+    }
+};
+
+CalendarTask outlookTask(const QString &subject, bool complete, const QDateTime &due = QDateTime())
+{
+    CalendarTask task;
+    task.subject = subject;
+    task.body = subject + QStringLiteral(" note");
+    task.complete = complete;
+    task.start = QDateTime(QDate(2020, 1, 2), QTime(8, 0), Qt::UTC);
+    task.due = due;
+    return task;
+}
+}
+
+class TestMainWindowImports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QmlTypes::registerAll(); }
+
+    void init() { resetStoresPastFirstRun(); }
+
+    void cleanup() { TestDatabase::closeAll(); }
+
+    void cancelledFileImportChangesNothing_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("csv") << "importTaskListCSV" << "CSV File (*.csv)";
+        QTest::newRow("mind map") << "importMindMap" << "MindMap (*.mm)";
+        QTest::newRow("mind manager") << "importMindManagerMap" << "MindMap (*.mmap)";
+    }
+
+    void cancelledFileImportChangesNothing()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, filter);
+        Started s;
+        s.scene()->selectLibraryTab(0);
+        const QStringList before = s.projects();
+        QVERIFY(QMetaObject::invokeMethod(&s.controller, qPrintable(slot)));
+        QCOMPARE(s.dialogs->fileDialogFilters, QStringList{filter});
+        QCOMPARE(s.projects(), before);
+        QCOMPARE(s.shownList(), QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(s.scene()->selectedLibraryTab(), 0);
+    }
+
+    void importedMindMapOpensOnTheProjectTab()
+    {
+        Started s;
+        s.controller.importManager()->setStartOperation(KDImportManager::MindMapFile, [&s] {
+            s.fixture.addProject(QStringLiteral("MAP"), QStringLiteral("From the map"));
+            s.fixture.addTask(QStringLiteral("m1"), QStringLiteral("MAP"));
+            return QStringLiteral("MAP");
+        });
+        s.controller.importMindMap();
+        QCOMPARE(s.shownList(), QStringLiteral("MAP"));
+        QCOMPARE(s.scene()->selectedLibraryTab(), 1);
+        QVERIFY(s.scene()->projectModel()->indexForUID(QStringLiteral("MAP")).isValid());
+        QVERIFY(s.controller.listController()->model()->indexForUID(QStringLiteral("m1"), QString()).isValid());
+    }
+
+    void jsonAndXmlRunTheMindManagerImport()
+    {
+        Started s;
+        int runs = 0;
+        s.controller.importManager()->setStartOperation(KDImportManager::MindManagerMapFile, [&runs] {
+            ++runs;
+            return QString();
+        });
+        s.controller.importTaskListJSON();
+        s.controller.importTaskListXML();
+        QCOMPARE(runs, 2);
+    }
+
+    // Each folder a subproject, an empty one too; a completed task is
+    // completed at the import, the row's start date is no completion date.
+    void outlookFoldersBecomeSubprojects()
+    {
+        Started s;
+        s.outlook->addTaskFolder({QStringLiteral("Work"), QStringLiteral("F1")});
+        s.outlook->addTaskFolder({QStringLiteral("Empty"), QStringLiteral("F2")});
+        const QDateTime due(QDate(2031, 5, 6), QTime(10, 0), Qt::UTC);
+        s.outlook->addTask(QStringLiteral("F1"), outlookTask(QStringLiteral("Open"), false, due));
+        s.outlook->addTask(QStringLiteral("F1"), outlookTask(QStringLiteral("Done"), true));
+        s.dialogs->messageAnswers.enqueue(DialogService::Confirm);
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+
+        s.controller.importFromOutlookTasks();
+
+        const MessageDialogRequest asked = s.dialogs->shownMessages.value(0);
+        QCOMPARE(asked.windowTitle, QStringLiteral("Import Outlook Tasks"));
+        QCOMPARE((QStringList{asked.infoButton, asked.cancelButton, asked.confirmButton}),
+                 (QStringList{"Select Folder", "Cancel", "Import Default"}));
+        const QString importUID = s.fixture.rows(
+            QStringLiteral("select uid from aiprojects where name='Outlook Tasks Import' and super_uid is null"))
+                                      .value(0);
+        QVERIFY(!importUID.isEmpty());
+        QCOMPARE(s.fixture.rows(QStringLiteral("select name from aiprojects where super_uid=? order by id"), {importUID}),
+                 (QStringList{"Work", "Empty"}));
+        const QStringList tasks = s.fixture.rows(
+            QStringLiteral("select i.name, i.comment, coalesce(i.end_dt, ''), i.completed_dt is not null, p.name "
+                           "from aiitems i join aiprojects p on p.uid=i.aiprojects_uid order by i.id"));
+        QCOMPARE(tasks, (QStringList{"Open|Open note|" + stored(due) + "|0|Work", "Done|Done note||1|Work"}));
+        const QString completed = s.fixture.rows(QStringLiteral("select completed_dt from aiitems where name='Done'")).value(0);
+        QVERIFY2(KDHelper::sqlStringToDateTime(completed) >= before, qPrintable(completed));
+        QCOMPARE(s.fixture.rows(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and changetype='INSERT'")),
+                 QStringList{"2"});
+        QCOMPARE(s.shownList(), importUID);
+    }
+
+    void outlookAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("subprojects");
+        QTest::addColumn<int>("manualSelections");
+        QTest::newRow("cancel") << int(DialogService::Cancel) << QStringList() << 0;
+        QTest::newRow("select folder") << int(DialogService::Info) << QStringList{"Picked"} << 1;
+    }
+
+    void outlookAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, subprojects);
+        QFETCH(int, manualSelections);
+        Started s;
+        s.outlook->addTaskFolder({QStringLiteral("Default"), QStringLiteral("F1")});
+        s.outlook->addPickedTaskFolder({QStringLiteral("Picked"), QStringLiteral("F9")});
+        s.outlook->addTask(QStringLiteral("F9"), outlookTask(QStringLiteral("Picked task"), false));
+        s.dialogs->messageAnswers.enqueue(answer);
+        s.controller.importFromOutlookTasks();
+        QCOMPARE(s.fixture.rows(QStringLiteral("select p.name from aiprojects p join aiprojects i on i.uid=p.super_uid "
+                                               "where i.name='Outlook Tasks Import'")),
+                 subprojects);
+        QCOMPARE(s.outlook->manualSelections(), manualSelections);
+        QCOMPARE(s.fixture.rows(QStringLiteral("select count(*) from aiitems")),
+                 QStringList{QString::number(subprojects.size())});
+    }
+
+    // Without Outlook nothing is made after the question.
+    void noOutlookMakesNoProject()
+    {
+        Started s;
+        s.outlook->setAvailable(false);
+        s.dialogs->messageAnswers.enqueue(DialogService::Confirm);
+        const QStringList before = s.projects();
+        s.controller.importFromOutlookTasks();
+        QCOMPARE(s.projects(), before);
+    }
+
+    void googleTasksWindowIsReused()
+    {
+        Started s;
+        s.controller.importFromGoogleTasks();
+        KDGoogleTasksImportManager *window = s.controller.googleTasksImportManager();
+        QVERIFY(window);
+        s.controller.goToProject(QStringLiteral("P"));
+        s.controller.importFromGoogleTasks();
+        QCOMPARE(s.controller.googleTasksImportManager(), window);
+        QCOMPARE(window->loginsStarted(), 2);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->projectModel(), s.scene()->projectModel());
+        QCOMPARE(window->actionModel(), s.controller.listController()->model());
+    }
+};
+
+QTEST_MAIN(TestMainWindowImports)
+#include "tst_mainwindowimports.moc"
