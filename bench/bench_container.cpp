@@ -14,6 +14,10 @@
 // under 100 ms. Expanding the bar until the list is refitted to the
 // narrower task area: the wall time holds the width animation's set 120 ms;
 // the work of the expansion (CPU) and one refit of the list, under 100 ms.
+//
+// The inspector's project picker (1,500 projects) and context picker (300
+// contexts), from the request until the list is filled and drawn: under
+// 100 ms each.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -33,6 +37,7 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 const quint32 kSeed = 20240501;
@@ -263,7 +268,60 @@ void BM_ExpandSideBar(benchmark::State &state)
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
+// The inspector's request for a list picker until the picker is shown with
+// its list filled (the list view holds every row of its new model) and the
+// frame with it is drawn: under 100 ms. The heavy database has 1,500
+// projects and 300 contexts.
+void openListPicker(benchmark::State &state, const std::function<void(QObject *)> &request, const char *pickerName,
+                    const char *listName)
+{
+    Window &w = window();
+    if (!openSideBarOnFirstTask(w)) {
+        state.SkipWithError("the inspector did not show the first task");
+        return;
+    }
+    auto *inspector = w.item("sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    QQuickItem *picker = w.item(pickerName);
+    QQuickItem *list = w.item(listName);
+    auto filled = [list] {
+        auto *model = qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>());
+        return model && model->rowCount() > 0 && list->property("count").toInt() == model->rowCount();
+    };
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.callRoot("hideAllPicker");
+        w.nextFrame();
+        state.ResumeTiming();
+        request(inspector);
+        if (!waitFor([&] { return picker->isVisible() && filled(); }) || !w.nextFrame()) {
+            state.SkipWithError("the picker did not show its list");
+            break;
+        }
+        rows = list->property("count").toInt();
+    }
+    w.callRoot("hideAllPicker");
+    state.counters["rows"] = rows;
+}
+
+void BM_OpenProjectPicker(benchmark::State &state)
+{
+    openListPicker(
+        state, [](QObject *inspector) { QMetaObject::invokeMethod(inspector, "showProjectPicker"); },
+        "taskProjectPicker", "pickerProjectList_");
+}
+
+void BM_OpenContextPicker(benchmark::State &state)
+{
+    openListPicker(
+        state,
+        [](QObject *inspector) { QMetaObject::invokeMethod(inspector, "showContextPicker", Q_ARG(QString, QString())); },
+        "taskContextPicker", "pickerContextList_");
+}
+
 BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_OpenProjectPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_OpenContextPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_NextTaskButton)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ExpandSideBar)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);

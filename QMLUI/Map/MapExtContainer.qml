@@ -13,11 +13,10 @@ import "../"
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
-// Not built yet: the bars, the settings inspector hosts, project dock frame,
-// help overlay, backstage and pickers stand as hidden items under their
-// names, and their control functions do nothing beyond the open flags that
-// the Back button reads; the pinch area, the map mouse area, the drop area
-// and the scroll bars take no input yet.
+// Not built yet: the bars, the settings inspector hosts, project dock frame
+// and the menu pickers stand as hidden items under their names, and their
+// control functions do nothing; the pinch area, the map mouse area, the
+// drop area and the scroll bars take no input yet.
 Item {
     id: mapLayoutItem
     objectName: "mapLayoutItem"
@@ -309,20 +308,13 @@ Item {
     }
 
     // ------------------------------------------------ control functions
-    // Not built yet: the settings overlays, pickers, settings inspectors,
-    // help overlay and backstage these functions drive; they show nothing
-    // and report everything closed. Their preloads only note the request;
-    // the Back button closes the first of them whose open flag is set.
-
-    property bool ribbonBackstageOpen: false
-    property bool dashboardInspectorOpen: false
-    property bool contextInspectorOpen: false
-    property bool projectInspectorOpen: false
+    // Not built yet: the settings overlays, the menu pickers and the
+    // settings inspectors some of these functions drive; those show
+    // nothing, and the settings inspectors' preloads only note the request.
 
     property bool projectInspectorPreloaded: false
     property bool contextInspectorPreloaded: false
     property bool dashboardInspectorPreloaded: false
-    property bool ribbonBackstagePreloaded: false
 
     // Settings overlays.
     function isSettingsOverlayVisible() { return false }
@@ -378,26 +370,101 @@ Item {
     function preloadProjectInspector() { projectInspectorPreloaded = true }
     function loadProjectInspector() {}
     function unloadProjectInspector() {}
-    function isProjectInspectorVisible() { return false }
+    // A settings inspector is on screen while its loader and the overlay
+    // that holds it are shown.
+    function isProjectInspectorVisible() { return mapExtPSInspectorLoader_.visible }
     function preloadContextInspector() { contextInspectorPreloaded = true }
     function loadContextInspector() {}
     function unloadContextInspector() {}
-    function isContextInspectorVisible() { return false }
+    function isContextInspectorVisible() { return mapExtCSInspectorLoader_.visible }
     function preloadDashboardInspector() { dashboardInspectorPreloaded = true }
     function loadDashboardInspector() {}
     function unloadDashboardInspector() {}
-    function isDashboardInspectorVisible() { return false }
-    function loadHelpOverlay() {}
-    function unloadHelpOverlay() {}
-    function hideAllPicker() {}
+    function isDashboardInspectorVisible() { return mapExtDashboardInspectorLoader_.visible }
+
+    // A second load keeps the overlay and shows the new text.
+    function loadHelpOverlay() {
+        trace("MapExtContainer loadHelpOverlay()")
+        helpOverlayLoader_.helpText = QtHandler.shortCutHelpText()
+        helpOverlayLoader_.sourceComponent = helpOverlayComponent_
+        helpOverlayLoader_.visible = true
+    }
+
+    function unloadHelpOverlay() {
+        trace("MapExtContainer unloadHelpOverlay()")
+        helpOverlayLoader_.visible = false
+        helpOverlayLoader_.sourceComponent = undefined
+    }
+
+    // Closes every picker of the container, of the task inspector and of
+    // the library list, and the backstage; nothing is reported.
+    function hideAllPicker() {
+        trace("MapExtContainer hideAllPicker()")
+        var menuPickers = [ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker,
+                           ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker,
+                           detailsProjectAutomatePicker, detailsContextAutomatePicker, actionBarActionPicker,
+                           actionBarViewStylePicker, actionBarGroupStylePicker, actionBarColumnStylePicker,
+                           actionBarViewFilterPicker, actionBarViewScalePicker, sortProjectsPicker,
+                           sortContextsPicker, focusActionPicker, projectsActionPicker, contextsActionPicker,
+                           dashboardPanelActionPicker, swimlaneActionPicker, authorizePicker, manageCloudPicker,
+                           uiStylePicker, cloudLoginPicker, cloudSharePicker]
+        menuPickers.forEach(function(picker) { picker.visible = false })
+        if (sbrInspectorLoader_.item)
+            sbrInspectorLoader_.item.hideAllPicker()
+        menu_content_.hideAllPicker()
+        taskFieldPickers().forEach(function(picker) { picker.visible = false })
+        hideRibbonBackstage()
+    }
+
+    function taskFieldPickers() {
+        return [taskReviewPicker, taskRepeatPicker, taskContextPicker, taskDurationPicker, taskProtectionPicker,
+                taskProjectPicker, taskKanbanPicker, taskSubtasksPicker]
+    }
 
     // Backstage, right side bar, Back button and screenshot.
-    function preloadRibbonBackstage() { ribbonBackstagePreloaded = true }
-    function loadRibbonBackstage() {}
-    function isRibbonBackstageVisible() { return false }
-    function showRibbonBackstage() {}
-    function showRibbonBackstageSettings(settingsSection) {}
-    function hideRibbonBackstage() {}
+    // The backstage document is made in the background, once; later calls
+    // only change whether it shows when ready.
+    function preloadRibbonBackstage() {
+        trace("MapExtContainer preloadRibbonBackstage")
+        mapExtRibbonBackstageLoader_.visibleOnLoaded = false
+        mapExtRibbonBackstageLoader_.source = "RibbonBackstage.qml"
+    }
+
+    function loadRibbonBackstage() {
+        trace("MapExtContainer loadRibbonBackstage")
+        mapExtRibbonBackstageLoader_.visibleOnLoaded = true
+        mapExtRibbonBackstageLoader_.source = "RibbonBackstage.qml"
+    }
+
+    function isRibbonBackstageVisible() {
+        return mapExtRibbonBackstageLoader_.visible
+    }
+
+    function showRibbonBackstage() {
+        if (mapExtRibbonBackstageLoader_.status == Loader.Ready)
+            mapExtRibbonBackstageLoader_.visible = true
+        else
+            loadRibbonBackstage()
+        mapExtRibbonBackstageLoader_.visible = true
+        QtHandler.updateNativeStatusBarColor()
+    }
+
+    // A backstage still loading keeps the section and applies it once made.
+    function showRibbonBackstageSettings(settingsSection) {
+        showRibbonBackstage()
+        var backstage = mapExtRibbonBackstageLoader_.item
+        if (mapExtRibbonBackstageLoader_.status === Loader.Ready && backstage) {
+            backstage.preselectSection("SETTINGS")
+            backstage.preselectSettingsSection(settingsSection)
+        } else {
+            mapExtRibbonBackstageLoader_.pendingSettingsSection = settingsSection
+        }
+    }
+
+    function hideRibbonBackstage() {
+        mapExtRibbonBackstageLoader_.visible = false
+        QtHandler.updateNativeStatusBarColor()
+    }
     function isSideBarRightVisible() {
         trace("QML MapExtContainer isSideBarRightVisible() ")
         return mapSideBarRight.state === "expanded"
@@ -438,22 +505,39 @@ Item {
         mapSideBarRightCollapseTransition.enabled = true
     }
 
-    function saveScreenshot(filename) {}
+    // The task area's document at its own size. The controller opens the
+    // file, so it hears of it only once the file is written.
+    function saveScreenshot(filename) {
+        trace("MapExtContainer::saveScreenshot(filename) " + filename)
+        mapDocument.grabToImage(function(result) {
+            trace("MapExtContainer::saveScreenshot grabToImage completed.")
+            if (result.saveToFile(filename))
+                QtHandler._grabToFileCompleted(filename)
+            else
+                console.warn(containerTrace, "MapExtContainer::saveScreenshot could not write " + filename)
+        })
+    }
 
     // Closes the first open panel; false when none was open.
     function handleBackButtonPressed() {
-        if (ribbonBackstageOpen) {
-            ribbonBackstageOpen = false
+        trace("QML MapExtContainer handleBackButtonPressed")
+        if (isRibbonBackstageVisible()) {
+            trace("FOUND ribbonBackstage > HIDE")
+            hideRibbonBackstage()
             return true
         }
         if (isSideBarRightVisible()) {
+            trace("FOUND sideBarRight > HIDE")
             hideSideBarRight()
             return true
         }
-        var panels = ["dashboardInspectorOpen", "contextInspectorOpen", "projectInspectorOpen"]
-        for (var i = 0; i < panels.length; ++i) {
-            if (mapLayoutItem[panels[i]]) {
-                mapLayoutItem[panels[i]] = false
+        var overlays = [[isDashboardInspectorVisible, mapExtDashboardInspector, "dashboardInspector"],
+                        [isContextInspectorVisible, mapExtCSInspector, "contextInspector"],
+                        [isProjectInspectorVisible, mapExtPSInspector, "projectInspector"]]
+        for (var i = 0; i < overlays.length; ++i) {
+            if (overlays[i][0]()) {
+                trace("FOUND " + overlays[i][2] + " > HIDE")
+                overlays[i][1].visible = false
                 return true
             }
         }
@@ -1513,8 +1597,9 @@ Item {
                             }
                         }
 
-                        // Not built yet: serving the inspector's picker
-                        // requests and bringing open pickers up to date.
+                        // The inspector asks for the pop-up pickers of its
+                        // fields and reports its changed values; an open
+                        // picker of that field follows them.
                         Component {
                             id: sbrInspectorComponent_
 
@@ -1543,6 +1628,112 @@ Item {
                                     trace("MapExtContainer onRequestSlideOut")
                                     hideSideBarRight()
                                 }
+
+                                // Values first, then the reload, then shown: a
+                                // picker never shows the previous task.
+                                function showDatePicker(handler, type, dts) {
+                                    trace("MapExtContainer " + handler)
+                                    taskReviewPicker.pickerType_ = type
+                                    taskReviewPicker.sqlDTS = dts
+                                    taskReviewPicker.initFromSQLDTS()
+                                    taskReviewPicker.visible = true
+                                }
+
+                                onShowReviewPicker: showDatePicker("onShowReviewPicker", 0, itemReviewSQLDTS)
+                                onShowStartDatePicker: showDatePicker("onShowStartDatePicker", 1, itemStartSQLDTS)
+                                onShowDueDatePicker: showDatePicker("onShowDueDatePicker", 2, itemEndSQLDTS)
+                                onShowRepeatPicker: {
+                                    trace("MapExtContainer onShowRepeatPicker")
+                                    taskRepeatPicker.dtsrepeat = itemRepeatPattern
+                                    taskRepeatPicker.dtsrepeathr = itemRepeatReviewDTS
+                                    taskRepeatPicker.initFromPattern()
+                                    taskRepeatPicker.visible = true
+                                }
+                                onShowContextPicker: {
+                                    trace("MapExtContainer onShowContextPicker")
+                                    taskContextPicker.contextType = contextType
+                                    taskContextPicker.resetFilterAndReload()
+                                    taskContextPicker.visible = true
+                                }
+                                onShowDurationPicker: {
+                                    trace("MapExtContainer onShowDurationPicker")
+                                    taskDurationPicker.loadDuration(itemDurationInMinutes)
+                                    taskDurationPicker.visible = true
+                                }
+                                onShowProtectionPicker: {
+                                    trace("MapExtContainer onShowProtectionPicker")
+                                    taskProtectionPicker.loadProtectionLevel(protectionLevel)
+                                    taskProtectionPicker.visible = true
+                                }
+                                onShowProjectPicker: {
+                                    trace("MapExtContainer onShowProjectPicker")
+                                    taskProjectPicker.projectUID = itemProjectUID
+                                    taskProjectPicker.itemUID = itemUID
+                                    taskProjectPicker.resetFilterAndReload()
+                                    taskProjectPicker.visible = true
+                                }
+                                onShowKanbanPicker: {
+                                    trace("MapExtContainer onShowKanbanPicker")
+                                    taskKanbanPicker.kanbanUID = itemKanbanUID
+                                    taskKanbanPicker.projectUID = itemProjectUID
+                                    taskKanbanPicker.itemUID = itemUID
+                                    taskKanbanPicker.resetFilterAndReload()
+                                    taskKanbanPicker.visible = true
+                                }
+                                onShowSubtasksPicker: {
+                                    trace("MapExtContainer onShowSubtasksPicker")
+                                    taskSubtasksPicker.itemUID = itemUID
+                                    taskSubtasksPicker.projectUID = itemProjectUID
+                                    taskSubtasksPicker.resetFilterAndReload()
+                                    taskSubtasksPicker.visible = true
+                                }
+
+                                // The date picker serves three fields; only the
+                                // one it shows now follows.
+                                function updateDatePicker(handler, type, current, dts) {
+                                    trace("MapExtContainer " + handler + " to " + current + " using " + dts)
+                                    if (taskReviewPicker.visible && taskReviewPicker.pickerType_ === type) {
+                                        taskReviewPicker.sqlDTS = dts
+                                        taskReviewPicker.initFromSQLDTS()
+                                    }
+                                }
+
+                                onUpdateReviewPicker: updateDatePicker("onUpdateReviewPicker", 0, itemReviewSQLDTS,
+                                                                       newDTS)
+                                onUpdateStartDatePicker: updateDatePicker("onUpdateStartDatePicker", 1,
+                                                                          itemStartSQLDTS, newDTS)
+                                onUpdateDueDatePicker: updateDatePicker("onUpdateDueDatePicker", 2, itemEndSQLDTS,
+                                                                        newDTS)
+                                onUpdateRepeatPicker: {
+                                    trace("MapExtContainer onUpdateRepeatPicker to " + itemRepeatPattern
+                                          + " using " + newPattern)
+                                    if (taskRepeatPicker.visible) {
+                                        taskRepeatPicker.dtsrepeat = newPattern
+                                        taskRepeatPicker.initFromPattern()
+                                    }
+                                }
+                                onUpdateRepeatInfo: {
+                                    if (taskRepeatPicker.visible)
+                                        taskRepeatPicker.dtsrepeathr = hrPattern
+                                }
+                                // The picker keeps the type it was opened with.
+                                onUpdateContextPicker: {
+                                    trace("MapExtContainer onUpdateContextPicker")
+                                    taskContextPicker.reloadContextListForCurrentFilter()
+                                }
+                                onUpdateDurationPicker: {
+                                    trace("MapExtContainer onUpdateDurationPicker to " + itemDurationInMinutes
+                                          + " using " + durationInMinutes)
+                                    if (taskDurationPicker.visible)
+                                        taskDurationPicker.loadDuration(durationInMinutes)
+                                }
+                                onUpdateProtectionPicker: {
+                                    trace("MapExtContainer onUpdateProtectionPicker to " + protectionLevel
+                                          + " using " + newProtectionLevel)
+                                    if (taskProtectionPicker.visible)
+                                        taskProtectionPicker.loadProtectionLevel(newProtectionLevel)
+                                }
+                                onUpdateProjectPicker: trace("MapExtContainer onUpdateProjectPicker")
 
                                 // The argument is part of the call only.
                                 function mapItemX(itemx) {
@@ -1840,11 +2031,187 @@ Item {
             }
         }
 
-        // Not built yet: the help overlay, the backstage, the picker shade
-        // and the pickers.
-        Loader { id: helpOverlayLoader_; objectName: "helpOverlayLoader_"; visible: false }
-        Loader { id: mapExtRibbonBackstageLoader_; objectName: "mapExtRibbonBackstageLoader_"; visible: false }
-        Item { id: pickerBackgroundOverlay; objectName: "pickerBackgroundOverlay"; visible: false }
+        // The keyboard shortcuts over a dark shade; made when asked for and
+        // gone when closed.
+        Loader {
+            id: helpOverlayLoader_
+            objectName: "helpOverlayLoader_"
+            property string helpText: ""
+            anchors.fill: parent
+            asynchronous: false
+        }
+
+        Component {
+            id: helpOverlayComponent_
+
+            Rectangle {
+                id: helpOverlay_
+                objectName: "helpOverlay_"
+                anchors.fill: parent
+                color: "#a0000000"
+
+                MouseArea {
+                    anchors.fill: parent
+                    propagateComposedEvents: false
+                    preventStealing: true
+                    hoverEnabled: true
+                    onPressed: trace("QML::MapExtContainer::helpOverlay_ onPressed")
+                    onClicked: unloadHelpOverlay()
+                    onWheel: wheel.accepted = true
+                }
+
+                Rectangle {
+                    id: helpOverlayContentFrame_
+                    objectName: "helpOverlayContentFrame_"
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.topMargin: pixelScaleFactor * 96
+                    anchors.bottomMargin: pixelScaleFactor * 96
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: pixelScaleFactor * 640
+                    border.width: pixelScaleFactor * 1
+                    border.color: "#d9d9d9"
+                    color: "white"
+                    clip: true
+
+                    Flickable {
+                        objectName: "helpOverlayFlickable_"
+                        anchors.fill: parent
+                        anchors.margins: pixelScaleFactor * 8
+                        clip: true
+                        pixelAligned: true
+                        contentHeight: helpOverlayText_.implicitHeight
+                        flickableDirection: Flickable.VerticalFlick
+                        ScrollBar.vertical: helpOverlayVerticalScrollbar_.enabled ? helpOverlayVerticalScrollbar_ : null
+
+                        ScrollBar {
+                            id: helpOverlayVerticalScrollbar_
+                            objectName: "helpOverlayVerticalScrollbar_"
+                            enabled: !KDTheme.uiFeatureTouchOptimized()
+                            visible: enabled
+                            interactive: enabled
+                        }
+
+                        Text {
+                            id: helpOverlayText_
+                            objectName: "helpOverlayText_"
+                            width: 600
+                            textFormat: Text.RichText
+                            wrapMode: Text.WordWrap
+                            color: "black"
+                            text: helpOverlayLoader_.helpText
+                            renderType: fontRenderType
+                        }
+                    }
+                }
+            }
+        }
+
+        // The File backstage, made in the background and then only shown
+        // and hidden. Its scale is taken once; its insets follow.
+        Loader {
+            id: mapExtRibbonBackstageLoader_
+            objectName: "mapExtRibbonBackstageLoader_"
+
+            property bool visibleOnLoaded: false
+            property alias globalStatusBarTopInset: mapLayoutItem.statusBarTopInset
+            property int globalNavigationBarBottomInset: kdPlatformOS === "ios" ? 0 : navigationBarBottomInset
+            property alias globalDeviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
+            property alias globalDeviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
+            // A settings section asked for while the backstage was still
+            // being made; applied once it is there.
+            property var pendingSettingsSection: undefined
+
+            anchors.fill: parent
+            visible: false
+            asynchronous: true
+
+            onLoaded: {
+                trace("MapExtContainer mapExtRibbonBackstageLoader_ onLoaded")
+                trace(" with statusBarTopInset=" + statusBarTopInset)
+                trace(" with navigationBarBottomInset=" + navigationBarBottomInset)
+                item.objectName = "mapExtRibbonBackstage"
+                item.pixelScaleFactor = mapLayoutItem.pixelScaleFactor
+                item._statusBarTopInset = globalStatusBarTopInset
+                item._navigationBarBottomInset = globalNavigationBarBottomInset
+                item._deviceMarginLeftInset = globalDeviceMarginLeftInset
+                item._deviceMarginRightInset = deviceMarginRightInset
+                if (pendingSettingsSection !== undefined) {
+                    item.preselectSection("SETTINGS")
+                    item.preselectSettingsSection(pendingSettingsSection)
+                    pendingSettingsSection = undefined
+                }
+                visible = visibleOnLoaded
+            }
+
+            function copyInset(signalName, property, value) {
+                trace("MapExtContainer mapExtRibbonBackstageLoader_ " + signalName)
+                if (status === Loader.Ready)
+                    item[property] = value
+            }
+
+            onGlobalStatusBarTopInsetChanged: copyInset("onGlobalStatusBarTopInsetChanged", "_statusBarTopInset",
+                                                        globalStatusBarTopInset)
+            onGlobalNavigationBarBottomInsetChanged: copyInset("onGlobalNavigationBarBottomInsetChanged",
+                                                               "_navigationBarBottomInset",
+                                                               globalNavigationBarBottomInset)
+            onGlobalDeviceMarginLeftInsetChanged: copyInset("onGlobalDeviceMarginLeftInsetChanged",
+                                                            "_deviceMarginLeftInset", globalDeviceMarginLeftInset)
+            onGlobalDeviceMarginRightInsetChanged: copyInset("onGlobalDeviceMarginRightInsetChanged",
+                                                             "_deviceMarginRightInset", deviceMarginRightInset)
+
+            Connections {
+                target: mapExtRibbonBackstageLoader_.item
+                ignoreUnknownSignals: true
+                function onHideBackstage() {
+                    trace("MapExtContainer mapExtRibbonBackstageLoader_ onHideBackstage")
+                    hideRibbonBackstage()
+                }
+            }
+        }
+
+        // Shown while a picker is open: catches the first press outside the
+        // pickers, and the wheel, without darkening anything.
+        Rectangle {
+            id: pickerBackgroundOverlay
+            objectName: "pickerBackgroundOverlay"
+            anchors.fill: parent
+            anchors.leftMargin: -3
+            anchors.rightMargin: -3
+            color: popoverShadeOverlayColor
+            visible: ribbonSortPicker.visible || ribbonFullMenuPicker.visible || ribbonTaskStylePicker.visible
+                     || ribbonTaskFilterPicker.visible || ribbonAutomatePicker.visible || ribbonImportPicker.visible
+                     || scopeBarPicker.visible || detailsTaskAutomatePicker.visible
+                     || detailsProjectAutomatePicker.visible || detailsContextAutomatePicker.visible
+                     || actionBarActionPicker.visible || actionBarViewStylePicker.visible
+                     || actionBarGroupStylePicker.visible || actionBarColumnStylePicker.visible
+                     || actionBarViewFilterPicker.visible || actionBarViewScalePicker.visible
+                     || sortProjectsPicker.visible || sortContextsPicker.visible || focusActionPicker.visible
+                     || projectsActionPicker.visible || contextsActionPicker.visible
+                     || dashboardPanelActionPicker.visible || swimlaneActionPicker.visible
+                     || authorizePicker.visible || manageCloudPicker.visible || uiStylePicker.visible
+                     || cloudLoginPicker.visible || cloudSharePicker.visible || taskReviewPicker.visible
+                     || taskRepeatPicker.visible || taskContextPicker.visible || taskDurationPicker.visible
+                     || taskProtectionPicker.visible || taskProjectPicker.visible || taskKanbanPicker.visible
+                     || taskSubtasksPicker.visible
+
+            MouseArea {
+                anchors.fill: parent
+                preventStealing: true
+                propagateComposedEvents: false
+                hoverEnabled: true
+                Accessible.name: "MapExtContainerBackgroundTapToHidePicker"
+                Accessible.role: Accessible.Button
+                Accessible.onPressAction: closePickers()
+                onPressed: closePickers()
+                onWheel: wheel.accepted = true
+
+                function closePickers() {
+                    trace("MapExtContainer pickerBackgroundOverlay")
+                    hideAllPicker()
+                }
+            }
+        }
 
         Item { id: ribbonFullMenuPicker; objectName: "ribbonFullMenuPicker"; visible: false }
         Item { id: ribbonTaskStylePicker; objectName: "ribbonTaskStylePicker"; visible: false }
@@ -1872,14 +2239,153 @@ Item {
         Item { id: actionBarGroupStylePicker; objectName: "actionBarGroupStylePicker"; visible: false }
         Item { id: actionBarColumnStylePicker; objectName: "actionBarColumnStylePicker"; visible: false }
         Item { id: actionBarViewFilterPicker; objectName: "actionBarViewFilterPicker"; visible: false }
-        Item { id: taskReviewPicker; objectName: "taskReviewPicker"; visible: false }
-        Item { id: taskRepeatPicker; objectName: "taskRepeatPicker"; visible: false }
-        Item { id: taskContextPicker; objectName: "taskContextPicker"; visible: false }
-        Item { id: taskDurationPicker; objectName: "taskDurationPicker"; visible: false }
-        Item { id: taskProtectionPicker; objectName: "taskProtectionPicker"; visible: false }
-        Item { id: taskProjectPicker; objectName: "taskProjectPicker"; visible: false }
-        Item { id: taskKanbanPicker; objectName: "taskKanbanPicker"; visible: false }
-        Item { id: taskSubtasksPicker; objectName: "taskSubtasksPicker"; visible: false }
+
+        // The pickers of the task inspector's fields, left of the side bar,
+        // pointing at the row of their field. The project and lane pickers
+        // close after a choice; the others stay for further choices.
+        PickerReviewDate {
+            id: taskReviewPicker
+            objectName: "taskReviewPicker"
+            title: pickerType_ === 1 ? qsTr("Set Start Date") : pickerType_ === 2 ? qsTr("Set Due Date")
+                                                                                  : qsTr("Set Reminder")
+            width: ((pickerType_ === 0 ? 460 : 246) - (kdPlatformOS === "windows" ? 32 : 0)) * pixelScaleFactor
+            height: 272 * pixelScaleFactor
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * pixelScaleFactor
+            pointToX: taskDetailsPickerX
+            pointToY: (pickerType_ === 0 ? getTopForReview() : getTopForTimeline())
+                      + Math.floor(getInspectorLabelLineHeight() / 2)
+            direction: 2
+            displayTitle: true
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+        }
+        PickerRepeat {
+            id: taskRepeatPicker
+            objectName: "taskRepeatPicker"
+            title: qsTr("Repeat Reminder")
+            width: 380 * pixelScaleFactor
+            height: 320 * pixelScaleFactor
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * pixelScaleFactor
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForReview() + Math.floor(getInspectorLabelLineHeight() / 2)
+            direction: 2
+            displayTitle: true
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+        }
+        PickerContext {
+            id: taskContextPicker
+            objectName: "taskContextPicker"
+            title: contextType === "R" ? qsTr("Set Responsible") : contextType === "A" ? qsTr("Set Accountable")
+                 : contextType === "C" ? qsTr("Set Consulted") : contextType === "I" ? qsTr("Set Informed")
+                 : qsTr("Set Context")
+            width: 380 * pixelScaleFactor
+            height: 272 * pixelScaleFactor
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * pixelScaleFactor
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForContext(contextType) + Math.floor(getInspectorLabelLineHeight() / 2)
+            direction: 2
+            displayTitle: true
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+        }
+        PickerDuration {
+            id: taskDurationPicker
+            objectName: "taskDurationPicker"
+            title: qsTr("Set Duration")
+            width: 380 * pixelScaleFactor
+            height: 232 * pixelScaleFactor
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * pixelScaleFactor
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForTimeline() + Math.floor(getInspectorLabelLineHeight() / 2)
+            direction: 2
+            displayTitle: true
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+        }
+        PickerSecurityLevel {
+            id: taskProtectionPicker
+            objectName: "taskProtectionPicker"
+            title: qsTr("Set Protection Level")
+            width: 380 * pixelScaleFactor
+            height: 232 * pixelScaleFactor
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * pixelScaleFactor
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForSecurity() + Math.floor(getInspectorLabelLineHeight() / 2)
+            direction: 2
+            displayTitle: true
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+        }
+        PickerProject {
+            id: taskProjectPicker
+            objectName: "taskProjectPicker"
+            title: qsTr("Set Project")
+            width: 380 * pixelScaleFactor
+            height: 272 * pixelScaleFactor
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * pixelScaleFactor
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForProject() + Math.floor(getInspectorLabelLineHeight() / 2)
+            direction: 2
+            displayTitle: true
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+            onTriggered: visible = false
+        }
+        PickerKanban {
+            id: taskKanbanPicker
+            objectName: "taskKanbanPicker"
+            title: qsTr("Set Kanban Swim Lane")
+            width: 380 * pixelScaleFactor
+            height: 272 * pixelScaleFactor
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * pixelScaleFactor
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForKanban() + Math.floor(getInspectorLabelLineHeight() / 2)
+            direction: 2
+            displayTitle: true
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+            onTriggered: visible = false
+        }
+        PickerSubtasks {
+            id: taskSubtasksPicker
+            objectName: "taskSubtasksPicker"
+            title: qsTr("Subtasks")
+            width: 380 * pixelScaleFactor
+            height: 272 * pixelScaleFactor
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * pixelScaleFactor
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForSubtasks() + Math.floor(getInspectorLabelLineHeight() / 2)
+            direction: 2
+            displayTitle: true
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+        }
+
         Item { id: dashboardPanelActionPicker; objectName: "dashboardPanelActionPicker"; visible: false }
         Item { id: swimlaneActionPicker; objectName: "swimlaneActionPicker"; visible: false }
         Item { id: actionBarViewScalePicker; objectName: "actionBarViewScalePicker"; visible: false }

@@ -102,15 +102,23 @@ private slots:
     void everyCallHasItsMember_data()
     {
         QTest::addColumn<QString>("document");
-        QTest::newRow("MapExtContainer") << QStringLiteral(":/QMLUI/Map/MapExtContainer.qml");
+        QTest::addColumn<int>("least");
+        QTest::newRow("MapExtContainer") << QStringLiteral(":/QMLUI/Map/MapExtContainer.qml") << 23;
+        const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
+                                 "PickerDuration", "PickerSecurityLevel", "PickerProject", "PickerKanban",
+                                 "PickerSubtasks"};
+        for (const char *picker : pickers)
+            QTest::newRow(picker) << QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(picker)) << 1;
     }
 
     void everyCallHasItsMember()
     {
         QFETCH(QString, document);
+        QFETCH(int, least);
         const QList<Call> calls = controllerCalls(document);
-        // The shortcut tables alone call 22 commands.
-        QVERIFY2(calls.size() > 22, qPrintable(QString::number(calls.size())));
+        // The container's shortcut tables alone call 22 commands; a picker
+        // calls at least one.
+        QVERIFY2(calls.size() >= least, qPrintable(QString::number(calls.size())));
 
         const QHash<QString, QList<const QMetaObject *>> controllers{
             {QStringLiteral("QtHandler"), {&AIActionMapWidget::staticMetaObject, &RecordingQtHandler::staticMetaObject}},

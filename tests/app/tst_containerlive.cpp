@@ -4,10 +4,11 @@
 // the top bar and the library, a picture of the window kept under
 // artefacts/container, and real key presses sent by xdotool whose effects
 // are read back from the database. The right side bar starts open with the
-// real task inspector, follows the selection, sets a flag and collapses
-// from real mouse clicks. The scene tests' node documents stand in for the
-// task rows. No by-name look-up of the scene controller may miss during the
-// run.
+// real task inspector, follows the selection, sets a flag, serves the
+// duration picker, shows the shortcut help, closes on the Back key and
+// collapses from real mouse clicks. The scene tests' node documents stand
+// in for the task rows. No by-name look-up of the scene controller may
+// miss during the run.
 
 #include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
@@ -25,6 +26,7 @@
 #include <QQuickWindow>
 #include <QSqlQuery>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -129,7 +131,12 @@ private slots:
         addTaskByCtrlN(scene);
         inspectorFollowsDown(window, root, scene, scale);
         importantButtonSetsTheFlag(root, scene);
+        durationPickerFromTheInspector(window, root, scene, scale);
+        helpOverlayShowsTheShortcuts(window, root, scene, scale);
         deleteAndUndoByKeys(scene);
+        backKeyCollapsesTheSideBar(root);
+        scene->showTaskInspector();
+        QTRY_COMPARE(part(root, "mapSideBarRight")->width(), 300 * scale);
         captionClickCollapses(root);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
@@ -233,6 +240,79 @@ private:
         QCOMPARE(scalar(logged, {uid}).toInt(), logBefore + 1);
         QTRY_VERIFY(part(root, "navBarImportantButton_")->property("isImportant").toBool());
         QCOMPARE(scene->currentUID(), uid);
+    }
+
+    // The inspector asks for the duration picker, as a tap on its row does:
+    // it opens left of the side bar, pointing at the timeline row; a chosen
+    // duration is stored in minutes, and a press on the shade closes it.
+    void durationPickerFromTheInspector(QQuickWindow *window, QQuickItem *root, AIActionMapWidget *scene,
+                                        double scale)
+    {
+        auto *inspector = part(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+        QVERIFY(inspector);
+        QQuickItem *picker = part(root, "taskDurationPicker");
+        QQuickItem *bar = part(root, "mapSideBarRight");
+        QVERIFY(QMetaObject::invokeMethod(inspector, "showDurationPicker"));
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(part(root, "pickerBackgroundOverlay")->isVisible());
+        QCOMPARE(picker->x() + picker->width(), bar->x() + 6 * scale);
+        QCOMPARE(picker->width(), 380 * scale);
+        const double rowY = root->mapFromItem(inspector, QPointF(0, inspector->property("timelineLineY").toDouble())).y();
+        QCOMPARE(picker->property("pointToY").toDouble(),
+                 rowY + std::floor(inspector->property("labelLineHeight").toDouble() / 2));
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("container-picker-%1.png").arg(scale))));
+
+        const QString uid = scene->currentUID();
+        const QString logged = QStringLiteral("select count(*) from aisynclog where uid = ?");
+        const int logBefore = scalar(logged, {uid}).toInt();
+        picker->setProperty("dayIndex", 1);
+        picker->setProperty("hourIndex", 2);
+        picker->setProperty("minuteIndex", 3);
+        QVERIFY(QMetaObject::invokeMethod(picker, "setPressed"));
+        QTRY_COMPARE(scalar(QStringLiteral("select duration from aiitems where uid = ?"), {uid}).toInt(), 1575);
+        QCOMPARE(scalar(logged, {uid}).toInt(), logBefore + 1);
+        QTRY_COMPARE(inspector->property("itemDurationInMinutes").toInt(), 1575);
+        QVERIFY(picker->isVisible());
+
+        // A press beside the picker, over the task area.
+        QQuickItem *taskArea = part(root, "mapScrollView");
+        const QPoint at = taskArea->mapToGlobal(QPointF(20 * scale, taskArea->height() - 20 * scale)).toPoint();
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY(!picker->isVisible());
+        QVERIFY(!part(root, "pickerBackgroundOverlay")->isVisible());
+        QCOMPARE(scene->currentUID(), uid);
+    }
+
+    void helpOverlayShowsTheShortcuts(QQuickWindow *window, QQuickItem *root, AIActionMapWidget *scene, double scale)
+    {
+        QVERIFY(QMetaObject::invokeMethod(scene, "showHelpOverlay"));
+        auto *overlay = part(root, "helpOverlayLoader_")->property("item").value<QQuickItem *>();
+        QVERIFY(overlay);
+        QQuickItem *text = overlay->findChild<QQuickItem *>(QStringLiteral("helpOverlayText_"));
+        QVERIFY(text);
+        const QString page = text->property("text").toString();
+        QVERIFY(page.contains(QLatin1String("<h1>Keyboard Shortcuts</h1>")));
+        for (const char *heading : {"Switching between views", "Adding new Items", "Edit", "Navigate",
+                                    "Filter Task List", "Printing"})
+            QVERIFY2(page.contains(QStringLiteral("<h3>%1</h3>").arg(QLatin1String(heading))), heading);
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("container-help-%1.png").arg(scale))));
+        scene->hideHelpOverlay();
+        QTRY_VERIFY(!part(root, "helpOverlayLoader_")->property("item").value<QQuickItem *>());
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+    }
+
+    // The platform's Back key closes the expanded side bar, and the choice
+    // is kept for the next start.
+    void backKeyCollapsesTheSideBar(QQuickItem *root)
+    {
+        QQuickItem *bar = part(root, "mapSideBarRight");
+        QCOMPARE(bar->state(), QStringLiteral("expanded"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("XF86Back")}));
+        QTRY_COMPARE(bar->state(), QStringLiteral("collapsed"));
+        QCOMPARE(rawAppSettings().value(QStringLiteral("SideBarInspectorVisible")).toBool(), false);
     }
 
     // A click on the caption collapses the bar and keeps that for the next

@@ -296,8 +296,10 @@ private slots:
         n.controller.showKeyboardShortcuts();
         n.controller.showCollectionDetailsEditor();
         n.controller.itemCountForContextUIDChanged(QStringLiteral("C1"));
-        QCOMPARE(n.scene()->requests(), (QStringList{"focusSearchField", "showHelpOverlay", "showLibraryInspector",
+        QCOMPARE(n.scene()->requests(), (QStringList{"focusSearchField", "showLibraryInspector",
                                                       "reloadScopeBarAfterChanges 0 1"}));
+        // The shortcut help is the container's own overlay.
+        QVERIFY(n.scene()->sceneRootItem()->property("calls").toStringList().contains("loadHelpOverlay"));
     }
 };
 

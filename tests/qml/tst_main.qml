@@ -209,15 +209,18 @@ DocumentTestCase {
 
     function test_backButtonClosesPanelsBeforeTheWindow() {
         var window = createWithContainer({ width: 600, height: 800 })
+        // The controller shows the container once the splash is done.
+        part(window, "applicationWindowLoader_").visible = true
         var container = part(window, "applicationWindowLoader_").item
-        container.projectInspectorOpen = true
+        var projectOverlay = part(container, "mapExtPSInspector")
+        projectOverlay.visible = true
         container.initSideBarRight(true)
 
         window.close()
-        compare([container.isSideBarRightVisible(), container.projectInspectorOpen, window.visible],
+        compare([container.isSideBarRightVisible(), projectOverlay.visible, window.visible],
                 [false, true, true])
         window.close()
-        compare([container.projectInspectorOpen, window.visible], [false, true])
+        compare([projectOverlay.visible, window.visible], [false, true])
         // Collapsing the side bar ends the edit and remembers the state.
         compare(windowCalls(), ["endEdit", "inspectorStatusChanged"])
         QtHandler.clear()

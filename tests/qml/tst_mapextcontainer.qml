@@ -309,7 +309,7 @@ DocumentTestCase {
     function test_layoutItemTakesEveryPreload() {
         var root = createContainer("windows", 1, 1000, 800)
         compare(root.objectName, "mapLayoutItem")
-        var preloads = ["ProjectInspector", "ContextInspector", "DashboardInspector", "RibbonBackstage"]
+        var preloads = ["ProjectInspector", "ContextInspector", "DashboardInspector"]
         preloads.forEach(function(name) {
             var flag = name.charAt(0).toLowerCase() + name.slice(1) + "Preloaded"
             compare(root[flag], false, flag)

@@ -41,10 +41,12 @@ DocumentTestCase {
     }
 
     // The calls, without the size reports of the task area, whose width
-    // follows the bar's, unless asked for.
+    // follows the bar's, unless asked for, and without the reloads of the
+    // hidden context picker each time the inspector refills (the picker
+    // tests check those).
     function recorded(handler, withSizes) {
         return handler.calls().filter(function(call) {
-            return withSizes || call.name !== "mapSizeChanged"
+            return (withSizes || call.name !== "mapSizeChanged") && call.name !== "filterDisplayContentBy"
         }).map(function(call) {
             return call.args.length ? call.name + "(" + call.args.join(",") + ")" : call.name
         })
@@ -316,14 +318,14 @@ DocumentTestCase {
         root.initSideBarRight(true)
         compare(bar.width, 300)
         compare(loader.visible, true, "no last expand step ran")
-        compare(QtHandler.callNames(), [])
+        compare(recorded(QtHandler, true), [])
         var lines = qmlTestHarness.traceLines()
         compare(lines.slice(0, 4), ["QML MapExtContainer initSideBarRight true",
                                     "inspectorExpandedBackgroundColor " + root.inspectorExpandedBackgroundColor,
                                     "inspectorDarkUIStyle false", "inspectorSolidBackgroundColor_ 0"])
         compare(lines.filter(function(line) { return line.indexOf("adjustMapWidth") >= 0 }), [])
         wait(200)
-        compare(QtHandler.callNames(), [])
+        compare(recorded(QtHandler, true), [])
 
         root.initSideBarRight(false)
         compare(bar.width, 32, "collapsed at once as well")

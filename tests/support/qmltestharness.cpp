@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QDir>
 #include <QSettings>
+#include <ctime>
 
 namespace {
 QStringList &collectedTrace()
@@ -126,4 +128,16 @@ void QmlTestHarness::traceDocuments(bool on)
 QStringList QmlTestHarness::traceLines() const
 {
     return collectedTrace();
+}
+
+void QmlTestHarness::useTimeZone(const QString &zone)
+{
+    static const QByteArray startZone = qgetenv("TZ");
+    qputenv("TZ", zone.isEmpty() ? startZone : zone.toUtf8());
+    tzset();
+}
+
+QString QmlTestHarness::temporaryPath(const QString &name) const
+{
+    return QDir::temp().filePath(name);
 }

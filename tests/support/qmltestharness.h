@@ -41,6 +41,12 @@ public:
     // its lines from then on; off forgets them.
     Q_INVOKABLE void traceDocuments(bool on);
     Q_INVOKABLE QStringList traceLines() const;
+    // Switches the process to that time zone ("Europe/Berlin"; empty: the
+    // zone the test started in); the test tells the script engine with
+    // Date.timeZoneUpdated().
+    Q_INVOKABLE void useTimeZone(const QString &zone);
+    // A path of that name in the test's own temporary folder.
+    Q_INVOKABLE QString temporaryPath(const QString &name) const;
 
     RecordingQtHandler *qtHandler() const { return m_qtHandler; }
     RecordingWindowHandler *windowHandler() const { return m_windowHandler; }

@@ -107,9 +107,91 @@ public:
         return {QStringLiteral("automate list %1").arg(++m_automateLists)};
     }
 
+    // The task field pickers and the container's overlays.
+    Q_INVOKABLE void dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+    {
+        record(QStringLiteral("dateChanged"), {field, sqldts, updateProject});
+    }
+    Q_INVOKABLE void repeatStringChanged(const QString &repeatString)
+    {
+        record(QStringLiteral("repeatStringChanged"), {repeatString});
+    }
+    Q_INVOKABLE void selectedItemDurationChanged(int minutes)
+    {
+        record(QStringLiteral("selectedItemDurationChanged"), {minutes});
+    }
+    Q_INVOKABLE void selectedItemProtectionLevelChanged(int level)
+    {
+        record(QStringLiteral("selectedItemProtectionLevelChanged"), {level});
+    }
+    Q_INVOKABLE void contextAssignmentChanged(const QString &uid)
+    {
+        record(QStringLiteral("contextAssignmentChanged"), {uid});
+    }
+    Q_INVOKABLE void contextAssignmentForCurrentProjectChanged(const QString &contextType)
+    {
+        record(QStringLiteral("contextAssignmentForCurrentProjectChanged"), {contextType});
+    }
+    Q_INVOKABLE void filterDisplayContentBy(const QString &selector, const QString &contextType, const QString &text,
+                                            bool displayForTask)
+    {
+        record(QStringLiteral("filterDisplayContentBy"), {selector, contextType, text, displayForTask});
+    }
+    Q_INVOKABLE void filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID,
+                                                    const QString &projectUID, const QString &text)
+    {
+        record(QStringLiteral("filterSubtasksDisplayContentBy"), {selector, itemUID, projectUID, text});
+    }
+    Q_INVOKABLE void resetProjectModelForSelector(const QString &selector, const QString &filter)
+    {
+        record(QStringLiteral("resetProjectModelForSelector"), {selector, filter});
+    }
+    Q_INVOKABLE void resetKanbanModelForSelector(const QString &selector, const QString &filter)
+    {
+        record(QStringLiteral("resetKanbanModelForSelector"), {selector, filter});
+    }
+    Q_INVOKABLE void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
+                                           const QString &oldprojectuid)
+    {
+        record(QStringLiteral("moveAIItemToAIProject"), {rowuid, projectuid, oldprojectuid});
+    }
+    Q_INVOKABLE void moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
+                                                const QString &moveFromSwimLaneUID)
+    {
+        record(QStringLiteral("moveAIItemToKanbanSwimLane"), {taskuid, moveToSwimLaneUID, moveFromSwimLaneUID});
+    }
+    Q_INVOKABLE void addSubtaskForTask(const QString &projectUID, const QString &superUID, const QString &title)
+    {
+        record(QStringLiteral("addSubtaskForTask"), {projectUID, superUID, title});
+    }
+    Q_INVOKABLE void completeItem(const QString &itemUID, bool autoCompleteSubs)
+    {
+        record(QStringLiteral("completeItem"), {itemUID, autoCompleteSubs});
+    }
+    Q_INVOKABLE void uncompleteItem(const QString &itemUID, bool autoUncompleteSupers)
+    {
+        record(QStringLiteral("uncompleteItem"), {itemUID, autoUncompleteSupers});
+    }
+    Q_INVOKABLE void updateNativeStatusBarColor() { record(QStringLiteral("updateNativeStatusBarColor")); }
+    Q_INVOKABLE void _grabToFileCompleted(const QString &filePath)
+    {
+        record(QStringLiteral("_grabToFileCompleted"), {filePath});
+    }
+    Q_INVOKABLE int rootObjectWidth() { return m_rootObjectWidth; }
+    Q_INVOKABLE void setRootObjectWidth(int width) { m_rootObjectWidth = width; }
+    // Answers what a test set with setShortCutHelpText, and records the call.
+    Q_INVOKABLE QString shortCutHelpText()
+    {
+        record(QStringLiteral("shortCutHelpText"));
+        return m_helpText;
+    }
+    Q_INVOKABLE void setShortCutHelpText(const QString &text) { m_helpText = text; }
+
 private:
     int m_swimLaneSnapX = -1;
     int m_automateLists = 0;
+    int m_rootObjectWidth = 0;
+    QString m_helpText;
 };
 
 // QtApplicationHandler: the main window controller's commands that the

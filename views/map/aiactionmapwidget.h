@@ -389,12 +389,10 @@ public:
     void projectTreeExpandActive() { m_projectTreeExpansion = QStringLiteral("expandActive"); }
     void projectTreeCollapseAll() { m_projectTreeExpansion = QStringLiteral("collapseAll"); }
     QString projectTreeExpansion() const { return m_projectTreeExpansion; }
-    // Not built yet: the scope bar, search field and help overlay of later
-    // issues; each request is noted by name (and its arguments) in the
-    // order made.
+    // Not built yet: the scope bar and search field of later issues; each
+    // request is noted by name (and its arguments) in the order made.
     void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
     void focusSearchField();
-    void showHelpOverlay() { noteRequest(QStringLiteral("showHelpOverlay")); }
     void showLibraryInspector() { noteRequest(QStringLiteral("showLibraryInspector")); }
     // Not built yet: sharing, asked by the show-options picker.
     void cloudShareOrLogin() { noteRequest(QStringLiteral("cloudShareOrLogin")); }
@@ -834,6 +832,28 @@ public slots:
     // --- what the main container calls (aiactionmapwidget_container.cpp) ---
     int kanbanSwimLaneSnapXForSwipeX(int swipeX, int direction, int adjustToViewportWidth);
 
+    // --- the lists of the selection pickers (aiactionmapwidget_selectors.cpp) ---
+    // Each builds a new model for the picker item of that object name and
+    // sets it there; nothing without such an item.
+    void resetProjectModelForSelector(const QString &selector, const QString &filter = QString(),
+                                      bool includeInbox = true, bool includeTopLevel = false);
+    void resetContextModelForSelector(const QString &selector, const QString &contextType = QString(),
+                                      const QString &filter = QString(), bool displayForTask = true,
+                                      bool displayForParentSelection = false);
+    void resetSubtasksModelForSelector(const QString &selector, const QString &itemUID, const QString &projectUID,
+                                       const QString &text);
+    void resetKanbanModelForSelector(const QString &selector, const QString &filter = QString());
+    void filterDisplayContentBy(const QString &selector, const QString &contextType, const QString &text,
+                                bool displayForTask = true);
+    void filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID, const QString &projectUID,
+                                        const QString &text);
+
+    // --- help overlay and status bar (aiactionmapwidget_help.cpp) ---
+    void showHelpOverlay();
+    void hideHelpOverlay();
+    QString shortCutHelpText() const;
+    void updateNativeStatusBarColor();
+
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     void pickerbarCalendarSelectionChanged(const QString &dts);
     void privateCloudSyncStarted();
@@ -859,6 +879,8 @@ public slots:
     void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
                                const QString &oldprojectuid = QString(), bool disableReload = false);
     void _moveAIItemToAIProject();
+    void moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
+                                    const QString &moveFromSwimLaneUID = QString());
     void moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID);
     void moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID);
     // Properties (_properties.cpp).

@@ -11,6 +11,7 @@ Item {
         function preloadContextInspector() { record("preloadContextInspector") }
         function preloadDashboardInspector() { record("preloadDashboardInspector") }
         function preloadRibbonBackstage() { record("preloadRibbonBackstage") }
+        function loadHelpOverlay() { record("loadHelpOverlay") }
         // The right side bar with the task inspector: its state only.
         property bool sideBarRightVisible: false
         function initSideBarRight(visible) { sideBarRightVisible = visible }

@@ -3,9 +3,12 @@
 
 #include "platform/scripteddialogservice.h"
 #include "tests/views/map/scenetestfixture.h"
+#include "data/library/projectlistmodel.h"
+#include "data/pickers/checklistmodel.h"
 #include "views/kdqmlhelper.h"
 
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -280,6 +283,88 @@ private slots:
             expected << row.sibling(row.row(), ActionModel::UIDColumn).data().toString();
         QCOMPARE(c.getUIDListForSelection(), expected);
         QCOMPARE(QSet<QString>(expected.begin(), expected.end()), (QSet<QString>{"a", "c"}));
+    }
+
+    // --- the lists of the selection pickers ---
+
+    // Each request puts a fresh model on the picker of that name; the one
+    // shown before goes.
+    void selectorListsGoToTheNamedPicker()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        AIActionMapWidget &c = t.controller();
+        t.tasks.addProject(QStringLiteral("P2"), QStringLiteral("Kitchen"));
+        t.tasks.addContext(QStringLiteral("C1"), QStringLiteral("Home"));
+        t.tasks.addContext(QStringLiteral("C2"), QStringLiteral("Phone"));
+        t.tasks.linkContext(QStringLiteral("a"), QStringLiteral("C1"));
+        t.tasks.addTask(QStringLiteral("s1"), kProject, {{QStringLiteral("super_uid"), QStringLiteral("a")}});
+        c.changeSelectionByIndex(QString(), model->indexForUID("a"), 0);
+        QQuickItem *root = t.stage.item(QStringLiteral("mapLayoutItem"));
+        auto picker = [&](const char *name) {
+            auto *item = new QQuickItem(root);
+            item->setObjectName(QLatin1String(name));
+            return item;
+        };
+        QQuickItem *projects = picker("taskProjectPicker");
+        QQuickItem *contexts = picker("taskContextPicker");
+        QQuickItem *subtasks = picker("pickerSubtasksInlinePicker_");
+
+        c.resetProjectModelForSelector(QStringLiteral("taskProjectPicker"), QString());
+        QPointer<ProjectListModel> first = qobject_cast<ProjectListModel *>(
+            projects->property("projectModel").value<QObject *>());
+        QVERIFY(first);
+        QCOMPARE(first->modelType(), int(ProjectListModel::ProjectPicker));
+        QVERIFY(first->indexForUID(QStringLiteral("P2")).isValid());
+        c.resetProjectModelForSelector(QStringLiteral("taskProjectPicker"), QString());
+        QVERIFY(projects->property("projectModel").value<QObject *>() != first.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+
+        c.filterDisplayContentBy(QStringLiteral("taskContextPicker"), QString(), QString(), true);
+        auto *contextModel = qobject_cast<QAbstractItemModel *>(contexts->property("contextModel").value<QObject *>());
+        QVERIFY(contextModel);
+        QStringList ticks;
+        for (int row = 0; row < contextModel->rowCount(); ++row) {
+            const QModelIndex index = contextModel->index(row, 0);
+            ticks << index.data(CheckListModel::NameRole).toString() + QLatin1Char('=')
+                         + index.data(CheckListModel::IsSelectedRole).toString();
+        }
+        QCOMPARE(ticks, (QStringList{"Home=true", "Phone=false"}));
+
+        c.filterSubtasksDisplayContentBy(QStringLiteral("pickerSubtasksInlinePicker_"), QStringLiteral("a"),
+                                         kProject, QString());
+        auto *subtaskModel = qobject_cast<QAbstractItemModel *>(subtasks->property("subtasksModel").value<QObject *>());
+        QVERIFY(subtaskModel);
+        QCOMPARE(subtaskModel->rowCount(), 1);
+
+        // A name no item has builds nothing.
+        c.resetProjectModelForSelector(QStringLiteral("noSuchPicker"), QString());
+        c.resetKanbanModelForSelector(QStringLiteral("noSuchPicker"));
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    // The lanes of the inspected task's project; a move writes the lane and
+    // refills the inspected task.
+    void lanePickerFollowsTheInspectedTask()
+    {
+        SceneTest t;
+        showList(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *inspector = t.stage.item(QStringLiteral("mapExtInspector"));
+        inspector->setProperty("itemUID", QStringLiteral("b"));
+        inspector->setProperty("itemProjectUID", kProject);
+        auto *lanes = new QQuickItem(t.stage.item(QStringLiteral("mapLayoutItem")));
+        lanes->setObjectName(QStringLiteral("taskKanbanPicker"));
+        c.resetKanbanModelForSelector(QStringLiteral("taskKanbanPicker"));
+        auto *model = qobject_cast<ProjectListModel *>(lanes->property("kanbanModel").value<QObject *>());
+        QVERIFY(model);
+        QCOMPARE(model->modelType(), int(ProjectListModel::SwimLanePicker));
+
+        c.moveAIItemToKanbanSwimLane(QStringLiteral("b"), QStringLiteral("LANE-2"), QString());
+        QCOMPARE(t.tasks.taskField(QStringLiteral("b"), QStringLiteral("kanban_uid")).toString(),
+                 QStringLiteral("LANE-2"));
+        VERIFY_NO_QML_WARNING(t);
     }
 };
 
