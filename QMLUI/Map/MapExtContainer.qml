@@ -2075,6 +2075,7 @@ Item {
                     clip: true
 
                     Flickable {
+                        id: helpOverlayFlickable_
                         objectName: "helpOverlayFlickable_"
                         anchors.fill: parent
                         anchors.margins: pixelScaleFactor * 8
@@ -2084,9 +2085,12 @@ Item {
                         flickableDirection: Flickable.VerticalFlick
                         ScrollBar.vertical: helpOverlayVerticalScrollbar_.enabled ? helpOverlayVerticalScrollbar_ : null
 
+                        // On the flickable itself, not its content, so that
+                        // it stands at the right edge.
                         ScrollBar {
                             id: helpOverlayVerticalScrollbar_
                             objectName: "helpOverlayVerticalScrollbar_"
+                            parent: helpOverlayFlickable_
                             enabled: !KDTheme.uiFeatureTouchOptimized()
                             visible: enabled
                             interactive: enabled

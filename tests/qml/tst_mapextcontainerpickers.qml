@@ -614,6 +614,12 @@ DocumentTestCase {
         compare(part(overlay, "helpOverlayContentFrame_").width, 640)
         var flickable = part(overlay, "helpOverlayFlickable_")
         verify(flickable.contentHeight > flickable.height, "a long page scrolls")
+        var scrollBar = part(overlay, "helpOverlayVerticalScrollbar_")
+        compare([scrollBar.visible, scrollBar.x + scrollBar.width, scrollBar.height],
+                [true, flickable.width, flickable.height])
+        flickable.contentY = 100
+        compare(part(overlay, "helpOverlayVerticalScrollbar_").mapToItem(flickable, 0, 0).y, 0,
+                "the bar does not scroll with the text")
 
         mouseClick(text, 20, 20)
         compare(loader.item, overlay, "a click on the text keeps it")
