@@ -620,6 +620,7 @@ DocumentTestCase {
         flickable.contentY = 100
         compare(part(overlay, "helpOverlayVerticalScrollbar_").mapToItem(flickable, 0, 0).y, 0,
                 "the bar does not scroll with the text")
+        flickable.contentY = 0
 
         mouseClick(text, 20, 20)
         compare(loader.item, overlay, "a click on the text keeps it")
