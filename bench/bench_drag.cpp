@@ -4,12 +4,14 @@
 // 2,000-row list; and a task with 200 subtasks dropped onto a row of
 // another project in the same list sorted by hand, which writes the move,
 // the subtasks' project and the list's order (the scene's reload, 50 ms
-// later, is not part of it). Budgets: the move under 2 ms, the drop's
-// writes under 100 ms.
+// later, is not part of it); and the list model's reload that the drop's
+// slot makes twice. Budgets: the move under 2 ms, the drop's writes under
+// 100 ms.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 #include "platform/localzonecache.h"
 #include "tests/views/scenestage.h"
 
@@ -61,7 +63,8 @@ struct ShownList
         controller.setReadOnly(false);
         controller.setModel(model.get());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QQuickItem *node : controller.nodes()) {
+        // The list's hidden root comes first.
+        for (QQuickItem *node : controller.nodes().mid(1)) {
             if (!node->property("itemUID").toString().startsWith(QLatin1String("INTERNAL")))
                 tasks << node;
         }
@@ -104,7 +107,10 @@ void BM_DropSubtreeOnRowOfAnotherProject(benchmark::State &state)
     QList<QQuickItem *> targets;
     for (QQuickItem *node : list.tasks) {
         const QString project = node->property("itemProjectUID").toString();
-        if (!project.isEmpty() && (targets.isEmpty() || targets.first()->property("itemProjectUID") != project))
+        // A read-only shared project would refuse the drop.
+        if (project.isEmpty() || KDHelper::isProjectReadOnly(list.model.get(), false, project))
+            continue;
+        if (targets.isEmpty() || targets.first()->property("itemProjectUID") != project)
             targets << node;
         if (targets.size() == 2)
             break;
@@ -113,13 +119,24 @@ void BM_DropSubtreeOnRowOfAnotherProject(benchmark::State &state)
         state.SkipWithError("no rows of two projects");
         return;
     }
+    const QStringList targetUIDs{targets.at(0)->property("itemUID").toString(),
+                                 targets.at(1)->property("itemUID").toString()};
     int drop = 0;
     int moved = 0;
     for (auto _ : state) {
-        QQuickItem *target = targets.at(drop++ % 2);
+        // The dropped rows join the list: the target is looked up again.
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QQuickItem *target = controller.nodeForUID(targetUIDs.at(drop++ % 2));
+        if (!target) {
+            state.SkipWithError("target row gone");
+            break;
+        }
         const QPoint at(int(target->x()) + 5, int(target->y()) + 1);
         const QString project = target->property("itemProjectUID").toString();
-        controller.dropItemOnMap(at.x(), at.y(), nullptr, kDragged, list.model->getProjectUIDForUID(kDragged));
+        const QString source = list.model->getProjectUIDForUID(kDragged);
+        state.ResumeTiming();
+        controller.dropItemOnMap(at.x(), at.y(), nullptr, kDragged, source);
         state.PauseTiming();
         moved += list.model->getProjectUIDForUID(QStringLiteral("BENCH DRAGGED SUB 199")) == project ? 1 : 0;
         state.ResumeTiming();
@@ -128,8 +145,27 @@ void BM_DropSubtreeOnRowOfAnotherProject(benchmark::State &state)
     state.counters["subtreesMoved"] = moved;
 }
 
+// What the drop's slot includes besides its writes, twice: the shown
+// list's model read again (once by the subtasks' project change, once
+// before the scene's reload is scheduled), with the list's order stored.
+void BM_ListModelReloadAfterDrop(benchmark::State &state)
+{
+    ShownList list(5);
+    QQuickItem *target = list.tasks.value(10);
+    if (!target) {
+        state.SkipWithError("no task rows");
+        return;
+    }
+    list.stage->controller->dropItemOnMap(int(target->x()) + 5, int(target->y()) + 1, nullptr, kDragged,
+                                          list.model->getProjectUIDForUID(kDragged));
+    for (auto _ : state)
+        list.model->reloadItems();
+    state.counters["rows"] = list.model->rowCount();
+}
+
 BENCHMARK(BM_MarkerPerPointerMove)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_DropSubtreeOnRowOfAnotherProject)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ListModelReloadAfterDrop)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 int main(int argc, char **argv)

@@ -522,8 +522,10 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
 {
     // Subtasks by project and parent, Recently Completed by project in
     // completion order, the date perspectives, repeating tasks and their
-    // instances, manual positions by task, and context links read whole
-    // from the index by the counts.
+    // instances, manual positions by task (with the list they belong to, so
+    // that a list's order is found by task and not by scanning the list's
+    // positions for every task), and context links read whole from the index
+    // by the counts.
     static const char *const statements[] = {
         "create index if not exists aiitems_super_uid on aiitems (super_uid)",
         "create index if not exists aiitems_project_super_uid on aiitems (aiprojects_uid, super_uid)",
@@ -533,6 +535,7 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiitems_repeat on aiitems (repeat)",
         "create index if not exists aiitems_repeat_super_uid on aiitems (repeat_super_uid)",
         "create index if not exists aiitemsorting_itemuid on aiitemsorting (itemuid)",
+        "create index if not exists aiitemsorting_item_list on aiitemsorting (itemuid, aitype, aiprojects_uid)",
         "create index if not exists aiitemcontext_item_context_state on aiitemcontext (itemuid, contextuid, deleted_flag)",
     };
     static QSet<QString> prepared;
