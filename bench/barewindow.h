@@ -1,13 +1,20 @@
 #pragma once
 
 #include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "bench/benchdatabase.h"
 #include "data/tasks/speciallists.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include "platform/localzonecache.h"
+
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+
+#include <benchmark/benchmark.h>
 
 // The main window controller on the bare test window document
 // (TOLLIBAR_BARE_WINDOW), finished and showing the Inbox as after start-up.
@@ -26,5 +33,29 @@ struct BareWindow
         controller._finalizeStartup();
         controller.listController()->reloadItemsBySelection(SpecialLists::GlobalInbox, 0, 0, 0, QString(),
                                                             AIActionMapWidget::KD_GroupingStyles(0));
+    }
+
+    // One window for the whole run, made on first use.
+    static BareWindow &shared()
+    {
+        static BareWindow *window = new BareWindow();
+        return *window;
+    }
+
+    // The run of a benchmark program: offscreen, settings of its own, the
+    // database file made by fill, the window, then every benchmark.
+    static int runBenchmarks(int argc, char **argv, const QString &file, bool (*fill)(QSqlDatabase))
+    {
+        benchmark::Initialize(&argc, argv);
+        BenchDatabase::useOwnSettings();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        LocalZoneCache::install(&app);
+        QmlTypes::registerAll();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        BenchDatabase::master(file, fill);
+        shared();
+        benchmark::RunSpecifiedBenchmarks();
+        return 0;
     }
 };

@@ -7,21 +7,17 @@
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
-#include "app/qmltypes.h"
 #include "bench/barewindow.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/speciallists.h"
 #include "platform/calendargateway.h"
-#include "platform/localzonecache.h"
 #include "platform/scripteddialogservice.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QQmlApplicationEngine>
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
@@ -59,8 +55,7 @@ using Window = BareWindow;
 
 Window &window()
 {
-    static Window *shared = new Window();
-    return *shared;
+    return BareWindow::shared();
 }
 
 FixtureCalendarGateway *outlookWithTwoFolders()
@@ -118,17 +113,7 @@ BENCHMARK(BM_OpenStoredAttachment)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    BenchDatabase::useOwnSettings();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    QmlTypes::registerAll();
-    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    BenchDatabase::master(QStringLiteral("heavy.tdb"), fillHeavy);
-    window();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return BareWindow::runBenchmarks(argc, argv, QStringLiteral("heavy.tdb"), fillHeavy);
 }
 
 #include "bench_imports.moc"

@@ -11,20 +11,16 @@
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
-#include "app/qmltypes.h"
 #include "bench/barewindow.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/speciallists.h"
-#include "platform/localzonecache.h"
 #include "platform/recordingtaskbarsurface.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 #include "views/undoredoobject.h"
 #include "data/tasks/actionmodel.h"
 
-#include <QApplication>
-#include <QQmlApplicationEngine>
 #include <QSignalSpy>
 
 #include <benchmark/benchmark.h>
@@ -48,8 +44,7 @@ using Window = BareWindow;
 
 Window &window()
 {
-    static Window *shared = new Window();
-    return *shared;
+    return BareWindow::shared();
 }
 
 void BM_UpdateAppBadge(benchmark::State &state)
@@ -152,15 +147,5 @@ BENCHMARK(BM_UpdateAppBadge)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    BenchDatabase::useOwnSettings();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    QmlTypes::registerAll();
-    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    BenchDatabase::master(QStringLiteral("heavy.tdb"), fillHeavy);
-    window();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return BareWindow::runBenchmarks(argc, argv, QStringLiteral("heavy.tdb"), fillHeavy);
 }

@@ -3,6 +3,7 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include "data/values/base64.h"
 #include "data/values/dataobject.h"
 #include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
@@ -565,22 +566,21 @@ bool ActionModel::isThumbnailSetForTaskUID(const QString &uid) const
 
 // --- writing to disk ---
 
+// The newest row of the uid. Its contents are read by id, so a large
+// column is never carried through a sort.
 bool ActionModel::readAttachment(const QString &uid, StoredAttachment &row) const
 {
+    const QVariant id = getValueForSQL(QStringLiteral("select max(id) from aiattachments where uid=?"), {uid});
+    if (id.isNull())
+        return false;
     SqlStatement statement;
-    statement.add(QStringLiteral("select attachment, link, att_type from aiattachments where uid=? order by id"),
-                  {uid});
+    statement.add(QStringLiteral("select attachment, link, att_type from aiattachments where id=?"), {id});
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    bool found = false;
-    if (!runStatement(query, statement))
+    if (!runStatement(query, statement) || !query.next())
         return false;
-    while (query.next()) {
-        row = {QByteArray::fromBase64(query.value(0).toByteArray()), query.value(1).toString(),
-               query.value(2).toString()};
-        found = true;
-    }
-    return found;
+    row = {Base64::decode(query.value(0).toByteArray()), query.value(1).toString(), query.value(2).toString()};
+    return true;
 }
 
 QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile)
