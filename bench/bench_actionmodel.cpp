@@ -4,7 +4,9 @@
 // model's memory is reported as counters.
 //
 // SQLite by default; with TOLLIBAR_BENCH_ENGINE=postgresql and the test
-// server's TOLLIBAR_TEST_PG_* variables, on PostgreSQL.
+// server's TOLLIBAR_TEST_PG_* variables, on PostgreSQL. With
+// TOLLIBAR_BENCH_DUMP=file it writes every list's rows and count instead,
+// to compare what two versions of the model show.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
@@ -21,6 +23,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -104,8 +107,10 @@ QSqlDatabase heavyDatabase()
         if (!handler.createSQLiteTablesOnConnection(opened) || !handler.preloadTablesOnConnection(opened)
             || !HeavyUserDatabase::generate(opened, kSeed) || !BenchDatabase::addBigProject(opened, kBigProject))
             qFatal("cannot write the heavy-user database");
-        if (onPostgres())
-            BenchDatabase::exec(opened, QStringLiteral("analyze"));
+        // Run directly: PostgreSQL cannot prepare it.
+        QSqlQuery analyze(opened);
+        if (onPostgres() && !analyze.exec(QStringLiteral("analyze")))
+            qFatal("analyze: %s", qPrintable(analyze.lastError().text()));
         return opened;
     }();
     return db;
@@ -300,6 +305,35 @@ void everythingMemory(benchmark::State &state, const BenchList &list)
     }
 }
 
+// Every node of the tree, one line each: depth, then every column's type and value.
+void dumpRows(QTextStream &out, const ActionModel &model, const QModelIndex &parent = QModelIndex(), int depth = 0)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        const auto *node = static_cast<const TreeItem *>(index.internalPointer());
+        out << depth;
+        for (int column = 0; column < node->columnCount(); ++column)
+            out << '\t' << node->data(column).typeName() << ':' << node->data(column).toString();
+        out << '\n';
+        dumpRows(out, model, index, depth + 1);
+    }
+}
+
+// Writes what every list shows and counts, to compare two versions of the model.
+bool dumpLists(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&file);
+    for (const BenchList &list : benchLists()) {
+        const auto model = list.build();
+        out << "== " << list.name << " count " << list.count(*model) << '\n';
+        dumpRows(out, *model);
+    }
+    return true;
+}
+
 void registerBenchmarks()
 {
     // First, while the heap has not grown for other models.
@@ -332,6 +366,9 @@ int main(int argc, char **argv)
         return 1;
     // Written, indexed and warmed up before any timing.
     heavyDatabase();
+    // TOLLIBAR_BENCH_DUMP=file: the lists' rows instead of the timings.
+    if (!env("TOLLIBAR_BENCH_DUMP").isEmpty())
+        return dumpLists(env("TOLLIBAR_BENCH_DUMP")) ? 0 : 1;
     benchLists().first().build();
     registerBenchmarks();
     benchmark::RunSpecifiedBenchmarks();

@@ -534,6 +534,8 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiitems_end_dt on aiitems (end_dt)",
         "create index if not exists aiitems_repeat on aiitems (repeat)",
         "create index if not exists aiitems_repeat_super_uid on aiitems (repeat_super_uid)",
+        "create index if not exists aiitems_repeating_series on aiitems (repeat, id, uid, start_dt, end_dt, review_dt, "
+        "completed_dt, deleted_flag, protectionlevel) where repeat > ''",
         "create index if not exists aiitemsorting_itemuid on aiitemsorting (itemuid)",
         "create index if not exists aiitemsorting_item_list on aiitemsorting (itemuid, aitype, aiprojects_uid)",
         "create index if not exists aiitemcontext_item_context_state on aiitemcontext (itemuid, contextuid, deleted_flag)",

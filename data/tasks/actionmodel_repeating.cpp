@@ -5,6 +5,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include "data/db/kddebugstream.h"
+#include "data/db/sqldialect.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 
@@ -84,6 +85,53 @@ void readPlannedRows(const ActionModel &model, Plans &plans, bool templates)
     }
 }
 
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// Of the repeating tasks, those whose pattern has a date in the window, in
+// terms of the pattern text (dNN, wNN:FFFFFFF, mNN:C:DD, yNN:C:MM:DD, see
+// kdhelper_repeat.cpp), or whose start is near the window or no date at
+// all: a superset of what KDHelper::repeatMayOccurInTimespan lets through,
+// read from the series index alone. Empty for windows longer than the
+// pattern test walks.
+ActionModel::SqlStatement patternCondition(const QDate &first, const QDate &last)
+{
+    ActionModel::SqlStatement s;
+    if (first > last || first.daysTo(last) > 62)
+        return s;
+    bool weekdays[7] = {};
+    // What follows the interval in the monthly and yearly patterns that
+    // have a date in the window: ":C:DD" and ":C:MM:DD".
+    QVariantList dayRules;
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        // Sunday 0; the C-th weekday of the month; January 00.
+        const int weekday = day.dayOfWeek() % 7;
+        const QString nth = QLatin1Char(':') + QString::number((day.day() - 1) / 7 + 1) + QLatin1Char(':');
+        const QString dayIndex = twoDigits(day.day() - 1);
+        const QString month = twoDigits(day.month() - 1) + QLatin1Char(':');
+        weekdays[weekday] = true;
+        dayRules << QStringLiteral(":0:") + dayIndex << nth + twoDigits(weekday)
+                 << QStringLiteral(":0:") + month + dayIndex << nth + month + twoDigits(weekday);
+    }
+    QStringList flags;
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        if (weekdays[weekday])
+            flags << QStringLiteral("substr(ai.repeat, %1, 1) = '1'").arg(5 + weekday);
+    }
+    // A stored start is "yyyy-MM-dd HH:mm:ss" and an offset of at most a day.
+    const QString nearFrom = first.addDays(-2).toString(Qt::ISODate);
+    const QString nearTill = last.addDays(3).toString(Qt::ISODate);
+    s.add(QStringLiteral(" and (ai.repeat < 'e'"));
+    s.add(QStringLiteral(" or (ai.repeat >= 'w' and ai.repeat < 'x' and (%1))").arg(flags.join(QStringLiteral(" or "))));
+    s.add(QStringLiteral(" or substr(ai.repeat, 4) in (%1)").arg(ActionModel::placeholders(dayRules.size())),
+          dayRules);
+    s.add(QStringLiteral(" or (ai.start_dt >= ? and ai.start_dt < ?)"), {nearFrom, nearTill});
+    s.add(QStringLiteral(" or ai.start_dt not like '____-__-__ __:__:__%')"));
+    return s;
+}
+
 bool isReviewPanel(const QString &uid)
 {
     return uid == InternalReviewToday || uid == InternalReviewTomorrow || uid == InternalReviewPlus2Days
@@ -149,9 +197,12 @@ ActionModel::SqlStatement ActionModel::repeatingTasksStatement(const RepeatWindo
     // What the plan needs; the rows the list shows are read afterwards.
     s.add(QStringLiteral("select ai.id, ai.uid, ai.repeat, ai.start_dt, ai.end_dt, ai.review_dt "));
     s.add(QStringLiteral("from aiitems ai where ((ai.start_dt <= ? and (ai.end_dt is null or ai.end_dt = '' "
-                         "or ai.end_dt >= ?)) or (ai.review_dt >= ? and ai.review_dt <= ?))"),
-          {till, from, from, till});
-    // Not NULL and not empty, as a range the repeat index serves.
+                         "or ai.end_dt >= ?)"),
+          {till, from});
+    const SqlStatement patterns = patternCondition(w.from.toLocalTime().date(), w.till.toLocalTime().date());
+    s.add(patterns);
+    s.add(QStringLiteral(") or (ai.review_dt >= ? and ai.review_dt <= ?))"), {from, till});
+    // Not NULL and not empty, as a range the series index serves.
     s.add(QStringLiteral(" and ai.repeat > ''"));
     // As everywhere in the lists, an empty completion date counts as none.
     if (completedflag == 1)
@@ -159,6 +210,11 @@ ActionModel::SqlStatement ActionModel::repeatingTasksStatement(const RepeatWindo
     else if (completedflag == 2)
         s.add(QStringLiteral(" and coalesce(ai.completed_dt, '') <> ''"));
     s.add(QStringLiteral(" and") + liveTaskCondition()).add(protectionCondition(authenticationLevel));
+    // The order each engine has always given the plans (and so the
+    // occurrence rows): SQLite read the series by pattern, PostgreSQL in
+    // table order.
+    s.add(SqlDialect::engineOf(m_db) == SqlDialect::PostgreSQL ? QStringLiteral(" order by ai.id")
+                                                               : QStringLiteral(" order by ai.repeat, ai.id"));
     return s;
 }
 
@@ -210,11 +266,10 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
         if (!passesScopeBar(uid, scopeProject, scopeContext))
             continue;
         RepeatPlan plan;
-        plan.task = planningRow(query);
         const QString pattern = query.value(2).toString();
         const QDateTime start = KDHelper::sqlStringToUTCDateTime(query.value(3).toString());
         // Every occurrence of the window, so a daily series shows each day;
-        // most monthly and yearly series are ruled out before the search.
+        // most series are ruled out before the search.
         QList<QDateTime> occurrences;
         if (KDHelper::repeatMayOccurInTimespan(start, pattern, w.from, w.till)) {
             const QDateTime end = KDHelper::sqlStringToDateTime(query.value(4).toString());
@@ -226,9 +281,16 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
             if (instancesKnown && !instances.contains(uid + QLatin1Char('\n') + text))
                 plan.missing << text;
         }
-        const QDateTime review = KDHelper::sqlStringToUTCDateTime(query.value(5).toString());
-        plan.reviewInWindow = review.isValid() && review.toMSecsSinceEpoch() >= from
-                              && review.toMSecsSinceEpoch() <= till;
+        const QString reviewText = query.value(5).toString();
+        if (!reviewText.isEmpty()) {
+            const QDateTime review = KDHelper::sqlStringToUTCDateTime(reviewText);
+            plan.reviewInWindow = review.isValid() && review.toMSecsSinceEpoch() >= from
+                                  && review.toMSecsSinceEpoch() <= till;
+        }
+        // A series without either changes neither the list nor its count.
+        if (!plan.occurs && !plan.reviewInWindow)
+            continue;
+        plan.task = planningRow(query);
         plans << plan;
     }
     return plans;

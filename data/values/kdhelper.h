@@ -82,10 +82,10 @@ public:
                                   const QDateTime &windowEnd, QDateTime *occurrence = nullptr,
                                   bool loop = false);
     // A cheap test before repeatOccurrencesInTimespan: false only when the
-    // series has no occurrence in the window, judged from the pattern and
-    // the start date alone (the task's end and the grid's interval are left
-    // to the full search). taskStart may be in any time spec, UTC as stored
-    // saves converting it.
+    // series has no occurrence in the window, judged from the pattern, its
+    // interval and the start date alone (the task's end is left to the full
+    // search). taskStart may be in any time spec, UTC as stored saves
+    // converting it.
     static bool repeatMayOccurInTimespan(const QDateTime &taskStart, const QString &pattern,
                                          const QDateTime &windowStart, const QDateTime &windowEnd);
     // Every occurrence inside the window, in order, each at the time of day

@@ -334,6 +334,34 @@ bool fitsPattern(const RepeatPattern &p, const QDate &date)
     return false;
 }
 
+// Whether the date lies on the series' grid when the series is anchored on
+// `anchor`: a whole number of intervals away in days, Sunday-based weeks,
+// months or years (fitsPattern tests the rest).
+bool onGrid(const RepeatPattern &p, const QDate &anchor, const QDate &date)
+{
+    if (date < anchor)
+        return false;
+    const auto sunday = [](const QDate &day) { return day.addDays(-sundayFirstWeekday(day)); };
+    qint64 steps = 0;
+    switch (p.type) {
+    case RepeatPattern::Daily:
+        steps = anchor.daysTo(date);
+        break;
+    case RepeatPattern::Weekly:
+        steps = sunday(anchor).daysTo(sunday(date)) / 7;
+        break;
+    case RepeatPattern::Monthly:
+        steps = qint64(date.year() - anchor.year()) * 12 + date.month() - anchor.month();
+        break;
+    case RepeatPattern::Yearly:
+        steps = date.year() - anchor.year();
+        break;
+    case RepeatPattern::Invalid:
+        return false;
+    }
+    return steps % p.interval == 0;
+}
+
 // The limits of one search, all local.
 struct SearchLimits
 {
@@ -466,19 +494,22 @@ bool KDHelper::repeatMayOccurInTimespan(const QDateTime &taskStart, const QStrin
         return false;
     const QDateTime from = localOrInvalid(windowStart);
     const QDateTime till = localOrInvalid(windowEnd);
-    if (p.type == RepeatPattern::Daily || !taskStart.isValid() || !from.isValid() || !till.isValid()
+    if (!taskStart.isValid() || !from.isValid() || !till.isValid()
         || from.date().daysTo(till.date()) > longestWindowDays)
         return true;
     // The start's local date, within a day of its date in any other zone:
     // no conversion, which costs more than this whole test.
-    const QDate earliestStart = taskStart.date().addDays(-1);
-    const QDate latestStart = taskStart.date().addDays(1);
+    const QDate anchors[] = {taskStart.date().addDays(-1), taskStart.date(), taskStart.date().addDays(1)};
     // The start date is an occurrence whatever the pattern; no date before it is.
-    if (earliestStart <= till.date() && latestStart >= from.date())
+    if (anchors[0] <= till.date() && anchors[2] >= from.date())
         return true;
-    for (QDate date = qMax(from.date(), earliestStart); date <= till.date(); date = date.addDays(1)) {
-        if (fitsPattern(p, date))
-            return true;
+    for (QDate date = qMax(from.date(), anchors[0]); date <= till.date(); date = date.addDays(1)) {
+        if (!fitsPattern(p, date))
+            continue;
+        for (const QDate &anchor : anchors) {
+            if (onGrid(p, anchor, date))
+                return true;
+        }
     }
     return false;
 }

@@ -9,15 +9,17 @@ namespace {
 
 const QString kTask = QStringLiteral("T");
 
-// repeat_dt of every occurrence row (set, with no repeat_super_uid).
-QStringList occurrenceTexts(const ActionModel &model)
+// repeat_dt of every occurrence row (set, with no repeat_super_uid), after
+// the row's uid when asked.
+QStringList occurrenceTexts(const ActionModel &model, bool withUid = false)
 {
     QStringList texts;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QString dt = model.index(row, ActionModel::RepeatDateColumn).data(Qt::EditRole).toString();
         const QString super = model.index(row, ActionModel::RepeatSuperUIDColumn).data(Qt::EditRole).toString();
+        const QString uid = model.index(row, ActionModel::UIDColumn).data(Qt::EditRole).toString();
         if (!dt.isEmpty() && super.isEmpty())
-            texts << dt;
+            texts << (withUid ? uid + QLatin1Char(' ') + dt : dt);
     }
     texts.sort();
     return texts;
@@ -30,6 +32,11 @@ ListOptions nextActionsThrough(int lastDay)
     options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
     options.till = QDateTime(QDate::currentDate().addDays(lastDay), QTime(23, 59));
     return options;
+}
+
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 int rowOf(const ActionModel &model, int column, const QString &value)
@@ -65,7 +72,73 @@ private slots:
     void editsReachOccurrenceRows();
     void aRowLimitHoldsForOccurrencesToo_data() { addEngineRows(); }
     void aRowLimitHoldsForOccurrencesToo();
+    void everyOccurrenceSurvivesTheSeriesQuery_data() { addEngineRows(); }
+    void everyOccurrenceSurvivesTheSeriesQuery();
 };
+
+// The statement that reads the series leaves out those whose pattern has no
+// date in the window; over days and weeks of windows, every occurrence the
+// full search finds for each series must still be listed.
+void TstActionModelRepeating::everyOccurrenceSurvivesTheSeriesQuery()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    const QDate today = QDate::currentDate();
+    const QDate yearly = today.addDays(12);
+    const QDate yearlyNth = today.addDays(26);
+    const QString yearlyDay = QStringLiteral("y01:0:%1:%2").arg(twoDigits(yearly.month() - 1), twoDigits(yearly.day() - 1));
+    const QString yearlyWeekday = QStringLiteral("y01:%1:%2:%3")
+                                      .arg((yearlyNth.day() - 1) / 7 + 1)
+                                      .arg(twoDigits(yearlyNth.month() - 1), twoDigits(yearlyNth.dayOfWeek() % 7));
+    // Pattern, start day, start time; late and early hours put the stored
+    // UTC date a day off the local one in some zones.
+    const struct {
+        QString pattern;
+        int startDay;
+        QTime time;
+    } series[] = {
+        {QStringLiteral("d01"), -40, QTime(21, 30)},   {QStringLiteral("d03"), -17, QTime(2, 0)},
+        {QStringLiteral("d07"), -50, QTime(23, 45)},   {QStringLiteral("w01:0100010"), -30, QTime(9, 0)},
+        {QStringLiteral("w02:1000001"), -45, QTime(20, 0)}, {QStringLiteral("w03:0011100"), -60, QTime(1, 0)},
+        {QStringLiteral("m01:0:14"), -100, QTime(9, 0)}, {QStringLiteral("m01:2:03"), -100, QTime(22, 0)},
+        {QStringLiteral("m02:0:00"), -120, QTime(18, 0)}, {QStringLiteral("m01:5:05"), -200, QTime(7, 0)},
+        {yearlyDay, -400, QTime(9, 0)},                  {yearlyWeekday, -400, QTime(0, 30)},
+        // Only its start, which lies in the windows.
+        {QStringLiteral("w01:0000000"), 5, QTime(23, 50)},
+    };
+    QMap<QString, QDateTime> starts;
+    for (const auto &s : series) {
+        const QString uid = s.pattern;
+        starts.insert(uid, QDateTime(today.addDays(s.startDay), s.time));
+        fx.addTask(uid, QStringLiteral("P"),
+                   {{QStringLiteral("repeat"), s.pattern}, {QStringLiteral("start_dt"), stored(starts.value(uid))}});
+    }
+    // No start date: the series starts now.
+    fx.addTask(QStringLiteral("unstarted"), QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("m01:0:27")}, {QStringLiteral("start_dt"), QStringLiteral("")}});
+    starts.insert(QStringLiteral("unstarted"), QDateTime());
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    for (int first = -3; first <= 40; ++first) {
+        for (const int days : {0, 6}) {
+            ListOptions options = listOf(InternalReviewNextSteps);
+            options.from = QDateTime(today.addDays(first), QTime(0, 0));
+            options.till = QDateTime(today.addDays(first + days), QTime(23, 59));
+            QStringList expected;
+            for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
+                const QString pattern = it.key() == QLatin1String("unstarted") ? QStringLiteral("m01:0:27") : it.key();
+                for (const QDateTime &occurrence : KDHelper::repeatOccurrencesInTimespan(
+                         it.value(), QDateTime(), pattern, options.from, options.till))
+                    expected << it.key() + QLatin1Char(' ') + stored(occurrence);
+            }
+            expected.sort();
+            const auto model = options.build(fx.db);
+            QVERIFY2(occurrenceTexts(*model, true) == expected,
+                     qPrintable(QStringLiteral("%1 days from day %2").arg(days + 1).arg(first)));
+        }
+    }
+}
 
 // A dashboard panel of Overdue capped at three rows: a daily task started
 // ten days ago misses nine days, and one plain task is overdue too.

@@ -335,11 +335,25 @@ void TestKDHelperRepeat::cheapBoundRulesOutDatesThePatternLacks_data()
     QTest::newRow("window before the start") << "w01:1111111" << jan << QDate(2026, 1, 1) << QDate(2026, 1, 8)
                                              << false;
     QTest::newRow("daily") << "d05" << jan << QDate(2026, 3, 1) << QDate(2026, 3, 1) << true;
+    // Dates the pattern has but the interval skips.
+    QTest::newRow("every 5 days, off day") << "d05" << jan << QDate(2026, 3, 3) << QDate(2026, 3, 3) << false;
+    QTest::newRow("every 2 weeks, off week") << "w02:0100010" << jan << QDate(2026, 1, 19) << QDate(2026, 1, 23)
+                                             << false;
+    QTest::newRow("every 2 weeks, on week") << "w02:0100010" << jan << QDate(2026, 1, 26) << QDate(2026, 1, 30)
+                                            << true;
+    QTest::newRow("every 2 months, off month") << "m02:0:14" << jan << QDate(2026, 2, 10) << QDate(2026, 2, 17)
+                                               << false;
+    QTest::newRow("every 2 years, off year") << "y02:0:02:14" << jan << QDate(2027, 3, 10) << QDate(2027, 3, 17)
+                                             << false;
+    QTest::newRow("every 2 years, on year") << "y02:0:02:14" << jan << QDate(2028, 3, 10) << QDate(2028, 3, 17)
+                                            << true;
     QTest::newRow("long window") << "y01:0:01:28" << local(2020, 2, 29, 9) << QDate(2025, 3, 1)
                                  << QDate(2025, 12, 31) << true;
     // Stored in UTC: late on the 14th there is the 15th in zones east of it.
     QTest::newRow("UTC start a day off") << "w01:0000001" << QDateTime(QDate(2026, 1, 14), QTime(22, 0), Qt::UTC)
                                          << QDate(2026, 1, 15) << QDate(2026, 1, 15) << true;
+    QTest::newRow("UTC start a day off, every 2 days") << "d02" << QDateTime(QDate(2026, 1, 14), QTime(22, 0), Qt::UTC)
+                                                       << QDate(2026, 1, 16) << QDate(2026, 1, 16) << true;
     QTest::newRow("no start") << "m01:0:14" << QDateTime() << QDate(2026, 3, 1) << QDate(2026, 3, 8) << true;
     QTest::newRow("malformed") << "m01:0:45" << jan << QDate(2026, 3, 1) << QDate(2026, 3, 31) << false;
 }
