@@ -18,8 +18,6 @@ const QString kLetter = QStringLiteral("coalesce(trim(l.type), '')");
 // Enough uids per statement for a big model, well below both engines'
 // limits on bound values.
 const int kUIDsPerStatement = 500;
-// A scene build reads a whole list capped at its row limit in one.
-const int kUIDsPerBulkStatement = 10000;
 
 // A role letter as compared; never NULL, which would match nothing.
 QString letterOf(const QString &type)
@@ -133,22 +131,16 @@ QList<QStringList> ActionModel::getContextRACIUIDListForProjectUID(const QString
 QHash<QString, QList<QStringList>> ActionModel::getContextRACIUIDListsForUIDs(const QStringList &uids) const
 {
     QHash<QString, QList<QStringList>> links;
-    for (int first = 0; first < uids.size(); first += kUIDsPerBulkStatement) {
-        const QStringList chunk = uids.mid(first, kUIDsPerBulkStatement);
-        SqlStatement statement;
-        statement.add(QStringLiteral("select l.itemuid, l.contextuid, %1, c.subject from aiitemcontext l join "
-                                     "aicontexts c on c.uid = l.contextuid where coalesce(l.deleted_flag, 0) = 0 "
-                                     "and coalesce(c.deleted_flag, 0) = 0 and %1 in ('', 'R', 'A', 'C', 'I')")
-                          .arg(kLetter));
-        statement.add(QStringLiteral(" and l.itemuid in (%1)").arg(placeholders(chunk.size())), toVariants(chunk));
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!runStatement(query, statement))
-            continue;
-        while (query.next())
-            links[query.value(0).toString()].append(
-                {query.value(1).toString(), query.value(2).toString(), query.value(3).toString()});
-    }
+    // The uids go in as one bound list: thousands of placeholders cost
+    // more to parse than the statement takes to run.
+    const QString text = QStringLiteral("select l.itemuid, l.contextuid, ") + kLetter
+        + QStringLiteral(", c.subject from aiitemcontext l join aicontexts c on c.uid = l.contextuid "
+                         "where coalesce(l.deleted_flag, 0) = 0 and coalesce(c.deleted_flag, 0) = 0 and ")
+        + kLetter + QStringLiteral(" in ('', 'R', 'A', 'C', 'I') and l.itemuid in (%1)");
+    readForUIDs(uids, text, [&](const QSqlQuery &query) {
+        links[query.value(0).toString()].append(
+            {query.value(1).toString(), query.value(2).toString(), query.value(3).toString()});
+    });
     for (auto it = links.begin(); it != links.end(); ++it)
         sortByRoleAndSubject(it.value());
     return links;

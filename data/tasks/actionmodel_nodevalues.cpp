@@ -36,8 +36,10 @@ QSet<QString> ActionModel::getUIDsWithOpenSubtasks(const QStringList &uids) cons
 {
     QSet<QString> parents;
     readForUIDs(uids,
+                // Looked up by parent: nearly every row is open, and SQLite
+                // would walk the completion date index (coalesce keeps it off).
                 QStringLiteral("select distinct super_uid from aiitems where super_uid in (%1) "
-                               "and completed_dt is null and coalesce(deleted_flag, 0) = 0 "
+                               "and coalesce(completed_dt, completed_dt) is null and coalesce(deleted_flag, 0) = 0 "
                                "and uid is not null and uid <> ''"),
                 [&](const QSqlQuery &query) { parents.insert(query.value(0).toString()); });
     return parents;

@@ -23,7 +23,7 @@ bool propertyMatches(const QMetaObject *meta, int index, const char *name)
 
 int MemberIndexCache::method(const QMetaObject *meta, const char *name, int count)
 {
-    const Key key(meta->d.data, QByteArray(name) + '/' + QByteArray::number(count));
+    const Key key(qMakePair(static_cast<const void *>(meta->d.data), name), count);
     const auto found = m_methods.constFind(key);
     if (found != m_methods.constEnd() && methodMatches(meta, found.value(), name, count))
         return found.value();
@@ -38,7 +38,7 @@ int MemberIndexCache::method(const QMetaObject *meta, const char *name, int coun
 
 int MemberIndexCache::property(const QMetaObject *meta, const char *name)
 {
-    const Key key(meta->d.data, QByteArray(name));
+    const Key key(qMakePair(static_cast<const void *>(meta->d.data), name), -1);
     const auto found = m_properties.constFind(key);
     if (found != m_properties.constEnd() && propertyMatches(meta, found.value(), name))
         return found.value();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QHash>
 #include <QPair>
 
@@ -23,7 +22,10 @@ public:
     void clear();
 
 private:
-    using Key = QPair<const void *, QByteArray>;
+    // The name by address: callers pass literals, and a key costs no copy
+    // of the name. Another name at a reused address fails the check and is
+    // looked up again.
+    using Key = QPair<QPair<const void *, const char *>, int>;
     QHash<Key, int> m_methods;
     QHash<Key, int> m_properties;
 };
