@@ -24,13 +24,21 @@ void KDGraphicsLineItem::setLineStyle(int style)
     emit lineStyleChanged();
 }
 
+void KDGraphicsLineItem::setLineWidth(float width)
+{
+    m_lineWidth = width;
+    m_lineWidthGiven = true;
+    update();
+}
+
 void KDGraphicsLineItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size())
         return;
     // Read here: the repaint runs on the render thread.
-    m_lineWidth = float(KDHelper::pixelScaleFactor());
+    if (!m_lineWidthGiven)
+        m_lineWidth = float(KDHelper::pixelScaleFactor());
     update();
 }
 

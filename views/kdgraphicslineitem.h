@@ -24,6 +24,9 @@ public:
     void setColor(const QColor &color);
     int lineStyle() const { return m_lineStyle; }
     void setLineStyle(int style);
+    // A width its maker read once for many lines; without one the item
+    // reads the interface scale at every resize.
+    void setLineWidth(float width);
 
 signals:
     void colorChanged();
@@ -38,4 +41,5 @@ private:
     QColor m_color = QColor(Qt::black);
     int m_lineStyle = 0;
     float m_lineWidth = 1;
+    bool m_lineWidthGiven = false;
 };

@@ -10,6 +10,18 @@
 
 namespace {
 
+// A text the JSON writer puts out unchanged between quotes: no quote,
+// backslash, control character or surrogate.
+bool isPlainJsonText(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == '"' || u == '\\' || c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 struct TypeRewrite
 {
     QRegularExpression pattern;
@@ -59,7 +71,24 @@ QString SqlDialect::textListSubquery(Engine engine)
 
 QVariant SqlDialect::textListValue(const QStringList &texts)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+    // Uids need no escaping: joined as they are, what the JSON writer
+    // would give, at a fraction of its cost.
+    int length = 2;
+    for (const QString &text : texts) {
+        if (!isPlainJsonText(text))
+            return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+        length += text.size() + 3;
+    }
+    QString list;
+    list.reserve(length);
+    list += QLatin1Char('[');
+    for (int i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            list += QLatin1Char(',');
+        list += QLatin1Char('"') + texts.at(i) + QLatin1Char('"');
+    }
+    list += QLatin1Char(']');
+    return list;
 }
 
 QString SqlDialect::tableDefinition(Engine engine, const QString &sqliteDefinition)

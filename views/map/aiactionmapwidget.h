@@ -223,6 +223,10 @@ public:
     // Sets a declared property; an undeclared one is left alone.
     void setOnItem(QObject *item, const char *property, const QVariant &value) const;
     void setOnItem(const QString &itemName, const char *property, const QVariant &value) const;
+    // setOnItem for a value being loaded: a text, number or flag equal to
+    // what the property holds is not written again. A fresh node holds
+    // its defaults, and every text written costs a script string.
+    void loadOnItem(QObject *item, const char *property, const QVariant &value) const;
     // QObject::property, with the declared ones found by remembered index.
     QVariant readOnItem(const QObject *item, const char *property) const;
 

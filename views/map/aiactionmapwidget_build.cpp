@@ -268,8 +268,8 @@ void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QMo
         if (!node)
             continue;
         _nodemap.append(node);
-        setOnItem(node, "_itemIsSectionHeader", !type.isEmpty());
-        setOnItem(node, "_itemLevel", level);
+        loadOnItem(node, "_itemIsSectionHeader", !type.isEmpty());
+        loadOnItem(node, "_itemLevel", level);
 
         const bool buildsChildren = childrenAreBuilt(index, uid, projectUID);
         QPoint childDock;
@@ -278,8 +278,8 @@ void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QMo
             continue;
         if (!model->hasChildren(index))
             continue;
-        setOnItem(node, "itemHasChildren", true);
-        setOnItem(node, "itemIsCollapsed", !buildsChildren);
+        loadOnItem(node, "itemHasChildren", true);
+        loadOnItem(node, "itemIsCollapsed", !buildsChildren);
         if (buildsChildren)
             parseTree(rootModel, index, node, level, childDock, panelUID, loadflag);
     }

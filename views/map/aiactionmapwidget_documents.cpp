@@ -5,6 +5,7 @@
 #include "views/kdqmlhelper.h"
 
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQuickItem>
 
 // Reaching the documents by object name, the one way of asking the user,
@@ -13,10 +14,37 @@
 namespace {
 const int kMaxArguments = 8;
 
+// Compared as they are: no conversion, no list or object.
+bool isPlainValue(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::QString:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString describe(const QObject *object)
 {
     return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
                                           : object->objectName();
+}
+
+// Invalid for no item and for an undeclared name, which is traced.
+QMetaProperty declaredProperty(MemberIndexCache &members, const QObject *item, const char *property)
+{
+    if (!item)
+        return QMetaProperty();
+    const int index = members.property(item->metaObject(), property);
+    if (index < 0) {
+        qCDebug(lcScene) << "no property" << property << "on" << describe(item);
+        return QMetaProperty();
+    }
+    return item->metaObject()->property(index);
 }
 }
 
@@ -76,14 +104,19 @@ QVariant AIActionMapWidget::invokeOnItem(const QString &itemName, const char *fu
 
 void AIActionMapWidget::setOnItem(QObject *item, const char *property, const QVariant &value) const
 {
-    if (!item)
+    const QMetaProperty declared = declaredProperty(m_members, item, property);
+    if (declared.isValid())
+        declared.write(item, value);
+}
+
+void AIActionMapWidget::loadOnItem(QObject *item, const char *property, const QVariant &value) const
+{
+    const QMetaProperty declared = declaredProperty(m_members, item, property);
+    if (!declared.isValid())
         return;
-    const int index = m_members.property(item->metaObject(), property);
-    if (index < 0) {
-        qCDebug(lcScene) << "no property" << property << "on" << describe(item);
+    if (isPlainValue(value) && declared.userType() == value.userType() && declared.read(item) == value)
         return;
-    }
-    item->metaObject()->property(index).write(item, value);
+    declared.write(item, value);
 }
 
 QVariant AIActionMapWidget::readOnItem(const QObject *item, const char *property) const

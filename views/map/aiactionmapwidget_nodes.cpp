@@ -82,25 +82,25 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     }
     const auto *model = qobject_cast<const ActionModel *>(index.model());
     node->setObjectName(uid);
-    setOnItem(node, "itemUID", uid);
+    loadOnItem(node, "itemUID", uid);
     setOnItem(node, "itemModelIndex", QVariant::fromValue(index));
-    setOnItem(node, "isFlatModel", model && model->isFlatModel());
+    loadOnItem(node, "isFlatModel", model && model->isFlatModel());
     placeInContainer(node, container);
-    setOnItem(node, "pixelScaleFactor", m_pixelScaleFactor * _scaleFactor);
-    setOnItem(node, "numberOfPreviewLines", _numberOfPreviewLines);
+    loadOnItem(node, "pixelScaleFactor", m_pixelScaleFactor * _scaleFactor);
+    loadOnItem(node, "numberOfPreviewLines", _numberOfPreviewLines);
     loadValuesInNode(node, type, index, false);
-    setOnItem(node, "currentProjectType", model ? model->currentLoadflag() : 0);
-    setOnItem(node, "mapStyle", int(_mapStyle));
-    setOnItem(node, "nodeStyle", _nodeUIStyle);
-    setOnItem(node, "colorMarkerStyle", _colorMarkerStyle);
-    setOnItem(node, "textColorStyle", _textColorStyle);
+    loadOnItem(node, "currentProjectType", model ? model->currentLoadflag() : 0);
+    loadOnItem(node, "mapStyle", int(_mapStyle));
+    loadOnItem(node, "nodeStyle", _nodeUIStyle);
+    loadOnItem(node, "colorMarkerStyle", _colorMarkerStyle);
+    loadOnItem(node, "textColorStyle", _textColorStyle);
     invokeOnItem(node, "updateNodeLayout");
     if (_mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS)
         invokeOnItem(node, "setCollapsedIndicatorStyle", {1});
     invokeOnItem(node, "setTitle", {title});
     applyNodeEditModes(node, type, projectUID);
     NodeLookupCache single(_model);
-    setOnItem(node, "itemIsReadOnly", lookupsFor(_model, single)->projectIsReadOnly(projectUID));
+    loadOnItem(node, "itemIsReadOnly", lookupsFor(_model, single)->projectIsReadOnly(projectUID));
     node->setX(x);
     node->setY(y);
     _itemHeight = int(node->height());
@@ -136,7 +136,8 @@ KDGraphicsLineItem *AIActionMapWidget::createMapConnection(int startX, int start
     placeInContainer(line, itemWithName(QStringLiteral("mapContainer")));
     line->setX(startX);
     line->setY(startY);
-    // One size change: the line reads the interface scale on each.
+    // The build's scale, read once for all its lines.
+    line->setLineWidth(float(m_pixelScaleFactor));
     line->setSize(QSizeF(endX - startX, endY - startY));
     line->setLineStyle(lineStyle);
     return line;

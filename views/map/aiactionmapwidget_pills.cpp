@@ -49,8 +49,6 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &ui
     if (!container || !_engine)
         return 0;
     retirePills(this, container);
-    auto *context = new QQmlContext(_engine->rootContext(), container);
-    context->setContextProperty(QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler));
     QQmlComponent *component = componentFor(_contextPillQML);
     if (!component || !component->isReady() || !_model)
         return 0;
@@ -63,6 +61,11 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &ui
     else
         assignments = _model->getContextRACIUIDListForItemUID(uid, roleFilter);
 
+    // Most tasks have no pills: no context for them.
+    if (assignments.isEmpty())
+        return 0;
+    auto *context = new QQmlContext(_engine->rootContext(), container);
+    context->setContextProperty(QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler));
     int count = 0;
     for (const QStringList &assignment : qAsConst(assignments)) {
         QObject *object = component->create(context);
@@ -73,12 +76,12 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &ui
         }
         pill->setObjectName(assignment.value(ContextUID));
         placeInContainer(pill, container);
-        setOnItem(pill, "pillUID", assignment.value(ContextUID));
-        setOnItem(pill, "pillType", assignment.value(RoleType));
-        setOnItem(pill, "pillSubject", assignment.value(Subject));
-        setOnItem(pill, "displayForItemUID", forTask);
-        setOnItem(pill, "itemUID", uid);
-        setOnItem(pill, "pillActionEdit", editable);
+        loadOnItem(pill, "pillUID", assignment.value(ContextUID));
+        loadOnItem(pill, "pillType", assignment.value(RoleType));
+        loadOnItem(pill, "pillSubject", assignment.value(Subject));
+        loadOnItem(pill, "displayForItemUID", forTask);
+        loadOnItem(pill, "itemUID", uid);
+        loadOnItem(pill, "pillActionEdit", editable);
         ++count;
     }
     return count;
@@ -90,7 +93,7 @@ void AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &p
     if (!node)
         return;
     const QString uid = node->property("itemUID").toString();
-    setOnItem(node, "contextPillCount", reloadContextsForNode(node, uid, pillArea, roleFilter, true, false));
+    loadOnItem(node, "contextPillCount", reloadContextsForNode(node, uid, pillArea, roleFilter, true, false));
 }
 
 // The task inspector's rows of contexts and of each role.

@@ -103,15 +103,15 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
         ? QString()
         : KDHelper::qrcIconPathForLibraryItem(projectUID, type, category, flag, 0, _nodeUIStyle != 1);
 
-    setOnItem(node, "itemProjectUID", projectUID);
-    setOnItem(node, "itemType", type);
-    setOnItem(node, "itemIconPathSelected", icon);
-    setOnItem(node, "itemNotePreview", notePreview(_model->getProjectCommentForProjectUID(projectUID)));
-    setOnItem(node, "itemStartDTS",
+    loadOnItem(node, "itemProjectUID", projectUID);
+    loadOnItem(node, "itemType", type);
+    loadOnItem(node, "itemIconPathSelected", icon);
+    loadOnItem(node, "itemNotePreview", notePreview(_model->getProjectCommentForProjectUID(projectUID)));
+    loadOnItem(node, "itemStartDTS",
               KDHelper::sqlDateToLocalDateTimeString(_model->getProjectStartDTSForProjectUID(projectUID)));
-    setOnItem(node, "itemEndDTS",
+    loadOnItem(node, "itemEndDTS",
               KDHelper::sqlDateToLocalDateTimeString(_model->getProjectEndDTSForProjectUID(projectUID)));
-    setOnItem(node, "itemInformOnProgress", _model->getProjectShareAccessLevelForProjectUID(projectUID));
+    loadOnItem(node, "itemInformOnProgress", _model->getProjectShareAccessLevelForProjectUID(projectUID));
     invokeOnItem(node, "setTitle", {title});
     invokeOnItem(node, "setStatus", {status});
     invokeOnItem(node, "setRunstatus", {runstatus});
@@ -126,34 +126,34 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     const QString duration = column(index, ActionModel::DurationColumn);
     const QString laneUID = column(index, ActionModel::KanbanUIDColumn);
 
-    setOnItem(node, "itemIsReadOnly", lookups.projectIsReadOnly(projectUID));
-    setOnItem(node, "itemUID", uid);
-    setOnItem(node, "itemCurrentListUID", _currentProjectUID);
-    setOnItem(node, "itemTitle", column(index, ActionModel::NameColumn));
-    setOnItem(node, "itemCompleted", !column(index, ActionModel::CompletedDateColumn).isEmpty());
-    setOnItem(node, "itemDeleted", column(index, ActionModel::DeletedFlagColumn).toInt() == 1);
-    setOnItem(node, "itemSuperUID", column(index, ActionModel::SuperUIDColumn));
-    setOnItem(node, "itemProjectUID", projectUID);
-    setOnItem(node, "itemProjectName", lookups.projectName(projectUID));
-    setOnItem(node, "itemType", column(index, ActionModel::TypeColumn));
-    setOnItem(node, "itemKanbanUID", laneUID);
-    setOnItem(node, "itemKanbanName", lookups.swimLaneName(laneUID));
-    setOnItem(node, "itemFlag", column(index, ActionModel::FlaggedColumn).toInt());
-    setOnItem(node, "itemPriority", column(index, ActionModel::PriorityColumn).toInt());
-    setOnItem(node, "itemAIDType", column(index, ActionModel::TaskTypeColumn).toInt());
-    setOnItem(node, "itemAttachmentCount", lookups.attachmentCount(uid));
-    setOnItem(node, "itemHasNote", !note.isEmpty());
-    setOnItem(node, "itemNotePreview", notePreview(note));
-    setOnItem(node, "itemNote", note);
-    setOnItem(node, "itemBackgroundColor", column(index, ActionModel::ConsultedColumn).toInt());
-    setOnItem(node, "itemProgress", column(index, ActionModel::ProgressPercentColumn).toInt());
-    setOnItem(node, "itemDuration", KDHelper::readableDurationString(duration, true));
-    setOnItem(node, "itemDurationInMinutes", duration.toInt());
-    setOnItem(node, "itemInformOnProgress", column(index, ActionModel::InformOnProgressColumn));
-    setOnItem(node, "itemHasChildren", lookups.hasOpenSubtasks(uid));
-    setOnItem(node, "itemProjectType", lookups.projectCategory(projectUID).toInt());
+    loadOnItem(node, "itemIsReadOnly", lookups.projectIsReadOnly(projectUID));
+    loadOnItem(node, "itemUID", uid);
+    loadOnItem(node, "itemCurrentListUID", _currentProjectUID);
+    loadOnItem(node, "itemTitle", column(index, ActionModel::NameColumn));
+    loadOnItem(node, "itemCompleted", !column(index, ActionModel::CompletedDateColumn).isEmpty());
+    loadOnItem(node, "itemDeleted", column(index, ActionModel::DeletedFlagColumn).toInt() == 1);
+    loadOnItem(node, "itemSuperUID", column(index, ActionModel::SuperUIDColumn));
+    loadOnItem(node, "itemProjectUID", projectUID);
+    loadOnItem(node, "itemProjectName", lookups.projectName(projectUID));
+    loadOnItem(node, "itemType", column(index, ActionModel::TypeColumn));
+    loadOnItem(node, "itemKanbanUID", laneUID);
+    loadOnItem(node, "itemKanbanName", lookups.swimLaneName(laneUID));
+    loadOnItem(node, "itemFlag", column(index, ActionModel::FlaggedColumn).toInt());
+    loadOnItem(node, "itemPriority", column(index, ActionModel::PriorityColumn).toInt());
+    loadOnItem(node, "itemAIDType", column(index, ActionModel::TaskTypeColumn).toInt());
+    loadOnItem(node, "itemAttachmentCount", lookups.attachmentCount(uid));
+    loadOnItem(node, "itemHasNote", !note.isEmpty());
+    loadOnItem(node, "itemNotePreview", notePreview(note));
+    loadOnItem(node, "itemNote", note);
+    loadOnItem(node, "itemBackgroundColor", column(index, ActionModel::ConsultedColumn).toInt());
+    loadOnItem(node, "itemProgress", column(index, ActionModel::ProgressPercentColumn).toInt());
+    loadOnItem(node, "itemDuration", KDHelper::readableDurationString(duration, true));
+    loadOnItem(node, "itemDurationInMinutes", duration.toInt());
+    loadOnItem(node, "itemInformOnProgress", column(index, ActionModel::InformOnProgressColumn));
+    loadOnItem(node, "itemHasChildren", lookups.hasOpenSubtasks(uid));
+    loadOnItem(node, "itemProjectType", lookups.projectCategory(projectUID).toInt());
     loadTaskDates(node, index);
-    setOnItem(node, "itemCreatedDTS", KDHelper::sqlDateToLocaleString(lookups.createdDTS(uid)));
+    loadOnItem(node, "itemCreatedDTS", KDHelper::sqlDateToLocaleString(lookups.createdDTS(uid)));
     // Not built yet: the kanban thumbnail. A build makes a node's pills
     // where it places the node.
     if (loadInspector)
@@ -169,18 +169,18 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
     const QDateTime reviewAt = KDHelper::sqlStringToDateTime(column(index, ActionModel::ReviewDateColumn));
     const bool hasReview = reviewAt.isValid();
     const QString reviewText = KDHelper::localeDateTimeString(reviewAt);
-    setOnItem(node, "itemReviewDTS", reviewText);
-    setOnItem(node, "itemReviewSQLDTS", KDHelper::localDateTimeString(reviewAt));
-    setOnItem(node, "itemReviewDayIndex",
+    loadOnItem(node, "itemReviewDTS", reviewText);
+    loadOnItem(node, "itemReviewSQLDTS", KDHelper::localDateTimeString(reviewAt));
+    loadOnItem(node, "itemReviewDayIndex",
               hasReview ? kTodayDayIndex + int(QDate::currentDate().daysTo(reviewAt.date())) : kTodayDayIndex);
-    setOnItem(node, "itemReviewHourIndex", hasReview ? reviewAt.time().hour() : 14);
-    setOnItem(node, "itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : 7);
-    setOnItem(node, "itemReviewDTSIsOverdue", KDHelper::openRunningLateState(reviewAt, now));
-    setOnItem(node, "itemReviewYear", hasReview ? reviewAt.date().year() : 2016);
-    setOnItem(node, "itemReviewMonth", hasReview ? reviewAt.date().month() : 1);
-    setOnItem(node, "itemReviewDay", hasReview ? reviewAt.date().day() : 1);
-    setOnItem(node, "itemReviewHour", hasReview ? reviewAt.time().hour() : 9);
-    setOnItem(node, "itemReviewMinutes", hasReview ? reviewAt.time().minute() : 0);
+    loadOnItem(node, "itemReviewHourIndex", hasReview ? reviewAt.time().hour() : 14);
+    loadOnItem(node, "itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : 7);
+    loadOnItem(node, "itemReviewDTSIsOverdue", KDHelper::openRunningLateState(reviewAt, now));
+    loadOnItem(node, "itemReviewYear", hasReview ? reviewAt.date().year() : 2016);
+    loadOnItem(node, "itemReviewMonth", hasReview ? reviewAt.date().month() : 1);
+    loadOnItem(node, "itemReviewDay", hasReview ? reviewAt.date().day() : 1);
+    loadOnItem(node, "itemReviewHour", hasReview ? reviewAt.time().hour() : 9);
+    loadOnItem(node, "itemReviewMinutes", hasReview ? reviewAt.time().minute() : 0);
 
     // Start and due dates: months counted from 0, as the date pickers do.
     const struct
@@ -197,12 +197,12 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
         const QString stored = column(index, span.column);
         const QDateTime local = KDHelper::sqlStringToDateTime(stored);
         const QDate date = local.date();
-        setOnItem(node, span.text, KDHelper::localeDateTimeString(local, false, true));
-        setOnItem(node, span.stored, stored);
-        setOnItem(node, span.year, date.isValid() ? date.year() : 0);
-        setOnItem(node, span.month, date.isValid() ? date.month() - 1 : 0);
-        setOnItem(node, span.day, date.isValid() ? date.day() : 0);
-        setOnItem(node, span.overdue, KDHelper::openRunningLateState(local, now));
+        loadOnItem(node, span.text, KDHelper::localeDateTimeString(local, false, true));
+        loadOnItem(node, span.stored, stored);
+        loadOnItem(node, span.year, date.isValid() ? date.year() : 0);
+        loadOnItem(node, span.month, date.isValid() ? date.month() - 1 : 0);
+        loadOnItem(node, span.day, date.isValid() ? date.day() : 0);
+        loadOnItem(node, span.overdue, KDHelper::openRunningLateState(local, now));
     }
 
     const QString pattern = column(index, ActionModel::RepeatColumn);
@@ -212,19 +212,19 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
         repeatText = KDHelper::readableRepeatPattern(pattern);
     else if (!repeatSuperUID.isEmpty())
         repeatText = reviewText;
-    setOnItem(node, "itemRepeatPattern", pattern);
-    setOnItem(node, "itemRepeatReviewDTS", repeatText);
-    setOnItem(node, "itemRepeatReviewIcon",
+    loadOnItem(node, "itemRepeatPattern", pattern);
+    loadOnItem(node, "itemRepeatReviewDTS", repeatText);
+    loadOnItem(node, "itemRepeatReviewIcon",
               repeatIcon(pattern, column(index, ActionModel::RepeatDateColumn), repeatSuperUID));
-    setOnItem(node, "itemCompletedDTS",
+    loadOnItem(node, "itemCompletedDTS",
               KDHelper::sqlDateToLocaleString(column(index, ActionModel::CompletedDateColumn)));
 }
 
 void AIActionMapWidget::loadInspectorExtras(QQuickItem *node, const QModelIndex &index)
 {
     const int level = column(index, ActionModel::ProtectionLevelColumn).toInt();
-    setOnItem(node, "protectionLevel", level);
-    setOnItem(node, "protectionLevelHR",
+    loadOnItem(node, "protectionLevel", level);
+    loadOnItem(node, "protectionLevelHR",
               QStringLiteral("L%1: %2").arg(level).arg(KDHelper::displayNameForProtectionLevel(level)));
     auto *progress = new ProgressModel(KDDBHelper::masterDatabase(), column(index, ActionModel::UIDColumn), node);
     setOnItem(node, "progressHistoryModel", QVariant::fromValue<QObject *>(progress));

@@ -5,6 +5,8 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/tracecapture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -305,6 +307,8 @@ private slots:
     void likePatternMatchesItsTextOnly();
     void columnNamesFollowTheEngineCase_data();
     void columnNamesFollowTheEngineCase();
+    void textListGivesBackEachText_data();
+    void textListGivesBackEachText();
 
     void compactRunsOnBothEngines_data();
     void compactRunsOnBothEngines();
@@ -572,6 +576,45 @@ void DBSchemaTest::likePatternMatchesItsTextOnly()
     while (query.next())
         found << query.value(0).toString();
     QCOMPARE(found, matches);
+}
+
+void DBSchemaTest::textListGivesBackEachText_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("texts");
+    const struct
+    {
+        const char *name;
+        QStringList texts;
+    } cases[] = {
+        {"uids", {"{4F2A-11}", "INTERNAL REVIEW TODAY", "a-b_c.d"}},
+        {"empty text", {"", "x"}},
+        {"quote and backslash", {"say \"hi\"", "c:\\temp"}},
+        {"control characters", {"tab\there", "line\nbreak", QString(QChar(1))}},
+        {"beyond ASCII", {QStringLiteral("caf\u00e9"), QStringLiteral("\u4efb\u52a1"), QStringLiteral("\U0001F600")}},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &list : cases)
+            QTest::addRow("%s/%s", qPrintable(engine), list.name) << engine << list.texts;
+    }
+}
+
+// The list is what the JSON writer gives, and the engine reads every text
+// back as it was.
+void DBSchemaTest::textListGivesBackEachText()
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, texts);
+    const QVariant value = SqlDialect::textListValue(texts);
+    QCOMPARE(value.toString(),
+             QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact)));
+
+    QSqlDatabase db = TestDatabase::openEmpty(engine);
+    QSqlQuery query = TestDatabase::run(db, SqlDialect::textListSubquery(SqlDialect::engineOf(db)), {value});
+    QStringList found;
+    while (query.next())
+        found << query.value(0).toString();
+    QCOMPARE(found, texts);
 }
 
 void DBSchemaTest::columnNamesFollowTheEngineCase_data()

@@ -162,6 +162,22 @@ private slots:
         std::unique_ptr<QSGNode> node(item.repaint(nullptr));
         QCOMPARE(childNodes(node.get()).first().lineWidth, 1.5f);
     }
+
+    void aGivenLineWidthOutlastsResizes()
+    {
+        QSettings settings("kandrovell", "TollibarMe");
+        settings.setValue("appUIScaleFactorSource", 1);
+        settings.setValue("appUIScaleFactor", 1);
+        settings.sync();
+        Painted<KDGraphicsLineItem> item;
+        item.setLineWidth(2);
+        item.setSize(QSizeF(100, 50));
+        std::unique_ptr<QSGNode> node(item.repaint(nullptr));
+        QCOMPARE(childNodes(node.get()).first().lineWidth, 2.0f);
+        item.setSize(QSizeF(80, 30));
+        item.repaint(node.get());
+        QCOMPARE(childNodes(node.get()).first().lineWidth, 2.0f);
+    }
 };
 
 QTEST_MAIN(TestSceneGraphItems)

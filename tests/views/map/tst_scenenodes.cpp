@@ -323,6 +323,42 @@ private slots:
         QCOMPARE(node->property("itemKanbanName").toString(), QStringLiteral("Backlog"));
     }
 
+    // A reload into a shown node writes each value that differs from what
+    // the node holds: another task's defaults, and what the document itself
+    // changed since.
+    void reloadIntoAShownNodeWritesWhatDiffers()
+    {
+        SceneTest t;
+        t.tasks.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
+        t.tasks.addTask(QStringLiteral("parent"), QStringLiteral("P1"));
+        t.tasks.addTask(QStringLiteral("busy"), QStringLiteral("P1"),
+                        {{"name", "Dig"}, {"flagged", 3}, {"comment", "<p>deep</p>"}, {"super_uid", "parent"},
+                         {"progresspercent", 40}});
+        t.tasks.addTask(QStringLiteral("child"), QStringLiteral("P1"), {{"super_uid", "busy"}});
+        t.tasks.addTask(QStringLiteral("plain"), QStringLiteral("P1"), {{"name", "Rest"}});
+        ActionModel *project = t.show(QStringLiteral("P1"), 0, listOf(QStringLiteral("P1")));
+        QQuickItem *node = taskNode(t, project, QStringLiteral("busy"));
+        node->setProperty("itemTitle", QStringLiteral("typed"));
+        node->setProperty("itemFlag", 1);
+
+        t.controller().loadValuesInNode(node, QString(), rowOf(project, QStringLiteral("busy")));
+
+        QCOMPARE(node->property("itemTitle").toString(), QStringLiteral("Dig"));
+        QCOMPARE(node->property("itemFlag").toInt(), 3);
+
+        t.controller().loadValuesInNode(node, QString(), rowOf(project, QStringLiteral("plain")));
+
+        QCOMPARE(node->property("itemUID").toString(), QStringLiteral("plain"));
+        QCOMPARE(node->property("itemTitle").toString(), QStringLiteral("Rest"));
+        QCOMPARE(node->property("itemFlag").toInt(), 0);
+        QCOMPARE(node->property("itemProgress").toInt(), 0);
+        QCOMPARE(node->property("itemSuperUID").toString(), QString());
+        QCOMPARE(node->property("itemNote").toString(), QString());
+        QCOMPARE(node->property("itemNotePreview").toString(), QString());
+        QVERIFY(!node->property("itemHasNote").toBool());
+        QVERIFY(!node->property("itemHasChildren").toBool());
+    }
+
     void headerValues_data()
     {
         QTest::addColumn<QString>("list");
