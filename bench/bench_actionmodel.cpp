@@ -3,6 +3,11 @@
 // plain query that reads the same rows, for comparison. The Everything
 // model's memory is reported as counters.
 //
+// The filter bar's counters of both bars, grouped (one statement a bar, as
+// every task-map build runs them; budget 25 ms on SQLite) and one count per
+// button and field for comparison; the scope bar's project and context
+// choices of the Everything list (budget 100 ms).
+//
 // SQLite by default; with TOLLIBAR_BENCH_ENGINE=postgresql and the test
 // server's TOLLIBAR_TEST_PG_* variables, on PostgreSQL. With
 // TOLLIBAR_BENCH_DUMP=file it writes every list's rows and count instead,
@@ -10,11 +15,14 @@
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "data/pickers/calendarbarlist.h"
+#include "data/pickers/calendarbarobject.h"
 #include "data/tasks/actionmodel.h"
 #include "data/db/dbhandler.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 #include "platform/localzonecache.h"
+#include "views/map/aiactionmapwidget.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -334,6 +342,62 @@ bool dumpLists(const QString &path)
     return true;
 }
 
+// Both bars' counters as the scene controller fills them on a build.
+void groupedBarCounters(benchmark::State &state)
+{
+    const BenchList everything = benchLists().last();
+    const auto model = everything.build();
+    AIActionMapWidget scene;
+    scene.setModel(model.get());
+    for (auto _ : state) {
+        scene.reloadCalendarBarCounters();
+        scene.reloadDurationBarCounters();
+    }
+    state.counters["today_review"] = scene.calendarBarList()->entries().at(5)->counter();
+    state.counters["open_duration"] = scene.durationBarList()->entries().at(0)->counter();
+}
+
+// The same numbers, three counts per date button and one per duration button.
+void perButtonBarCounters(benchmark::State &state)
+{
+    const BenchList everything = benchLists().last();
+    const auto model = everything.build();
+    const CalendarBarList dates(CalendarBarList::DateEntries);
+    const CalendarBarList durations(CalendarBarList::DurationEntries);
+    int statements = 0;
+    for (auto _ : state) {
+        statements = 0;
+        for (const CalendarBarObject *button : dates.entries()) {
+            for (const char *field : {"review_dt", "start_dt", "end_dt"}) {
+                benchmark::DoNotOptimize(
+                    model->getItemCountForTimespan(QLatin1String(field), button->start(), button->end()));
+                ++statements;
+            }
+        }
+        for (const CalendarBarObject *button : durations.entries()) {
+            benchmark::DoNotOptimize(model->getItemCountForDuration(button->duration(), button->durationEnd()));
+            ++statements;
+        }
+    }
+    state.counters["statements"] = statements;
+}
+
+void scopeNameLists(benchmark::State &state)
+{
+    const BenchList everything = benchLists().last();
+    const auto model = everything.build();
+    AIActionMapWidget scene;
+    scene.setModel(model.get());
+    int projects = 0;
+    int contexts = 0;
+    for (auto _ : state) {
+        projects = scene.currentViewProjectNameList().size();
+        contexts = scene.currentViewContextNameList().size();
+    }
+    state.counters["projects"] = projects;
+    state.counters["contexts"] = contexts;
+}
+
 void registerBenchmarks()
 {
     // First, while the heap has not grown for other models.
@@ -342,6 +406,9 @@ void registerBenchmarks()
                                  [everything](benchmark::State &state) { everythingMemory(state, everything); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    benchmark::RegisterBenchmark("FilterBarCounters/Grouped", groupedBarCounters)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FilterBarCounters/PerButton", perButtonBarCounters)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ScopeNameLists/Everything", scopeNameLists)->Unit(benchmark::kMillisecond);
     for (const BenchList &list : benchLists()) {
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Build/") + list.name),
                                      [list](benchmark::State &state) { buildList(state, list); })

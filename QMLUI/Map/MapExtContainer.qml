@@ -1123,13 +1123,15 @@ Item {
                 height: filterBarCollapsedSize
                 visible: false
 
-                function showFilterBar(preselection, expandable) {}
+                // The button picked last, which the controller asks for.
+                property int pickerSelection_: -1
+                function showFilterBar(preselection, expandable) { pickerSelection_ = preselection }
                 function hideFilterBar() {}
                 function expandFilterBar(animate, dts) {}
-                function collapseFilterBar() {}
+                function collapseFilterBar(animate, dts) {}
                 function toggleFilterBarExpandedState() {}
-                function setFilterBarPickerSelection(selection) {}
-                function filterBarPickerSelection() { return -1 }
+                function setFilterBarPickerSelection(selection) { pickerSelection_ = selection }
+                function filterBarPickerSelection() { return pickerSelection_ }
 
                 Item { id: mapExtButtonFilterBar; objectName: "mapExtButtonFilterBar"; anchors.fill: parent }
             }

@@ -142,6 +142,7 @@ public:
     int currentLoadflag() const { return m_loadflag; }
     QString currentProjectUID() const { return m_selectedProjectUID; }
     QString getScopebarProjectUID() const { return m_scopebarProjectUID; }
+    QString getScopebarContextUID() const { return m_scopebarContextUID; }
     QString searchString() const { return m_searchstring; }
     QDateTime fromDateTime() const { return m_fromDate; }
     QDateTime tillDateTime() const { return m_tillDate; }
@@ -390,9 +391,22 @@ public:
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID) const;
     bool setSuperUIDForUID(const QString &superUID, const QString &uid, const QString &projectuid,
                            bool disableReload);
+    // Open tasks in the minute range as the duration lists take it: both
+    // bounds included, 0 for either bound any duration at all.
     int getItemCountForDuration(int startDuration, int endDuration) const;
     // refField is review_dt, start_dt or end_dt; any other gives 0.
     int getItemCountForTimespan(const QString &refField, const QDateTime &startSpan, const QDateTime &endSpan) const;
+    // The filter bar's counters in one statement each (actionmodel_barcounts.cpp):
+    // per period [start, end) the open tasks by review, start and due date,
+    // per minute range the open tasks of getItemCountForDuration.
+    struct TimespanCounts
+    {
+        int review = 0;
+        int start = 0;
+        int end = 0;
+    };
+    QVector<TimespanCounts> getItemCountsForTimespans(const QVector<QPair<QDateTime, QDateTime>> &spans) const;
+    QVector<int> getItemCountsForDurations(const QVector<QPair<int, int>> &ranges) const;
     QString getItemHTMLCommentForUID(const QString &uid) const;
     QList<NotificationEvent> getNotificationListForModel() const;
     QStringList getProjectsUIDListForModel() const;
@@ -606,6 +620,8 @@ private:
     SqlStatement otherProjectBase(const ListParameters &p) const;
     SqlStatement datePerspectiveBase(const ListParameters &p) const;
     SqlStatement durationCondition(const ListParameters &p) const;
+    // On the alias "ai"; min and max -1 select tasks without a duration.
+    static SqlStatement durationRangeCondition(int durationMin, int durationMax);
     SqlStatement contextStatement(const ListParameters &p) const;
     SqlStatement laneOrQuadrantStatement(const ListParameters &p) const;
     SqlStatement manualOrderColumn(const QString &prefix) const;

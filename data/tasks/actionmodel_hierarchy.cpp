@@ -137,9 +137,9 @@ bool ActionModel::setSuperUIDForUID(const QString &superUID, const QString &uid,
 
 int ActionModel::getItemCountForDuration(int startDuration, int endDuration) const
 {
-    return getValueForSQL(QStringLiteral("select count(*) from aiitems where ") + kOpenAndLive
-                              + QStringLiteral(" and duration >= ? and duration <= ?"),
-                          {startDuration, endDuration})
+    const SqlStatement range = durationRangeCondition(startDuration, endDuration);
+    return getValueForSQL(QStringLiteral("select count(*) from aiitems ai where ") + kOpenAndLive + range.sql,
+                          range.values)
         .toInt();
 }
 

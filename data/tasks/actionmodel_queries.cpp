@@ -452,19 +452,24 @@ ActionModel::SqlStatement ActionModel::datePerspectiveBase(const ListParameters 
 
 ActionModel::SqlStatement ActionModel::durationCondition(const ListParameters &p) const
 {
+    return durationRangeCondition(p.durationMin, p.durationMax);
+}
+
+ActionModel::SqlStatement ActionModel::durationRangeCondition(int durationMin, int durationMax)
+{
     SqlStatement s;
-    if (p.durationMin == -1 && p.durationMax == -1) {
+    if (durationMin == -1 && durationMax == -1) {
         s.add(QStringLiteral(" and (ai.duration is null or cast(ai.duration as text) = '') "));
         return s;
     }
-    if (p.durationMin == 0)
+    if (durationMin == 0)
         s.add(durationPresent());
-    else if (p.durationMin > 0)
-        s.add(QStringLiteral(" and ai.duration >= ? "), {p.durationMin});
-    if (p.durationMax == 0)
+    else if (durationMin > 0)
+        s.add(QStringLiteral(" and ai.duration >= ? "), {durationMin});
+    if (durationMax == 0)
         s.add(durationPresent());
-    else if (p.durationMax > 0)
-        s.add(QStringLiteral(" and ai.duration <= ? "), {p.durationMax});
+    else if (durationMax > 0)
+        s.add(QStringLiteral(" and ai.duration <= ? "), {durationMax});
     return s;
 }
 

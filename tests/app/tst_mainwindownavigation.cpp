@@ -296,8 +296,8 @@ private slots:
         n.controller.showKeyboardShortcuts();
         n.controller.showCollectionDetailsEditor();
         n.controller.itemCountForContextUIDChanged(QStringLiteral("C1"));
-        QCOMPARE(n.scene()->requests(), (QStringList{"focusSearchField", "showLibraryInspector",
-                                                      "reloadScopeBarAfterChanges 0 1"}));
+        // The search field and the scope bar are asked through the container.
+        QCOMPARE(n.scene()->requests(), (QStringList{"showLibraryInspector"}));
         // The shortcut help is the container's own overlay.
         QVERIFY(n.scene()->sceneRootItem()->property("calls").toStringList().contains("loadHelpOverlay"));
     }

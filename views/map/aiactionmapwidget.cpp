@@ -109,25 +109,6 @@ void AIActionMapWidget::setPrivateCloudSyncController(KDPrivateCloudSyncControll
     _cloudSyncController = controller;
 }
 
-void AIActionMapWidget::initPickerBarList()
-{
-    // The lists a document may still show stay until the controller goes.
-    _calendarBarList = new CalendarBarList(CalendarBarList::DateEntries, this);
-    _durationBarList = new CalendarBarList(CalendarBarList::DurationEntries, this);
-}
-
-void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int type)
-{
-    _currentProjectUID = uid;
-    _currentProjectType = type;
-    if (type == 0 || type == 3)
-        _cloudLoginHandler->setCurrentSelection(uid, 0);
-    else
-        _cloudLoginHandler->setCurrentSelection(QString(), 1);
-    if (QQuickItem *library = itemWithName(QStringLiteral("menu_content_")))
-        setOnItem(library, "selectedUID", uid);
-}
-
 QString AIActionMapWidget::rootNodeProjectUID() const
 {
     if (_nodemap.isEmpty() || !_nodemap.first())
@@ -136,15 +117,6 @@ QString AIActionMapWidget::rootNodeProjectUID() const
     if (root->property("itemUID").toString() != QLatin1String("INTERNAL SECTION HEADER"))
         return QString();
     return root->property("itemProjectUID").toString();
-}
-
-QStringList AIActionMapWidget::scopePickerList() const
-{
-    if (_currentFilterSelector == 0)
-        return _projectFilterNames;
-    if (_currentFilterSelector == 1)
-        return _contextFilterNames;
-    return QStringList();
 }
 
 int AIActionMapWidget::rootObjectWidth() const

@@ -325,8 +325,6 @@ public:
     QString currentListUID() const;
     // Open tasks of a library row, as its counter shows them.
     int projectCounterForUID(const QString &uid) const;
-    void reloadCalendarBarCounters();
-    int calendarBarRecounts() const { return m_calendarBarRecounts; }
     // The property "selectedUID" of the library sidebar; empty without it.
     QString selectedLibraryUID() const;
     // The library's load options and orders for the next reload, and the
@@ -371,9 +369,6 @@ public:
     void showPreferences(const QString &section = QString());
     void hidePreferences();
     QString preferencesSection() const { return m_preferencesSection; }
-    // Expands or collapses the filter bar; the state is remembered.
-    void setPickerbarExpanded(bool expanded);
-    bool pickerbarExpanded() const { return m_pickerbarExpanded; }
     void hideProjectFromTemplatePicker();
     // Opens the folder in the file manager.
     void revealFolder(const QString &path);
@@ -393,10 +388,6 @@ public:
     void projectTreeExpandActive() { m_projectTreeExpansion = QStringLiteral("expandActive"); }
     void projectTreeCollapseAll() { m_projectTreeExpansion = QStringLiteral("collapseAll"); }
     QString projectTreeExpansion() const { return m_projectTreeExpansion; }
-    // Not built yet: the scope bar and search field of later issues; each
-    // request is noted by name (and its arguments) in the order made.
-    void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
-    void focusSearchField();
     void showLibraryInspector() { noteRequest(QStringLiteral("showLibraryInspector")); }
     // Not built yet: sharing, asked by the show-options picker.
     void cloudShareOrLogin() { noteRequest(QStringLiteral("cloudShareOrLogin")); }
@@ -435,52 +426,63 @@ public:
     void initInspector();
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
-    // Not built yet: the filter bar, search field, scope bar, top bar,
-    // action bar and item commands keep their state here and show nothing;
-    // the bar lists are built and searched for real.
+    // Not built yet: the top bar, action bar and item commands keep their
+    // state here and show nothing.
     enum AIActionBarButton { showCompletedToggleButton = 3 };
     void setAIDFilter(int bits) { m_aidFilter = bits; }
-    void setItemSortOrder(int order) { m_itemSortOrder = order; }
     void updateRibbonAIDFilterIcon();
     void setLibraryAuthenticationLevel(int level) { _libraryAuthenticationLevel = level; }
     int libraryAuthenticationLevel() const { return _libraryAuthenticationLevel; }
-    QString projectFilterUID(int index) const { return _projectFilterUIDs.value(index); }
-    QString contextFilterUID(int index) const { return _contextFilterUIDs.value(index); }
-    // Stands in for the scope picker: which list it indexes (0 projects,
-    // otherwise contexts), the entry chosen (0 none) and the entries' uids.
-    void setScopeBarSelection(int selector, int index, const QStringList &projectUIDs,
-                              const QStringList &contextUIDs);
-    QString searchText() const { return _searchText; }
-    QMap<QString, int> searchFilters() const { return _searchFilters; }
-    int searchFilterLimitRows() const { return _searchFilterLimitRows; }
-    void setSearchText(const QString &text);
-    void deactivateSearch() { _searchFieldActive = false; }
-    bool searchFieldActive() const { return _searchFieldActive; }
-    void setSearchFilters(const QMap<QString, int> &filters, int limitRows);
     void setProjectJoinedAsManager(bool manager) { _projectJoinedAsManager = manager; }
     bool projectJoinedAsManager() const { return _projectJoinedAsManager; }
     void initTopBar();
     void updateTopViewTotals();
+
+    // --- the filter bar (aiactionmapwidget_filterbar.cpp) ---
+    // The sort order the sort picker shows; the top bar is told too.
+    void setItemSortOrder(int order);
     CalendarBarList *calendarBarList() const { return _calendarBarList; }
     CalendarBarList *durationBarList() const { return _durationBarList; }
-    void setPickerbarSelection(int index);
-    int pickerbarSelection() const { return _pickerbarSelection; }
+    // The button the filter bar shows as picked; -1 without the bar.
+    int pickerbarSelection() const;
+    QString pickerbarCalendarDTS() const { return _pickerbarCalendarDTS; }
+    int reviewPreSelection() const { return _reviewPreSelection; }
+    int reviewByDurationPreSelection() const { return _reviewByDurationPreSelection; }
+    void setPickerbarSelection(int selection);
     void setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter);
     void setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter);
-    void reloadCalendarBar();
-    void reloadDurationBar();
-    QDateTime getStartDateTimeForDayPickerSelection() const;
-    QDateTime getEndDateTimeForDayPickerSelection() const;
-    int getStartDurationForDurationPickerSelection() const;
-    int getEndDurationForDurationPickerSelection() const;
-    // The end of the selected period at 09:00; invalid without one.
+    void setPickerbarExpanded(bool expanded);
+    Q_INVOKABLE QDateTime getStartDateTimeForDayPickerSelection() const;
+    Q_INVOKABLE QDateTime getEndDateTimeForDayPickerSelection() const;
+    Q_INVOKABLE int getStartDurationForDurationPickerSelection() const;
+    Q_INVOKABLE int getEndDurationForDurationPickerSelection() const;
+    // The end of the picked period at 09:00; invalid without one.
     QDateTime getDefaultDateTimeForDayPickerSelection() const;
-    // The end of the selected duration bar in minutes; "0" without one.
+    // The end of the picked duration button in minutes; "0" without one.
     QString getDurationStringForDurationPickerSelection() const;
     // The shown list's date span as text: one date, or "from - till".
     Q_INVOKABLE QString hrtextForDayPickerSelection() const;
-    // The selected duration in minutes followed by " Mins".
+    // The picked duration in minutes followed by " Mins".
     Q_INVOKABLE QString hrtextForDurationPickerSelection() const;
+
+    // --- search and scope (aiactionmapwidget_search.cpp) ---
+    // The search field's text and the top bar's filter options; -1 is no
+    // filter, also while the bar or its switch is missing.
+    QString searchText() const;
+    QString searchFieldObjectName() const { return QStringLiteral("searchFieldInputDesktop"); }
+    QString searchFieldRibbonObjectName() const { return QStringLiteral("mapExtRibbonBar"); }
+    int searchFilterForCompleted() const;
+    int searchFilterForEisenhower() const;
+    int searchFilterForReviewDate() const;
+    int searchFilterLimitRows() const;
+    QMap<QString, int> searchFilters() const;
+    // The bottom of the scope bar while it shows, else 0.
+    int _scopeBarBottom() const;
+    QString projectFilterUID(int index) const { return _projectFilterUIDs.value(index); }
+    QString contextFilterUID(int index) const { return _contextFilterUIDs.value(index); }
+    Q_INVOKABLE QStringList currentViewProjectNameList();
+    Q_INVOKABLE QStringList currentViewContextNameList();
+
     void setEnabled(int button, bool enabled) { _actionBarEnabled[button] = enabled; }
     void setChecked(int button, bool checked) { _actionBarChecked[button] = checked; }
     bool isActionBarButtonEnabled(int button) const { return _actionBarEnabled.value(button); }
@@ -513,7 +515,6 @@ public:
     Q_INVOKABLE void closingWindow();
     Q_INVOKABLE int currentFilterSelector() const { return _currentFilterSelector; }
     Q_INVOKABLE int currentFilterIndex() const { return _currentFilterIndex; }
-    Q_INVOKABLE QStringList scopePickerList() const;
     Q_INVOKABLE QQuickItem *sceneRoot() const { return _sceneRoot; }
     Q_INVOKABLE QString uiTheme() const { return QString(); }
     Q_INVOKABLE QString platform() const { return QStringLiteral("windows"); }
@@ -589,10 +590,8 @@ public slots:
     void dbConnectionDidChange();
     void _dbConnectionDidChange();
     void setReadOnly(bool readOnly);
-    void setCurrentProjectUID(const QString &uid, int type);
     void setContextMenuProxy(AIActionDockContextMenuProxy *proxy) { _contextMenuProxy = proxy; }
     void setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy) { _libraryContextMenuProxy = proxy; }
-    void initPickerBarList();
 
     // --- the builders; not built yet beyond their set-up and reset, but
     // the task map (aiactionmapwidget_build.cpp) ---
@@ -859,7 +858,6 @@ public slots:
     void updateNativeStatusBarColor();
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
-    void pickerbarCalendarSelectionChanged(const QString &dts);
     void privateCloudSyncStarted();
     void privateCloudSyncCompleted();
     void privateCloudSyncStatusUpdated(int done, int total);
@@ -938,6 +936,72 @@ public slots:
     // library; the main window is told to load the list.
     void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
     void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+
+    // --- filter bar, date pickers, search and scope: the tumbler lists
+    // and picked dates in _datepickers.cpp, the filter bar's lists,
+    // selection and counters in _filterbar.cpp, search and scope in
+    // _search.cpp, the sort and filter pickers in _sortpickers.cpp ---
+    int dayPickerMaxDelta() const;
+    QStringList dayPickerModel() const;
+    QStringList dayPickerModel_Years(int yearmin, int yearmax) const;
+    QStringList dayPickerModel_Months() const;
+    QStringList dayPickerModel_Days(int year, int month) const;
+    bool dayPickerModel_HasAMPM() const;
+    QStringList dayPickerModel_Hours() const;
+    QStringList dayPickerModel_Minutes() const;
+    QStringList dayPickerModel_AMPM() const;
+    QStringList durationPickerModel_Days() const;
+    QStringList durationPickerModel_Hours() const;
+    QStringList durationPickerModel_Minutes() const;
+    QString weekdayHRForCode(int code) const;
+    QString monthHRForCode(int code) const;
+    // Month 0-based from the inspector's calendar; the review picker's is 1-based.
+    void calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay);
+    void calendarPickerClearDate(const QString &fieldIndex);
+    void calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay);
+    void calendarPickerProjectClearDate(const QString &fieldIndex);
+    void reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes);
+    void reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex);
+    void reviewDatePickerClearDate();
+    void reviewDatePickerGoToToday() {}
+    void initPickerBarList();
+    void pickerbarSelectionChanged(const QString &action, int index);
+    void pickerbarCalendarSelectionChanged(const QString &dts);
+    void reloadCalendarBar();
+    void reloadDurationBar();
+    void reloadCalendarBarCounters();
+    void reloadDurationBarCounters();
+    void startSearch();
+    void resetSearch();
+    void setSearchText(const QString &text);
+    void deactivateSearch();
+    void focusSearchField();
+    void initScopeBar(const QString &searchString = QString());
+    void reloadScopeBarAfterChanges(bool projectsChanged = true, bool contextsChanged = true);
+    void setCurrentScopeFilter(int selector, int index);
+    void setCurrentFilterSelector(int index) { _currentFilterSelector = index; }
+    void filterProjectByNameList(int index);
+    void filterContextByNameList(int index);
+    void scopeSelectionChanged(int index);
+    void setCurrentProjectUID(const QString &uid, int type);
+    QStringList tabBarMenuPickerList() const;
+    QStringList taskStylePickerList() const;
+    int taskStylePickerSelection() const;
+    void taskStylePickerSelectionChanged(int index);
+    QStringList sortTasksPickerList() const;
+    int sortTasksPickerSelection() const { return m_itemSortOrder; }
+    void sortTasksPickerSelectionChanged(int index) { emit taskSortOrderChanged(index); }
+    QStringList taskFilterPickerList() const;
+    int taskFilterPickerSelection() const;
+    void taskFilterPickerSelectionChanged(int index);
+    QStringList sortProjectsPickerList() const;
+    int sortProjectsPickerSelection() const;
+    void sortProjectsPickerSelectionChanged(int index);
+    QStringList sortContextsPickerList() const;
+    int sortContextsPickerSelection() const;
+    void sortContextsPickerSelectionChanged(int index);
+    QStringList scopePickerList() const;
+    void scopePickerSelectionChanged(int index);
 
 signals:
     void itemDateChanged();
@@ -1095,11 +1159,9 @@ private:
     void applyFilterBar();
     int createPreviewForNextSteps();
     void restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing);
-    // Not built yet: the scope bar, Inbox counter, duration-bar counters
-    // and card thumbnails. The pills of a node's own task, read-only.
-    void initScopeBar(const QString &searchText);
+    // Not built yet: the Inbox counter and card thumbnails. The pills of a
+    // node's own task, read-only.
     void updateInboxCounter();
-    void reloadDurationBarCounters();
     void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
     void loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node);
 
@@ -1216,6 +1278,16 @@ private:
     void loadTaskDates(QQuickItem *node, const QModelIndex &index);
     void loadInspectorExtras(QQuickItem *node, const QModelIndex &index);
 
+    // _datepickers.cpp, _filterbar.cpp, _search.cpp
+    // The current task when its own project may be written; empty otherwise.
+    QString writableCurrentTaskUID() const;
+    void writeCurrentTaskDate(const QString &field, const QDateTime &date);
+    void writeProjectDate(const QString &field, const QDateTime &date);
+    // Publishes a new list under property, then frees the one it replaces.
+    void replaceBarList(CalendarBarList *&list, int mode, const QString &property);
+    int searchFilterOption(const char *active, const char *option) const;
+    void applyScopeChoice(int selector, int index, const QStringList &uids);
+
     // Shared members; their meaning is that of the controller's design.
     QObject *_rootObject = nullptr;
     QQuickItem *_sceneRoot = nullptr;
@@ -1310,12 +1382,7 @@ private:
     int _libraryAuthenticationLevel = 0;
     QStringList _projectFilterUIDs;
     QStringList _contextFilterUIDs;
-    QString _searchText;
-    bool _searchFieldActive = false;
-    QMap<QString, int> _searchFilters;
-    int _searchFilterLimitRows = -1;
     bool _projectJoinedAsManager = false;
-    int _pickerbarSelection = -1;
     QHash<int, bool> _actionBarEnabled;
     QHash<int, bool> _actionBarChecked;
     int _prevHistoryCount = 0;
@@ -1348,7 +1415,6 @@ private:
     int m_aidFilter = 0;
 
     // aiactionmapwidget_mainwindow.cpp
-    int m_calendarBarRecounts = 0;
     int m_libraryTab = 0;
     int m_libraryUIStyle = 5;
     QSize m_libraryUISize{1, 1};
@@ -1357,7 +1423,6 @@ private:
     QStringList m_barStyleLoads;
     int m_backstageCalendarReloads = 0;
     QString m_preferencesSection;
-    bool m_pickerbarExpanded = false;
     int m_perspective = 0;
     QString m_projectTreeExpansion;
     QStringList m_requests;
@@ -1381,13 +1446,12 @@ private:
     // The task inspector.
     QString _commentInspectorItemUID;
 
-    // Dashboard and matrix. The bar offsets of the panel options picker
-    // stay 0 until the top and scope bars report them.
+    // Dashboard and matrix. The top bar's offsets for the panel options
+    // picker stay 0 until the top bar reports them.
     QStringList _dashboardTiles;
     QString _dashboardOptionsPanelUID;
     int _dashboardPanelHeaderHeight = 0;
     int _topBarBottom = 0;
-    int _scopeBarBottom = 0;
     int _topBarCollapsibleOffset = 0;
 
     // Drag and drop. Items are held weakly: a rebuild or a collapse in

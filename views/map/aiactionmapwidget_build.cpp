@@ -380,16 +380,7 @@ void AIActionMapWidget::restoreAfterBuild(const QString &uid, int scrollX, int s
         edit();
 }
 
-void AIActionMapWidget::initScopeBar(const QString &searchText)
-{
-    Q_UNUSED(searchText)
-}
-
 void AIActionMapWidget::updateInboxCounter()
-{
-}
-
-void AIActionMapWidget::reloadDurationBarCounters()
 {
 }
 

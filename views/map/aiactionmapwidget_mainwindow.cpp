@@ -22,12 +22,6 @@ int AIActionMapWidget::projectCounterForUID(const QString &uid) const
     return _projectModel ? _projectModel->countItemsForProject(uid, 0).toInt() : 0;
 }
 
-// Not built yet: the date bars show no counters, so only the recount is noted.
-void AIActionMapWidget::reloadCalendarBarCounters()
-{
-    ++m_calendarBarRecounts;
-}
-
 QString AIActionMapWidget::selectedLibraryUID() const
 {
     QQuickItem *library = itemWithName(QStringLiteral("menu_content_"));
@@ -53,6 +47,8 @@ void AIActionMapWidget::presetProjectSortOrder(int order)
         if (library)
             library->setProjectSortOrder(order);
     }
+    if (QQuickItem *deck = itemWithName(QStringLiteral("menu_content_")))
+        setOnItem(deck, "projectSortOrder", order);
 }
 
 void AIActionMapWidget::presetContextSortOrder(int order)
@@ -60,6 +56,8 @@ void AIActionMapWidget::presetContextSortOrder(int order)
     _contextSortOrder = order;
     if (_contextModel)
         _contextModel->setContextSortOrder(order);
+    if (QQuickItem *deck = itemWithName(QStringLiteral("menu_content_")))
+        setOnItem(deck, "contextSortOrder", order);
 }
 
 void AIActionMapWidget::reloadLibrary()
@@ -169,17 +167,6 @@ void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
     QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).setValue(QStringLiteral("ribbonBarVisible"), visible);
 }
 
-void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
-{
-    noteRequest(QStringLiteral("reloadScopeBarAfterChanges %1 %2").arg(projectsChanged).arg(contextsChanged));
-}
-
-void AIActionMapWidget::focusSearchField()
-{
-    _searchFieldActive = true;
-    noteRequest(QStringLiteral("focusSearchField"));
-}
-
 void AIActionMapWidget::showPreferences(const QString &section)
 {
     m_preferencesSection = section;
@@ -191,15 +178,6 @@ void AIActionMapWidget::showPreferences(const QString &section)
 void AIActionMapWidget::hidePreferences()
 {
     invokeOnItem(QStringLiteral("mapLayoutItem"), "hideRibbonBackstage");
-}
-
-void AIActionMapWidget::setPickerbarExpanded(bool expanded)
-{
-    m_pickerbarExpanded = expanded;
-    if (expanded)
-        invokeOnItem(QStringLiteral("mapFilterBar"), "expandFilterBar", {true, QString()});
-    else
-        invokeOnItem(QStringLiteral("mapFilterBar"), "collapseFilterBar");
 }
 
 void AIActionMapWidget::hideProjectFromTemplatePicker()

@@ -149,7 +149,7 @@ void AIActionMapWidget::_dashboardShowOptionsForPanel()
             continue;
         const double x = frame->x() + readOnItem(frame, "sandwichButtonPointToX").toDouble() + leftMapInset() - mapX;
         const double y = frame->y() + readOnItem(frame, "sandwichButtonPointToY").toDouble() - mapY + _topBarBottom
-            + _scopeBarBottom + topMapInset() - _topBarCollapsibleOffset;
+            + _scopeBarBottom() + topMapInset() - _topBarCollapsibleOffset;
         invokeOnItem(_sceneRoot, "showDashboardPickerForPanelUIDAt", {_dashboardOptionsPanelUID, x, y});
     }
 }

@@ -19,5 +19,15 @@ Item {
         function hideSideBarRight() { sideBarRightVisible = false }
         function toggleSideBarRight() { sideBarRightVisible = !sideBarRightVisible }
         function isSideBarRightVisible() { return sideBarRightVisible }
+
+        // The filter bar keeps the button picked.
+        Item {
+            objectName: "mapFilterBar"
+            property int selection: -1
+            function showFilterBar(preselection, animated) { selection = preselection }
+            function hideFilterBar() {}
+            function setFilterBarPickerSelection(row) { selection = row }
+            function filterBarPickerSelection() { return selection }
+        }
     }
 }

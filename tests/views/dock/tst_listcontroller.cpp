@@ -69,7 +69,9 @@ private slots:
         QTest::newRow("search applies the row limit") << 7 << true << "T" << 0 << 0 << 0 << 50 << "" << "";
         QTest::newRow("scope index 0 adds no uid") << 7 << true << "" << 0 << 0 << 0 << -1 << "" << "";
         QTest::newRow("scope project") << 7 << true << "" << 0 << 1 << 0 << -1 << "P2" << "";
-        QTest::newRow("scope context") << 7 << true << "" << 1 << 1 << 0 << -1 << "" << "C1";
+        QTest::newRow("scope context") << 7 << true << "" << 1 << 2 << 0 << -1 << "" << "C1";
+        QTest::newRow("scope without a context") << 7 << true << "" << 1 << 1 << 0 << -1 << ""
+                                                 << "INTERNAL DISPLAY NONE";
         QTest::newRow("scope beyond the list") << 7 << true << "" << 0 << 5 << 0 << -1 << "" << "";
     }
 
@@ -86,9 +88,23 @@ private slots:
         QFETCH(QString, scopeContext);
         ListControllerTest t;
         t.list->updateTaskStructureByMenuSelection(nested);
+        // The scope bar's choices: the projects of P2's list, the contexts of P1's.
+        t.list->reloadItemsBySelection("P2", ActionModel::LoadByProjectUID, 7, 0, QString(),
+                                       Scene::KD_GroupingStyle_Ungrouped);
+        QCOMPARE(t.scene().currentViewProjectNameList(), (QStringList{"All", "House"}));
+        t.list->reloadItemsBySelection("P1", ActionModel::LoadByProjectUID, 7, 0, QString(),
+                                       Scene::KD_GroupingStyle_Ungrouped);
+        QCOMPARE(t.scene().currentViewContextNameList(), (QStringList{"All", "None", "Phone"}));
+        if (scopeSelector == 0)
+            t.scene().filterProjectByNameList(scopeIndex);
+        else
+            t.scene().filterContextByNameList(scopeIndex);
         t.scene().setSearchText(search);
-        t.scene().setSearchFilters({{"searchFilterForCompleted", 1}}, 50);
-        t.scene().setScopeBarSelection(scopeSelector, scopeIndex, {"", "P2"}, {"", "C1"});
+        QQuickItem *topBar = t.bar("mapExtTopBar");
+        topBar->setProperty("filterForCompletedActive", true);
+        topBar->setProperty("filterForCompletedOption", 1);
+        topBar->setProperty("filterLimitActive", true);
+        topBar->setProperty("filterLimitRows", 50);
 
         t.list->reloadItemsBySelection("P1", ActionModel::LoadByProjectUID, aid, 0, QString(),
                                        Scene::KD_GroupingStyle_Ungrouped);
@@ -103,6 +119,7 @@ private slots:
         QCOMPARE(request.searchFilters.value("searchFilterForCompleted"), 1);
         QCOMPARE(t.list->model()->searchString(), search);
         QCOMPARE(t.list->model()->getScopebarProjectUID(), scopeProject);
+        QCOMPARE(t.list->model()->getScopebarContextUID(), scopeContext);
         QCOMPARE(t.scene().model(), t.list->model());
     }
 

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(t.list->startFilter(), dateBar(t.scene(), bar)->start());
         QCOMPARE(t.list->endFilter(), dateBar(t.scene(), bar)->end());
         QCOMPARE(t.scene().searchText(), QString());
-        QVERIFY(!t.scene().searchFieldActive());
+        QVERIFY(!t.searchModeActive());
         // The commands are those of the list shown, not of the perspective.
         QVERIFY(t.list->showCompletedMenuEnabled());
         QVERIFY(!t.list->showTaskStructureMenuEnabled());
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(t.list->model()->searchString(), QStringLiteral("T1"));
         t.list->resetSearch(false);
         QCOMPARE(models.count(), 1);
-        QVERIFY(!t.scene().searchFieldActive());
+        QVERIFY(!t.searchModeActive());
         t.list->resetSearch();
         QCOMPARE(models.count(), 2);
         QCOMPARE(t.list->model()->searchString(), QString());

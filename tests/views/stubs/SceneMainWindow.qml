@@ -65,7 +65,56 @@ Window {
         Item {
             objectName: "mapExtRibbonBar"
             property int currentMapStyle: -1
+            // The ribbon's search mode.
+            property bool searchActive: false
+            function activateSearch() { searchActive = true; stubWindow.record("mapExtRibbonBar", "activateSearch") }
+            function deactivateSearch() { searchActive = false; stubWindow.record("mapExtRibbonBar", "deactivateSearch") }
         }
+
+        // The top bar's search field and the scope bar's search section.
+        Item {
+            objectName: "searchFieldInputDesktop"
+            property string text: ""
+        }
+        Item {
+            objectName: "searchFieldFrame"
+            function activate() { stubWindow.record("searchFieldFrame", "activate") }
+        }
+
+        // The scope bar: its frame, the bar and its choice row, which fills
+        // its rows from the controller by the kind it shows.
+        Item {
+            objectName: "mapExtScopeBarFrame_"
+            property bool showTemporary: true
+            Item {
+                objectName: "mapExtScopeBar"
+                y: 30
+                height: 24
+                visible: false
+            }
+        }
+        Item {
+            objectName: "scopeFieldFrame"
+            property var options: []
+            property int markedSelector: -2
+            property int markedIndex: -2
+            function reloadSelectionOptions() {
+                var kind = QtHandler.currentFilterSelector()
+                options = kind === 0 ? QtHandler.currentViewProjectNameList()
+                                     : kind === 1 ? QtHandler.currentViewContextNameList() : []
+                stubWindow.record("scopeFieldFrame", "reloadSelectionOptions")
+            }
+            function setCurrentScopeFilter(selector, index) {
+                markedSelector = selector
+                markedIndex = index
+                stubWindow.record("scopeFieldFrame", "setCurrentScopeFilter", [selector, index])
+            }
+        }
+
+        // Selection pickers that take the models the controller builds.
+        Item { objectName: "projectSelectorPicker_"; property var projectModel: null }
+        Item { objectName: "contextSelectorPicker_"; property var contextModel: null }
+        Item { objectName: "subtasksSelectorPicker_"; property var subtasksModel: null }
 
         Item {
             objectName: "mapExtTopBar"
@@ -78,18 +127,36 @@ Window {
             property string projectDuration: ""
             property string projectProgress: ""
             property int projectProgressValue: -1
+            property int itemSortOrder: -1
+            // The search filter switches and their options.
+            property bool filterForCompletedActive: false
+            property bool filterForEisenhowerActive: false
+            property bool filterForReviewDateActive: false
+            property bool filterLimitActive: false
+            property int filterForCompletedOption: 0
+            property int filterForEisenhowerOption: 0
+            property int filterForReviewDateOption: 0
+            property int filterLimitRows: 0
         }
 
         Item {
             objectName: "mapFilterBar"
             property int sideBarButtonType: -1
+            // The button shown as picked.
+            property int selection: -1
             function hideFilterBar() { stubWindow.record("mapFilterBar", "hideFilterBar") }
             function showFilterBar(preselection, animated) {
+                selection = preselection
                 stubWindow.record("mapFilterBar", "showFilterBar", [preselection, animated])
             }
             function expandFilterBar(animated, date) {
                 stubWindow.record("mapFilterBar", "expandFilterBar", [animated, date])
             }
+            function collapseFilterBar(animated, date) {
+                stubWindow.record("mapFilterBar", "collapseFilterBar", [animated, date])
+            }
+            function setFilterBarPickerSelection(row) { selection = row }
+            function filterBarPickerSelection() { return selection }
         }
 
         Item {
@@ -236,6 +303,8 @@ Window {
         Item {
             objectName: "menu_content_"
             property string selectedUID: ""
+            property int projectSortOrder: -1
+            property int contextSortOrder: -1
             property bool isInSourceDragOperation: false
             // 1 projects, 2 contexts, 0 focus areas.
             property int selectedTab: 0

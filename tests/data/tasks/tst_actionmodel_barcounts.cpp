@@ -1,0 +1,122 @@
+// The filter bar's counters of every button in one statement: the same
+// numbers as one count per button, on both engines, with tasks on every
+// boundary of the periods and minute ranges.
+
+#include "data/pickers/calendarbarlist.h"
+#include "data/pickers/calendarbarobject.h"
+#include "tests/data/actionmodelfixture.h"
+
+namespace {
+const QString P = QStringLiteral("P");
+const QString kReview = QStringLiteral("review_dt");
+const QString kStart = QStringLiteral("start_dt");
+const QString kEnd = QStringLiteral("end_dt");
+
+QVector<QPair<QDateTime, QDateTime>> spansOf(const CalendarBarList &bar)
+{
+    QVector<QPair<QDateTime, QDateTime>> spans;
+    for (const CalendarBarObject *button : bar.entries())
+        spans << qMakePair(button->start(), button->end());
+    return spans;
+}
+
+QVector<QPair<int, int>> rangesOf(const CalendarBarList &bar)
+{
+    QVector<QPair<int, int>> ranges;
+    for (const CalendarBarObject *button : bar.entries())
+        ranges << qMakePair(button->duration(), button->durationEnd());
+    return ranges;
+}
+
+int taskNumber = 0;
+
+// One open task with that date field, and a completed and a deleted twin.
+void addDated(TaskFixture &fx, const QString &field, const QDateTime &at)
+{
+    const QString uid = QStringLiteral("D%1").arg(++taskNumber);
+    fx.addTask(uid, P, {{field, stored(at)}});
+    fx.addTask(uid + QStringLiteral("c"), P, {{field, stored(at)}, {QStringLiteral("completed_dt"), stored(at)}});
+    fx.addTask(uid + QStringLiteral("d"), P, {{field, stored(at)}, {QStringLiteral("deleted_flag"), 1}});
+}
+
+void addTimed(TaskFixture &fx, const QVariant &minutes)
+{
+    const QString uid = QStringLiteral("M%1").arg(++taskNumber);
+    fx.addTask(uid, P, {{QStringLiteral("duration"), minutes}});
+    fx.addTask(uid + QStringLiteral("c"), P,
+               {{QStringLiteral("duration"), minutes}, {QStringLiteral("completed_dt"), stored(QDateTime::currentDateTime())}});
+    fx.addTask(uid + QStringLiteral("d"), P, {{QStringLiteral("duration"), minutes}, {QStringLiteral("deleted_flag"), 1}});
+}
+}
+
+class TstActionModelBarCounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestDatabase::closeAll(); }
+
+    void dateButtonsCountAsEachButtonAlone_data() { addEngineRows(); }
+    void dateButtonsCountAsEachButtonAlone()
+    {
+        QFETCH(QString, engine);
+        TaskFixture fx(engine);
+        fx.addProject(P, QStringLiteral("Garden"));
+        const CalendarBarList bar(CalendarBarList::DateEntries, QDateTime(QDate(2024, 2, 28), QTime(15, 30)));
+        // On each start, on each end, a second before each end.
+        for (const CalendarBarObject *button : bar.entries()) {
+            for (const QString &field : {kReview, kStart, kEnd}) {
+                addDated(fx, field, button->start());
+                addDated(fx, field, button->end());
+                addDated(fx, field, button->end().addSecs(-1));
+            }
+        }
+        auto model = listOf(P).build(fx.db);
+
+        const auto counts = model->getItemCountsForTimespans(spansOf(bar));
+        QCOMPARE(counts.size(), bar.entries().size());
+        for (int i = 0; i < counts.size(); ++i) {
+            const CalendarBarObject *button = bar.entries().at(i);
+            QCOMPARE(counts.at(i).review, model->getItemCountForTimespan(kReview, button->start(), button->end()));
+            QCOMPARE(counts.at(i).start, model->getItemCountForTimespan(kStart, button->start(), button->end()));
+            QCOMPARE(counts.at(i).end, model->getItemCountForTimespan(kEnd, button->start(), button->end()));
+        }
+        // A single day: its start and the second before its end count, the
+        // end (the start of no other day's task here) does not; completed
+        // and deleted twins never do. Day 4 is yesterday, day 5 today.
+        const CalendarBarObject *yesterday = bar.entries().at(4);
+        QCOMPARE(yesterday->start().date(), QDate(2024, 2, 27));
+        QCOMPARE(counts.at(4).review, 2);
+        QVERIFY(model->getItemCountsForTimespans({}).isEmpty());
+    }
+
+    void durationButtonsCountAsTheirLists_data() { addEngineRows(); }
+    void durationButtonsCountAsTheirLists()
+    {
+        QFETCH(QString, engine);
+        TaskFixture fx(engine);
+        fx.addProject(P, QStringLiteral("Garden"));
+        const CalendarBarList bar(CalendarBarList::DurationEntries);
+        for (int minutes : {0, 1, 10, 11, 30, 31, 60, 61, 2880, 2881, 525600, 525601})
+            addTimed(fx, minutes);
+        fx.addTask(QStringLiteral("untimed"), P);
+        auto model = listOf(P).build(fx.db);
+
+        const QVector<int> counts = model->getItemCountsForDurations(rangesOf(bar));
+        QCOMPARE(counts.size(), bar.entries().size());
+        for (int i = 0; i < counts.size(); ++i) {
+            const CalendarBarObject *button = bar.entries().at(i);
+            QCOMPARE(counts.at(i), model->getItemCountForDuration(button->duration(), button->durationEnd()));
+        }
+        // "Open" shows every task with a duration, so it counts them all.
+        QCOMPARE(counts.at(0), 12);
+        // Both bounds count: 1 and 10 for 1-10, 11 and 30 for 11-30.
+        QCOMPARE(counts.at(1), 2);
+        QCOMPARE(counts.at(2), 2);
+        QCOMPARE(counts.at(3), 2);
+        QCOMPARE(counts.last(), 2);
+    }
+};
+
+QTEST_MAIN(TstActionModelBarCounts)
+#include "tst_actionmodel_barcounts.moc"
