@@ -1087,7 +1087,25 @@ Item {
                 height: (optimizeForTouch ? 38 : desktopStyle ? 24 : 34) * pixelScaleFactor
                 visible: false
 
-                Item { id: mapExtScopeBar; objectName: "mapExtScopeBar"; anchors.fill: parent }
+                Item {
+                    id: mapExtScopeBar
+                    objectName: "mapExtScopeBar"
+                    anchors.fill: parent
+
+                    // Not built yet: the scope bar's search section and
+                    // choice row; these take the controller's calls.
+                    Item {
+                        id: searchFieldFrame
+                        objectName: "searchFieldFrame"
+                        function activate() {}
+                    }
+                    Item {
+                        id: scopeFieldFrame
+                        objectName: "scopeFieldFrame"
+                        function reloadSelectionOptions() {}
+                        function setCurrentScopeFilter(selector, index) {}
+                    }
+                }
             }
 
             Item {

@@ -55,6 +55,18 @@ Item {
     property int viewFilterMenuInsetX: _deviceMarginLeftInset
     property int viewFilterMenuInsetY: height
 
+    // The task order shown, and the search filter switches with their
+    // options that the scene controller reads for the next search.
+    property int itemSortOrder: 0
+    property bool filterForCompletedActive: false
+    property bool filterForEisenhowerActive: false
+    property bool filterForReviewDateActive: false
+    property bool filterLimitActive: false
+    property int filterForCompletedOption: 0
+    property int filterForEisenhowerOption: 0
+    property int filterForReviewDateOption: 0
+    property int filterLimitRows: 0
+
     signal projectSettingsClicked()
     signal contextSettingsClicked()
     signal dashboardSettingsClicked()
@@ -69,5 +81,12 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: topBar.backgroundColor
+    }
+
+    // Not built yet: the search field; this holds the text searched for.
+    Item {
+        id: searchFieldInputDesktop
+        objectName: "searchFieldInputDesktop"
+        property string text: ""
     }
 }

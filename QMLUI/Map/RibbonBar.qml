@@ -61,6 +61,10 @@ Item {
     signal showHelp()
     signal showManageCloudPicker()
 
+    // The search mode the scene controller switches.
+    function activateSearch() { isSearching = true }
+    function deactivateSearch() { isSearching = false }
+
     Rectangle {
         anchors.fill: parent
         color: ribbonBar.ribbonBackgroundColor
