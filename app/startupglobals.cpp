@@ -240,7 +240,7 @@ void initMyDayView()
         connectMyDayToController(handler, globals().mainWindowController);
     // The controllers below the application layer reach the window this way.
     KDQMLHelper::setMyDayHooks({globalShowMyDayView, globalHideMyDayView, globalToggleMyDayView,
-                                globalIsMyDayViewVisible});
+                                globalIsMyDayViewVisible, [handler] { handler->updateModelForMyDay(); }});
 }
 
 void globalShowMyDayView(const QString &preloadTaskList)

@@ -369,6 +369,12 @@ bool KDQMLHelper::isMyDayViewVisible()
     return shared().myDay.isVisible && shared().myDay.isVisible();
 }
 
+void KDQMLHelper::updateMyDayModel()
+{
+    if (shared().myDay.update)
+        shared().myDay.update();
+}
+
 QPixmap createReflectedPixmap(const QString &path)
 {
     const QImage image(path);

@@ -32,6 +32,8 @@ public:
         std::function<void()> hide;
         std::function<void(const QString &)> toggle;
         std::function<bool()> isVisible;
+        // Rebuilds the window's task list.
+        std::function<void()> update;
     };
 
     explicit KDQMLHelper(QObject *parent = nullptr);
@@ -101,6 +103,7 @@ public:
     static void hideMyDayView();
     static void toggleMyDayView();
     static bool isMyDayViewVisible();
+    static void updateMyDayModel();
     // The settings window is never reported as visible.
     static bool settingsViewIsVisible() { return false; }
 

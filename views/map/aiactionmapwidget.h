@@ -86,6 +86,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // handing drops on to the list controller in _handoff.cpp; scrolling
 // while a drag lingers at an edge in _dragscroll.cpp.
 //
+// The tumbler lists and picked dates in _datepickers.cpp; the filter bar's
+// lists, selection and counters in _filterbar.cpp, drops on its buttons in
+// _sidebardrops.cpp; search and scope in _search.cpp; the sort and filter
+// pickers in _sortpickers.cpp; the selector models in _selectors.cpp.
+//
 // Not built yet: the kanban builder, the dashboard
 // inspector, the other library commands and chrome of the later issues;
 // the slots of those already wired by the main window do nothing.
@@ -1002,6 +1007,12 @@ public slots:
     void sortContextsPickerSelectionChanged(int index);
     QStringList scopePickerList() const;
     void scopePickerSelectionChanged(int index);
+    // Tasks dropped on a filter-bar button (_sidebardrops.cpp): a period
+    // button carries valid dates, a duration button its minute range.
+    void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                           const QString &itemUID, const QString &projectUID, bool forceReload = false);
+    void dropItemListOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                               const QStringList &itemUIDs, bool forceReload = false);
 
 signals:
     void itemDateChanged();
@@ -1287,6 +1298,11 @@ private:
     void replaceBarList(CalendarBarList *&list, int mode, const QString &property);
     int searchFilterOption(const char *active, const char *option) const;
     void applyScopeChoice(int selector, int index, const QStringList &uids);
+    // The task a bar drop changes, made a task of its own when it is an
+    // occurrence; empty when it may not be written (or, shownOnly, is not shown).
+    QString sidebarDropTaskUID(const QString &uid, bool shownOnly);
+    void dropTasksOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                            const QStringList &uids, bool forceReload);
 
     // Shared members; their meaning is that of the controller's design.
     QObject *_rootObject = nullptr;

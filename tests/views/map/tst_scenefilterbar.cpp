@@ -6,6 +6,7 @@
 #include "data/pickers/calendarbarobject.h"
 #include "data/pickers/contextmodel.h"
 #include "tests/views/map/scenetestfixture.h"
+#include "views/undoredoobject.h"
 
 #include <QItemSelectionModel>
 #include <QQmlContext>
@@ -18,6 +19,21 @@ const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
 const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
 const QString kEverything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+const QString kToday = QStringLiteral("INTERNAL REVIEW TODAY");
+
+// The undo records as "action uid field old>new".
+QStringList recordLines(const QSignalSpy &records)
+{
+    QStringList lines;
+    for (const QList<QVariant> &arguments : records) {
+        const auto *record = arguments.first().value<UndoRedoObject *>();
+        lines << QStringLiteral("%1 %2 %3 %4>%5")
+                     .arg(record->action())
+                     .arg(record->uid(), record->field(), record->oldValue().toString(),
+                          record->newValue().toString());
+    }
+    return lines;
+}
 
 int logRows(TaskFixture &tasks)
 {
@@ -67,6 +83,7 @@ private:
     static QQuickItem *filterBar(SceneTest &t) { return t.stage.item(QStringLiteral("mapFilterBar")); }
 
 private slots:
+    void initTestCase() { qRegisterMetaType<UndoRedoObject *>(); }
     void init() { resetSceneSettings(); }
 
     // --- picked dates ---
@@ -324,6 +341,123 @@ private slots:
         t.controller().reloadCalendarBarCounters();
         t.controller().reloadDurationBarCounters();
         QCOMPARE(dateButton(t, 5)->counter(), 4);
+    }
+
+    // --- drops on the buttons ---
+
+    void aTaskDroppedOnADayButtonIsReviewedThatDay()
+    {
+        SceneTest t;
+        showWithSelection(t);
+        t.tasks.addTask("c", kProject, {{"review_dt", localDay(3)}});
+        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        QVERIFY(model->indexForUID("c").isValid());
+        QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
+        const CalendarBarObject *today = dateButton(t, 5);
+        const QString nine = stored(QDateTime(QDate::currentDate(), QTime(9, 0)));
+
+        t.controller().dropItemOnSidebar(today->start(), today->end(), 0, 0, "c", QString(), false);
+
+        QCOMPARE(taskText(t.tasks, "c", "review_dt"), nine);
+        QCOMPARE(recordLines(records), QStringList{QStringLiteral("7 c review_dt %1>%2").arg(localDay(3), nine)});
+        QCOMPARE(t.controller().selectionCount(), 0);
+    }
+
+    void aTaskDroppedOnADurationButtonTakesItsUpperValue()
+    {
+        SceneTest t;
+        showWithSelection(t);
+        QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
+        t.controller().dropItemOnSidebar(QDateTime(), QDateTime(), 11, 30, "a", QString(), true);
+        QCOMPARE(t.tasks.taskField("a", "duration").toInt(), 30);
+        QCOMPARE(recordLines(records), QStringList{"7 a duration >30"});
+    }
+
+    void aButtonWithoutPeriodOrRangeChangesNothing()
+    {
+        SceneTest t;
+        showWithSelection(t);
+        QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
+        const int rows = logRows(t.tasks);
+        t.controller().dropItemOnSidebar(QDateTime(), QDateTime(), -1, -1, "a", QString(), true);
+        t.controller().dropItemListOnSidebar(QDateTime(), QDateTime(), -1, -1, {"a", "b"}, true);
+        QCOMPARE(logRows(t.tasks), rows);
+        QVERIFY(records.isEmpty());
+    }
+
+    void aListDropWritesWithoutReloading()
+    {
+        SceneTest t;
+        ActionModel *model = showWithSelection(t);
+        t.tasks.addProject("P9", QStringLiteral("Elsewhere"));
+        t.tasks.addTask("unshown", "P9");
+        QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        const CalendarBarObject *tomorrow = dateButton(t, 6);
+        const QString nine = stored(QDateTime(QDate::currentDate().addDays(1), QTime(9, 0)));
+
+        t.controller().dropItemListOnSidebar(tomorrow->start(), tomorrow->end(), 0, 0, {"b", "unshown", "a"}, false);
+
+        QCOMPARE(taskText(t.tasks, "a", "review_dt"), nine);
+        QCOMPARE(taskText(t.tasks, "b", "review_dt"), nine);
+        // A task the list does not show is left out of a list drop.
+        QCOMPARE(taskText(t.tasks, "unshown", "review_dt"), QString());
+        QCOMPARE(recordLines(records), (QStringList{QStringLiteral("7 b review_dt >%1").arg(nine),
+                                                     QStringLiteral("7 a review_dt >%1").arg(nine)}));
+        QVERIFY(resets.isEmpty());
+    }
+
+    void anOccurrenceBecomesATaskOfItsOwnFirst()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Garden"));
+        t.tasks.addTask("T", kProject, {{"repeat", "d01"}, {"start_dt", localDay(0, 9)}});
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setReadOnly(false);
+        ActionModel *model = t.show(kToday, 2, listOf(kToday, ActionModel::LoadForDashboardPanel));
+        QVERIFY(model->indexForUID("T").isValid());
+        QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
+
+        t.controller().dropItemOnSidebar(QDateTime(), QDateTime(), 31, 60, "T", QString(), false);
+
+        const QStringList instances
+            = t.tasks.rows("select uid from aiitems where repeat_super_uid='T' and repeat_dt is not null");
+        QCOMPARE(instances.size(), 1);
+        QCOMPARE(t.tasks.taskField(instances.first(), "duration").toInt(), 60);
+        QVERIFY(t.tasks.taskField("T", "duration").isNull());
+        QCOMPARE(recordLines(records), QStringList{QStringLiteral("7 %1 duration >60").arg(instances.first())});
+    }
+
+    void readOnlySharedTasksAreNotDropped_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("type");
+        QTest::newRow("its own list") << "S1" << 0;
+        QTest::newRow("a perspective") << kEverything << 2;
+        QTest::newRow("a list that does not show it") << kProject << 0;
+    }
+
+    void readOnlySharedTasksAreNotDropped()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, type);
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Garden"));
+        t.tasks.addJoinedProject("S1");
+        t.tasks.addTask("s", "S1", {{"review_dt", localDay(3)}});
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setReadOnly(list == QLatin1String("S1"));
+        t.show(list, type, listOf(list, type == 0 ? 0 : ActionModel::LoadForDashboardPanel));
+        QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
+        const int rows = logRows(t.tasks);
+        const CalendarBarObject *today = dateButton(t, 5);
+
+        t.controller().dropItemOnSidebar(today->start(), today->end(), 0, 0, "s", QString(), true);
+        t.controller().dropItemListOnSidebar(QDateTime(), QDateTime(), 11, 30, {"s"}, true);
+
+        QCOMPARE(logRows(t.tasks), rows);
+        QCOMPARE(taskText(t.tasks, "s", "review_dt"), localDay(3));
+        QVERIFY(records.isEmpty());
     }
 
     // --- sort, filter and scope pickers ---
