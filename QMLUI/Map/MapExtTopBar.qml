@@ -17,6 +17,24 @@ Item {
     property string projectTitle: ""
     property bool projectIsReadOnly: false
     property bool joinedProjectAsTeamMember: false
+    // The shown list as the scene controller describes it: which selectors
+    // it may use, its kind ("P", "R", "C" or empty), sharing role, totals
+    // and the length of the history behind the back and forward buttons.
+    property bool viewStyleSelectionEnabled: true
+    property bool viewFilterSelectionEnabled: true
+    property bool groupStyleSelectionEnabled: false
+    property bool columnStyleSelectionEnabled: false
+    property bool projectIsSharedByMe: false
+    property bool joinedProjectAsManager: false
+    property string projectType: ""
+    property string displaySpanSubtitle: ""
+    property string projectCategory: ""
+    property string projectFlagged: ""
+    property string projectDuration: ""
+    property string projectProgress: ""
+    property int projectProgressValue: 0
+    property int historyCount: 0
+    property int forwardHistoryCount: 0
     property int collapsibleAreaHeight: 32 * pixelScaleFactor
     property int collapsibleAreaAdjust: 0
     property bool autoCollapseEnabled: true
@@ -88,5 +106,19 @@ Item {
         id: searchFieldInputDesktop
         objectName: "searchFieldInputDesktop"
         property string text: ""
+    }
+
+    Text {
+        objectName: "topBarTitle_"
+        anchors.left: parent.left
+        anchors.leftMargin: 12 * pixelScaleFactor
+        anchors.top: parent.top
+        height: 40 * pixelScaleFactor
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        font.pixelSize: 17 * pixelScaleFactor
+        color: topBar.darkColorMode && topBar.uiStyle === 1 ? "#ffffff" : "#202020"
+        text: topBar.displaySpanSubtitle === "" ? topBar.projectTitle
+                                                : topBar.projectTitle + "  " + topBar.displaySpanSubtitle
     }
 }

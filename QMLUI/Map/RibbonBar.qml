@@ -69,4 +69,15 @@ Item {
         anchors.fill: parent
         color: ribbonBar.ribbonBackgroundColor
     }
+
+    // The task-type filter button and the task style button keep the icon
+    // the scene controller picks.
+    Item {
+        objectName: "ribbonButtonAIDFilter"
+        property int currentSelectionIconId: 0
+    }
+    Item {
+        objectName: "ribbonLayoutItem"
+        property int taskStyleSelectionIconId: 1
+    }
 }

@@ -40,6 +40,13 @@ struct MainWindowHarness
 
     bool finished() const { return root && root->property("visible").toBool(); }
 
+    // The row marked in the container's library deck.
+    void markLibraryRow(const QString &uid)
+    {
+        controller.sceneController()->sceneRootItem()->findChild<QObject *>(QStringLiteral("menu_content_"))
+            ->setProperty("selectedUID", uid);
+    }
+
     // A named item of the scene with the properties a document would give it.
     QQuickItem *addSceneItem(const char *name, const QVariantMap &properties)
     {

@@ -17,6 +17,7 @@
 #include "data/db/kddbhelper.h"
 #include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/views/scenestage.h"
 
@@ -32,12 +33,6 @@ namespace {
 
 const QStringList kFixtureTasks{QStringLiteral("LIVE-TASK-1"), QStringLiteral("LIVE-TASK-2"),
                                 QStringLiteral("LIVE-TASK-3")};
-
-QString artefact(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
-    return QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/") + name;
-}
 
 QVariant scalar(const QString &sql, const QVariantList &values = {})
 {
@@ -162,23 +157,6 @@ private slots:
     }
 
 private:
-    // Fresh settings with these values and a new database in place of the
-    // previous one.
-    bool startOnNewDatabase(const QVariantMap &settings)
-    {
-        resetAppStores();
-        QSqlDatabase previous = KDDBHelper::masterDatabase();
-        if (previous.isOpen()) {
-            const QString file = previous.databaseName();
-            previous.close();
-            QFile::remove(file);
-        }
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-            PreferencesHandler::storeSetting(it.key(), it.value());
-        return DBHandler().createAndOpenMasterDBConnection();
-    }
-
     QQuickItem *part(QQuickItem *root, const char *name)
     {
         return root->findChild<QQuickItem *>(QLatin1String(name));
@@ -336,7 +314,8 @@ private:
         QVERIFY(!taskArea.isEmpty());
         QCOMPARE(taskArea.top(), topBar.bottom());
         QVERIFY(topBar.top() >= ribbon.bottom());
-        QCOMPARE(dock.width(), 240 * scale);
+        // Nothing stored: the library opens at its default width.
+        QCOMPARE(dock.width(), std::trunc(280 * scale));
         QCOMPARE(taskArea.left(), dock.right());
         QCOMPARE(topBar.left(), dock.right());
         QVERIFY(taskArea.right() <= window->width());
@@ -347,10 +326,11 @@ private:
         auto pixel = [&](const QRectF &area) {
             return picture.pixelColor((area.center() * ratio).toPoint());
         };
-        // The ribbon and the library are drawn; the task area's own
-        // background shows between the task rows and the side bar's strip.
+        // The ribbon and the library are drawn, the library dark in the
+        // default colour style; the task area's own background shows
+        // between the task rows and the side bar's strip.
         QCOMPARE(pixel(ribbon), QColor(QStringLiteral("#f0eff5")));
-        QCOMPARE(pixel(dock), QColor(QStringLiteral("#f0eff5")));
+        QCOMPARE(pixel(dock), QColor(QStringLiteral("#252525")));
         const QRectF free(taskArea.right() - 8 * scale, taskArea.bottom() - 8 * scale, 4, 4);
         QVERIFY(pixel(free) != QColor(QStringLiteral("#f0eff5")));
     }

@@ -255,11 +255,14 @@ private slots:
     {
         PreferencesHandler::storeSetting(QStringLiteral("MainWindow/projectDock"), 0);
         Harness h;
-        QVERIFY(h.load(testDocument("BareMainWindow.qml")));
-        QVERIFY(h.controller.sceneController()->projectDockIsVisible());
+        QObject *root = h.load(testDocument("LayoutMainWindow.qml"));
+        QVERIFY(root);
+        QObject *layout = root->findChild<QObject *>(QStringLiteral("mapLayoutItem"));
+        QVERIFY(layout->property("projectDockVisible").toBool());
 
         h.controller._finalizeStartup();
 
+        QVERIFY(!layout->property("projectDockVisible").toBool());
         QVERIFY(!h.controller.sceneController()->projectDockIsVisible());
     }
 

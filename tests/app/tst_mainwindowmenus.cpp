@@ -198,7 +198,7 @@ private slots:
         s.list()->reloadItemsBySelection(loaded, 0, 0, 0, QString(), AIActionMapWidget::KD_GroupingStyles(0));
         QVERIFY(s.list()->model());
         QVERIFY(s.list()->model()->rowCount() >= 2);
-        s.addSceneItem("menu_content_", {{"selectedUID", list}});
+        s.markLibraryRow(list);
         // The title being edited in the task inspector, next to the row's node.
         if (editing) {
             s.addTaskNode(s.list()->model()->index(selected.value(0), 0));
@@ -226,7 +226,7 @@ private slots:
         QFETCH(bool, before);
         Started s;
         QTRY_VERIFY(s.root->property("visible").toBool());
-        s.addSceneItem("menu_content_", {{"selectedUID", kDashboard}});
+        s.markLibraryRow(kDashboard);
         s.controller.menuAction(M::ActionSendItemByEmail)->setEnabled(before);
         s.controller.updateMenuEdit();
         QCOMPARE(s.controller.menuAction(M::ActionSendItemByEmail)->isEnabled(), before);

@@ -47,7 +47,7 @@ struct Navigated : Database, MainWindowHarness
     AIActionMapWidget *scene() const { return controller.sceneController(); }
     AIActionDockWidget *list() const { return controller.listController(); }
     QString loaded() const { return scene()->currentProjectUID(); }
-    void showLibraryList(const QString &uid) { addSceneItem("menu_content_", {{"selectedUID", uid}}); }
+    void showLibraryList(const QString &uid) { markLibraryRow(uid); }
 };
 
 QStringList checkedAIDMarks(const MainWindowQMLIntegrated &controller)
@@ -296,8 +296,10 @@ private slots:
         n.controller.showKeyboardShortcuts();
         n.controller.showCollectionDetailsEditor();
         n.controller.itemCountForContextUIDChanged(QStringLiteral("C1"));
-        // The search field and the scope bar are asked through the container.
-        QCOMPARE(n.scene()->requests(), (QStringList{"showLibraryInspector"}));
+        // The search field and the scope bar are asked through the container,
+        // and so is the settings inspector of the shown project.
+        QCOMPARE(n.scene()->requests(), QStringList());
+        QVERIFY(n.scene()->sceneRootItem()->property("calls").toStringList().contains("showProjectSettingsOverlay"));
         // The shortcut help is the container's own overlay.
         QVERIFY(n.scene()->sceneRootItem()->property("calls").toStringList().contains("loadHelpOverlay"));
     }

@@ -355,9 +355,18 @@ private slots:
         QVERIFY2(scrollView, qPrintable(component.errorString()));
         scrollView->setParent(scene->sceneRootItem());
 
+        // The backstage shows its calendar page.
+        QQmlComponent backstageComponent(&s.engine);
+        backstageComponent.setData("import QtQuick 2.0\nItem { objectName: \"mapExtRibbonBackstage\";"
+                                   " property int reloads: 0; function reloadSettingsForCalendar() { reloads++ } }",
+                                   QUrl());
+        QScopedPointer<QObject> backstage(backstageComponent.create());
+        QVERIFY2(backstage, qPrintable(backstageComponent.errorString()));
+        backstage->setParent(scene->sceneRootItem());
+
         emit globalPreferencesHandler()->calSidebarSettingsChanged();
 
-        QCOMPARE(scene->backstageCalendarReloads(), 1);
+        QCOMPARE(backstage->property("reloads").toInt(), 1);
         QCOMPARE(scrollView->property("asked").toInt() > 0, rebuilt);
     }
 

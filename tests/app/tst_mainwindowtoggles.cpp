@@ -6,7 +6,9 @@
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "app/startupglobals.h"
+#include "data/library/projectlistmodel.h"
 #include "tests/app/appfixture.h"
+#include "tests/data/actionmodelfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
@@ -26,7 +28,7 @@ const QStringList kDefaultPanels{"INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL RE
 
 struct Started : MainWindowHarness
 {
-    void showLibraryList(const QString &uid) { addSceneItem("menu_content_", {{"selectedUID", uid}}); }
+    void showLibraryList(const QString &uid) { markLibraryRow(uid); }
 };
 
 QStringList checkedAIDMarks(const MainWindowQMLIntegrated &controller)
@@ -282,7 +284,8 @@ private slots:
         Started s;
         QTRY_VERIFY(s.finished());
         AIActionMapWidget *scene = s.controller.sceneController();
-        scene->qmlPerspectiveButtonPressed(start);
+        // The ribbon's buttons show the perspective; the toggle flips it.
+        scene->updateQMLPerspectiveButtonState(start);
         s.controller.togglePerspective();
         QCOMPARE(scene->qmlPerspectiveButtonState(), next);
     }
@@ -306,23 +309,37 @@ private slots:
         QCOMPARE(scene->isInspectorExpanded(), inspector);
     }
 
+    // The library's project tree keeps the rows collapsed: none, the
+    // projects that do not run, or every top-level project.
     void projectTreeCommands_data()
     {
         QTest::addColumn<QString>("slot");
-        QTest::addColumn<QString>("request");
-        QTest::newRow("expand all") << "projectTreeExpandAll" << "expandAll";
-        QTest::newRow("expand active") << "projectTreeExpandActive" << "expandActive";
-        QTest::newRow("collapse all") << "projectTreeCollapseAll" << "collapseAll";
+        QTest::addColumn<QStringList>("collapsed");
+        QTest::addColumn<QStringList>("open");
+        QTest::newRow("expand all") << "projectTreeExpandAll" << QStringList() << QStringList{"HELD", "RUNNING"};
+        QTest::newRow("expand active") << "projectTreeExpandActive" << QStringList{"HELD"} << QStringList{"RUNNING"};
+        QTest::newRow("collapse all") << "projectTreeCollapseAll" << QStringList{"HELD", "RUNNING"} << QStringList();
     }
 
     void projectTreeCommands()
     {
         QFETCH(QString, slot);
-        QFETCH(QString, request);
+        QFETCH(QStringList, collapsed);
+        QFETCH(QStringList, open);
+        TaskFixture fixture(TestDatabase::sqlite());
+        fixture.addProject(QStringLiteral("RUNNING"), QStringLiteral("Running"));
+        fixture.insert(QStringLiteral("aiprojects"), {{"uid", "HELD"}, {"name", "Held"}, {"runstatus", 1}});
         Started s;
         QTRY_VERIFY(s.finished());
+        ProjectListModel *tree = s.controller.sceneController()->projectModel();
+        tree->setCollapsedProjects({QStringLiteral("RUNNING"), QStringLiteral("NONE")}, false);
         QVERIFY(QMetaObject::invokeMethod(&s.controller, qPrintable(slot)));
-        QCOMPARE(s.controller.sceneController()->projectTreeExpansion(), request);
+        const QStringList found = tree->collapsedProjects();
+        QVERIFY(!found.contains(QStringLiteral("NONE")));
+        for (const QString &uid : collapsed)
+            QVERIFY2(found.contains(uid), qPrintable(uid));
+        for (const QString &uid : open)
+            QVERIFY2(!found.contains(uid), qPrintable(uid));
     }
 
     // Refresh All reloads the list like a finished synchronisation, and

@@ -333,9 +333,12 @@ private slots:
     void dashboardReloadsAfterUndo()
     {
         Started s;
-        s.addSceneItem("menu_content_", {{"selectedUID", "INTERNAL PROJECT DASHBOARD"}});
         s.set(QStringLiteral("t1"), {{"duration", "60"}});
         s.record(7, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"), QVariant("60"));
+        // The dashboard is shown; the library marks it.
+        s.controller.goToProjectDashboard();
+        QTRY_COMPARE(s.controller.sceneController()->selectedLibraryUID(),
+                     QStringLiteral("INTERNAL PROJECT DASHBOARD"));
         s.controller.undo();
         QSignalSpy models(s.list(), &AIActionDockWidget::actionModelChanged);
         QVERIFY(models.isEmpty());

@@ -195,27 +195,7 @@ void AIActionMapWidget::cloudSharePickerShowPage(const QString &page)
 
 // --- not built yet: later issues fill these in ---
 
-void AIActionMapWidget::loadProjectDockWidth(int width)
-{
-    Q_UNUSED(width)
-}
-
-int AIActionMapWidget::getProjectDockWidthFromSettings() const
-{
-    return appSettings().value(QStringLiteral("MainWindow/projectDockWidth"), 0).toInt();
-}
-
-void AIActionMapWidget::setProjectDockVisible(bool visible)
-{
-    m_projectDockVisible = visible;
-    appSettings().setValue(QStringLiteral("MainWindow/projectDock"), visible ? 1 : 0);
-}
-
 void AIActionMapWidget::hideMyDayPanel()
-{
-}
-
-void AIActionMapWidget::hideLibraryInspector()
 {
 }
 
@@ -223,19 +203,7 @@ void AIActionMapWidget::showShareOnCloudPicker()
 {
 }
 
-void AIActionMapWidget::contextTreeCollapseAll()
-{
-}
-
-void AIActionMapWidget::contextTreeExpandAll()
-{
-}
-
 void AIActionMapWidget::addAttachmentToSelection()
-{
-}
-
-void AIActionMapWidget::updateRibbonTaskStyleIcon()
 {
 }
 
@@ -248,6 +216,3 @@ void AIActionMapWidget::reloadCloudSyncStatus()
 {
 }
 
-void AIActionMapWidget::initRibbonUIFromSettings()
-{
-}

@@ -91,9 +91,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // _sidebardrops.cpp; search and scope in _search.cpp; the sort and filter
 // pickers in _sortpickers.cpp; the selector models in _selectors.cpp.
 //
-// Not built yet: the kanban builder, the dashboard
-// inspector, the other library commands and chrome of the later issues;
-// the slots of those already wired by the main window do nothing.
+// The view chrome: navigation in _navigation.cpp, the library dock in
+// _dock.cpp, unlocking protection levels in _unlock.cpp, the library
+// sidebar in _library.cpp, the top bar in _topbar.cpp, the ribbon, backstage
+// and command buttons in _ribbon.cpp; the command pickers in _pickers.cpp.
+//
+// Not built yet: the kanban builder, the dashboard inspector and the chrome
+// of the later issues; the slots of those already wired by the main window
+// do nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -296,15 +301,8 @@ public:
     bool listNoteIsHeld() const { return _cachedListCommentPending; }
 
     // --- not built yet, wired by the main window ---
-    void loadProjectDockWidth(int width);
-    int getProjectDockWidthFromSettings() const;
-    void setProjectDockVisible(bool visible);
-    bool projectDockIsVisible() const { return m_projectDockVisible; }
     void hideMyDayPanel();
     void showShareOnCloudPicker();
-    void contextTreeCollapseAll();
-    void contextTreeExpandAll();
-    void hideLibraryInspector();
 
     // --- dashboard, tiles, charts and matrix (_dashboard.cpp, _tiles.cpp,
     // _charts.cpp, _matrix.cpp) ---
@@ -348,15 +346,12 @@ public:
     int selectedLibraryTab() const;
     QString selectedLibraryTabType() const;
     void selectLibraryTab(int tab);
-    // Looks of the library and the task area as the settings give them.
-    // Not built yet: the library item and the task area keep these values
-    // and show nothing of them.
-    void setLibraryUIStyle(int style);
-    void setLibraryUISize(int tabSize, int fontSize);
+    // Looks of the task area as the settings give them. Not built yet: the
+    // task area keeps these values and shows nothing of them.
     void setBackgroundColor(const QColor &color);
     void setBackgroundFromIntegratedImage(const QString &name);
-    int libraryUIStyle() const { return m_libraryUIStyle; }
-    QSize libraryUISize() const { return m_libraryUISize; }
+    int libraryUIStyle() const { return _currentLibraryUIStyle; }
+    QSize libraryUISize() const { return QSize(_libraryTabSize, _libraryFontSize); }
     QColor backgroundColor() const { return m_backgroundColor; }
     QString backgroundImageName() const { return m_backgroundImageName; }
     // Not built yet: the bar styles are read in order and noted by name;
@@ -373,27 +368,10 @@ public:
     // is remembered. Not built yet: the container's backstage shows no page.
     void showPreferences(const QString &section = QString());
     void hidePreferences();
-    QString preferencesSection() const { return m_preferencesSection; }
+    QString preferencesSection() const { return _showPreferencesSection; }
     void hideProjectFromTemplatePicker();
     // Opens the folder in the file manager.
     void revealFolder(const QString &path);
-    // Not built yet: the ribbon's backstage has no calendar page, so only
-    // the request is counted.
-    void reloadBackstageSettingsForCalendar() { ++m_backstageCalendarReloads; }
-    int backstageCalendarReloads() const { return m_backstageCalendarReloads; }
-    // The ribbon's perspective (0 or 1) and its visibility, stored as
-    // "ribbonBarVisible". Not built yet: the ribbon shows neither.
-    int qmlPerspectiveButtonState() const { return m_perspective; }
-    void qmlPerspectiveButtonPressed(int perspective) { m_perspective = perspective; }
-    bool qmlRibbonUIVisible() const;
-    void setQMLRibbonUIVisible(bool visible);
-    // Not built yet: the library tree keeps its expansion; the last request
-    // is noted ("expandAll", "expandActive", "collapseAll").
-    void projectTreeExpandAll() { m_projectTreeExpansion = QStringLiteral("expandAll"); }
-    void projectTreeExpandActive() { m_projectTreeExpansion = QStringLiteral("expandActive"); }
-    void projectTreeCollapseAll() { m_projectTreeExpansion = QStringLiteral("collapseAll"); }
-    QString projectTreeExpansion() const { return m_projectTreeExpansion; }
-    void showLibraryInspector() { noteRequest(QStringLiteral("showLibraryInspector")); }
     // Not built yet: sharing, asked by the show-options picker.
     void cloudShareOrLogin() { noteRequest(QStringLiteral("cloudShareOrLogin")); }
     QStringList requests() const { return m_requests; }
@@ -430,16 +408,27 @@ public:
     // --- the task inspector (aiactionmapwidget_inspector.cpp) ---
     void initInspector();
 
-    // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
-    // Not built yet: the top bar, action bar and item commands keep their
-    // state here and show nothing.
-    enum AIActionBarButton { showCompletedToggleButton = 3 };
+    // --- what the list controller reaches ---
+    // The action-bar buttons the controller checks and enables
+    // (aiactionmapwidget_ribbon.cpp); a value outside them names no item.
+    enum AIActionBarButton {
+        addButton = 0,
+        quickAddButton = 1,
+        deleteButton = 2,
+        showCompletedToggleButton = 3,
+        authorizeButton = 4,
+        uiStylePickerButton = 5,
+    };
+    static QString objectNameForActionBarButton(AIActionBarButton button);
+    void setChecked(AIActionBarButton button, bool checked = true);
+    void setEnabled(AIActionBarButton button, bool enabled = true);
     void setAIDFilter(int bits) { m_aidFilter = bits; }
-    void updateRibbonAIDFilterIcon();
-    void setLibraryAuthenticationLevel(int level) { _libraryAuthenticationLevel = level; }
-    int libraryAuthenticationLevel() const { return _libraryAuthenticationLevel; }
-    void setProjectJoinedAsManager(bool manager) { _projectJoinedAsManager = manager; }
-    bool projectJoinedAsManager() const { return _projectJoinedAsManager; }
+    // The top bar above the task area (aiactionmapwidget_topbar.cpp).
+    void setProjectJoinedAsManager(bool manager);
+    // The top bar's bottom edge, 0 without it; the part of it that
+    // collapses while the task area scrolls, 0 unless it collapses.
+    int _topBarBottom() const;
+    int _topBarCollapsibleOffset() const;
     void initTopBar();
     void updateTopViewTotals();
 
@@ -488,14 +477,6 @@ public:
     Q_INVOKABLE QStringList currentViewProjectNameList();
     Q_INVOKABLE QStringList currentViewContextNameList();
 
-    void setEnabled(int button, bool enabled) { _actionBarEnabled[button] = enabled; }
-    void setChecked(int button, bool checked) { _actionBarChecked[button] = checked; }
-    bool isActionBarButtonEnabled(int button) const { return _actionBarEnabled.value(button); }
-    bool isActionBarButtonChecked(int button) const { return _actionBarChecked.value(button); }
-    void setPrevHistoryCount(int count) { _prevHistoryCount = count; }
-    void setNextHistoryCount(int count) { _nextHistoryCount = count; }
-    int prevHistoryCount() const { return _prevHistoryCount; }
-    int nextHistoryCount() const { return _nextHistoryCount; }
 
     // --- item commands: creating (_create.cpp), completing and reopening
     // (_complete.cpp) ---
@@ -533,6 +514,20 @@ public:
     Q_INVOKABLE int multiSelectionDragSupportedActions();
     Q_INVOKABLE int multiSelectionDragPreferredAction();
     Q_INVOKABLE void clearMultiSelectionDrag();
+
+    // --- unlocking protection levels (aiactionmapwidget_unlock.cpp) ---
+    // Empty when the password opens a level, else the message to show.
+    Q_INVOKABLE QString authorizeButtonPressed(const QString &password);
+    Q_INVOKABLE void deauthorizeButtonPressed();
+    Q_INVOKABLE int libraryAuthenticationLevel() const { return _libraryAuthenticationLevel; }
+    // The library trees take the level 50 ms later.
+    void setLibraryAuthenticationLevel(int level);
+
+    // --- the top bar's history buttons (aiactionmapwidget_navigation.cpp) ---
+    void setPrevHistoryCount(int count);
+    void setNextHistoryCount(int count);
+    int prevHistoryCount() const;
+    int nextHistoryCount() const;
 
 public slots:
     // --- drag sources and drop markers (aiactionmapwidget_drag.cpp) ---
@@ -789,11 +784,9 @@ public slots:
 
     // --- not built yet, wired by the main window ---
     void addAttachmentToSelection();
-    void updateRibbonTaskStyleIcon();
     void loadNodeUIStyle(int mapStyle);
     void loadInspectorUIStyle();
     void reloadCloudSyncStatus();
-    void initRibbonUIFromSettings();
 
     // --- dashboard, tiles, charts and matrix ---
     void selectPanel(const QString &paneluid, int loadflag = 0);
@@ -833,9 +826,6 @@ public slots:
     QList<QObject *> actionBarViewScalesForSelection();
     void actionBarViewScalesForSelectionChanged(const QString &action);
     QList<QObject *> taskAutomateActionList();
-    // Not built yet: the library deck is not prepared before the request
-    // goes on to the main window, 50 ms later.
-    void goToProject(const QString &uid);
 
     // --- what the main container calls (aiactionmapwidget_container.cpp) ---
     int kanbanSwimLaneSnapXForSwipeX(int swipeX, int direction, int adjustToViewportWidth);
@@ -861,6 +851,135 @@ public slots:
     void hideHelpOverlay();
     QString shortCutHelpText() const;
     void updateNativeStatusBarColor();
+
+    // --- navigation (aiactionmapwidget_navigation.cpp) ---
+    // The requests go on 50 ms later, with the uid stored last.
+    void goToProject(const QString &uid);
+    void _goToProject();
+    void goToContext(const QString &uid);
+    void _goToContext();
+    void goToReviewNextStepsForDate(const QString &uid);
+    void _goToReviewNextStepsForDate();
+    void goToPrevInHistory();
+    void goToNextInHistory();
+    void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+    void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+    void focusSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+
+    // --- the library dock (aiactionmapwidget_dock.cpp) ---
+    // Only setProjectDockVisible remembers the visibility.
+    void setProjectDockVisible(bool visible);
+    void toggleProjectDockVisible(bool forceVisible = false);
+    bool projectDockIsVisible() const;
+    void toggleSideBarLeftTriggered();
+    void triggerProjectDockAutoHide();
+    int getProjectDockWidthFromSettings() const;
+    void loadProjectDockWidth(int width);
+    void saveProjectDockWidth(int width);
+    void updateLayoutForProjectDockWidth(int width);
+
+    // --- unlocking protection levels (aiactionmapwidget_unlock.cpp) ---
+    void _setLibraryAuthenticationLevel();
+
+    // --- the ribbon, backstage and command buttons (aiactionmapwidget_ribbon.cpp) ---
+    // 0 the library is shown, 1 it is hidden.
+    int qmlPerspectiveButtonState() const;
+    void qmlPerspectiveButtonPressed(int perspective);
+    // -1 takes the perspective from the library's visibility.
+    void updateQMLPerspectiveButtonState(int perspective = -1);
+    // The container holds the ribbon's state; the settings mirror it for the
+    // next start.
+    void initRibbonUIFromSettings();
+    bool qmlRibbonUIVisible() const;
+    void setQMLRibbonUIVisible(bool visible = true);
+    bool qmlRibbonUIExpanded() const;
+    void setQMLRibbonUIShowExpanded(bool visible = true);
+    void updateRibbonAIDFilterIcon();
+    void updateRibbonTaskStyleIcon();
+    bool isWideDevice() const;
+    void showBackstage(const QString &preselect = QString());
+    void showBackstageSettingsPanel(const QString &preselect);
+    void hideBackstage();
+    void _showPreferences();
+    void showCalendarPreferences();
+    void reloadBackstageSettingsForCalendar();
+    // Each closes the pickers first; the add buttons end an edit before.
+    void qmlAddButtonPressed(bool autoEdit = true);
+    void _qmlAddAndEditButtonPressed();
+    void _qmlAddPlainButtonPressed();
+    void qmlAddTopLevelButtonPressed();
+    void _qmlAddTopLevelButtonPressed();
+    void qmlDeleteButtonPressed();
+    void _qmlDeleteButtonPressed();
+    void qmlShowCompletedToggleButtonPressed();
+    void _qmlShowCompletedToggleButtonPressed();
+    void qmlQuickAddButtonPressed();
+    void qmlPrintButtonPressed();
+    void qmlExitButtonPressed();
+    void qmlShareButtonPressed();
+    void qmlSendListByMailButtonPressed();
+    void qmlExportAsReportButtonPressed();
+    void qmlExportAsImageButtonPressed();
+    void qmlExportAsCSVButtonPressed();
+    void qmlExportAsXMLButtonPressed();
+    void qmlExportAsJSONButtonPressed();
+    void qmlShowOnlineManualButtonPressed();
+    void qmlShowOnlineSupportButtonPressed();
+    void qmlCheckForUpdatesButtonPressed();
+
+    // --- the library sidebar (aiactionmapwidget_library.cpp) ---
+    void collapseLibrarySection(const QString &uid);
+    void expandLibrarySection(const QString &uid);
+    void libraryExpandAll();
+    void libraryExpandActive();
+    void libraryCollapseAll();
+    void projectTreeExpandAll();
+    void projectTreeExpandActive();
+    void projectTreeCollapseAll();
+    void contextTreeExpandAll();
+    void contextTreeCollapseAll();
+    void reloadLibrarySectionForSearch(const QString &searchstring);
+    void selectedLibraryStartEdit();
+    void setProjectModelInvalidated(const QString &projectuid);
+    void setProjectModelInvalidated();
+    void setContextModelInvalidated();
+    void setItemCountInListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID);
+    void setItemCountForContextUIDChanged(const QString &contextUID);
+    void showLibraryInspector();
+    void hideLibraryInspector();
+    void toggleLibraryInspector();
+    bool isLibraryInspectorVisible() const;
+    void setLibraryUISize(int tabSize, int fontSize);
+    // The stored colour style decides the look; style is only remembered.
+    void setLibraryUIStyle(int style);
+    void setQuickAccessLoader(const QString &loader, bool reload);
+    QString projectIconPath(const QString &uid, const QString &type, const QString &category,
+                            const QString &flagged, int iconStyle, bool multiColorIcons) const;
+
+    // --- automate, library action, import and quick-access pickers
+    // (aiactionmapwidget_pickers.cpp) ---
+    QStringList automatePickerList() const;
+    int automatePickerSelection() const { return -1; }
+    void automatePickerSelectionChanged(int index);
+    void taskAutomateActionListSelectionChanged(const QString &action);
+    QList<QObject *> projectAutomateActionList();
+    void projectAutomateActionListSelectionChanged(const QString &action);
+    QList<QObject *> contextAutomateActionList();
+    void contextAutomateActionListSelectionChanged(const QString &action);
+    QStringList focusActionPickerList() const;
+    int focusActionPickerListSize() const { return focusActionPickerList().size(); }
+    int focusActionPickerSelectionChanged(int index);
+    QStringList projectsActionPickerList() const;
+    int projectsActionPickerListSize() const { return projectsActionPickerList().size(); }
+    int projectsActionPickerSelectionChanged(int index);
+    QStringList contextsActionPickerList() const;
+    int contextsActionPickerListSize() const { return contextsActionPickerList().size(); }
+    int contextsActionPickerSelectionChanged(int index);
+    QList<QObject *> importPickerList();
+    int importPickerSelection() const { return -1; }
+    void importPickerSelectionChanged(const QString &action);
+    QList<QObject *> librarySectionHeaderSelection(const QString &uid);
+    void librarySectionHeaderSelectionChanged(const QString &action);
 
     // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
     void privateCloudSyncStarted();
@@ -937,10 +1056,6 @@ public slots:
     void projectSettingsInpectorDidHide();
     void contextSettingsInpectorDidHide();
     void dashboardSettingsInpectorDidHide();
-    // Not built yet: selecting the library row and the auto-hide of the
-    // library; the main window is told to load the list.
-    void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
-    void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
 
     // --- filter bar, date pickers, search and scope: the tumbler lists
     // and picked dates in _datepickers.cpp, the filter bar's lists,
@@ -1237,6 +1352,25 @@ private:
     QQuickItem *selectedTextTarget() const;
     QQuickItem *editingTarget() const;
 
+    // aiactionmapwidget_library.cpp, _pickers.cpp
+    // The tree of a library tab: 0 focus, 1 projects, 2 contexts; null for another.
+    ProjectListModel *libraryTreeForTab(int tab) const;
+    // The library selection is a real project or context of that tree.
+    bool isRealLibrarySelection(ProjectListModel *tree) const;
+    int _currentLibraryUIStyle = 5;
+    int _libraryTabSize = 1;
+    int _libraryFontSize = 1;
+    // One section for the whole process, as the preferences are.
+    static QString _showPreferencesSection;
+
+    // aiactionmapwidget_navigation.cpp, _unlock.cpp
+    void libraryChoiceMade(const QString &typeIdentifier, const QString &uid, bool ignoreAutoHide);
+    QString _goToProjectUID;
+    QString _goToContextUID;
+    QString _goToReviewDate;
+    // The published preferences object checks a level's password.
+    bool passwordOpensLevel(const QString &password, int level) const;
+
     // aiactionmapwidget.cpp
     static QVariant settingValue(const QString &key, const QVariant &defaultValue);
     static void setSettingValue(const QString &key, const QVariant &value);
@@ -1398,11 +1532,6 @@ private:
     int _libraryAuthenticationLevel = 0;
     QStringList _projectFilterUIDs;
     QStringList _contextFilterUIDs;
-    bool _projectJoinedAsManager = false;
-    QHash<int, bool> _actionBarEnabled;
-    QHash<int, bool> _actionBarChecked;
-    int _prevHistoryCount = 0;
-    int _nextHistoryCount = 0;
 
     // One compiled component per document location and engine.
     QHash<QString, QPointer<QQmlComponent>> m_components;
@@ -1426,21 +1555,14 @@ private:
     QString _cachedListCommentUID;
     QString _cachedListComment;
     QString _clearCommentUID;
-    bool m_projectDockVisible = true;
     int m_itemSortOrder = 0;
     int m_aidFilter = 0;
 
     // aiactionmapwidget_mainwindow.cpp
     int m_libraryTab = 0;
-    int m_libraryUIStyle = 5;
-    QSize m_libraryUISize{1, 1};
     QColor m_backgroundColor{Qt::white};
     QString m_backgroundImageName;
     QStringList m_barStyleLoads;
-    int m_backstageCalendarReloads = 0;
-    QString m_preferencesSection;
-    int m_perspective = 0;
-    QString m_projectTreeExpansion;
     QStringList m_requests;
     void noteRequest(const QString &request) { m_requests << request; }
 
@@ -1462,13 +1584,10 @@ private:
     // The task inspector.
     QString _commentInspectorItemUID;
 
-    // Dashboard and matrix. The top bar's offsets for the panel options
-    // picker stay 0 until the top bar reports them.
+    // Dashboard and matrix.
     QStringList _dashboardTiles;
     QString _dashboardOptionsPanelUID;
     int _dashboardPanelHeaderHeight = 0;
-    int _topBarBottom = 0;
-    int _topBarCollapsibleOffset = 0;
 
     // Drag and drop. Items are held weakly: a rebuild or a collapse in
     // mid-drag deletes the nodes they point to.

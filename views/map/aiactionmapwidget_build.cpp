@@ -380,10 +380,6 @@ void AIActionMapWidget::restoreAfterBuild(const QString &uid, int scrollX, int s
         edit();
 }
 
-void AIActionMapWidget::updateInboxCounter()
-{
-}
-
 void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node)
 {
     Q_UNUSED(uid)

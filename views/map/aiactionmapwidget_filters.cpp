@@ -1,19 +1,6 @@
 #include "views/map/aiactionmapwidget.h"
 
-// What the list controller reaches: the top bar's history counts, the
-// action bar's buttons and the item commands it forwards.
-
-void AIActionMapWidget::updateRibbonAIDFilterIcon()
-{
-}
-
-void AIActionMapWidget::initTopBar()
-{
-}
-
-void AIActionMapWidget::updateTopViewTotals()
-{
-}
+// What the list controller reaches of the cloud synchronisation.
 
 void AIActionMapWidget::privateCloudSyncStarted()
 {

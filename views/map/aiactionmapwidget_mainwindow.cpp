@@ -17,17 +17,6 @@ QString AIActionMapWidget::currentListUID() const
     return current ? current->currentProjectUID() : QString();
 }
 
-int AIActionMapWidget::projectCounterForUID(const QString &uid) const
-{
-    return _projectModel ? _projectModel->countItemsForProject(uid, 0).toInt() : 0;
-}
-
-QString AIActionMapWidget::selectedLibraryUID() const
-{
-    QQuickItem *library = itemWithName(QStringLiteral("menu_content_"));
-    return library ? library->property("selectedUID").toString() : QString();
-}
-
 void AIActionMapWidget::presetProjectLoadOptions(bool showPausedProjects, bool showCanceledProjects,
                                                  bool showCompletedProjects)
 {
@@ -60,72 +49,6 @@ void AIActionMapWidget::presetContextSortOrder(int order)
         setOnItem(deck, "contextSortOrder", order);
 }
 
-void AIActionMapWidget::reloadLibrary()
-{
-    reloadProject();
-    reloadContext();
-}
-
-void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
-{
-    for (ProjectListModel *library : {_focusModel, _projectModel}) {
-        if (library)
-            library->updateCountForIndex(library->indexForUID(uid));
-    }
-}
-
-void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
-{
-    if (_contextModel)
-        _contextModel->updateCountForIndex(_contextModel->indexForUID(uid));
-}
-
-void AIActionMapWidget::selectLibraryTab(int tab)
-{
-    m_libraryTab = tab;
-    const QString name = tab == 1 ? QStringLiteral("PROJECT") : tab == 2 ? QStringLiteral("CONTEXT")
-                                                                          : QStringLiteral("FOCUS");
-    invokeOnItem(itemWithName(QStringLiteral("menu_content_")), "changeTabBarSelection", {name});
-}
-
-int AIActionMapWidget::selectedLibraryTab() const
-{
-    const QVariant tab = readOnItem(itemWithName(QStringLiteral("menu_content_")), "selectedTab");
-    return tab.isValid() ? tab.toInt() : m_libraryTab;
-}
-
-QString AIActionMapWidget::selectedLibraryTabType() const
-{
-    return selectedLibraryTab() == 2 ? QStringLiteral("C") : QStringLiteral("P");
-}
-
-void AIActionMapWidget::projectSelectionChanged(const QString &uid, bool ignoreAutoHide)
-{
-    Q_UNUSED(ignoreAutoHide)
-    emit projectSelectionChanged(QStringLiteral("P"), uid);
-}
-
-void AIActionMapWidget::contextSelectionChanged(const QString &uid, bool ignoreAutoHide)
-{
-    Q_UNUSED(ignoreAutoHide)
-    emit projectSelectionChanged(QStringLiteral("C"), uid);
-}
-
-void AIActionMapWidget::setLibraryUIStyle(int style)
-{
-    m_libraryUIStyle = style;
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
-        if (library)
-            library->setLibraryUIStyle(style);
-    }
-    loadInspectorUIStyle();
-}
-
-void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
-{
-    m_libraryUISize = QSize(tabSize, fontSize);
-}
-
 void AIActionMapWidget::setBackgroundColor(const QColor &color)
 {
     m_backgroundColor = color;
@@ -154,31 +77,6 @@ void AIActionMapWidget::loadTopBarUIBackgroundStyle() { noteBarStyle(m_barStyleL
 void AIActionMapWidget::loadTopBarUIStyle() { noteBarStyle(m_barStyleLoads, "loadTopBarUIStyle"); }
 void AIActionMapWidget::loadActionBarUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadActionBarUIBackgroundStyle"); }
 void AIActionMapWidget::loadActionBarUIStyle() { noteBarStyle(m_barStyleLoads, "loadActionBarUIStyle"); }
-
-bool AIActionMapWidget::qmlRibbonUIVisible() const
-{
-    return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"))
-        .value(QStringLiteral("ribbonBarVisible"), true)
-        .toBool();
-}
-
-void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
-{
-    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).setValue(QStringLiteral("ribbonBarVisible"), visible);
-}
-
-void AIActionMapWidget::showPreferences(const QString &section)
-{
-    m_preferencesSection = section;
-    QTimer::singleShot(1, this, [this] {
-        invokeOnItem(QStringLiteral("mapLayoutItem"), "showRibbonBackstageSettings", {m_preferencesSection});
-    });
-}
-
-void AIActionMapWidget::hidePreferences()
-{
-    invokeOnItem(QStringLiteral("mapLayoutItem"), "hideRibbonBackstage");
-}
 
 void AIActionMapWidget::hideProjectFromTemplatePicker()
 {

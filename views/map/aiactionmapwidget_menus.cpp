@@ -88,31 +88,13 @@ void AIActionMapWidget::hideContextMenu()
     menu->deleteLater();
 }
 
-// The tree of the library tab that shows: 0 focus, 1 projects, 2 contexts.
+// The tree of the library tab that shows; none without the deck.
 QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
 {
     if (!_libraryContextMenuProxy)
         return nullptr;
-    ProjectListModel *tree = nullptr;
-    if (QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"))) {
-        const QVariant tab = deck->property("selectedTab");
-        if (tab.isValid()) {
-            switch (tab.toInt()) {
-            case 0:
-                tree = _focusModel;
-                break;
-            case 1:
-                tree = _projectModel;
-                break;
-            case 2:
-                tree = _contextModel;
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    _libraryContextMenuProxy->setModel(tree);
+    const bool deckShown = itemWithName(QStringLiteral("menu_content_"));
+    _libraryContextMenuProxy->setModel(deckShown ? libraryTreeForTab(selectedLibraryTab()) : nullptr);
     return _libraryContextMenuProxy->createContextMenuForUID(uid);
 }
 

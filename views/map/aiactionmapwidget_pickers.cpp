@@ -1,6 +1,8 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "data/library/projectlistmodel.h"
 #include "data/pickers/pickeractionobject.h"
+#include "data/tasks/speciallists.h"
 #include "views/kdqmlhelper.h"
 
 #include <QQuickItem>
@@ -12,8 +14,6 @@
 // takes them over.
 
 namespace {
-const int kNavigationDelay = 50;
-
 struct Entry
 {
     const char *label;
@@ -262,9 +262,230 @@ void AIActionMapWidget::actionBarViewScalesForSelectionChanged(const QString &ac
         setScaleFactor(kScales[row].factor, true);
 }
 
-// --- answers that reach commands of later work ---
+// --- automate, library action, import and quick-access pickers ---
 
-void AIActionMapWidget::goToProject(const QString &uid)
+namespace {
+bool isBuiltInUID(const QString &uid)
 {
-    QTimer::singleShot(kNavigationDelay, this, [this, uid] { emit goToProjectRequested(uid); });
+    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
+}
+
+const char *const kQuickAccessActions[] = {"QUICK_FLAGGED", "QUICK_RED",     "QUICK_YELLOW",
+                                           "QUICK_UPCOMING", "QUICK_RUNNING", "QUICK_OVERDUE"};
+}
+
+QStringList AIActionMapWidget::automatePickerList() const
+{
+    return {tr("Convert to Project..."), tr("Move all Overdue to Today..."), tr("Move all Completed to Trash..."),
+            tr("Empty Trash...")};
+}
+
+void AIActionMapWidget::automatePickerSelectionChanged(int index)
+{
+    switch (index) {
+    case 0:
+        emit convertItemToProjectRequested(QString());
+        break;
+    case 1:
+        emit automateMoveAllOverdueToToday();
+        break;
+    case 2:
+        emit automateMoveAllCompletedToTrash();
+        break;
+    case 3:
+        emit automateEmptyTrash();
+        break;
+    default:
+        break;
+    }
+}
+
+void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &action)
+{
+    if (action == QLatin1String("ADD_SUBTASK")) {
+        qmlAddButtonPressed(false);
+    } else if (action == QLatin1String("TASK_DUPLICATE")) {
+        duplicateCurrentItem(false);
+    } else if (action == QLatin1String("GO_TO_PROJECT")) {
+        if (QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector")))
+            goToProject(readOnItem(inspector, "itemProjectUID").toString());
+    } else if (action == QLatin1String("TASK_CONVERT_TO_PROJECT")) {
+        emit convertItemToProjectRequested(QString());
+    } else if (action == QLatin1String("TASK_DELETE")) {
+        qmlDeleteButtonPressed();
+    }
+}
+
+QList<QObject *> AIActionMapWidget::projectAutomateActionList()
+{
+    return entries({{QT_TRANSLATE_NOOP("AIActionMapWidget", "Save as Template"), "PROJECT_SAVE_AS_TEMPLATE"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Delete"), "PROJECT_DELETE"}});
+}
+
+void AIActionMapWidget::projectAutomateActionListSelectionChanged(const QString &action)
+{
+    if (action == QLatin1String("PROJECT_SAVE_AS_TEMPLATE"))
+        exportSelectedProject();
+    else if (action == QLatin1String("PROJECT_DELETE"))
+        deleteSelectedItemFromLibrary();
+}
+
+QList<QObject *> AIActionMapWidget::contextAutomateActionList()
+{
+    return entries({{QT_TRANSLATE_NOOP("AIActionMapWidget", "Delete"), "CONTEXT_DELETE"}});
+}
+
+void AIActionMapWidget::contextAutomateActionListSelectionChanged(const QString &action)
+{
+    if (action == QLatin1String("CONTEXT_DELETE"))
+        deleteSelectedItemFromLibrary();
+}
+
+bool AIActionMapWidget::isRealLibrarySelection(ProjectListModel *tree) const
+{
+    const QString uid = selectedLibraryUID();
+    return tree && !uid.isEmpty() && !isBuiltInUID(uid) && tree->indexForUID(uid).isValid();
+}
+
+QStringList AIActionMapWidget::focusActionPickerList() const
+{
+    return {tr("Add Project"), tr("Add Project from Template..."), tr("Add Context")};
+}
+
+int AIActionMapWidget::focusActionPickerSelectionChanged(int index)
+{
+    if (index == 0)
+        addProject(0, false);
+    else if (index == 1)
+        addProjectFromTemplate();
+    else if (index == 2)
+        addContext(false);
+    return 0;
+}
+
+QStringList AIActionMapWidget::projectsActionPickerList() const
+{
+    QStringList list{tr("Add Project"), tr("Add Subproject"), tr("Add Project from Template..."),
+                     tr("Add Context")};
+    if (isRealLibrarySelection(_projectModel))
+        list << tr("Save as Template...") << tr("Delete Project");
+    return list;
+}
+
+int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)
+{
+    switch (index) {
+    case 0:
+        addProject(0, false);
+        break;
+    case 1:
+        addProject(0, true);
+        break;
+    case 2:
+        addProjectFromTemplate();
+        break;
+    case 3:
+        addContext(false);
+        break;
+    case 4:
+        exportSelectedProject();
+        break;
+    case 5:
+        deleteSelectedItemFromLibrary();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+QStringList AIActionMapWidget::contextsActionPickerList() const
+{
+    QStringList list{tr("Add Project"), tr("Add Project from Template..."), tr("Add Subcontext")};
+    if (isRealLibrarySelection(_contextModel))
+        list << tr("Delete Context");
+    return list;
+}
+
+int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
+{
+    switch (index) {
+    case 0:
+        addProject(0, false);
+        break;
+    case 1:
+        addProjectFromTemplate();
+        break;
+    case 2:
+        addContext(true);
+        break;
+    case 3:
+        deleteSelectedItemFromLibrary();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// The first two labels are product names and stay as they are.
+QList<QObject *> AIActionMapWidget::importPickerList()
+{
+    QList<QObject *> list{new PickerActionObject(QStringLiteral("Import Outlook Tasks..."),
+                                                 QStringLiteral("IMPORT_OUTLOOK_TASKS"), QString())};
+    list << entries({{"", "-"}});
+    list << new PickerActionObject(QStringLiteral("Import Google Tasks..."), QStringLiteral("IMPORT_GOOGLE_TASKS"),
+                                   QString());
+    list << entries({{"", "-"},
+                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import MindMap (.mm)..."), "IMPORT_MM"},
+                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import MindMap (.mmap)..."), "IMPORT_MMAP"},
+                     {"", "-"},
+                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import from CSV File (.csv)..."), "IMPORT_CSV"}});
+    return list;
+}
+
+void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
+{
+    if (action == QLatin1String("IMPORT_OUTLOOK_TASKS"))
+        emit importFromOutlookButtonPressed();
+    else if (action == QLatin1String("IMPORT_GOOGLE_TASKS"))
+        emit importFromGoogleTasksButtonPressed();
+    else if (action == QLatin1String("IMPORT_MM"))
+        emit importMindMapButtonPressed();
+    else if (action == QLatin1String("IMPORT_MMAP"))
+        emit importMindManagerMapButtonPressed();
+    else if (action == QLatin1String("IMPORT_CSV"))
+        emit importTaskListCSVButtonPressed();
+    else if (action == QLatin1String("IMPORT_JSON"))
+        emit importTaskListJSONButtonPressed();
+    else if (action == QLatin1String("IMPORT_XML"))
+        emit importTaskListXMLButtonPressed();
+    else if (action == QLatin1String("IMPORT_IOS_REMINDERS"))
+        emit importFromIOSReminderButtonPressed();
+    else if (action == QLatin1String("IMPORT_MACOS_REMINDERS"))
+        emit importFromOSXReminderButtonPressed();
+}
+
+QList<QObject *> AIActionMapWidget::librarySectionHeaderSelection(const QString &uid)
+{
+    if (uid != SpecialLists::InternalQuickAccess)
+        return {};
+    return entries({{QT_TRANSLATE_NOOP("AIActionMapWidget", "Flagged"), "QUICK_FLAGGED"},
+                    {"", "-"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Red Traffic Light"), "QUICK_RED"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Yellow Traffic Light"), "QUICK_YELLOW"},
+                    {"", "-"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Upcoming"), "QUICK_UPCOMING"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Running"), "QUICK_RUNNING"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Overdue"), "QUICK_OVERDUE"}});
+}
+
+void AIActionMapWidget::librarySectionHeaderSelectionChanged(const QString &action)
+{
+    for (const char *quick : kQuickAccessActions) {
+        if (action == QLatin1String(quick)) {
+            setQuickAccessLoader(action, true);
+            return;
+        }
+    }
 }

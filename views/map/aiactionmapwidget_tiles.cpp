@@ -148,8 +148,8 @@ void AIActionMapWidget::_dashboardShowOptionsForPanel()
         if (!frame || readOnItem(frame, "uid").toString() != _dashboardOptionsPanelUID)
             continue;
         const double x = frame->x() + readOnItem(frame, "sandwichButtonPointToX").toDouble() + leftMapInset() - mapX;
-        const double y = frame->y() + readOnItem(frame, "sandwichButtonPointToY").toDouble() - mapY + _topBarBottom
-            + _scopeBarBottom() + topMapInset() - _topBarCollapsibleOffset;
+        const double y = frame->y() + readOnItem(frame, "sandwichButtonPointToY").toDouble() - mapY + _topBarBottom()
+            + _scopeBarBottom() + topMapInset() - _topBarCollapsibleOffset();
         invokeOnItem(_sceneRoot, "showDashboardPickerForPanelUIDAt", {_dashboardOptionsPanelUID, x, y});
     }
 }

@@ -20,6 +20,11 @@ Item {
     property bool flicking: false
     property int uiStyle: 0
     property string selectedUID: "GLOBAL INBOX"
+    property bool itemInboxPublishedByMe: false
+    // 0 focus, 1 projects, 2 contexts.
+    property int selectedTab: 0
+    property int uiTabSize: 1
+    property int uiFontSize: 1
     property bool inReorderMode: false
     property int footerInset: 0
     property int footerWidth: width
@@ -52,6 +57,13 @@ Item {
 
     // Not built yet: the inline edit of a row.
     function endEdit() {}
+    function startEdit() {}
+    function changeTabBarSelection(name) {
+        selectedTab = name === "PROJECT" ? 1 : (name === "CONTEXT" ? 2 : 0)
+    }
+    // Not built yet: the rows, so there is nothing to scroll or refocus.
+    function scrollToIndex(row) {}
+    function refocusAfterSearch() {}
 
     function endEditMode() {
         inReorderMode = false

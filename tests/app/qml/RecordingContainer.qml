@@ -14,6 +14,29 @@ Item {
         function loadHelpOverlay() { record("loadHelpOverlay") }
         // The right side bar with the task inspector: its state only.
         property bool sideBarRightVisible: false
+        property bool projectDockVisible: true
+        property bool ribbonBarVisible: true
+        // The settings inspector of the shown list, for a project.
+        function showProjectSettingsOverlay() { record("showProjectSettingsOverlay") }
+        Item {
+            objectName: "mapExtTopBar"
+            property bool projectActionEnabled: true
+            property bool contextActionEnabled: false
+            property bool dashboardActionEnabled: false
+        }
+        Item {
+            objectName: "mapExtRibbonBar"
+            property int currentPerspective: 0
+        }
+        // The library deck: its tab and marked row.
+        Item {
+            objectName: "menu_content_"
+            property int selectedTab: 0
+            property string selectedUID: ""
+            function changeTabBarSelection(name) {
+                selectedTab = name === "PROJECT" ? 1 : (name === "CONTEXT" ? 2 : 0)
+            }
+        }
         function initSideBarRight(visible) { sideBarRightVisible = visible }
         function showSideBarRight() { sideBarRightVisible = true }
         function hideSideBarRight() { sideBarRightVisible = false }

@@ -6,6 +6,8 @@
 #include "tests/views/dock/listcontrollerfixture.h"
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtTest>
 
 namespace {
@@ -161,6 +163,17 @@ private slots:
         QFETCH(int, subfolders);
         QFETCH(int, aid);
         ListControllerTest t;
+        // The action bar's show-completed button.
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.0\nItem { Item { objectName: \"mapLayoutItem\"; Item {"
+                          " objectName: \"showCompletedToggleButton\"; property bool checked: false;"
+                          " enabled: false } } }",
+                          QUrl());
+        std::unique_ptr<QObject> window(component.create());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        t.scene().initSceneView(nullptr, window.get());
+        QObject *button = window->findChild<QObject *>(QStringLiteral("showCompletedToggleButton"));
         t.choose("P1");
         QSignalSpy models(t.list, &AIActionDockWidget::actionModelChanged);
 
@@ -180,8 +193,8 @@ private slots:
         QCOMPARE(t.scene().aidFilter(), aid);
         QCOMPARE(t.list->lastModelRequest().completedflag, completed);
         // The action-bar button follows the completed filter after every reload.
-        QCOMPARE(t.scene().isActionBarButtonChecked(Scene::showCompletedToggleButton), completed == 3);
-        QVERIFY(t.scene().isActionBarButtonEnabled(Scene::showCompletedToggleButton));
+        QCOMPARE(button->property("checked").toBool(), completed == 3);
+        QVERIFY(button->property("enabled").toBool());
     }
 
     void slotsThatDoNotReload_data()
@@ -291,13 +304,26 @@ private slots:
         ListControllerTest t;
         t.tasks.insert("aiprojects", {{"uid", "S1"}, {"name", "Shared"}, {"informonprogress", "owner"},
                                       {"publish_flag", publishFlag}});
+        // The user's membership of the shared project, with the same access.
+        t.tasks.insert("aisyncmembers", {{"uid", "m1"}, {"accessuid", "S1"}, {"accesstype", "PROJECT;" + publishFlag},
+                                         {"deleted_flag", 0}});
+        // The top bar that shows the sharing role.
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.0\nItem { Item { objectName: \"mapLayoutItem\"; Item {"
+                          " objectName: \"mapExtTopBar\"; property bool joinedProjectAsManager: false } } }",
+                          QUrl());
+        std::unique_ptr<QObject> window(component.create());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        t.scene().initSceneView(nullptr, window.get());
 
         t.choose("S1", loadflag);
 
         QCOMPARE(t.list->projectPublishFlag(), publishFlag.toInt());
         QCOMPARE(t.scene().membershipState(), publishFlag.toInt());
         QCOMPARE(t.scene().isReadOnly(), readOnly);
-        QCOMPARE(t.scene().projectJoinedAsManager(), manager);
+        QObject *topBar = window->findChild<QObject *>(QStringLiteral("mapExtTopBar"));
+        QCOMPARE(topBar->property("joinedProjectAsManager").toBool(), manager);
     }
 
     void forwardersEmit()

@@ -23,6 +23,17 @@
 
 namespace {
 using Scene = AIActionMapWidget;
+
+// The stub main window under the scene, for the top bar's history buttons.
+std::unique_ptr<QObject> showStubWindow(ListControllerTest &t, QQmlEngine &engine)
+{
+    QmlTypes::registerAll();
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/scenestubs/SceneMainWindow.qml")));
+    std::unique_ptr<QObject> window(component.create());
+    if (window)
+        t.scene().initSceneView(nullptr, window.get());
+    return window;
+}
 const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
 
@@ -232,6 +243,9 @@ private slots:
     void backListHoldsEleven()
     {
         ListControllerTest t;
+        QQmlEngine engine;
+        const auto window = showStubWindow(t, engine);
+        QVERIFY(window);
         for (int i = 1; i <= 12; ++i)
             t.choose(QStringLiteral("L%1").arg(i));
         QCOMPARE(t.list->backHistory().size(), 11);
@@ -242,6 +256,9 @@ private slots:
     void backAndForward()
     {
         ListControllerTest t;
+        QQmlEngine engine;
+        const auto window = showStubWindow(t, engine);
+        QVERIFY(window);
         for (const char *uid : {"A", "B", "C"})
             t.choose(QLatin1String(uid));
         t.list->reloadPrevFromHistory();

@@ -130,8 +130,9 @@ private slots:
         for (const char *action : {"EDIT_PROJECT", "EDIT_CONTEXT", "EDIT_DASHBOARD", "SHARE_INBOX", "SHARE_PROJECT",
                                    "UNKNOWN", ""})
             c.actionBarShowOptionsForSelectionChanged(QLatin1String(action), kProject);
-        QCOMPARE(c.requests(), (QStringList{"showLibraryInspector", "showLibraryInspector", "showLibraryInspector",
-                                            "cloudShareOrLogin", "cloudShareOrLogin"}));
+        QCOMPARE(c.requests(), (QStringList{"cloudShareOrLogin", "cloudShareOrLogin"}));
+        // Each edit opens the settings inspector of the shown project.
+        QCOMPARE(callsStartingWith(t.stage.calls(), QStringLiteral("mapLayoutItem.showProjectSettingsOverlay")).size(), 3);
 
         // The library's own deletions take over, a moment later.
         QSignalSpy invalidated(&c, &AIActionMapWidget::projectInvalidated);

@@ -13,6 +13,8 @@ Window {
 
     property var calls: []
     property int actionBarHeight: 0
+    // 1 dark, 0 light, as the library's colour style sets it.
+    property int uiStyle: -1
     function record(item, name, args) {
         calls = calls.concat([item + "." + name + "(" + (args === undefined ? "" : args.join(",")) + ")"])
     }
@@ -25,6 +27,7 @@ Window {
         property string userDefinedTemplatesFolder: "unset"
         property bool userDefinedTemplatesFolderExists: false
         function show() { stubWindow.record("applicationTemplatePicker_", "show") }
+        function hide() { stubWindow.record("applicationTemplatePicker_", "hide") }
     }
 
     Item {
@@ -42,8 +45,27 @@ Window {
         property bool inDragOperation: false
         property bool libraryDarkUIStyle: false
         property int librarySolidBackgroundColor_: 0
+        property bool ribbonBarShowExpanded: false
 
         function note(name, args) { stubWindow.record("mapLayoutItem", name, args) }
+        // The backstage and the settings inspectors of the shown list.
+        function showRibbonBackstage() { note("showRibbonBackstage") }
+        function showRibbonBackstageSettings(preselection) { note("showRibbonBackstageSettings", [preselection]) }
+        function hideRibbonBackstage() { note("hideRibbonBackstage") }
+        property bool settingsOverlayVisible: false
+        function showProjectSettingsOverlay() { settingsOverlayVisible = true; note("showProjectSettingsOverlay") }
+        function showContextSettingsOverlay() { settingsOverlayVisible = true; note("showContextSettingsOverlay") }
+        function showDashboardSettingsOverlay() { settingsOverlayVisible = true; note("showDashboardSettingsOverlay") }
+        function hideSettingsOverlays() { settingsOverlayVisible = false; note("hideSettingsOverlays") }
+        function isSettingsOverlayVisible() { return settingsOverlayVisible }
+        // Two buttons of the action bar.
+        Item { objectName: "showCompletedToggleButton"; property bool checked: false }
+        Item { objectName: "authorizeButton"; property bool checked: false }
+        Item {
+            objectName: "mapExtRibbonBackstage"
+            visible: false
+            function reloadSettingsForCalendar() { stubWindow.record("mapExtRibbonBackstage", "reloadSettingsForCalendar") }
+        }
         function setProjectSettingsOverlayEnabled(enabled) { note("setProjectSettingsOverlayEnabled", [enabled]) }
         function setContextSettingsOverlayEnabled(enabled) { note("setContextSettingsOverlayEnabled", [enabled]) }
         function setDashboardSettingsOverlayEnabled(enabled) { note("setDashboardSettingsOverlayEnabled", [enabled]) }
@@ -69,6 +91,15 @@ Window {
             property bool searchActive: false
             function activateSearch() { searchActive = true; stubWindow.record("mapExtRibbonBar", "activateSearch") }
             function deactivateSearch() { searchActive = false; stubWindow.record("mapExtRibbonBar", "deactivateSearch") }
+            property int currentPerspective: -1
+            Item {
+                objectName: "ribbonButtonAIDFilter"
+                property int currentSelectionIconId: -1
+            }
+            Item {
+                objectName: "ribbonLayoutItem"
+                property int taskStyleSelectionIconId: -1
+            }
         }
 
         // The top bar's search field and the scope bar's search section.
@@ -137,6 +168,29 @@ Window {
             property int filterForEisenhowerOption: 0
             property int filterForReviewDateOption: 0
             property int filterLimitRows: 0
+            property int historyCount: -1
+            // The shown list as initTopBar describes it.
+            property bool viewStyleSelectionEnabled: false
+            property bool viewFilterSelectionEnabled: false
+            property bool groupStyleSelectionEnabled: false
+            property bool columnStyleSelectionEnabled: false
+            property bool projectIsSharedByMe: false
+            property bool joinedProjectAsTeamMember: false
+            property bool joinedProjectAsManager: false
+            property string projectUID: "unset"
+            property string projectType: "unset"
+            property string displaySpanSubtitle: "unset"
+            property string projectCategory: "unset"
+            property string projectFlagged: "unset"
+            // The part that collapses while the task area scrolls.
+            property bool autoCollapseEnabled: false
+            property int collapsibleAreaHeight: 0
+            property int collapsibleAreaAdjust: 0
+            // Which settings inspectors the shown list offers.
+            property bool projectActionEnabled: true
+            property bool contextActionEnabled: false
+            property bool dashboardActionEnabled: false
+            property int forwardHistoryCount: -1
         }
 
         Item {
@@ -313,6 +367,11 @@ Window {
                 stubWindow.record("menu_content_", "changeTabBarSelection", [name])
             }
             function startEdit() { stubWindow.record("menu_content_", "startEdit") }
+            function scrollToIndex(row) { stubWindow.record("menu_content_", "scrollToIndex", [row]) }
+            function refocusAfterSearch() { stubWindow.record("menu_content_", "refocusAfterSearch") }
+            property int uiTabSize: -1
+            property int uiFontSize: -1
+            property bool itemInboxPublishedByMe: false
             function cancelSourceDrag() { stubWindow.record("menu_content_", "cancelSourceDrag") }
         }
 

@@ -1,0 +1,53 @@
+import QtQuick 2.10
+import QtTest 1.2
+
+// The least forms of the library deck, the top bar and the ribbon as the
+// scene controller reaches them: the deck switches its tab by name, the top
+// bar's title shows the span of a span list, the ribbon holds the icons the
+// controller picks.
+DocumentTestCase {
+    id: testCase
+    name: "ChromeDocuments"
+
+    property var deckComponent: Qt.createComponent("qrc:/QMLUI/Map/DeckViews/MenuGridView.qml")
+    property var topBarComponent: Qt.createComponent("qrc:/QMLUI/Map/MapExtTopBar.qml")
+    property var ribbonComponent: Qt.createComponent("qrc:/QMLUI/Map/RibbonBar.qml")
+
+    function test_deckTabsByName_data() {
+        return [{ tag: "projects", name: "PROJECT", tab: 1 }, { tag: "contexts", name: "CONTEXT", tab: 2 },
+                { tag: "focus", name: "FOCUS", tab: 0 }, { tag: "unknown", name: "OTHER", tab: 0 }]
+    }
+
+    function test_deckTabsByName(data) {
+        compare(deckComponent.status, Component.Ready, deckComponent.errorString())
+        var deck = createItem(deckComponent, { width: 240, height: 600, selectedTab: 2 })
+        deck.changeTabBarSelection(data.name)
+        compare(deck.selectedTab, data.tab)
+        // The controller's other calls are there and do no harm.
+        deck.scrollToIndex(3)
+        deck.refocusAfterSearch()
+        deck.startEdit()
+    }
+
+    function test_topBarTitle() {
+        compare(topBarComponent.status, Component.Ready, topBarComponent.errorString())
+        var bar = createItem(topBarComponent, { width: 800 })
+        var title = part(bar, "topBarTitle_")
+        bar.projectTitle = "Next Actions"
+        compare(title.text, "Next Actions")
+        bar.displaySpanSubtitle = "Mon May 6 2024 - Sun May 12 2024"
+        compare(title.text, "Next Actions  Mon May 6 2024 - Sun May 12 2024")
+        // Names arriving from outside are shown as they are.
+        bar.displaySpanSubtitle = ""
+        bar.projectTitle = "<b>Garden</b>"
+        compare(title.textFormat, Text.PlainText)
+        compare(title.text, "<b>Garden</b>")
+    }
+
+    function test_ribbonIcons() {
+        compare(ribbonComponent.status, Component.Ready, ribbonComponent.errorString())
+        var ribbon = createItem(ribbonComponent, { width: 800 })
+        compare(part(ribbon, "ribbonButtonAIDFilter").currentSelectionIconId, 0)
+        compare(part(ribbon, "ribbonLayoutItem").taskStyleSelectionIconId, 1)
+    }
+}

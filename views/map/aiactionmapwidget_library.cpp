@@ -1,0 +1,368 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
+
+#include <QQuickItem>
+
+// The library sidebar's commands: its three trees, their counters, search
+// and tabs, and the sidebar's size and colour style.
+
+namespace {
+const QString kDeck = QStringLiteral("menu_content_");
+const QString kTopBar = QStringLiteral("mapExtTopBar");
+
+// The tree of a library tab: 0 focus, 1 projects, 2 contexts.
+enum LibraryTab { FocusTab = 0, ProjectTab = 1, ContextTab = 2 };
+
+struct LibraryLook
+{
+    bool dark;
+    int solidBackground;
+};
+
+// The look of each value of "displayLibraryUIWindowsStyleV5Selection".
+LibraryLook libraryLookForStyle(int style)
+{
+    switch (style) {
+    case 1:
+        return {false, 0};
+    case 2:
+        return {true, 0};
+    case 3:
+        return {false, 2};
+    case 5:
+        return {true, 1};
+    default:
+        return {false, 1};
+    }
+}
+}
+
+void AIActionMapWidget::updateInboxCounter()
+{
+    if (!_focusModel)
+        return;
+    const QModelIndex inbox = _focusModel->indexForUID(SpecialLists::GlobalInbox);
+    if (!inbox.isValid())
+        return;
+    _focusModel->updateCountForIndex(inbox);
+    const bool publishedByMe =
+        _projectModel && _projectModel->getProjectShareAccessLevelForProjectUID(SpecialLists::GlobalInbox) == QLatin1String("2");
+    setOnItem(kDeck, "itemInboxPublishedByMe", publishedByMe);
+}
+
+ProjectListModel *AIActionMapWidget::libraryTreeForTab(int tab) const
+{
+    switch (tab) {
+    case FocusTab:
+        return _focusModel;
+    case ProjectTab:
+        return _projectModel;
+    case ContextTab:
+        return _contextModel;
+    default:
+        return nullptr;
+    }
+}
+
+// --- sections of the selected tab and of the fixed trees ---
+
+void AIActionMapWidget::collapseLibrarySection(const QString &uid)
+{
+    switch (selectedLibraryTab()) {
+    case FocusTab:
+        if (_focusModel)
+            _focusModel->collapseFocus(uid);
+        break;
+    case ProjectTab:
+        if (_projectModel)
+            _projectModel->collapseProject(uid);
+        break;
+    case ContextTab:
+        if (_contextModel)
+            _contextModel->collapseContext(uid);
+        break;
+    default:
+        break;
+    }
+}
+
+void AIActionMapWidget::expandLibrarySection(const QString &uid)
+{
+    switch (selectedLibraryTab()) {
+    case FocusTab:
+        if (_focusModel)
+            _focusModel->expandFocus(uid);
+        break;
+    case ProjectTab:
+        if (_projectModel)
+            _projectModel->expandProject(uid);
+        break;
+    case ContextTab:
+        if (_contextModel)
+            _contextModel->expandContext(uid);
+        break;
+    default:
+        break;
+    }
+}
+
+void AIActionMapWidget::libraryExpandAll()
+{
+    const int tab = selectedLibraryTab();
+    if (tab == ProjectTab)
+        projectTreeExpandAll();
+    else if (tab == ContextTab)
+        contextTreeExpandAll();
+}
+
+void AIActionMapWidget::libraryExpandActive()
+{
+    if (selectedLibraryTab() == ProjectTab)
+        projectTreeExpandActive();
+}
+
+void AIActionMapWidget::libraryCollapseAll()
+{
+    const int tab = selectedLibraryTab();
+    if (tab == ProjectTab)
+        projectTreeCollapseAll();
+    else if (tab == ContextTab)
+        contextTreeCollapseAll();
+}
+
+void AIActionMapWidget::projectTreeExpandAll()
+{
+    if (_projectModel)
+        _projectModel->expandAllProjects();
+}
+
+void AIActionMapWidget::projectTreeExpandActive()
+{
+    if (_projectModel)
+        _projectModel->expandActiveProjects();
+}
+
+void AIActionMapWidget::projectTreeCollapseAll()
+{
+    if (_projectModel)
+        _projectModel->collapseAllProjects();
+}
+
+void AIActionMapWidget::contextTreeExpandAll()
+{
+    if (_contextModel)
+        _contextModel->expandAllContexts();
+}
+
+void AIActionMapWidget::contextTreeCollapseAll()
+{
+    if (_contextModel)
+        _contextModel->collapseAllContexts();
+}
+
+// --- search, tabs and reloads ---
+
+// A tab whose tree does not exist yet is not refocused either.
+void AIActionMapWidget::reloadLibrarySectionForSearch(const QString &searchstring)
+{
+    const int tab = selectedLibraryTab();
+    if (tab >= FocusTab && tab <= ContextTab) {
+        ProjectListModel *tree = libraryTreeForTab(tab);
+        if (!tree)
+            return;
+        tree->fullReloadFromDBWithSearch(searchstring);
+    }
+    invokeOnItem(itemWithName(kDeck), "refocusAfterSearch");
+}
+
+void AIActionMapWidget::selectLibraryTab(int tab)
+{
+    const QString name = tab == ProjectTab ? QStringLiteral("PROJECT") : tab == ContextTab ? QStringLiteral("CONTEXT")
+                                                                                         : QStringLiteral("FOCUS");
+    invokeOnItem(itemWithName(kDeck), "changeTabBarSelection", {name});
+}
+
+int AIActionMapWidget::selectedLibraryTab() const
+{
+    return readOnItem(itemWithName(kDeck), "selectedTab").toInt();
+}
+
+QString AIActionMapWidget::selectedLibraryTabType() const
+{
+    if (!itemWithName(kDeck))
+        return QString();
+    return selectedLibraryTab() == ContextTab ? QStringLiteral("C") : QStringLiteral("P");
+}
+
+QString AIActionMapWidget::selectedLibraryUID() const
+{
+    return readOnItem(itemWithName(kDeck), "selectedUID").toString();
+}
+
+void AIActionMapWidget::selectedLibraryStartEdit()
+{
+    invokeOnItem(itemWithName(kDeck), "startEdit");
+}
+
+void AIActionMapWidget::reloadLibrary()
+{
+    reloadFocus();
+    reloadProject();
+    reloadContext();
+}
+
+void AIActionMapWidget::setProjectModelInvalidated(const QString &projectuid)
+{
+    if (_projectModel)
+        _projectModel->reloadProjects();
+    if (projectuid.isEmpty())
+        return;
+    hideContextMenu();
+    reloadFromModel(_model, true);
+}
+
+void AIActionMapWidget::setProjectModelInvalidated()
+{
+    setProjectModelInvalidated(QString());
+}
+
+void AIActionMapWidget::setContextModelInvalidated()
+{
+    emit contextModelInvalidated();
+}
+
+// --- counters ---
+
+// A project the tree does not show (a completed one, say) is counted anew.
+int AIActionMapWidget::projectCounterForUID(const QString &uid) const
+{
+    if (!_projectModel)
+        return 0;
+    const QModelIndex row = _projectModel->indexForUID(uid);
+    if (row.isValid())
+        return row.sibling(row.row(), ProjectListModel::CountColumn).data().toInt();
+    return _projectModel->countItemsForProject(uid, _libraryAuthenticationLevel).toInt();
+}
+
+void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
+{
+    if (uid == SpecialLists::GlobalInbox) {
+        updateInboxCounter();
+        return;
+    }
+    for (ProjectListModel *tree : {_projectModel, _focusModel}) {
+        if (!tree)
+            continue;
+        const QModelIndex row = tree->indexForUID(uid);
+        if (row.isValid())
+            tree->updateCountForIndex(row);
+    }
+}
+
+void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
+{
+    if (!_contextModel)
+        return;
+    const QModelIndex row = _contextModel->indexForUID(uid);
+    if (row.isValid())
+        _contextModel->updateCountForIndex(row);
+}
+
+void AIActionMapWidget::setItemCountInListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID)
+{
+    emit itemCountInListChanged(updatedActionItemUID, sourceProjectUID);
+}
+
+void AIActionMapWidget::setItemCountForContextUIDChanged(const QString &contextUID)
+{
+    emit itemCountForContextUIDChanged(contextUID);
+    loadRACIForProjectSettings(true);
+}
+
+// --- the settings inspector of the shown list ---
+
+void AIActionMapWidget::showLibraryInspector()
+{
+    endEdit(true);
+    QQuickItem *topBar = itemWithName(kTopBar);
+    if (!_sceneRoot || !topBar)
+        return;
+    const bool project = readOnItem(topBar, "projectActionEnabled").toBool();
+    const bool context = readOnItem(topBar, "contextActionEnabled").toBool();
+    const bool dashboard = readOnItem(topBar, "dashboardActionEnabled").toBool();
+    if (project)
+        invokeOnItem(_sceneRoot, "showProjectSettingsOverlay");
+    if (context)
+        invokeOnItem(_sceneRoot, "showContextSettingsOverlay");
+    if (dashboard)
+        invokeOnItem(_sceneRoot, "showDashboardSettingsOverlay");
+}
+
+void AIActionMapWidget::hideLibraryInspector()
+{
+    if (_sceneRoot && itemWithName(kTopBar))
+        invokeOnItem(_sceneRoot, "hideSettingsOverlays");
+}
+
+bool AIActionMapWidget::isLibraryInspectorVisible() const
+{
+    return invokeOnItem(_sceneRoot, "isSettingsOverlayVisible").toBool();
+}
+
+void AIActionMapWidget::toggleLibraryInspector()
+{
+    if (isLibraryInspectorVisible())
+        hideLibraryInspector();
+    else
+        showLibraryInspector();
+}
+
+// --- size, style, quick access and icons ---
+
+void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
+{
+    _libraryTabSize = tabSize;
+    _libraryFontSize = fontSize;
+    QQuickItem *deck = itemWithName(kDeck);
+    setOnItem(deck, "uiTabSize", tabSize);
+    setOnItem(deck, "uiFontSize", fontSize);
+}
+
+// The stored colour style decides the look; the number handed in is only
+// remembered.
+void AIActionMapWidget::setLibraryUIStyle(int style)
+{
+    _currentLibraryUIStyle = style;
+    const LibraryLook look = libraryLookForStyle(
+        settingValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 5).toInt());
+    setOnItem(_sceneRoot, "libraryDarkUIStyle", look.dark);
+    setOnItem(_sceneRoot, "librarySolidBackgroundColor_", look.solidBackground);
+    setOnItem(_rootObject, "uiStyle", look.dark ? 1 : 0);
+    for (ProjectListModel *tree : {_focusModel, _projectModel, _contextModel}) {
+        if (!tree)
+            continue;
+        tree->setLibraryDarkUIStyle(look.dark);
+        tree->setLibraryUIStyle(look.dark ? 1 : 0);
+    }
+    loadInspectorUIStyle();
+}
+
+void AIActionMapWidget::setQuickAccessLoader(const QString &loader, bool reload)
+{
+    setSettingValue(QStringLiteral("QuickAccessLoader"), loader);
+    if (!_focusModel)
+        return;
+    _focusModel->setQuickAccessLoader(loader);
+    if (reload)
+        _focusModel->reloadFocuses();
+}
+
+QString AIActionMapWidget::projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                           const QString &flagged, int iconStyle, bool multiColorIcons) const
+{
+    return KDHelper::qrcIconPathForLibraryItem(uid, type, category, flagged, iconStyle, multiColorIcons);
+}

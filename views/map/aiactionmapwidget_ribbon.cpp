@@ -1,0 +1,256 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/values/kdhelper.h"
+#include "views/map/topbarflags.h"
+
+#include <QQuickItem>
+
+// The ribbon bar: its perspective buttons follow the library dock.
+
+int AIActionMapWidget::qmlPerspectiveButtonState() const
+{
+    return readOnItem(itemWithName(QStringLiteral("mapExtRibbonBar")), "currentPerspective").toInt();
+}
+
+void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
+{
+    if (perspective == 0 || perspective == 1)
+        setProjectDockVisible(perspective == 0);
+}
+
+void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
+{
+    if (perspective == -1)
+        perspective = projectDockIsVisible() ? 0 : 1;
+    setOnItem(QStringLiteral("mapExtRibbonBar"), "currentPerspective", perspective);
+}
+
+namespace {
+const QString kRibbonVisibleKey = QStringLiteral("ribbonBarVisible");
+const QString kRibbonExpandedKey = QStringLiteral("ribbonBarShowExpanded");
+const int kButtonDelayMs = 100;
+const int kPreferencesDelayMs = 1;
+// A device is wide when both sides exceed this, in unscaled pixels.
+const int kWideDeviceSide = 700;
+}
+
+QString AIActionMapWidget::_showPreferencesSection;
+
+// 0 hides the ribbon, 1 shows it, 2 restores it as it was last time.
+void AIActionMapWidget::initRibbonUIFromSettings()
+{
+    QObject *layout = _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    if (!layout)
+        return;
+    switch (settingValue(QStringLiteral("displayRibbonUIShowOnStartup"), 1).toInt()) {
+    case 0:
+        setOnItem(layout, "ribbonBarVisible", false);
+        break;
+    case 1:
+        setOnItem(layout, "ribbonBarVisible", true);
+        break;
+    case 2:
+        setOnItem(layout, "ribbonBarVisible", settingValue(kRibbonVisibleKey, true).toBool());
+        break;
+    default:
+        break;
+    }
+}
+
+bool AIActionMapWidget::qmlRibbonUIVisible() const
+{
+    return readOnItem(_sceneRoot, "ribbonBarVisible").toBool();
+}
+
+void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
+{
+    if (!_sceneRoot)
+        return;
+    setOnItem(_sceneRoot, "ribbonBarVisible", visible);
+    setSettingValue(kRibbonVisibleKey, visible);
+}
+
+bool AIActionMapWidget::qmlRibbonUIExpanded() const
+{
+    return readOnItem(_sceneRoot, "ribbonBarShowExpanded").toBool();
+}
+
+void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool visible)
+{
+    if (!_sceneRoot)
+        return;
+    setOnItem(_sceneRoot, "ribbonBarShowExpanded", visible);
+    setSettingValue(kRibbonExpandedKey, visible);
+}
+
+void AIActionMapWidget::updateRibbonAIDFilterIcon()
+{
+    setOnItem(QStringLiteral("ribbonButtonAIDFilter"), "currentSelectionIconId", TopBarFlags::aidFilterIconId(m_aidFilter));
+}
+
+void AIActionMapWidget::updateRibbonTaskStyleIcon()
+{
+    const int icon = _numberOfPreviewLines < 0 ? 0 : _numberOfPreviewLines == 0 ? 1 : 2;
+    setOnItem(QStringLiteral("ribbonLayoutItem"), "taskStyleSelectionIconId", icon);
+}
+
+bool AIActionMapWidget::isWideDevice() const
+{
+    if (!_sceneRoot)
+        return false;
+    const double side = kWideDeviceSide * KDHelper::pixelScaleFactor();
+    return _sceneRoot->width() > side && _sceneRoot->height() > side;
+}
+
+// --- backstage and preferences ---
+
+// The preselection stays with the caller: the document picks the page.
+void AIActionMapWidget::showBackstage(const QString &preselect)
+{
+    Q_UNUSED(preselect)
+    invokeOnItem(_sceneRoot, "showRibbonBackstage");
+}
+
+void AIActionMapWidget::showBackstageSettingsPanel(const QString &preselect)
+{
+    invokeOnItem(_sceneRoot, "showRibbonBackstageSettings", {preselect});
+}
+
+void AIActionMapWidget::hideBackstage()
+{
+    invokeOnItem(_sceneRoot, "hideRibbonBackstage");
+}
+
+void AIActionMapWidget::showPreferences(const QString &section)
+{
+    _showPreferencesSection = section;
+    deferToTwin(kPreferencesDelayMs, &AIActionMapWidget::_showPreferences);
+}
+
+void AIActionMapWidget::_showPreferences()
+{
+    showBackstage(QStringLiteral("SETTINGS"));
+    showBackstageSettingsPanel(_showPreferencesSection);
+}
+
+void AIActionMapWidget::hidePreferences()
+{
+    hideBackstage();
+}
+
+void AIActionMapWidget::showCalendarPreferences()
+{
+    showBackstage(QStringLiteral("SETTINGS"));
+    showBackstageSettingsPanel(QStringLiteral("INTEGRATION"));
+}
+
+void AIActionMapWidget::reloadBackstageSettingsForCalendar()
+{
+    QQuickItem *backstage = itemWithName(QStringLiteral("mapExtRibbonBackstage"));
+    if (backstage && backstage->isVisible())
+        invokeOnItem(backstage, "reloadSettingsForCalendar");
+}
+
+// --- command buttons: the pickers close before the controllers react ---
+
+void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)
+{
+    endEdit(true);
+    closeAllPickers();
+    deferToTwin(kButtonDelayMs, autoEdit ? &AIActionMapWidget::_qmlAddAndEditButtonPressed
+                                         : &AIActionMapWidget::_qmlAddPlainButtonPressed);
+}
+
+void AIActionMapWidget::_qmlAddAndEditButtonPressed() { emit addAndEditButtonPressed(); }
+void AIActionMapWidget::_qmlAddPlainButtonPressed() { emit addPlainButtonPressed(); }
+
+void AIActionMapWidget::qmlAddTopLevelButtonPressed()
+{
+    endEdit(true);
+    closeAllPickers();
+    deferToTwin(kButtonDelayMs, &AIActionMapWidget::_qmlAddTopLevelButtonPressed);
+}
+
+void AIActionMapWidget::_qmlAddTopLevelButtonPressed() { emit addTopLevelButtonPressed(); }
+
+void AIActionMapWidget::qmlDeleteButtonPressed()
+{
+    closeAllPickers();
+    deferToTwin(kButtonDelayMs, &AIActionMapWidget::_qmlDeleteButtonPressed);
+}
+
+void AIActionMapWidget::_qmlDeleteButtonPressed() { emit deleteButtonPressed(); }
+
+void AIActionMapWidget::qmlShowCompletedToggleButtonPressed()
+{
+    closeAllPickers();
+    deferToTwin(kButtonDelayMs, &AIActionMapWidget::_qmlShowCompletedToggleButtonPressed);
+}
+
+void AIActionMapWidget::_qmlShowCompletedToggleButtonPressed() { emit showCompletedToggleButtonPressed(); }
+
+void AIActionMapWidget::qmlQuickAddButtonPressed()
+{
+    closeAllPickers();
+    emit quickAddButtonPressed();
+}
+
+void AIActionMapWidget::qmlPrintButtonPressed()
+{
+    closeAllPickers();
+    emit printButtonPressed();
+}
+
+void AIActionMapWidget::qmlExitButtonPressed()
+{
+    closeAllPickers();
+    emit exitButtonPressed();
+}
+
+void AIActionMapWidget::qmlShareButtonPressed() { emit shareButtonPressed(); }
+void AIActionMapWidget::qmlSendListByMailButtonPressed() { emit sendListByMailButtonPressed(); }
+void AIActionMapWidget::qmlExportAsReportButtonPressed() { emit exportAsReportButtonPressed(); }
+void AIActionMapWidget::qmlExportAsImageButtonPressed() { emit exportAsImageButtonPressed(); }
+void AIActionMapWidget::qmlExportAsCSVButtonPressed() { emit exportAsCSVButtonPressed(); }
+void AIActionMapWidget::qmlExportAsXMLButtonPressed() { emit exportAsXMLButtonPressed(); }
+void AIActionMapWidget::qmlExportAsJSONButtonPressed() { emit exportAsJSONButtonPressed(); }
+void AIActionMapWidget::qmlShowOnlineManualButtonPressed() { emit showOnlineManualButtonPressed(); }
+void AIActionMapWidget::qmlShowOnlineSupportButtonPressed() { emit showOnlineSupportButtonPressed(); }
+void AIActionMapWidget::qmlCheckForUpdatesButtonPressed() { emit checkForUpdatesButtonPressed(); }
+
+// --- action-bar buttons ---
+
+QString AIActionMapWidget::objectNameForActionBarButton(AIActionBarButton button)
+{
+    switch (button) {
+    case addButton:
+        return QStringLiteral("addButton");
+    case quickAddButton:
+        return QStringLiteral("quickAddButton");
+    case deleteButton:
+        return QStringLiteral("deleteButton");
+    case showCompletedToggleButton:
+        return QStringLiteral("showCompletedToggleButton");
+    case authorizeButton:
+        return QStringLiteral("authorizeButton");
+    case uiStylePickerButton:
+        return QStringLiteral("uiStylePickerButton");
+    }
+    return QString();
+}
+
+// The action bar is not shown by every window; without its button nothing
+// happens.
+void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
+{
+    const QString name = objectNameForActionBarButton(button);
+    if (!name.isEmpty() && _sceneRoot)
+        setOnItem(_sceneRoot->findChild<QObject *>(name), "checked", checked);
+}
+
+void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
+{
+    const QString name = objectNameForActionBarButton(button);
+    if (!name.isEmpty() && _sceneRoot)
+        setOnItem(_sceneRoot->findChild<QObject *>(name), "enabled", enabled);
+}
