@@ -327,7 +327,20 @@ void dumpRows(QTextStream &out, const ActionModel &model, const QModelIndex &par
     }
 }
 
-// Writes what every list shows and counts, to compare two versions of the model.
+QString listDump(const BenchList &list)
+{
+    QString text;
+    QTextStream out(&text);
+    const auto model = list.build();
+    out << "== " << list.name << " count " << list.count(*model) << '\n';
+    dumpRows(out, *model);
+    out.flush();
+    return text;
+}
+
+// Writes what every list shows and counts, to compare two versions of the
+// model; a second build, which may take what the first left in the
+// connection's cache, must show the same.
 bool dumpLists(const QString &path)
 {
     QFile file(path);
@@ -335,9 +348,12 @@ bool dumpLists(const QString &path)
         return false;
     QTextStream out(&file);
     for (const BenchList &list : benchLists()) {
-        const auto model = list.build();
-        out << "== " << list.name << " count " << list.count(*model) << '\n';
-        dumpRows(out, *model);
+        const QString first = listDump(list);
+        if (listDump(list) != first) {
+            qWarning("%s: a second build shows other rows", qPrintable(list.name));
+            return false;
+        }
+        out << first;
     }
     return true;
 }

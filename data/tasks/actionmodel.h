@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class ConnectionCache;
 class SyncDispatcher;
 class QSqlQuery;
 
@@ -670,8 +671,16 @@ private:
     struct RepeatExpansion;
     RepeatWindow repeatWindow(const QString &listUID, int loadflag, const QDateTime &from,
                               const QDateTime &till) const;
+    // The plans of the window, kept in the connection's cache (which may be
+    // null) until the data changes. followsClock: some plan counts from
+    // today and is kept by no cache.
     QVector<RepeatPlan> planRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
-                                           const QString &scopeProject, const QString &scopeContext) const;
+                                           const QString &scopeProject, const QString &scopeContext,
+                                           ConnectionCache *cache, bool *followsClock = nullptr) const;
+    // followsClock: a series without a start date counts from today.
+    QVector<RepeatPlan> searchRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
+                                             const QString &scopeProject, const QString &scopeContext,
+                                             bool &followsClock) const;
     SqlStatement repeatingTasksStatement(const RepeatWindow &w, int completedflag, int authenticationLevel) const;
     bool readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys) const;
     bool passesScopeBar(const QString &uid, const QString &scopeProject, const QString &scopeContext) const;

@@ -4,6 +4,7 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include "data/db/connectioncache.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "data/values/kdhelper.h"
@@ -132,6 +133,20 @@ ActionModel::SqlStatement patternCondition(const QDate &first, const QDate &last
     return s;
 }
 
+// What the plans of a window depend on besides the data.
+QString planKey(const QDateTime &from, const QDateTime &till, int completedflag, int authenticationLevel,
+                const QString &scopeProject, const QString &scopeContext)
+{
+    return QStringLiteral("repeat plans %1 %2 %3 %4 %5 %6\n%7\n%8")
+        .arg(from.toMSecsSinceEpoch())
+        .arg(from.offsetFromUtc())
+        .arg(till.toMSecsSinceEpoch())
+        .arg(till.offsetFromUtc())
+        .arg(completedflag)
+        .arg(authenticationLevel)
+        .arg(scopeProject, scopeContext);
+}
+
 bool isReviewPanel(const QString &uid)
 {
     return uid == InternalReviewToday || uid == InternalReviewTomorrow || uid == InternalReviewPlus2Days
@@ -248,7 +263,30 @@ bool ActionModel::passesScopeBar(const QString &uid, const QString &scopeProject
 QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWindow &w, int completedflag,
                                                                   int authenticationLevel,
                                                                   const QString &scopeProject,
-                                                                  const QString &scopeContext) const
+                                                                  const QString &scopeContext,
+                                                                  ConnectionCache *cache, bool *followsClock) const
+{
+    const QString key = planKey(w.from, w.till, completedflag, authenticationLevel, scopeProject, scopeContext);
+    if (cache) {
+        const std::any kept = cache->value(key);
+        if (const auto *plans = std::any_cast<QVector<RepeatPlan>>(&kept))
+            return *plans;
+    }
+    bool clock = false;
+    const QVector<RepeatPlan> plans =
+        searchRepeatingTasks(w, completedflag, authenticationLevel, scopeProject, scopeContext, clock);
+    if (cache && !clock)
+        cache->insert(key, plans);
+    if (followsClock)
+        *followsClock = clock;
+    return plans;
+}
+
+QVector<ActionModel::RepeatPlan> ActionModel::searchRepeatingTasks(const RepeatWindow &w, int completedflag,
+                                                                    int authenticationLevel,
+                                                                    const QString &scopeProject,
+                                                                    const QString &scopeContext,
+                                                                    bool &followsClock) const
 {
     // Read once: every comparison with a local date-time asks the time zone.
     const qint64 from = w.from.toMSecsSinceEpoch();
@@ -268,6 +306,8 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
         RepeatPlan plan;
         const QString pattern = query.value(2).toString();
         const QDateTime start = KDHelper::sqlStringToUTCDateTime(query.value(3).toString());
+        if (!start.isValid())
+            followsClock = true;
         // Every occurrence of the window, so a daily series shows each day;
         // most series are ruled out before the search.
         QList<QDateTime> occurrences;
@@ -305,12 +345,26 @@ void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters 
     const RepeatWindow window = repeatWindow(p.selectedProjectUID, p.loadflag, p.fromDate, p.tillDate);
     if (!window.isValid())
         return;
-    QVector<RepeatPlan> plans = planRepeatingTasks(window, p.completedflag, p.authenticationLevel,
-                                                   p.scopebarProjectUID, p.scopebarContextUID);
     RepeatExpansion x;
     x.root = parent;
     x.templates = p.selectedProjectUID == InternalReviewNextSteps && m_showRepeatTemplates;
-    readPlannedRows(*this, plans, x.templates);
+    // Looked at once, after the list statement: one state of the data for the whole build.
+    ConnectionCache *cache = ConnectionCache::of(m_db);
+    const QString key = planKey(window.from, window.till, p.completedflag, p.authenticationLevel,
+                                p.scopebarProjectUID, p.scopebarContextUID)
+                        + (x.templates ? QStringLiteral("\nrows and templates") : QStringLiteral("\nrows"));
+    const std::any kept = cache ? cache->value(key) : std::any();
+    QVector<RepeatPlan> plans;
+    if (const auto *keptPlans = std::any_cast<QVector<RepeatPlan>>(&kept)) {
+        plans = *keptPlans;
+    } else {
+        bool followsClock = false;
+        plans = planRepeatingTasks(window, p.completedflag, p.authenticationLevel, p.scopebarProjectUID,
+                                   p.scopebarContextUID, cache, &followsClock);
+        readPlannedRows(*this, plans, x.templates);
+        if (cache && !followsClock)
+            cache->insert(key, plans);
+    }
     for (const RepeatPlan &plan : qAsConst(plans))
         x.listedRows.insert(plan.task.at(UIDColumn).toString(), {});
     x.collect(parent);
@@ -374,7 +428,7 @@ int ActionModel::countRepeatOccurrences(const RepeatWindow &w, int completedflag
 {
     int added = 0;
     for (const RepeatPlan &plan : planRepeatingTasks(w, completedflag, m_authenticationLevel, scopeProject,
-                                                     scopeContext)) {
+                                                     scopeContext, ConnectionCache::of(m_db))) {
         const bool listed = counted.contains(plan.task.at(UIDColumn).toString());
         if (!plan.missing.isEmpty())
             added += plan.missing.size() - (listed ? 1 : 0);

@@ -74,7 +74,146 @@ private slots:
     void aRowLimitHoldsForOccurrencesToo();
     void everyOccurrenceSurvivesTheSeriesQuery_data() { addEngineRows(); }
     void everyOccurrenceSurvivesTheSeriesQuery();
+    void writesBetweenBuildsShow_data();
+    void writesBetweenBuildsShow();
+    void writesOfAnOpenTransactionShow_data() { addEngineRows(); }
+    void writesOfAnOpenTransactionShow();
 };
+
+enum class Write { AddSeries, EditPattern, Complete, Delete, OtherConnection, Reopened };
+Q_DECLARE_METATYPE(Write)
+
+// Daily since eight days ago: today at nine, but not every third day.
+QString eightDaysAgo()
+{
+    return localDay(-8, 9);
+}
+
+void addDailySeries(TaskFixture &fx, const QString &uid)
+{
+    fx.addTask(uid, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), eightDaysAgo()}});
+}
+
+// The uid and occurrence text of a daily series' row of today.
+QString todayAtNine(const QString &uid)
+{
+    return uid + QLatin1Char(' ') + localDay(0, 9);
+}
+
+// The series U, written on a second connection to the fixture's database.
+void addSeriesOnOtherConnection(const QSqlDatabase &db, const QString &start)
+{
+    const QString name = QStringLiteral("OTHER");
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, name);
+        QVERIFY2(other.open(), qPrintable(other.lastError().text()));
+        TestDatabase::run(other, QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, repeat, start_dt) "
+                                                "values ('U', 'P', 'U', 'd01', ?)"),
+                          {start});
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void TstActionModelRepeating::writesBetweenBuildsShow_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<QStringList>("expected");
+    const QString task = todayAtNine(kTask);
+    const QString added = todayAtNine(QStringLiteral("U"));
+    const struct {
+        const char *name;
+        Write write;
+        QStringList expected;
+    } rows[] = {
+        {"a series added", Write::AddSeries, {task, added}},
+        {"pattern edited", Write::EditPattern, {}},
+        {"series completed", Write::Complete, {}},
+        {"series deleted", Write::Delete, {}},
+        {"a series added on another connection", Write::OtherConnection, {task, added}},
+        {"a series added while the connection was closed", Write::Reopened, {task, added}},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &r : rows)
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(r.name)))
+                << engine << r.write << r.expected;
+    }
+}
+
+// Panels are built again and again without a write in between, and may keep
+// what they worked out; any write between two builds must show in the second.
+void TstActionModelRepeating::writesBetweenBuildsShow()
+{
+    QFETCH(QString, engine);
+    QFETCH(Write, write);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    addDailySeries(fx, kTask);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    const ListOptions options = listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel);
+    const QStringList before{todayAtNine(kTask)};
+    auto model = options.build(fx.db);
+    QCOMPARE(occurrenceTexts(*model, true), before);
+    model = options.build(fx.db);
+    QCOMPARE(occurrenceTexts(*model, true), before);
+    QCOMPARE(options.count(*model), 1);
+
+    switch (write) {
+    case Write::AddSeries:
+        addDailySeries(fx, QStringLiteral("U"));
+        break;
+    case Write::EditPattern:
+        QVERIFY(model->setValueForUID(kTask, QStringLiteral("repeat"), QStringLiteral("d03")));
+        break;
+    case Write::Complete:
+        QVERIFY(model->completeItem(kTask, QString()));
+        break;
+    case Write::Delete:
+        QVERIFY(model->checkAndMarkAsDeleted(kTask));
+        break;
+    case Write::OtherConnection:
+        addSeriesOnOtherConnection(fx.db, eightDaysAgo());
+        break;
+    case Write::Reopened:
+        // A new connection may well get the old one's address.
+        model.reset();
+        fx.db.close();
+        addSeriesOnOtherConnection(fx.db, eightDaysAgo());
+        QVERIFY(fx.db.open());
+        break;
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    model = options.build(fx.db);
+    QCOMPARE(occurrenceTexts(*model, true), expected);
+    QCOMPARE(options.count(*model), expected.size());
+}
+
+// What a transaction wrote shows while it is open, and goes with its rollback.
+void TstActionModelRepeating::writesOfAnOpenTransactionShow()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    addDailySeries(fx, kTask);
+    const ListOptions options = listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel);
+    const QStringList before{todayAtNine(kTask)};
+    QCOMPARE(occurrenceTexts(*options.build(fx.db), true), before);
+
+    QVERIFY(fx.db.transaction());
+    addDailySeries(fx, QStringLiteral("U"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(occurrenceTexts(*options.build(fx.db), true),
+             (QStringList{before.first(), todayAtNine(QStringLiteral("U"))}));
+    QVERIFY(fx.db.rollback());
+
+    const auto model = options.build(fx.db);
+    QCOMPARE(occurrenceTexts(*model, true), before);
+    QCOMPARE(options.count(*model), 1);
+}
 
 // The statement that reads the series leaves out those whose pattern has no
 // date in the window; over days and weeks of windows, every occurrence the
