@@ -33,6 +33,10 @@ public:
     // The one writer of change-log rows ("INSERT" / "UPDATE" / "DELETE").
     static bool appendSyncLogRow(QSqlDatabase db, const QString &changetype, const QString &table,
                                  const QString &uid);
+    // One change-log row per non-empty uid, in the order given, with
+    // statements prepared once per batch rather than once per row.
+    static bool appendSyncLogRows(QSqlDatabase db, const QString &changetype, const QString &table,
+                                  const QStringList &uids);
     // The one writer of push-queue rows.
     static bool appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
                                   const QString &uid);

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Four bound values a row: well below either engine's limit per statement.
+const int kLogRowsPerStatement = 200;
+
 bool allGiven(const QString &changetype, const QString &table, const QString &uid)
 {
     return !changetype.isEmpty() && !table.isEmpty() && !uid.isEmpty();
@@ -88,6 +91,46 @@ bool KDDBHelper::appendSyncLogRow(QSqlDatabase db, const QString &changetype, co
     return runSQLOnDatabase(
         QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values (?, ?, ?, ?)"), db,
         {uid, changetype, table, currentSyncLogTimestamp()});
+}
+
+bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, const QString &table,
+                                   const QStringList &uids)
+{
+    QStringList given;
+    for (const QString &uid : uids) {
+        if (!uid.isEmpty())
+            given << uid;
+    }
+    if (given.size() == 1)
+        return appendSyncLogRow(db, changetype, table, given.constFirst());
+    const QString dts = currentSyncLogTimestamp();
+    QSqlQuery query(db);
+    int prepared = 0;
+    for (int first = 0; first < given.size(); first += kLogRowsPerStatement) {
+        const int rows = qMin(kLogRowsPerStatement, given.size() - first);
+        if (rows != prepared) {
+            QStringList tuples;
+            for (int row = 0; row < rows; ++row)
+                tuples << QStringLiteral("(?, ?, ?, ?)");
+            if (!query.prepare(QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values ")
+                               + tuples.join(QStringLiteral(", ")))) {
+                kdDebug() << "SQL failed: " << query.lastQuery() << " " << query.lastError();
+                return false;
+            }
+            prepared = rows;
+        }
+        for (int row = first; row < first + rows; ++row) {
+            query.addBindValue(given.at(row));
+            query.addBindValue(changetype);
+            query.addBindValue(table);
+            query.addBindValue(dts);
+        }
+        if (!query.exec()) {
+            kdDebug() << "SQL failed: " << query.lastQuery() << " " << query.lastError();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,

@@ -502,9 +502,10 @@ public:
     bool saveAttachmentToPathForUID(const QString &uid, const QString &path);
 
     // --- manual sort orders and swim lanes (actionmodel_orders.cpp) ---
-    // A group's order is replaced, never updated: its positions are removed
-    // and one row per member is inserted, numbered from 0, in one
-    // transaction with the change-log rows.
+    // A group's order is numbered from 0, one row per member. A position is
+    // never updated in place: a row whose position changes is removed and a
+    // new row added, each with its change-log row, in one transaction; rows
+    // that keep their position stay untouched.
     //
     // After a drop: writes the group the moved tasks go into, replacing its
     // stored positions and those of the moved tasks elsewhere in a project
@@ -513,6 +514,13 @@ public:
     void saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
                                        const QString &ai_till, const QStringList &inject_uid_list,
                                        const QString &inject_relative_to_uid, int inject_position);
+    // The same, after removing the stored positions of the group below
+    // super_uid (in a project list; the whole list in the others), in one
+    // write. Only the positions that change are written and logged.
+    void replaceManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                          const QString &ai_till, const QString &super_uid,
+                                          const QStringList &inject_uid_list, const QString &inject_relative_to_uid,
+                                          int inject_position);
     void saveManualSortOrderInProject(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
                                       const QString &ai_till, const QString &super_uid, const QString &uid,
                                       int sorting);
@@ -806,7 +814,14 @@ private:
     // drop position; empty when nothing is to be stored.
     QStringList orderAfterMove(const QModelIndex &parent, const QStringList &moved, const QString &reference,
                                int position) const;
-    void replaceGroupOrder(const SortGroup &group, const QStringList &moved, const QStringList &order);
+    void storeGroupOrder(const SqlStatement &cleared, SortGroup group, const QStringList &moved,
+                         const QString &reference, int position);
+    QStringList groupOrderAfterMove(SortGroup &group, const QStringList &moved, QString reference,
+                                    int position) const;
+    bool rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order,
+                          QStringList &removed, QStringList &inserted);
+    bool deleteRowsByID(const QString &table, const QVariantList &ids);
+    bool insertRows(const QString &insertHead, const QVector<QVariantList> &rows);
     void saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
                           const QString &target, int sorting);
     // Deletes the matching rows that have a uid, logging each, inside the

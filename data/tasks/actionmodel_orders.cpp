@@ -7,6 +7,13 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/db/sqltransaction.h"
+#include "data/db/kddbhelper.h"
+#include "data/db/kddebugstream.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 using namespace SpecialLists;
 
@@ -35,14 +42,26 @@ bool isBacklog(const QString &laneUID)
     return laneUID.isEmpty() || laneUID == InternalSwimlaneBacklog;
 }
 
-const QString kInsertPosition = QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, ai_from, "
-                                               "ai_till, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kPositionInsert = QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, ai_from, "
+                                               "ai_till, super_uid, itemuid, sorting) values ");
+const QString kInsertPosition = kPositionInsert + QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+// Rows of one delete or insert statement: 8 values a row stay well below
+// either engine's limit of bound values.
+const int kRowsPerStatement = 100;
 
 QVariantList taskPositionValues(const QString &aitype, const QString &listUID, const QString &from,
                                 const QString &till, const QString &superUID, const QString &rowUID,
                                 const QString &itemUID, int sorting)
 {
     return {rowUID, aitype, listUID, ActionModel::textOrNull(from), ActionModel::textOrNull(till), emptyIfNull(superUID), itemUID, sorting};
+}
+
+// A stored value as the order would write it: NULL for NULL, else the text.
+bool sameStoredValue(const QVariant &stored, const QVariant &wanted)
+{
+    if (wanted.isNull())
+        return stored.isNull();
+    return !stored.isNull() && stored.toString() == wanted.toString();
 }
 
 ActionModel::SqlStatement everyRow()
@@ -73,14 +92,58 @@ void ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QSt
                                                 const QStringList &inject_uid_list,
                                                 const QString &inject_relative_to_uid, int inject_position)
 {
-    if (inject_uid_list.isEmpty())
+    storeGroupOrder(SqlStatement(), {aitype, aitype_uid, ai_from, ai_till, QString()}, inject_uid_list,
+                    inject_relative_to_uid, inject_position);
+}
+
+void ActionModel::replaceManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid,
+                                                   const QString &ai_from, const QString &ai_till,
+                                                   const QString &super_uid, const QStringList &inject_uid_list,
+                                                   const QString &inject_relative_to_uid, int inject_position)
+{
+    const SortGroup cleared{aitype, aitype_uid, ai_from, ai_till, super_uid};
+    storeGroupOrder(sortGroupCondition(cleared, {}), cleared, inject_uid_list, inject_relative_to_uid,
+                    inject_position);
+}
+
+// The rows of cleared go, the moved tasks' group gets its new order; one
+// transaction, and only the positions that change are written and logged.
+void ActionModel::storeGroupOrder(const SqlStatement &cleared, SortGroup group, const QStringList &moved,
+                                  const QString &reference, int position)
+{
+    QStringList order;
+    if (!moved.isEmpty())
+        order = groupOrderAfterMove(group, moved, reference, position);
+    SqlStatement condition = cleared;
+    if (!order.isEmpty()) {
+        const SqlStatement placed = sortGroupCondition(group, moved);
+        if (condition.isEmpty())
+            condition = placed;
+        else
+            condition.add(QStringLiteral(" or (")).add(placed).add(QStringLiteral(")"));
+    }
+    if (condition.isEmpty())
         return;
-    const QString &reference = inject_relative_to_uid;
-    int position = inject_position;
+    QStringList removed;
+    QStringList inserted;
+    {
+        // A failed write must leave the old order, not half a new one.
+        SqlTransaction transaction(m_db);
+        if (!transaction.isActive() || !rewritePositions(condition, group, order, removed, inserted)
+            || !transaction.commit())
+            return;
+    }
+    handOver(kDelete, kSorting, removed);
+    handOver(kInsert, kSorting, inserted);
+}
+
+// Fills in the group's parent; empty when nothing is to be stored.
+QStringList ActionModel::groupOrderAfterMove(SortGroup &group, const QStringList &moved, QString reference,
+                                             int position) const
+{
     if (reference.isEmpty())
         position = position == FirstChild ? FirstChild : LastChild;
-
-    SortGroup group{aitype, aitype_uid, ai_from, ai_till, QString()};
+    group.superUID.clear();
     QModelIndex parent;
     if (position == FirstChild || position == LastChild) {
         if (!reference.isEmpty())
@@ -89,13 +152,13 @@ void ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QSt
     } else {
         const QModelIndex referenceRow = indexForUID(reference);
         if (!referenceRow.isValid())
-            return;
+            return {};
         parent = referenceRow.parent();
         // Only project lists store the parent task with the order.
-        if (aitype == kProjectList)
+        if (group.aitype == kProjectList)
             group.superUID = getSuperUIDForUID(reference);
     }
-    replaceGroupOrder(group, inject_uid_list, orderAfterMove(parent, inject_uid_list, reference, position));
+    return orderAfterMove(parent, moved, reference, position);
 }
 
 QStringList ActionModel::orderAfterMove(const QModelIndex &parent, const QStringList &moved,
@@ -124,32 +187,107 @@ QStringList ActionModel::orderAfterMove(const QModelIndex &parent, const QString
     return order;
 }
 
-void ActionModel::replaceGroupOrder(const SortGroup &group, const QStringList &moved, const QStringList &order)
+// The stored rows matching condition become the group's order: a row that
+// already holds one of the order's positions stays as it is (the first,
+// when it is stored twice), the others go, the missing positions are added
+// in new rows. The same positions as removing every matching row and adding
+// the whole order. Part of the caller's transaction.
+bool ActionModel::rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order,
+                                   QStringList &removed, QStringList &inserted)
 {
-    if (order.isEmpty())
-        return;
-    QStringList removed;
-    QStringList inserted;
-    {
-        // A failed write must leave the old order, not half a new one.
-        SqlTransaction transaction(m_db);
-        if (!transaction.isActive() || !deletePositions(kSorting, sortGroupCondition(group, moved), removed))
-            return;
-        for (int sorting = 0; sorting < order.size(); ++sorting) {
-            const QString rowUID = KDHelper::createUID();
-            SqlStatement insert;
-            insert.add(kInsertPosition,
-                       taskPositionValues(group.aitype, group.listUID, group.from, group.till, group.superUID,
-                                          rowUID, order.at(sorting), sorting));
-            if (!execAndLog(insert, kInsert, kSorting, {rowUID}))
-                return;
-            inserted << rowUID;
-        }
-        if (!transaction.commit())
-            return;
+    // The positions still to be found, by task.
+    QHash<QString, QList<int>> missing;
+    for (int sorting = 0; sorting < order.size(); ++sorting)
+        missing[order.at(sorting)] << sorting;
+    const QVariantList wanted = taskPositionValues(group.aitype, group.listUID, group.from, group.till,
+                                                   group.superUID, QString(), QString(), 0);
+    SqlStatement select;
+    select.add(QStringLiteral("select id, uid, aitype, aiprojects_uid, ai_from, ai_till, super_uid, itemuid, sorting "
+                              "from aiitemsorting where uid is not null and uid <> '' and ("))
+        .add(condition)
+        .add(QStringLiteral(") order by id"));
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!runStatement(query, select))
+        return false;
+    QVariantList gone;
+    QStringList goneUIDs;
+    while (query.next()) {
+        bool kept = true;
+        for (int column = 1; column < 6 && kept; ++column)
+            kept = sameStoredValue(query.value(column + 1), wanted.at(column));
+        bool whole = false;
+        const int sorting = query.value(8).toString().toInt(&whole);
+        const auto open = missing.find(query.value(7).toString());
+        if (kept && whole && open != missing.end() && open->removeOne(sorting))
+            continue;
+        gone << query.value(0);
+        goneUIDs << query.value(1).toString();
     }
-    handOver(kDelete, kSorting, removed);
-    handOver(kInsert, kSorting, inserted);
+    query.finish();
+    QVector<int> added;
+    for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
+        for (int sorting : it.value())
+            added << sorting;
+    }
+    std::sort(added.begin(), added.end());
+    QStringList addedUIDs;
+    QVector<QVariantList> rows;
+    for (int sorting : qAsConst(added)) {
+        addedUIDs << KDHelper::createUID();
+        rows << taskPositionValues(group.aitype, group.listUID, group.from, group.till, group.superUID,
+                                   addedUIDs.last(), order.at(sorting), sorting);
+    }
+    if (!deleteRowsByID(kSorting, gone) || !KDDBHelper::appendSyncLogRows(m_db, kDelete, kSorting, goneUIDs)
+        || !insertRows(kPositionInsert, rows) || !KDDBHelper::appendSyncLogRows(m_db, kInsert, kSorting, addedUIDs))
+        return false;
+    removed += goneUIDs;
+    inserted += addedUIDs;
+    return true;
+}
+
+bool ActionModel::deleteRowsByID(const QString &table, const QVariantList &ids)
+{
+    for (int first = 0; first < ids.size(); first += kRowsPerStatement) {
+        const QVariantList chunk = ids.mid(first, kRowsPerStatement);
+        SqlStatement remove;
+        remove.add(QStringLiteral("delete from %1 where id in (%2)").arg(table, placeholders(chunk.size())), chunk);
+        QSqlQuery query(m_db);
+        if (!runStatement(query, remove))
+            return false;
+    }
+    return true;
+}
+
+// Rows of values for "insert into … values " + one "(?, …)" per row; a
+// statement is prepared once per batch size.
+bool ActionModel::insertRows(const QString &insertHead, const QVector<QVariantList> &rows)
+{
+    QSqlQuery query(m_db);
+    int prepared = 0;
+    for (int first = 0; first < rows.size(); first += kRowsPerStatement) {
+        const int count = qMin(kRowsPerStatement, rows.size() - first);
+        if (count != prepared) {
+            const QString tuple = QLatin1Char('(') + placeholders(rows.at(first).size()) + QLatin1Char(')');
+            QStringList tuples;
+            for (int row = 0; row < count; ++row)
+                tuples << tuple;
+            if (!query.prepare(insertHead + tuples.join(QStringLiteral(", ")))) {
+                kdDebug() << "ActionModel: statement failed:" << insertHead << query.lastError();
+                return false;
+            }
+            prepared = count;
+        }
+        for (int row = first; row < first + count; ++row) {
+            for (const QVariant &value : rows.at(row))
+                query.addBindValue(value);
+        }
+        if (!query.exec()) {
+            kdDebug() << "ActionModel: statement failed:" << insertHead << query.lastError();
+            return false;
+        }
+    }
+    return true;
 }
 
 void ActionModel::saveManualSortOrderInProject(const QString &aitype, const QString &aitype_uid,

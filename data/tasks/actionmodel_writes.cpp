@@ -124,11 +124,7 @@ bool ActionModel::execAndLog(const SqlStatement &statement, const QString &chang
     QSqlQuery query(m_db);
     if (!runStatement(query, statement))
         return false;
-    for (const QString &uid : uids) {
-        if (!uid.isEmpty() && !KDDBHelper::appendSyncLogRow(m_db, changetype, table, uid))
-            return false;
-    }
-    return true;
+    return KDDBHelper::appendSyncLogRows(m_db, changetype, table, uids);
 }
 
 bool ActionModel::runWithChangeLog(const SqlStatement &statement, const QString &changetype, const QString &table,

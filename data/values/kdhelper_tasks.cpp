@@ -85,10 +85,8 @@ KDHelper::ManualOrderKey KDHelper::manualOrderKey(const ActionModel *model, cons
 void KDHelper::storeManualOrder(ActionModel *model, const ManualOrderKey &key, const QString &parent,
                                 const QStringList &uids, const QString &reference, int position)
 {
-    SqlTransaction transaction(model->database());
-    model->removeManualSortingForTasksIn(key.aitype, key.listUID, key.from, key.till, parent, QString());
-    model->saveManualSortOrderForTasksIn(key.aitype, key.listUID, key.from, key.till, uids, reference, position);
-    transaction.commit();
+    model->replaceManualSortOrderForTasksIn(key.aitype, key.listUID, key.from, key.till, parent, uids, reference,
+                                            position);
 }
 
 int KDHelper::manualOrderPositionForSegment(int dropInSegment)

@@ -3,6 +3,8 @@
 
 #include "tests/data/actionmodelfixture.h"
 
+#include "data/values/kdhelper.h"
+
 #include <QSqlRecord>
 
 #include <functional>
@@ -138,6 +140,81 @@ QStringList allPositionUIDs(const TaskFixture &fx)
                                             "select uid from aikanbanstreamsorting")));
 }
 
+
+// Every stored position as "kind|list|from|till|parent|task|position"
+// (NULL shows as "~"), in a fixed order.
+QStringList storedPositions(const TaskFixture &fx)
+{
+    QStringList rows;
+    QSqlQuery query(fx.db);
+    if (!query.exec(QStringLiteral("select aitype, aiprojects_uid, ai_from, ai_till, super_uid, itemuid, sorting "
+                                   "from aiitemsorting")))
+        return {QStringLiteral("failed: ") + query.lastError().text()};
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < 7; ++i)
+            fields << (query.value(i).isNull() ? QStringLiteral("~") : query.value(i).toString());
+        rows << fields.join(QLatin1Char('|'));
+    }
+    return sorted(rows);
+}
+
+// The values of each stored position by its uid (uid-less rows left out).
+QMap<QString, QString> positionsByUID(const TaskFixture &fx)
+{
+    QMap<QString, QString> rows;
+    QSqlQuery query(fx.db);
+    query.exec(QStringLiteral("select uid, aitype, aiprojects_uid, ai_from, ai_till, super_uid, itemuid, sorting "
+                              "from aiitemsorting where uid is not null and uid <> ''"));
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 1; i < 8; ++i)
+            fields << (query.value(i).isNull() ? QStringLiteral("~") : query.value(i).toString());
+        rows.insert(query.value(0).toString(), fields.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+void addPositionAt(TaskFixture &fx, const QString &uid, const QString &kind, const QString &list,
+                   const QVariant &super, const QString &item, int sorting, const QVariant &from = QVariant())
+{
+    const QVariant none(QVariant::String);
+    fx.insert(QStringLiteral("aiitemsorting"),
+              {{QStringLiteral("uid"), uid}, {QStringLiteral("AITYPE"), kind}, {QStringLiteral("aiprojects_uid"), list},
+               {QStringLiteral("super_uid"), super.isValid() ? super : none}, {QStringLiteral("itemuid"), item},
+               {QStringLiteral("AI_FROM"), from.isValid() ? from : none}, {QStringLiteral("AI_TILL"), none},
+               {QStringLiteral("sorting"), sorting}});
+}
+
+// Project P: A, B, C, D and R at the top level, R's subtasks X and Y, all
+// of them in the Everything list too. The stored positions have the faults
+// old data and sync leave: a NULL parent for B, C stored twice, a stale
+// position of B under another parent, a uid-less row, a perspective row
+// with a bound it does not need.
+std::unique_ptr<ActionModel> storedDropFixture(TaskFixture &fx, const QString &list)
+{
+    const QString everything = SpecialLists::InternalReviewEverything;
+    fx.addProject(P, QStringLiteral("Garden"));
+    for (const char *uid : {"A", "B", "C", "D", "R"})
+        fx.addTask(uid, P);
+    fx.addTask(QStringLiteral("X"), P, {{QStringLiteral("super_uid"), QStringLiteral("R")}});
+    fx.addTask(QStringLiteral("Y"), P, {{QStringLiteral("super_uid"), QStringLiteral("R")}});
+    addPositionAt(fx, "pA", P, P, QString(""), "A", 0);
+    addPositionAt(fx, "pB", P, P, QVariant(), "B", 1);
+    addPositionAt(fx, "pC", P, P, QString(""), "C", 2);
+    addPositionAt(fx, "pD", P, P, QString(""), "D", 3);
+    addPositionAt(fx, "pR", P, P, QString(""), "R", 4);
+    addPositionAt(fx, "pC2", P, P, QString(""), "C", 7);
+    addPositionAt(fx, "pX", P, P, QString("R"), "X", 0);
+    addPositionAt(fx, "pY", P, P, QString("R"), "Y", 1);
+    addPositionAt(fx, "pB-stale", QString(), P, QString("Q"), "B", 0);
+    addPositionAt(fx, "", P, P, QString(""), "D", 5);
+    const QStringList all{"A", "B", "C", "D", "R", "X", "Y"};
+    for (int i = 0; i < all.size(); ++i)
+        addPositionAt(fx, QStringLiteral("i") + all.at(i), "I", everything, QString(""), all.at(i), i,
+                      i == 3 ? QVariant(QStringLiteral("20240101")) : QVariant());
+    return manuallySorted(list).build(fx.db);
+}
 } // namespace
 
 class TstActionModelOrders : public QObject
@@ -149,6 +226,8 @@ private slots:
 
     void dropStoresGroupOrder_data();
     void dropStoresGroupOrder();
+    void dropWritesOnlyChangedPositions_data();
+    void dropWritesOnlyChangedPositions();
     void failedDropKeepsOldOrder_data() { addEngineRows(); }
     void failedDropKeepsOldOrder();
     void removals_data();
@@ -231,6 +310,109 @@ void TstActionModelOrders::dropStoresGroupOrder()
         QCOMPARE(outline(*manuallySorted(P).build(fx.db)), listed);
 }
 
+void TstActionModelOrders::dropWritesOnlyChangedPositions_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QStringList>("moved");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("position");
+    // All stored positions afterwards, as the whole group rewritten left them.
+    QTest::addColumn<QStringList>("stored");
+    // The tasks whose positions were written again.
+    QTest::addColumn<QStringList>("written");
+    const QString everything = SpecialLists::InternalReviewEverything;
+    const QStringList subtasks{"P|P|~|~|R|X|0", "P|P|~|~|R|Y|1"};
+    const QStringList kept{"P|P|~|~||D|5", "~|P|~|~|Q|B|0"};
+    QStringList perspective;
+    const QStringList all{"A", "B", "C", "D", "R", "X", "Y"};
+    for (int i = 0; i < all.size(); ++i)
+        perspective << QStringLiteral("I|%1|%2|~||%3|%4").arg(everything, i == 3 ? "20240101" : "~", all.at(i)).arg(i);
+    const auto top = [](const char *order) {
+        QStringList rows;
+        const QString tasks = QLatin1String(order);
+        for (int i = 0; i < tasks.size(); ++i)
+            rows << QStringLiteral("P|P|~|~||%1|%2").arg(tasks.at(i)).arg(i);
+        return rows;
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+        };
+        row("before a task: the tasks between move")
+            << P << "" << QStringList{"D"} << "B" << 0 << top("ADBCR") + subtasks + kept + perspective
+            << QStringList{"B", "C", "D"};
+        row("after the last task")
+            << P << "" << QStringList{"A"} << "R" << 1 << top("BCDRA") + subtasks + kept + perspective
+            << QStringList{"A", "B", "C", "D", "R"};
+        row("where it was: only the faulty positions")
+            << P << "" << QStringList{"C"} << "B" << 1 << top("ABCDR") + subtasks + kept + perspective
+            << QStringList{"B"};
+        row("first child: the parent's group and the moved task's old positions")
+            << P << "R" << QStringList{"C"} << "R" << 2
+            << QStringList{"P|P|~|~||A|0", "P|P|~|~|~|B|1", "P|P|~|~||D|3", "P|P|~|~||R|4", "P|P|~|~|R|C|0",
+                           "P|P|~|~|R|X|1", "P|P|~|~|R|Y|2"}
+                   + kept + perspective
+            << QStringList{"C", "X", "Y"};
+        row("reference gone: the group is only cleared")
+            << P << "" << QStringList{"A"} << "nowhere" << 0 << subtasks + kept + perspective << QStringList();
+        QStringList moved = perspective;
+        moved.replace(1, QStringLiteral("I|%1|~|~||B|2").arg(everything));
+        moved.replace(2, QStringLiteral("I|%1|~|~||C|1").arg(everything));
+        moved.replace(3, QStringLiteral("I|%1|~|~||D|3").arg(everything));
+        row("perspective: a stray bound is written again")
+            << everything << "" << QStringList{"B"} << "C" << 1
+            << top("ABCDR").mid(0, 1) + QStringList{"P|P|~|~|~|B|1", "P|P|~|~||C|2", "P|P|~|~||C|7",
+                                                    "P|P|~|~||D|3", "P|P|~|~||R|4"}
+                   + subtasks + kept + moved
+            << QStringList{"B", "C", "D"};
+    }
+}
+
+// The drop's order write compared with rewriting the whole group: the same
+// positions stored; a position that stays keeps its row and is not logged;
+// every row removed or added is.
+void TstActionModelOrders::dropWritesOnlyChangedPositions()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, list);
+    QFETCH(QString, parent);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, reference);
+    QFETCH(int, position);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, written);
+    TaskFixture fx(engine);
+    auto model = storedDropFixture(fx, list);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    const QMap<QString, QString> before = positionsByUID(fx);
+
+    KDHelper::storeManualOrder(model.get(), KDHelper::manualOrderKey(model.get(), P), parent, moved, reference,
+                               position);
+
+    QCOMPARE(storedPositions(fx), sorted(stored));
+    const QMap<QString, QString> after = positionsByUID(fx);
+    QStringList removed;
+    QStringList added;
+    QStringList addedTasks;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            removed << it.key();
+        else
+            QCOMPARE(after.value(it.key()), it.value());
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key())) {
+            added << it.key();
+            addedTasks << it.value().section(QLatin1Char('|'), 5, 5);
+        }
+    }
+    QCOMPARE(logged(fx, QStringLiteral("DELETE"), QStringLiteral("aiitemsorting")), sorted(removed));
+    QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aiitemsorting")), sorted(added));
+    QCOMPARE(sorted(addedTasks), sorted(written));
+}
+
 void TstActionModelOrders::failedDropKeepsOldOrder()
 {
     QFETCH(QString, engine);
@@ -238,17 +420,17 @@ void TstActionModelOrders::failedDropKeepsOldOrder()
     auto model = orderedProject(fx, {"A", "B", "D", "C", "E", "R"});
     const QStringList before = positions(fx);
     const QStringList logBefore = column(fx, QStringLiteral("select uid from aisynclog order by id"));
-    // The position of E cannot be written.
+    // The new position of D (after B and C) cannot be written.
     QSqlQuery query(fx.db);
     if (fx.isPostgres()) {
         QVERIFY(query.exec(QStringLiteral(
-            "create function refuse_e() returns trigger as $$ begin if new.itemuid = 'E' then "
+            "create function refuse_d() returns trigger as $$ begin if new.itemuid = 'D' then "
             "raise exception 'refused'; end if; return new; end $$ language plpgsql")));
-        QVERIFY(query.exec(QStringLiteral("create trigger refuse_e before insert on aiitemsorting "
-                                          "for each row execute procedure refuse_e()")));
+        QVERIFY(query.exec(QStringLiteral("create trigger refuse_d before insert on aiitemsorting "
+                                          "for each row execute procedure refuse_d()")));
     } else {
-        QVERIFY(query.exec(QStringLiteral("create trigger refuse_e before insert on aiitemsorting "
-                                          "when new.itemuid = 'E' begin select raise(abort, 'refused'); end")));
+        QVERIFY(query.exec(QStringLiteral("create trigger refuse_d before insert on aiitemsorting "
+                                          "when new.itemuid = 'D' begin select raise(abort, 'refused'); end")));
     }
 
     model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {"B", "C"}, "D", 0);
