@@ -5,8 +5,7 @@
 // another project in the same list sorted by hand, which writes the move,
 // the subtasks' project and the list's order (the scene's reload, 50 ms
 // later, is not part of it); and the list model's reload that the drop's
-// slot makes twice. Budgets: the move under 2 ms, the drop's writes under
-// 100 ms.
+// slot makes once. Budgets: the move under 2 ms, the drop under 100 ms.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
@@ -145,9 +144,8 @@ void BM_DropSubtreeOnRowOfAnotherProject(benchmark::State &state)
     state.counters["subtreesMoved"] = moved;
 }
 
-// What the drop's slot includes besides its writes, twice: the shown
-// list's model read again (once by the subtasks' project change, once
-// before the scene's reload is scheduled), with the list's order stored.
+// What the drop's slot includes besides its writes: the shown list's model
+// read again after the move, with the list's order stored.
 void BM_ListModelReloadAfterDrop(benchmark::State &state)
 {
     ShownList list(5);

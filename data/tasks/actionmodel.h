@@ -282,6 +282,9 @@ public:
     bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool invalidatesModel);
     // One logged write per task and one reload for the whole list.
     bool setProjectUIDForUIDList(const QString &projectuid, const QStringList &uids, bool invalidatesModel);
+    // The same write without the reload, for a caller that reloads once
+    // after several writes.
+    bool writeProjectUIDForUIDList(const QString &projectuid, const QStringList &uids);
     // Not logged: the joined-share marker is local to this device.
     bool setInformOnProgressForUID(const QString &value, const QString &uid);
     bool checkAndMarkAsCompleted(const QString &uid);
@@ -521,6 +524,13 @@ public:
                                           const QString &ai_till, const QString &super_uid,
                                           const QStringList &inject_uid_list, const QString &inject_relative_to_uid,
                                           int inject_position);
+    // The scene controller's grouping style 1: a heading row per project.
+    bool isGroupedByProject() const { return m_groupingStyle == 1; }
+    // The uids of the rows a drop's order is built from, in list order: the
+    // rows below the reference's parent (positions 0 and 1), below the
+    // reference (2 and 3) or at the top level (no reference); empty when the
+    // reference is not shown.
+    QStringList manualOrderRowUIDs(const QString &reference, int position) const;
     void saveManualSortOrderInProject(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
                                       const QString &ai_till, const QString &super_uid, const QString &uid,
                                       int sorting);
@@ -607,8 +617,6 @@ private:
 
     // actionmodel_surface.cpp
     static const QVector<QVariant> &columnTitles();
-    // The scene controller's grouping style 1: a heading row per project.
-    bool isGroupedByProject() const { return m_groupingStyle == 1; }
     QModelIndex indexForUIDBelow(const TreeItem *node, const QString &uid, const QString &projectuid) const;
     void _isFlatModelCheck();
     void takeAllRows();
@@ -634,6 +642,7 @@ private:
     SqlStatement contextStatement(const ListParameters &p) const;
     SqlStatement laneOrQuadrantStatement(const ListParameters &p) const;
     SqlStatement manualOrderColumn(const QString &prefix) const;
+    bool ordersByManualOrder(const ListParameters &p, bool prefixedList) const;
     SqlStatement scopeFragment(const ListParameters &p) const;
     SqlStatement ownScopeConditions(const ListParameters &p) const;
     SqlStatement searchFilterConditions() const;
@@ -754,8 +763,8 @@ private:
     bool writeRecord(const QString &table, const QString &uid, const QString &column, const QVariant &value);
 
     // actionmodel_hierarchy.cpp
-    void collectSubtaskUIDs(const QString &uid, const QString &projectuid, QSet<QString> &path,
-                         QStringList &result) const;
+    void collectSubtaskUIDs(QSqlQuery &children, const QString &uid, const QString &projectuid,
+                            QSet<QString> &path, QStringList &result) const;
     bool hasChildMatching(const QString &uid, const QString &condition) const;
 
     // actionmodel_contexts.cpp
@@ -816,6 +825,7 @@ private:
                                int position) const;
     void storeGroupOrder(const SqlStatement &cleared, SortGroup group, const QStringList &moved,
                          const QString &reference, int position);
+    bool manualOrderParent(const QString &reference, int position, QModelIndex &parent) const;
     QStringList groupOrderAfterMove(SortGroup &group, const QStringList &moved, QString reference,
                                     int position) const;
     bool rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order,

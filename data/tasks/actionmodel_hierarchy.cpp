@@ -35,33 +35,45 @@ QString ActionModel::getSuperUIDForUID(const QString &uid) const
 
 QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid) const
 {
+    // One statement for every level, prepared once.
+    QSqlQuery children(m_db);
+    children.setForwardOnly(true);
+    QString sql = QStringLiteral("select uid from aiitems where super_uid=?");
+    if (!projectuid.isEmpty())
+        sql += QStringLiteral(" and aiprojects_uid=?");
+    if (!children.prepare(sql + QStringLiteral(" order by id")))
+        return {};
     QSet<QString> path{uid};
     QStringList result;
-    collectSubtaskUIDs(uid, projectuid, path, result);
+    collectSubtaskUIDs(children, uid, projectuid, path, result);
     return result;
 }
 
 // Pre-order. path holds the tasks above, so a parent loop (from sync) ends.
-void ActionModel::collectSubtaskUIDs(const QString &uid, const QString &projectuid, QSet<QString> &path,
-                                     QStringList &result) const
+void ActionModel::collectSubtaskUIDs(QSqlQuery &children, const QString &uid, const QString &projectuid,
+                                     QSet<QString> &path, QStringList &result) const
 {
-    SqlStatement statement;
+    QStringList found;
     if (uid == SpecialLists::InternalSectionHeader) {
-        statement.add(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), {projectuid});
+        SqlStatement statement;
+        statement.add(QStringLiteral("select uid from aiitems where aiprojects_uid=? order by id"), {projectuid});
+        readColumn(statement, found);
     } else {
-        statement.add(QStringLiteral("select uid from aiitems where super_uid=?"), {uid});
+        children.addBindValue(uid);
         if (!projectuid.isEmpty())
-            statement.add(QStringLiteral(" and aiprojects_uid=?"), {projectuid});
+            children.addBindValue(projectuid);
+        if (!children.exec())
+            return;
+        while (children.next())
+            found << children.value(0).toString();
     }
-    QStringList children;
-    readColumn(statement.add(QStringLiteral(" order by id")), children);
-    for (const QString &child : qAsConst(children)) {
+    for (const QString &child : qAsConst(found)) {
         if (child.isEmpty() || result.contains(child) || path.contains(child))
             continue;
         result << child;
         path.insert(child);
         QStringList below;
-        collectSubtaskUIDs(child, projectuid, path, below);
+        collectSubtaskUIDs(children, child, projectuid, path, below);
         path.remove(child);
         result += below;
     }

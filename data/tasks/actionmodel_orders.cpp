@@ -137,27 +137,48 @@ void ActionModel::storeGroupOrder(const SqlStatement &cleared, SortGroup group, 
     handOver(kInsert, kSorting, inserted);
 }
 
+QStringList ActionModel::manualOrderRowUIDs(const QString &reference, int position) const
+{
+    QModelIndex parent;
+    QStringList uids;
+    if (!manualOrderParent(reference, position, parent))
+        return uids;
+    const int rows = rowCount(parent);
+    for (int row = 0; row < rows; ++row)
+        uids << index(row, UIDColumn, parent).data().toString();
+    return uids;
+}
+
+// False when the reference of a position next to it is not shown.
+bool ActionModel::manualOrderParent(const QString &reference, int position, QModelIndex &parent) const
+{
+    parent = QModelIndex();
+    if (reference.isEmpty())
+        return true;
+    const QModelIndex referenceRow = indexForUID(reference);
+    if (position == FirstChild || position == LastChild) {
+        parent = referenceRow;
+        return true;
+    }
+    parent = referenceRow.parent();
+    return referenceRow.isValid();
+}
+
 // Fills in the group's parent; empty when nothing is to be stored.
 QStringList ActionModel::groupOrderAfterMove(SortGroup &group, const QStringList &moved, QString reference,
                                              int position) const
 {
     if (reference.isEmpty())
         position = position == FirstChild ? FirstChild : LastChild;
-    group.superUID.clear();
     QModelIndex parent;
-    if (position == FirstChild || position == LastChild) {
-        if (!reference.isEmpty())
-            parent = indexForUID(reference);
+    if (!manualOrderParent(reference, position, parent))
+        return {};
+    group.superUID.clear();
+    if (position == FirstChild || position == LastChild)
         group.superUID = reference;
-    } else {
-        const QModelIndex referenceRow = indexForUID(reference);
-        if (!referenceRow.isValid())
-            return {};
-        parent = referenceRow.parent();
+    else if (group.aitype == kProjectList)
         // Only project lists store the parent task with the order.
-        if (group.aitype == kProjectList)
-            group.superUID = getSuperUIDForUID(reference);
-    }
+        group.superUID = getSuperUIDForUID(reference);
     return orderAfterMove(parent, moved, reference, position);
 }
 

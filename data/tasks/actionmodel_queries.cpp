@@ -350,7 +350,7 @@ ActionModel::SqlStatement ActionModel::projectFamilyStatement(const ListParamete
 {
     SqlStatement s;
     s.add(QStringLiteral("select "))
-        .add(composeSQLColumns(p.justCount, QStringLiteral("ai"), m_itemSortOrder == SortManually))
+        .add(composeSQLColumns(p.justCount, QStringLiteral("ai"), ordersByManualOrder(p, false)))
         .add(QStringLiteral("from aiitems ai"));
     s.add(projectFamilyBase(p));
     s.add(protectionCondition(p.authenticationLevel)).add(typeFragment(p.aidflag));
@@ -479,7 +479,7 @@ ActionModel::SqlStatement ActionModel::contextStatement(const ListParameters &p)
     // select ordered by expressions outside its column list.
     SqlStatement s;
     s.add(QStringLiteral("select "))
-        .add(composeSQLColumns(p.justCount, QStringLiteral("ai"), m_itemSortOrder == SortManually))
+        .add(composeSQLColumns(p.justCount, QStringLiteral("ai"), ordersByManualOrder(p, true)))
         .add(QStringLiteral("from aiitems ai where") + kLive);
     s.add(QStringLiteral("and ai.uid in (select ac.itemuid from aiitemcontext ac where "
                          "coalesce(ac.deleted_flag, 0) = 0 and ac.contextuid=?)"),
@@ -496,7 +496,7 @@ ActionModel::SqlStatement ActionModel::laneOrQuadrantStatement(const ListParamet
     const bool joinLane = lane && m_swimLaneUID != InternalSwimlaneBacklog;
     SqlStatement s;
     s.add(QStringLiteral("select "))
-        .add(composeSQLColumns(p.justCount, QStringLiteral("ai"), m_itemSortOrder == SortManually))
+        .add(composeSQLColumns(p.justCount, QStringLiteral("ai"), ordersByManualOrder(p, true)))
         .add(joinLane ? QStringLiteral(" from aiitems ai, aikanbanstreams kanban") : QStringLiteral(" from aiitems ai"))
         .add(QStringLiteral(" where") + kLive);
     if (joinLane)
@@ -644,6 +644,13 @@ ActionModel::SqlStatement ActionModel::recentlyCompletedStatement(const ListPara
     s.add(protectionCondition(p.authenticationLevel));
     s.add(QStringLiteral(" order by ai.completed_dt desc nulls last limit ?"), {kRecentlyCompletedRows});
     return s;
+}
+
+// The manual order column costs a look-up per row read, sorted or not:
+// only a list ordered by it selects it.
+bool ActionModel::ordersByManualOrder(const ListParameters &p, bool prefixedList) const
+{
+    return m_itemSortOrder == SortManually && listOrder(p, prefixedList).contains(QLatin1String("manualOrder"));
 }
 
 QString ActionModel::listOrder(const ListParameters &p, bool prefixedList) const

@@ -445,17 +445,22 @@ bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &project
 
 bool ActionModel::setProjectUIDForUIDList(const QString &projectuid, const QStringList &uids, bool invalidatesModel)
 {
-    // A task in a joined shared project carries that project's marker.
-    const QString marker = projectMarker(projectuid);
-    const QVector<FieldValue> fields
-        = {{QStringLiteral("aiprojects_uid"), projectuid.isNull() ? QStringLiteral("") : projectuid},
-           {QStringLiteral("informonprogress"), marker.isEmpty() ? nullText() : marker}};
-    if (!writeFields(kItems, fields, uids))
+    if (!writeProjectUIDForUIDList(projectuid, uids))
         return false;
     reloadItems();
     if (invalidatesModel)
         emit layoutChanged();
     return true;
+}
+
+bool ActionModel::writeProjectUIDForUIDList(const QString &projectuid, const QStringList &uids)
+{
+    // A task in a joined shared project carries that project's marker.
+    const QString marker = projectMarker(projectuid);
+    const QVector<FieldValue> fields
+        = {{QStringLiteral("aiprojects_uid"), projectuid.isNull() ? QStringLiteral("") : projectuid},
+           {QStringLiteral("informonprogress"), marker.isEmpty() ? nullText() : marker}};
+    return writeFields(kItems, fields, uids);
 }
 
 // Logged like every task write: moves reset it, and a partner must see that.

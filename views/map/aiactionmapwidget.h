@@ -1594,7 +1594,8 @@ private:
     void switchDropMarkerOff();
     QStringList droppableTasks(ActionModel *model, const QStringList &uids, const QString &destinationProject) const;
     bool writeDroppedTask(ActionModel *model, const QString &uid, const QString &parent, const QString &project,
-                          bool subtasksFollow);
+                          bool subtasksFollow, bool reloadModel = true);
+    void finishDrop(bool listModelReloaded);
     void reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject);
     DropOverrides overridesForLibraryRow(const QString &projectUID, int modelType, bool withReview,
                                          QString *label) const;

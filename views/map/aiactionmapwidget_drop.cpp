@@ -28,6 +28,16 @@ QString textOf(const QQuickItem *node, const char *property)
 {
     return node ? node->property(property).toString() : QString();
 }
+
+// The same rows, whatever their order, leaving out the moved task.
+bool sameRowsBesides(QStringList rows, QStringList others, const QString &moved)
+{
+    rows.removeAll(moved);
+    others.removeAll(moved);
+    rows.sort();
+    others.sort();
+    return rows == others;
+}
 }
 
 // The guard of every drop that writes: none into a read-only shared
@@ -46,17 +56,20 @@ QStringList AIActionMapWidget::droppableTasks(ActionModel *model, const QStringL
 }
 
 // The task under parent in project (none: it keeps its project); with
-// subtasksFollow its subtasks go to project too. Part of the caller's
-// transaction.
+// subtasksFollow its subtasks go to project too, and the model reloads
+// when reloadModel is set. Part of the caller's transaction.
 bool AIActionMapWidget::writeDroppedTask(ActionModel *model, const QString &uid, const QString &parent,
-                                         const QString &project, bool subtasksFollow)
+                                         const QString &project, bool subtasksFollow, bool reloadModel)
 {
     if (!model->setSuperUIDForUID(parent, uid, project, true))
         return false;
     if (!subtasksFollow || project.isEmpty())
         return true;
     const QStringList subtasks = model->getSubtasksUIDListForTaskUID(uid, QString());
-    return subtasks.isEmpty() || model->setProjectUIDForUIDList(project, subtasks, false);
+    if (subtasks.isEmpty())
+        return true;
+    return reloadModel ? model->setProjectUIDForUIDList(project, subtasks, false)
+                       : model->writeProjectUIDForUIDList(project, subtasks);
 }
 
 void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
@@ -112,15 +125,38 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
                          || (isInternal(list) && !list.startsWith(QLatin1String("INTERNAL REVIEW"))));
     const QString oldParent = model->getSuperUIDForUID(itemUID);
     const QString oldProject = model->getProjectUIDForUID(itemUID);
-    {
+    const bool subtasksFollow = projectUID != dropProject || !onNode;
+    const bool sorted = KDHelper::isManuallySorted(model);
+    const int position = DropSegment::manualOrderPosition(segment, !dropUID.isEmpty());
+    // The order is built from the rows as shown. Subtasks that change
+    // project may change the rows of a flat list; then it is built from the
+    // rows after the move, which costs a second reload.
+    const bool subtreeMoves = sorted && moves && subtasksFollow && model->hasSubtasks(itemUID);
+    bool orderFromMovedRows = subtreeMoves && model->isGroupedByProject();
+    const QStringList shownRows = subtreeMoves ? model->manualOrderRowUIDs(dropUID, position) : QStringList();
+    bool modelReloaded = false;
+    for (;;) {
         SqlTransaction transaction(model->database());
-        if (moves && !writeDroppedTask(model, itemUID, newParent, dropProject, projectUID != dropProject || !onNode))
+        if (moves && !writeDroppedTask(model, itemUID, newParent, dropProject, subtasksFollow, false))
             return;
-        if (KDHelper::isManuallySorted(model))
+        if (orderFromMovedRows)
+            model->reloadItems();
+        if (sorted)
             KDHelper::storeManualOrder(model, KDHelper::manualOrderKey(model, dropProject), newParent, {itemUID},
-                                       dropUID, DropSegment::manualOrderPosition(segment, !dropUID.isEmpty()));
+                                       dropUID, position);
+        if (subtreeMoves) {
+            model->reloadItems();
+            modelReloaded = true;
+            if (!orderFromMovedRows
+                && !sameRowsBesides(model->manualOrderRowUIDs(dropUID, position), shownRows, itemUID)) {
+                transaction.rollback();
+                orderFromMovedRows = true;
+                continue;
+            }
+        }
         if (!transaction.commit())
             return;
+        break;
     }
     if (moves) {
         auto *record = new UndoRedoObject(kParentRecord, itemUID, kParentField, oldParent,
@@ -131,7 +167,7 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
     emit itemCountInListChanged(QString(), dropProject);
     if (projectUID != dropProject)
         emit itemCountInListChanged(QString(), projectUID);
-    reloadAfterDrag();
+    finishDrop(modelReloaded);
 }
 
 void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
@@ -229,8 +265,16 @@ void AIActionMapWidget::dropProjectOnMap(int x, int y, const QString &uri)
 
 void AIActionMapWidget::reloadAfterDrag()
 {
-    ActionModel *model = _currentProjectUID == InternalProjectDashboard ? modelForCurrentPanel() : _model.data();
-    if (model)
+    finishDrop(false);
+}
+
+// The scene follows the reloaded model; a drop's own writes may have
+// reloaded the shown list's model already.
+void AIActionMapWidget::finishDrop(bool listModelReloaded)
+{
+    const bool dashboard = _currentProjectUID == InternalProjectDashboard;
+    ActionModel *model = dashboard ? modelForCurrentPanel() : _model.data();
+    if (model && (dashboard || !listModelReloaded))
         model->reloadItems();
     _dropTargetNode = nullptr;
     scheduleReload(kReloadDelay);

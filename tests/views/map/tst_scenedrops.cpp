@@ -188,8 +188,8 @@ private:
                             {id});
     }
 
-    // T and its subtree S1 > S2 in P1; R in P2; all shown by Everything.
-    static ActionModel *twoProjects(SceneTest &t)
+    // T and its subtree S1 > S2 in P1; R in P2.
+    static void addTwoProjects(SceneTest &t)
     {
         t.tasks.addProject(kP1, QStringLiteral("One"));
         t.tasks.addProject(kP2, QStringLiteral("Two"));
@@ -197,6 +197,12 @@ private:
         t.tasks.addTask("S1", kP1, {{"super_uid", "T"}});
         t.tasks.addTask("S2", kP1, {{"super_uid", "S1"}});
         t.tasks.addTask("R", kP2);
+    }
+
+    // The two projects, all shown by Everything.
+    static ActionModel *twoProjects(SceneTest &t)
+    {
+        addTwoProjects(t);
         return showList(t, kEverything, 1, listOf(kEverything, ActionModel::LoadForDashboardPanel));
     }
 
@@ -333,6 +339,50 @@ private slots:
         QVERIFY(record);
         QCOMPARE(record->oldProjectUIDs(), QStringList{kP1});
         QCOMPARE(record->newProjectUIDs(), QStringList{kP2});
+    }
+
+    // A subtree from another project dropped into the hand-sorted
+    // Everything list: the order stored is the one of the list's rows after
+    // the move, also when the subtasks join the list only by moving. The
+    // list's model reloads once when the rows shown are those after the move.
+    void aSubtreeDropOrdersTheRowsAfterTheMove_data()
+    {
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<int>("reloads");
+        QTest::newRow("subtasks shown before") << QString() << 1;
+        QTest::newRow("subtasks join the list") << kP2 << 3;
+    }
+    void aSubtreeDropOrdersTheRowsAfterTheMove()
+    {
+        QFETCH(QString, scope);
+        QFETCH(int, reloads);
+        SceneTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        addTwoProjects(t);
+        const QStringList stored{"S1", "S2", "R", "T"};
+        for (int i = 0; i < stored.size(); ++i) {
+            t.tasks.insert("aiitemsorting", {{"uid", "pos-" + stored.at(i)}, {"aitype", "I"},
+                                             {"aiprojects_uid", kEverything}, {"super_uid", ""},
+                                             {"itemuid", stored.at(i)}, {"sorting", i}});
+        }
+        QVERIFY2(t.tasks.errors.isEmpty(), qPrintable(t.tasks.errors.join('\n')));
+        ListOptions options = manuallySorted(kEverything);
+        options.scopeProject = scope;
+        ActionModel *model = showList(t, kEverything, 1, options);
+        QVERIFY(model);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+
+        QVERIFY(dropOnRow(t, "R", Top, "T", kP1));
+
+        QCOMPARE(projectOf(t, "S2"), kP2);
+        QCOMPARE(t.tasks.rows("select itemuid, sorting from aiitemsorting where aitype='I' and aiprojects_uid=? "
+                              "order by sorting, itemuid",
+                              {kEverything}),
+                 (QStringList{"S1|0", "S2|1", "T|2", "R|3"}));
+        QCOMPARE(t.tasks.rows("select uid from aisynclog where tablename='aiitemsorting' and changetype='DELETE' "
+                              "order by uid"),
+                 (QStringList{"pos-R", "pos-T"}));
+        QCOMPARE(resets.count(), reloads);
     }
 
     void aFailedWriteLeavesTheDropUndone()
