@@ -1122,12 +1122,19 @@ public slots:
     void sortContextsPickerSelectionChanged(int index);
     QStringList scopePickerList() const;
     void scopePickerSelectionChanged(int index);
-    // Tasks dropped on a filter-bar button (_sidebardrops.cpp): a period
-    // button carries valid dates, a duration button its minute range.
+    // Tasks, links, files and calendar entries dropped on a filter-bar
+    // button (_sidebardrops.cpp): a period button carries valid dates, a
+    // duration button its minute range.
     void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                            const QString &itemUID, const QString &projectUID, bool forceReload = false);
     void dropItemListOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                                const QStringList &itemUIDs, bool forceReload = false);
+    void dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                          const QString &url, const QString &urlname, const QString &comment = QString());
+    void dropPromisedFileOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                   const QString &urlcount, const QString &contenttype, const QString &encodedurls);
+    void dropKDCALOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                            const QString &url, const QString &urlname, const QString &comment = QString());
 
 signals:
     void itemDateChanged();

@@ -1,8 +1,10 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/dragformats.h"
 #include "views/undoredoobject.h"
 
 #include <QTimer>
@@ -10,6 +12,8 @@
 // Tasks dropped on the filter bar's date and duration buttons: a period
 // button reschedules their review to the end of its period, a duration
 // button gives them its upper minute value. One undo record per task.
+// Links, promised files and calendar entries are handed on to the list
+// controller with the button's review date or duration.
 
 namespace {
 const int kBarDropAction = 7;
@@ -92,4 +96,62 @@ void AIActionMapWidget::dropItemListOnSidebar(const QDateTime &start, const QDat
             uids << uid;
     }
     dropTasksOnSidebar(start, end, duration, durationEnd, uids, forceReload);
+}
+
+// --- links, promised files and calendar entries on a button ---
+
+namespace {
+const int kBarHandOffDelay = 10;
+
+// A period button gives its start (or end) as the review date, a duration
+// button its upper (or lower) minute value.
+DropOverrides overridesForButton(const QDateTime &start, const QDateTime &end, int duration, int durationEnd)
+{
+    DropOverrides overrides;
+    overrides.review = start.isValid() ? start : end;
+    if (durationEnd >= 0)
+        overrides.duration = durationEnd;
+    else if (duration >= 0)
+        overrides.duration = duration;
+    return overrides;
+}
+
+DropOverrides inboxOverridesForButton(const QDateTime &start, const QDateTime &end, int duration, int durationEnd)
+{
+    DropOverrides overrides = overridesForButton(start, end, duration, durationEnd);
+    overrides.project = SpecialLists::GlobalInbox;
+    overrides.dropOnTopView = true;
+    return overrides;
+}
+}
+
+void AIActionMapWidget::dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                         const QString &url, const QString &urlname, const QString &comment)
+{
+    if (_readOnly)
+        return;
+    queueDropHandOff(DragFormats::linksDrop(url, urlname, comment), QPointF(), Qt::LinkAction, kBarHandOffDelay,
+                     inboxOverridesForButton(start, end, duration, durationEnd));
+}
+
+void AIActionMapWidget::dropPromisedFileOnSidebar(const QDateTime &start, const QDateTime &end, int duration,
+                                                  int durationEnd, const QString &urlcount,
+                                                  const QString &contenttype, const QString &encodedurls)
+{
+    if (_readOnly)
+        return;
+    queueDropHandOff(DragFormats::promisedFilesDrop(urlcount, contenttype, encodedurls), QPointF(), Qt::LinkAction,
+                     kBarHandOffDelay, inboxOverridesForButton(start, end, duration, durationEnd));
+}
+
+// The list controller puts the entry's task at the top of the shown list.
+void AIActionMapWidget::dropKDCALOnSidebar(const QDateTime &start, const QDateTime &end, int duration,
+                                           int durationEnd, const QString &url, const QString &urlname,
+                                           const QString &comment)
+{
+    Q_UNUSED(comment)
+    if (_readOnly)
+        return;
+    queueDropHandOff(DragFormats::calendarEntryDrop(urlname, url), QPointF(), Qt::LinkAction, kBarHandOffDelay,
+                     overridesForButton(start, end, duration, durationEnd));
 }

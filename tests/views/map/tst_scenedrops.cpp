@@ -570,6 +570,55 @@ private slots:
         QCOMPARE(t.controller().pendingDropHandOffs(), 0);
     }
 
+    // A link or a file on a filter-bar button goes to the Inbox with the
+    // button's start or upper minute value; a calendar entry goes to the top
+    // of the shown list without a target.
+    void dropsOnFilterBarButtonsCarryTheButtonsValues()
+    {
+        SceneTest t;
+        t.controller().setReadOnly(false);
+        HandOffRecorder handOffs(t.controller());
+        const QDateTime start(QDate(2026, 12, 14), QTime(0, 0));
+        const QDateTime end(QDate(2026, 12, 21), QTime(0, 0));
+
+        t.controller().dropURLOnSidebar(start, end, -1, -1, "https://a.example/", "A", "Note");
+        t.controller().dropPromisedFileOnSidebar(QDateTime(), QDateTime(), 31, 60, "1", "text/plain",
+                                                 "file:///tmp/x");
+        t.controller().dropKDCALOnSidebar(QDateTime(), end, -1, -1, "notes", "Meeting", "not used");
+        t.controller().dropURLOnSidebar(QDateTime(), QDateTime(), 2881, -1, "https://b.example/", "B");
+        QCOMPARE(t.controller().pendingDropHandOffs(), 4);
+
+        QTRY_COMPARE(handOffs.received.size(), 4);
+        const HandOff &link = handOffs.received.at(0);
+        QCOMPARE(link.urls, QStringList{"https://a.example/"});
+        QCOMPARE(link.text, QStringLiteral("Note"));
+        QCOMPARE(link.pos, QPoint(0, 0));
+        QCOMPARE(link.actions, int(Qt::LinkAction));
+        QCOMPARE(link.project, QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(link.onTop);
+        QCOMPARE(link.review, start);
+        QCOMPARE(link.duration, QString());
+        const HandOff &file = handOffs.received.at(1);
+        QCOMPARE(file.data("application/x-kandrovell-promised-file-urls"), QByteArray("file:///tmp/x"));
+        QCOMPARE(file.project, QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(!file.review.isValid());
+        QCOMPARE(file.duration, QStringLiteral("60"));
+        const HandOff &entry = handOffs.received.at(2);
+        QCOMPARE(entry.text, QStringLiteral("Meeting"));
+        QCOMPARE(entry.data("vantorelle/aicalendar_entry_notes"), QByteArray("notes"));
+        QCOMPARE(entry.project, QString());
+        QVERIFY(!entry.onTop);
+        QCOMPARE(entry.review, end);
+        // Without an upper bound, the lower one.
+        QCOMPARE(handOffs.received.at(3).duration, QStringLiteral("2881"));
+
+        t.controller().setReadOnly(true);
+        t.controller().dropURLOnSidebar(start, end, -1, -1, "https://a.example/", "A");
+        t.controller().dropPromisedFileOnSidebar(start, end, -1, -1, "1", "text/plain", "file:///tmp/x");
+        t.controller().dropKDCALOnSidebar(start, end, -1, -1, "notes", "Meeting");
+        QCOMPARE(t.controller().pendingDropHandOffs(), 0);
+    }
+
     void contextsAndSelectionsAreHandedOnWithoutATarget()
     {
         SceneTest t;

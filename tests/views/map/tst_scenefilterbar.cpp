@@ -246,6 +246,12 @@ private slots:
         t.controller().pickerbarSelectionChanged(QStringLiteral("DAY"), 6);
         QCOMPARE(t.controller().getStartDateTimeForDayPickerSelection(), dateButton(t, 6)->start());
         QCOMPARE(t.controller().getEndDateTimeForDayPickerSelection(), dateButton(t, 6)->end());
+
+        // A button the list controller picks forgets the day too.
+        t.controller().pickerbarCalendarSelectionChanged(QStringLiteral("2024-06-02 00:00:00 +0000"));
+        t.controller().setPickerbarSelection(5);
+        QCOMPARE(t.controller().pickerbarCalendarDTS(), QString());
+        QCOMPARE(t.controller().getStartDateTimeForDayPickerSelection(), dateButton(t, 5)->start());
     }
 
     void barsAreSelectedByTheirExactPeriod()
