@@ -12,15 +12,14 @@ const QString kOpenAndLiveTasks
     = QStringLiteral(" from aiitems ai where ai.completed_dt is null and coalesce(ai.deleted_flag, 0) = 0");
 
 // One column per condition; a task counts for every condition it meets.
+// A filtered count steps its aggregate only for the rows that match.
 ActionModel::SqlStatement countColumns(const QVector<ActionModel::SqlStatement> &conditions)
 {
     ActionModel::SqlStatement s;
     s.add(QStringLiteral("select "));
     for (int i = 0; i < conditions.size(); ++i) {
         s.add(i ? QStringLiteral(", ") : QString());
-        s.add(QStringLiteral("coalesce(sum(case when 1=1 "))
-            .add(conditions.at(i))
-            .add(QStringLiteral(" then 1 else 0 end), 0)"));
+        s.add(QStringLiteral("count(*) filter (where 1=1 ")).add(conditions.at(i)).add(QStringLiteral(")"));
     }
     s.add(kOpenAndLiveTasks);
     return s;

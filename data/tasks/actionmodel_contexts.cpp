@@ -5,6 +5,7 @@
 
 #include "data/values/kdhelper.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -161,6 +162,7 @@ QStringList ActionModel::getContextsUIDListForModel(bool includeRoles) const
 {
     const QStringList tasks = getItemsUIDListForModel();
     QStringList contexts;
+    QSet<QString> seen;
     for (int first = 0; first < tasks.size(); first += kUIDsPerStatement) {
         const QStringList chunk = tasks.mid(first, kUIDsPerStatement);
         SqlStatement statement;
@@ -176,8 +178,10 @@ QStringList ActionModel::getContextsUIDListForModel(bool includeRoles) const
         QStringList found;
         readColumn(statement, found);
         for (const QString &context : qAsConst(found)) {
-            if (!contexts.contains(context))
+            if (!seen.contains(context)) {
+                seen.insert(context);
                 contexts << context;
+            }
         }
     }
     return contexts;

@@ -7,6 +7,7 @@
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -209,10 +210,13 @@ QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
 QStringList ActionModel::getProjectsUIDListForModel() const
 {
     QStringList uids;
+    QSet<QString> seen;
     for (const TreeItem *row : allRows()) {
         const QString uid = row->data(ProjectUIDColumn).toString();
-        if (!uid.isEmpty() && !uids.contains(uid))
+        if (!uid.isEmpty() && !seen.contains(uid)) {
+            seen.insert(uid);
             uids << uid;
+        }
     }
     return uids;
 }
