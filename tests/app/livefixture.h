@@ -1,16 +1,29 @@
 #pragma once
 
-// The live window tests: a new database in place of the previous one, and
-// the folder their pictures are kept in (TOLLIBAR_ARTEFACTS_DIR).
+// The live window tests: the program's document set-up, a new database in
+// place of the previous one, values read back from it, and the folder
+// their pictures are kept in (TOLLIBAR_ARTEFACTS_DIR).
 
+#include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QVariantMap>
+
+// Once a test program: the fonts, types and document rules of the program.
+inline void setUpLiveDocuments()
+{
+    FontSubstitutions::install();
+    QmlTypes::registerAll();
+    DocumentTrace::applyRules(QString());
+}
 
 // Fresh settings with these values and a new database in place of the
 // previous one.
@@ -33,4 +46,17 @@ inline QString artefact(const QString &name)
 {
     QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
     return QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/") + name;
+}
+
+// The first value of a bound statement on the main database; invalid
+// without a row.
+inline QVariant scalar(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(KDDBHelper::masterDatabase());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec() || !query.next())
+        return QVariant();
+    return query.value(0);
 }

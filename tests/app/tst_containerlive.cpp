@@ -10,12 +10,9 @@
 // in for the task rows. No by-name look-up of the scene controller may
 // miss during the run.
 
-#include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
-#include "app/qmltypes.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
-#include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
@@ -33,17 +30,6 @@ namespace {
 
 const QStringList kFixtureTasks{QStringLiteral("LIVE-TASK-1"), QStringLiteral("LIVE-TASK-2"),
                                 QStringLiteral("LIVE-TASK-3")};
-
-QVariant scalar(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(KDDBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec() || !query.next())
-        return QVariant();
-    return query.value(0);
-}
 
 bool addFixtureTasks()
 {
@@ -77,12 +63,7 @@ class TestContainerLive : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        FontSubstitutions::install();
-        QmlTypes::registerAll();
-        DocumentTrace::applyRules(QString());
-    }
+    void initTestCase() { setUpLiveDocuments(); }
 
     void liveContainer_data()
     {

@@ -7,16 +7,14 @@
 // and the top bar's filter switches reach the controller. Pictures are
 // kept under artefacts/filterbar.
 
-#include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
-#include "app/qmltypes.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/pickers/calendarbarlist.h"
 #include "data/pickers/calendarbarobject.h"
 #include "data/tasks/actionmodel.h"
-#include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 
 #include <QQuickItem>
@@ -33,23 +31,6 @@ const QList<QPair<QString, QString>> kFixtureTasks{{QStringLiteral("BAR-11"), QS
                                                    {QStringLiteral("BAR-30"), QStringLiteral("30")},
                                                    {QStringLiteral("BAR-45"), QStringLiteral("45")},
                                                    {QStringLiteral("BAR-NONE"), QString()}};
-
-QString artefact(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
-    return QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/") + name;
-}
-
-QVariant scalar(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(KDDBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec() || !query.next())
-        return QVariant();
-    return query.value(0);
-}
 
 bool addFixtureTasks()
 {
@@ -83,18 +64,11 @@ class TestFilterBarLive : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        FontSubstitutions::install();
-        QmlTypes::registerAll();
-        DocumentTrace::applyRules(QString());
-    }
+    void initTestCase() { setUpLiveDocuments(); }
 
     void durationBarAndSearch()
     {
-        resetAppStores();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY(startOnNewDatabase({}));
         QVERIFY(addFixtureTasks());
 
         MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
