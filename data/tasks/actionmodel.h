@@ -541,12 +541,19 @@ public:
     void removeManualSortingForAllItems();
     void removeManualSortingForAllSwimLanes();
     void removeManualSortingForAll();
-    void saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
+    // The lane order writers tell whether their rows were written, so that
+    // a caller holding a transaction can roll a half-written order back.
+    bool saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
                                         const QString &uid, int sorting);
-    void saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
+    bool saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
                                        const QString &uid, int sorting);
-    void removeManualSortingForSwimLanesInProject(const QString &projectUID);
-    void removeManualSortingForSwimLane(const QString &swimLaneUID);
+    bool removeManualSortingForSwimLanesInProject(const QString &projectUID);
+    // With a project, only the rows of that project's tasks: every
+    // project's backlog has the same uid.
+    bool removeManualSortingForSwimLane(const QString &swimLaneUID, const QString &projectUID = QString());
+    // The tasks of the lane's stored order that still stand in the lane, by
+    // position; for the backlog those of the project without a lane.
+    QStringList getManualSortOrderInSwimLane(const QString &swimLaneUID, const QString &projectUID) const;
     // The new uid, also when the insert failed.
     QString addNewSwimLaneForProject(const QString &swimLaneTitle, const QString &projectUID);
     // The new uid; empty when the insert failed.
@@ -832,12 +839,12 @@ private:
                           QStringList &removed, QStringList &inserted);
     bool deleteRowsByID(const QString &table, const QVariantList &ids);
     bool insertRows(const QString &insertHead, const QVector<QVariantList> &rows);
-    void saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
+    bool saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
                           const QString &target, int sorting);
     // Deletes the matching rows that have a uid, logging each, inside the
     // caller's transaction.
     bool deletePositions(const QString &table, const SqlStatement &condition, QStringList &removed);
-    void removePositions(const QString &table, const SqlStatement &condition);
+    bool removePositions(const QString &table, const SqlStatement &condition);
 
     QString m_lastErrorText;
     QSqlDatabase m_db;

@@ -411,20 +411,21 @@ bool ActionModel::deletePositions(const QString &table, const SqlStatement &cond
     return true;
 }
 
-void ActionModel::removePositions(const QString &table, const SqlStatement &condition)
+bool ActionModel::removePositions(const QString &table, const SqlStatement &condition)
 {
     QStringList removed;
     {
         SqlTransaction transaction(m_db);
         if (!transaction.isActive() || !deletePositions(table, condition, removed) || !transaction.commit())
-            return;
+            return false;
     }
     handOver(kDelete, table, removed);
+    return true;
 }
 
 // --- lane and in-lane positions ---
 
-void ActionModel::saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
+bool ActionModel::saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
                                    const QString &target, int sorting)
 {
     const QString rowUID = KDHelper::createUID();
@@ -432,35 +433,54 @@ void ActionModel::saveLanePosition(const QString &assocType, const QString &lane
     insert.add(QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, "
                               "aikanbanstreams_super_uid, ASSOC_TARGET, sorting) values (?, ?, ?, ?, ?, ?)"),
                {rowUID, assocType, laneUID, emptyIfNull(superUID), target, sorting});
-    runWithChangeLog(insert, kInsert, kLaneSorting, {rowUID});
+    return runWithChangeLog(insert, kInsert, kLaneSorting, {rowUID});
 }
 
-void ActionModel::saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid,
+bool ActionModel::saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid,
                                                  const QString &aikanbanstreams_super_uid, const QString &uid,
                                                  int sorting)
 {
-    saveLanePosition(QStringLiteral("L"), aikanbanstreams_uid, aikanbanstreams_super_uid, uid, sorting);
+    return saveLanePosition(QStringLiteral("L"), aikanbanstreams_uid, aikanbanstreams_super_uid, uid, sorting);
 }
 
-void ActionModel::saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid,
+bool ActionModel::saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid,
                                                 const QString &aikanbanstreams_super_uid, const QString &uid,
                                                 int sorting)
 {
-    saveLanePosition(QStringLiteral("K"), aikanbanstreams_uid, aikanbanstreams_super_uid, uid, sorting);
+    return saveLanePosition(QStringLiteral("K"), aikanbanstreams_uid, aikanbanstreams_super_uid, uid, sorting);
 }
 
-void ActionModel::removeManualSortingForSwimLanesInProject(const QString &projectUID)
+bool ActionModel::removeManualSortingForSwimLanesInProject(const QString &projectUID)
 {
     SqlStatement s;
     s.add(QStringLiteral("ASSOC_TYPE=? and ASSOC_TARGET=?"), {QStringLiteral("L"), projectUID});
-    removePositions(kLaneSorting, s);
+    return removePositions(kLaneSorting, s);
 }
 
-void ActionModel::removeManualSortingForSwimLane(const QString &swimLaneUID)
+bool ActionModel::removeManualSortingForSwimLane(const QString &swimLaneUID, const QString &projectUID)
 {
     SqlStatement s;
     s.add(QStringLiteral("ASSOC_TYPE=? and aikanbanstreams_uid=?"), {QStringLiteral("K"), swimLaneUID});
-    removePositions(kLaneSorting, s);
+    if (!projectUID.isEmpty())
+        s.add(QStringLiteral(" and ASSOC_TARGET in (select uid from aiitems where aiprojects_uid=?)"), {projectUID});
+    return removePositions(kLaneSorting, s);
+}
+
+QStringList ActionModel::getManualSortOrderInSwimLane(const QString &swimLaneUID, const QString &projectUID) const
+{
+    SqlStatement select;
+    select.add(QStringLiteral("select aso.ASSOC_TARGET from aikanbanstreamsorting aso, aiitems ai where "
+                              "aso.ASSOC_TYPE=? and aso.aikanbanstreams_uid=? and ai.uid=aso.ASSOC_TARGET "
+                              "and ai.aiprojects_uid=?"),
+               {QStringLiteral("K"), swimLaneUID, projectUID});
+    if (isBacklog(swimLaneUID))
+        select.add(QStringLiteral(" and (ai.kanban_uid is null or ai.kanban_uid='')"));
+    else
+        select.add(QStringLiteral(" and ai.kanban_uid=?"), {swimLaneUID});
+    select.add(QStringLiteral(" order by aso.sorting, aso.id"));
+    QStringList uids;
+    readColumn(select, uids);
+    return uids;
 }
 
 // --- lanes ---

@@ -20,6 +20,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "views/map/cardstack.h"
+#include "views/map/dragscrollstep.h"
 #include "views/map/drophandoffqueue.h"
 #include "views/map/memberindexcache.h"
 
@@ -33,6 +35,7 @@ class CalendarBarList;
 class KDGraphicsLineItem;
 class KDPrivateCloudSyncController;
 class KDWinSupport;
+class LaneDragSlots;
 class NodeLookupCache;
 class ProjectListModel;
 class QDropEvent;
@@ -96,9 +99,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // sidebar in _library.cpp, the top bar in _topbar.cpp, the ribbon, backstage
 // and command buttons in _ribbon.cpp; the command pickers in _pickers.cpp.
 //
-// Not built yet: the kanban builder, the dashboard inspector and the chrome
-// of the later issues; the slots of those already wired by the main window
-// do nothing.
+// The kanban board: its lanes, cards and layout in _kanban.cpp, the lane
+// commands in _lanes.cpp, dragging cards and lanes in _kanbandrag.cpp.
+//
+// Not built yet: the dashboard inspector and the chrome of the later
+// issues; the slots of those already wired by the main window do nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -269,6 +274,15 @@ public:
     QString lastSelectionUID() const { return _lastSelectionUID; }
     // The card of that uid in that lane; null when the board has none.
     QQuickItem *nodeInSwimLaneForUID(const QString &laneUID, const QString &uid) const;
+
+    // --- the kanban board (aiactionmapwidget_kanban.cpp) ---
+    // One lane item at x = left with its model and cards; null when the
+    // lane document cannot be made.
+    QQuickItem *addKanbanSwimLane(const QString &swimLaneUID, int left);
+    QList<QQuickItem *> swimLanes() const { return _kanbanswimlanemap; }
+    QQuickItem *dragOverSwimLaneContent() const;
+    QString kanbanDragNodeUID() const { return _kanbanDragNodeUID; }
+    QString kanbanDragSwimLaneUID() const { return _kanbanDragSwimLaneUID; }
 
     // --- collapse and the window picture (aiactionmapwidget_collapse.cpp) ---
     // Saves a PNG picture of the window at filePath and opens it.
@@ -827,8 +841,59 @@ public slots:
     void actionBarViewScalesForSelectionChanged(const QString &action);
     QList<QObject *> taskAutomateActionList();
 
-    // --- what the main container calls (aiactionmapwidget_container.cpp) ---
+    // --- the kanban board (aiactionmapwidget_kanban.cpp) ---
+    void updateKanbanSwimLaneNavigation();
+    void setKanbanModelInvalidated();
+    // Stacks the cards of a lane's content item; during a drag the dragged
+    // card keeps no place and the lane under the pointer (board
+    // coordinates) opens a gap for it.
+    void layoutKanbanSwimLaneForNodeInContainer(QQuickItem *container, QQuickItem *itemView = nullptr,
+                                                bool inDragOperation = false, int dragX = 0, int dragY = 0);
+    QQuickItem *kanbanSwimLaneAtPos(int x, int y) const;
+    QQuickItem *kanbanSwimLaneForSwimLaneUID(const QString &swimLaneUID) const;
+    QPoint kanbanSwimLaneBottomCenterPos(const QString &swimLaneUID) const;
     int kanbanSwimLaneSnapXForSwipeX(int swipeX, int direction, int adjustToViewportWidth);
+    void kanbanSwimLanesLockInteractive();
+    void kanbanSwimLanesUnlockInteractive();
+    int colorIdForSwimLane(const QString &swimLaneUID, const QString &projectUID = QString()) const;
+
+    // --- lane commands (aiactionmapwidget_lanes.cpp) ---
+    void createKanbanSwimLane(const QString &swimLaneTitle, const QString &projectUID = QString(),
+                              QQuickItem *addItem = nullptr, bool autoEdit = false);
+    void renameKanbanSwimLane(const QString &swimLaneUID, const QString &swimLaneTitle);
+    void editKanbanSwimLaneLabel(const QString &swimLaneUID, const QString &projectUID = QString());
+    void _editKanbanSwimLaneLabel();
+    void removeKanbanSwimLane(const QString &swimLaneUID, const QString &projectUID = QString());
+    void _removeKanbanSwimLane();
+    void moveKanbanSwimLaneLeft(const QString &swimLaneUID);
+    void moveKanbanSwimLaneRight(const QString &swimLaneUID);
+    void kanbanCompleteTasksInSwimLane(const QString &swimLaneUID);
+    void _kanbanCompleteTasksInSwimLane();
+    void kanbanShowOptionsForSwimLane(const QString &uid);
+    void _kanbanShowOptionsForSwimLane();
+    QList<QObject *> kanbanShowOptionsForSwimLanePickerList(const QString &uid);
+    void kanbanShowOptionsForSwimLanePickerSelectionChanged(const QString &action, const QString &swimlaneUID);
+    void kanbanShowOptionsForSwimLanePickerColorSelectionChanged(int index, const QString &swimlaneUID);
+    void addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,
+                           QQuickItem *item = nullptr, bool autoStartEdit = false);
+    void kanbanSwimLaneAssignmentChanged(const QString &uid);
+
+    // --- drag and drop on the board (aiactionmapwidget_kanbandrag.cpp) ---
+    void dragStartForKanbanNode(const QString &nodeUID);
+    void dragStopForKanbanNode();
+    void dragStartForKanbanSwimLane(const QString &swimLaneUID);
+    void dragStopForKanbanSwimLane();
+    void layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool inDragOperation = false, int dragX = 0,
+                                     int dragY = 0);
+    void layoutKanbanSwimLaneForSwimLane(QQuickItem *swimLaneView = nullptr, bool inDragOperation = false,
+                                         int dragX = 0, int dragY = 0);
+    void dragScrollKanbanSwimLaneTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode = nullptr,
+                                         bool adjustX = true, bool adjustY = true,
+                                         bool useRelativePositionInMap = true);
+    void dropItemOnKanban(int x, int y, QQuickItem *dropSource, const QString &itemUID,
+                          const QString &projectUID = QString());
+    void dropItemOnKanbanSaveSwimLaneSortOrder(QQuickItem *container, QQuickItem *itemView, int dragX, int dragY);
+    void dropSwimLaneOnKanban(int dragX, int dragY, QQuickItem *dropSource, const QString &swimLaneUID);
 
     // --- the lists of the selection pickers (aiactionmapwidget_selectors.cpp) ---
     // Each builds a new model for the picker item of that object name and
@@ -1551,6 +1616,48 @@ private:
     QString _kanbanLastSelectionSwimLaneUID;
     QPersistentModelIndex _kanbanLastSelectionIndex;
     QStringList _kanbanSwimLaneUIDs;
+
+    // The kanban board (_kanban.cpp, _lanes.cpp, _kanbandrag.cpp).
+    QQuickItem *laneContent(QQuickItem *lane) const;
+    // The lane's own task model, freed with the lane item; forAdding shows
+    // every open task of the lane, whatever the search and type filter.
+    ActionModel *createLaneModel(QQuickItem *lane, const QString &laneUID, const QString &projectUID, bool forAdding);
+    void buildLaneCards(ActionModel *model, QQuickItem *content);
+    // The cards of content in child order, and where the pointer (board
+    // coordinates) opens a gap in it for itemView.
+    QVector<CardStack::Card> cardsOf(const QQuickItem *content, const QQuickItem *itemView) const;
+    CardStack::Placeholder placeholderIn(const QQuickItem *content, const QQuickItem *itemView, int dragX,
+                                         int dragY) const;
+    CardStack stackOf(QQuickItem *content, QQuickItem *itemView, bool inDrag, int dragX, int dragY,
+                      QVector<CardStack::Card> &cards) const;
+    // Lane writes go nowhere in a read-only shared project.
+    bool boardIsWritable(const QString &projectUID) const;
+    // Replace a lane's 'K' rows or a project's 'L' rows; part of the
+    // caller's transaction.
+    bool writeCardOrder(ActionModel *model, const QString &laneUID, const QStringList &uids);
+    bool writeLaneOrder(ActionModel *model, const QString &projectUID, const QStringList &laneUIDs);
+    // One card drop on one lane, part of the caller's transaction; placed
+    // tells whether the lane took the card.
+    bool saveDropInLane(QQuickItem *container, QQuickItem *itemView, int dragX, int dragY, bool write,
+                        bool *placed);
+    // The lanes' places with swimLaneView dragged to dragX (scene root).
+    LaneDragSlots laneSlotsFor(QQuickItem *swimLaneView, int dragX, bool inDrag) const;
+    bool hasOpenSubtasksAmong(const QStringList &uids) const;
+    void showOpenSubtasksDialog();
+    int mapOffset(const char *function) const;
+    // One scroll step of a drag near an edge; what it read is left in drag.
+    bool dragScrollMove(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode, bool adjustX, bool adjustY,
+                        bool useRelativePositionInMap, double edgeZone, DragScrollStep::NodeDrag &drag);
+    void dragScrollLaneUnderCard(QQuickItem *node, const DragScrollStep::NodeDrag &drag);
+    QPointer<QQuickItem> _dragOverSwimLaneContent;
+    QString _kanbanDragNodeUID;
+    QString _kanbanDragSwimLaneUID;
+    bool _kanbanSwimLaneLayoutRunning = false;
+    QString _kanbanRemoveSwimLaneUID;
+    QString _kanbanRemoveSwimLaneProjectUID;
+    QString _kanbanEditSwimLaneUID;
+    QString _kanbanCompleteSwimLaneUID;
+    QString _kanbanOptionsSwimLaneUID;
 
     // Held note edits. The task note is held by uid and the model that
     // showed it: a rebuilt model or a panel's row cannot send it elsewhere.

@@ -27,11 +27,22 @@ void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuick
 {
     if (!node || !readOnItem(node, "inDragOperation").toBool())
         return;
+    DragScrollStep::NodeDrag drag;
+    const double zone = _runsOnTinyScreen ? kTinyScreenEdgeZone : kEdgeZone;
+    if (!dragScrollMove(node, x, y, adjustDragNode, adjustX, adjustY, useRelativePositionInMap, zone, drag))
+        return;
+    if (_mapStyle == KD_MapStyle_KANBAN)
+        dragScrollLaneUnderCard(node, drag);
+}
+
+bool AIActionMapWidget::dragScrollMove(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode, bool adjustX,
+                                       bool adjustY, bool useRelativePositionInMap, double edgeZone,
+                                       DragScrollStep::NodeDrag &drag)
+{
     QQuickItem *scrollView = itemWithName(kScrollView);
     if (!scrollView)
-        return;
+        return false;
     const double p = KDHelper::pixelScaleFactor();
-    DragScrollStep::NodeDrag drag;
     drag.x = x;
     drag.y = y;
     drag.width = int(node->width());
@@ -44,7 +55,7 @@ void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuick
     drag.viewHeight = int(scrollView->height());
     drag.relativeToMap = useRelativePositionInMap;
     drag.leftInset = leftMapInset();
-    drag.edgeZone = int((_runsOnTinyScreen ? kTinyScreenEdgeZone : kEdgeZone) * p);
+    drag.edgeZone = int(edgeZone * p);
     drag.step = int(kStep * p);
     const QPoint target = DragScrollStep::forNode(drag);
 
@@ -61,8 +72,33 @@ void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuick
         if (dy != 0)
             adjustDragNode->setY(y - dy);
     }
-    // Not built yet: in the kanban style the swim lane under the card
-    // scrolls as well; it needs the board's lane lookup.
+    return true;
+}
+
+// The lane under a dragged card scrolls its cards one step when the card
+// nears the top or the bottom of the task area.
+void AIActionMapWidget::dragScrollLaneUnderCard(QQuickItem *node, const DragScrollStep::NodeDrag &drag)
+{
+    const double p = KDHelper::pixelScaleFactor();
+    const int dropX = drag.x + int(node->x());
+    const int dropY = drag.y + int(node->y());
+    const int top = topMapInset() + _topBarBottom();
+    const int centre = drag.mapX + dropX - leftMapInset() + drag.width / 2;
+    QQuickItem *lane = kanbanSwimLaneAtPos(centre, dropY + top);
+    if (!lane)
+        return;
+    const int step = int(kStep * p);
+    const int contentY = whole(readOnItem(lane, "contentY"));
+    if (drag.y < int(top + 12 * p + 48 * p) + top && contentY > 0)
+        setOnItem(lane, "contentY", qMax(0, contentY - step));
+    const int contentHeight = whole(readOnItem(lane, "contentHeight"));
+    const int visible = whole(readOnItem(lane, "contentViewAreaHeight"));
+    if (drag.height + drag.y > top + drag.viewHeight && visible < contentHeight) {
+        const int limit = contentHeight - visible;
+        const int now = whole(readOnItem(lane, "contentY"));
+        if (now < limit)
+            setOnItem(lane, "contentY", qMin(limit, now + step));
+    }
 }
 
 void AIActionMapWidget::dragScrollTreeTrigger()

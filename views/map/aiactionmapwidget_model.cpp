@@ -184,11 +184,3 @@ void AIActionMapWidget::_dbConnectionDidChange()
     }
 }
 
-// --- the builder not built yet: it only prepares the scroll view ---
-
-void AIActionMapWidget::reloadKanbanBoard(bool restore)
-{
-    Q_UNUSED(restore)
-    setupFlickableForKanbanBoard();
-    resetSceneView();
-}

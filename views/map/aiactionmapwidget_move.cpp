@@ -92,20 +92,6 @@ bool AIActionMapWidget::moveSubtasksToProject(ActionModel *model, const QString 
     return notShown.isEmpty() || model->setProjectUIDForUIDList(projectuid, notShown, false);
 }
 
-// Not built yet: the lane's own change signal of the kanban board; the
-// board is rebuilt at once instead.
-void AIActionMapWidget::moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
-                                                   const QString &moveFromSwimLaneUID)
-{
-    Q_UNUSED(moveFromSwimLaneUID)
-    if (!_model || !_model->setSwimLaneForTaskUID(moveToSwimLaneUID, taskuid))
-        qCDebug(lcScene) << "moveAIItemToKanbanSwimLane: not written" << taskuid;
-    if (_mapStyle == KD_MapStyle_KANBAN)
-        reloadKanbanBoard(true);
-    if (QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector")))
-        reloadTask(inspector->property("itemUID").toString());
-}
-
 void AIActionMapWidget::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
 {
     if (_projectModel)

@@ -44,8 +44,8 @@ inline QStringList nodeCalls(const QObject *node)
 
 struct SceneTest
 {
-    explicit SceneTest(bool finishStartup = true)
-        : tasks(TestDatabase::sqlite())
+    explicit SceneTest(bool finishStartup = true, const QString &engine = TestDatabase::sqlite())
+        : tasks(engine)
     {
         guard.watch(&stage.engine);
         loadError = stage.load(finishStartup);

@@ -1,30 +1,43 @@
 import QtQuick 2.10
 
-// Stub of a kanban lane.
+// Stub of a kanban lane: its content item follows the lane's place and
+// records its layout runs; the lane's own height is its header (48) and
+// the content, and its scrolling can be set by a test.
 Item {
+    id: lane
     property real pixelScaleFactor: 1
     property string uid: ""
     property string label: ""
     property int backgroundColorId: 0
     property var model
-    property real laneMaxHeight: 0
-    property real laneContentHeight: 0
+    property real laneMaxHeight: 48 * pixelScaleFactor + content.height
+    property real laneContentHeight: content.height
     property bool enableLeftNav: false
     property bool enableRightNav: false
-    property real sandwichButtonPointToX: 0
-    property real sandwichButtonPointToY: 0
+    property real sandwichButtonPointToX: 250
+    property real sandwichButtonPointToY: 20
     property bool inDragOperation: false
-    function editLabel() {}
+    property var calls: []
+    // The lane's scrolling as the drag auto-scroll reads it.
+    property real contentY: 0
+    property real contentHeight: content.height
+    property real contentViewAreaHeight: 400
+    function record(name) { calls = calls.concat([name]) }
+    function editLabel() { record("editLabel") }
     function cancelDrag() {}
+    height: laneMaxHeight
     Item {
+        id: content
         objectName: "swimLaneContent_"
-        property string uid: ""
-        property real kanbanSwimLaneX: 0
-        property real kanbanSwimLaneY: 0
+        property string uid: lane.uid
+        property real kanbanSwimLaneX: lane.x
+        property real kanbanSwimLaneY: lane.y
         property real kanbanSwimLaneContentY: 0
-        property real kanbanSwimLaneContentVisibleHeight: 0
-        property real laneMaxHeight: 0
-        function layoutSwimLane() {}
+        property real kanbanSwimLaneContentVisibleHeight: lane.contentViewAreaHeight
+        property real laneMaxHeight: lane.laneMaxHeight
+        property int layoutRuns: 0
+        width: lane.width
+        function layoutSwimLane() { layoutRuns += 1 }
     }
     Item {
         objectName: "swimLaneContentFlickable_"

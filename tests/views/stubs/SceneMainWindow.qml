@@ -72,6 +72,7 @@ Window {
         function setTitleOptionsMenuEnabled(enabled) { note("setTitleOptionsMenuEnabled", [enabled]) }
         function hideAllPicker() { note("hideAllPicker") }
         function showDashboardPickerForPanelUIDAt(uid, x, y) { note("showDashboardPickerForPanelUIDAt", [uid, x, y]) }
+        function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) { note("showSwimlanePickerForSwimlaneUIDAt", [uid, x, y]) }
         function endEditMode() { note("endEditMode") }
         function endMenuGridEdit(success) { note("endMenuGridEdit", [success]) }
 

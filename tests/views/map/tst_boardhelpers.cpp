@@ -1,0 +1,227 @@
+// The kanban board's helpers without a scene: lane slots and their move
+// flags, the card stack with its gap, the snap after a flick, the lanes
+// around a dragged lane and the orders a drop writes.
+
+#include "views/map/boardsnap.h"
+#include "views/map/cardstack.h"
+#include "views/map/droporders.h"
+#include "views/map/lanedragslots.h"
+#include "views/map/swimlaneslots.h"
+
+#include <QtTest>
+
+namespace {
+const SwimLaneSlots::Measures kScale1{280, 12};
+const QVector<int> kLaneXs{12, 304, 596, 888, 1180};
+
+QVector<CardStack::Card> cards(const QStringList &uids, const QString &dragged = QString())
+{
+    QVector<CardStack::Card> result;
+    for (const QString &uid : uids)
+        result.append({uid, 40, uid == dragged});
+    return result;
+}
+}
+
+class TestBoardHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void threeLanesStandInSlotsOfTheLanePitch()
+    {
+        // Backlog, three project lanes and the add-list lane at p = 1.
+        QVector<int> xs;
+        for (int i = 0; i < 5; ++i)
+            xs << SwimLaneSlots::laneX(i, kScale1);
+        QCOMPARE(xs, kLaneXs);
+        QCOMPARE(SwimLaneSlots::laneItemWidth(kScale1), 256);
+        QCOMPARE(SwimLaneSlots::boardWidth(5, kScale1), 1472);
+        // Neighbouring lanes are three margins apart.
+        QCOMPARE(xs.at(1) - (xs.at(0) + SwimLaneSlots::laneItemWidth(kScale1)), 36);
+        // At p = 1.5 the measures are whole pixels: 420 and 18.
+        QCOMPARE(SwimLaneSlots::laneX(2, {420, 18}), 18 + 2 * 438);
+    }
+
+    void navigationFlags_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("flags");
+        // One "LR" pair per lane: L may move left, R may move right, - not.
+        QTest::newRow("three project lanes") << 5 << "-- -R LR L- --";
+        QTest::newRow("one project lane") << 3 << "-- -- --";
+        QTest::newRow("no project lane") << 2 << "-- --";
+    }
+
+    void navigationFlags()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, flags);
+        QStringList shown;
+        for (int i = 0; i < count; ++i) {
+            const SwimLaneSlots::Navigation nav = SwimLaneSlots::navigation(i, count);
+            shown << QString(nav.left ? "L" : "-") + (nav.right ? "R" : "-");
+        }
+        QCOMPARE(shown.join(' '), flags);
+    }
+
+    void cardStack_data()
+    {
+        QTest::addColumn<QStringList>("uids");
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<bool>("inDrag");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QVector<double>>("tops");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QStringList>("order");
+        const QStringList abc{"A", "B", "C"};
+        // Cards 40 high, 6 apart, a gap of 40 opening 4 above the pointer.
+        QTest::newRow("no drag") << abc << "" << false << true << 0 << QVector<double>{6, 52, 98} << -1 << 144.0
+                                 << abc;
+        QTest::newRow("pointer above the first card: gap first")
+            << abc << "" << true << true << 0 << QVector<double>{46, 92, 138} << 0 << 184.0
+            << QStringList{"X", "A", "B", "C"};
+        QTest::newRow("pointer between B and C") << abc << "" << true << true << 60
+                                                 << QVector<double>{6, 52, 138} << 2 << 184.0
+                                                 << QStringList{"A", "B", "X", "C"};
+        QTest::newRow("pointer below the last card: gap last")
+            << abc << "" << true << true << 140 << QVector<double>{6, 52, 98} << 3 << 184.0
+            << QStringList{"A", "B", "C", "X"};
+        QTest::newRow("pointer far below the last card: no gap")
+            << abc << "" << true << true << 200 << QVector<double>{6, 52, 98} << -1 << 144.0 << abc;
+        QTest::newRow("outside the lane: the dragged card's place stays closed")
+            << abc << "B" << true << false << 60 << QVector<double>{6, -1, 52} << -1 << 98.0
+            << QStringList{"A", "C"};
+        QTest::newRow("own lane: the card moves to the gap")
+            << abc << "A" << true << true << 30 << QVector<double>{-1, 6, 92} << 2 << 138.0
+            << QStringList{"B", "A", "C"};
+        QTest::newRow("add-list lane: laid out as without a drag")
+            << QStringList() << "" << false << true << 0 << QVector<double>{} << -1 << 6.0 << QStringList();
+        QTest::newRow("empty lane: the gap alone") << QStringList() << "" << true << true << 0 << QVector<double>{}
+                                                   << 0 << 46.0 << QStringList{"X"};
+    }
+
+    void cardStack()
+    {
+        QFETCH(QStringList, uids);
+        QFETCH(QString, dragged);
+        QFETCH(bool, inDrag);
+        QFETCH(bool, active);
+        QFETCH(int, target);
+        QFETCH(QVector<double>, tops);
+        QFETCH(int, gap);
+        QFETCH(double, height);
+        QFETCH(QStringList, order);
+        const QVector<CardStack::Card> stacked = cards(uids, dragged);
+        CardStack::Placeholder placeholder;
+        placeholder.active = active;
+        placeholder.target = target;
+        placeholder.height = 40;
+        placeholder.reach = 4;
+        const CardStack stack = CardStack::stack(stacked, inDrag, placeholder, 6);
+        QCOMPARE(stack.tops, tops);
+        QCOMPARE(stack.gapIndex, gap);
+        QCOMPARE(stack.height, height);
+        QCOMPARE(stack.order(stacked, dragged.isEmpty() ? QStringLiteral("X") : dragged), order);
+        QCOMPARE(stack.placesDragged(), gap >= 0);
+    }
+
+    void snap_data()
+    {
+        QTest::addColumn<int>("swipeX");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("dragRunning");
+        QTest::addColumn<int>("snapped");
+        // Viewport 1000: a lane is centred at its x - 372.
+        QTest::newRow("near the left edge: the start") << 0 << 0 << false << 0;
+        QTest::newRow("direction 0: the lane reaching past the centre") << 400 << 0 << false << 516;
+        QTest::newRow("direction 1: the lane around the centre") << 400 << 1 << false << 516;
+        QTest::newRow("direction 1: the second project lane") << 100 << 1 << false << 224;
+        QTest::newRow("direction 1, centre between two lanes: kept") << 376 << 1 << false << 376;
+        QTest::newRow("a lane drag running: unchanged") << 400 << 0 << true << 400;
+        QTest::newRow("negative direction: unchanged") << 333 << -1 << false << 333;
+        QTest::newRow("unknown direction near the start") << 100 << 2 << false << 0;
+        QTest::newRow("unknown direction further right") << 500 << 2 << false << 500;
+        QTest::newRow("past the board's end") << 5000 << 0 << false << 5000;
+    }
+
+    void snap()
+    {
+        QFETCH(int, swipeX);
+        QFETCH(int, direction);
+        QFETCH(bool, dragRunning);
+        QFETCH(int, snapped);
+        BoardSnap::Flick flick;
+        flick.swipeX = swipeX;
+        flick.direction = direction;
+        flick.viewportWidth = 1000;
+        flick.dragRunning = dragRunning;
+        QCOMPARE(BoardSnap::snapX(flick, kLaneXs, 280, 12), snapped);
+    }
+
+    void laneDragSlots_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<int>("dropX");
+        QTest::addColumn<bool>("inDrag");
+        QTest::addColumn<QVector<int>>("xs");
+        QTest::addColumn<QVector<int>>("order");
+        QTest::newRow("over the backlog: the first slot") << 5 << 2 << 100 << true
+                                                          << QVector<int>{-1, 596, -1, 888, -1}
+                                                          << QVector<int>{0, 2, 1, 3};
+        QTest::newRow("over the third slot") << 5 << 1 << 700 << true << QVector<int>{-1, -1, 304, 888, -1}
+                                             << QVector<int>{0, 2, 1, 3};
+        QTest::newRow("over its own slot") << 5 << 2 << 700 << true << QVector<int>{-1, 304, -1, 888, -1}
+                                           << QVector<int>{0, 1, 2, 3};
+        QTest::newRow("over the add-list lane: no slot") << 5 << 1 << 1300 << true
+                                                         << QVector<int>{-1, -1, 304, 596, -1}
+                                                         << QVector<int>{0, 2, 3};
+        QTest::newRow("drag over: the lanes close up") << 5 << 2 << 100 << false
+                                                       << QVector<int>{-1, 304, 596, 888, -1}
+                                                       << QVector<int>{0, 1, 2, 3};
+        QTest::newRow("a lane from elsewhere") << 4 << -1 << 400 << true << QVector<int>{-1, 596, 888, -1}
+                                               << QVector<int>{0, -1, 1, 2};
+        QTest::newRow("fewer than two lanes") << 1 << 0 << 100 << true << QVector<int>{-1} << QVector<int>{};
+    }
+
+    void laneDragSlots()
+    {
+        QFETCH(int, count);
+        QFETCH(int, dragged);
+        QFETCH(int, dropX);
+        QFETCH(bool, inDrag);
+        QFETCH(QVector<int>, xs);
+        QFETCH(QVector<int>, order);
+        LaneDragSlots::Drag drag;
+        drag.firstX = 12;
+        drag.count = count;
+        drag.dragged = dragged;
+        drag.dropX = dropX;
+        drag.inDrag = inDrag;
+        drag.pitch = 292;
+        const LaneDragSlots arranged = LaneDragSlots::arrange(drag);
+        QCOMPARE(arranged.xs, xs);
+        QCOMPARE(arranged.order, order);
+    }
+
+    void cardOrderKeepsHiddenTasksAfterTheShownOnes()
+    {
+        // C was dragged away; H1 and H2 were hidden by a search.
+        const QStringList order = DropOrders::cardOrder({"A", "B"}, {"A", "B", "C"}, {"H1", "A", "C", "H2", "B"});
+        QCOMPARE(order, QStringList({"A", "B", "H1", "H2"}));
+        // The dropped card is not written twice when its old row is there.
+        QCOMPARE(DropOrders::cardOrder({"X", "A"}, {"A"}, {"A", "X"}), QStringList({"X", "A"}));
+    }
+
+    void laneOrderHoldsOnlyProjectLanes()
+    {
+        QCOMPARE(DropOrders::laneOrder({"INTERNAL SWIMLANE BACKLOG", "L2", "L1", "INTERNAL ADD LIST", ""}),
+                 QStringList({"L2", "L1"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBoardHelpers)
+#include "tst_boardhelpers.moc"

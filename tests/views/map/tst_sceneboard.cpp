@@ -1,0 +1,769 @@
+// The kanban board on the stub documents over a task database: the lanes
+// and their cards, the rebuild that keeps the scroll positions, the lane
+// commands, and dragging and dropping cards and lanes, read back from the
+// database on every engine.
+
+#include "platform/scripteddialogservice.h"
+#include "tests/views/map/scenetestfixture.h"
+
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+const QString kProject = QStringLiteral("P1");
+const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+const QString kAddList = QStringLiteral("INTERNAL ADD LIST");
+
+#define VERIFY_NO_QML_WARNING(t) QVERIFY2((t).guard.isClean(), qPrintable((t).guard.warnings().join('\n')))
+
+// Lets the deferred twins and rebuilds run and the retired items go.
+void settle()
+{
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void addLane(TaskFixture &fx, const QString &uid, const QString &name, int position, int color = 0)
+{
+    fx.insert(QStringLiteral("aikanbanstreams"),
+              {{"uid", uid}, {"name", name}, {"ASSOC_TYPE", "P"}, {"ASSOC_TARGET", kProject}, {"color", color},
+               {"deleted_flag", 0}});
+    if (position >= 0)
+        fx.insert(QStringLiteral("aikanbanstreamsorting"),
+                  {{"uid", "L-" + uid}, {"ASSOC_TYPE", "L"}, {"aikanbanstreams_uid", uid},
+                   {"aikanbanstreams_super_uid", ""}, {"ASSOC_TARGET", kProject}, {"sorting", position}});
+}
+
+void addCard(TaskFixture &fx, const QString &uid, const QString &lane, int position, const QVariantMap &fields = {})
+{
+    QVariantMap row = fields;
+    row.insert(QStringLiteral("kanban_uid"), lane == kBacklog ? QVariant(QVariant::String) : QVariant(lane));
+    fx.addTask(uid, kProject, row);
+    if (position >= 0)
+        fx.insert(QStringLiteral("aikanbanstreamsorting"),
+                  {{"uid", "K-" + uid}, {"ASSOC_TYPE", "K"}, {"aikanbanstreams_uid", lane},
+                   {"aikanbanstreams_super_uid", ""}, {"ASSOC_TARGET", uid}, {"sorting", position}});
+}
+
+// Backlog B1; Todo T1, T2, T3; Doing T4; Done empty.
+void addBoard(TaskFixture &fx)
+{
+    fx.addProject(kProject, QStringLiteral("Board"));
+    addLane(fx, "K1", "Todo", 0, 3);
+    addLane(fx, "K2", "Doing", 1);
+    addLane(fx, "K3", "Done", 2);
+    addCard(fx, "B1", kBacklog, 0);
+    addCard(fx, "T1", "K1", 0);
+    addCard(fx, "T2", "K1", 1);
+    addCard(fx, "T3", "K1", 2);
+    addCard(fx, "T4", "K2", 0);
+}
+
+void showBoard(SceneTest &t)
+{
+    t.controller().setReadOnly(false);
+    t.show(kProject, 1, listOf(kProject));
+    t.controller().reloadKanbanBoard(false);
+}
+
+QStringList laneUIDs(const AIActionMapWidget &c)
+{
+    QStringList uids;
+    for (const QQuickItem *lane : c.swimLanes())
+        uids << lane->property("uid").toString();
+    return uids;
+}
+
+QQuickItem *laneOf(AIActionMapWidget &c, const QString &uid)
+{
+    return c.kanbanSwimLaneForSwimLaneUID(uid);
+}
+
+QQuickItem *contentOf(AIActionMapWidget &c, const QString &uid)
+{
+    QQuickItem *lane = laneOf(c, uid);
+    return lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
+}
+
+// "uid@y" per card of the lane, in child order.
+QStringList cardsOf(AIActionMapWidget &c, const QString &lane)
+{
+    QStringList cards;
+    if (QQuickItem *content = contentOf(c, lane)) {
+        for (const QQuickItem *card : content->childItems())
+            cards << card->property("itemUID").toString() + "@" + QString::number(card->y());
+    }
+    return cards;
+}
+
+QStringList cardOrder(const TaskFixture &fx, const QString &lane)
+{
+    return fx.rows(QStringLiteral("select ASSOC_TARGET from aikanbanstreamsorting where ASSOC_TYPE='K' and "
+                                  "aikanbanstreams_uid=? order by sorting"),
+                   {lane});
+}
+
+QStringList laneOrder(const TaskFixture &fx)
+{
+    return fx.rows(QStringLiteral("select aikanbanstreams_uid, sorting from aikanbanstreamsorting where "
+                                  "ASSOC_TYPE='L' and ASSOC_TARGET=? order by sorting"),
+                   {kProject});
+}
+
+// The card drag's marker: its object parent is the card.
+QQuickItem *markerOn(QQuickItem *item)
+{
+    auto *marker = new QQuickItem;
+    marker->setParent(item);
+    return marker;
+}
+
+// A drop of the card at a board position (no scrolling, no insets).
+void dropCard(SceneTest &t, const QString &lane, const QString &uid, int x, int y)
+{
+    QQuickItem *card = t.controller().nodeInSwimLaneForUID(lane, uid);
+    QVERIFY(card);
+    t.controller().dropItemOnKanban(x, y, markerOn(card), uid, kProject);
+    settle();
+}
+
+// The statement inserting the order row of task refused fails.
+void refuseOrderRowOf(TaskFixture &fx, const QString &task)
+{
+    QSqlQuery query(fx.db);
+    if (fx.isPostgres()) {
+        QVERIFY(query.exec(QStringLiteral("create function refuse_row() returns trigger as $$ begin if "
+                                          "new.ASSOC_TARGET = '%1' then raise exception 'refused'; end if; "
+                                          "return new; end $$ language plpgsql")
+                               .arg(task)));
+        QVERIFY(query.exec(QStringLiteral("create trigger refuse_row before insert on aikanbanstreamsorting "
+                                          "for each row execute procedure refuse_row()")));
+    } else {
+        QVERIFY(query.exec(QStringLiteral("create trigger refuse_row before insert on aikanbanstreamsorting "
+                                          "when new.ASSOC_TARGET = '%1' begin select raise(abort, 'refused'); end")
+                               .arg(task)));
+    }
+}
+}
+
+class TestSceneBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetSceneSettings();
+        DialogService::setInstance(m_dialogs = new ScriptedDialogService);
+    }
+    void cleanup() { DialogService::setInstance(nullptr); }
+
+    // --- the board ---
+
+    void threeLanesStandBetweenTheBacklogAndTheAddListLane()
+    {
+        SceneTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QCOMPARE(laneUIDs(c), QStringList({kBacklog, "K1", "K2", "K3", kAddList}));
+        QCOMPARE(c.kanbanSwimLaneUIDs(), QStringList({kBacklog, "K1", "K2", "K3"}));
+        QStringList geometry;
+        QStringList labels;
+        QStringList flags;
+        for (const QQuickItem *lane : c.swimLanes()) {
+            geometry << QStringLiteral("%1,%2,%3").arg(lane->x()).arg(lane->y()).arg(lane->width());
+            labels << lane->property("label").toString();
+            flags << QString(lane->property("enableLeftNav").toBool() ? "L" : "-")
+                    + (lane->property("enableRightNav").toBool() ? "R" : "-");
+        }
+        QCOMPARE(geometry, QStringList({"12,12,256", "304,12,256", "596,12,256", "888,12,256", "1180,12,256"}));
+        QCOMPARE(labels, QStringList({"Backlog", "Todo", "Doing", "Done", "Add List"}));
+        QCOMPARE(flags, QStringList({"--", "-R", "LR", "L-", "--"}));
+        QCOMPARE(laneOf(c, "K1")->property("backgroundColorId").toInt(), 3);
+        QCOMPARE(laneOf(c, "K1")->findChild<QQuickItem *>("swimLaneContent_")->property("uid").toString(),
+                 QStringLiteral("K1"));
+
+        // Cards stack from the lane's inner spacing, inset from its sides.
+        QCOMPARE(cardsOf(c, "K1"), QStringList({"T1@6", "T2@52", "T3@98"}));
+        QCOMPARE(cardsOf(c, kBacklog), QStringList({"B1@6"}));
+        QQuickItem *card = c.nodeInSwimLaneForUID("K1", "T2");
+        QCOMPARE(card->x(), 8.0);
+        QCOMPARE(card->width(), 240.0);
+        QCOMPARE(contentOf(c, "K1")->height(), 144.0);
+        // A lane without cards keeps the inner spacing.
+        QCOMPARE(contentOf(c, "K3")->height(), 6.0);
+        QVERIFY(contentOf(c, "K3")->property("layoutRuns").toInt() >= 1);
+
+        // Each lane owns its model; the board's rebuild frees them.
+        QPointer<QObject> model = laneOf(c, "K1")->property("model").value<QObject *>();
+        QVERIFY(model);
+        QCOMPARE(model->parent(), laneOf(c, "K1"));
+        c.reloadKanbanBoard(true);
+        settle();
+        QVERIFY(!model);
+        QCOMPARE(c.kanbanSwimLaneAtPos(303, 0), nullptr);
+        QCOMPARE(c.kanbanSwimLaneAtPos(304, 0), laneOf(c, "K1"));
+        QCOMPARE(c.kanbanSwimLaneAtPos(560, 0), nullptr);
+        QCOMPARE(c.kanbanSwimLaneBottomCenterPos(QString()),
+                 QPoint(12 + 128, 12 + int(laneOf(c, kBacklog)->height())));
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    void aProjectWithOneLaneMovesItNowhere()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Board"));
+        addLane(t.tasks, "K1", "Only", -1);
+        showBoard(t);
+        const QQuickItem *lane = laneOf(t.controller(), "K1");
+        QVERIFY(!lane->property("enableLeftNav").toBool());
+        QVERIFY(!lane->property("enableRightNav").toBool());
+    }
+
+    void aRebuildKeepsTheScrollPositions_data()
+    {
+        QTest::addColumn<bool>("wideBoard");
+        QTest::newRow("board wider than the view") << true;
+        QTest::newRow("board narrower than the view") << false;
+    }
+
+    void aRebuildKeepsTheScrollPositions()
+    {
+        QFETCH(bool, wideBoard);
+        SceneTest t;
+        addBoard(t.tasks);
+        if (wideBoard)
+            addLane(t.tasks, "K4", "More", 3);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *scrollView = t.stage.item("mapScrollView");
+        scrollView->setWidth(1600);
+        scrollView->setProperty("contentX", 150);
+        contentOf(c, "K1")->setProperty("kanbanSwimLaneContentY", 150);
+        contentOf(c, "K2")->setProperty("kanbanSwimLaneContentY", 0);
+        t.stage.clearCalls();
+
+        c.reloadKanbanBoard(true);
+        QCOMPARE(contentOf(c, "K1")->property("kanbanSwimLaneContentY").toInt(), 150);
+        QCOMPARE(contentOf(c, "K2")->property("kanbanSwimLaneContentY").toInt(), 0);
+        QCOMPARE(callsStartingWith(t.stage.calls(), "mapScrollView.mapSetX"),
+                 wideBoard ? QStringList{"mapScrollView.mapSetX(150)"} : QStringList());
+        QVERIFY(callsStartingWith(t.stage.calls(), "mapScrollView.mapSetY").isEmpty());
+    }
+
+    void snapAndLaneLocksFollowTheBoard()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QCOMPARE(c.kanbanSwimLaneSnapXForSwipeX(400, 0, 1000), 516);
+        c.dragStartForKanbanSwimLane("K1");
+        QCOMPARE(c.kanbanSwimLaneSnapXForSwipeX(400, 0, 1000), 400);
+        c.dragStopForKanbanSwimLane();
+        c.kanbanSwimLanesLockInteractive();
+        for (QQuickItem *lane : c.swimLanes())
+            QVERIFY(!lane->findChild<QObject *>("swimLaneContentFlickable_")->property("interactive").toBool());
+        c.kanbanSwimLanesUnlockInteractive();
+        for (QQuickItem *lane : c.swimLanes())
+            QVERIFY(lane->findChild<QObject *>("swimLaneContentFlickable_")->property("interactive").toBool());
+    }
+
+    // --- the card layout during a drag ---
+
+    void aDraggedCardOpensAGapInTheLaneUnderThePointer()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *card = c.nodeInSwimLaneForUID("K1", "T1");
+        c.dragStartForKanbanNode("T1");
+        // Over Doing above T4: the gap before it; Todo closes T1's place.
+        c.layoutKanbanSwimLaneForNode(card, true, 700, 50);
+        QCOMPARE(cardsOf(c, "K2"), QStringList({"T4@46"}));
+        QCOMPARE(cardsOf(c, "K1").mid(1), QStringList({"T2@6", "T3@52"}));
+        QCOMPARE(c.dragOverSwimLaneContent(), contentOf(c, "K2"));
+        // On to Done: Doing closes its gap.
+        c.layoutKanbanSwimLaneForNode(card, true, 900, 50);
+        QCOMPARE(cardsOf(c, "K2"), QStringList({"T4@6"}));
+        QCOMPARE(contentOf(c, "K3")->height(), 46.0);
+        // Over the add-list lane no gap opens.
+        c.layoutKanbanSwimLaneForNode(card, true, 1200, 50);
+        QCOMPARE(contentOf(c, kAddList)->height(), 6.0);
+        QCOMPARE(contentOf(c, "K3")->height(), 6.0);
+        // Released: the lanes lay out without a drag.
+        c.layoutKanbanSwimLaneForNode(card, false, 1200, 50);
+        QCOMPARE(c.dragOverSwimLaneContent(), nullptr);
+        QCOMPARE(cardsOf(c, "K1"), QStringList({"T1@6", "T2@52", "T3@98"}));
+        c.dragStopForKanbanNode();
+        QVERIFY(c.kanbanDragNodeUID().isEmpty());
+    }
+
+    void aDraggedLaneLeavesTheSlotUnderThePointerFree()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *lane = laneOf(c, "K3");
+        c.layoutKanbanSwimLaneForSwimLane(lane, true, 100, 0);
+        QCOMPARE(laneOf(c, "K1")->x(), 596.0);
+        QCOMPARE(laneOf(c, "K2")->x(), 888.0);
+        QCOMPARE(laneOf(c, kBacklog)->x(), 12.0);
+        QCOMPARE(laneOf(c, kAddList)->x(), 1180.0);
+        c.layoutKanbanSwimLaneForSwimLane(lane, false, 100, 0);
+        QCOMPARE(laneOf(c, "K1")->x(), 304.0);
+        QCOMPARE(lane->x(), 888.0);
+    }
+
+    void theBoardScrollsSidewaysDuringALaneDrag()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        for (int i = 4; i < 9; ++i)
+            addLane(t.tasks, QStringLiteral("K%1").arg(i), QStringLiteral("More"), i);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *lane = laneOf(c, "K2");
+        lane->setProperty("inDragOperation", true);
+        QQuickItem *scrollView = t.stage.item("mapScrollView");
+        const int viewWidth = int(scrollView->width());
+        t.stage.clearCalls();
+        // Near the right edge: one step right, never down.
+        c.dragScrollKanbanSwimLaneTrigger(lane, viewWidth - 260, 700, nullptr, true, false, false);
+        QCOMPARE(t.stage.calls(), QStringList{"mapScrollView.mapSetX(12)"});
+        // Near the left edge: back to 0, not below.
+        c.dragScrollKanbanSwimLaneTrigger(lane, 10, 0, nullptr, true, false, false);
+        QCOMPARE(scrollView->property("contentX").toInt(), 0);
+    }
+
+    void theLaneUnderADraggedCardScrolls()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *card = c.nodeInSwimLaneForUID("K1", "T1");
+        QQuickItem *lane = laneOf(c, "K1");
+        card->setProperty("inDragOperation", true);
+        lane->setProperty("contentHeight", 1000);
+        lane->setProperty("contentViewAreaHeight", 300);
+        lane->setProperty("contentY", 5);
+        // Near the top: the lane scrolls up, not below 0.
+        const int x = 320 - int(card->x());
+        c.dragScrollTrigger(card, x, 10, nullptr, false, false, true);
+        QCOMPARE(lane->property("contentY").toInt(), 0);
+        // Near the bottom of the view: down one step.
+        const int viewHeight = int(t.stage.item("mapScrollView")->height());
+        c.dragScrollTrigger(card, x, viewHeight - 10, nullptr, false, false, true);
+        QCOMPARE(lane->property("contentY").toInt(), 12);
+    }
+
+    // --- drops ---
+
+    void cardDrops_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("lane");
+        QTest::addColumn<QStringList>("todo");
+        QTest::addColumn<QStringList>("target");
+        QTest::addColumn<QString>("targetLane");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": within its lane below T2").constData())
+                << engine << 400 << 90 << "K1" << QStringList{"T2", "T1", "T3"} << QStringList() << "";
+            QTest::newRow((e + ": into Doing before T4").constData())
+                << engine << 700 << 50 << "K2" << QStringList{"T2", "T3"} << QStringList{"T1", "T4"} << "K2";
+            QTest::newRow((e + ": into the backlog").constData())
+                << engine << 100 << 100 << "" << QStringList{"T2", "T3"} << QStringList{"B1", "T1"} << kBacklog;
+            QTest::newRow((e + ": onto the add-list lane: nothing written").constData())
+                << engine << 1200 << 50 << "K1" << QStringList{"T1", "T2", "T3"} << QStringList() << "";
+            QTest::newRow((e + ": into the gap between two lanes: nothing written").constData())
+                << engine << 290 << 50 << "K1" << QStringList{"T1", "T2", "T3"} << QStringList() << "";
+            QTest::newRow((e + ": far below the cards of Doing: nothing written").constData())
+                << engine << 700 << 700 << "K1" << QStringList{"T1", "T2", "T3"} << QStringList() << "";
+        }
+    }
+
+    void cardDrops()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, lane);
+        QFETCH(QStringList, todo);
+        QFETCH(QStringList, target);
+        QFETCH(QString, targetLane);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        showBoard(t);
+        const int logRows = t.tasks.logRows().size();
+        t.controller().selectItemByUID("T2", false);
+        dropCard(t, "K1", "T1", x, y);
+        QCOMPARE(t.tasks.taskField("T1", "kanban_uid").toString(), lane);
+        QCOMPARE(cardOrder(t.tasks, "K1"), todo);
+        if (!targetLane.isEmpty())
+            QCOMPARE(cardOrder(t.tasks, targetLane), target);
+        if (lane == "K1" && todo.first() == "T1")
+            QCOMPARE(t.tasks.logRows().size(), logRows);
+        // The board is rebuilt from what was stored, nothing selected.
+        QCOMPARE(t.controller().selectionCount(), 0);
+        QStringList shown = cardsOf(t.controller(), "K1");
+        for (QString &card : shown)
+            card = card.section('@', 0, 0);
+        QCOMPARE(shown, todo);
+    }
+
+    void aDropKeepsTheOrderOfHiddenCards()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        // A completed card, hidden on the board, between T1 and T2.
+        addCard(t.tasks, "TC", "K1", -1, {{"completed_dt", localDay(-1)}});
+        TestDatabase::run(t.tasks.db, "update aikanbanstreamsorting set sorting=sorting+1 where "
+                                      "ASSOC_TYPE='K' and aikanbanstreams_uid='K1' and sorting>0");
+        t.tasks.insert("aikanbanstreamsorting", {{"uid", "K-TC"}, {"ASSOC_TYPE", "K"}, {"aikanbanstreams_uid", "K1"},
+                                                 {"aikanbanstreams_super_uid", ""}, {"ASSOC_TARGET", "TC"},
+                                                 {"sorting", 1}});
+        showBoard(t);
+        QCOMPARE(cardsOf(t.controller(), "K1").size(), 3);
+        // T3 dropped first.
+        dropCard(t, "K1", "T3", 400, 50);
+        QCOMPARE(cardOrder(t.tasks, "K1"), QStringList({"T3", "T1", "T2", "TC"}));
+    }
+
+    void aRefusedOrderRowLeavesTheOldOrder_data() { addEngineRows(); }
+
+    void aRefusedOrderRowLeavesTheOldOrder()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        showBoard(t);
+        refuseOrderRowOf(t.tasks, "T3");
+        const QStringList log = t.tasks.logRows();
+        // Into Doing: K1 is written first and fails at T3.
+        dropCard(t, "K1", "T1", 700, 50);
+        QCOMPARE(cardOrder(t.tasks, "K1"), QStringList({"T1", "T2", "T3"}));
+        QCOMPARE(cardOrder(t.tasks, "K2"), QStringList({"T4"}));
+        QCOMPARE(t.tasks.taskField("T1", "kanban_uid").toString(), QStringLiteral("K1"));
+        QCOMPARE(t.tasks.logRows(), log);
+    }
+
+    void laneDrops_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("lane");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<QStringList>("order");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": before the first slot").constData()) << engine << "K3" << 100
+                                                         << QStringList{"K3|0", "K1|1", "K2|2"};
+            QTest::newRow((e + ": over the add-list lane: stands last").constData()) << engine << "K1" << 1300
+                                                                       << QStringList{"K2|0", "K3|1"};
+        }
+    }
+
+    void laneDrops()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, lane);
+        QFETCH(int, x);
+        QFETCH(QStringList, order);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        c.dragStartForKanbanSwimLane(lane);
+        c.dropSwimLaneOnKanban(x, 0, markerOn(laneOf(c, lane)), lane);
+        c.dragStopForKanbanSwimLane();
+        settle();
+        QCOMPARE(laneOrder(t.tasks), order);
+        QStringList board = laneUIDs(c);
+        QCOMPARE(board.size(), 5);
+        if (x > 1000)
+            QCOMPARE(board.at(3), lane);
+    }
+
+    void aReadOnlyProjectTakesNoLaneOrBoardWrite()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        TestDatabase::run(t.tasks.db, "update aiprojects set informonprogress='owner', publish_flag='0' where uid=?",
+                          {kProject});
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        const QStringList log = t.tasks.logRows();
+        dropCard(t, "K1", "T1", 700, 50);
+        c.dropSwimLaneOnKanban(100, 0, markerOn(laneOf(c, "K3")), "K3");
+        c.createKanbanSwimLane("New", QString(), laneOf(c, kAddList), false);
+        c.renameKanbanSwimLane("K1", "Renamed");
+        c.kanbanShowOptionsForSwimLanePickerColorSelectionChanged(5, "K1");
+        c.moveKanbanSwimLaneLeft("K2");
+        c.kanbanCompleteTasksInSwimLane("K1");
+        c.removeKanbanSwimLane("K3");
+        c.addTaskInSwimLane("K1", QString(), "untitled", laneOf(c, "K1"));
+        c.moveAIItemToKanbanSwimLane("T1", "K2");
+        settle();
+        QCOMPARE(t.tasks.logRows(), log);
+        QCOMPARE(t.tasks.count("select count(*) from aikanbanstreams where name='Renamed' or deleted_flag=1"), 0);
+        QCOMPARE(t.tasks.taskField("T1", "kanban_uid").toString(), QStringLiteral("K1"));
+    }
+
+    // --- lane commands ---
+
+    void aCreatedLaneTakesTheAddListPlaceAndStandsLast_data() { addEngineRows(); }
+
+    void aCreatedLaneTakesTheAddListPlaceAndStandsLast()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *addItem = laneOf(c, kAddList);
+        c.createKanbanSwimLane(QString(), QString(), addItem, true);
+        const QString uid = t.tasks.rows("select uid from aikanbanstreams where name='' or name is null").value(0);
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(t.tasks.rows("select ASSOC_TYPE, ASSOC_TARGET from aikanbanstreams where uid=?", {uid}),
+                 QStringList{"P|P1"});
+        QCOMPARE(t.tasks.count("select count(*) from aikanbanstreamsorting where ASSOC_TYPE='L' and "
+                               "aikanbanstreams_uid in (select uid from aikanbanstreams where name='' or name is null)"),
+                 0);
+        QQuickItem *lane = laneOf(c, uid);
+        QCOMPARE(lane->x(), 1180.0);
+        QCOMPARE(addItem->x(), 1472.0);
+        QCOMPARE(lane->property("calls").toStringList(), QStringList{"editLabel"});
+        QVERIFY(laneOf(c, "K3")->property("enableRightNav").toBool());
+        c.renameKanbanSwimLane(uid, "Later");
+        c.reloadKanbanBoard(true);
+        QCOMPARE(laneUIDs(c), QStringList({kBacklog, "K1", "K2", "K3", uid, kAddList}));
+        QCOMPARE(laneOf(c, uid)->property("label").toString(), QStringLiteral("Later"));
+    }
+
+    void recolouringChangesProjectLanesOnly()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        c.kanbanShowOptionsForSwimLanePickerColorSelectionChanged(5, "K1");
+        QCOMPARE(t.tasks.rows("select color from aikanbanstreams where uid='K1'"), QStringList{"5"});
+        QCOMPARE(laneOf(c, "K1")->property("backgroundColorId").toInt(), 5);
+        const int backlogColour = laneOf(c, kBacklog)->property("backgroundColorId").toInt();
+        c.kanbanShowOptionsForSwimLanePickerColorSelectionChanged(5, kBacklog);
+        QCOMPARE(laneOf(c, kBacklog)->property("backgroundColorId").toInt(), backlogColour);
+    }
+
+    void theOptionsPickerOpensAtTheLaneMenuButton()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        c.kanbanShowOptionsForSwimLane("K1");
+        settle();
+        QCOMPARE(callsStartingWith(t.stage.calls(), "mapLayoutItem.showSwimlanePicker"),
+                 QStringList{"mapLayoutItem.showSwimlanePickerForSwimlaneUIDAt(K1,554,32)"});
+        QStringList entries;
+        for (QObject *entry : c.kanbanShowOptionsForSwimLanePickerList("K1")) {
+            entries << entry->property("action").toString() + ":" + entry->property("option").toString();
+            delete entry;
+        }
+        QCOMPARE(entries, QStringList({"RENAME_LIST:", "-:", "COLOR_PICKER:3", "-:", "COMPLETE_ALL:", "-:",
+                                       "REMOVE_LIST:"}));
+        const QList<QObject *> backlog = c.kanbanShowOptionsForSwimLanePickerList(kBacklog);
+        QCOMPARE(backlog.size(), 1);
+        QCOMPARE(backlog.first()->property("label").toString(), QStringLiteral("Background Color"));
+        qDeleteAll(backlog);
+        // The rename answer starts the label edit.
+        c.kanbanShowOptionsForSwimLanePickerSelectionChanged("RENAME_LIST", "K2");
+        settle();
+        QCOMPARE(laneOf(c, "K2")->property("calls").toStringList(), QStringList{"editLabel"});
+    }
+
+    void removingALane_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("lane");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("t1Lane");
+        QTest::addColumn<bool>("t1Completed");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": empty, no question").constData()) << engine << "K3" << 0 << 0 << true << "K1" << false;
+            QTest::newRow((e + ": Backlog").constData()) << engine << "K1" << 2 << 1 << true << "" << false;
+            QTest::newRow((e + ": Complete").constData()) << engine << "K1" << 1 << 1 << true << "K1" << true;
+            QTest::newRow((e + ": Cancel").constData()) << engine << "K1" << 0 << 1 << false << "K1" << false;
+        }
+    }
+
+    void removingALane()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, lane);
+        QFETCH(int, answer);
+        QFETCH(int, dialogs);
+        QFETCH(bool, removed);
+        QFETCH(QString, t1Lane);
+        QFETCH(bool, t1Completed);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        // T3 was completed before: it keeps its date.
+        const QString before = stored(QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC));
+        TestDatabase::run(t.tasks.db, "update aiitems set completed_dt=? where uid='T3'", {before});
+        showBoard(t);
+        m_dialogs->messageAnswers.enqueue(answer);
+        t.controller().removeKanbanSwimLane(lane);
+        settle();
+        QCOMPARE(m_dialogs->shownMessages.size(), dialogs);
+        if (dialogs) {
+            const MessageDialogRequest &asked = m_dialogs->shownMessages.first();
+            QCOMPARE(asked.windowTitle, QStringLiteral("Remove Kanban List"));
+            QCOMPARE(QStringList({asked.infoButton, asked.cancelButton, asked.confirmButton}),
+                     QStringList({"Backlog", "Cancel", "Complete"}));
+        }
+        QCOMPARE(t.tasks.rows("select deleted_flag from aikanbanstreams where uid=?", {lane}),
+                 QStringList{removed ? "1" : "0"});
+        QCOMPARE(laneUIDs(t.controller()).contains(lane), !removed);
+        QCOMPARE(t.tasks.taskField("T1", "kanban_uid").toString(), t1Lane);
+        QCOMPARE(!t.tasks.taskField("T1", "completed_dt").isNull(), t1Completed);
+        QCOMPARE(t.tasks.taskField("T3", "completed_dt").toString(), before);
+    }
+
+    void anOpenSubtaskBlocksRemovingAndCompletingALane()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        t.tasks.addTask("S1", kProject, {{"super_uid", "T2"}});
+        showBoard(t);
+        t.controller().removeKanbanSwimLane("K1");
+        settle();
+        t.controller().kanbanCompleteTasksInSwimLane("K1");
+        settle();
+        QCOMPARE(m_dialogs->shownMessages.size(), 2);
+        for (const MessageDialogRequest &asked : qAsConst(m_dialogs->shownMessages))
+            QCOMPARE(asked.windowTitle, QStringLiteral("Open subtasks found"));
+        QCOMPARE(t.tasks.rows("select deleted_flag from aikanbanstreams where uid='K1'"), QStringList{"0"});
+        QVERIFY(t.tasks.taskField("T1", "completed_dt").isNull());
+    }
+
+    void completingALaneCompletesItsOpenTasks_data() { addEngineRows(); }
+
+    void completingALaneCompletesItsOpenTasks()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        showBoard(t);
+        t.controller().kanbanCompleteTasksInSwimLane("K1");
+        settle();
+        QCOMPARE(t.tasks.count("select count(*) from aiitems where kanban_uid='K1' and completed_dt is null"), 0);
+        QVERIFY(t.tasks.taskField("T4", "completed_dt").isNull());
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+        QVERIFY(cardsOf(t.controller(), "K1").isEmpty());
+    }
+
+    void movingLanes_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("lane");
+        QTest::addColumn<QStringList>("order");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            const QStringList unchanged{"K1|0", "K2|1", "K3|2"};
+            QTest::newRow((e + ": the second lane left").constData()) << engine << false << "K2"
+                                                        << QStringList{"K2|0", "K1|1", "K3|2"};
+            QTest::newRow((e + ": the first lane right").constData()) << engine << true << "K1"
+                                                        << QStringList{"K2|0", "K1|1", "K3|2"};
+            QTest::newRow((e + ": the first lane left").constData()) << engine << false << "K1" << unchanged;
+            QTest::newRow((e + ": the last lane right").constData()) << engine << true << "K3" << unchanged;
+            QTest::newRow((e + ": the backlog right").constData()) << engine << true << kBacklog << unchanged;
+        }
+    }
+
+    void movingLanes()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, right);
+        QFETCH(QString, lane);
+        QFETCH(QStringList, order);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        // Done has no stored place: a move gives every lane one.
+        TestDatabase::run(t.tasks.db, "delete from aikanbanstreamsorting where uid='L-K3'");
+        t.tasks.insert("aikanbanstreamsorting", {{"uid", "L-K3b"}, {"ASSOC_TYPE", "L"},
+                                                 {"aikanbanstreams_uid", "K3"}, {"aikanbanstreams_super_uid", ""},
+                                                 {"ASSOC_TARGET", kProject}, {"sorting", 2}});
+        showBoard(t);
+        const QStringList rowUIDs = t.tasks.rows("select uid from aikanbanstreamsorting where ASSOC_TYPE='L' order by uid");
+        if (right)
+            t.controller().moveKanbanSwimLaneRight(lane);
+        else
+            t.controller().moveKanbanSwimLaneLeft(lane);
+        settle();
+        QCOMPARE(laneOrder(t.tasks), order);
+        if (order.first() == "K1|0")
+            QCOMPARE(t.tasks.rows("select uid from aikanbanstreamsorting where ASSOC_TYPE='L' order by uid"), rowUIDs);
+        else
+            QCOMPARE(laneUIDs(t.controller()).mid(1, 2), QStringList({"K2", "K1"}));
+    }
+
+    void addingATaskInAFilteredLaneShowsEveryOpenCard_data() { addEngineRows(); }
+
+    void addingATaskInAFilteredLaneShowsEveryOpenCard()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        t.controller().setSearchText("T1");
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QCOMPARE(cardsOf(c, "K1").size(), 1);
+        QSignalSpy counted(&c, qOverload<const QString &, const QString &>(&AIActionMapWidget::itemCountInListChanged));
+        c.addTaskInSwimLane("K1", QString(), "untitled", laneOf(c, "K1"));
+        const QString uid = t.tasks.rows("select uid from aiitems where name='untitled'").value(0);
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(t.tasks.taskField(uid, "kanban_uid").toString(), QStringLiteral("K1"));
+        QCOMPARE(cardOrder(t.tasks, "K1"), QStringList({"T1", "T2", "T3", uid}));
+        QStringList shown = cardsOf(c, "K1");
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(shown.last().startsWith(uid));
+        QCOMPARE(counted.count(), 1);
+        QCOMPARE(counted.first().first().toString(), kProject);
+    }
+
+    void movingATaskToAnotherLane_data() { addEngineRows(); }
+
+    void movingATaskToAnotherLane()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        c.moveAIItemToKanbanSwimLane("T1", "K2");
+        QCOMPARE(t.tasks.taskField("T1", "kanban_uid").toString(), QStringLiteral("K2"));
+        QCOMPARE(cardsOf(c, "K2").size(), 2);
+        c.moveAIItemToKanbanSwimLane("T1", kBacklog);
+        QVERIFY(t.tasks.taskField("T1", "kanban_uid").isNull());
+        QCOMPARE(cardsOf(c, kBacklog).size(), 2);
+    }
+
+private:
+    ScriptedDialogService *m_dialogs = nullptr;
+};
+
+QTEST_MAIN(TestSceneBoard)
+#include "tst_sceneboard.moc"

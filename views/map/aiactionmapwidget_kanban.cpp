@@ -1,0 +1,321 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "views/map/boardsnap.h"
+#include "views/map/mapmeasures.h"
+#include "views/map/swimlaneslots.h"
+
+#include <QHash>
+#include <QItemSelectionModel>
+#include <QQuickItem>
+
+// The kanban board: the backlog, the project's lanes in their order and
+// the add-list lane side by side, each lane with a task model and cards
+// of its own; the card stack, the look-ups by place and uid, and the snap
+// of the board after a flick.
+
+namespace {
+using namespace SpecialLists;
+
+const QString kContent = QStringLiteral("swimLaneContent_");
+const QString kFlickable = QStringLiteral("swimLaneContentFlickable_");
+const QString kScrollView = QStringLiteral("mapScrollView");
+
+int whole(const QVariant &value)
+{
+    return int(value.toDouble());
+}
+}
+
+QQuickItem *AIActionMapWidget::laneContent(QQuickItem *lane) const
+{
+    return lane ? lane->findChild<QQuickItem *>(kContent) : nullptr;
+}
+
+QQuickItem *AIActionMapWidget::dragOverSwimLaneContent() const
+{
+    return _dragOverSwimLaneContent;
+}
+
+int AIActionMapWidget::mapOffset(const char *function) const
+{
+    QQuickItem *scrollView = itemWithName(kScrollView);
+    return scrollView ? whole(invokeOnItem(scrollView, function)) : 0;
+}
+
+void AIActionMapWidget::reloadKanbanBoard(bool restore)
+{
+    if (_selectionModel)
+        _selectionModel->clear();
+    _dropTargetNode = nullptr;
+    _dragOverSwimLaneContent = nullptr;
+    _kanbanDragSwimLaneUID.clear();
+    _kanbanDragNodeUID.clear();
+    _kanbanSwimLaneLayoutRunning = false;
+
+    const bool saveView = restore && _mapStyle == KD_MapStyle_KANBAN;
+    int savedX = 0;
+    int savedY = 0;
+    QHash<QString, int> laneOffsets;
+    if (saveView) {
+        savedX = mapOffset("mapX");
+        savedY = mapOffset("mapY");
+        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+            if (QQuickItem *content = laneContent(lane))
+                laneOffsets.insert(readOnItem(lane, "uid").toString(),
+                                   whole(readOnItem(content, "kanbanSwimLaneContentY")));
+        }
+    } else {
+        _mapStyle = KD_MapStyle_KANBAN;
+        setDocumentLocations();
+    }
+
+    setupFlickableForKanbanBoard();
+    resetSceneView();
+    initScopeBar(searchText());
+    initTopBar();
+    invokeOnItem(QStringLiteral("mapFilterBar"), "hideFilterBar");
+
+    _reloadIsRunning = true;
+    _maxX = _laneSpacing;
+    _maxY = 0;
+    loadKanbanSwimLaneList();
+    const QStringList board = QStringList(_kanbanSwimLaneUIDs) << InternalAddList;
+    for (const QString &uid : board) {
+        QQuickItem *lane = addKanbanSwimLane(uid, _maxX);
+        if (!lane)
+            continue;
+        _kanbanswimlanemap.append(lane);
+        _maxX += _laneWidth + _laneSpacing;
+        _maxY = qMax(_maxY, whole(readOnItem(lane, "laneMaxHeight")));
+    }
+    updateKanbanSwimLaneNavigation();
+    _reloadIsRunning = false;
+    if (_sceneRoot) {
+        _sceneRoot->update();
+        _sceneRoot->polish();
+    }
+    setMapSizeByMax(_maxX, _maxY, false, false);
+
+    if (!saveView)
+        return;
+    if (QQuickItem *scrollView = itemWithName(kScrollView)) {
+        if (_maxX > scrollView->width())
+            invokeOnItem(scrollView, "mapSetX", {savedX});
+        if (_maxY > scrollView->height())
+            invokeOnItem(scrollView, "mapSetY", {savedY});
+    }
+    for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+        const int offset = laneOffsets.value(readOnItem(lane, "uid").toString());
+        QQuickItem *content = laneContent(lane);
+        if (offset > 0 && content)
+            setOnItem(content, "kanbanSwimLaneContentY", offset);
+    }
+}
+
+QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left)
+{
+    QObject *object = createInContext(componentFor(_swimLaneFrameQML), {});
+    auto *lane = qobject_cast<QQuickItem *>(object);
+    if (!lane) {
+        delete object;
+        return nullptr;
+    }
+    placeInContainer(lane, itemWithName(QStringLiteral("mapContainer")));
+    const double p = m_pixelScaleFactor;
+    setOnItem(lane, "pixelScaleFactor", p);
+    lane->setX(left);
+    lane->setY(12 * p);
+    lane->setWidth(SwimLaneSlots::laneItemWidth({_laneWidth, _laneSpacing}));
+    setOnItem(lane, "uid", swimLaneUID);
+    setOnItem(lane, "backgroundColorId", colorIdForSwimLane(swimLaneUID));
+    QQuickItem *content = laneContent(lane);
+    if (!content)
+        return lane;
+    if (ActionModel *model = createLaneModel(lane, swimLaneUID, _currentProjectUID, false)) {
+        setOnItem(lane, "label", model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
+        setOnItem(lane, "model", QVariant::fromValue<QObject *>(model));
+        buildLaneCards(model, content);
+    }
+    layoutKanbanSwimLaneForNodeInContainer(content);
+    return lane;
+}
+
+ActionModel *AIActionMapWidget::createLaneModel(QQuickItem *lane, const QString &laneUID,
+                                                const QString &projectUID, bool forAdding)
+{
+    const QSqlDatabase db = KDDBHelper::masterDatabase();
+    if (!db.isOpen())
+        return nullptr;
+    auto *model = new ActionModel(db, projectUID, ActionModel::LoadBySwimLaneUID,
+                                  forAdding ? QString() : searchText(), QDateTime(), QDateTime(),
+                                  forAdding ? 7 : m_aidFilter, 1, forAdding ? 0 : 1, QString(), QString(), 5, 0, 0,
+                                  7, -1, -1, 0, false, laneUID, -1, QMap<QString, int>(), 0);
+    model->setPrivateCloudSyncController(_model ? _model->privateCloudSyncController() : nullptr);
+    model->setParent(lane);
+    return model;
+}
+
+void AIActionMapWidget::buildLaneCards(ActionModel *model, QQuickItem *content)
+{
+    _nextNodeY = 1;
+    parseTree(model, QModelIndex(), content, 0, QPoint(), QString(), 0);
+}
+
+void AIActionMapWidget::updateKanbanSwimLaneNavigation()
+{
+    const int count = _kanbanswimlanemap.size();
+    for (int i = 0; i < count; ++i) {
+        const SwimLaneSlots::Navigation nav = SwimLaneSlots::navigation(i, count);
+        setOnItem(_kanbanswimlanemap.at(i), "enableLeftNav", nav.left);
+        setOnItem(_kanbanswimlanemap.at(i), "enableRightNav", nav.right);
+    }
+}
+
+void AIActionMapWidget::setKanbanModelInvalidated()
+{
+    if (_mapStyle == KD_MapStyle_KANBAN)
+        QTimer::singleShot(1, this, [this] { reloadKanbanBoard(true); });
+}
+
+// --- the card stack ---
+
+QVector<CardStack::Card> AIActionMapWidget::cardsOf(const QQuickItem *content, const QQuickItem *itemView) const
+{
+    QVector<CardStack::Card> cards;
+    const QList<QQuickItem *> children = content->childItems();
+    cards.reserve(children.size());
+    for (const QQuickItem *child : children)
+        cards.append({readOnItem(child, "itemUID").toString(), child->height(), child == itemView});
+    return cards;
+}
+
+CardStack::Placeholder AIActionMapWidget::placeholderIn(const QQuickItem *content, const QQuickItem *itemView,
+                                                        int dragX, int dragY) const
+{
+    CardStack::Placeholder placeholder;
+    if (!itemView)
+        return placeholder;
+    const double p = m_pixelScaleFactor;
+    const int laneX = whole(readOnItem(content, "kanbanSwimLaneX"));
+    const int laneY = whole(readOnItem(content, "kanbanSwimLaneY"));
+    const int contentY = whole(readOnItem(content, "kanbanSwimLaneContentY"));
+    const int width = int(content->width());
+    placeholder.target = int(contentY + dragY - laneY - _topBarBottom() - topMapInset() - 48 * p);
+    placeholder.height = itemView->height();
+    placeholder.reach = 4 * p;
+    const int x = dragX - leftMapInset();
+    placeholder.active = laneX < x && x < laneX + width;
+    return placeholder;
+}
+
+CardStack AIActionMapWidget::stackOf(QQuickItem *content, QQuickItem *itemView, bool inDrag, int dragX, int dragY,
+                                     QVector<CardStack::Card> &cards) const
+{
+    cards = cardsOf(content, itemView);
+    return CardStack::stack(cards, inDrag, placeholderIn(content, itemView, dragX, dragY), _laneInnerSpacing);
+}
+
+void AIActionMapWidget::layoutKanbanSwimLaneForNodeInContainer(QQuickItem *container, QQuickItem *itemView,
+                                                              bool inDragOperation, int dragX, int dragY)
+{
+    if (!container)
+        return;
+    const QString uid = readOnItem(container, "uid").toString();
+    if (uid.isEmpty())
+        return;
+    const bool inDrag = inDragOperation && uid != InternalAddList;
+    const QVariant contentY = readOnItem(container, "kanbanSwimLaneContentY");
+    // Widths first: a card's height follows its width.
+    const QList<QQuickItem *> children = container->childItems();
+    const double cardWidth = container->width() - 2 * _laneCardInset;
+    for (QQuickItem *child : children)
+        child->setWidth(cardWidth);
+    QVector<CardStack::Card> cards;
+    const CardStack stack = stackOf(container, itemView, inDrag, dragX, dragY, cards);
+    for (int i = 0; i < children.size(); ++i) {
+        if (stack.tops.at(i) < 0)
+            continue;
+        children.at(i)->setY(stack.tops.at(i));
+        children.at(i)->setX(_laneCardInset);
+    }
+    container->setHeight(stack.height);
+    invokeOnItem(container, "layoutSwimLane");
+    const double laneMaxHeight = readOnItem(container, "laneMaxHeight").toDouble();
+    if (inDrag || laneMaxHeight > _maxY) {
+        _maxY = int(laneMaxHeight + 32 * m_pixelScaleFactor);
+        setMapSizeByMax(_maxX, _maxY, false, false);
+    }
+    setOnItem(container, "kanbanSwimLaneContentY", contentY);
+}
+
+// --- look-ups ---
+
+QQuickItem *AIActionMapWidget::kanbanSwimLaneAtPos(int x, int y) const
+{
+    Q_UNUSED(y)
+    for (QQuickItem *lane : _kanbanswimlanemap) {
+        if (lane && lane->x() <= x && x < lane->x() + lane->width())
+            return lane;
+    }
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::kanbanSwimLaneForSwimLaneUID(const QString &swimLaneUID) const
+{
+    for (QQuickItem *lane : _kanbanswimlanemap) {
+        if (lane && readOnItem(lane, "uid").toString() == swimLaneUID)
+            return lane;
+    }
+    return nullptr;
+}
+
+QPoint AIActionMapWidget::kanbanSwimLaneBottomCenterPos(const QString &swimLaneUID) const
+{
+    const QQuickItem *lane
+        = kanbanSwimLaneForSwimLaneUID(swimLaneUID.isEmpty() ? InternalSwimlaneBacklog : swimLaneUID);
+    if (!lane)
+        return {};
+    return {int(lane->x()) + int(lane->width()) / 2, int(lane->y()) + int(lane->height())};
+}
+
+int AIActionMapWidget::colorIdForSwimLane(const QString &swimLaneUID, const QString &projectUID) const
+{
+    Q_UNUSED(projectUID)
+    return _model ? _model->getSwimLaneColorIdForSwimLaneUID(swimLaneUID) : 9;
+}
+
+// --- the board's scrolling ---
+
+int AIActionMapWidget::kanbanSwimLaneSnapXForSwipeX(int swipeX, int direction, int adjustToViewportWidth)
+{
+    QVector<int> laneXs;
+    for (const QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+        if (lane)
+            laneXs << int(lane->x());
+    }
+    BoardSnap::Flick flick;
+    flick.swipeX = swipeX;
+    flick.direction = direction;
+    flick.viewportWidth = adjustToViewportWidth;
+    flick.dragRunning = !_kanbanDragSwimLaneUID.isEmpty() || !_kanbanDragNodeUID.isEmpty();
+    return BoardSnap::snapX(flick, laneXs, _laneWidth, _laneSpacing);
+}
+
+void AIActionMapWidget::kanbanSwimLanesLockInteractive()
+{
+    for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+        if (QObject *flickable = lane ? lane->findChild<QObject *>(kFlickable) : nullptr)
+            setOnItem(flickable, "interactive", false);
+    }
+}
+
+void AIActionMapWidget::kanbanSwimLanesUnlockInteractive()
+{
+    for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+        if (QObject *flickable = lane ? lane->findChild<QObject *>(kFlickable) : nullptr)
+            setOnItem(flickable, "interactive", true);
+    }
+}

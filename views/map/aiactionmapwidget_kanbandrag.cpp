@@ -1,0 +1,219 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/sqltransaction.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "views/map/droporders.h"
+#include "views/map/lanedragslots.h"
+#include "views/map/swimlaneslots.h"
+
+#include <QQuickItem>
+
+// Dragging cards and lanes on the kanban board: the lanes make room while
+// the pointer moves, and a drop writes the new lane of the card with the
+// task orders of the lanes it touched, or the project's lane order, in one
+// transaction; the board is rebuilt 1 ms later.
+
+namespace {
+using namespace SpecialLists;
+
+const int kRebuildDelay = 1;
+const double kEdgeZone = 42;
+
+QQuickItem *parentItemOf(const QObject *object)
+{
+    return object ? qobject_cast<QQuickItem *>(object->parent()) : nullptr;
+}
+}
+
+void AIActionMapWidget::dragStartForKanbanNode(const QString &nodeUID)
+{
+    _kanbanDragNodeUID = nodeUID;
+    lockScrollInList();
+}
+
+void AIActionMapWidget::dragStopForKanbanNode()
+{
+    _kanbanDragNodeUID.clear();
+    unlockScrollInList();
+}
+
+void AIActionMapWidget::dragStartForKanbanSwimLane(const QString &swimLaneUID)
+{
+    _kanbanDragSwimLaneUID = swimLaneUID;
+    lockScrollInList();
+}
+
+void AIActionMapWidget::dragStopForKanbanSwimLane()
+{
+    _kanbanDragSwimLaneUID.clear();
+    unlockScrollInList();
+}
+
+// --- layout while dragging ---
+
+LaneDragSlots AIActionMapWidget::laneSlotsFor(QQuickItem *swimLaneView, int dragX, bool inDrag) const
+{
+    LaneDragSlots::Drag drag;
+    const QQuickItem *backlog = _kanbanswimlanemap.value(0);
+    drag.firstX = backlog ? int(backlog->x()) : 0;
+    drag.count = _kanbanswimlanemap.size();
+    drag.dragged = _kanbanswimlanemap.indexOf(swimLaneView);
+    drag.dropX = dragX - leftMapInset() + mapOffset("mapX");
+    drag.inDrag = inDrag;
+    drag.pitch = SwimLaneSlots::pitch({_laneWidth, _laneSpacing});
+    return LaneDragSlots::arrange(drag);
+}
+
+void AIActionMapWidget::layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool inDragOperation, int dragX, int dragY)
+{
+    QQuickItem *container = parentItemOf(itemView);
+    if (!container || readOnItem(container, "uid").toString().isEmpty())
+        return;
+    const int x = dragX + mapOffset("mapX");
+    const int y = dragY + mapOffset("mapY");
+    layoutKanbanSwimLaneForNodeInContainer(container, itemView, inDragOperation, x, y);
+    if (!inDragOperation) {
+        if (_dragOverSwimLaneContent) {
+            layoutKanbanSwimLaneForNodeInContainer(_dragOverSwimLaneContent, itemView, false, x, y);
+            _dragOverSwimLaneContent = nullptr;
+        }
+        return;
+    }
+    QQuickItem *lane = kanbanSwimLaneAtPos(x - leftMapInset(), y - _topBarBottom() - topMapInset());
+    if (!lane)
+        return;
+    QQuickItem *content = laneContent(lane);
+    // The lane the pointer left closes its gap.
+    if (_dragOverSwimLaneContent && _dragOverSwimLaneContent != content)
+        layoutKanbanSwimLaneForNodeInContainer(_dragOverSwimLaneContent, itemView, true, x, y);
+    if (content) {
+        layoutKanbanSwimLaneForNodeInContainer(content, itemView, true, x, y);
+        _dragOverSwimLaneContent = content;
+    }
+}
+
+void AIActionMapWidget::layoutKanbanSwimLaneForSwimLane(QQuickItem *swimLaneView, bool inDragOperation, int dragX,
+                                                        int dragY)
+{
+    Q_UNUSED(dragY)
+    if (_kanbanSwimLaneLayoutRunning || !swimLaneView || _kanbanswimlanemap.size() < 2
+        || readOnItem(swimLaneView, "uid").toString().isEmpty())
+        return;
+    _kanbanSwimLaneLayoutRunning = true;
+    const LaneDragSlots arranged = laneSlotsFor(swimLaneView, dragX, inDragOperation);
+    for (int i = 0; i < arranged.xs.size(); ++i) {
+        QQuickItem *lane = _kanbanswimlanemap.at(i);
+        if (lane && arranged.xs.at(i) >= 0)
+            lane->setX(arranged.xs.at(i));
+    }
+    _kanbanSwimLaneLayoutRunning = false;
+}
+
+void AIActionMapWidget::dragScrollKanbanSwimLaneTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode,
+                                                        bool adjustX, bool adjustY, bool useRelativePositionInMap)
+{
+    if (!node || !readOnItem(node, "inDragOperation").toBool())
+        return;
+    DragScrollStep::NodeDrag drag;
+    dragScrollMove(node, x, y, adjustDragNode, adjustX, adjustY, useRelativePositionInMap, kEdgeZone, drag);
+}
+
+// --- drops ---
+
+// The card drop on one lane as the lane showed it: the lane's cards with
+// the dropped one in the gap, then the tasks the lane did not show. With
+// write false only placed is told.
+bool AIActionMapWidget::saveDropInLane(QQuickItem *container, QQuickItem *itemView, int dragX, int dragY, bool write,
+                                       bool *placed)
+{
+    *placed = false;
+    const QString laneUID = readOnItem(container, "uid").toString();
+    if (laneUID.isEmpty() || laneUID == InternalAddList)
+        return true;
+    QVector<CardStack::Card> cards;
+    const CardStack stack = stackOf(container, itemView, true, dragX, dragY, cards);
+    const QString uid = readOnItem(itemView, "itemUID").toString();
+    *placed = stack.placesDragged() && !uid.isEmpty();
+    if (!write)
+        return true;
+    if (*placed && _model->getSwimLaneUIDForTaskUID(uid) != laneUID
+        && !_model->setSwimLaneForTaskUID(laneUID, uid))
+        return false;
+    QStringList shown;
+    for (const CardStack::Card &card : qAsConst(cards))
+        shown << card.uid;
+    const QStringList order = DropOrders::cardOrder(
+        stack.order(cards, *placed ? uid : QString()), shown,
+        _model->getManualSortOrderInSwimLane(laneUID, _currentProjectUID));
+    return writeCardOrder(_model, laneUID, order);
+}
+
+void AIActionMapWidget::dropItemOnKanbanSaveSwimLaneSortOrder(QQuickItem *container, QQuickItem *itemView, int dragX,
+                                                              int dragY)
+{
+    if (!container || !itemView || !boardIsWritable(_currentProjectUID))
+        return;
+    bool placed = false;
+    SqlTransaction transaction(_model->database());
+    if (!saveDropInLane(container, itemView, dragX, dragY, true, &placed) || !transaction.commit())
+        qCDebug(lcScene) << "dropItemOnKanbanSaveSwimLaneSortOrder: not written";
+}
+
+void AIActionMapWidget::dropItemOnKanban(int x, int y, QQuickItem *dropSource, const QString &itemUID,
+                                         const QString &projectUID)
+{
+    Q_UNUSED(itemUID)
+    Q_UNUSED(projectUID)
+    QQuickItem *itemView = parentItemOf(dropSource);
+    QQuickItem *source = parentItemOf(itemView);
+    if (!source)
+        return;
+    x += mapOffset("mapX");
+    y += mapOffset("mapY");
+    QQuickItem *lane = kanbanSwimLaneAtPos(x - leftMapInset(), y - _topBarBottom() - topMapInset());
+    QQuickItem *target = laneContent(lane);
+    if (target == source)
+        target = nullptr;
+    if (boardIsWritable(_currentProjectUID)) {
+        // A card that lands in no lane keeps its place: nothing is written.
+        bool inSource = false;
+        bool inTarget = false;
+        saveDropInLane(source, itemView, x, y, false, &inSource);
+        if (target)
+            saveDropInLane(target, itemView, x, y, false, &inTarget);
+        if (inSource || inTarget) {
+            SqlTransaction transaction(_model->database());
+            const bool written = saveDropInLane(source, itemView, x, y, true, &inSource)
+                && (!target || saveDropInLane(target, itemView, x, y, true, &inTarget));
+            if (!written || !transaction.commit())
+                qCDebug(lcScene) << "dropItemOnKanban: not written";
+        }
+    }
+    QTimer::singleShot(kRebuildDelay, this, [this] { reloadKanbanBoard(true); });
+    deselectAll();
+}
+
+void AIActionMapWidget::dropSwimLaneOnKanban(int dragX, int dragY, QQuickItem *dropSource,
+                                             const QString &swimLaneUID)
+{
+    Q_UNUSED(dragY)
+    QQuickItem *laneView = parentItemOf(dropSource);
+    if (!laneView || swimLaneUID.isEmpty())
+        return;
+    const LaneDragSlots arranged = laneSlotsFor(laneView, dragX, true);
+    const int dragged = _kanbanswimlanemap.indexOf(laneView);
+    QStringList order;
+    for (int index : arranged.order) {
+        QQuickItem *lane = index == dragged ? nullptr : _kanbanswimlanemap.value(index);
+        order << (index == dragged ? swimLaneUID : readOnItem(lane, "uid").toString());
+        if (lane && arranged.xs.value(index, -1) >= 0)
+            lane->setX(arranged.xs.at(index));
+    }
+    if (boardIsWritable(_currentProjectUID)) {
+        SqlTransaction transaction(_model->database());
+        if (!writeLaneOrder(_model, _currentProjectUID, order) || !transaction.commit())
+            qCDebug(lcScene) << "dropSwimLaneOnKanban: not written" << swimLaneUID;
+    }
+    QTimer::singleShot(kRebuildDelay, this, [this] { reloadKanbanBoard(true); });
+}
