@@ -607,8 +607,8 @@ public slots:
     void setContextMenuProxy(AIActionDockContextMenuProxy *proxy) { _contextMenuProxy = proxy; }
     void setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy) { _libraryContextMenuProxy = proxy; }
 
-    // --- the builders; not built yet beyond their set-up and reset, but
-    // the task map (aiactionmapwidget_build.cpp) ---
+    // --- the builders: the task map (aiactionmapwidget_build.cpp), the
+    // dashboard, the matrix and the kanban board (_kanban.cpp) ---
     void reloadTaskmap(bool restore = true, const QString &selectUIDAfterReload = QString());
     void reloadDashboard();
     void reloadKanbanBoard(bool restore = true);

@@ -727,9 +727,10 @@ private slots:
         QFETCH(QString, engine);
         SceneTest t(true, engine);
         addBoard(t.tasks);
-        t.controller().setSearchText("T1");
         showBoard(t);
         AIActionMapWidget &c = t.controller();
+        c.setSearchText("T1");
+        c.reloadKanbanBoard(true);
         QCOMPARE(cardsOf(c, "K1").size(), 1);
         QSignalSpy counted(&c, qOverload<const QString &, const QString &>(&AIActionMapWidget::itemCountInListChanged));
         c.addTaskInSwimLane("K1", QString(), "untitled", laneOf(c, "K1"));

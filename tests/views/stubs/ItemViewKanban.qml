@@ -17,4 +17,17 @@ StubNodeBase {
     function isUndoAvailable() { return textStub.isUndoAvailable() }
     function isRedoAvailable() { return textStub.isRedoAvailable() }
     Item { objectName: "contextPillRect" }
+    // Enough to be seen in the live window's pictures.
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        border.color: "#9aa6b8"
+        radius: 3
+    }
+    Text {
+        x: 8
+        y: 10
+        text: row.itemTitle
+        textFormat: Text.PlainText
+    }
 }

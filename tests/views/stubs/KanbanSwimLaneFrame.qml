@@ -26,8 +26,23 @@ Item {
     function editLabel() { record("editLabel") }
     function cancelDrag() {}
     height: laneMaxHeight
+    // Enough to be seen in the live window's pictures.
+    Rectangle {
+        anchors.fill: parent
+        color: "#e6eaf0"
+        border.color: "#b8c2d0"
+        radius: 4
+    }
+    Text {
+        x: 10
+        y: 14
+        text: lane.label
+        textFormat: Text.PlainText
+        font.bold: true
+    }
     Item {
         id: content
+        y: 48 * lane.pixelScaleFactor
         objectName: "swimLaneContent_"
         property string uid: lane.uid
         property real kanbanSwimLaneX: lane.x

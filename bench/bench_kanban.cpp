@@ -1,0 +1,176 @@
+// The kanban board on the heavy user's database (bench/heavydb.h, 50,000
+// tasks) with one more project of four lanes of 500 open cards each, all
+// in their stored order: the whole board's rebuild (2,000 cards; budget
+// 500 ms, as for any scene build), a card dropped from one 500-card lane
+// into the middle of another (about 1,000 order rows deleted and written
+// again with their change-log rows; budget 100 ms), and the card layout of
+// one pointer move of a card drag over a 500-card lane (budget 2 ms).
+
+#include "bench/benchdatabase.h"
+#include "bench/heavydb.h"
+#include "data/tasks/actionmodel.h"
+#include "platform/localzonecache.h"
+#include "tests/views/scenestage.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSettings>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+const QString kBoard = QStringLiteral("BENCH BOARD");
+const int kLanes = 4;
+const int kCardsPerLane = 500;
+// The seed of the other heavy-user benchmarks.
+const quint32 kSeed = 20240501;
+
+QString laneUID(int lane)
+{
+    return QStringLiteral("BENCH LANE %1").arg(lane);
+}
+
+bool addBoard(QSqlDatabase db)
+{
+    if (!db.transaction())
+        return false;
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {kBoard, QStringLiteral("Board")});
+    for (int lane = 0; ok && lane < kLanes; ++lane) {
+        const QString uid = laneUID(lane);
+        ok = BenchDatabase::exec(db, QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, "
+                                                    "deleted_flag) values (?, ?, 'P', ?, 0)"),
+                                 {uid, uid, kBoard})
+            && BenchDatabase::exec(db, QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, "
+                                                      "aikanbanstreams_uid, aikanbanstreams_super_uid, ASSOC_TARGET, "
+                                                      "sorting) values (?, 'L', ?, '', ?, ?)"),
+                                   {uid + QStringLiteral(" L"), uid, kBoard, lane});
+        for (int card = 0; ok && card < kCardsPerLane; ++card) {
+            const QString task = QStringLiteral("BENCH CARD %1-%2").arg(lane).arg(card);
+            ok = BenchDatabase::addTask(db, task, kBoard, QString())
+                && BenchDatabase::exec(db, QStringLiteral("update aiitems set kanban_uid=? where uid=?"), {uid, task})
+                && BenchDatabase::exec(db, QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, "
+                                                          "aikanbanstreams_uid, aikanbanstreams_super_uid, "
+                                                          "ASSOC_TARGET, sorting) values (?, 'K', ?, '', ?, ?)"),
+                                       {task + QStringLiteral(" K"), uid, task, card});
+        }
+    }
+    return ok ? db.commit() : (db.rollback(), false);
+}
+
+bool fill(QSqlDatabase db)
+{
+    return HeavyUserDatabase::generate(db, kSeed) && addBoard(db);
+}
+
+ActionModel *boardList()
+{
+    static auto model = std::make_unique<ActionModel>(
+        BenchDatabase::master(QStringLiteral("heavyboard.tdb"), fill), kBoard, ActionModel::LoadByProjectUID,
+        QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 5, 0, 0, 7, -1, -1, 0, false, QString(),
+        -1, QMap<QString, int>(), 0);
+    return model.get();
+}
+
+std::unique_ptr<SceneStage> boardStage()
+{
+    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
+    auto stage = std::make_unique<SceneStage>();
+    if (!stage->load().isEmpty())
+        qFatal("stub documents not loaded");
+    AIActionMapWidget &controller = *stage->controller;
+    controller.setCurrentProjectUID(kBoard, 1);
+    controller.setReadOnly(false);
+    controller.setModel(boardList());
+    controller.reloadKanbanBoard(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return stage;
+}
+
+int cards(const AIActionMapWidget &controller)
+{
+    int count = 0;
+    for (const QQuickItem *lane : controller.swimLanes())
+        count += lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"))->childItems().size();
+    return count;
+}
+
+void BM_KanbanBoardRebuild(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage();
+    AIActionMapWidget &controller = *stage->controller;
+    for (auto _ : state) {
+        controller.reloadKanbanBoard(true);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["lanes"] = controller.swimLanes().size();
+    state.counters["cards"] = cards(controller);
+}
+
+// The first card of the first lane dropped into the middle of the second;
+// the board is not rebuilt between drops, so each one writes both lanes
+// again in full.
+void BM_KanbanCardMovedBetweenLanes(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage();
+    AIActionMapWidget &controller = *stage->controller;
+    QQuickItem *card = controller.nodeInSwimLaneForUID(laneUID(0), QStringLiteral("BENCH CARD 0-0"));
+    QQuickItem *target = controller.kanbanSwimLaneForSwimLaneUID(laneUID(1));
+    QQuickItem *targetCard = controller.nodeInSwimLaneForUID(laneUID(1), QStringLiteral("BENCH CARD 1-250"));
+    if (!card || !target || !targetCard)
+        qFatal("board not built");
+    auto *marker = new QQuickItem;
+    marker->setParent(card);
+    const int x = int(target->x() + target->width() / 2);
+    const int y = int(targetCard->y() + 60);
+    for (auto _ : state)
+        controller.dropItemOnKanban(x, y, marker, QString(), QString());
+    const QSqlDatabase db = BenchDatabase::master(QStringLiteral("heavyboard.tdb"), fill);
+    QSqlQuery rows(db);
+    rows.exec(QStringLiteral("select count(*) from aikanbanstreamsorting where ASSOC_TYPE='K' and "
+                             "aikanbanstreams_uid in ('BENCH LANE 0', 'BENCH LANE 1')"));
+    state.counters["orderRows"] = rows.next() ? rows.value(0).toInt() : -1;
+}
+
+// One pointer move of a card drag: the card's own 500-card lane and the
+// 500-card lane under the pointer stacked again, the gap moving down.
+void BM_KanbanCardLayoutPerPointerMove(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage();
+    AIActionMapWidget &controller = *stage->controller;
+    // The moves' card stays in the third lane whatever ran before.
+    QQuickItem *card = controller.nodeInSwimLaneForUID(laneUID(2), QStringLiteral("BENCH CARD 2-0"));
+    const QQuickItem *target = controller.kanbanSwimLaneForSwimLaneUID(laneUID(3));
+    if (!card || !target)
+        qFatal("board not built");
+    controller.dragStartForKanbanNode(QStringLiteral("BENCH CARD 2-0"));
+    const int x = int(target->x() + target->width() / 2);
+    int y = 0;
+    for (auto _ : state) {
+        controller.layoutKanbanSwimLaneForNode(card, true, x, y);
+        y = (y + 37) % 20000;
+    }
+    controller.dragStopForKanbanNode();
+}
+
+BENCHMARK(BM_KanbanBoardRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KanbanCardMovedBetweenLanes)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_KanbanCardLayoutPerPointerMove)->Unit(benchmark::kMillisecond)->Iterations(200);
+}
+
+int main(int argc, char **argv)
+{
+    BenchDatabase::useOwnSettings();
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    LocalZoneCache::install(&app);
+    boardList();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
