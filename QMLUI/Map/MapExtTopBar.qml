@@ -1,7 +1,7 @@
 import QtQuick 2.10
 
 // The top bar of the task area.
-// Not built yet: the title, selectors, settings buttons and search
+// Not built yet: the selectors, settings buttons and search
 // options; this form offers the members the container places, reads and
 // writes, with a plain background whose lower part collapses.
 Item {

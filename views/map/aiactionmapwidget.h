@@ -1357,7 +1357,7 @@ private:
     void applyFilterBar();
     int createPreviewForNextSteps();
     void restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing);
-    // Not built yet: the Inbox counter and card thumbnails. The pills of a
+    // Not built yet: card thumbnails. The pills of a
     // node's own task, read-only.
     void updateInboxCounter();
     void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
