@@ -11,11 +11,15 @@
 #include "data/db/kddbhelper.h"
 #include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/mainwindowharness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariantMap>
+#include <QtTest>
 
 // Once a test program: the fonts, types and document rules of the program.
 inline void setUpLiveDocuments()
@@ -48,6 +52,16 @@ inline QString artefact(const QString &name)
     return QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/") + name;
 }
 
+// A bound statement on the main database.
+inline bool execBound(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(KDDBHelper::masterDatabase());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
 // The first value of a bound statement on the main database; invalid
 // without a row.
 inline QVariant scalar(const QString &sql, const QVariantList &values = {})
@@ -59,4 +73,26 @@ inline QVariant scalar(const QString &sql, const QVariantList &values = {})
     if (!query.exec() || !query.next())
         return QVariant();
     return query.value(0);
+}
+
+// The program's own window document.
+inline QUrl mainDocument()
+{
+    return QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml"));
+}
+
+// The harness's window once shown and exposed; null if it did not show in time.
+inline QQuickWindow *exposedWindow(const MainWindowHarness &harness)
+{
+    auto *window = qobject_cast<QQuickWindow *>(harness.root);
+    if (!window || !QTest::qWaitFor([window] { return window->isVisible(); }, 20000)
+        || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+// The container's root item in the window.
+inline QQuickItem *mapLayoutItem(const QQuickWindow *window)
+{
+    return window ? window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
 }

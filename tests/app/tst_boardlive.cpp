@@ -13,6 +13,7 @@
 #include "data/db/kddbhelper.h"
 #include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/views/scenestage.h"
 #include "views/dock/aiactiondockwidget.h"
@@ -25,41 +26,17 @@
 namespace {
 const QString kBoard = QStringLiteral("LIVE BOARD");
 
-QString artefact(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
-    return QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/") + name;
-}
-
-bool exec(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(KDDBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
-QVariant scalar(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(KDDBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec() && query.next() ? query.value(0) : QVariant();
-}
-
 // Three lanes in order; three cards in the first, one in the second and
 // one in the backlog.
 bool addBoard()
 {
-    bool ok = exec("insert into aiprojects (uid, name) values (?, ?)", {kBoard, "Live board"});
+    bool ok = execBound("insert into aiprojects (uid, name) values (?, ?)", {kBoard, "Live board"});
     const QStringList lanes{"Todo", "Doing", "Done"};
     for (int i = 0; ok && i < lanes.size(); ++i) {
-        ok = exec("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, color, deleted_flag) "
+        ok = execBound("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, color, deleted_flag) "
                   "values (?, ?, 'P', ?, ?, 0)",
                   {"LANE-" + lanes.at(i), lanes.at(i), kBoard, i + 1})
-            && exec("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, "
+            && execBound("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, "
                     "aikanbanstreams_super_uid, ASSOC_TARGET, sorting) values (?, 'L', ?, '', ?, ?)",
                     {"L-" + lanes.at(i), "LANE-" + lanes.at(i), kBoard, i});
     }
@@ -67,7 +44,7 @@ bool addBoard()
                                    {"CARD-4", "LANE-Doing"}, {"CARD-5", ""}};
     for (int i = 0; ok && i < cards.size(); ++i) {
         const QString lane = cards.at(i).at(1);
-        ok = exec("insert into aiitems (uid, name, aiprojects_uid, kanban_uid) values (?, ?, ?, ?)",
+        ok = execBound("insert into aiitems (uid, name, aiprojects_uid, kanban_uid) values (?, ?, ?, ?)",
                   {cards.at(i).at(0), "Card " + QString::number(i + 1), kBoard,
                    lane.isEmpty() ? QVariant(QVariant::String) : QVariant(lane)});
     }
@@ -80,29 +57,20 @@ class TestBoardLive : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        FontSubstitutions::install();
-        QmlTypes::registerAll();
-        DocumentTrace::applyRules(QString());
-    }
+    void initTestCase() { setUpLiveDocuments(); }
 
     void theBoardShowsInTheTaskArea()
     {
-        resetAppStores();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY(startOnNewDatabase({}));
         QVERIFY(addBoard());
 
-        MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(harness.root);
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         AIActionMapWidget *scene = harness.controller.sceneController();
         AIActionDockWidget *list = harness.controller.listController();
         QVERIFY(scene && list);
-        auto *root = window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+        QQuickItem *root = mapLayoutItem(window);
         QVERIFY(root);
         QTRY_VERIFY(root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_"))
                         ->property("item")

@@ -24,23 +24,14 @@
 #include <QtTest>
 
 namespace {
-bool run(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(KDDBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
 // A new database with a project and a context.
 bool startWithAProjectAndAContext()
 {
     return startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
                                {QStringLiteral("appUIScaleFactor"), 0}})
-           && run(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+           && execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                   {QStringLiteral("LIVE-PROJECT"), QStringLiteral("Garden shed")})
-           && run(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
+           && execBound(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
                   {QStringLiteral("LIVE-CONTEXT"), QStringLiteral("Phone")});
 }
 }
@@ -50,25 +41,18 @@ class TestChromeLive : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        FontSubstitutions::install();
-        QmlTypes::registerAll();
-        DocumentTrace::applyRules(QString());
-    }
+    void initTestCase() { setUpLiveDocuments(); }
 
     void chromeInTheRealWindow()
     {
         QVERIFY(startWithAProjectAndAContext());
         PreferencesHandler().setPasswordForLevel(QStringLiteral("shed key"), 3);
 
-        MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(harness.root);
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         AIActionMapWidget *scene = harness.controller.sceneController();
-        auto *root = window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+        QQuickItem *root = mapLayoutItem(window);
         QVERIFY(root);
         QTRY_VERIFY_WITH_TIMEOUT(!scene->isStartingUp(), 20000);
         SceneTrace lookups;

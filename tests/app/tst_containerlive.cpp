@@ -82,15 +82,13 @@ private slots:
                                     {QStringLiteral("appUIScaleFactor"), scaleSetting}}));
         QVERIFY(addFixtureTasks());
 
-        MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(harness.root);
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         AIActionMapWidget *scene = harness.controller.sceneController();
         QTRY_VERIFY_WITH_TIMEOUT(scene->nodes().size() >= kFixtureTasks.size(), 20000);
 
-        auto *root = window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+        QQuickItem *root = mapLayoutItem(window);
         QVERIFY(root);
         // The task inspector is made shortly after the start.
         auto *loader = root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_"));
@@ -124,15 +122,14 @@ private slots:
         QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 0},
                                     {QStringLiteral("SideBarInspectorVisible"), 1}}));
 
-        MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(harness.root);
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
         auto *bar = window->findChild<QQuickItem *>(QStringLiteral("mapSideBarRight"));
         QVERIFY(bar);
         QTRY_VERIFY(rawAppSettings().value(QStringLiteral("SideBarInspectorVisible")).toInt() == 0);
         QCOMPARE(bar->state(), QStringLiteral("collapsed"));
-        auto *root = window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+        QQuickItem *root = mapLayoutItem(window);
         QCOMPARE(bar->width(), 32 * root->property("pixelScaleFactor").toDouble());
         QVERIFY(bar->isVisible());
     }

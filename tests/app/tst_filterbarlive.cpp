@@ -71,14 +71,12 @@ private slots:
         QVERIFY(startOnNewDatabase({}));
         QVERIFY(addFixtureTasks());
 
-        MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(harness.root);
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         AIActionMapWidget *scene = harness.controller.sceneController();
         QTRY_VERIFY_WITH_TIMEOUT(!scene->nodes().isEmpty(), 20000);
-        auto *root = window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+        QQuickItem *root = mapLayoutItem(window);
         QVERIFY(root);
         QQuickItem *bar = root->findChild<QQuickItem *>(QStringLiteral("mapFilterBar"));
         QVERIFY(bar);

@@ -12,6 +12,7 @@
 #include "data/db/kddbhelper.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/support/urlrecorder.h"
 
@@ -32,12 +33,6 @@ QStringList values(const QString &sql)
     while (query.next())
         result << query.value(0).toString();
     return result;
-}
-
-QString artefact(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
-    return QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/") + name;
 }
 }
 
@@ -79,14 +74,10 @@ private slots:
 
     void tourOnANewDatabase()
     {
-        resetAppStores();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
-        MainWindowHarness harness(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(harness.root);
+        QVERIFY(startOnNewDatabase({}));
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         UrlRecorder folders(QStringLiteral("file"));
         // A question during the tour answers cancel instead of waiting.
         auto *dialogs = new ScriptedDialogService();

@@ -13,12 +13,6 @@
 namespace {
 const int kRebuildDelay = 50;
 const int kRestackDelay = 1;
-
-QModelIndex modelIndexOf(const QObject *node)
-{
-    return node ? node->property("itemModelIndex").value<QModelIndex>() : QModelIndex();
-}
-
 }
 
 // A panel's node keeps the row of its own panel's model: a change sent
