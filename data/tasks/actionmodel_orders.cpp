@@ -491,8 +491,7 @@ QString ActionModel::addNewSwimLaneForProject(const QString &swimLaneTitle, cons
     SqlStatement insert;
     insert.add(QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, ?, ?)"),
                {uid, swimLaneTitle, kProjectList, projectUID});
-    runWithChangeLog(insert, kInsert, kLanes, {uid});
-    return uid;
+    return runWithChangeLog(insert, kInsert, kLanes, {uid}) ? uid : QString();
 }
 
 QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,

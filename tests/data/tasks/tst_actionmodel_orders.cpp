@@ -70,6 +70,22 @@ std::unique_ptr<ActionModel> orderedProject(TaskFixture &fx, const QStringList &
     return manuallySorted(P).build(fx.db);
 }
 
+// Inserts into the table where the condition holds fail on either engine.
+bool refuseInserts(TaskFixture &fx, const QString &table, const QString &condition)
+{
+    QSqlQuery query(fx.db);
+    if (fx.isPostgres())
+        return query.exec(QStringLiteral("create function refuse_rows() returns trigger as $$ begin if %1 then "
+                                         "raise exception 'refused'; end if; return new; end $$ language plpgsql")
+                              .arg(condition))
+               && query.exec(QStringLiteral("create trigger refuse_rows before insert on %1 "
+                                            "for each row execute procedure refuse_rows()")
+                                 .arg(table));
+    return query.exec(QStringLiteral("create trigger refuse_rows before insert on %1 when %2 "
+                                     "begin select raise(abort, 'refused'); end")
+                          .arg(table, condition));
+}
+
 void addLane(TaskFixture &fx, const QString &uid, const QString &project, const QVariant &color = QVariant())
 {
     fx.insert(QStringLiteral("aikanbanstreams"),
@@ -237,6 +253,8 @@ private slots:
     void laneNamesAndColours_data();
     void laneNamesAndColours();
     void laneEdits_data() { addEngineRows(); }
+    void refusedLaneGivesNoUID_data() { addEngineRows(); }
+    void refusedLaneGivesNoUID();
     void laneEdits();
     void taskLanes_data() { addEngineRows(); }
     void taskLanes();
@@ -421,17 +439,7 @@ void TstActionModelOrders::failedDropKeepsOldOrder()
     const QStringList before = positions(fx);
     const QStringList logBefore = column(fx, QStringLiteral("select uid from aisynclog order by id"));
     // The new position of D (after B and C) cannot be written.
-    QSqlQuery query(fx.db);
-    if (fx.isPostgres()) {
-        QVERIFY(query.exec(QStringLiteral(
-            "create function refuse_d() returns trigger as $$ begin if new.itemuid = 'D' then "
-            "raise exception 'refused'; end if; return new; end $$ language plpgsql")));
-        QVERIFY(query.exec(QStringLiteral("create trigger refuse_d before insert on aiitemsorting "
-                                          "for each row execute procedure refuse_d()")));
-    } else {
-        QVERIFY(query.exec(QStringLiteral("create trigger refuse_d before insert on aiitemsorting "
-                                          "when new.itemuid = 'D' begin select raise(abort, 'refused'); end")));
-    }
+    QVERIFY(refuseInserts(fx, QStringLiteral("aiitemsorting"), QStringLiteral("new.itemuid = 'D'")));
 
     model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {"B", "C"}, "D", 0);
 
@@ -534,6 +542,21 @@ void TstActionModelOrders::laneOrder()
     QVERIFY(KDHelper::sqlStringToDateTime(removedLane.value(0).mid(2)).isValid());
     QCOMPARE(logged(fx, QStringLiteral("UPDATE"), QStringLiteral("aikanbanstreams")), QStringList{"K1"});
     QCOMPARE(model->getSwimLaneUIDListForProjectUID(Q), (QStringList{backlog, "other"}));
+}
+
+// A lane whose row cannot be written is not handed back as created.
+void TstActionModelOrders::refusedLaneGivesNoUID()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(P, QStringLiteral("Garden"));
+    auto model = listOf(P).build(fx.db);
+    QVERIFY(refuseInserts(fx, QStringLiteral("aikanbanstreams"), QStringLiteral("true")));
+
+    QCOMPARE(model->addNewSwimLaneForProject(QStringLiteral("Doing"), P), QString());
+
+    QCOMPARE(column(fx, QStringLiteral("select uid from aikanbanstreams")), QStringList());
+    QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aikanbanstreams")), QStringList());
 }
 
 void TstActionModelOrders::laneNamesAndColours_data()
