@@ -13,10 +13,11 @@ import "../"
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
-// Not built yet: the bars, the settings inspector hosts, project dock frame
-// and the menu pickers stand as hidden items under their names, and their
-// control functions do nothing; the pinch area, the map mouse area, the
-// drop area and the scroll bars take no input yet.
+// Not built yet: the frozen glass, the floating buttons, the settings
+// inspector hosts, project dock frame and the menu pickers stand as hidden
+// items under their names, and their control functions do nothing; the
+// pinch area, the map mouse area, the drop area and the scroll bars take no
+// input yet.
 Item {
     id: mapLayoutItem
     objectName: "mapLayoutItem"
@@ -305,6 +306,55 @@ Item {
 
     function endEditMode() {
         menu_content_.endEditMode()
+    }
+
+    // ------------------------------------------------------------ the bars
+
+    // The dock's width where the bars below the ribbon start beside it
+    // (always on the desktop).
+    function dockOffsetOfBars() {
+        return projectDockVisible && (leftNavIsSlideIn || leftTopBarIsSlideIn) ? projectDock_.width : 0
+    }
+
+    // The ribbon's background by platform and its own interface style.
+    function ribbonBackgroundFor(style) {
+        if (kdPlatformOS === "osx")
+            return topBarExtendsWindowTitle ? "transparent" : style === 1 ? "#0c0c0c" : "white"
+        if (isTouchPlatform())
+            return topBarExpandedBackgroundColor
+        if (style === 1)
+            return "#252525"
+        return kdPlatformOS === "windows" ? "white" : "#d2cfd2"
+    }
+
+    // The ribbon's search button: the search is cleared on every press,
+    // the field gets the focus only when the bar opens.
+    function toggleTemporaryScopeBar() {
+        trace("MapExtContainer mapExtRibbonBar onToggleSearch")
+        mapExtScopeBar.clearSearch()
+        mapExtScopeBarFrame_.showTemporary = !mapExtScopeBarFrame_.showTemporary
+        if (mapExtScopeBarFrame_.showTemporary)
+            mapExtScopeBar.activateSearch()
+    }
+
+    // Every enabled overlay is toggled, the project's first.
+    function toggleSettingsOverlays() {
+        if (mapExtTopBar.projectActionEnabled)
+            toggleProjectSettingsOverlay()
+        if (mapExtTopBar.contextActionEnabled)
+            toggleContextSettingsOverlay()
+        if (mapExtTopBar.dashboardActionEnabled)
+            toggleDashboardSettingsOverlay()
+    }
+
+    // The menu of the list shown, always for the top bar's uid.
+    function showRibbonOptionsMenu() {
+        var type = mapExtTopBar.__projectActionAvailable ? "P"
+                 : mapExtTopBar.__contextActionAvailable ? "C"
+                 : mapExtTopBar.__dashboardActionAvailable ? "D"
+                 : mapExtRibbonBar.titleOptionsMenuEnabled ? "P" : ""
+        if (type !== "")
+            showActionBarPickerForUID(type, mapExtTopBar.projectUID, true)
     }
 
     // ------------------------------------------------ control functions
@@ -1065,46 +1115,73 @@ Item {
                 objectName: "mapExtRibbonBar"
                 anchors.top: parent.top
                 anchors.left: parent.left
+                anchors.leftMargin: leftNavIsSlideIn && projectDockVisible ? projectDock_.width : 0
                 anchors.right: parent.right
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width : 0
+                // A hidden ribbon keeps its height for what hangs from its
+                // lower edge.
                 height: implicitHeight
                 visible: ribbonBarVisible
                 pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                _statusBarTopInset: mapLayoutItem.statusBarTopInset
+                _deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
+                _deviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
                 optimizeForTouch: mapLayoutItem.optimizeForTouch
                 uiStyle: menu_content_.uiStyle
+                searchFieldTemporaryDisabled: searchDisabledBasedOnCurrentViewStyle
+                ribbonBackgroundColor: mapLayoutItem.ribbonBackgroundFor(uiStyle)
+                markerIsWhite: isTouchPlatform() ? !mapExtTopBar.darkColorMode : uiStyle === 1
+                projectTitle: mapExtTopBar.projectTitle
+                // The scope bar's own search field is on screen otherwise.
+                enableSearchButton: !mapExtScopeBarFrame_.showPermanently || mapExtScopeBarFrame_.showTemporary
+
+                onToggleSearch: toggleTemporaryScopeBar()
+                onToggleInspector: toggleSettingsOverlays()
+                onShowOptionsMenu: showRibbonOptionsMenu()
+                onShowBackstage: {
+                    trace("MapExtContainer onShowBackstage")
+                    showRibbonBackstage()
+                }
+                onShowLibrary: QtHandler.toggleProjectDockVisible()
+                onShowZoomScalePicker: showTopBarZoomScalePicker(pointToInset)
+                onShowHelp: mapLayoutItem.loadHelpOverlay()
+                // Not built yet: the full menu, task style, sort, task
+                // filter, automate, import, authorise and cloud pickers
+                // these requests open.
             }
 
             Item {
                 id: mapExtScopeBarFrame_
                 objectName: "mapExtScopeBarFrame_"
-                property bool showPermanently: false
+                // Tall windows keep the scope bar; the ribbon's search
+                // button and the controller's deactivateSearch() switch
+                // the temporary one.
+                property bool showPermanently: isTouchPlatform() ? false : mapLayoutItem.height > compactStyleThreshold
                 property bool showTemporary: false
                 anchors.top: parent.top
                 anchors.topMargin: ribbonBarVisible ? mapExtRibbonBar.height : 0
                 anchors.left: parent.left
-                anchors.leftMargin: projectDockVisible && (leftNavIsSlideIn || leftTopBarIsSlideIn) ? projectDock_.width : 0
+                anchors.leftMargin: dockOffsetOfBars()
                 anchors.right: parent.right
                 anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width : 0
                 height: (optimizeForTouch ? 38 : desktopStyle ? 24 : 34) * pixelScaleFactor
-                visible: false
+                visible: showPermanently || showTemporary
 
-                Item {
+                MapExtScopeBar {
                     id: mapExtScopeBar
                     objectName: "mapExtScopeBar"
                     anchors.fill: parent
-
-                    // Not built yet: the scope bar's search section and
-                    // choice row; these take the controller's calls.
-                    Item {
-                        id: searchFieldFrame
-                        objectName: "searchFieldFrame"
-                        function activate() {}
-                    }
-                    Item {
-                        id: scopeFieldFrame
-                        objectName: "scopeFieldFrame"
-                        function reloadSelectionOptions() {}
-                        function setCurrentScopeFilter(selector, index) {}
-                    }
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    desktopStyle: mapLayoutItem.desktopStyle
+                    optimizeForTouch: mapLayoutItem.optimizeForTouch
+                    uiStyle: menu_content_.uiStyle
+                    markerIsWhite: topBarDarkUIStyle
+                    enableLibrarySidebarToggle: false
+                    enableCalendarSidebarToggle: false
+                    searchFieldTemporaryDisabled: searchDisabledBasedOnCurrentViewStyle
+                    backgroundColor: isTouchPlatform() ? mapExtRibbonBar.ribbonBackgroundColor
+                                                       : topBarExpandedBackgroundColor
+                    // Not built yet: the scope picker this opens.
                 }
             }
 
@@ -1121,37 +1198,145 @@ Item {
                     id: mapExtTopBar
                     objectName: "mapExtTopBar"
                     anchors.fill: parent
+                    showSearchModeOptions: mapExtScopeBar.isSearching || mapExtRibbonBar.isSearching
+                    showSearchModeSaveable: mapExtScopeBar.searchText.length > 0 || mapExtRibbonBar.searchText.length > 0
+                    searchUpdatesEnabled: mapExtScopeBar.searchText.length > 0 || mapExtRibbonBar.searchText.length > 0
+                    showCompact: !mapExtRibbonBar.showRibbonExpanded
                     pixelScaleFactor: mapLayoutItem.pixelScaleFactor
                     optimizeForTouch: mapLayoutItem.optimizeForTouch
+                    _deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
+                    _deviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
                     uiStyle: menu_content_.uiStyle
                     backgroundColor: topBarExpandedBackgroundColor
+                    darkColorMode: !topBarDarkUIStyle
                     // A docked inspector and the kanban board keep the top
                     // bar whole while the task area scrolls.
                     autoCollapseEnabled: !(taskDetailsInspectorIsDocked || currentMapStyle === 4)
+                    projectActionDisplayed: mapExtPSInspector.visible
+                    contextActionDisplayed: mapExtCSInspector.visible
+                    dashboardActionDisplayed: mapExtDashboardInspector.visible
+
+                    onCurrentMapStyleChanged: {
+                        trace("mapExtTopBar onCurrentMapStyleChanged")
+                        collapsibleAreaAdjust = 0
+                        flickableItem.contentY = 0
+                    }
+                    onProjectSettingsClicked: showActionBarPickerForUID("P", projectUID, false)
+                    onContextSettingsClicked: showActionBarPickerForUID("C", projectUID, false)
+                    onDashboardSettingsClicked: showActionBarPickerForUID("D", projectUID, false)
+                    onOptionsMenuClicked: showActionBarPickerForUID("P", projectUID, false)
+                    onViewFilterSelectionRequested: showActionBarViewFilterPicker()
+                    onViewStyleSelectionRequested: showActionBarViewStylePicker()
+                    onGroupStyleSelectionRequested: showActionBarGroupStylePicker()
+                    onColumnStyleSelectionRequested: showActionBarColumnStylePicker()
+                }
+
+                Rectangle {
+                    objectName: "mapSideBarTopDivisionLine_"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 1
+                    color: divisionLineColor
+                    visible: taskDetailsInspectorIsDocked
                 }
             }
 
-            // Not built yet: the filter bar host.
+            // The date or duration buttons beside the task area; the scene
+            // controller shows, expands and hides them by name.
             Item {
                 id: mapFilterBar
                 objectName: "mapFilterBar"
+
+                property alias sideBarButtonType: mapExtButtonFilterBar.sideBarButtonType
+
                 anchors.top: mapSideBarTop.bottom
-                anchors.left: mapSideBarTop.left
-                width: filterBarCollapsedSize
-                height: filterBarCollapsedSize
+                anchors.bottom: showFilterBarPosition_ === 1 ? parent.bottom : undefined
+                anchors.left: parent.left
+                anchors.leftMargin: dockOffsetOfBars()
+                anchors.right: showFilterBarPosition_ === 0 ? parent.right : undefined
+                anchors.rightMargin: showFilterBarPosition_ === 0 ? mapScrollView.anchors.rightMargin : 0
+                width: showFilterBarPosition_ === 1 ? deviceMarginLeftInset + filterBarSize() : undefined
+                height: showFilterBarPosition_ === 0 ? filterBarSize() : undefined
                 visible: false
 
-                // The button picked last, which the controller asks for.
-                property int pickerSelection_: -1
-                function showFilterBar(preselection, expandable) { pickerSelection_ = preselection }
-                function hideFilterBar() {}
-                function expandFilterBar(animate, dts) {}
-                function collapseFilterBar(animate, dts) {}
-                function toggleFilterBarExpandedState() {}
-                function setFilterBarPickerSelection(selection) { pickerSelection_ = selection }
-                function filterBarPickerSelection() { return pickerSelection_ }
+                function filterBarSize() {
+                    return mapExtButtonFilterBar.isExpanded ? mapExtButtonFilterBar.sideBarExpandedSize
+                                                            : mapExtButtonFilterBar.sideBarCollapsedSize
+                }
 
-                Item { id: mapExtButtonFilterBar; objectName: "mapExtButtonFilterBar"; anchors.fill: parent }
+                // A bar that may not stay expanded is collapsed first; else
+                // it keeps its state and lays itself out again.
+                function showFilterBar(preselection, expandable) {
+                    trace("MapExtContainer showFilterBar")
+                    mapExtButtonFilterBar.isExpandable = expandable
+                    if (!expandable && mapExtButtonFilterBar.isExpanded)
+                        collapseFilterBar()
+                    mapExtButtonFilterBar.initFilterBar(mapExtButtonFilterBar.isExpanded, "")
+                    visible = true
+                    setFilterBarPickerSelection(preselection)
+                }
+
+                // The expanded state stays with the bar.
+                function hideFilterBar() {
+                    visible = false
+                }
+
+                // There is no animation; the sizes switch at once.
+                function expandFilterBar(animate, dts) {
+                    trace("MapExtContainer expandFilterBar")
+                    visible = true
+                    mapExtButtonFilterBar.initFilterBar(true, dts)
+                }
+
+                function collapseFilterBar() {
+                    trace("MapExtContainer collapseFilterBar")
+                    visible = true
+                    mapExtButtonFilterBar.isExpanded = false
+                }
+
+                // Whatever the state, the bar ends expanded.
+                function toggleFilterBarExpandedState() {
+                    trace("MapExtContainer toggleFilterBarExpandedState")
+                    visible = true
+                    expandFilterBar(false, "")
+                }
+
+                function setFilterBarPickerSelection(selection) {
+                    mapExtButtonFilterBar.menuListView.currentIndex = selection
+                }
+
+                function filterBarPickerSelection() {
+                    return mapExtButtonFilterBar.menuListView.currentIndex
+                }
+
+                Item {
+                    id: filterBarFrame
+                    objectName: "filterBarFrame"
+                    anchors.fill: parent
+                    visible: true
+
+                    MapExtButtonFilterBar {
+                        id: mapExtButtonFilterBar
+                        objectName: "mapExtButtonFilterBar"
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.right: sideBarPosition === 0 ? parent.right : undefined
+                        anchors.bottom: sideBarPosition === 1 ? parent.bottom : undefined
+                        height: sideBarPosition === 0 ? parent.height : implicitHeight
+                        width: sideBarPosition === 1 ? parent.width : implicitWidth
+                        sideBarPosition: mapLayoutItem.showFilterBarPosition_
+                        _deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
+                        _deviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
+                        sideBarCollapsedSize: mapLayoutItem.filterBarCollapsedSize
+                        sideBarExpandedSize: mapLayoutItem.filterBarExpandedSize
+                        isExpandable: sideBarButtonType === 0
+                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        navigationOverlayColor: "transparent"
+                        color: filterBarExpandedBackgroundColor
+                        _globalFontRenderType: mapLayoutItem.fontRenderType
+                    }
+                }
             }
 
             Item { id: floatingZoomButton; objectName: "floatingZoomButton"; visible: false }

@@ -65,9 +65,38 @@ Item {
     function activateSearch() { isSearching = true }
     function deactivateSearch() { isSearching = false }
 
+    // The collapse control: the scene controller flips and stores the
+    // state.
+    function toggleExpanded() {
+        QtHandler.closeAllPickers()
+        QtHandler.setQMLRibbonUIShowExpanded(!showRibbonExpanded)
+    }
+
     Rectangle {
         anchors.fill: parent
         color: ribbonBar.ribbonBackgroundColor
+    }
+
+    MouseArea {
+        objectName: "ribbonCollapseButton_"
+        anchors.right: parent.right
+        anchors.rightMargin: _deviceMarginRightInset
+        anchors.top: parent.top
+        anchors.topMargin: _statusBarTopInset
+        width: implicitHeightTabBar
+        height: implicitHeightTabBar
+        Accessible.name: "RibbonCollapseButton"
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: ribbonBar.toggleExpanded()
+        onClicked: ribbonBar.toggleExpanded()
+
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            font.pixelSize: 12 * pixelScaleFactor
+            color: ribbonBar.markerIsWhite ? "white" : "#404040"
+            text: ribbonBar.showRibbonExpanded ? "\u25b4" : "\u25be"
+        }
     }
 
     // The task-type filter button and the task style button keep the icon

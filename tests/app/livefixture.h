@@ -15,9 +15,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlQuery>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlQuery>
 #include <QVariantMap>
 #include <QtTest>
 
@@ -95,4 +96,43 @@ inline QQuickWindow *exposedWindow(const MainWindowHarness &harness)
 inline QQuickItem *mapLayoutItem(const QQuickWindow *window)
 {
     return window ? window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+}
+
+// Inbox tasks named "Fixture task " and the uid's last character.
+inline bool addInboxTasks(const QStringList &uids)
+{
+    for (const QString &uid : uids) {
+        if (!execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                       {uid, QStringLiteral("Fixture task ") + uid.right(1), QStringLiteral("GLOBAL INBOX")}))
+            return false;
+    }
+    return true;
+}
+
+inline QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// A named item below root; a miss is a failed look-up in the log.
+inline QQuickItem *namedItem(QQuickItem *root, const char *name)
+{
+    auto *item = root->findChild<QQuickItem *>(QLatin1String(name));
+    if (!item)
+        qWarning("no item %s", name);
+    return item;
+}
+
+// Real key presses and clicks through the X server.
+inline bool xdotool(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// A real click at the middle of the item.
+inline bool clickOn(QQuickItem *item)
+{
+    const QPoint at = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }

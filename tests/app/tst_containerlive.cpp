@@ -31,31 +31,6 @@ namespace {
 const QStringList kFixtureTasks{QStringLiteral("LIVE-TASK-1"), QStringLiteral("LIVE-TASK-2"),
                                 QStringLiteral("LIVE-TASK-3")};
 
-bool addFixtureTasks()
-{
-    for (const QString &uid : kFixtureTasks) {
-        QSqlQuery insert(KDDBHelper::masterDatabase());
-        insert.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"));
-        insert.addBindValue(uid);
-        insert.addBindValue(QStringLiteral("Fixture task ") + uid.right(1));
-        insert.addBindValue(QStringLiteral("GLOBAL INBOX"));
-        if (!insert.exec())
-            return false;
-    }
-    return true;
-}
-
-// Real key presses through the X server, to the window holding the focus.
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-QRectF sceneRect(QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 }
 
 class TestContainerLive : public QObject
@@ -80,7 +55,7 @@ private slots:
         // A new database for each scale.
         QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
                                     {QStringLiteral("appUIScaleFactor"), scaleSetting}}));
-        QVERIFY(addFixtureTasks());
+        QVERIFY(addInboxTasks(kFixtureTasks));
 
         MainWindowHarness harness(mainDocument());
         QQuickWindow *window = exposedWindow(harness);
@@ -138,14 +113,6 @@ private:
     QQuickItem *part(QQuickItem *root, const char *name)
     {
         return root->findChild<QQuickItem *>(QLatin1String(name));
-    }
-
-    // A real click at the middle of the item, through the X server.
-    bool clickOn(QQuickItem *item)
-    {
-        const QPoint at = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
     // The default start keeps the side bar open, telling that no task is
@@ -304,10 +271,10 @@ private:
         auto pixel = [&](const QRectF &area) {
             return picture.pixelColor((area.center() * ratio).toPoint());
         };
-        // The ribbon and the library are drawn, the library dark in the
-        // default colour style; the task area's own background shows
-        // between the task rows and the side bar's strip.
-        QCOMPARE(pixel(ribbon), QColor(QStringLiteral("#f0eff5")));
+        // The ribbon and the library are drawn, the ribbon white and the
+        // library dark in the default colour style; the task area's own
+        // background shows between the task rows and the side bar's strip.
+        QCOMPARE(pixel(ribbon), QColor(Qt::white));
         QCOMPARE(pixel(dock), QColor(QStringLiteral("#252525")));
         const QRectF free(taskArea.right() - 8 * scale, taskArea.bottom() - 8 * scale, 4, 4);
         QVERIFY(pixel(free) != QColor(QStringLiteral("#f0eff5")));

@@ -86,13 +86,15 @@ DocumentTestCase {
         var bar = part(root, "mapSideBarRight")
         var ribbon = part(root, "mapExtRibbonBar")
         var topBar = part(root, "mapSideBarTop")
-        compare(part(root, "mapExtScopeBarFrame_").visible, false)
-        compare(bar.anchors.topMargin, ribbon.height + topBar.height)
-        verify(bar.anchors.topMargin > 0)
+        var scopeBar = part(root, "mapExtScopeBarFrame_")
+        compare(scopeBar.visible, true, "taller than 600")
+        compare(bar.anchors.topMargin, ribbon.height + scopeBar.height + topBar.height)
+        verify(scopeBar.height > 0)
         compare(bar.y + bar.height, root.height)
         compare(bar.x + bar.width, root.width)
 
         root.ribbonBarVisible = false
+        scopeBar.showPermanently = false
         topBar.visible = false
         compare(bar.anchors.topMargin, 0)
         compare(bar.y, 0)

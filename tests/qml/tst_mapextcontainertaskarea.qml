@@ -79,19 +79,24 @@ DocumentTestCase {
         root.deviceMarginLeftInset = 5
         compare(scrollView.anchors.leftMargin, 5)
         part(root, "mapFilterBar").visible = true
-        compare(scrollView.anchors.leftMargin, 5 + 82)
+        // The side filter bar's own width holds the inset as well.
+        compare(scrollView.anchors.leftMargin, 5 + 5 + 82)
     }
 
     function test_topMarginBelowTheBars() {
-        var root = createContainer()
+        // Not taller than 600: the scope bar shows only when asked.
+        var root = createContainer("windows", 1000, 600)
         var scrollView = part(root, "mapScrollView")
         var topBar = part(root, "mapExtTopBar")
         compare(scrollView.anchors.topMargin, topBar.implicitHeight, "the docked inspector keeps the full top bar")
-        part(root, "mapExtScopeBarFrame_").visible = true
+        part(root, "mapExtScopeBarFrame_").showTemporary = true
         compare(scrollView.anchors.topMargin, 24 + topBar.implicitHeight)
-        // The kanban board and the matrix go by the host's own height.
+        // The kanban board and the matrix go by the host's own height; a
+        // style change shows the whole top bar first.
         topBar.collapsibleAreaAdjust = 10
         topBar.currentMapStyle = 4
+        compare(topBar.collapsibleAreaAdjust, 0)
+        topBar.collapsibleAreaAdjust = 10
         compare(scrollView.anchors.topMargin, 24 + topBar.implicitHeight - 10)
         part(root, "mapFilterBar").visible = true
         compare(scrollView.anchors.topMargin, 24 + topBar.implicitHeight - 10, "a side filter bar takes no height")

@@ -187,7 +187,27 @@ public:
     }
     Q_INVOKABLE void setShortCutHelpText(const QString &text) { m_helpText = text; }
 
+    // The bars around the task area and the floating buttons.
+    Q_INVOKABLE void resetSearch() { record(QStringLiteral("resetSearch")); }
+    Q_INVOKABLE void toggleProjectDockVisible() { record(QStringLiteral("toggleProjectDockVisible")); }
+    Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
+    {
+        record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});
+    }
+    Q_INVOKABLE void qmlAddTopLevelButtonPressed() { record(QStringLiteral("qmlAddTopLevelButtonPressed")); }
+    Q_INVOKABLE void qmlAddButtonPressed(bool autoEdit) { record(QStringLiteral("qmlAddButtonPressed"), {autoEdit}); }
+    // Answers the factor last set (useScaleFactor or setScaleFactor);
+    // the factor arrives as text, as the documents hand it on.
+    Q_INVOKABLE double scaleFactor() { return m_scaleFactor; }
+    Q_INVOKABLE void useScaleFactor(double factor) { m_scaleFactor = factor; }
+    Q_INVOKABLE void setScaleFactor(const QVariant &factor, bool setNeedsReload)
+    {
+        record(QStringLiteral("setScaleFactor"), {factor, setNeedsReload});
+        m_scaleFactor = factor.toDouble();
+    }
+
 private:
+    double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
     int m_automateLists = 0;
     int m_rootObjectWidth = 0;
