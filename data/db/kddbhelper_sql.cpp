@@ -11,8 +11,10 @@
 
 namespace {
 
-// Four bound values a row: well below either engine's limit per statement.
-const int kLogRowsPerStatement = 200;
+// Four bound values a row. Qt hands SQLite its placeholders by name, and
+// SQLite looks each name up in a list: a statement's parse grows with the
+// square of its values, so a few hundred values a statement cost least.
+const int kLogRowsPerStatement = 50;
 
 bool allGiven(const QString &changetype, const QString &table, const QString &uid)
 {

@@ -547,6 +547,9 @@ public:
                                         const QString &uid, int sorting);
     bool saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid, const QString &aikanbanstreams_super_uid,
                                        const QString &uid, int sorting);
+    // The tasks' rows in the lane at positions 0, 1, …, as one call each
+    // would write them, in a few statements.
+    bool saveManualSortOrderInSwimLane(const QString &swimLaneUID, const QStringList &uids);
     bool removeManualSortingForSwimLanesInProject(const QString &projectUID);
     // With a project, only the rows of that project's tasks: every
     // project's backlog has the same uid.

@@ -45,9 +45,9 @@ bool isBacklog(const QString &laneUID)
 const QString kPositionInsert = QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, ai_from, "
                                                "ai_till, super_uid, itemuid, sorting) values ");
 const QString kInsertPosition = kPositionInsert + QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
-// Rows of one delete or insert statement: 8 values a row stay well below
-// either engine's limit of bound values.
-const int kRowsPerStatement = 100;
+// Rows of one delete or insert statement: up to 8 values a row, a few
+// hundred a statement, as for the change-log rows.
+const int kRowsPerStatement = 25;
 
 QVariantList taskPositionValues(const QString &aitype, const QString &listUID, const QString &from,
                                 const QString &till, const QString &superUID, const QString &rowUID,
@@ -62,6 +62,16 @@ bool sameStoredValue(const QVariant &stored, const QVariant &wanted)
     if (wanted.isNull())
         return stored.isNull();
     return !stored.isNull() && stored.toString() == wanted.toString();
+}
+
+const QString kLanePositionInsert = QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, "
+                                                   "aikanbanstreams_uid, aikanbanstreams_super_uid, ASSOC_TARGET, "
+                                                   "sorting) values ");
+
+QVariantList lanePositionValues(const QString &rowUID, const QString &assocType, const QString &laneUID,
+                                const QString &superUID, const QString &target, int sorting)
+{
+    return {rowUID, assocType, laneUID, emptyIfNull(superUID), target, sorting};
 }
 
 ActionModel::SqlStatement everyRow()
@@ -430,9 +440,8 @@ bool ActionModel::saveLanePosition(const QString &assocType, const QString &lane
 {
     const QString rowUID = KDHelper::createUID();
     SqlStatement insert;
-    insert.add(QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, "
-                              "aikanbanstreams_super_uid, ASSOC_TARGET, sorting) values (?, ?, ?, ?, ?, ?)"),
-               {rowUID, assocType, laneUID, emptyIfNull(superUID), target, sorting});
+    insert.add(kLanePositionInsert + QStringLiteral("(?, ?, ?, ?, ?, ?)"),
+               lanePositionValues(rowUID, assocType, laneUID, superUID, target, sorting));
     return runWithChangeLog(insert, kInsert, kLaneSorting, {rowUID});
 }
 
@@ -448,6 +457,27 @@ bool ActionModel::saveManualSortOrderInSwimLane(const QString &aikanbanstreams_u
                                                 int sorting)
 {
     return saveLanePosition(QStringLiteral("K"), aikanbanstreams_uid, aikanbanstreams_super_uid, uid, sorting);
+}
+
+bool ActionModel::saveManualSortOrderInSwimLane(const QString &swimLaneUID, const QStringList &uids)
+{
+    QStringList rowUIDs;
+    QVector<QVariantList> rows;
+    rowUIDs.reserve(uids.size());
+    rows.reserve(uids.size());
+    for (int sorting = 0; sorting < uids.size(); ++sorting) {
+        rowUIDs << KDHelper::createUID();
+        rows << lanePositionValues(rowUIDs.last(), QStringLiteral("K"), swimLaneUID, QString(), uids.at(sorting),
+                                   sorting);
+    }
+    {
+        SqlTransaction transaction(m_db);
+        if (!transaction.isActive() || !insertRows(kLanePositionInsert, rows)
+            || !KDDBHelper::appendSyncLogRows(m_db, kInsert, kLaneSorting, rowUIDs) || !transaction.commit())
+            return false;
+    }
+    handOver(kInsert, kLaneSorting, rowUIDs);
+    return true;
 }
 
 bool ActionModel::removeManualSortingForSwimLanesInProject(const QString &projectUID)

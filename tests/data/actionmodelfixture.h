@@ -41,6 +41,22 @@ public:
 
     bool isPostgres() const { return engineName == TestDatabase::postgresql(); }
 
+    // Inserts into the table where the condition holds fail on either engine.
+    bool refuseInserts(const QString &table, const QString &condition)
+    {
+        QSqlQuery query(db);
+        if (isPostgres())
+            return query.exec(QStringLiteral("create function refuse_rows() returns trigger as $$ begin if %1 then "
+                                             "raise exception 'refused'; end if; return new; end $$ language plpgsql")
+                                  .arg(condition))
+                && query.exec(QStringLiteral("create trigger refuse_rows before insert on %1 "
+                                             "for each row execute procedure refuse_rows()")
+                                  .arg(table));
+        return query.exec(QStringLiteral("create trigger refuse_rows before insert on %1 when %2 "
+                                         "begin select raise(abort, 'refused'); end")
+                              .arg(table, condition));
+    }
+
     void addProject(const QString &uid, const QString &name, const QString &parent = QString(), int deleted = 0)
     {
         insert(QStringLiteral("aiprojects"),

@@ -1351,8 +1351,9 @@ private:
     void placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock, QPoint &childDock,
                           bool buildsChildren, const QString &panelUID, int loadflag);
     bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
-    void prefetchNodeLookups();
-    void collectBuiltUIDs(const QModelIndex &parent, QStringList &uids, QSet<QString> &projectUIDs) const;
+    void prefetchNodeLookups(const QAbstractItemModel *model);
+    void collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &uids,
+                          QSet<QString> &projectUIDs) const;
     void applyDropMode();
     void applyFilterBar();
     int createPreviewForNextSteps();

@@ -79,7 +79,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
                 dock = QPoint(rootX + _itemWidth / 2, rootY + int(root->height()));
             }
             beginBuildLookups();
-            prefetchNodeLookups();
+            prefetchNodeLookups(_model);
             parseTree(_model, QModelIndex(), root, 0, dock, QString(), 0);
             endBuildLookups();
             if (_mapStyle == KD_MapStyle_WBS) {
@@ -192,22 +192,22 @@ QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
 
 // The per-task and per-project look-ups of every row the walk will build,
 // in a few statements instead of a few per row or project.
-void AIActionMapWidget::prefetchNodeLookups()
+void AIActionMapWidget::prefetchNodeLookups(const QAbstractItemModel *model)
 {
-    if (!m_buildLookups)
+    if (!m_buildLookups || !model)
         return;
     QStringList uids;
     QSet<QString> projectUIDs;
-    collectBuiltUIDs(QModelIndex(), uids, projectUIDs);
+    collectBuiltUIDs(model, QModelIndex(), uids, projectUIDs);
     m_buildLookups->prefetchTasks(uids);
     m_buildLookups->prefetchProjects(projectUIDs.values());
 }
 
-void AIActionMapWidget::collectBuiltUIDs(const QModelIndex &parent, QStringList &uids,
-                                         QSet<QString> &projectUIDs) const
+void AIActionMapWidget::collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent,
+                                         QStringList &uids, QSet<QString> &projectUIDs) const
 {
-    for (int row = 0; row < _model->rowCount(parent); ++row) {
-        const QModelIndex index = _model->index(row, 0, parent);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
         if (!index.isValid())
             break;
         const QString uid = cell(index, ActionModel::UIDColumn);
@@ -216,7 +216,7 @@ void AIActionMapWidget::collectBuiltUIDs(const QModelIndex &parent, QStringList 
             uids << uid;
         projectUIDs.insert(projectUID);
         if (childrenAreBuilt(index, uid, projectUID))
-            collectBuiltUIDs(index, uids, projectUIDs);
+            collectBuiltUIDs(model, index, uids, projectUIDs);
     }
 }
 

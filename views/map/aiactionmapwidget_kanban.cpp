@@ -82,6 +82,8 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     _maxX = _laneSpacing;
     _maxY = 0;
     loadKanbanSwimLaneList();
+    // The lanes share the project and lane answers.
+    beginBuildLookups();
     const QStringList board = QStringList(_kanbanSwimLaneUIDs) << InternalAddList;
     for (const QString &uid : board) {
         QQuickItem *lane = addKanbanSwimLane(uid, _maxX);
@@ -91,6 +93,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
         _maxX += _laneWidth + _laneSpacing;
         _maxY = qMax(_maxY, whole(readOnItem(lane, "laneMaxHeight")));
     }
+    endBuildLookups();
     updateKanbanSwimLaneNavigation();
     _reloadIsRunning = false;
     if (_sceneRoot) {
@@ -158,10 +161,18 @@ ActionModel *AIActionMapWidget::createLaneModel(QQuickItem *lane, const QString 
     return model;
 }
 
+// The lane's per-card look-ups and pills are read in a few statements
+// before its cards are made, not a few per card.
 void AIActionMapWidget::buildLaneCards(ActionModel *model, QQuickItem *content)
 {
+    const bool ownLookups = !m_buildLookups;
+    if (ownLookups)
+        beginBuildLookups();
+    prefetchNodeLookups(model);
     _nextNodeY = 1;
     parseTree(model, QModelIndex(), content, 0, QPoint(), QString(), 0);
+    if (ownLookups)
+        endBuildLookups();
 }
 
 void AIActionMapWidget::updateKanbanSwimLaneNavigation()

@@ -36,13 +36,8 @@ bool AIActionMapWidget::boardIsWritable(const QString &projectUID) const
 
 bool AIActionMapWidget::writeCardOrder(ActionModel *model, const QString &laneUID, const QStringList &uids)
 {
-    if (!model->removeManualSortingForSwimLane(laneUID, model->currentProjectUID()))
-        return false;
-    for (int i = 0; i < uids.size(); ++i) {
-        if (!model->saveManualSortOrderInSwimLane(laneUID, QString(), uids.at(i), i))
-            return false;
-    }
-    return true;
+    return model->removeManualSortingForSwimLane(laneUID, model->currentProjectUID())
+        && model->saveManualSortOrderInSwimLane(laneUID, uids);
 }
 
 bool AIActionMapWidget::writeLaneOrder(ActionModel *model, const QString &projectUID, const QStringList &laneUIDs)

@@ -70,22 +70,6 @@ std::unique_ptr<ActionModel> orderedProject(TaskFixture &fx, const QStringList &
     return manuallySorted(P).build(fx.db);
 }
 
-// Inserts into the table where the condition holds fail on either engine.
-bool refuseInserts(TaskFixture &fx, const QString &table, const QString &condition)
-{
-    QSqlQuery query(fx.db);
-    if (fx.isPostgres())
-        return query.exec(QStringLiteral("create function refuse_rows() returns trigger as $$ begin if %1 then "
-                                         "raise exception 'refused'; end if; return new; end $$ language plpgsql")
-                              .arg(condition))
-               && query.exec(QStringLiteral("create trigger refuse_rows before insert on %1 "
-                                            "for each row execute procedure refuse_rows()")
-                                 .arg(table));
-    return query.exec(QStringLiteral("create trigger refuse_rows before insert on %1 when %2 "
-                                     "begin select raise(abort, 'refused'); end")
-                          .arg(table, condition));
-}
-
 void addLane(TaskFixture &fx, const QString &uid, const QString &project, const QVariant &color = QVariant())
 {
     fx.insert(QStringLiteral("aikanbanstreams"),
@@ -260,6 +244,8 @@ private slots:
     void taskLanes();
     void taskInLane_data();
     void taskInLane();
+    void cardOrderInOneGo_data();
+    void cardOrderInOneGo();
 };
 
 void TstActionModelOrders::dropStoresGroupOrder_data()
@@ -439,7 +425,7 @@ void TstActionModelOrders::failedDropKeepsOldOrder()
     const QStringList before = positions(fx);
     const QStringList logBefore = column(fx, QStringLiteral("select uid from aisynclog order by id"));
     // The new position of D (after B and C) cannot be written.
-    QVERIFY(refuseInserts(fx, QStringLiteral("aiitemsorting"), QStringLiteral("new.itemuid = 'D'")));
+    QVERIFY(fx.refuseInserts(QStringLiteral("aiitemsorting"), QStringLiteral("new.itemuid = 'D'")));
 
     model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {"B", "C"}, "D", 0);
 
@@ -551,7 +537,7 @@ void TstActionModelOrders::refusedLaneGivesNoUID()
     TaskFixture fx(engine);
     fx.addProject(P, QStringLiteral("Garden"));
     auto model = listOf(P).build(fx.db);
-    QVERIFY(refuseInserts(fx, QStringLiteral("aikanbanstreams"), QStringLiteral("true")));
+    QVERIFY(fx.refuseInserts(QStringLiteral("aikanbanstreams"), QStringLiteral("true")));
 
     QCOMPARE(model->addNewSwimLaneForProject(QStringLiteral("Doing"), P), QString());
 
@@ -698,6 +684,71 @@ void TstActionModelOrders::taskInLane()
     const QDateTime created = KDHelper::sqlStringToDateTime(model->getCreatedDTSForUID(uid));
     QVERIFY(qAbs(created.secsTo(QDateTime::currentDateTime())) < 3600);
     QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aiitems")), QStringList{uid});
+}
+
+void TstActionModelOrders::cardOrderInOneGo_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("cards");
+    // The card whose row a trigger refuses; -1 for none.
+    QTest::addColumn<int>("refused");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+        };
+        row("no cards") << 0 << -1;
+        row("one card") << 1 << -1;
+        // More rows than one statement carries.
+        row("a long lane") << 130 << -1;
+        row("a long lane, a row refused in a later statement") << 130 << 101;
+    }
+}
+
+// The order of a whole lane written at once stores the rows and change-log
+// rows that writing each card's position alone stores.
+void TstActionModelOrders::cardOrderInOneGo()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, cards);
+    QFETCH(int, refused);
+    TaskFixture fx(engine);
+    fx.addProject(P, QStringLiteral("Garden"));
+    addLane(fx, "K1", P);
+    addLanePosition(fx, "kept", "K", "K2", "T0");
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = listOf(P).build(fx.db);
+    QStringList order;
+    for (int i = 0; i < cards; ++i)
+        order << QStringLiteral("T%1").arg((i * 37) % qMax(cards, 1));
+    const QString rows = QStringLiteral("select ASSOC_TYPE, aikanbanstreams_uid, aikanbanstreams_super_uid, "
+                                        "ASSOC_TARGET, sorting from aikanbanstreamsorting order by sorting, id");
+    const QString logRows = QStringLiteral("select l.changetype, s.ASSOC_TARGET from aisynclog l left join "
+                                           "aikanbanstreamsorting s on s.uid = l.uid order by l.id");
+
+    QSqlQuery setup(fx.db);
+    for (int i = 0; i < cards; ++i)
+        QVERIFY(model->saveManualSortOrderInSwimLane("K1", QString(), order.at(i), i));
+    const QStringList singleRows = column(fx, rows);
+    const QStringList singleLog = column(fx, logRows);
+    QVERIFY(setup.exec(QStringLiteral("delete from aikanbanstreamsorting where uid <> 'kept'")));
+    QVERIFY(setup.exec(QStringLiteral("delete from aisynclog")));
+    if (refused >= 0)
+        QVERIFY(fx.refuseInserts(QStringLiteral("aikanbanstreamsorting"),
+                                 QStringLiteral("new.ASSOC_TARGET = '%1'").arg(order.at(refused))));
+    const QStringList rowsBefore = column(fx, rows);
+
+    const bool written = model->saveManualSortOrderInSwimLane(QStringLiteral("K1"), order);
+
+    QCOMPARE(written, refused < 0);
+    if (refused >= 0) {
+        QCOMPARE(column(fx, rows), rowsBefore);
+        QCOMPARE(column(fx, logRows), QStringList());
+        return;
+    }
+    QCOMPARE(column(fx, rows), singleRows);
+    QCOMPARE(column(fx, logRows), singleLog);
+    QCOMPARE(column(fx, QStringLiteral("select count(distinct uid) from aikanbanstreamsorting")),
+             QStringList{QString::number(cards + 1)});
 }
 
 QTEST_GUILESS_MAIN(TstActionModelOrders)

@@ -132,19 +132,8 @@ void dropCard(SceneTest &t, const QString &lane, const QString &uid, int x, int 
 // The statement inserting the order row of task refused fails.
 void refuseOrderRowOf(TaskFixture &fx, const QString &task)
 {
-    QSqlQuery query(fx.db);
-    if (fx.isPostgres()) {
-        QVERIFY(query.exec(QStringLiteral("create function refuse_row() returns trigger as $$ begin if "
-                                          "new.ASSOC_TARGET = '%1' then raise exception 'refused'; end if; "
-                                          "return new; end $$ language plpgsql")
-                               .arg(task)));
-        QVERIFY(query.exec(QStringLiteral("create trigger refuse_row before insert on aikanbanstreamsorting "
-                                          "for each row execute procedure refuse_row()")));
-    } else {
-        QVERIFY(query.exec(QStringLiteral("create trigger refuse_row before insert on aikanbanstreamsorting "
-                                          "when new.ASSOC_TARGET = '%1' begin select raise(abort, 'refused'); end")
-                               .arg(task)));
-    }
+    QVERIFY(fx.refuseInserts(QStringLiteral("aikanbanstreamsorting"),
+                             QStringLiteral("new.ASSOC_TARGET = '%1'").arg(task)));
 }
 }
 
@@ -760,6 +749,53 @@ private slots:
         c.moveAIItemToKanbanSwimLane("T1", kBacklog);
         QVERIFY(t.tasks.taskField("T1", "kanban_uid").isNull());
         QCOMPARE(cardsOf(c, kBacklog).size(), 2);
+    }
+
+    void everyLanesCardsShowTheirOwnPills_data() { addEngineRows(); }
+
+    // The board reads all the cards' pills beforehand; each card ends with
+    // the pills it gets when they are read for it alone.
+    void everyLanesCardsShowTheirOwnPills()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        t.tasks.addContext("C1", QStringLiteral("Home"));
+        t.tasks.addContext("C2", QStringLiteral("Anna"));
+        t.tasks.addContext("C3", QStringLiteral("Gone"));
+        t.tasks.linkContext("B1", "C1");
+        t.tasks.linkContext("T1", "C1");
+        t.tasks.linkContext("T1", "C3", 1);
+        t.tasks.insert("aiitemcontext", {{"uid", "T1@C2"}, {"itemuid", "T1"}, {"contextuid", "C2"}, {"type", "R"}});
+        t.tasks.linkContext("T4", "C2");
+        QVERIFY2(t.tasks.errors.isEmpty(), qPrintable(t.tasks.errors.join('\n')));
+        showBoard(t);
+        settle();
+        AIActionMapWidget &c = t.controller();
+        const auto pillsOf = [](QQuickItem *card) {
+            QStringList pills;
+            for (const QQuickItem *pill : card->findChild<QQuickItem *>("contextPillRect")->childItems())
+                pills << QStringList{pill->property("pillUID").toString(), pill->property("pillType").toString(),
+                                     pill->property("pillSubject").toString(),
+                                     pill->property("removed").toBool() ? "removed" : ""}
+                             .join(':');
+            return pills;
+        };
+        const QMap<QString, QStringList> expected = {
+            {"B1", {"C1::Home:"}}, {"T1", {"C2:R:Anna:", "C1::Home:"}}, {"T2", {}}, {"T3", {}}, {"T4", {"C2::Anna:"}},
+        };
+        for (const QString &lane : {kBacklog, QStringLiteral("K1"), QStringLiteral("K2")}) {
+            for (QQuickItem *card : contentOf(c, lane)->childItems()) {
+                const QString uid = card->property("itemUID").toString();
+                const QStringList built = pillsOf(card);
+                QCOMPARE(card->property("contextPillCount").toInt(), built.size());
+                QCOMPARE(c.reloadContextsForNode(card, uid, "contextPillRect", "ALL", true, false), built.size());
+                settle();
+                QCOMPARE(pillsOf(card), built);
+                QCOMPARE(built, expected.value(uid));
+            }
+        }
+        VERIFY_NO_QML_WARNING(t);
     }
 
 private:
