@@ -7,12 +7,10 @@
 // rebuild under 500 ms, as for any scene build.
 
 #include "bench/heavylists.h"
-#include "platform/localzonecache.h"
 #include "data/library/projectlistmodel.h"
 #include "tests/views/scenestage.h"
 #include "views/map/completionchartspan.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 
 #include <benchmark/benchmark.h>
@@ -132,12 +130,5 @@ BENCHMARK(BM_QuarterChartCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 int main(int argc, char **argv)
 {
     // The tiles go to settings of the run's own.
-    BenchDatabase::useOwnSettings();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    HeavyLists::database();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] { HeavyLists::database(); });
 }

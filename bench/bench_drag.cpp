@@ -7,14 +7,11 @@
 // later, is not part of it); and the list model's reload that the drop's
 // slot makes once. Budgets: the move under 2 ms, the drop under 100 ms.
 
-#include "bench/benchdatabase.h"
-#include "bench/heavydb.h"
+#include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
-#include "platform/localzonecache.h"
 #include "tests/views/scenestage.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 
 #include <benchmark/benchmark.h>
@@ -22,7 +19,6 @@
 #include <memory>
 
 namespace {
-const quint32 kSeed = 20240501;
 const int kRows = 2000;
 const int kSubtasks = 200;
 const QString kEverything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
@@ -30,7 +26,7 @@ const QString kDragged = QStringLiteral("BENCH DRAGGED");
 
 bool fill(QSqlDatabase db)
 {
-    if (!HeavyUserDatabase::generate(db, kSeed) || !BenchDatabase::addTask(db, kDragged, QStringLiteral("GLOBAL INBOX"), QString()))
+    if (!HeavyLists::fillHeavyUser(db) || !BenchDatabase::addTask(db, kDragged, QStringLiteral("GLOBAL INBOX"), QString()))
         return false;
     for (int i = 0; i < kSubtasks; ++i) {
         if (!BenchDatabase::addTask(db, QStringLiteral("BENCH DRAGGED SUB %1").arg(i), QStringLiteral("GLOBAL INBOX"), kDragged))
@@ -168,10 +164,5 @@ BENCHMARK(BM_ListModelReloadAfterDrop)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv);
 }

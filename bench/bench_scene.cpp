@@ -9,14 +9,11 @@
 // Budgets: a 2,000-row rebuild under 500 ms; collapse and range under
 // 100 ms.
 
-#include "bench/benchdatabase.h"
-#include "bench/heavydb.h"
+#include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
-#include "platform/localzonecache.h"
 #include "tests/views/scenestage.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQuickItem>
 
 #include <benchmark/benchmark.h>
@@ -25,18 +22,12 @@
 #include <memory>
 
 namespace {
-const quint32 kSeed = 20240501;
 const int kNodes = 2000;
-
-bool fill(QSqlDatabase db)
-{
-    return HeavyUserDatabase::generate(db, kSeed);
-}
 
 std::unique_ptr<ActionModel> everythingModel(int limitRows)
 {
     return std::make_unique<ActionModel>(
-        BenchDatabase::master(QStringLiteral("scene.sqlite"), fill), QStringLiteral("INTERNAL REVIEW EVERYTHING"),
+        HeavyLists::heavyUserDatabase(QStringLiteral("scene.sqlite")), QStringLiteral("INTERNAL REVIEW EVERYTHING"),
         ActionModel::LoadForDashboardPanel, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0,
         99, 3, 7, -1, -1, 0, false, QString(), limitRows, QMap<QString, int>(), 0);
 }
@@ -250,10 +241,5 @@ BENCHMARK(BM_ShiftClickRangeInLargeList)->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv);
 }

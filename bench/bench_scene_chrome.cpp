@@ -4,33 +4,18 @@
 // focus, project and context trees with the new level (budget: under
 // 300 ms). Levels alternate so that every round reloads for real.
 
-#include "bench/benchdatabase.h"
-#include "bench/heavydb.h"
+#include "bench/heavylists.h"
 #include "data/library/projectlistmodel.h"
-#include "platform/localzonecache.h"
 #include "tests/views/scenestage.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-const quint32 kSeed = 20240501;
-
-bool fill(QSqlDatabase db)
-{
-    return HeavyUserDatabase::generate(db, kSeed);
-}
-
-QSqlDatabase database()
-{
-    return BenchDatabase::master(QStringLiteral("scene_chrome.sqlite"), fill);
-}
 
 void BM_UnlockReloadsTheLibraryTrees(benchmark::State &state)
 {
     // The library trees are made on MASTER when the scene is set up.
-    database();
+    HeavyLists::heavyUserDatabase(QStringLiteral("scene_chrome.sqlite"));
     SceneStage stage;
     if (!stage.load().isEmpty()) {
         state.SkipWithError("stub documents not loaded");
@@ -53,10 +38,5 @@ BENCHMARK(BM_UnlockReloadsTheLibraryTrees)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv);
 }

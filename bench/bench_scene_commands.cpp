@@ -4,28 +4,24 @@
 // Auto-Complete of a 200-task subtree; one completion of a shown row with
 // its undo record and change-log row (budget: under 10 ms).
 
-#include "bench/benchdatabase.h"
-#include "bench/heavydb.h"
+#include "bench/heavylists.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
-#include "platform/localzonecache.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/views/scenestage.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-const quint32 kSeed = 20240501;
 const QString kProjectList = QStringLiteral("BENCH LIST");
 
 bool fill(QSqlDatabase db)
 {
     // A shown project of 1,000 open tasks for the single completions.
-    if (!HeavyUserDatabase::generate(db, kSeed) || !db.transaction())
+    if (!HeavyLists::fillHeavyUser(db) || !db.transaction())
         return false;
     bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                                   {kProjectList, kProjectList});
@@ -169,10 +165,5 @@ BENCHMARK(BM_CompleteOneShownRow)->Unit(benchmark::kMillisecond)->Iterations(50)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv);
 }

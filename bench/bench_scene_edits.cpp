@@ -5,13 +5,10 @@
 // of a 10,000-node list, which wraps to the first task. Budgets: the edit
 // under 10 ms, the wrap under 100 ms.
 
-#include "bench/benchdatabase.h"
-#include "bench/heavydb.h"
+#include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
-#include "platform/localzonecache.h"
 #include "tests/views/scenestage.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 
 #include <benchmark/benchmark.h>
@@ -19,18 +16,11 @@
 #include <memory>
 
 namespace {
-const quint32 kSeed = 20240501;
-
-bool fill(QSqlDatabase db)
-{
-    return HeavyUserDatabase::generate(db, kSeed);
-}
-
 // The edits write: a database of their own.
 std::unique_ptr<ActionModel> everythingCapped(int limitRows)
 {
     return std::make_unique<ActionModel>(
-        BenchDatabase::master(QStringLiteral("scene_edits.sqlite"), fill),
+        HeavyLists::heavyUserDatabase(QStringLiteral("scene_edits.sqlite")),
         QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadForDashboardPanel, QString(), QDateTime(),
         QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), limitRows,
         QMap<QString, int>(), 0);
@@ -124,10 +114,5 @@ BENCHMARK(BM_DownWrapsInLargeList)->Unit(benchmark::kMillisecond)->Iterations(10
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv);
 }

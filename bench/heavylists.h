@@ -1,15 +1,20 @@
 #pragma once
 
-// What the list controller benchmarks share: the heavy-user database
-// (bench/heavydb.h) plus one project of 3,000 tasks, and a library choice
-// as the main window makes it.
+// What the heavy-user benchmarks share: the heavy-user database
+// (bench/heavydb.h), alone or with one project of 3,000 tasks; a library
+// choice as the main window makes it; and the main() of the benchmarks
+// that need a QGuiApplication.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/actionmodel.h"
+#include "platform/localzonecache.h"
 #include "views/dock/aiactiondockwidget.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+
+#include <benchmark/benchmark.h>
 
 namespace HeavyLists {
 
@@ -24,6 +29,35 @@ inline bool fill(QSqlDatabase db)
 inline QSqlDatabase database()
 {
     return BenchDatabase::master(QStringLiteral("heavy.tdb"), fill);
+}
+
+inline bool fillHeavyUser(QSqlDatabase db)
+{
+    return HeavyUserDatabase::generate(db, kSeed);
+}
+
+// The heavy-user database alone, in a file of the caller's own: a
+// benchmark that writes keeps its changes from the others.
+inline QSqlDatabase heavyUserDatabase(const QString &fileName)
+{
+    return BenchDatabase::master(fileName, fillHeavyUser);
+}
+
+// Settings of the run's own, the offscreen platform unless QT_QPA_PLATFORM
+// names another, local times through the zone cache; warmUp runs before
+// the first benchmark.
+inline int runGuiBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
+{
+    BenchDatabase::useOwnSettings();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    LocalZoneCache::install(&app);
+    if (warmUp)
+        warmUp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
 }
 
 // A date list's reload waits for its bar. Returns the model now shown.
