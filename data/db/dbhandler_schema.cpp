@@ -524,14 +524,19 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // completion order, the date perspectives, repeating tasks and their
     // instances, manual positions by task (with the list they belong to, so
     // that a list's order is found by task and not by scanning the list's
-    // positions for every task), and context links read whole from the index
-    // by the counts.
+    // positions for every task), context links read whole from the index
+    // by the counts, and the dates and durations of the open tasks, which
+    // the filter bar's counters read from the index alone (in id order
+    // after the completion date, as in the completion index, so that a list
+    // read through either shows its equal rows in the same order).
     static const char *const statements[] = {
         "create index if not exists aiitems_super_uid on aiitems (super_uid)",
         "create index if not exists aiitems_project_super_uid on aiitems (aiprojects_uid, super_uid)",
         "create index if not exists aiitems_project_completed_dt on aiitems (aiprojects_uid, completed_dt)",
         "create index if not exists aiitems_start_dt on aiitems (start_dt)",
         "create index if not exists aiitems_end_dt on aiitems (end_dt)",
+        "create index if not exists aiitems_open_dates on aiitems (completed_dt, id, deleted_flag, review_dt, "
+        "start_dt, end_dt, duration)",
         "create index if not exists aiitems_repeat on aiitems (repeat)",
         "create index if not exists aiitems_repeat_super_uid on aiitems (repeat_super_uid)",
         "create index if not exists aiitems_repeating_series on aiitems (repeat, id, uid, start_dt, end_dt, review_dt, "

@@ -1,5 +1,6 @@
 // The filter bar's counters, every button of a bar in one statement: one
-// pass over the open tasks instead of one count per button and field.
+// pass over the open tasks (read from an index of their own) instead of
+// one count per button and field.
 
 #include "data/tasks/actionmodel.h"
 
@@ -24,34 +25,68 @@ ActionModel::SqlStatement countColumns(const QVector<ActionModel::SqlStatement> 
     s.add(kOpenAndLiveTasks);
     return s;
 }
+
+// Stored dates are UTC texts of one width, so text order is time order.
+// The sorted bounds cut the time line into slots: a date lies in slot k
+// when k bounds are at or before it, a missing date in the last slot,
+// which no period reaches. The slot of column among first..last, found by
+// halving: a few comparisons a task instead of two per period.
+ActionModel::SqlStatement slotOf(const QString &column, const QStringList &bounds, int first, int last)
+{
+    ActionModel::SqlStatement s;
+    if (first == last)
+        return s.add(QString::number(first));
+    const int middle = (first + last + 1) / 2;
+    s.add(QStringLiteral("case when %1 < ? then ").arg(column), {bounds.at(middle - 1)});
+    s.add(slotOf(column, bounds, first, middle - 1)).add(QStringLiteral(" else "));
+    return s.add(slotOf(column, bounds, middle, last)).add(QStringLiteral(" end"));
+}
 }
 
 QVector<ActionModel::TimespanCounts>
 ActionModel::getItemCountsForTimespans(const QVector<QPair<QDateTime, QDateTime>> &spans) const
 {
-    // Stored dates are UTC texts of one width, so text order is time order.
-    static const QStringList fields{QStringLiteral("review_dt"), QStringLiteral("start_dt"), QStringLiteral("end_dt")};
-    QVector<SqlStatement> conditions;
-    for (const auto &span : spans) {
-        const QString start = KDHelper::dateTimeToSQLString(span.first);
-        const QString end = KDHelper::dateTimeToSQLString(span.second);
-        for (const QString &field : fields) {
-            SqlStatement condition;
-            condition.add(QStringLiteral(" and ai.%1 >= ? and ai.%1 < ?").arg(field), {start, end});
-            conditions << condition;
-        }
-    }
+    static const QStringList fields{QStringLiteral("ai.review_dt"), QStringLiteral("ai.start_dt"),
+                                    QStringLiteral("ai.end_dt")};
     QVector<TimespanCounts> counts(spans.size());
     if (spans.isEmpty())
         return counts;
+    QStringList bounds;
+    for (const auto &span : spans)
+        bounds << KDHelper::dateTimeToSQLString(span.first) << KDHelper::dateTimeToSQLString(span.second);
+    bounds.sort();
+    bounds.removeDuplicates();
+    SqlStatement statement;
+    statement.add(QStringLiteral("select "));
+    for (const QString &field : fields)
+        statement.add(slotOf(field, bounds, 0, bounds.size())).add(QStringLiteral(", "));
+    // Tasks without dates would only fill the last slot.
+    statement.add(QStringLiteral("count(*)")).add(kOpenAndLiveTasks);
+    statement.add(QStringLiteral(" and (%1 is not null or %2 is not null or %3 is not null) group by 1, 2, 3")
+                      .arg(fields.at(0), fields.at(1), fields.at(2)));
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!runStatement(query, countColumns(conditions)) || !query.next())
+    if (!runStatement(query, statement))
         return counts;
+    // Per field the tasks up to each slot, so that a period adds up its
+    // slots in one subtraction.
+    QVector<QVector<int>> upTo(fields.size(), QVector<int>(bounds.size() + 2, 0));
+    while (query.next()) {
+        for (int field = 0; field < fields.size(); ++field)
+            upTo[field][query.value(field).toInt() + 1] += query.value(fields.size()).toInt();
+    }
+    for (QVector<int> &sums : upTo) {
+        for (int slot = 1; slot < sums.size(); ++slot)
+            sums[slot] += sums.at(slot - 1);
+    }
     for (int i = 0; i < spans.size(); ++i) {
-        counts[i].review = query.value(3 * i).toInt();
-        counts[i].start = query.value(3 * i + 1).toInt();
-        counts[i].end = query.value(3 * i + 2).toInt();
+        // [start, end) holds the slots after the start's bound up to the end's.
+        const int first = bounds.indexOf(KDHelper::dateTimeToSQLString(spans.at(i).first)) + 1;
+        const int last = bounds.indexOf(KDHelper::dateTimeToSQLString(spans.at(i).second));
+        const auto inSpan = [&](int field) { return last < first ? 0 : upTo[field][last + 1] - upTo[field][first]; };
+        counts[i].review = inSpan(0);
+        counts[i].start = inSpan(1);
+        counts[i].end = inSpan(2);
     }
     return counts;
 }

@@ -2,6 +2,7 @@
 // progress entries of tasks.
 
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/treeitem.h"
 
 #include "data/values/kdhelper.h"
 
@@ -42,6 +43,20 @@ void sortByRoleAndSubject(QList<QStringList> &links)
             return a.at(Letter) > b.at(Letter);
         return a.at(Subject) < b.at(Subject);
     });
+}
+
+// The next tasks of rows from next on, each asked once.
+QStringList nextTaskUIDs(const QList<const TreeItem *> &rows, int &next, QSet<QString> &asked)
+{
+    QStringList uids;
+    for (; next < rows.size() && uids.size() < kUIDsPerStatement; ++next) {
+        const QString uid = rows.at(next)->data(ActionModel::UIDColumn).toString();
+        if (!uid.isEmpty() && !asked.contains(uid)) {
+            asked.insert(uid);
+            uids << uid;
+        }
+    }
+    return uids;
 }
 
 } // namespace
@@ -160,25 +175,36 @@ QStringList ActionModel::getContextUIDListForItemUID(const QString &uid, const Q
 
 QStringList ActionModel::getContextsUIDListForModel(bool includeRoles) const
 {
-    const QStringList tasks = getItemsUIDListForModel();
+    const QString roles = includeRoles ? QString() : QStringLiteral(" and %1 = ''").arg(kLetter);
+    // The live contexts with a live link of the kind asked: all that can
+    // be found. A big list has found them all long before its last tasks.
+    SqlStatement linked;
+    linked.add(QStringLiteral("select c.uid from aicontexts c where coalesce(c.deleted_flag, 0) = 0 and exists "
+                              "(select 1 from aiitemcontext l where l.contextuid = c.uid and "
+                              "coalesce(l.deleted_flag, 0) = 0%1)")
+                   .arg(roles));
+    QStringList candidates;
+    readColumn(linked, candidates);
+    const QSet<QString> findable(candidates.cbegin(), candidates.cend());
+    const QList<const TreeItem *> rows = allRows();
+    int next = 0;
+    QSet<QString> asked;
     QStringList contexts;
     QSet<QString> seen;
-    for (int first = 0; first < tasks.size(); first += kUIDsPerStatement) {
-        const QStringList chunk = tasks.mid(first, kUIDsPerStatement);
+    while (seen.size() < findable.size()) {
+        const QStringList chunk = nextTaskUIDs(rows, next, asked);
+        if (chunk.isEmpty())
+            break;
+        // The links alone: whether their context is live is known above.
         SqlStatement statement;
-        statement.add(QStringLiteral("select distinct l.contextuid from aiitemcontext l join aicontexts c "
-                                     "on c.uid = l.contextuid where coalesce(l.deleted_flag, 0) = 0 "
-                                     "and coalesce(c.deleted_flag, 0) = 0"));
-        if (!includeRoles)
-            statement.add(QStringLiteral(" and %1 = ''").arg(kLetter));
-        QVariantList values;
-        for (const QString &task : chunk)
-            values << task;
-        statement.add(QStringLiteral(" and l.itemuid in (%1)").arg(ActionModel::placeholders(chunk.size())), values);
+        statement.add(QStringLiteral("select distinct l.contextuid from aiitemcontext l where "
+                                     "coalesce(l.deleted_flag, 0) = 0") + roles);
+        statement.add(QStringLiteral(" and l.itemuid in (%1)").arg(ActionModel::placeholders(chunk.size())),
+                      toVariants(chunk));
         QStringList found;
         readColumn(statement, found);
         for (const QString &context : qAsConst(found)) {
-            if (!seen.contains(context)) {
+            if (findable.contains(context) && !seen.contains(context)) {
                 seen.insert(context);
                 contexts << context;
             }

@@ -90,6 +90,50 @@ private slots:
         QVERIFY(model->getItemCountsForTimespans({}).isEmpty());
     }
 
+    // Periods that overlap, repeat, share a bound, are empty or reversed,
+    // and tasks whose three dates fall in different periods, before every
+    // period, after every period or nowhere.
+    void irregularPeriodsCountAsEachAlone_data() { addEngineRows(); }
+    void irregularPeriodsCountAsEachAlone()
+    {
+        QFETCH(QString, engine);
+        TaskFixture fx(engine);
+        fx.addProject(P, QStringLiteral("Garden"));
+        const QDateTime a(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime b = a.addDays(1);
+        const QDateTime c = a.addDays(2);
+        const QDateTime d = a.addDays(3);
+        const QVector<QPair<QDateTime, QDateTime>> spans{{a, c}, {b, d}, {a, c}, {c, c}, {d, b}, {b, b.addSecs(60)},
+                                                         {a.addDays(-400), d.addDays(400)}};
+        const QList<QDateTime> times{a.addDays(-500), a.addSecs(-60), a, a.addSecs(60), b.addSecs(-60), b,
+                                     b.addSecs(60), c, d.addSecs(-60), d, d.addDays(500)};
+        for (int i = 0; i < times.size(); ++i) {
+            fx.addTask(QStringLiteral("T%1").arg(i), P,
+                       {{kReview, stored(times.at(i))}, {kStart, stored(times.at((i + 3) % times.size()))},
+                        {kEnd, stored(times.at((i + 7) % times.size()))}});
+        }
+        fx.addTask(QStringLiteral("startOnly"), P, {{kStart, stored(b)}});
+        fx.addTask(QStringLiteral("undated"), P);
+        fx.addTask(QStringLiteral("done"), P, {{kReview, stored(b)}, {QStringLiteral("completed_dt"), stored(b)}});
+        auto model = listOf(P).build(fx.db);
+
+        const auto counts = model->getItemCountsForTimespans(spans);
+        QCOMPARE(counts.size(), spans.size());
+        for (int i = 0; i < spans.size(); ++i) {
+            const QDateTime &start = spans.at(i).first;
+            const QDateTime &end = spans.at(i).second;
+            QCOMPARE(counts.at(i).review, model->getItemCountForTimespan(kReview, start, end));
+            QCOMPARE(counts.at(i).start, model->getItemCountForTimespan(kStart, start, end));
+            QCOMPARE(counts.at(i).end, model->getItemCountForTimespan(kEnd, start, end));
+        }
+        // [b, b + 1 min): b itself only; empty and reversed periods none.
+        QCOMPARE(counts.at(5).review, 1);
+        QCOMPARE(counts.at(5).start, 2);
+        QCOMPARE(counts.at(3).review + counts.at(3).start + counts.at(3).end, 0);
+        QCOMPARE(counts.at(4).review + counts.at(4).start + counts.at(4).end, 0);
+        QCOMPARE(counts.at(6).review, times.size() - 2);
+    }
+
     void durationButtonsCountAsTheirLists_data() { addEngineRows(); }
     void durationButtonsCountAsTheirLists()
     {

@@ -62,6 +62,8 @@ private slots:
 
     void roleLists_data() { addEngineRows(); }
     void roleLists();
+    void modelContextsOverManyTasks_data() { addEngineRows(); }
+    void modelContextsOverManyTasks();
     void removeLinks_data();
     void removeLinks();
     void assign_data() { addEngineRows(); }
@@ -109,6 +111,48 @@ void TstActionModelContexts::roleLists()
         = model->getContextRACIUIDListsForUIDs({T, QStringLiteral("none"), QStringLiteral("c1")});
     QCOMPARE(bulk.keys(), QList<QString>{T});
     QCOMPARE(bulk.value(T), model->getContextRACIUIDListForItemUID(T, QStringLiteral("ALL")));
+}
+
+// More tasks than one statement asks for: contexts found in the first, a
+// middle and the last batch of tasks, a deleted context, a deleted link, a
+// role link, and a context only tasks of another list use.
+void TstActionModelContexts::modelContextsOverManyTasks()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(P, QStringLiteral("Garden"));
+    fx.addProject(QStringLiteral("other"), QStringLiteral("Other"));
+    const int tasks = 1200;
+    QVERIFY(fx.db.transaction());
+    for (int i = 0; i < tasks; ++i)
+        fx.addTask(QStringLiteral("t%1").arg(i), P);
+    QVERIFY(fx.db.commit());
+    fx.addTask(QStringLiteral("elsewhere"), QStringLiteral("other"));
+    for (const QString &context : {"first", "middle", "last", "role", "gone", "unlinked", "otherList"})
+        fx.addContext(context, context);
+    QSqlQuery(fx.db).exec(QStringLiteral("update aicontexts set deleted_flag=1 where uid='gone'"));
+    const QString items = QStringLiteral("aiitemcontext");
+    addLink(fx, items, QStringLiteral("l1"), QStringLiteral("t0"), QStringLiteral("first"), QStringLiteral(""));
+    addLink(fx, items, QStringLiteral("l2"), QStringLiteral("t700"), QStringLiteral("middle"), QVariant(QVariant::String));
+    addLink(fx, items, QStringLiteral("l3"), QStringLiteral("t1199"), QStringLiteral("last"), QStringLiteral(""));
+    addLink(fx, items, QStringLiteral("l4"), QStringLiteral("t1100"), QStringLiteral("role"), QStringLiteral("R"));
+    addLink(fx, items, QStringLiteral("l5"), QStringLiteral("t1"), QStringLiteral("gone"), QStringLiteral(""));
+    addLink(fx, items, QStringLiteral("l6"), QStringLiteral("t2"), QStringLiteral("unlinked"), QStringLiteral(""), 1);
+    addLink(fx, items, QStringLiteral("l7"), QStringLiteral("elsewhere"), QStringLiteral("otherList"),
+            QStringLiteral(""));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = listOf(P).build(fx.db);
+    QCOMPARE(model->getItemsUIDListForModel().size(), tasks);
+
+    QStringList plain = model->getContextsUIDListForModel(false);
+    QCOMPARE(plain.value(0), QStringLiteral("first"));
+    plain.sort();
+    QCOMPARE(plain, (QStringList{QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("middle")}));
+    QStringList all = model->getContextsUIDListForModel(true);
+    QCOMPARE(all.value(0), QStringLiteral("first"));
+    all.sort();
+    QCOMPARE(all, (QStringList{QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("middle"),
+                               QStringLiteral("role")}));
 }
 
 void TstActionModelContexts::removeLinks_data()
