@@ -18,6 +18,9 @@
 // The inspector's project picker (1,500 projects) and context picker (300
 // contexts), from the request until the list is filled and drawn: under
 // 100 ms each.
+//
+// One scroll step of the list until its frame is drawn, with the frozen
+// glass on and off: under 33 ms with the glass, on the OpenGL scene graph.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -33,6 +36,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -174,6 +178,47 @@ void BM_ScrollStep(benchmark::State &state)
     }
     state.counters["moves"] = moves.size();
     state.counters["contentHeight"] = w.flickable->property("contentHeight").toReal();
+}
+
+// One scroll step of the list until the frame showing it has been drawn,
+// with the frozen glass of the bars and the side bars on (argument 1) or
+// switched off through solid backgrounds (0). The glass captures the task
+// area under the bars live, so every step renders them again: target
+// 33 ms a step with the glass. Run on the OpenGL scene graph (without
+// QT_QUICK_BACKEND), the only back end that draws the blur.
+void BM_ScrollFrameWithGlass(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *root = w.item("mapLayoutItem");
+    const int code = state.range(0) ? 0 : 1;
+    for (const char *bar : {"ribbonBarSolidBackgroundColor_", "librarySolidBackgroundColor_",
+                            "filterBarSolidBackgroundColor_", "inspectorSolidBackgroundColor_"})
+        root->setProperty(bar, code);
+    const int step = 40;
+    const qreal bottom = w.flickable->property("contentHeight").toReal() - w.flickable->height();
+    w.flickable->setProperty("contentY", 0);
+    w.nextFrame();
+    QSignalSpy frames(w.window, &QQuickWindow::frameSwapped);
+    int drawn = 0;
+    for (auto _ : state) {
+        qreal y = w.flickable->property("contentY").toReal() + step;
+        if (y > bottom) {
+            state.PauseTiming();
+            w.flickable->setProperty("contentY", 0);
+            w.nextFrame();
+            y = step;
+            state.ResumeTiming();
+        }
+        frames.clear();
+        w.flickable->setProperty("contentY", y);
+        if (!frames.wait(1000)) {
+            state.SkipWithError("the scrolled frame was not drawn");
+            break;
+        }
+        ++drawn;
+    }
+    state.counters["frames"] = drawn;
+    state.counters["opengl"] = w.window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
 }
 
 bool inspectorShows(Window &w, const QString &uid)
@@ -325,6 +370,7 @@ BENCHMARK(BM_OpenContextPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_NextTaskButton)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ExpandSideBar)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollFrameWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(200);
 }
 
 int main(int argc, char **argv)

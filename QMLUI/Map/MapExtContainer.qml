@@ -13,11 +13,10 @@ import "../"
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
-// Not built yet: the frozen glass, the floating buttons, the settings
-// inspector hosts, project dock frame and the menu pickers stand as hidden
-// items under their names, and their control functions do nothing; the
-// pinch area, the map mouse area, the drop area and the scroll bars take no
-// input yet.
+// Not built yet: the settings inspector hosts, project dock frame and the
+// menu pickers stand as hidden items under their names, and their control
+// functions do nothing; the pinch area, the map mouse area, the drop area
+// and the scroll bars take no input yet.
 Item {
     id: mapLayoutItem
     objectName: "mapLayoutItem"
@@ -314,6 +313,15 @@ Item {
     // (always on the desktop).
     function dockOffsetOfBars() {
         return projectDockVisible && (leftNavIsSlideIn || leftTopBarIsSlideIn) ? projectDock_.width : 0
+    }
+
+    // The height of the bars above the task area that the glass lies
+    // under; on macOS the wallpaper begins below the ribbon.
+    function barStackHeight() {
+        return (kdPlatformOS !== "osx" && mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
+                + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
+                + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+                + (mapFilterBar.visible && showFilterBarPosition_ === 0 ? mapFilterBar.height : 0)
     }
 
     // The ribbon's background by platform and its own interface style.
@@ -1104,11 +1112,109 @@ Item {
                 }
             }
 
-            // Frozen glass behind the ribbon, library and filter bar.
-            Item { id: mapExtRibbonBarBackgroundEffectSource_; objectName: "mapExtRibbonBarBackgroundEffectSource_"; visible: false }
-            Item { id: mapLibraryEffectSource_; objectName: "mapLibraryEffectSource_"; visible: false }
-            Item { id: mapFilterBarEffectSource_; objectName: "mapFilterBarEffectSource_"; visible: false }
-            Item { id: mapExtRibbonBarTasksEffectSource_; objectName: "mapExtRibbonBarTasksEffectSource_"; visible: false }
+            // Frozen glass: hidden live captures of what lies under the bars,
+            // each drawn blurred in place. Only the regions under the bars
+            // are captured.
+            ShaderEffectSource {
+                id: mapExtRibbonBarBackgroundEffectSource_
+                objectName: "mapExtRibbonBarBackgroundEffectSource_"
+                property int leftInset: dockOffsetOfBars()
+                property int topInset: 0
+                anchors.top: contentAreaBackgroundImage.top
+                anchors.left: contentAreaBackgroundImage.left
+                anchors.leftMargin: leftInset
+                anchors.right: contentAreaBackgroundImage.right
+                height: barStackHeight()
+                visible: false
+                live: true
+                sourceItem: contentAreaBackgroundImage.visible ? contentAreaBackgroundImage : contentAreaBackgroundColor
+                sourceRect: Qt.rect(leftInset, topInset, width, height)
+            }
+            FastBlur {
+                objectName: "mapExtRibbonBarBackgroundBlur_"
+                anchors.fill: mapExtRibbonBarBackgroundEffectSource_
+                source: mapExtRibbonBarBackgroundEffectSource_
+                radius: frozenGlassEffectRadius_
+                visible: ribbonBarFrozenGlasEffectEnabled
+                opacity: 1
+            }
+
+            ShaderEffectSource {
+                id: mapLibraryEffectSource_
+                objectName: "mapLibraryEffectSource_"
+                property int topInset: contentAreaBackgroundImage.height - height
+                anchors.bottom: contentAreaBackgroundImage.bottom
+                anchors.left: contentAreaBackgroundImage.left
+                width: projectDock_.width
+                height: projectDock_.height
+                visible: false
+                live: true
+                sourceItem: contentAreaBackgroundImage
+                sourceRect: Qt.rect(0, topInset, width, height)
+            }
+            FastBlur {
+                objectName: "mapLibraryBlur_"
+                anchors.fill: mapLibraryEffectSource_
+                source: mapLibraryEffectSource_
+                radius: frozenGlassEffectRadius_
+                visible: projectDock_.visible && libraryFrozenGlasEffectEnabled
+                opacity: 1
+            }
+
+            ShaderEffectSource {
+                id: mapFilterBarEffectSource_
+                objectName: "mapFilterBarEffectSource_"
+                property int leftInset: dockOffsetOfBars()
+                property int topInset: contentAreaBackgroundImage.height - height
+                anchors.bottom: contentAreaBackgroundImage.bottom
+                anchors.left: parent.left
+                anchors.leftMargin: leftInset
+                width: mapFilterBar.width
+                height: mapFilterBar.height
+                visible: false
+                live: true
+                sourceItem: contentAreaBackgroundImage
+                sourceRect: Qt.rect(leftInset, topInset, width, height)
+            }
+            FastBlur {
+                objectName: "mapFilterBarBlur_"
+                anchors.fill: mapFilterBarEffectSource_
+                source: mapFilterBarEffectSource_
+                radius: frozenGlassEffectRadius_
+                visible: mapFilterBar.visible && showFilterBarPosition_ !== 0 && leftSideBarFrozenGlasEffectEnabled
+                opacity: 1
+            }
+
+            // The tasks scrolled up under the bars, over the ribbon glass;
+            // right of a side filter bar.
+            ShaderEffectSource {
+                id: mapExtRibbonBarTasksEffectSource_
+                objectName: "mapExtRibbonBarTasksEffectSource_"
+                property int topInset: -height
+                anchors.top: parent.top
+                anchors.left: mapExtScopeBarFrame_.left
+                anchors.leftMargin: (mapFilterBar.visible && showFilterBarPosition_ === 1 ? mapFilterBar.width : 0)
+                                    + mapLayoutItem.deviceMarginLeftInset
+                anchors.right: mapExtScopeBarFrame_.right
+                anchors.rightMargin: mapLayoutItem.deviceMarginRightInset
+                height: mapExtRibbonBarBackgroundEffectSource_.height
+                visible: false
+                live: true
+                sourceItem: mapScrollView
+                sourceRect: Qt.rect(0, topInset, width, height)
+            }
+            FastBlur {
+                objectName: "mapExtRibbonBarTasksBlur_"
+                anchors.top: parent.top
+                anchors.topMargin: contentAreaBackgroundImage.anchors.topMargin
+                anchors.left: mapExtRibbonBarTasksEffectSource_.left
+                anchors.right: mapExtRibbonBarTasksEffectSource_.right
+                height: mapExtRibbonBarTasksEffectSource_.height
+                source: mapExtRibbonBarTasksEffectSource_
+                radius: frozenGlassEffectRadius_
+                visible: ribbonBarFrozenGlasEffectEnabled
+                opacity: frozenGlassEffectTaskOpacity_
+            }
 
             RibbonBar {
                 id: mapExtRibbonBar
@@ -1339,11 +1445,289 @@ Item {
                 }
             }
 
-            Item { id: floatingZoomButton; objectName: "floatingZoomButton"; visible: false }
-            Item { id: floatingActionButton; objectName: "floatingActionButton"; visible: false }
+            // The zoom pill in the bottom-left corner: "-" and "+" step the
+            // zoom, the middle opens the zoom picker.
+            Rectangle {
+                id: floatingZoomButton
+                objectName: "floatingZoomButton"
 
-            Item { id: mapSideBarRightBackgroundEffectSource_; objectName: "mapSideBarRightBackgroundEffectSource_"; visible: false }
-            Item { id: mapSideBarRightTasksEffectSource_; objectName: "mapSideBarRightTasksEffectSource_"; visible: false }
+                property int currentMapStyle: mapExtTopBar.currentMapStyle
+                property real autoZoomFactor1: 1.0
+                property real autoZommFactor2: 0.7
+
+                anchors.left: parent.left
+                anchors.leftMargin: zoomButtonLeftMargin()
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: floatingButtonInset + navigationBarBottomInset
+                width: pixelScaleFactor * (KDTheme.uiFeatureTouchOptimized() ? 128 : 96)
+                height: pixelScaleFactor * (KDTheme.uiFeatureTouchOptimized() ? 32 : 24)
+                radius: height
+                color: "#42000000"
+                border.width: 1
+                border.color: "white"
+                visible: currentMapStyle === 1 || currentMapStyle === 0 || uiScaleFactor !== 1
+                         || _inPinchScaleFactor > 0
+
+                // Right of a side filter bar, and of the dock unless it
+                // floats over the task area.
+                function zoomButtonLeftMargin() {
+                    var margin = floatingButtonInset + deviceMarginLeftInset
+                    if (mapFilterBar.visible && showFilterBarPosition_ === 1)
+                        margin += mapFilterBar.width
+                    if (leftNavIsSlideIn && projectDockVisible)
+                        return margin + projectDock_.width
+                    if (leftNavIsOverlay)
+                        return margin
+                    return projectDockVisible ? margin + projectDock_.width : margin
+                }
+
+                // Steps of 0.1 up to 1.5, of 0.25 above; the factor goes as
+                // text with two decimals.
+                function zoomOut() {
+                    var s = QtHandler.scaleFactor()
+                    var n = s <= 1.5 ? s - 0.1 : s - 0.25
+                    if (n < 0.5)
+                        n = 0.5
+                    applyZoom(n)
+                }
+
+                function zoomIn() {
+                    var s = QtHandler.scaleFactor()
+                    var n = s < 1.5 ? s + 0.1 : s + 0.25
+                    if (n > 2.5)
+                        n = 2.5
+                    applyZoom(n)
+                }
+
+                function applyZoom(factor) {
+                    if (factor !== QtHandler.scaleFactor())
+                        QtHandler.setScaleFactor(factor.toFixed(2), true)
+                }
+
+                // The task area's double click: between 100 % and 70 %,
+                // asked even when the factor stays.
+                function autoZoom() {
+                    var s = QtHandler.scaleFactor()
+                    var factor = s === autoZoomFactor1 ? autoZommFactor2 : autoZoomFactor1
+                    QtHandler.setScaleFactor(factor.toFixed(2), true)
+                }
+
+                // Not built yet: the zoom picker this opens.
+                MouseArea {
+                    objectName: "floatingZoomButtonMouseArea_"
+                    anchors.fill: parent
+                    onClicked: showActionBarZoomScalePicker()
+                }
+
+                Text {
+                    objectName: "floatingZoomButtonLabel_"
+                    anchors.centerIn: parent
+                    color: "white"
+                    textFormat: Text.PlainText
+                    renderType: fontRenderType
+                    font.pixelSize: 12 * pixelScaleFactor
+                    text: ((_inPinchScaleFactor > 0 ? _inPinchScaleFactor : uiScaleFactor) * 100).toFixed(0) + "%"
+                }
+
+                Item {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: height
+
+                    Text {
+                        objectName: "floatingZoomOutSign_"
+                        anchors.centerIn: parent
+                        color: "white"
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14 * pixelScaleFactor
+                        text: "-"
+                        visible: uiScaleFactor > 0.5
+                    }
+
+                    // Takes the click even while its sign is hidden.
+                    MouseArea {
+                        objectName: "floatingZoomOutMouseArea_"
+                        anchors.fill: parent
+                        onClicked: floatingZoomButton.zoomOut()
+                    }
+                }
+
+                Item {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: height
+
+                    Text {
+                        objectName: "floatingZoomInSign_"
+                        anchors.centerIn: parent
+                        color: "white"
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14 * pixelScaleFactor
+                        text: "+"
+                        visible: uiScaleFactor < 2.5
+                    }
+
+                    MouseArea {
+                        objectName: "floatingZoomInMouseArea_"
+                        anchors.fill: parent
+                        onClicked: floatingZoomButton.zoomIn()
+                    }
+                }
+            }
+
+            // The add button in the bottom-right corner: a click adds a
+            // top-level task once the double-click interval has passed, a
+            // double click adds one task instead.
+            Rectangle {
+                id: floatingActionButton
+                objectName: "floatingActionButton"
+
+                property int iconSize: pixelScaleFactor * 24
+                property int baseSize: ["osx", "windows", "winrt"].indexOf(kdPlatformOS) >= 0 ? floatingButtonMiniSize
+                                       : isTouchPlatform() ? floatingButtonDefaultSize
+                                       : runsOnTinyScreen ? floatingButtonMiniSize : floatingButtonDefaultSize
+
+                anchors.right: parent.right
+                anchors.rightMargin: floatingButtonInset + deviceMarginRightInset
+                                     + (mapSideBarRight.visible ? mapSideBarRight.width : 0)
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: floatingButtonInset + navigationBarBottomInset
+                width: baseSize
+                height: baseSize
+                radius: baseSize
+                z: runsOnTinyScreen ? 0 : 1000
+                opacity: showActionBar ? 1.0 : 0.92
+                color: floatingActionButtonColor
+                border.width: floatingActionButtonBorderWidth
+                border.color: floatingActionButtonBorderColor
+                visible: actionButtonShown()
+
+                Accessible.name: "ActionBarFloatingAddButton"
+                Accessible.role: Accessible.Button
+                Accessible.onPressAction: floatingActionButtonMouseArea.clickAction()
+
+                // The first rule that applies decides.
+                function actionButtonShown() {
+                    if (mapScrollView.__currentFlickableType === 3)
+                        return false
+                    if (runsOnTinyScreen && mapSideBarRight.visible)
+                        return false
+                    if (mapExtTopBar.projectUID === "INTERNAL PROJECT DASHBOARD")
+                        return false
+                    if (mapExtTopBar.projectIsReadOnly)
+                        return false
+                    if (leftNavIsSlideIn && projectDockVisible
+                            && width + 2 * anchors.rightMargin > mapLayoutItem.width - projectDock_.width)
+                        return false
+                    return showFloatingButton
+                }
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: floatingActionButton.iconSize
+                    height: pixelScaleFactor * 2
+                    color: "white"
+                }
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: pixelScaleFactor * 2
+                    height: floatingActionButton.iconSize
+                    color: "white"
+                }
+
+                MouseArea {
+                    id: floatingActionButtonMouseArea
+                    objectName: "floatingActionButtonMouseArea"
+                    anchors.fill: parent
+
+                    function clickAction() {
+                        singleClickTimer_.start()
+                    }
+
+                    onPressed: floatingActionButton.color = floatingActionButtonPressedColor
+                    onReleased: floatingActionButton.color = floatingActionButtonColor
+                    onClicked: clickAction()
+                    onDoubleClicked: {
+                        singleClickTimer_.stop()
+                        QtHandler.qmlAddButtonPressed(true)
+                    }
+
+                    Timer {
+                        id: singleClickTimer_
+                        objectName: "singleClickTimer_"
+                        interval: KDTheme.mouseDoubleClickInterval()
+                        repeat: false
+                        running: false
+                        onTriggered: QtHandler.qmlAddTopLevelButtonPressed()
+                    }
+                }
+            }
+
+            // Frozen glass behind the right side bar: the wallpaper under it
+            // and, partly transparent, the tasks under it.
+            ShaderEffectSource {
+                id: mapSideBarRightBackgroundEffectSource_
+                objectName: "mapSideBarRightBackgroundEffectSource_"
+                anchors.top: parent.top
+                anchors.topMargin: mapSideBarRight.anchors.topMargin
+                anchors.right: parent.right
+                anchors.rightMargin: mapSideBarRight.anchors.rightMargin
+                width: mapSideBarRight.width
+                height: mapSideBarRight.height
+                visible: false
+                live: true
+                enabled: rightSideBarFrozenGlasEffectEnabled
+                sourceItem: contentAreaBackgroundImage
+                sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width,
+                                    mapSideBarRight.anchors.topMargin - contentAreaBackgroundImage.anchors.topMargin,
+                                    mapSideBarRight.width, mapSideBarRight.height)
+            }
+            FastBlur {
+                objectName: "mapSideBarRightBackgroundBlur_"
+                anchors.top: parent.top
+                anchors.topMargin: mapSideBarRight.anchors.topMargin
+                anchors.right: parent.right
+                anchors.rightMargin: mapSideBarRight.anchors.rightMargin
+                width: mapSideBarRight.width
+                height: mapSideBarRight.height
+                source: mapSideBarRightBackgroundEffectSource_
+                radius: frozenGlassEffectRadius_
+                visible: rightSideBarFrozenGlasEffectEnabled
+                opacity: 1
+            }
+
+            ShaderEffectSource {
+                id: mapSideBarRightTasksEffectSource_
+                objectName: "mapSideBarRightTasksEffectSource_"
+                property int topInset: 0
+                anchors.top: parent.top
+                anchors.left: mapExtScopeBarFrame_.left
+                anchors.right: mapExtScopeBarFrame_.right
+                height: mapSideBarRight.height
+                visible: false
+                live: true
+                enabled: rightSideBarFrozenGlasEffectEnabled
+                sourceItem: mapScrollView
+                sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width, topInset,
+                                    mapSideBarRight.width, mapSideBarRight.height)
+            }
+            FastBlur {
+                objectName: "mapSideBarRightTasksBlur_"
+                anchors.top: parent.top
+                anchors.topMargin: mapSideBarRight.anchors.topMargin
+                anchors.right: parent.right
+                anchors.rightMargin: mapSideBarRight.anchors.rightMargin
+                width: mapSideBarRight.width
+                height: mapSideBarRight.height
+                source: mapSideBarRightTasksEffectSource_
+                radius: frozenGlassEffectRadius_
+                visible: rightSideBarFrozenGlasEffectEnabled
+                opacity: frozenGlassEffectTaskOpacity_
+            }
+
             Item { id: mapSideBarRightDeviceMarginBackground_; objectName: "mapSideBarRightDeviceMarginBackground_"; visible: false }
 
             // The right side bar: a narrow strip with a turned caption, or

@@ -2,8 +2,9 @@
 // the real main window, list and scene controllers over a fixture
 // database: the ribbon, the scope bar and the top bar stacked above the
 // task area, and the filter bar strip at the left on Next Actions, with
-// the duration list's buttons. Pictures are kept under artefacts/bars. No
-// by-name look-up of the scene controller may miss on the way.
+// the duration list's buttons; real clicks on the floating add button and
+// zoom pill. Pictures are kept under artefacts/bars. No by-name look-up of
+// the scene controller may miss on the way.
 
 #include "data/tasks/speciallists.h"
 #include "tests/app/appfixture.h"
@@ -14,10 +15,26 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
 const QStringList kFixtureTasks{QStringLiteral("BARS-TASK-1"), QStringLiteral("BARS-TASK-2")};
+
+// The program's window on a new database with the fixture tasks, shown
+// with its task rows; null if it did not get there.
+std::unique_ptr<MainWindowHarness> openOnFixtureTasks()
+{
+    if (!startOnNewDatabase({}) || !addInboxTasks(kFixtureTasks))
+        return nullptr;
+    auto harness = std::make_unique<MainWindowHarness>(mainDocument());
+    QQuickWindow *window = exposedWindow(*harness);
+    AIActionMapWidget *scene = harness->controller.sceneController();
+    if (!window || !mapLayoutItem(window)
+        || !QTest::qWaitFor([scene] { return scene->nodes().size() >= kFixtureTasks.size(); }, 20000))
+        return nullptr;
+    return harness;
+}
 
 }
 
@@ -30,16 +47,11 @@ private slots:
 
     void barsAroundTheTaskArea()
     {
-        QVERIFY(startOnNewDatabase({}));
-        QVERIFY(addInboxTasks(kFixtureTasks));
-
-        MainWindowHarness harness(mainDocument());
-        QQuickWindow *window = exposedWindow(harness);
-        QVERIFY(window);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodes().size() >= kFixtureTasks.size(), 20000);
+        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
+        QVERIFY(harness);
+        QQuickWindow *window = exposedWindow(*harness);
+        AIActionMapWidget *scene = harness->controller.sceneController();
         QQuickItem *root = mapLayoutItem(window);
-        QVERIFY(root);
         SceneTrace lookups;
 
         // A window taller than 600 keeps the scope bar between the ribbon
@@ -62,7 +74,7 @@ private slots:
 
         // Next Actions: the date buttons in a strip at the left, the task
         // area beside it.
-        harness.controller.goToUID(SpecialLists::InternalReviewNextSteps);
+        harness->controller.goToUID(SpecialLists::InternalReviewNextSteps);
         QQuickItem *filterBar = namedItem(root, "mapFilterBar");
         QTRY_VERIFY_WITH_TIMEOUT(filterBar->isVisible(), 10000);
         const QRectF strip = sceneRect(filterBar);
@@ -78,11 +90,54 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-nextactions.png"))));
 
         // The duration list's buttons cannot expand the bar.
-        harness.controller.goToUID(QStringLiteral("INTERNAL REVIEW DURATION"));
+        harness->controller.goToUID(QStringLiteral("INTERNAL REVIEW DURATION"));
         QTRY_COMPARE(namedItem(root, "mapExtButtonFilterBar")->property("sideBarButtonType").toInt(), 1);
         QVERIFY(!namedItem(root, "mapExtButtonFilterBar")->property("isExpandable").toBool());
-        harness.controller.goToUID(SpecialLists::GlobalInbox);
+        harness->controller.goToUID(SpecialLists::GlobalInbox);
         QTRY_VERIFY(!filterBar->isVisible());
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // Real clicks through the X server: the add button makes one top-level
+    // task once the double-click interval has passed; in the mind map the
+    // zoom pill's "+" redraws the map at 110 % and the pill reads it.
+    void floatingButtons()
+    {
+        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
+        QVERIFY(harness);
+        QQuickWindow *window = exposedWindow(*harness);
+        AIActionMapWidget *scene = harness->controller.sceneController();
+        QQuickItem *root = mapLayoutItem(window);
+        SceneTrace lookups;
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        QTRY_VERIFY(window->isActive());
+
+        const QString topLevel = QStringLiteral("select count(*) from aiitems where coalesce(super_uid, '') = ''");
+        const int before = scalar(topLevel).toInt();
+        QQuickItem *addButton = namedItem(root, "floatingActionButton");
+        QVERIFY(addButton->isVisible());
+        QVERIFY(clickOn(addButton));
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(topLevel).toInt(), before + 1, 5000);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems")).toInt(), before + 1);
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-added.png"))));
+        scene->endEdit(true);
+
+        // The pill shows in the mind map, which opens at its own 70 %.
+        QQuickItem *pill = namedItem(root, "floatingZoomButton");
+        QQuickItem *label = namedItem(root, "floatingZoomButtonLabel_");
+        scene->viewAsMindMap();
+        QTRY_VERIFY(pill->isVisible());
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("70%"));
+        scene->setScaleFactor(1.0, true);
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("100%"));
+        QVERIFY(clickOn(namedItem(root, "floatingZoomInMouseArea_")));
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("110%"));
+        QCOMPARE(scene->scaleFactor(), 1.1);
+        QCOMPARE(root->property("uiScaleFactor").toDouble(), 1.1);
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-mindmap-110.png"))));
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
