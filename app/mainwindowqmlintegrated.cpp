@@ -304,6 +304,19 @@ void MainWindowQMLIntegrated::installDialogPresenter()
         answer.text = helper.inputGetLastValue();
         return answer;
     });
+    service->setRatingPresenter([](const RatingDialogRequest &request) {
+        KDQMLHelper helper;
+        RatingDialogAnswer answer;
+        answer.code = helper.execRatingInputForApplication(
+            request.windowTitle, request.text, request.localReviewText, request.storeReviewText, request.replyText,
+            request.detailedText, request.infoButton, request.cancelButton, request.confirmButton, request.reviewText,
+            request.initialRating);
+        answer.rating = helper.ratingInputGetLastRatingValue();
+        answer.review = helper.ratingInputGetLastReviewValue();
+        answer.reply = helper.ratingInputGetLastReplyValue();
+        answer.rateOnStore = helper.ratingInputGetLastRateOnAppStoreValue();
+        return answer;
+    });
 }
 
 void MainWindowQMLIntegrated::loadAppFrontend()

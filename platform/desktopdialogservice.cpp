@@ -46,3 +46,21 @@ QString DesktopDialogService::getSaveFileName(QWidget *parent, const QString &ti
         return QString();
     return QFileDialog::getSaveFileName(parent, title, dir, filter, selectedFilter);
 }
+
+QString DesktopDialogService::getExistingDirectory(QWidget *parent, const QString &title, const QString &dir)
+{
+    if (!widgetsAvailable())
+        return QString();
+    return QFileDialog::getExistingDirectory(parent, title, dir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+RatingDialogAnswer DesktopDialogService::execRatingDialog(const RatingDialogRequest &request)
+{
+    if (!m_ratingPresenter || m_busy)
+        return RatingDialogAnswer();
+    m_busy = true;
+    const RatingDialogAnswer answer = m_ratingPresenter(request);
+    m_busy = false;
+    return answer;
+}

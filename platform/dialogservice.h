@@ -23,6 +23,33 @@ struct InputDialogAnswer
     QString text;
 };
 
+// What the rating dialog shows; it has its own buttons, so the three
+// labels are handed over and not shown.
+struct RatingDialogRequest
+{
+    QString windowTitle;
+    QString text;
+    QString localReviewText;
+    QString storeReviewText;
+    QString replyText;
+    QString detailedText;
+    QString infoButton;
+    QString cancelButton;
+    QString confirmButton;
+    QString reviewText;
+    int initialRating = 0;
+};
+
+// 0 cancel, 1 send, 2 the store button; what the user gave.
+struct RatingDialogAnswer
+{
+    int code = 0;
+    QString rating;
+    QString review;
+    QString reply;
+    bool rateOnStore = false;
+};
+
 // The one way lower layers ask the user something. The interface installs
 // the real presenter; tests install scripted answers so nothing blocks.
 class DialogService
@@ -43,6 +70,10 @@ public:
     // receives the entry the user chose.
     virtual QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
                                     const QString &filter, QString *selectedFilter = nullptr) = 0;
+
+    // The chosen folder, or an empty text when the user cancelled.
+    virtual QString getExistingDirectory(QWidget *parent, const QString &title, const QString &dir) = 0;
+    virtual RatingDialogAnswer execRatingDialog(const RatingDialogRequest &request) = 0;
 
     static DialogService *instance();
     // Takes ownership; nullptr restores the default.

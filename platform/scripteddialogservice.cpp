@@ -31,3 +31,16 @@ QString ScriptedDialogService::getSaveFileName(QWidget *, const QString &title, 
     fileDialogFilters << filter;
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
+
+QString ScriptedDialogService::getExistingDirectory(QWidget *, const QString &title, const QString &dir)
+{
+    folderDialogTitles << title;
+    folderDialogPaths << dir;
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+RatingDialogAnswer ScriptedDialogService::execRatingDialog(const RatingDialogRequest &request)
+{
+    shownRatings << request;
+    return ratingAnswers.isEmpty() ? RatingDialogAnswer() : ratingAnswers.dequeue();
+}

@@ -17,6 +17,8 @@ public:
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &title, const QString &dir,
                             const QString &filter, QString *selectedFilter = nullptr) override;
+    QString getExistingDirectory(QWidget *parent, const QString &title, const QString &dir) override;
+    RatingDialogAnswer execRatingDialog(const RatingDialogRequest &request) override;
 
     QQueue<int> messageAnswers;
     QQueue<QString> fileAnswers;
@@ -31,4 +33,9 @@ public:
     QStringList fileDialogFilters;
     // The preselected filter of each save dialog, in order (empty: none).
     QStringList fileDialogSelectedFilters;
+    // Folder dialogs take their answers from fileAnswers too.
+    QStringList folderDialogTitles;
+    QStringList folderDialogPaths;
+    QQueue<RatingDialogAnswer> ratingAnswers;
+    QList<RatingDialogRequest> shownRatings;
 };

@@ -1,6 +1,7 @@
 #include "platform/serviceaddresses.h"
 
 #include <QHash>
+#include <QHostAddress>
 #include <QSettings>
 
 namespace {
@@ -18,6 +19,8 @@ const QHash<QString, QString> &defaults()
         {QStringLiteral("infoIOS"), QStringLiteral("https://www.kandrovell.example/tollibar/ios/")},
         {QStringLiteral("infoWeb"), QStringLiteral("https://www.kandrovell.example/tollibar/web/")},
         {QStringLiteral("supportMail"), QStringLiteral("support@kandrovell.example")},
+        {QStringLiteral("account"), QStringLiteral("https://cloud.kandrovell.example")},
+        {QStringLiteral("rating"), QStringLiteral("https://ratings.kandrovell.example")},
     };
     return table;
 }
@@ -33,4 +36,13 @@ QString ServiceAddresses::text(const QString &name)
     const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
     const QString stored = settings.value(settingsKey(name)).toString();
     return stored.isEmpty() ? defaults().value(name) : stored;
+}
+
+bool ServiceAddresses::isSafeToSend(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    return url.scheme() == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
 }

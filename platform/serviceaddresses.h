@@ -17,7 +17,12 @@ public:
     // listing, "infoWindows", "infoMac", "infoIOS" and "infoWeb" the
     // information pages.
     static QUrl address(const QString &name);
+    // "account" the base of the cloud account pages, "rating" the base of
+    // the rating service.
     // The same as text; also "supportMail", the support mail address.
     static QString text(const QString &name);
+    // Whether something may be sent there: https, or plain http to this
+    // machine's own loopback address (the stand-ins of the tests).
+    static bool isSafeToSend(const QUrl &url);
     static QString settingsKey(const QString &name) { return QStringLiteral("services/") + name; }
 };

@@ -45,14 +45,29 @@ void KDPrivateCloudSyncController::processCloudMergeList()
     m_requestedOperations << QStringLiteral("processCloudMergeList");
 }
 
+QSqlDatabase KDPrivateCloudSyncController::database() const
+{
+    return m_db.isValid() ? m_db : KDDBHelper::masterDatabase();
+}
+
+// The push queue is emptied; the change log keeps every change.
 void KDPrivateCloudSyncController::clearSyncBacklog()
 {
     m_requestedOperations << QStringLiteral("clearSyncBacklog");
+    KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisyncdispatch"), database(), {});
 }
 
 void KDPrivateCloudSyncController::resetSyncMember()
 {
     m_requestedOperations << QStringLiteral("resetSyncMember");
+    KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisyncmembers"), database(), {});
+}
+
+// The next pull starts from the beginning.
+void KDPrivateCloudSyncController::resetLastSyncId()
+{
+    m_requestedOperations << QStringLiteral("resetLastSyncId");
+    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).remove(QStringLiteral("prefPrivateCloudLastSyncID"));
 }
 
 void KDPrivateCloudSyncController::removeSharedProjects()

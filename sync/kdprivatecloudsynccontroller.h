@@ -38,6 +38,7 @@ public slots:
     void processCloudMergeList();
     void clearSyncBacklog();
     void resetSyncMember();
+    void resetLastSyncId();
     void removeSharedProjects();
     // Queues the change on MASTER for the next push.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
@@ -52,6 +53,8 @@ signals:
     void cloudSyncStatusUpdate(int done, int total);
 
 private:
+    QSqlDatabase database() const;
+
     QSqlDatabase m_db;
     QTimer m_autoUpdateTimer;
     bool m_validConnection = false;

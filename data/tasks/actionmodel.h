@@ -485,6 +485,12 @@ public:
     bool setThumbnailFromImageForUID(const QByteArray &image, const QString &uid);
     void removeAttachment(const QString &uid);
     void removeThumbnailForTaskUID(const QString &uid);
+    // The old thumbnail goes only once the picture decodes, in the same
+    // transaction as the new one is stored; false keeps the old one.
+    bool replaceThumbnailForUID(const QByteArray &image, const QString &uid);
+    // The stored PNG of the thumbnail as its Base64 text, as stored; empty
+    // when there is none.
+    QByteArray getThumbnailBase64ForTaskUID(const QString &uid) const;
     int getAttachmentCountForUID(const QString &uid) const;
     // The stored Base64 text; invalid when there is none.
     QVariant getAttachmentForUID(const QString &uid) const;

@@ -456,6 +456,19 @@ bool ActionModel::setThumbnailFromImageForUID(const QByteArray &image, const QSt
     return false;
 }
 
+bool ActionModel::replaceThumbnailForUID(const QByteArray &image, const QString &uid)
+{
+    const QImage thumbnail = decodePicture(image, true);
+    const QByteArray png = thumbnail.isNull() ? QByteArray() : pngBytes(thumbnail);
+    if (png.isEmpty())
+        return false;
+    SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    removeThumbnailForTaskUID(uid);
+    return insertAttachment(uid, kThumbnail, kThumbnail, storedContent(png)) && transaction.commit();
+}
+
 void ActionModel::removeAttachment(const QString &uid)
 {
     SqlStatement statement;
@@ -535,6 +548,19 @@ QList<QObject *> ActionModel::getAttachmentNameListForUID(const QString &uid) co
                                   query.value(0).toString(), kind);
     }
     return records;
+}
+
+QByteArray ActionModel::getThumbnailBase64ForTaskUID(const QString &uid) const
+{
+    SqlStatement statement;
+    statement.add(QStringLiteral("select attachment from aiattachments where itemuid=? and att_type=? "
+                                 "and attachment is not null order by id"),
+                  {uid, kThumbnail});
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!runStatement(query, statement) || !query.next())
+        return QByteArray();
+    return query.value(0).toByteArray();
 }
 
 QImage ActionModel::getThumbnailForTaskUID(const QString &uid) const

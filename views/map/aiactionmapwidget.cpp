@@ -192,27 +192,3 @@ void AIActionMapWidget::cloudSharePickerShowPage(const QString &page)
 {
     invokeOnItem(QStringLiteral("cloudSharePicker"), "showPage", {page});
 }
-
-// --- not built yet: later issues fill these in ---
-
-void AIActionMapWidget::hideMyDayPanel()
-{
-}
-
-void AIActionMapWidget::showShareOnCloudPicker()
-{
-}
-
-void AIActionMapWidget::addAttachmentToSelection()
-{
-}
-
-void AIActionMapWidget::loadNodeUIStyle(int mapStyle)
-{
-    Q_UNUSED(mapStyle)
-}
-
-void AIActionMapWidget::reloadCloudSyncStatus()
-{
-}
-

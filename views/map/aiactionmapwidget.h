@@ -17,17 +17,25 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVariant>
 #include <QVector>
 
 #include "views/map/cardstack.h"
 #include "views/map/dragscrollstep.h"
 #include "views/map/drophandoffqueue.h"
+#include "views/map/interfacestyletables.h"
 #include "views/map/memberindexcache.h"
 
 #include <functional>
 
 class AIActionDockContextMenuProxy;
+class QAction;
+class QImage;
+class QNetworkAccessManager;
+class QNetworkReply;
+struct RatingDialogAnswer;
 class AICloudLoginInspectorHandler;
 class AIProjectDockContextMenuProxy;
 class ActionModel;
@@ -134,6 +142,8 @@ public:
     void resetSceneView();
     void startupFinised();
     bool isStartingUp() const { return _startupPrepIsRunning; }
+    // Set by the scene set-up: the desktop is never a tiny screen.
+    void setRunsOnTinyScreen(bool tiny) { _runsOnTinyScreen = tiny; }
     void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
     // The process-wide global handler (kdGlobalsHandler) lives in the
     // application layer; the main window hands it over, or the scene set-up
@@ -314,10 +324,6 @@ public:
     bool taskNoteIsHeld() const { return _cachedCommentPending; }
     bool listNoteIsHeld() const { return _cachedListCommentPending; }
 
-    // --- not built yet, wired by the main window ---
-    void hideMyDayPanel();
-    void showShareOnCloudPicker();
-
     // --- dashboard, tiles, charts and matrix (_dashboard.cpp, _tiles.cpp,
     // _charts.cpp, _matrix.cpp) ---
     // One panel or quadrant; null when its document cannot be made.
@@ -360,24 +366,23 @@ public:
     int selectedLibraryTab() const;
     QString selectedLibraryTabType() const;
     void selectLibraryTab(int tab);
-    // Looks of the task area as the settings give them. Not built yet: the
-    // task area keeps these values and shows nothing of them.
-    void setBackgroundColor(const QColor &color);
-    void setBackgroundFromIntegratedImage(const QString &name);
     int libraryUIStyle() const { return _currentLibraryUIStyle; }
     QSize libraryUISize() const { return QSize(_libraryTabSize, _libraryFontSize); }
-    QColor backgroundColor() const { return m_backgroundColor; }
+    // The task area's background (aiactionmapwidget_look.cpp): the colour
+    // and wallpaper title last given, and the bar style loads of the last
+    // round in their order.
+    QColor backgroundColor() const { return _backgroundColor; }
     QString backgroundImageName() const { return m_backgroundImageName; }
-    // Not built yet: the bar styles are read in order and noted by name;
-    // the bars show nothing of them.
-    void loadInspectorUIBackgroundStyle();
-    void loadFilterBarUIBackgroundStyle();
-    void loadFilterBarUIStyle();
-    void loadTopBarUIBackgroundStyle();
-    void loadTopBarUIStyle();
-    void loadActionBarUIBackgroundStyle();
-    void loadActionBarUIStyle();
+    int backgroundStyle() const { return _backgroundStyle; }
+    void setBackgroundColor(const QColor &color);
+    void setBackgroundGradient(const QColor &top, const QColor &bottom);
+    void setBackgroundImage(const QString &imagePath, bool repeats);
+    void setBackgroundFromIntegratedImage(const QString &name);
     QStringList barStyleLoads() const { return m_barStyleLoads; }
+    bool topBarDarkStyle() const { return _topBarDarkStyle; }
+    int nodeUIStyle() const { return _nodeUIStyle; }
+    int textColorStyle() const { return _textColorStyle; }
+    int colorMarkerStyle() const { return _colorMarkerStyle; }
     // The backstage's settings pages at a section, 1 ms later; the section
     // is remembered. Not built yet: the container's backstage shows no page.
     void showPreferences(const QString &section = QString());
@@ -386,10 +391,6 @@ public:
     void hideProjectFromTemplatePicker();
     // Opens the folder in the file manager.
     void revealFolder(const QString &path);
-    // Not built yet: sharing, asked by the show-options picker.
-    void cloudShareOrLogin() { noteRequest(QStringLiteral("cloudShareOrLogin")); }
-    QStringList requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
 
     // --- node reloads (aiactionmapwidget_reloads.cpp) ---
     void reloadRootNode();
@@ -796,11 +797,118 @@ public slots:
     void showCommentInspectorForProject(const QString &uid);
     void showCommentInspectorForContext(const QString &uid);
 
-    // --- not built yet, wired by the main window ---
-    void addAttachmentToSelection();
-    void loadNodeUIStyle(int mapStyle);
-    void loadInspectorUIStyle();
+    // --- tool tips, help and the point menus (aiactionmapwidget_help.cpp,
+    // _menus.cpp) ---
+    void showToolTip(const QString &text, int x, int y);
+    void showHeaderToolTip(int x, int y, const QString &text);
+    void showProjectInspectorToolTip(int x, int y, const QString &text);
+    void hideToolTip();
+    // Run at once; the entry chosen, null when dismissed.
+    QAction *showContextMenu(QPoint pnt, bool actionWheelClicked);
+    QAction *showContextMenu(QPoint pnt);
+
+    // --- My Day and the input method (aiactionmapwidget_myday.cpp) ---
+    void toggleMyDayPanel();
+    void viewMyDayPanel();
+    void hideMyDayPanel();
+    void _toggleMyDayPanel();
+    void _viewMyDayPanel();
+    void _hideMyDayPanel();
+    void showInputMethod();
+    void hideInputMethod();
+
+    // --- cloud status and sharing (aiactionmapwidget_cloud.cpp) ---
+    void privateCloudSyncStatusUpdated(int pull, int push);
+    void privateCloudSyncStarted();
+    void _privateCloudSyncStatusUpdate();
+    void privateCloudSyncCompleted();
     void reloadCloudSyncStatus();
+    void setCloudStatus(int status);
+    int cloudStatus() const { return _cloudStatus; }
+    void cloudShareOrLogin();
+    void showShareOnCloudPicker();
+    QStringList manageCloudPickerList() const;
+    int manageCloudPickerSelection() const { return -1; }
+    void manageCloudPickerSelectionChanged(int index);
+    void manageCloudOpenInWebPage(const QString &email);
+    void manageCloudOpenInWebPage();
+    void manageCloudResetSync();
+
+    // --- attachments (aiactionmapwidget_attachments.cpp) and thumbnails
+    // (_thumbnails.cpp) ---
+    QList<QObject *> attachmentModel(const QString &uid);
+    QList<QObject *> addAttachmentActionPickerList();
+    int addAttachmentActionPickerSelection(const QString &action, const QString &addToTaskUID);
+    QList<QObject *> attachmentOptionsActionPickerList(const QString &attachmentUID);
+    int attachmentOptionsActionPickerSelection(const QString &action, const QString &attachmentUID);
+    void openAttachment(const QString &uid);
+    void openExternalViewerForAttachment(const QString &uid);
+    void viewAttachment(const QString &uid);
+    void saveAttachment(const QString &uid);
+    void shareAttachment(const QString &uid);
+    void saveAllAttachments();
+    void openUrl(const QString &url);
+    void addAttachmentToItem(const QString &uid);
+    void addAttachmentToCurrentItem();
+    void addAttachmentToSelection();
+    void _addAttachmentOnDesktopToItem(const QString &uid);
+    void _addAttachmentWithPathToItem(const QString &filename, const QString &uid);
+    void _addAttachmentOnMobileToItem(const QString &uid);
+    void addWebLinkToItem(const QString &uid);
+    void _addWebLinkToItem();
+    void goToAttachmentForItem(const QString &uid);
+    void removeAttachment(const QString &uid);
+    void _removeAttachment();
+    QStringList getAttachmentListForSelection();
+    void saveAttachmentsForSelection();
+    void _saveAttachmentsForSelectionOnDesktop();
+    void _saveAttachmentsForSelectionWithPath(const QString &dir);
+    void _saveAttachmentsForSelectionOnMobile();
+    void revealTemplateFolder();
+    void setAttachmentAsThumbnailForCurrentTask(const QString &uid);
+    void _setAttachmentAsThumbnailForCurrentTask();
+    void _setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID, const QImage &thumbnail,
+                                                             const QVariant &item);
+    void setThumbnailForCurrentTask(const QImage &thumbnail);
+    void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &taskUID);
+
+    // --- the rating prompt (aiactionmapwidget_rating.cpp) ---
+    bool featureCheckForRateMe() const;
+    void disableRateMeForCurrentVersion();
+    void clearRatingData();
+    void rateCurrentVersion(int rating);
+    void _rateCurrentVersion();
+    void _rateMeOnAppStore();
+    void _updateRatingData();
+    void _replyRatingRequestFinished(QNetworkReply *pReply);
+    bool processRatingForkOnAppStore(int rating) const
+    {
+        Q_UNUSED(rating)
+        return false;
+    }
+    bool processRatingLinkAppStore() const { return false; }
+
+    // --- interface styles (aiactionmapwidget_look.cpp) ---
+    // Each bar loader reads its setting anew; a value outside 1 to 5 takes
+    // the bar's automatic values, which stay 0.
+    void loadActionBarUIStyle();
+    void loadActionBarUIBackgroundStyle();
+    void loadFilterBarUIStyle();
+    void loadFilterBarUIBackgroundStyle();
+    void loadInspectorUIStyle();
+    void loadInspectorUIBackgroundStyle();
+    void loadTopBarUIStyle();
+    void loadTopBarUIBackgroundStyle();
+    void loadNodeUIStyle(int mapStyle);
+    int inspectorUiStyle() const { return _inspectorStyle; }
+    int inspectorUiBackgroundStyle() const { return _inspectorBackgroundStyle; }
+    int filterBarUiStyle() const { return _filterBarStyle; }
+    int filterBarUiBackgroundStyle() const { return _filterBarBackgroundStyle; }
+    int topBarUiStyle() const { return _topBarStyle; }
+    int topBarUiBackgroundStyle() const { return _topBarBackgroundStyle; }
+    int actionBarUiStyle() const { return _actionBarStyle; }
+    int actionBarUiBackgroundStyle() const { return _actionBarBackgroundStyle; }
+    bool featureCheckInPlacePickerEnabled() const;
 
     // --- dashboard, tiles, charts and matrix ---
     void selectPanel(const QString &paneluid, int loadflag = 0);
@@ -1046,10 +1154,6 @@ public slots:
     QList<QObject *> librarySectionHeaderSelection(const QString &uid);
     void librarySectionHeaderSelectionChanged(const QString &action);
 
-    // --- what the list controller reaches (aiactionmapwidget_filters.cpp) ---
-    void privateCloudSyncStarted();
-    void privateCloudSyncCompleted();
-    void privateCloudSyncStatusUpdated(int done, int total);
 
     // --- item commands (see the public block of the same name) ---
     void addProject(int category = 0, bool createAsSubproject = false);
@@ -1358,9 +1462,8 @@ private:
     void applyFilterBar();
     int createPreviewForNextSteps();
     void restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing);
-    // Not built yet: card thumbnails. The pills of a
-    // node's own task, read-only.
     void updateInboxCounter();
+    // The pills of a node's own task, read-only.
     void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
     void loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node);
 
@@ -1595,6 +1698,7 @@ private:
     QString _dashboardGraphQML;
     QString _matrixFrameQML;
     QString _swimLaneFrameQML;
+    // The host of the rating service last sent to.
     QString _ratingServiceHost;
     // Read once per scene build: every node of a build shows the same date
     // at the same interface scale.
@@ -1675,11 +1779,65 @@ private:
 
     // aiactionmapwidget_mainwindow.cpp
     int m_libraryTab = 0;
-    QColor m_backgroundColor{Qt::white};
+
+    // Tool tips, menus and My Day (_help.cpp, _menus.cpp, _myday.cpp).
+    QObject *themeObject() const;
+    void setToolTipFont();
+    void showToolTipAt(int x, int y, const QString &text);
+    QPoint containerToScreen(const QPoint &pos) const;
+    QAction *runContextMenu(const QPoint &screenPos);
+    // The view the native status bar was last coloured for.
+    QString _nativeStatusBarView;
+
+    // Attachments and thumbnails (_attachments.cpp, _thumbnails.cpp).
+    void selectTaskForAttachment(const QString &uid);
+    void storeFileAttachment(const QString &file, const QString &uid, bool fromDesktop);
+    void showAttachmentError(ActionModel *model, const QString &title);
+    void showInWindowFilePicker(const QString &mode, const QString &uid);
+    void attachmentsChangedForUID(const QString &uid);
+    int saveSelectedAttachmentsTo(const QString &folder, int *written);
+    static QString saveAttachmentsErrorText();
+    bool startThumbnailWebView(const QString &task, const QString &link);
+    QString _removeAttachmentUID;
+    QString _thumbnailAttachmentUID;
+    QString _addWebLinkItemUID;
+
+    // The rating prompt (_rating.cpp).
+    void sendRating(const RatingDialogAnswer &answer);
+    void updateRatingData();
+    int _ratingValue = 0;
+    QPointer<QNetworkAccessManager> _ratingNetworkManager;
+
+    // Cloud status (_cloud.cpp).
+    static QUrl accountPageAddress(const QString &email);
+    static QUrlQuery formQuery(const QList<QPair<QString, QString>> &items);
+    int _cloudStatus = -2;
+    int _cloudSyncPhase = 0;
+
+    // Interface styles (aiactionmapwidget_look.cpp). The automatic values
+    // of the bars start at 0 and nothing changes them.
+    InterfaceStyleTables::BarLook barLookFromSetting(const char *key, int automaticDark,
+                                                     int automaticBackground) const;
+    void applyBarLook(const char *key, int automaticDark, int automaticBackground, const char *darkProperty,
+                      const char *backgroundProperty);
+    void applyStoredBackground();
+    int _inspectorStyle = 0;
+    int _inspectorBackgroundStyle = 0;
+    int _filterBarStyle = 0;
+    int _filterBarBackgroundStyle = 0;
+    int _topBarStyle = 0;
+    int _topBarBackgroundStyle = 0;
+    int _actionBarStyle = 0;
+    int _actionBarBackgroundStyle = 0;
+    bool _topBarDarkStyle = true;
+    int _backgroundStyle = 0;
+    QColor _backgroundColor;
+    QColor _backgroundGradientTop;
+    QColor _backgroundGradientBottom;
+    QString _backgroundImagePath;
+    bool _backgroundImageRepeats = false;
     QString m_backgroundImageName;
     QStringList m_barStyleLoads;
-    QStringList m_requests;
-    void noteRequest(const QString &request) { m_requests << request; }
 
     // The library's orders and run-status flags for the next reload; until
     // the main window presets them, those the library trees are made with.

@@ -379,9 +379,3 @@ void AIActionMapWidget::restoreAfterBuild(const QString &uid, int scrollX, int s
     if (node && wasEditing)
         edit();
 }
-
-void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node)
-{
-    Q_UNUSED(uid)
-    Q_UNUSED(node)
-}

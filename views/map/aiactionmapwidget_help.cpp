@@ -1,10 +1,16 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include <QFile>
-#include <QQuickItem>
+#include "data/values/kdhelper.h"
+#include "platform/tooltippresenter.h"
 
-// The keyboard-shortcut help overlay and the colour of the native status
-// bar.
+#include <QFile>
+#include <QFont>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cmath>
+
+// The keyboard-shortcut help overlay and the tool tips of the task area.
 
 void AIActionMapWidget::showHelpOverlay()
 {
@@ -27,9 +33,48 @@ QString AIActionMapWidget::shortCutHelpText() const
     return QString::fromUtf8(page.readAll());
 }
 
-// Not built yet: the theme is not told which view is in front (the My Day
-// window, the settings window or the main view); on this platform its
-// status bar operations change nothing.
-void AIActionMapWidget::updateNativeStatusBarColor()
+// Tool tips: positions in the container window's coordinates, shown at
+// the screen position they map to.
+void AIActionMapWidget::showToolTip(const QString &text, int x, int y)
 {
+    QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector"));
+    if (!inspector)
+        return;
+    const int mx = invokeOnItem(inspector, "mapItemX", {0}).toInt();
+    const int my = invokeOnItem(inspector, "mapItemY", {0}).toInt();
+    setToolTipFont();
+    const double p = KDHelper::pixelScaleFactor();
+    showToolTipAt(int(std::abs(mx) + leftMapInset() + x + 10 * p), std::abs(my) + y, text);
+}
+
+void AIActionMapWidget::showHeaderToolTip(int x, int y, const QString &text)
+{
+    showToolTipAt(leftMapInset() + x, y + _topBarBottom(), text);
+}
+
+void AIActionMapWidget::showProjectInspectorToolTip(int x, int y, const QString &text)
+{
+    setToolTipFont();
+    const double p = KDHelper::pixelScaleFactor();
+    showToolTipAt(int(leftMapInset() + x + 10 * p), y + projectSettingsInspectorY(), text);
+}
+
+void AIActionMapWidget::hideToolTip()
+{
+    ToolTipPresenter::instance()->hideText();
+}
+
+void AIActionMapWidget::setToolTipFont()
+{
+    const int pixels = int(12 * KDHelper::pixelScaleFactor());
+    QFont font;
+    QObject *theme = themeObject();
+    if (!theme || !QMetaObject::invokeMethod(theme, "regularFont", Q_RETURN_ARG(QFont, font), Q_ARG(int, pixels)))
+        font.setPixelSize(pixels);
+    ToolTipPresenter::instance()->setFont(font);
+}
+
+void AIActionMapWidget::showToolTipAt(int x, int y, const QString &text)
+{
+    ToolTipPresenter::instance()->showText(containerToScreen(QPoint(x, y)), text);
 }

@@ -49,35 +49,6 @@ void AIActionMapWidget::presetContextSortOrder(int order)
         setOnItem(deck, "contextSortOrder", order);
 }
 
-void AIActionMapWidget::setBackgroundColor(const QColor &color)
-{
-    m_backgroundColor = color;
-}
-
-void AIActionMapWidget::setBackgroundFromIntegratedImage(const QString &name)
-{
-    m_backgroundImageName = name;
-}
-
-namespace {
-// The last round of bar style loads is enough to tell their order.
-void noteBarStyle(QStringList &loads, const char *name)
-{
-    loads << QLatin1String(name);
-    while (loads.size() > 8)
-        loads.removeFirst();
-}
-}
-
-void AIActionMapWidget::loadInspectorUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadInspectorUIBackgroundStyle"); }
-void AIActionMapWidget::loadInspectorUIStyle() { noteBarStyle(m_barStyleLoads, "loadInspectorUIStyle"); }
-void AIActionMapWidget::loadFilterBarUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadFilterBarUIBackgroundStyle"); }
-void AIActionMapWidget::loadFilterBarUIStyle() { noteBarStyle(m_barStyleLoads, "loadFilterBarUIStyle"); }
-void AIActionMapWidget::loadTopBarUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadTopBarUIBackgroundStyle"); }
-void AIActionMapWidget::loadTopBarUIStyle() { noteBarStyle(m_barStyleLoads, "loadTopBarUIStyle"); }
-void AIActionMapWidget::loadActionBarUIBackgroundStyle() { noteBarStyle(m_barStyleLoads, "loadActionBarUIBackgroundStyle"); }
-void AIActionMapWidget::loadActionBarUIStyle() { noteBarStyle(m_barStyleLoads, "loadActionBarUIStyle"); }
-
 void AIActionMapWidget::hideProjectFromTemplatePicker()
 {
     if (_rootObject)

@@ -57,18 +57,29 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY)
 // between the request and now is not shown.
 void AIActionMapWidget::_showContextMenu()
 {
+    if (_contextMenu)
+        runContextMenu(containerToScreen(QPoint(_contextMenuX, _contextMenuY)));
+}
+
+QAction *AIActionMapWidget::runContextMenu(const QPoint &screenPos)
+{
     QPointer<QMenu> menu = _contextMenu;
     if (!menu)
-        return;
-    QPoint position(_contextMenuX, _contextMenuY);
-    if (_sceneRoot && _sceneRoot->window())
-        position = _sceneRoot->window()->mapToGlobal(position);
-    MenuPresenter::instance()->exec(menu, position);
+        return nullptr;
+    QAction *chosen = MenuPresenter::instance()->exec(menu, screenPos);
     if (!menu)
-        return;
+        return chosen;
     if (_contextMenu == menu)
         _contextMenu = nullptr;
     menu->deleteLater();
+    return chosen;
+}
+
+QPoint AIActionMapWidget::containerToScreen(const QPoint &pos) const
+{
+    if (_sceneRoot && _sceneRoot->window())
+        return _sceneRoot->window()->mapToGlobal(pos);
+    return pos;
 }
 
 QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
@@ -113,4 +124,26 @@ void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int node
     _contextMenuX = x + nodeX;
     _contextMenuY = int(below) + nodeY;
     ViewTimer::singleShot(kShowDelayMs, this, &AIActionMapWidget::_showContextMenu);
+}
+
+// The menu at a point, run at once; a press on the action wheel selects
+// nothing and opens at the screen's origin.
+QAction *AIActionMapWidget::showContextMenu(QPoint pnt, bool actionWheelClicked)
+{
+    const QModelIndex index = indexAt(pnt);
+    QPoint position;
+    if (!actionWheelClicked) {
+        QQuickItem *node = nodeAtPos(pnt, false, nullptr);
+        if (node && node != currentItem())
+            selectItem(node);
+        position = containerToScreen(pnt);
+    }
+    hideContextMenu();
+    _contextMenu = createContextMenuForIndex(index);
+    return runContextMenu(position);
+}
+
+QAction *AIActionMapWidget::showContextMenu(QPoint pnt)
+{
+    return showContextMenu(pnt, false);
 }

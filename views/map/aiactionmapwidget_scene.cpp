@@ -47,8 +47,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
                                 settings.value(QStringLiteral("MainWindow/projectDock"), true).toBool());
     createLibraryModels(settings.value(QStringLiteral("QuickAccessLoader"), QStringLiteral("QUICK_FLAGGED")).toString());
     publishToDocuments();
-    // Not built yet: the stored background of the task area is applied by
-    // the interface styles.
+    applyStoredBackground();
     if (QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"))) {
         if (scrollView->metaObject()->indexOfSignal("scrollViewMoved()") >= 0)
             connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));

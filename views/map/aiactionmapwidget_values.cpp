@@ -154,12 +154,15 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     loadOnItem(node, "itemProjectType", lookups.projectCategory(projectUID).toInt());
     loadTaskDates(node, index);
     loadOnItem(node, "itemCreatedDTS", KDHelper::sqlDateToLocaleString(lookups.createdDTS(uid)));
-    // Not built yet: the kanban thumbnail. A build makes a node's pills
-    // where it places the node.
-    if (loadInspector)
+    // A build makes a node's pills and card thumbnail where it places the
+    // node.
+    if (loadInspector) {
         loadInspectorExtras(node, index);
-    else if (!m_buildLookups)
+    } else if (!m_buildLookups) {
         reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
+        if (_mapStyle == KD_MapStyle_KANBAN)
+            loadThumbnailForTaskUIDInNode(node, uid);
+    }
 }
 
 // Each stored date is read into local time once and shown in its forms.

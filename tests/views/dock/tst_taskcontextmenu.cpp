@@ -582,6 +582,37 @@ private slots:
         QVERIFY(!first);
     }
 
+    // The dashboard has no task menu; a press on the background asks for
+    // the menu of no task, at once or deferred.
+    void dashboardRefusesAndBackgroundGivesNoTask()
+    {
+        ViewClock::freezeAt(QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC));
+        MenuTest t;
+        t.choose(SpecialLists::InternalProjectDashboard, ActionModel::LoadByProjectUID);
+        t.scene().showContextMenu(1, 1, 0, 0, t.row("T1"));
+        QVERIFY(!t.scene().contextMenu());
+        ViewClock::advance(1);
+        QVERIFY(t.presenter->shownMenus.isEmpty());
+
+        t.choose(kTaskList);
+        t.select({});
+        const QStringList emptyArea{"Task Inspector", "-", "Add Action"};
+        t.scene().showContextMenu(3, 4, 0, 0);
+        ViewClock::advance(1);
+        QCOMPARE(t.presenter->shownMenus.size(), 1);
+        QCOMPARE(t.presenter->shownMenus.last(), emptyArea);
+        t.presenter->choices.enqueue({"Add Action"});
+        QAction *chosen = t.scene().showContextMenu(QPoint(-50, -50));
+        QVERIFY(chosen);
+        QCOMPARE(chosen->text(), QStringLiteral("Add Action"));
+        QCOMPARE(t.presenter->shownMenus.last(), emptyArea);
+        // The action wheel's menu opens at the screen's origin.
+        t.scene().showContextMenu(QPoint(-50, -50), true);
+        QCOMPARE(t.presenter->positions.last(), QPoint(0, 0));
+        QCOMPARE(t.presenter->shownMenus.size(), 3);
+        QVERIFY(!t.scene().contextMenu());
+    }
+
     // The scripted click through the scene controller's own path.
     void entryChosenInTheShownMenuWrites()
     {

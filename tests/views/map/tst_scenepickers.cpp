@@ -126,11 +126,11 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
         t.tasks.addContext(QStringLiteral("C1"), QStringLiteral("Home"));
         AIActionMapWidget &c = t.controller();
-        c.clearRequests();
         for (const char *action : {"EDIT_PROJECT", "EDIT_CONTEXT", "EDIT_DASHBOARD", "SHARE_INBOX", "SHARE_PROJECT",
                                    "UNKNOWN", ""})
             c.actionBarShowOptionsForSelectionChanged(QLatin1String(action), kProject);
-        QCOMPARE(c.requests(), (QStringList{"cloudShareOrLogin", "cloudShareOrLogin"}));
+        // Both shares go to the log-in picker while nobody is signed in.
+        QCOMPARE(callsStartingWith(t.stage.calls(), QStringLiteral("mapLayoutItem.showCloudLoginPicker")).size(), 2);
         // Each edit opens the settings inspector of the shown project.
         QCOMPARE(callsStartingWith(t.stage.calls(), QStringLiteral("mapLayoutItem.showProjectSettingsOverlay")).size(), 3);
 

@@ -100,6 +100,7 @@ Item {
     property string itemCompletedDTS: ""
     property string itemCreatedDTS: ""
     property int contextPillCount: -1
+    property string thumbnailImageSource: "unset"
 
     // The task inspector's share of the contract.
     property bool itemIsLoading: false

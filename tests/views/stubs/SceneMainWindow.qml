@@ -45,6 +45,20 @@ Window {
         property bool inDragOperation: false
         property bool libraryDarkUIStyle: false
         property int librarySolidBackgroundColor_: 0
+        // The bars' looks; -1 until the controller sets them.
+        property var actionBarDarkUIStyle: "unset"
+        property var filterBarDarkUIStyle: "unset"
+        property var inspectorDarkUIStyle: "unset"
+        property var topBarDarkUIStyle: "unset"
+        property int actionBarSolidBackgroundColor_: -1
+        property int filterBarSolidBackgroundColor_: -1
+        property int inspectorSolidBackgroundColor_: -1
+        property int topBarSolidBackgroundColor_: -1
+        Item { objectName: "mapExtButtonFilterBar"; property var filterBarDarkUIStyle: "unset" }
+        function loadHelpOverlay() { note("loadHelpOverlay") }
+        function unloadHelpOverlay() { note("unloadHelpOverlay") }
+        function showShareOnCloudPicker() { note("showShareOnCloudPicker") }
+        function showCloudLoginPicker() { note("showCloudLoginPicker") }
         property bool ribbonBarShowExpanded: false
 
         function note(name, args) { stubWindow.record("mapLayoutItem", name, args) }
@@ -374,6 +388,9 @@ Window {
             property int uiFontSize: -1
             property bool itemInboxPublishedByMe: false
             function cancelSourceDrag() { stubWindow.record("menu_content_", "cancelSourceDrag") }
+            property int cloudSyncPushBacklog: -1
+            property int cloudSyncPullBacklog: -1
+            function reloadRating() { stubWindow.record("menu_content_", "reloadRating") }
         }
 
         Item {

@@ -6,6 +6,12 @@ NodeContract {
     id: inspector
 
     property bool useInPlacePickers: false
+    property var inspectorDarkUIStyle: "unset"
+    // Where the inspector's origin lies in the window.
+    property int windowX: 0
+    property int windowY: 0
+    function mapItemX(x) { return x + windowX }
+    function mapItemY(y) { return y + windowY }
     property int raci_R_PillCount: -1
     property int raci_A_PillCount: -1
     property int raci_C_PillCount: -1
