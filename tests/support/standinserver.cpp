@@ -14,6 +14,14 @@ StandInServer::StandInServer(QObject *parent)
     connect(&m_server, &QTcpServer::newConnection, this, &StandInServer::accept);
 }
 
+// A socket still open when the server goes would report its end to
+// bookkeeping already gone.
+StandInServer::~StandInServer()
+{
+    for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+        socket->disconnect(this);
+}
+
 QString StandInServer::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(port());

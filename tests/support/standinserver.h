@@ -21,6 +21,7 @@ class StandInServer : public QObject
 
 public:
     explicit StandInServer(QObject *parent = nullptr);
+    ~StandInServer() override;
 
     quint16 port() const { return m_server.serverPort(); }
     QString baseUrl() const;

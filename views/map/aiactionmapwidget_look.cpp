@@ -71,7 +71,9 @@ void AIActionMapWidget::loadFilterBarUIBackgroundStyle()
 }
 
 // Dark glass turns light on a tiny screen; start-up leaves the inspector
-// to the first load after it.
+// to the first load after it. The inspector is loaded on demand, and it
+// redraws its rows only when its look changes: every scene reset loads
+// the style, and a redraw would drop what is being typed there.
 void AIActionMapWidget::loadInspectorUIStyle()
 {
     noteBarStyle(m_barStyleLoads, "loadInspectorUIStyle");
@@ -82,8 +84,9 @@ void AIActionMapWidget::loadInspectorUIStyle()
     if (value == 2)
         dark = !_runsOnTinyScreen;
     setOnItem(_sceneRoot, "inspectorDarkUIStyle", dark);
-    QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector"));
-    if (!inspector)
+    QQuickItem *inspector = _sceneRoot ? _sceneRoot->findChild<QQuickItem *>(QStringLiteral("mapExtInspector"))
+                                       : nullptr;
+    if (!inspector || readOnItem(inspector, "inspectorDarkUIStyle") == QVariant(dark))
         return;
     setOnItem(inspector, "inspectorDarkUIStyle", dark);
     invokeOnItem(inspector, "initUIFromValues");

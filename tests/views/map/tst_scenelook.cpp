@@ -194,8 +194,11 @@ private slots:
         t.controller().loadInspectorUIStyle();
         QCOMPARE(root(t)->property("inspectorDarkUIStyle"), QVariant(true));
         QCOMPARE(inspector(t)->property("inspectorDarkUIStyle"), QVariant(true));
-        QCOMPARE(callsStartingWith(nodeCalls(inspector(t)), "initUIFromValues").size(),
-                 callsStartingWith(before, "initUIFromValues").size() + 1);
+        const int inits = callsStartingWith(before, "initUIFromValues").size() + 1;
+        QCOMPARE(callsStartingWith(nodeCalls(inspector(t)), "initUIFromValues").size(), inits);
+        // The same look again leaves the inspector's rows as they are.
+        t.controller().loadInspectorUIStyle();
+        QCOMPARE(callsStartingWith(nodeCalls(inspector(t)), "initUIFromValues").size(), inits);
     }
 
     void filterBarStyleNeedsItsBar()

@@ -6,7 +6,7 @@ NodeContract {
     id: inspector
 
     property bool useInPlacePickers: false
-    property var inspectorDarkUIStyle: "unset"
+    property bool inspectorDarkUIStyle: false
     // Where the inspector's origin lies in the window.
     property int windowX: 0
     property int windowY: 0
