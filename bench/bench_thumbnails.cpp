@@ -1,0 +1,179 @@
+// Card thumbnails on the heavy user's database (bench/heavydb.h, 50,000
+// tasks) with two more projects of 2,000 open tasks each, shown as kanban
+// boards (all cards in the backlog): in one, 300 tasks have a 512 x 512
+// thumbnail. The two rebuilds differ by the thumbnails' loading (budget:
+// under 100 ms added to the build); the third figure loads the thumbnails
+// of all 2,000 cards of the board once more, alone.
+
+#include "bench/heavylists.h"
+#include "tests/views/scenestage.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QRandomGenerator>
+#include <QSettings>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+const QString kWithThumbnails = QStringLiteral("BENCH THUMBNAILS");
+const QString kWithout = QStringLiteral("BENCH PLAIN");
+const int kCards = 2000;
+const int kThumbnails = 300;
+
+// A photograph-like picture: a gradient with soft shapes and grain, so that
+// it compresses no better than a real one would.
+QByteArray thumbnailPNG()
+{
+    QImage picture(512, 512, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 512);
+    sky.setColorAt(0, QColor(0x5a, 0x8f, 0xc8));
+    sky.setColorAt(1, QColor(0xe8, 0xd2, 0xa0));
+    painter.fillRect(picture.rect(), sky);
+    QRandomGenerator rng(HeavyLists::kSeed);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 60; ++i) {
+        painter.setBrush(QColor::fromHsv(int(rng.bounded(360)), 120, 200, 120));
+        painter.drawEllipse(QPoint(int(rng.bounded(512)), int(rng.bounded(512))), 10 + int(rng.bounded(60)),
+                            10 + int(rng.bounded(60)));
+    }
+    painter.end();
+    for (int y = 0; y < 512; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < 512; ++x) {
+            const int grain = int(rng.bounded(9)) - 4;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
+                           qBound(0, qBlue(p) + grain, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool addProject(QSqlDatabase db, const QString &project, int thumbnails)
+{
+    const QByteArray stored = thumbnailPNG().toBase64();
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {project, project});
+    for (int card = 0; ok && card < kCards; ++card) {
+        const QString task = project + QStringLiteral(" CARD %1").arg(card);
+        ok = BenchDatabase::addTask(db, task, project, QString());
+        // Every seventh card up to the count, spread over the board.
+        if (ok && card % 7 == 0 && card / 7 < thumbnails) {
+            ok = BenchDatabase::exec(db, QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type, "
+                                                        "attachment) values (?, ?, 'Thumbnail', 'Thumbnail', ?)"),
+                                     {task + QStringLiteral(" T"), task, stored});
+        }
+    }
+    return ok;
+}
+
+bool fill(QSqlDatabase db)
+{
+    if (!HeavyLists::fillHeavyUser(db) || !db.transaction())
+        return false;
+    const bool ok = addProject(db, kWithThumbnails, kThumbnails) && addProject(db, kWithout, 0);
+    return ok ? db.commit() : (db.rollback(), false);
+}
+
+ActionModel *boardList(const QString &project)
+{
+    static std::map<QString, std::unique_ptr<ActionModel>> models;
+    std::unique_ptr<ActionModel> &model = models[project];
+    if (!model) {
+        model = std::make_unique<ActionModel>(BenchDatabase::master(QStringLiteral("heavythumbnails.tdb"), fill),
+                                              project, ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                                              QDateTime(), 7, 1, 0, QString(), QString(), 5, 0, 0, 7, -1, -1, 0,
+                                              false, QString(), -1, QMap<QString, int>(), 0);
+    }
+    return model.get();
+}
+
+std::unique_ptr<SceneStage> boardStage(const QString &project)
+{
+    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
+    auto stage = std::make_unique<SceneStage>();
+    if (!stage->load().isEmpty())
+        qFatal("stub documents not loaded");
+    AIActionMapWidget &controller = *stage->controller;
+    controller.setCurrentProjectUID(project, 1);
+    controller.setReadOnly(false);
+    controller.setModel(boardList(project));
+    controller.reloadKanbanBoard(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return stage;
+}
+
+QList<QQuickItem *> cardsOf(const AIActionMapWidget &controller)
+{
+    QList<QQuickItem *> cards;
+    for (const QQuickItem *lane : controller.swimLanes())
+        cards << lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"))->childItems();
+    return cards;
+}
+
+void rebuild(benchmark::State &state, const QString &project)
+{
+    std::unique_ptr<SceneStage> stage = boardStage(project);
+    AIActionMapWidget &controller = *stage->controller;
+    for (auto _ : state) {
+        controller.reloadKanbanBoard(true);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    int pictures = 0;
+    const QList<QQuickItem *> cards = cardsOf(controller);
+    for (const QQuickItem *card : cards)
+        pictures += card->property("thumbnailImageSource").toString().isEmpty() ? 0 : 1;
+    state.counters["cards"] = cards.size();
+    state.counters["thumbnails"] = pictures;
+}
+
+void BM_BoardRebuildWithThumbnails(benchmark::State &state)
+{
+    rebuild(state, kWithThumbnails);
+}
+
+void BM_BoardRebuildWithoutThumbnails(benchmark::State &state)
+{
+    rebuild(state, kWithout);
+}
+
+void BM_ThumbnailsOfAllCards(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage(kWithThumbnails);
+    AIActionMapWidget &controller = *stage->controller;
+    const QList<QQuickItem *> cards = cardsOf(controller);
+    for (auto _ : state) {
+        for (QQuickItem *card : cards) {
+            card->setProperty("thumbnailImageSource", QString());
+            controller.loadThumbnailForTaskUIDInNode(card, card->property("itemUID").toString());
+        }
+    }
+    state.counters["cards"] = cards.size();
+}
+
+BENCHMARK(BM_BoardRebuildWithoutThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BoardRebuildWithThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ThumbnailsOfAllCards)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void warmUp()
+{
+    boardList(kWithThumbnails);
+}
+}
+
+int main(int argc, char **argv)
+{
+    return HeavyLists::runGuiBenchmarks(argc, argv, warmUp);
+}
