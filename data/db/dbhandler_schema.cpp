@@ -528,7 +528,9 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // by the counts, and the dates and durations of the open tasks, which
     // the filter bar's counters read from the index alone (in id order
     // after the completion date, as in the completion index, so that a list
-    // read through either shows its equal rows in the same order).
+    // read through either shows its equal rows in the same order), and the
+    // order of the dashboard panels, so that a panel capped at its row limit
+    // reads only the rows it shows.
     static const char *const statements[] = {
         "create index if not exists aiitems_super_uid on aiitems (super_uid)",
         "create index if not exists aiitems_project_super_uid on aiitems (aiprojects_uid, super_uid)",
@@ -537,6 +539,7 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiitems_end_dt on aiitems (end_dt)",
         "create index if not exists aiitems_open_dates on aiitems (completed_dt, id, deleted_flag, review_dt, "
         "start_dt, end_dt, duration)",
+        "create index if not exists aiitems_panel_order on aiitems (completed_dt, flagged desc, priority desc, end_dt)",
         "create index if not exists aiitems_repeat on aiitems (repeat)",
         "create index if not exists aiitems_repeat_super_uid on aiitems (repeat_super_uid)",
         "create index if not exists aiitems_repeating_series on aiitems (repeat, id, uid, start_dt, end_dt, review_dt, "

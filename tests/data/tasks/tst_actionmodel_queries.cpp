@@ -101,6 +101,7 @@ private slots:
     void durationPerspective();
     void sortOrders_data();
     void sortOrders();
+    void cappedPanelKeepsStoredOrderOfEqualRows();
     void trashAndContextScopes_data();
     void trashAndContextScopes();
     void countsIncludeRepeatTemplatesAndMissingOccurrences_data() { addEngineRows(); }
@@ -487,6 +488,32 @@ void TstActionModelQueries::sortOrders()
     options.sort = sort;
 
     QCOMPARE(topLevelUIDs(*options.build(fx.db)), expected);
+}
+
+// A dashboard panel capped at its row limit reads its rows in its order
+// from an index: rows equal in that order still come in the order they
+// were stored, whatever their other dates (on SQLite, where stored order
+// is the row id).
+void TstActionModelQueries::cappedPanelKeepsStoredOrderOfEqualRows()
+{
+    TaskFixture fx(QStringLiteral("sqlite"));
+    const QVariant none(QVariant::String);
+    fx.addTask(QStringLiteral("due"), GlobalInbox, {{QStringLiteral("end_dt"), localDay(1)}});
+    for (int i = 0; i < 5; ++i) {
+        fx.addTask(QStringLiteral("equal-%1").arg(i), GlobalInbox,
+                   {{QStringLiteral("review_dt"), localDay(-i)}, {QStringLiteral("start_dt"), localDay(i % 2)},
+                    {QStringLiteral("duration"), 50 - i}});
+    }
+    fx.addTask(QStringLiteral("urgent"), GlobalInbox, {{QStringLiteral("priority"), 3}});
+    fx.addTask(QStringLiteral("flagged"), GlobalInbox, {{QStringLiteral("flagged"), 1}});
+    fx.addTask(QStringLiteral("done"), GlobalInbox, {{QStringLiteral("completed_dt"), localDay(-1)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewEverything, ActionModel::LoadForDashboardPanel);
+    const QStringList all{"flagged", "urgent", "equal-0", "equal-1", "equal-2", "equal-3", "equal-4", "due"};
+
+    QCOMPARE(topLevelUIDs(*options.build(fx.db)), all);
+    options.limit = 4;
+    QCOMPARE(topLevelUIDs(*options.build(fx.db)), all.mid(0, 4));
 }
 
 void TstActionModelQueries::trashAndContextScopes_data()
