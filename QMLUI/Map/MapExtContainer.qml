@@ -13,10 +13,10 @@ import "../"
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
-// Not built yet: the settings inspector hosts, project dock frame and the
-// menu pickers stand as hidden items under their names, and their control
-// functions do nothing; the pinch area, the map mouse area, the drop area
-// and the scroll bars take no input yet.
+// Not built yet: the settings inspector hosts and the menu pickers stand
+// as hidden items under their names, and their control functions do
+// nothing; the pinch area, the map mouse area, the drop area and the scroll
+// bars take no input yet.
 Item {
     id: mapLayoutItem
     objectName: "mapLayoutItem"
@@ -2596,26 +2596,152 @@ Item {
                 Loader { id: mapExtDashboardInspectorLoader_; objectName: "mapExtDashboardInspectorLoader_" }
             }
 
-            // The library beside the task area. Not built yet: its
-            // resizer, shade and shadow.
-            Item {
+            // In the overlay layout the dock floats over the task area; a
+            // tap beside it closes it.
+            Rectangle {
+                id: projectDockOverlayShade_
+                objectName: "projectDockOverlayShade_"
+                anchors.fill: parent
+                visible: leftNavIsOverlay && projectDock_.visible
+                color: popoverShadeOverlayColor
+
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: trace("QML::MapExtContainer::projectDockOverlayShade_ onPressed")
+                    onClicked: {
+                        trace("QML::MapExtContainer::projectDockOverlayShade_ onClicked")
+                        QtHandler.setProjectDockVisible(false)
+                    }
+                }
+            }
+
+            LinearGradient {
+                id: projectDockOverlayShadow_
+                objectName: "projectDockOverlayShadow_"
+                anchors.left: projectDock_.right
+                anchors.top: projectDock_.top
+                anchors.bottom: projectDock_.bottom
+                width: pixelScaleFactor * 16
+                visible: leftNavIsOverlay && projectDock_.visible
+                start: Qt.point(0, 0)
+                end: Qt.point(width, 0)
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#48000000" }
+                    GradientStop { position: 1.0; color: "#00000000" }
+                }
+            }
+
+            // The library beside the task area. Its width is the dragged or
+            // stored one; the panel inside stops short of the right edge.
+            KDQuickItemSwipeHandler {
                 id: projectDock_
                 objectName: "projectDock_"
+                property int topInset: !leftNavIsOverlay && !leftNavIsSlideIn && ribbonBarVisible
+                                       ? mapExtRibbonBar.height : 0
                 anchors.top: parent.top
-                anchors.topMargin: !leftNavIsOverlay && !leftNavIsSlideIn && ribbonBarVisible ? mapExtRibbonBar.height : 0
+                anchors.topMargin: topInset
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 width: 240 * pixelScaleFactor
                 visible: projectDockVisible
+                swipeThreshold: pixelScaleFactor * 64
 
-                MenuGridView {
-                    id: menu_content_
-                    objectName: "menu_content_"
-                    anchors.fill: parent
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    desktopStyle: mapLayoutItem.desktopStyle
-                    darkUIStyle: libraryDarkUIStyle
-                    itemInboxCount: mapLayoutItem.itemInboxCount
+                onSwipeLeftDetected: {
+                    trace("KDQuickItemSwipeHandler projectDock_ onSwipeLeftDetected")
+                    if (menu_content_.flicking) {
+                        trace(" IGNORE - flicking")
+                        return
+                    }
+                    QtHandler.setProjectDockVisible(false)
+                }
+
+                Rectangle {
+                    id: projectDockPanel_
+                    objectName: "projectDockPanel_"
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    // The last 56 scaled pixels of the container stay free.
+                    width: Math.min(projectDock_.width, mapLayoutItem.width - pixelScaleFactor * 56)
+                    color: libraryBackgroundColor
+                    opacity: projectDockVisible ? 1 : 0
+                    onWidthChanged: trace("projectDock_ width changed to " + width)
+
+                    Behavior on opacity {
+                        NumberAnimation { duration: 300 }
+                    }
+
+                    MenuGridView {
+                        id: menu_content_
+                        objectName: "menu_content_"
+                        property int slideInAdjustX: visible && leftNavIsSlideIn ? width : 0
+                        anchors.fill: parent
+                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        _statusBarTopInset: mapLayoutItem.statusBarTopInset
+                        _navigationBarBottomInset: mapLayoutItem.navigationBarBottomInset
+                        _navigationBarBottomInsetBackgroundColor: mapLayoutItem.navigationBarBottomInsetBackgroundColor
+                        desktopStyle: mapLayoutItem.desktopStyle
+                        darkUIStyle: libraryDarkUIStyle
+                        tabBarMarginLeftInset: deviceMarginLeftInset
+                        itemInboxCount: mapLayoutItem.itemInboxCount
+                        footerAdjustHeightBy: 0
+
+                        // No focus sort picker exists; projects and contexts
+                        // have theirs.
+                        onShowSortFocusPicker: {}
+                        // Not built yet: the sort, action, interface style
+                        // and cloud login pickers these requests open.
+                        onShowBackstage: {
+                            trace("MapExtContainer MenuGridView onShowBackstage")
+                            if (kdPlatformOS === "osx")
+                                QtHandler.showPreferences("LIBRARY")
+                            else
+                                showRibbonBackstage()
+                        }
+                    }
+
+                    Rectangle {
+                        id: projectDock_Resizer_
+                        objectName: "projectDock_Resizer_"
+                        property bool inResize: false
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 1
+                        color: libraryDivisionLineColor
+                        visible: !leftNavIsOverlay
+
+                        MouseArea {
+                            id: projectDockResizerMouseArea_
+                            objectName: "projectDockResizerMouseArea_"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: cursorShape = Qt.SizeHorCursor
+                            onExited: {
+                                if (!projectDock_Resizer_.inResize)
+                                    cursorShape = Qt.ArrowCursor
+                            }
+                            onPressed: {
+                                trace("QML::MapExtContainer::projectDock_Resizer_ onPressed")
+                                projectDock_Resizer_.inResize = true
+                            }
+                            onPositionChanged: {
+                                var newWidth = projectDock_.width
+                                if (projectDock_Resizer_.inResize && mouse.x !== 0)
+                                    newWidth = projectDock_Resizer_.x + mouse.x
+                                if (newWidth > pixelScaleFactor * 200 && newWidth !== projectDock_.width) {
+                                    projectDock_.width = newWidth
+                                    QtHandler.updateLayoutForProjectDockWidth(newWidth)
+                                }
+                            }
+                            // The controller reads the stored width in pixels.
+                            onReleased: {
+                                cursorShape = Qt.ArrowCursor
+                                projectDock_Resizer_.inResize = false
+                                QtHandler.saveProjectDockWidth(projectDock_.width)
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -519,6 +519,8 @@ DocumentTestCase {
 
     function test_messageClickHidesSwipeOnlyOnTouchPlatforms(data) {
         var root = createContainer(data.platform)
+        // A floating dock's shade would take the presses.
+        root.projectDockVisible = false
         root.initSideBarRight(true)
         var bar = part(root, "mapSideBarRight")
         bar.setSelectionCount(0, false)

@@ -190,6 +190,13 @@ public:
     // The bars around the task area and the floating buttons.
     Q_INVOKABLE void resetSearch() { record(QStringLiteral("resetSearch")); }
     Q_INVOKABLE void toggleProjectDockVisible() { record(QStringLiteral("toggleProjectDockVisible")); }
+    Q_INVOKABLE void setProjectDockVisible(bool visible) { record(QStringLiteral("setProjectDockVisible"), {visible}); }
+    Q_INVOKABLE void updateLayoutForProjectDockWidth(int width)
+    {
+        record(QStringLiteral("updateLayoutForProjectDockWidth"), {width});
+    }
+    Q_INVOKABLE void saveProjectDockWidth(int width) { record(QStringLiteral("saveProjectDockWidth"), {width}); }
+    Q_INVOKABLE void showPreferences(const QString &section) { record(QStringLiteral("showPreferences"), {section}); }
     Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
     {
         record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});

@@ -385,7 +385,7 @@ public:
     int colorMarkerStyle() const { return _colorMarkerStyle; }
     // The backstage's settings pages at a section, 1 ms later; the section
     // is remembered. Not built yet: the container's backstage shows no page.
-    void showPreferences(const QString &section = QString());
+    Q_INVOKABLE void showPreferences(const QString &section = QString());
     void hidePreferences();
     QString preferencesSection() const { return _showPreferencesSection; }
     void hideProjectFromTemplatePicker();

@@ -1,0 +1,76 @@
+// The library dock in the real main window under Xvfb with the real
+// controllers over a fixture database, at the interface scale 1.5: a real
+// mouse drag of the resizer through the X server stores the width in
+// pixels, and the next start opens the dock at that width. A picture of the
+// widened dock is kept under artefacts/dock.
+
+#include "tests/app/appfixture.h"
+#include "tests/app/livefixture.h"
+#include "tests/app/mainwindowharness.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+const QString kWidthKey = QStringLiteral("MainWindow/projectDockWidth");
+const double kScale = 1.5;
+}
+
+class TestDockLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+
+    void dragStoresTheWidthForTheNextStart()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
+                                    {QStringLiteral("appUIScaleFactor"), 1}}));
+        QVERIFY(addInboxTasks({QStringLiteral("DOCK-TASK-1"), QStringLiteral("DOCK-TASK-2")}));
+        int dragged = 0;
+        {
+            MainWindowHarness harness(mainDocument());
+            QQuickWindow *window = exposedWindow(harness);
+            QVERIFY(window);
+            QQuickItem *root = mapLayoutItem(window);
+            QVERIFY(root);
+            QCOMPARE(root->property("pixelScaleFactor").toDouble(), kScale);
+            harness.controller.sceneController()->setProjectDockVisible(true);
+            QQuickItem *dock = namedItem(root, "projectDock_");
+            QQuickItem *resizer = namedItem(root, "projectDock_Resizer_");
+            QVERIFY(dock && resizer);
+            QTRY_VERIFY(dock->isVisible());
+            QCOMPARE(dock->width(), 280 * kScale);
+            QVERIFY(resizer->isVisible());
+            QVERIFY(!rawAppSettings().contains(kWidthKey));
+
+            const QPoint from = resizer->mapToGlobal(QPointF(0, resizer->height() / 2)).toPoint();
+            const QString y = QString::number(from.y());
+            QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()), y}));
+            QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+            QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 40), y}));
+            QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 130), y}));
+            QTRY_VERIFY(dock->width() > 280 * kScale + 100);
+            QVERIFY(!rawAppSettings().contains(kWidthKey));
+            QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+            dragged = int(dock->width());
+            QTRY_COMPARE(rawAppSettings().value(kWidthKey).toInt(), dragged);
+            QVERIFY(!resizer->property("inResize").toBool());
+            QVERIFY(window->grabWindow().save(artefact(QStringLiteral("dock-resized.png"))));
+        }
+        QVERIFY(dragged > 240 * kScale);
+
+        // The next start reads the stored pixels back unchanged.
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
+        QVERIFY(window);
+        QQuickItem *dock = namedItem(mapLayoutItem(window), "projectDock_");
+        QVERIFY(dock);
+        QTRY_COMPARE(int(dock->width()), dragged);
+    }
+};
+
+QTEST_MAIN(TestDockLive)
+#include "tst_docklive.moc"
