@@ -1,7 +1,7 @@
 // Card thumbnails on the heavy user's database (bench/heavydb.h, 50,000
-// tasks) with two more projects of 2,000 open tasks each, shown as kanban
+// tasks) with three more projects of 2,000 open tasks each, shown as kanban
 // boards (all cards in the backlog): in one, 300 tasks have a 512 x 512
-// thumbnail. The two rebuilds differ by the thumbnails' loading (budget:
+// photograph-like thumbnail, in another one that compresses as a page. The two rebuilds differ by the thumbnails' loading (budget:
 // under 100 ms added to the build); the third figure loads the thumbnails
 // of all 2,000 cards of the board once more, alone.
 
@@ -25,9 +25,12 @@ const QString kWithout = QStringLiteral("BENCH PLAIN");
 const int kCards = 2000;
 const int kThumbnails = 300;
 
+const QString kWithSmoothThumbnails = QStringLiteral("BENCH SMOOTH THUMBNAILS");
+
 // A photograph-like picture: a gradient with soft shapes and grain, so that
-// it compresses no better than a real one would.
-QByteArray thumbnailPNG()
+// it compresses no better than a real one would; without the grain, a
+// picture that compresses as a rendered page does.
+QByteArray thumbnailPNG(bool grain)
 {
     QImage picture(512, 512, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -43,7 +46,7 @@ QByteArray thumbnailPNG()
                             10 + int(rng.bounded(60)));
     }
     painter.end();
-    for (int y = 0; y < 512; ++y) {
+    for (int y = 0; grain && y < 512; ++y) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < 512; ++x) {
             const int grain = int(rng.bounded(9)) - 4;
@@ -59,16 +62,16 @@ QByteArray thumbnailPNG()
     return bytes;
 }
 
-bool addProject(QSqlDatabase db, const QString &project, int thumbnails)
+bool addProject(QSqlDatabase db, const QString &project, int thumbnails, bool grain = true)
 {
-    const QByteArray stored = thumbnailPNG().toBase64();
+    const QByteArray stored = thumbnailPNG(grain).toBase64();
     bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                                   {project, project});
     for (int card = 0; ok && card < kCards; ++card) {
         const QString task = project + QStringLiteral(" CARD %1").arg(card);
         ok = BenchDatabase::addTask(db, task, project, QString());
-        // Every seventh card up to the count, spread over the board.
-        if (ok && card % 7 == 0 && card / 7 < thumbnails) {
+        // Every sixth card up to the count, spread over the board.
+        if (ok && card % 6 == 0 && card / 6 < thumbnails) {
             ok = BenchDatabase::exec(db, QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type, "
                                                         "attachment) values (?, ?, 'Thumbnail', 'Thumbnail', ?)"),
                                      {task + QStringLiteral(" T"), task, stored});
@@ -81,7 +84,8 @@ bool fill(QSqlDatabase db)
 {
     if (!HeavyLists::fillHeavyUser(db) || !db.transaction())
         return false;
-    const bool ok = addProject(db, kWithThumbnails, kThumbnails) && addProject(db, kWithout, 0);
+    const bool ok = addProject(db, kWithThumbnails, kThumbnails) && addProject(db, kWithout, 0)
+                    && addProject(db, kWithSmoothThumbnails, kThumbnails, false);
     return ok ? db.commit() : (db.rollback(), false);
 }
 
@@ -149,6 +153,11 @@ void BM_BoardRebuildWithoutThumbnails(benchmark::State &state)
     rebuild(state, kWithout);
 }
 
+void BM_BoardRebuildWithSmoothThumbnails(benchmark::State &state)
+{
+    rebuild(state, kWithSmoothThumbnails);
+}
+
 void BM_ThumbnailsOfAllCards(benchmark::State &state)
 {
     std::unique_ptr<SceneStage> stage = boardStage(kWithThumbnails);
@@ -161,10 +170,13 @@ void BM_ThumbnailsOfAllCards(benchmark::State &state)
         }
     }
     state.counters["cards"] = cards.size();
+    state.counters["storedBytes"] = double(thumbnailPNG(true).size());
+    state.counters["smoothBytes"] = double(thumbnailPNG(false).size());
 }
 
 BENCHMARK(BM_BoardRebuildWithoutThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BoardRebuildWithThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BoardRebuildWithSmoothThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ThumbnailsOfAllCards)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void warmUp()
