@@ -27,6 +27,18 @@ inline void resetSceneSettings(int uiScaleFactor = 0)
 }
 
 // The calls of the stub window that begin with prefix.
+// Lets the deferred twins and rebuilds run and the retired items go. Each
+// wait ends with a pass over the events: on a loaded machine the wait can
+// sleep past its end before a due timer ran.
+inline void settleScene(int ms)
+{
+    for (int step = 0; step < 3; ++step) {
+        QTest::qWait(ms / 3 + 1);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 inline QStringList callsStartingWith(const QStringList &calls, const QString &prefix)
 {
     QStringList found;

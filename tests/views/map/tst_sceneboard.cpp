@@ -18,11 +18,9 @@ const QString kAddList = QStringLiteral("INTERNAL ADD LIST");
 
 #define VERIFY_NO_QML_WARNING(t) QVERIFY2((t).guard.isClean(), qPrintable((t).guard.warnings().join('\n')))
 
-// Lets the deferred twins and rebuilds run and the retired items go.
 void settle()
 {
-    QTest::qWait(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settleScene(20);
 }
 
 void addLane(TaskFixture &fx, const QString &uid, const QString &name, int position, int color = 0)

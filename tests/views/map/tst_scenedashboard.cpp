@@ -94,11 +94,9 @@ QQuickItem *chartOf(const QQuickItem *panel)
     return content && !content->childItems().isEmpty() ? content->childItems().first() : nullptr;
 }
 
-// Lets the deferred rebuilds run and the retired items go.
 void settle()
 {
-    QTest::qWait(80);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settleScene(80);
 }
 }
 
