@@ -6,13 +6,11 @@
 // again with their change-log rows; budget 100 ms), and the card layout of
 // one pointer move of a card drag over a 500-card lane (budget 2 ms).
 
-#include "bench/benchdatabase.h"
-#include "bench/heavydb.h"
+#include "bench/boardstage.h"
+#include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
-#include "platform/localzonecache.h"
 #include "tests/views/scenestage.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSettings>
 #include <QSqlQuery>
@@ -26,7 +24,6 @@ const QString kBoard = QStringLiteral("BENCH BOARD");
 const int kLanes = 4;
 const int kCardsPerLane = 500;
 // The seed of the other heavy-user benchmarks.
-const quint32 kSeed = 20240501;
 
 QString laneUID(int lane)
 {
@@ -63,31 +60,19 @@ bool addBoard(QSqlDatabase db)
 
 bool fill(QSqlDatabase db)
 {
-    return HeavyUserDatabase::generate(db, kSeed) && addBoard(db);
+    return HeavyLists::fillHeavyUser(db) && addBoard(db);
 }
 
 ActionModel *boardList()
 {
-    static auto model = std::make_unique<ActionModel>(
-        BenchDatabase::master(QStringLiteral("heavyboard.tdb"), fill), kBoard, ActionModel::LoadByProjectUID,
-        QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 5, 0, 0, 7, -1, -1, 0, false, QString(),
-        -1, QMap<QString, int>(), 0);
+    static const std::unique_ptr<ActionModel> model
+        = BoardStage::taskList(BenchDatabase::master(QStringLiteral("heavyboard.tdb"), fill), kBoard);
     return model.get();
 }
 
 std::unique_ptr<SceneStage> boardStage()
 {
-    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
-    auto stage = std::make_unique<SceneStage>();
-    if (!stage->load().isEmpty())
-        qFatal("stub documents not loaded");
-    AIActionMapWidget &controller = *stage->controller;
-    controller.setCurrentProjectUID(kBoard, 1);
-    controller.setReadOnly(false);
-    controller.setModel(boardList());
-    controller.reloadKanbanBoard(false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return stage;
+    return BoardStage::shown(kBoard, boardList());
 }
 
 int cards(const AIActionMapWidget &controller)
@@ -161,16 +146,14 @@ void BM_KanbanCardLayoutPerPointerMove(benchmark::State &state)
 BENCHMARK(BM_KanbanBoardRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_KanbanCardMovedBetweenLanes)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_KanbanCardLayoutPerPointerMove)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void warmUp()
+{
+    boardList();
+}
 }
 
 int main(int argc, char **argv)
 {
-    BenchDatabase::useOwnSettings();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    boardList();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv, warmUp);
 }

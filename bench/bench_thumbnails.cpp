@@ -5,6 +5,7 @@
 // under 100 ms added to the build); the third figure loads the thumbnails
 // of all 2,000 cards of the board once more, alone.
 
+#include "bench/boardstage.h"
 #include "bench/heavylists.h"
 #include "tests/views/scenestage.h"
 
@@ -93,28 +94,14 @@ ActionModel *boardList(const QString &project)
 {
     static std::map<QString, std::unique_ptr<ActionModel>> models;
     std::unique_ptr<ActionModel> &model = models[project];
-    if (!model) {
-        model = std::make_unique<ActionModel>(BenchDatabase::master(QStringLiteral("heavythumbnails.tdb"), fill),
-                                              project, ActionModel::LoadByProjectUID, QString(), QDateTime(),
-                                              QDateTime(), 7, 1, 0, QString(), QString(), 5, 0, 0, 7, -1, -1, 0,
-                                              false, QString(), -1, QMap<QString, int>(), 0);
-    }
+    if (!model)
+        model = BoardStage::taskList(BenchDatabase::master(QStringLiteral("heavythumbnails.tdb"), fill), project);
     return model.get();
 }
 
 std::unique_ptr<SceneStage> boardStage(const QString &project)
 {
-    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
-    auto stage = std::make_unique<SceneStage>();
-    if (!stage->load().isEmpty())
-        qFatal("stub documents not loaded");
-    AIActionMapWidget &controller = *stage->controller;
-    controller.setCurrentProjectUID(project, 1);
-    controller.setReadOnly(false);
-    controller.setModel(boardList(project));
-    controller.reloadKanbanBoard(false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return stage;
+    return BoardStage::shown(project, boardList(project));
 }
 
 QList<QQuickItem *> cardsOf(const AIActionMapWidget &controller)

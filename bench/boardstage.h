@@ -1,0 +1,39 @@
+#pragma once
+
+// What the kanban benchmarks share: a project's task list as the board
+// loads it, and the scene controller on the stub documents showing that
+// project's board.
+
+#include "data/tasks/actionmodel.h"
+#include "tests/views/scenestage.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <memory>
+
+namespace BoardStage {
+
+inline std::unique_ptr<ActionModel> taskList(QSqlDatabase db, const QString &project)
+{
+    return std::make_unique<ActionModel>(db, project, ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                                         QDateTime(), 7, 1, 0, QString(), QString(), 5, 0, 0, 7, -1, -1, 0, false,
+                                         QString(), -1, QMap<QString, int>(), 0);
+}
+
+inline std::unique_ptr<SceneStage> shown(const QString &project, ActionModel *list)
+{
+    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
+    auto stage = std::make_unique<SceneStage>();
+    if (!stage->load().isEmpty())
+        qFatal("stub documents not loaded");
+    AIActionMapWidget &controller = *stage->controller;
+    controller.setCurrentProjectUID(project, 1);
+    controller.setReadOnly(false);
+    controller.setModel(list);
+    controller.reloadKanbanBoard(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return stage;
+}
+
+} // namespace BoardStage
