@@ -21,6 +21,11 @@
 //
 // One scroll step of the list until its frame is drawn, with the frozen
 // glass on and off: under 33 ms with the glass, on the OpenGL scene graph.
+//
+// The library dock hidden and shown again, each until the list is refitted
+// to the wider or narrower task area and the frame is drawn: under 100 ms.
+// One resize step of the dock by a mouse move over its pressed resizer,
+// until the list is refitted and drawn: under 100 ms.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -364,6 +369,60 @@ void BM_OpenContextPicker(benchmark::State &state)
         "taskContextPicker", "pickerContextList_");
 }
 
+// The list refitted away from the width it had, and that frame drawn.
+bool listRefitted(Window &w, qreal before)
+{
+    QQuickItem *list = w.item("mapContainer");
+    return waitFor([list, before] { return list->width() != before; }) && w.nextFrame();
+}
+
+qreal listWidth(Window &w)
+{
+    return w.item("mapContainer")->width();
+}
+
+void BM_ToggleDock(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *root = w.item("mapLayoutItem");
+    w.scene()->setProjectDockVisible(true);
+    QTest::qWait(400);
+    for (auto _ : state) {
+        const qreal before = listWidth(w);
+        w.scene()->setProjectDockVisible(!root->property("projectDockVisible").toBool());
+        if (!listRefitted(w, before)) {
+            state.SkipWithError("the list did not follow the dock");
+            break;
+        }
+    }
+    w.scene()->setProjectDockVisible(true);
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+void BM_ResizeDockStep(benchmark::State &state)
+{
+    Window &w = window();
+    w.scene()->setProjectDockVisible(true);
+    QQuickItem *dock = w.item("projectDock_");
+    QQuickItem *resizer = w.item("projectDock_Resizer_");
+    QTest::qWait(400);
+    const QPoint from = resizer->mapToScene(QPointF(0, resizer->height() / 2)).toPoint();
+    QTest::mouseMove(w.window, from);
+    QTest::mousePress(w.window, Qt::LeftButton, Qt::NoModifier, from);
+    int step = 0;
+    for (auto _ : state) {
+        const qreal before = listWidth(w);
+        step = !step;
+        QTest::mouseMove(w.window, from + QPoint(step ? 30 : 0, 0));
+        if (!listRefitted(w, before)) {
+            state.SkipWithError("the dock did not follow the resizer");
+            break;
+        }
+    }
+    QTest::mouseRelease(w.window, Qt::LeftButton, Qt::NoModifier, from);
+    state.counters["width"] = dock->width();
+}
+
 BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_OpenProjectPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_OpenContextPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -371,6 +430,8 @@ BENCHMARK(BM_NextTaskButton)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ExpandSideBar)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollFrameWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ToggleDock)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ResizeDockStep)->Unit(benchmark::kMillisecond)->Iterations(60);
 }
 
 int main(int argc, char **argv)
