@@ -87,12 +87,7 @@ void BM_KanbanBoardRebuild(benchmark::State &state)
 {
     std::unique_ptr<SceneStage> stage = boardStage();
     AIActionMapWidget &controller = *stage->controller;
-    for (auto _ : state) {
-        controller.reloadKanbanBoard(true);
-        state.PauseTiming();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    BoardStage::timeRebuilds(state, controller);
     state.counters["lanes"] = controller.swimLanes().size();
     state.counters["cards"] = cards(controller);
 }

@@ -116,12 +116,7 @@ void rebuild(benchmark::State &state, const QString &project)
 {
     std::unique_ptr<SceneStage> stage = boardStage(project);
     AIActionMapWidget &controller = *stage->controller;
-    for (auto _ : state) {
-        controller.reloadKanbanBoard(true);
-        state.PauseTiming();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    BoardStage::timeRebuilds(state, controller);
     int pictures = 0;
     const QList<QQuickItem *> cards = cardsOf(controller);
     for (const QQuickItem *card : cards)

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 namespace BoardStage {
@@ -34,6 +36,17 @@ inline std::unique_ptr<SceneStage> shown(const QString &project, ActionModel *li
     controller.reloadKanbanBoard(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return stage;
+}
+
+// Each iteration rebuilds the board; the retired items go outside the timing.
+inline void timeRebuilds(benchmark::State &state, AIActionMapWidget &controller)
+{
+    for (auto _ : state) {
+        controller.reloadKanbanBoard(true);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
 }
 
 } // namespace BoardStage
