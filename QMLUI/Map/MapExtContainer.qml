@@ -13,9 +13,8 @@ import "../"
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
-// Not built yet: the settings inspector hosts and the menu pickers stand
-// as hidden items under their names, and their control functions do
-// nothing; the pinch area, the map mouse area, the drop area and the scroll
+// Not built yet: the menu pickers stand as hidden items under their
+// names, and their control functions do nothing; the pinch area, the map mouse area, the drop area and the scroll
 // bars take no input yet.
 Item {
     id: mapLayoutItem
@@ -366,28 +365,102 @@ Item {
     }
 
     // ------------------------------------------------ control functions
-    // Not built yet: the settings overlays, the menu pickers and the
-    // settings inspectors some of these functions drive; those show
-    // nothing, and the settings inspectors' preloads only note the request.
+    // Not built yet: the menu pickers some of these functions drive; those
+    // show nothing.
 
-    property bool projectInspectorPreloaded: false
-    property bool contextInspectorPreloaded: false
-    property bool dashboardInspectorPreloaded: false
+    // Settings overlays, always in the order project, context, dashboard.
+    function settingsOverlays() {
+        return [mapExtPSInspector, mapExtCSInspector, mapExtDashboardInspector]
+    }
 
-    // Settings overlays.
-    function isSettingsOverlayVisible() { return false }
-    function currentSettingsOverlay() { return 0 }
-    function hideSettingsOverlays() {}
-    function setTitleOptionsMenuEnabled(enabled) {}
-    function setProjectSettingsOverlayEnabled(enabled) {}
-    function setContextSettingsOverlayEnabled(enabled) {}
-    function setDashboardSettingsOverlayEnabled(enabled) {}
-    function showProjectSettingsOverlay() {}
-    function showContextSettingsOverlay() {}
-    function showDashboardSettingsOverlay() {}
-    function toggleProjectSettingsOverlay() {}
-    function toggleContextSettingsOverlay() {}
-    function toggleDashboardSettingsOverlay() {}
+    function isSettingsOverlayVisible() {
+        return currentSettingsOverlay() !== 0
+    }
+
+    // 1, 2 or 3 for the first overlay shown; 0 for none.
+    function currentSettingsOverlay() {
+        var overlays = settingsOverlays()
+        for (var i = 0; i < overlays.length; ++i) {
+            if (overlays[i].visible)
+                return i + 1
+        }
+        return 0
+    }
+
+    // The inspectors inside stay made.
+    function hideSettingsOverlays() {
+        trace("QML++ hideSettingsOverlays")
+        settingsOverlays().forEach(function(overlay) { overlay.visible = false })
+    }
+
+    function setTitleOptionsMenuEnabled(enabled) {
+        trace("QML++ setTitleOptionsMenuEnabled " + enabled)
+        mapExtTopBar.titleOptionsMenuEnabled = enabled
+        mapExtRibbonBar.titleOptionsMenuEnabled = enabled
+    }
+
+    // Enabling never shows an overlay; disabling hides it and keeps its
+    // inspector.
+    function setSettingsOverlayEnabled(name, flag, overlay, enabled) {
+        trace("QML++ set" + name + "SettingsOverlayEnabled " + enabled)
+        mapExtTopBar[flag] = enabled
+        if (enabled === false)
+            overlay.visible = false
+    }
+
+    function setProjectSettingsOverlayEnabled(enabled) {
+        setSettingsOverlayEnabled("Project", "projectActionEnabled", mapExtPSInspector, enabled)
+    }
+
+    function setContextSettingsOverlayEnabled(enabled) {
+        setSettingsOverlayEnabled("Context", "contextActionEnabled", mapExtCSInspector, enabled)
+    }
+
+    function setDashboardSettingsOverlayEnabled(enabled) {
+        setSettingsOverlayEnabled("Dashboard", "dashboardActionEnabled", mapExtDashboardInspector, enabled)
+    }
+
+    // Shows one overlay and hides the other two first.
+    function showSettingsOverlay(name, shown, load) {
+        trace("QML++ show" + name + "SettingsOverlay")
+        settingsOverlays().forEach(function(overlay) {
+            if (overlay !== shown && overlay.visible)
+                overlay.visible = false
+        })
+        load()
+        shown.visible = true
+    }
+
+    function showProjectSettingsOverlay() {
+        showSettingsOverlay("Project", mapExtPSInspector, loadProjectInspector)
+    }
+
+    function showContextSettingsOverlay() {
+        showSettingsOverlay("Context", mapExtCSInspector, loadContextInspector)
+    }
+
+    function showDashboardSettingsOverlay() {
+        showSettingsOverlay("Dashboard", mapExtDashboardInspector, loadDashboardInspector)
+    }
+
+    // The other overlays stay as they are.
+    function toggleSettingsOverlay(name, overlay, load) {
+        trace("QML++ toggle" + name + "SettingsOverlay")
+        load()
+        overlay.visible = !overlay.visible
+    }
+
+    function toggleProjectSettingsOverlay() {
+        toggleSettingsOverlay("Project", mapExtPSInspector, loadProjectInspector)
+    }
+
+    function toggleContextSettingsOverlay() {
+        toggleSettingsOverlay("Context", mapExtCSInspector, loadContextInspector)
+    }
+
+    function toggleDashboardSettingsOverlay() {
+        toggleSettingsOverlay("Dashboard", mapExtDashboardInspector, loadDashboardInspector)
+    }
 
     // Placing pickers.
     function showDashboardPickerForPanelUIDAt(uid, x, y) {}
@@ -425,20 +498,40 @@ Item {
         sbrInspectorLoader_.sourceComponent = undefined
     }
 
-    function preloadProjectInspector() { projectInspectorPreloaded = true }
-    function loadProjectInspector() {}
-    function unloadProjectInspector() {}
+    // A settings inspector is made once, ahead of need; its loader stays
+    // visible until the inspector is unloaded.
+    function preloadSettingsInspector(host) {
+        if (host.loader.status !== Loader.Ready)
+            host.loader.sourceComponent = host.inspectorComponent
+    }
+
+    // A loader that holds its inspector is left as it is.
+    function loadSettingsInspector(host) {
+        if (host.loader.status !== Loader.Ready) {
+            host.loader.sourceComponent = host.inspectorComponent
+            host.loader.visible = true
+        }
+    }
+
+    function unloadSettingsInspector(host) {
+        host.loader.visible = false
+        host.loader.sourceComponent = undefined
+    }
+
+    function preloadProjectInspector() { preloadSettingsInspector(mapExtPSInspector) }
+    function loadProjectInspector() { loadSettingsInspector(mapExtPSInspector) }
+    function unloadProjectInspector() { unloadSettingsInspector(mapExtPSInspector) }
     // A settings inspector is on screen while its loader and the overlay
     // that holds it are shown.
-    function isProjectInspectorVisible() { return mapExtPSInspectorLoader_.visible }
-    function preloadContextInspector() { contextInspectorPreloaded = true }
-    function loadContextInspector() {}
-    function unloadContextInspector() {}
-    function isContextInspectorVisible() { return mapExtCSInspectorLoader_.visible }
-    function preloadDashboardInspector() { dashboardInspectorPreloaded = true }
-    function loadDashboardInspector() {}
-    function unloadDashboardInspector() {}
-    function isDashboardInspectorVisible() { return mapExtDashboardInspectorLoader_.visible }
+    function isProjectInspectorVisible() { return mapExtPSInspector.loader.visible }
+    function preloadContextInspector() { preloadSettingsInspector(mapExtCSInspector) }
+    function loadContextInspector() { loadSettingsInspector(mapExtCSInspector) }
+    function unloadContextInspector() { unloadSettingsInspector(mapExtCSInspector) }
+    function isContextInspectorVisible() { return mapExtCSInspector.loader.visible }
+    function preloadDashboardInspector() { preloadSettingsInspector(mapExtDashboardInspector) }
+    function loadDashboardInspector() { loadSettingsInspector(mapExtDashboardInspector) }
+    function unloadDashboardInspector() { unloadSettingsInspector(mapExtDashboardInspector) }
+    function isDashboardInspectorVisible() { return mapExtDashboardInspector.loader.visible }
 
     // A second load keeps the overlay and shows the new text.
     function loadHelpOverlay() {
@@ -671,6 +764,220 @@ Item {
             QtHandler.regularKeyPressed(event.text)
             event.accepted = true
         }
+    }
+
+    // ------------------------------------------- settings inspector hosts
+
+    // The frame of a settings inspector at the left edge, right of the
+    // library dock and under the bars shown: the navigation bar of the touch
+    // layouts, the inspector's loader, a footer with the automate button
+    // where the host has one, and a division line along its right edge.
+    // Only the navigation bar and the automate button take presses; a press
+    // elsewhere on the footer reaches the shade beneath.
+    component SettingsInspectorHost: Item {
+        id: settingsHost
+
+        // Object names of the parts: the host's name followed by theirs.
+        property string partNames: objectName
+        property string title: ""
+        property string navigationBarTrace: ""
+        property bool hasFooter: true
+        property Component inspectorComponent
+        readonly property alias loader: settingsHostLoader_
+        readonly property alias footer: settingsHostFooter_
+        readonly property alias footerRightIconRow: settingsHostFooterRightIconRow_
+        readonly property alias automateButton: settingsHostAutomateButton_
+
+        signal navigationBarClicked()
+        signal automateClicked()
+
+        anchors.left: parent.left
+        anchors.leftMargin: (mapLayoutItem.projectDockVisible ? projectDock_.width : 0) + mapLayoutItem.deviceMarginLeftInset
+        anchors.top: parent.top
+        anchors.topMargin: mapLayoutItem.settingsInspectorTop()
+        anchors.bottom: parent.bottom
+        width: mapLayoutItem.inspectorWidth
+        visible: false
+
+        Rectangle {
+            id: settingsHostNavigationBar_
+            objectName: settingsHost.partNames + "NavigationBar"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.right: parent.right
+            height: mapLayoutItem.navigationBarHeaderHeight
+            color: mapLayoutItem.inspectorExpandedBackgroundColor
+            border.color: mapLayoutItem.runsOnTinyScreen ? mapLayoutItem.divisionLineColor : "transparent"
+            border.width: 1 * mapLayoutItem.pixelScaleFactor
+            visible: mapLayoutItem.showNavigationBarForInspectors
+
+            Text {
+                objectName: settingsHost.partNames + "NavigationBarLabel"
+                anchors.centerIn: parent
+                text: settingsHost.title
+                font: mapLayoutItem.frameLabelFont
+                color: sbrCollapsedFrameLabel.color
+                renderType: mapLayoutItem.fontRenderType
+                smooth: false
+            }
+
+            Image {
+                objectName: settingsHost.partNames + "NavigationBarLeftButton"
+                anchors.left: parent.left
+                anchors.leftMargin: 8 * mapLayoutItem.pixelScaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32 * mapLayoutItem.pixelScaleFactor
+                height: 22 * mapLayoutItem.pixelScaleFactor
+                source: "qrc:Elements/png/LeftArrow" + (mapLayoutItem.inspectorDarkUIStyle ? "White" : "Gray")
+                        + mapLayoutItem.hidpi + ".png"
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1
+                color: mapLayoutItem.frameLineColor
+            }
+
+            MouseArea {
+                objectName: settingsHost.partNames + "NavigationBarMouseArea"
+                anchors.fill: parent
+                onPressed: mapLayoutItem.trace(settingsHost.navigationBarTrace)
+                onClicked: settingsHost.navigationBarClicked()
+            }
+        }
+
+        Loader {
+            id: settingsHostLoader_
+            objectName: settingsHost.partNames + "Loader_"
+            anchors.fill: parent
+            // The inspector leaves the division line uncovered.
+            anchors.rightMargin: 1
+            anchors.topMargin: settingsHostNavigationBar_.visible ? settingsHostNavigationBar_.height : 0
+            anchors.bottomMargin: !settingsHost.hasFooter ? mapLayoutItem.navigationBarBottomInset
+                                  : settingsHostFooter_.visible ? settingsHostFooter_.height : 0
+        }
+
+        // The four values the host hands to whichever inspector is loaded.
+        Binding { target: settingsHostLoader_.item; property: "pixelScaleFactor"; value: mapLayoutItem.pixelScaleFactor }
+        Binding { target: settingsHostLoader_.item; property: "_globalFontRenderType"; value: mapLayoutItem.fontRenderType }
+        Binding { target: settingsHostLoader_.item; property: "inspectorDarkUIStyle"; value: mapLayoutItem.inspectorDarkUIStyle }
+        Binding { target: settingsHostLoader_.item; property: "color"; value: sbrExpandedNavigationBar.color }
+
+        Rectangle {
+            id: settingsHostFooter_
+            objectName: settingsHost.partNames + "Footer_"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            height: mapLayoutItem.navigationBarBottomInset + mapLayoutItem.navigationBarFooterHeight
+            visible: settingsHost.hasFooter
+                     && (!mapLayoutItem.runsOnTinyScreen || mapLayoutItem.width < mapLayoutItem.height)
+            color: mapLayoutItem.inspectorExpandedBackgroundColor
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: 1
+                color: mapLayoutItem.frameLineColor
+            }
+
+            Item {
+                objectName: settingsHost.partNames + "FooterBarIconRowContainer_"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.right: parent.right
+                height: mapLayoutItem.navigationBarFooterHeight
+
+                Row {
+                    id: settingsHostFooterRightIconRow_
+                    objectName: settingsHost.partNames + "FooterBarRightIconRow_"
+                    anchors.right: parent.right
+                    anchors.rightMargin: mapLayoutItem.barButtonInset
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    spacing: 4 * mapLayoutItem.pixelScaleFactor
+
+                    AutomateDotsButton {
+                        id: settingsHostAutomateButton_
+                        objectName: settingsHost.partNames + "FooterBarAutomateButton_"
+                        height: settingsHostFooterRightIconRow_.height
+                        onClicked: settingsHost.automateClicked()
+                    }
+                }
+            }
+
+            SettingsInsetStrip {
+                height: mapLayoutItem.navigationBarBottomInset - 1 * mapLayoutItem.pixelScaleFactor
+            }
+        }
+
+        SettingsInsetStrip {
+            objectName: settingsHost.partNames + "BottomInsetStrip_"
+            visible: !settingsHost.hasFooter && mapLayoutItem.navigationBarBottomInset > 0
+            height: mapLayoutItem.navigationBarBottomInset
+        }
+
+        Rectangle {
+            objectName: settingsHost.partNames + "DivisionLine_"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: mapLayoutItem.navigationBarBottomInsetBorder ? 0 : mapLayoutItem.navigationBarBottomInset
+            width: 1
+            color: mapLayoutItem.divisionLineColor
+        }
+    }
+
+    // Three dots in a bar button that open an automate picker.
+    component AutomateDotsButton: Item {
+        id: automateDotsButton
+        property int dotSize: 4 * mapLayoutItem.pixelScaleFactor
+        property int dotSpacing: 2 * mapLayoutItem.pixelScaleFactor
+        property color dotColor: mapLayoutItem.inspectorDarkUIStyle ? "white" : "black"
+        signal clicked()
+        width: mapLayoutItem.barButtonWidth
+
+        Row {
+            anchors.centerIn: parent
+            spacing: automateDotsButton.dotSpacing
+            Repeater {
+                model: 3
+                Rectangle {
+                    width: automateDotsButton.dotSize
+                    height: width
+                    radius: width
+                    color: automateDotsButton.dotColor
+                }
+            }
+        }
+
+        MouseArea {
+            objectName: automateDotsButton.objectName.replace(/_$/, "") + "MouseArea"
+            anchors.fill: parent
+            onClicked: automateDotsButton.clicked()
+        }
+    }
+
+    // The strip over the bottom inset of a touch screen.
+    component SettingsInsetStrip: Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: mapLayoutItem.navigationBarBottomInset > 0
+        color: kdPlatformOS === "android" ? "black" : mapLayoutItem.inspectorExpandedBackgroundColor
+    }
+
+    // Under the bars shown, or under the status bar where the hosts bring
+    // their own navigation bar.
+    function settingsInspectorTop() {
+        if (showNavigationBarForInspectors)
+            return statusBarTopInset
+        return (ribbonBarVisible ? mapExtRibbonBar.height : 0)
+                + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+                + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
     }
 
     // ------------------------------------------------------- the content
@@ -1728,7 +2035,16 @@ Item {
                 opacity: frozenGlassEffectTaskOpacity_
             }
 
-            Item { id: mapSideBarRightDeviceMarginBackground_; objectName: "mapSideBarRightDeviceMarginBackground_"; visible: false }
+            Rectangle {
+                id: mapSideBarRightDeviceMarginBackground_
+                objectName: "mapSideBarRightDeviceMarginBackground_"
+                anchors.left: mapSideBarRight.right
+                anchors.top: mapSideBarRight.top
+                anchors.bottom: mapSideBarRight.bottom
+                width: deviceMarginRightInset
+                visible: deviceMarginRightInset > 0 && mapSideBarRight.state === "expanded"
+                color: divisionLineColor
+            }
 
             // The right side bar: a narrow strip with a turned caption, or
             // the task inspector between its navigation bar and its footer.
@@ -2484,39 +2800,15 @@ Item {
                                 anchors.bottom: parent.bottom
                                 spacing: 4 * pixelScaleFactor
 
-                                Item {
+                                AutomateDotsButton {
                                     id: navBarAutomateButton_
                                     objectName: "navBarAutomateButton_"
-                                    property int dotSize: 4 * pixelScaleFactor
-                                    property int dotSpacing: 2 * pixelScaleFactor
-                                    property color dotColor: inspectorDarkUIStyle ? "white" : "black"
-                                    width: barButtonWidth
                                     height: navFooterBarRightIconRow_.height
                                     visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
                                     Accessible.name: "TaskDetailsNavigationBarAutomateButton"
                                     Accessible.role: Accessible.Button
                                     Accessible.onPressAction: mapSideBarRight.openTaskAutomatePicker()
-
-                                    Row {
-                                        anchors.centerIn: parent
-                                        spacing: navBarAutomateButton_.dotSpacing
-                                        Repeater {
-                                            model: 3
-                                            Rectangle {
-                                                width: navBarAutomateButton_.dotSize
-                                                height: width
-                                                radius: width
-                                                color: navBarAutomateButton_.dotColor
-                                            }
-                                        }
-                                    }
-
-                                    MouseArea {
-                                        id: navBarAutomateButtonMouseArea
-                                        objectName: "navBarAutomateButtonMouseArea"
-                                        anchors.fill: parent
-                                        onClicked: mapSideBarRight.openTaskAutomatePicker()
-                                    }
+                                    onClicked: mapSideBarRight.openTaskAutomatePicker()
                                 }
                             }
                         }
@@ -2545,55 +2837,111 @@ Item {
                 }
             }
 
-            Item { id: inspectorBackgroundOverlay; objectName: "inspectorBackgroundOverlay"; visible: false }
-            Item { id: mapSideBarLeftDeviceMarginBackground_; objectName: "mapSideBarLeftDeviceMarginBackground_"; visible: false }
+            // The shade behind the settings inspectors: it takes every press
+            // and the wheel while one is open, and a press closes them all.
+            Rectangle {
+                id: inspectorBackgroundOverlay
+                objectName: "inspectorBackgroundOverlay"
+                anchors.fill: kdPlatformOS === "ios" ? parent : mapBackground
+                anchors.bottomMargin: -actionBarHeight
+                color: popoverShadeOverlayColor
+                visible: mapExtPSInspector.visible || mapExtCSInspector.visible || mapExtDashboardInspector.visible
 
-            // Not built yet: the project, context and dashboard settings
-            // inspector hosts.
-            Item {
+                MouseArea {
+                    id: inspectorBackgroundOverlayMouseArea_
+                    objectName: "inspectorBackgroundOverlayMouseArea_"
+                    anchors.fill: parent
+                    enabled: inspectorBackgroundOverlay.visible
+                    preventStealing: visible
+                    propagateComposedEvents: false
+                    hoverEnabled: true
+                    onWheel: wheel.accepted = true
+                    onPressed: {
+                        trace("MapExtContainer inspectorBackgroundOverlay")
+                        mapExtPSInspector.visible = false
+                        mapExtCSInspector.visible = false
+                        mapExtDashboardInspector.visible = false
+                    }
+                }
+            }
+
+            Rectangle {
+                id: mapSideBarLeftDeviceMarginBackground_
+                objectName: "mapSideBarLeftDeviceMarginBackground_"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: deviceMarginLeftInset
+                visible: deviceMarginLeftInset > 0 && inspectorBackgroundOverlay.visible
+                color: divisionLineColor
+            }
+
+            SettingsInspectorHost {
                 id: mapExtPSInspector
                 objectName: "mapExtPSInspector"
-                visible: false
-                Item { id: mapExtPSInspectorDetails; objectName: "mapExtPSInspectorDetails" }
-                Loader { id: mapExtPSInspectorLoader_; objectName: "mapExtPSInspectorLoader_" }
+                title: qsTr("Project Settings")
+                navigationBarTrace: "QML::MapExtContainer::mapExtPSInspectorNavigationBar onPressed"
+                inspectorComponent: mapExtPSInspectorComponent
+                onVisibleChanged: visible ? QtHandler.reloadValuesForProjectSettingsInspector()
+                                          : QtHandler.projectSettingsInpectorDidHide()
+                onNavigationBarClicked: {
+                    visible = false
+                    unloadProjectInspector()
+                }
+                // Not built yet: the project automate picker this opens.
+                onAutomateClicked: {
+                    QtHandler.endEdit(true)
+                    detailsProjectAutomatePicker.visible = true
+                }
+
+                Component {
+                    id: mapExtPSInspectorComponent
+                    MapExtProjectSettingsInspector { objectName: "mapExtPSInspectorDetails" }
+                }
             }
-            Item {
+
+            SettingsInspectorHost {
                 id: mapExtCSInspector
                 objectName: "mapExtCSInspector"
-                visible: false
-                Item { id: mapExtCSInspectorDetails; objectName: "mapExtCSInspectorDetails" }
-                Loader { id: mapExtCSInspectorLoader_; objectName: "mapExtCSInspectorLoader_" }
+                title: qsTr("Context Settings")
+                navigationBarTrace: "QML::MapExtContainer::navigationBar onPressed"
+                inspectorComponent: mapExtCSInspectorComponent
+                onVisibleChanged: visible ? QtHandler.reloadValuesForContextSettingsInspector()
+                                          : QtHandler.contextSettingsInpectorDidHide()
+                onNavigationBarClicked: {
+                    visible = false
+                    unloadContextInspector()
+                }
+                // Not built yet: the context automate picker this opens.
+                onAutomateClicked: {
+                    QtHandler.endEdit(true)
+                    detailsContextAutomatePicker.visible = true
+                }
+
+                Component {
+                    id: mapExtCSInspectorComponent
+                    MapExtContextSettingsInspector { objectName: "mapExtCSInspectorDetails" }
+                }
             }
-            Item {
+
+            SettingsInspectorHost {
                 id: mapExtDashboardInspector
                 objectName: "mapExtDashboardInspector"
-                visible: false
-                Item {
-                    id: mapExtDashboardInspectorDetails
-                    objectName: "mapExtDashboardInspectorDetails"
-                    // The dashboard's options, which the scene controller
-                    // writes from the settings.
-                    property int displayPreviewItems: 6
-                    property bool displayEverything: false
-                    property bool displayFlagged: false
-                    property bool displayImportant: false
-                    property bool displayInbox: false
-                    property bool displayOverdue: false
-                    property bool displayPriority: false
-                    property bool displaySomeday: false
-                    property bool displayStatsCompletionCurrentMonth: false
-                    property bool displayStatsCompletionCurrentQuarter: false
-                    property bool displayStatsCompletionCurrentWeek: false
-                    property bool displayStatsCompletionCurrentYear: false
-                    property bool displayStatsCompletionDaily: false
-                    property bool displayStatsCompletionLastYear: false
-                    property bool displayStatsCompletionWeekly: false
-                    property bool displayThisWeek: false
-                    property bool displayToday: false
-                    property bool displayUrgent: false
-                    property bool displayUrgentAndImportant: false
+                title: qsTr("Dashboard Settings")
+                navigationBarTrace: "QML::MapExtContainer::mapExtDashboardInspectorNavigationBar onPressed"
+                hasFooter: false
+                inspectorComponent: mapExtDashbaordInspectorComponent
+                onVisibleChanged: visible ? QtHandler.loadProjectDashboardMenuFromSettings()
+                                          : QtHandler.dashboardSettingsInpectorDidHide()
+                onNavigationBarClicked: {
+                    visible = false
+                    unloadDashboardInspector()
                 }
-                Loader { id: mapExtDashboardInspectorLoader_; objectName: "mapExtDashboardInspectorLoader_" }
+
+                Component {
+                    id: mapExtDashbaordInspectorComponent
+                    MapExtDashboardSettingsInspector { objectName: "mapExtDashboardInspectorDetails" }
+                }
             }
 
             // In the overlay layout the dock floats over the task area; a

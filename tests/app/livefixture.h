@@ -98,6 +98,17 @@ inline QQuickItem *mapLayoutItem(const QQuickWindow *window)
     return window ? window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
 }
 
+// The container's root item once the window shows it and the scene
+// controller has finished starting up; null if either did not come in time.
+inline QQuickItem *settledContainer(const MainWindowHarness &harness)
+{
+    QQuickItem *root = mapLayoutItem(exposedWindow(harness));
+    AIActionMapWidget *scene = harness.controller.sceneController();
+    if (!root || !QTest::qWaitFor([scene] { return !scene->isStartingUp(); }, 20000))
+        return nullptr;
+    return root;
+}
+
 // Inbox tasks named "Fixture task " and the uid's last character.
 inline bool addInboxTasks(const QStringList &uids)
 {

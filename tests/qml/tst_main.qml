@@ -221,8 +221,10 @@ DocumentTestCase {
                 [false, true, true])
         window.close()
         compare([projectOverlay.visible, window.visible], [false, true])
-        // Collapsing the side bar ends the edit and remembers the state.
-        compare(windowCalls(), ["endEdit", "inspectorStatusChanged"])
+        // Collapsing the side bar ends the edit and remembers the state;
+        // the overlay asks for its values when shown and reports its hiding.
+        compare(windowCalls(), ["reloadValuesForProjectSettingsInspector", "endEdit", "inspectorStatusChanged",
+                                "projectSettingsInpectorDidHide"])
         QtHandler.clear()
 
         window.close()

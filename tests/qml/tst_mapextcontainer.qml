@@ -309,12 +309,14 @@ DocumentTestCase {
     function test_layoutItemTakesEveryPreload() {
         var root = createContainer("windows", 1, 1000, 800)
         compare(root.objectName, "mapLayoutItem")
-        var preloads = ["ProjectInspector", "ContextInspector", "DashboardInspector"]
-        preloads.forEach(function(name) {
-            var flag = name.charAt(0).toLowerCase() + name.slice(1) + "Preloaded"
-            compare(root[flag], false, flag)
-            root["preload" + name]()
-            compare(root[flag], true, flag)
+        var preloads = [["ProjectInspector", "mapExtPSInspector"], ["ContextInspector", "mapExtCSInspector"],
+                        ["DashboardInspector", "mapExtDashboardInspector"]]
+        preloads.forEach(function(preload) {
+            var host = part(root, preload[1])
+            compare(host.loader.item, null, preload[1])
+            root["preload" + preload[0]]()
+            verify(host.loader.item !== null, preload[1])
+            compare(host.visible, false, preload[1])
         })
     }
 

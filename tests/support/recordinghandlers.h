@@ -197,6 +197,20 @@ public:
     }
     Q_INVOKABLE void saveProjectDockWidth(int width) { record(QStringLiteral("saveProjectDockWidth"), {width}); }
     Q_INVOKABLE void showPreferences(const QString &section) { record(QStringLiteral("showPreferences"), {section}); }
+
+    // The settings inspector hosts.
+    Q_INVOKABLE void reloadValuesForProjectSettingsInspector()
+    {
+        record(QStringLiteral("reloadValuesForProjectSettingsInspector"));
+    }
+    Q_INVOKABLE void reloadValuesForContextSettingsInspector()
+    {
+        record(QStringLiteral("reloadValuesForContextSettingsInspector"));
+    }
+    Q_INVOKABLE void loadProjectDashboardMenuFromSettings() { record(QStringLiteral("loadProjectDashboardMenuFromSettings")); }
+    Q_INVOKABLE void projectSettingsInpectorDidHide() { record(QStringLiteral("projectSettingsInpectorDidHide")); }
+    Q_INVOKABLE void contextSettingsInpectorDidHide() { record(QStringLiteral("contextSettingsInpectorDidHide")); }
+    Q_INVOKABLE void dashboardSettingsInpectorDidHide() { record(QStringLiteral("dashboardSettingsInpectorDidHide")); }
     Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
     {
         record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});

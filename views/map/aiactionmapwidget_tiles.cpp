@@ -118,7 +118,9 @@ bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
 
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 {
-    QQuickItem *inspector = itemWithName(QStringLiteral("mapExtDashboardInspectorDetails"));
+    // The inspector exists only once its host has loaded it.
+    QQuickItem *inspector = _sceneRoot
+        ? _sceneRoot->findChild<QQuickItem *>(QStringLiteral("mapExtDashboardInspectorDetails")) : nullptr;
     if (!inspector)
         return;
     QSettings settings = appSettings();

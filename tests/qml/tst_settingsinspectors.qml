@@ -1,0 +1,107 @@
+import QtQuick 2.10
+import QtTest 1.2
+
+// The project, context and dashboard settings inspectors as the scene
+// controller fills them: the values it writes by name are shown once it
+// asks for initUIFromValues(), names from outside as plain text; the
+// dashboard's switches follow the settings as they are set.
+DocumentTestCase {
+    id: testCase
+    name: "SettingsInspectors"
+
+    property var projectComponent: Qt.createComponent("qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml")
+    property var contextComponent: Qt.createComponent("qrc:/QMLUI/Map/MapExtContextSettingsInspector.qml")
+    property var dashboardComponent: Qt.createComponent("qrc:/QMLUI/Map/MapExtDashboardSettingsInspector.qml")
+
+    function rowValue(inspector, label) {
+        var row = part(inspector, "settingsRow_" + label)
+        var text = findChild(row, "settingsRowValue")
+        return text.visible ? text.text : findChild(row, "settingsRowSwitch").checked
+    }
+
+    function test_valuesShowAfterTheControllerInitialises_data() {
+        return [
+            { tag: "project", component: "project", values: { projectTitle: "<b>Garden</b>",
+              projectNote: "Buy seeds\nand soil", projectParentTitle: "Home", displayProjectOnDashboard: true },
+              shown: { Title: "<b>Garden</b>", Note: "Buy seeds\nand soil", Parent: "Home", "On Dashboard": true } },
+            { tag: "context", component: "context", values: { contextTitle: "@Phone", contextNote: "Calls",
+              context_adr_email: "ann@example.org" },
+              shown: { Title: "@Phone", Note: "Calls", "E-mail": "ann@example.org" } }
+        ]
+    }
+
+    function test_valuesShowAfterTheControllerInitialises(data) {
+        var component = data.component === "project" ? projectComponent : contextComponent
+        compare(component.status, Component.Ready, component.errorString())
+        var inspector = createRendered(component, { width: 380, height: 600 })
+        inspector.itemIsLoading = true
+        for (var name in data.values)
+            inspector[name] = data.values[name]
+        compare(findChild(inspector, "settingsRow_Title"), null, "nothing shows before the controller asks")
+        inspector.initUIFromValues()
+        inspector.itemIsLoading = false
+        for (var label in data.shown)
+            compare(rowValue(inspector, label), data.shown[label], label)
+        compare(findChild(part(inspector, "settingsRow_Title"), "settingsRowValue").textFormat, Text.PlainText)
+    }
+
+    // The controller's writes land on declared properties of the right
+    // type; a missing one would be dropped without a word.
+    function test_everyWrittenPropertyIsDeclared_data() {
+        return [
+            { tag: "project", component: "project", names: ["projectUID", "projectTitle", "projectParentUID",
+              "projectParentTitle", "projectIsFlagged", "projectRunStatus", "projectStatus", "projectBackgroundColor",
+              "projectCategory", "projectHasNote", "projectNote", "projectReviewDTS", "projectStartDTS",
+              "projectStartYear", "projectStartMonth", "projectStartDay", "projectEndDTS", "projectEndYear",
+              "projectEndMonth", "projectEndDay", "projectDefaultViewStyleBehaviour", "projectDefaultViewStyle",
+              "projectDefaultsBehaviour", "defaults_taskPriority", "defaults_taskAIDType", "projectCreatedDTS",
+              "projectModifiedDTS", "displayProjectOnDashboard", "raci_O_PillCount", "defaults_raci_I_PillCount"] },
+            { tag: "context", component: "context", names: ["contextUID", "contextTitle", "contextParentUID",
+              "contextParentTitle", "contextIsFlagged", "contextType", "contextBackgroundColor", "contextStatus",
+              "context_adr_email", "context_adr_acronym", "context_adr_name", "context_adr_lastname",
+              "context_adr_phone", "context_adr_company", "context_adr_division", "context_adr_team",
+              "context_adr_street", "context_adr_zip", "context_adr_city", "context_adr_country",
+              "context_location_name", "context_latitude", "context_longitude", "contextHasNote", "contextNote",
+              "contextCreatedDTS", "contextModifiedDTS"] },
+            { tag: "dashboard", component: "dashboard", names: ["displayPreviewItems", "displayInbox",
+              "displayOverdue", "displayToday", "displayThisWeek", "displayFlagged", "displayImportant",
+              "displayUrgent", "displayUrgentAndImportant", "displaySomeday", "displayEverything", "displayPriority",
+              "displayStatsCompletionDaily", "displayStatsCompletionWeekly", "displayStatsCompletionLastYear",
+              "displayStatsCompletionCurrentYear", "displayStatsCompletionCurrentQuarter",
+              "displayStatsCompletionCurrentMonth", "displayStatsCompletionCurrentWeek"] }
+        ]
+    }
+
+    function test_everyWrittenPropertyIsDeclared(data) {
+        var component = data.component === "project" ? projectComponent
+                      : data.component === "context" ? contextComponent : dashboardComponent
+        compare(component.status, Component.Ready, component.errorString())
+        var inspector = createItem(component, { width: 380, height: 600 })
+        var inputs = ["pixelScaleFactor", "_globalFontRenderType", "inspectorDarkUIStyle", "color", "itemIsLoading"]
+        inputs.concat(data.names).forEach(function(name) {
+            verify(inspector[name] !== undefined, name + " is declared")
+        })
+        compare(typeof inspector.initUIFromValues, "function")
+    }
+
+    function test_dashboardSwitchesFollowTheSettings() {
+        var inspector = createRendered(dashboardComponent, { width: 380, height: 700 })
+        compare([rowValue(inspector, "Inbox"), rowValue(inspector, "Preview Items")], [false, "6"])
+        inspector.displayInbox = true
+        inspector.displayStatsCompletionWeekly = true
+        inspector.displayPreviewItems = 9
+        compare([rowValue(inspector, "Inbox"), rowValue(inspector, "Completed Weekly"),
+                 rowValue(inspector, "Overdue"), rowValue(inspector, "Preview Items")], [true, true, false, "9"])
+    }
+
+    // The rows follow the inspector's scale and style.
+    function test_rowsFollowScaleAndStyle() {
+        var inspector = createRendered(projectComponent, { width: 380, height: 600, pixelScaleFactor: 2,
+                                                           inspectorDarkUIStyle: true })
+        inspector.projectTitle = "Garden"
+        inspector.initUIFromValues()
+        var rows = part(inspector, "projectSettingsRows")
+        compare([rows.x, rows.rowHeight], [24, 56])
+        compareColor(findChild(part(inspector, "settingsRow_Title"), "settingsRowValue").color, "white")
+    }
+}
