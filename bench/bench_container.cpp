@@ -26,6 +26,10 @@
 // to the wider or narrower task area and the frame is drawn: under 100 ms.
 // One resize step of the dock by a mouse move over its pressed resizer,
 // until the list is refitted and drawn: under 100 ms.
+//
+// The project settings inspector opened over that list through the scene
+// controller, until it holds the project's values and the frame with it is
+// drawn: under 100 ms.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -423,6 +427,26 @@ void BM_ResizeDockStep(benchmark::State &state)
     state.counters["width"] = dock->width();
 }
 
+void BM_ShowProjectSettings(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *host = w.item("mapExtPSInspector");
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.scene()->hideLibraryInspector();
+        w.nextFrame();
+        state.ResumeTiming();
+        w.scene()->showLibraryInspector();
+        QQuickItem *details = w.item("mapExtPSInspectorDetails");
+        if (!host->isVisible() || !details || details->property("projectUID").toString() != kProject
+            || !w.nextFrame()) {
+            state.SkipWithError("the project settings inspector did not show the project");
+            break;
+        }
+    }
+    w.scene()->hideLibraryInspector();
+}
+
 BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_OpenProjectPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_OpenContextPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -432,6 +456,7 @@ BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollFrameWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ToggleDock)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ResizeDockStep)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_ShowProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(40);
 }
 
 int main(int argc, char **argv)
