@@ -368,6 +368,13 @@ Item {
     // Not built yet: the menu pickers some of these functions drive; those
     // show nothing.
 
+    // The footer parts of the settings hosts that their automate pickers
+    // are placed by.
+    readonly property Item mapExtPSInspectorFooterBarRightIconRow_: mapExtPSInspector.footerRightIconRow
+    readonly property Item mapExtPSInspectorFooterBarAutomateButton_: mapExtPSInspector.automateButton
+    readonly property Item mapExtCSInspectorFooterBarRightIconRow_: mapExtCSInspector.footerRightIconRow
+    readonly property Item mapExtCSInspectorFooterBarAutomateButton_: mapExtCSInspector.automateButton
+
     // Settings overlays, always in the order project, context, dashboard.
     function settingsOverlays() {
         return [mapExtPSInspector, mapExtCSInspector, mapExtDashboardInspector]

@@ -236,6 +236,9 @@ DocumentTestCase {
         var footer = part(root, data.host).footer
         var corner = button.mapToItem(footer, button.width, 0)
         compare([button.width, button.height, footer.width - corner.x], [28, 36, 8])
+        // The picker is placed by these parts under their own names.
+        compare([root[data.host + "FooterBarAutomateButton_"], root[data.host + "FooterBarRightIconRow_"]],
+                [button, part(root, data.host + "FooterBarRightIconRow_")])
     }
 
     // ------------------------------------------------------------- shade
