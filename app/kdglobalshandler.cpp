@@ -2,6 +2,7 @@
 
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
+#include "platform/serviceaddresses.h"
 
 KDGlobalsHandler::KDGlobalsHandler(QObject *parent)
     : QObject(parent)
@@ -57,6 +58,11 @@ QString KDGlobalsHandler::systemLanguageString() const
 QString KDGlobalsHandler::activeLanguage() const
 {
     return globalActiveLanguage();
+}
+
+QString KDGlobalsHandler::serviceAddress(const QString &name) const
+{
+    return ServiceAddresses::text(name);
 }
 
 QString activeLanguageForSetting(int appLanguage, const QLocale &systemLocale)

@@ -9,7 +9,8 @@ class QPlatformWindow;
 class QQuickItem;
 
 // Program-wide services for the documents that belong to no controller:
-// colour arithmetic, the language in use and the remembered window size.
+// colour arithmetic, the language in use, the remembered window size and
+// the addresses of the maker's web pages.
 class KDGlobalsHandler : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
     Q_INVOKABLE QString systemLanguageString() const;
     Q_INVOKABLE QString activeLanguage() const;
+    // Where a web page of the maker is ("support" ...), from the settings.
+    Q_INVOKABLE QString serviceAddress(const QString &name) const;
 
 public slots:
     void setRootObject(QQuickItem *item);

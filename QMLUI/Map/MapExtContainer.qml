@@ -479,8 +479,41 @@ Item {
     function showActionBarViewFilterPicker() {}
     function showTopBarZoomScalePicker(pointToInset) {}
     function showActionBarZoomScalePicker() {}
-    function showCloudLoginPicker() {}
-    function showShareOnCloudPicker() {}
+
+    // Both cloud panels follow the cloud login handler live, also after
+    // they close; a second call makes equal bindings. Every call asks for
+    // fresh invitations and activity, open or not.
+    function showCloudLoginPicker() {
+        trace("QML++ showCloudLoginPicker")
+        bindToCloudLoginHandler(cloudLoginPicker, ["baseEmail", "baseToken", "baseLoginMessage", "taskByMailAddress",
+                                                   "invitationModel", "activityModel"])
+        cloudLoginPicker.showPage("DEFAULT")
+        cloudLoginPicker.visible = true
+        QtCloudLoginHandler.setInvitationModelNeedsRefresh()
+        QtCloudLoginHandler.setActivityModelNeedsRefresh()
+    }
+
+    function showShareOnCloudPicker() {
+        trace("QML++ showShareOnCloudPicker")
+        bindToCloudLoginHandler(cloudSharePicker, ["baseEmail", "baseToken", "baseLoginMessage", "memberModel"])
+        cloudSharePicker.visible = true
+    }
+
+    function bindToCloudLoginHandler(picker, names) {
+        names.forEach(function(name) {
+            picker[name] = Qt.binding(function() { return QtCloudLoginHandler[name] })
+        })
+    }
+
+    // The authorise and cloud panels: "windows" is a little wider.
+    function panelPickerWidth(scale) {
+        return (kdPlatformOS === "windows" ? 330 : 320) * scale
+    }
+
+    // One support page for both panels, from the settings.
+    function openSupportPage() {
+        Qt.openUrlExternally(kdGlobalsHandler.serviceAddress("support"))
+    }
 
     // Inspectors, help overlay and picker dismissal.
     // The task inspector is made once, ahead of need, and then only shown
@@ -3044,8 +3077,23 @@ Item {
                         // No focus sort picker exists; projects and contexts
                         // have theirs.
                         onShowSortFocusPicker: {}
-                        // Not built yet: the sort, action, interface style
-                        // and cloud login pickers these requests open.
+                        // Not built yet: the sort and action pickers these
+                        // requests open.
+                        onToggleCloudLoginPicker: {
+                            trace("MapExtContainer onToggleCloudLoginPicker")
+                            if (cloudLoginPicker.visible) {
+                                trace("HIDE cloudLoginPicker")
+                                // The list has a hideAllPicker() of its own.
+                                mapLayoutItem.hideAllPicker()
+                            } else {
+                                trace("SHOW cloudLoginPicker")
+                                mapLayoutItem.showCloudLoginPicker()
+                            }
+                        }
+                        onShowUIStylePicker: {
+                            trace("MapExtContainer onShowUIStylePicker")
+                            uiStylePicker.visible = true
+                        }
                         onShowBackstage: {
                             trace("MapExtContainer MenuGridView onShowBackstage")
                             if (kdPlatformOS === "osx")
@@ -3463,22 +3511,111 @@ Item {
         Item { id: dashboardPanelActionPicker; objectName: "dashboardPanelActionPicker"; visible: false }
         Item { id: swimlaneActionPicker; objectName: "swimlaneActionPicker"; visible: false }
         Item { id: actionBarViewScalePicker; objectName: "actionBarViewScalePicker"; visible: false }
-        Item { id: authorizePicker; objectName: "authorizePicker"; visible: false }
-        Item { id: uiStylePicker; objectName: "uiStylePicker"; visible: false }
-        Item {
+        // The four panels open centred in the container; only on "osx" do
+        // they point at their button. Their texts and controls are the
+        // components' own; the password and the cloud token pass straight
+        // through to the controllers and are never traced.
+        PickerUIStyle2 {
+            id: uiStylePicker
+            objectName: "uiStylePicker"
+            width: (kdPlatformOS === "windows" ? 330 : kdPlatformOS === "winrt" ? 340 : 320) * pixelScaleFactor
+            height: 464 * pixelScaleFactor
+            y: mapLayoutItem.height - height - 8 * pixelScaleFactor
+            pointToX: menu_content_.uiStyleButtonInsetX + menu_content_.uiStyleButtonWidth
+            pointToY: mapLayoutItem.height - (menu_content_.height - menu_content_.uiStyleButtonInsetY)
+                      + Math.floor(menu_content_.uiStyleButtonHeight / 2)
+            direction: 3
+            showHandle: kdPlatformOS === "osx"
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+            onAutohidePicker: {
+                if (kdPlatformOS === "ios" || kdPlatformOS === "android")
+                    visible = false
+            }
+        }
+        PickerAuthorize {
+            id: authorizePicker
+            objectName: "authorizePicker"
+            width: panelPickerWidth(pixelScaleFactor)
+            height: 264 * pixelScaleFactor
+            y: mapExtRibbonBar.y + mapExtRibbonBar.height
+            direction: 0
+            showHandle: kdPlatformOS === "osx"
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            visible: false
+            onAuthorizeButtonPressed: {
+                message = QtHandler.authorizeButtonPressed(password)
+                resetInput()
+                authenticationLevel = QtHandler.libraryAuthenticationLevel()
+            }
+            onDeauthorizeButtonPressed: {
+                QtHandler.deauthorizeButtonPressed()
+                message = ""
+                resetInput()
+                authenticationLevel = QtHandler.libraryAuthenticationLevel()
+            }
+            onSupportButtonPressed: openSupportPage()
+        }
+        PickerCloudLogin {
             id: cloudLoginPicker
             objectName: "cloudLoginPicker"
+            width: panelPickerWidth(pixelScaleFactor)
+            height: 464 * pixelScaleFactor
+            y: mapLayoutItem.height - height - 8 * pixelScaleFactor
+            pointToX: menu_content_.cloudLoginButtonInsetX + menu_content_.cloudLoginButtonWidth
+            pointToY: mapLayoutItem.height - (menu_content_.height - menu_content_.cloudLoginButtonInsetY)
+                      + Math.floor(menu_content_.cloudLoginButtonHeight / 2)
+            direction: 3
+            showHandle: kdPlatformOS === "osx"
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
             visible: false
-            function showPage(page) {}
-            function resetLogin() {}
-            function resetLoginWithEmail(email, activate) {}
+            onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
+            onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
+            onLogoutButtonPressed: {
+                visible = false
+                QtCloudLoginHandler.logoutButtonPressed()
+            }
+            onOptionsButtonPressed: {
+                visible = false
+                if (kdPlatformOS === "osx")
+                    QtCloudLoginHandler.optionsButtonPressed()
+                else
+                    showRibbonBackstageSettings("NETWORK")
+            }
+            onSupportButtonPressed: openSupportPage()
+            onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
         }
-        Item {
+        PickerCloudShare {
             id: cloudSharePicker
             objectName: "cloudSharePicker"
+            width: panelPickerWidth(pixelScaleFactor)
+            height: 464 * pixelScaleFactor
+            direction: 1
+            showHandle: false
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
             visible: false
-            function showPage(page) {}
+            onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
         }
-        Item { id: statusBarTopInsetOverlay_; objectName: "statusBarTopInsetOverlay_"; visible: false }
+
+        // The band kept free for a device's status bar; nothing on the
+        // desktop.
+        Rectangle {
+            id: statusBarTopInsetOverlay_
+            objectName: "statusBarTopInsetOverlay_"
+            property bool darkColorMode: mapExtTopBar.darkColorMode
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: statusBarTopInset
+            color: "transparent"
+        }
     }
 }

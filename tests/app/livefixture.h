@@ -12,6 +12,7 @@
 #include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "views/map/aiactionmapwidget.h"
 
 #include <QDir>
 #include <QFile>

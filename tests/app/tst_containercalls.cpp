@@ -1,12 +1,14 @@
 // Every controller call written in the main container document reaches a
 // member of the real controller with that name and argument count: the
 // scene controller (QtHandler), the main window controller
-// (QtApplicationHandler) and the preferences (QtPreferencesHandler). The
+// (QtApplicationHandler), the preferences (QtPreferencesHandler) and the
+// cloud login handler (QtCloudLoginHandler). The
 // recording doubles the QML tests use offer the same calls, so a document
 // test that passes against them cannot hide a call the program lacks.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
+#include "sync/aicloudlogininspectorhandler.h"
 #include "tests/support/recordinghandlers.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -67,7 +69,7 @@ QList<Call> controllerCalls(const QString &document)
         return {};
     const QString text = QString::fromUtf8(file.readAll());
     static const QRegularExpression call(
-        QStringLiteral("\\b(QtHandler|QtApplicationHandler|QtPreferencesHandler)\\.(\\w+)\\s*\\("));
+        QStringLiteral("\\b(QtHandler|QtApplicationHandler|QtPreferencesHandler|QtCloudLoginHandler)\\.(\\w+)\\s*\\("));
     QList<Call> calls;
     auto it = call.globalMatch(text);
     while (it.hasNext()) {
@@ -106,7 +108,7 @@ private slots:
         QTest::newRow("MapExtContainer") << QStringLiteral(":/QMLUI/Map/MapExtContainer.qml") << 23;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
                                  "PickerDuration", "PickerSecurityLevel", "PickerProject", "PickerKanban",
-                                 "PickerSubtasks"};
+                                 "PickerSubtasks", "PickerUIStyle2"};
         for (const char *picker : pickers)
             QTest::newRow(picker) << QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(picker)) << 1;
     }
@@ -125,6 +127,8 @@ private slots:
             {QStringLiteral("QtApplicationHandler"),
              {&MainWindowQMLIntegrated::staticMetaObject, &RecordingApplicationHandler::staticMetaObject}},
             {QStringLiteral("QtPreferencesHandler"), {&PreferencesHandler::staticMetaObject}},
+            {QStringLiteral("QtCloudLoginHandler"),
+             {&AICloudLoginInspectorHandler::staticMetaObject, &RecordingCloudLoginHandler::staticMetaObject}},
         };
         QStringList missing;
         for (const Call &call : calls) {

@@ -24,6 +24,8 @@ TestCase {
         QtHandler.clear()
         QtWindowHandler.clear()
         QtApplicationHandler.clear()
+        QtCloudLoginHandler.clear()
+        qmlTestHarness.clearOpenedUrls()
         qmlTestHarness.traceDocuments(false)
     }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
 #include <ctime>
@@ -50,7 +51,21 @@ QmlTestHarness::QmlTestHarness(QQmlEngine *engine)
     , m_qtHandler(new RecordingQtHandler(this))
     , m_windowHandler(new RecordingWindowHandler(this))
     , m_applicationHandler(new RecordingApplicationHandler(this))
+    , m_cloudLoginHandler(new RecordingCloudLoginHandler(this))
 {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+}
+
+QmlTestHarness::~QmlTestHarness()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void QmlTestHarness::openUrl(const QUrl &url)
+{
+    m_openedUrls << url.toString();
 }
 
 QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
@@ -60,6 +75,7 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("QtHandler"), harness->m_qtHandler);
     context->setContextProperty(QStringLiteral("QtWindowHandler"), harness->m_windowHandler);
     context->setContextProperty(QStringLiteral("QtApplicationHandler"), harness->m_applicationHandler);
+    context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), harness->m_cloudLoginHandler);
     // What the scene controller publishes when it sets the scene up.
     context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), true);
     context->setContextProperty(QStringLiteral("qtProjectDockVisible"), true);

@@ -3,16 +3,18 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 class QQmlEngine;
 class RecordingApplicationHandler;
+class RecordingCloudLoginHandler;
 class RecordingQtHandler;
 class RecordingWindowHandler;
 
 // What a document finds in its context under test beyond the program's own
 // values: recording controller doubles (QtHandler, QtWindowHandler,
-// QtApplicationHandler), the scale factor 1, the scene controller's start-up
+// QtApplicationHandler, QtCloudLoginHandler), the scale factor 1, the scene controller's start-up
 // values, and the harness itself as `qmlTestHarness`, through which a test
 // shows the documents another platform name in kdPlatformOS and reads the
 // documents' trace lines.
@@ -47,16 +49,26 @@ public:
     Q_INVOKABLE void useTimeZone(const QString &zone);
     // A path of that name in the test's own temporary folder.
     Q_INVOKABLE QString temporaryPath(const QString &name) const;
+    // The web addresses the documents handed to the desktop, oldest first;
+    // none of them reaches a browser.
+    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
 
     RecordingQtHandler *qtHandler() const { return m_qtHandler; }
     RecordingWindowHandler *windowHandler() const { return m_windowHandler; }
     RecordingApplicationHandler *applicationHandler() const { return m_applicationHandler; }
 
+private slots:
+    void openUrl(const QUrl &url);
+
 private:
     explicit QmlTestHarness(QQmlEngine *engine);
+    ~QmlTestHarness() override;
 
     QQmlEngine *m_engine;
     RecordingQtHandler *m_qtHandler;
     RecordingWindowHandler *m_windowHandler;
     RecordingApplicationHandler *m_applicationHandler;
+    RecordingCloudLoginHandler *m_cloudLoginHandler;
+    QStringList m_openedUrls;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -227,7 +228,31 @@ public:
         m_scaleFactor = factor.toDouble();
     }
 
+    // Unlocking: a password a test accepted opens its level, any other
+    // gets the controller's message.
+    Q_INVOKABLE void acceptPassword(const QString &password, int level) { m_passwords[password] = level; }
+    Q_INVOKABLE QString authorizeButtonPressed(const QString &password)
+    {
+        record(QStringLiteral("authorizeButtonPressed"), {password});
+        if (!m_passwords.contains(password))
+            return QStringLiteral("Password does not match any Authentication Level. Please verify.");
+        m_authenticationLevel = m_passwords.value(password);
+        return QString();
+    }
+    Q_INVOKABLE void deauthorizeButtonPressed()
+    {
+        record(QStringLiteral("deauthorizeButtonPressed"));
+        m_authenticationLevel = 0;
+    }
+    Q_INVOKABLE int libraryAuthenticationLevel()
+    {
+        record(QStringLiteral("libraryAuthenticationLevel"));
+        return m_authenticationLevel;
+    }
+
 private:
+    QHash<QString, int> m_passwords;
+    int m_authenticationLevel = 0;
     double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
     int m_automateLists = 0;
@@ -281,4 +306,59 @@ public:
     Q_INVOKABLE void startMoveTrigger(double x, double y) { record(QStringLiteral("startMoveTrigger"), {x, y}); }
     Q_INVOKABLE void moveTrigger(double x, double y) { record(QStringLiteral("moveTrigger"), {x, y}); }
     Q_INVOKABLE void hideCommentInspector() { record(QStringLiteral("hideCommentInspector")); }
+};
+
+// QtCloudLoginHandler: the account the cloud panels show, set by the test,
+// and the panels' buttons.
+class RecordingCloudLoginHandler : public RecordingObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString baseEmail MEMBER m_baseEmail NOTIFY baseEmailChanged)
+    Q_PROPERTY(QString baseToken MEMBER m_baseToken NOTIFY baseTokenChanged)
+    Q_PROPERTY(QString baseLoginMessage MEMBER m_baseLoginMessage NOTIFY baseLoginMessageChanged)
+    Q_PROPERTY(QString taskByMailAddress MEMBER m_taskByMailAddress NOTIFY taskByMailAddressChanged)
+    Q_PROPERTY(QVariant invitationModel MEMBER m_invitationModel NOTIFY invitationModelChanged)
+    Q_PROPERTY(QVariant activityModel MEMBER m_activityModel NOTIFY activityModelChanged)
+    Q_PROPERTY(QVariant memberModel MEMBER m_memberModel NOTIFY memberModelChanged)
+public:
+    using RecordingObject::RecordingObject;
+
+    Q_INVOKABLE void signupButtonPressed(const QString &email, const QString &password)
+    {
+        record(QStringLiteral("signupButtonPressed"), {email, password});
+    }
+    Q_INVOKABLE void loginButtonPressed(const QString &email, const QString &password)
+    {
+        record(QStringLiteral("loginButtonPressed"), {email, password});
+    }
+    Q_INVOKABLE void logoutButtonPressed() { record(QStringLiteral("logoutButtonPressed")); }
+    Q_INVOKABLE void optionsButtonPressed() { record(QStringLiteral("optionsButtonPressed")); }
+    Q_INVOKABLE void retrieveTaskByMailAddressButtonPressed(const QString &email, const QString &token)
+    {
+        record(QStringLiteral("retrieveTaskByMailAddressButtonPressed"), {email, token});
+    }
+    Q_INVOKABLE void inviteButtonPressed(const QString &name, const QString &email, int memberType)
+    {
+        record(QStringLiteral("inviteButtonPressed"), {name, email, memberType});
+    }
+    Q_INVOKABLE void setInvitationModelNeedsRefresh() { record(QStringLiteral("setInvitationModelNeedsRefresh")); }
+    Q_INVOKABLE void setActivityModelNeedsRefresh() { record(QStringLiteral("setActivityModelNeedsRefresh")); }
+
+signals:
+    void baseEmailChanged();
+    void baseTokenChanged();
+    void baseLoginMessageChanged();
+    void taskByMailAddressChanged();
+    void invitationModelChanged();
+    void activityModelChanged();
+    void memberModelChanged();
+
+private:
+    QString m_baseEmail;
+    QString m_baseToken;
+    QString m_baseLoginMessage;
+    QString m_taskByMailAddress;
+    QVariant m_invitationModel;
+    QVariant m_activityModel;
+    QVariant m_memberModel;
 };

@@ -1,0 +1,132 @@
+// The container's panels in the real main window under Xvfb, with the real
+// main window and scene controllers and the real cloud login handler over a
+// fixture database: the password of level 3, set through the preferences
+// handler and typed into the authorise panel through the X server, brings
+// that level's task into the list; the library's appearance and cloud
+// buttons open their panels in the middle of the window. Pictures with
+// each panel open are kept under artefacts/panels. No by-name look-up of
+// the scene controller may miss on the way.
+
+#include "app/preferenceshandler.h"
+#include "tests/app/appfixture.h"
+#include "tests/app/livefixture.h"
+#include "tests/app/mainwindowharness.h"
+#include "tests/views/scenestage.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+const QString kOpenTask = QStringLiteral("LIVE-OPEN-1");
+const QString kLockedTask = QStringLiteral("LIVE-LOCKED-3");
+
+// Two Inbox tasks, the second at protection level 3.
+bool addTasks()
+{
+    return addInboxTasks({kOpenTask, kLockedTask})
+        && execBound(QStringLiteral("update aiitems set protectionlevel = 3 where uid = ?"), {kLockedTask});
+}
+
+QQuickItem *part(QQuickItem *root, const char *name)
+{
+    return namedItem(root, name);
+}
+
+// Centred in the window, as every panel opens on this platform.
+bool isCentred(QQuickItem *root, QQuickItem *picker)
+{
+    return qAbs(picker->x() - (root->width() - picker->width()) / 2) <= 1
+        && qAbs(picker->y() - (root->height() - picker->height()) / 2) <= 1;
+}
+}
+
+class TestPanelsLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+
+    void panelsInTheRealWindow()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
+                                    {QStringLiteral("appUIScaleFactor"), 0}}));
+        QVERIFY(addTasks());
+        PreferencesHandler().setPasswordForLevel(QStringLiteral("shed key"), 3);
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOpenTask), 20000);
+        QVERIFY(!scene->nodeForUID(kLockedTask));
+        SceneTrace lookups;
+
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        QTRY_VERIFY(window->isActive());
+        unlockLevelThree(window, root, scene);
+        libraryOpensItsPanels(window, root);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+private:
+    // A wrong password is refused with the controller's message; the right
+    // one, typed and sent with Return, opens level 3 for the list.
+    void unlockLevelThree(QQuickWindow *window, QQuickItem *root, AIActionMapWidget *scene)
+    {
+        QQuickItem *picker = part(root, "authorizePicker");
+        picker->setVisible(true);
+        QTRY_VERIFY(isCentred(root, picker));
+        QQuickItem *field = part(picker, "authorizePasswordField_");
+        QVERIFY(clickOn(field));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral("wrong")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(picker->property("message").toString(),
+                     QStringLiteral("Password does not match any Authentication Level. Please verify."));
+        QCOMPARE(field->property("text").toString(), QString());
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-authorize-refused.png"))));
+
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral("shed key")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(picker->property("authenticationLevel").toInt(), 3);
+        QCOMPARE(picker->property("message").toString(), QString());
+        QCOMPARE(scene->libraryAuthenticationLevel(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kLockedTask), 10000);
+        QVERIFY(scene->nodeForUID(kOpenTask));
+        QVERIFY(picker->isVisible());
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-authorize-level3.png"))));
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+    }
+
+    void libraryOpensItsPanels(QQuickWindow *window, QQuickItem *root)
+    {
+        QQuickItem *list = part(root, "menu_content_");
+        QQuickItem *appearance = part(root, "uiStylePicker");
+        QVERIFY(QMetaObject::invokeMethod(list, "showUIStylePicker"));
+        QTRY_VERIFY(appearance->isVisible());
+        QVERIFY(isCentred(root, appearance));
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-appearance.png"))));
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+
+        QQuickItem *cloud = part(root, "cloudLoginPicker");
+        QVERIFY(QMetaObject::invokeMethod(list, "toggleCloudLoginPicker"));
+        QTRY_VERIFY(cloud->isVisible());
+        QVERIFY(isCentred(root, cloud));
+        QCOMPARE(cloud->property("currentPage").toString(), QStringLiteral("LOGIN"));
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-login.png"))));
+        QVERIFY(QMetaObject::invokeMethod(list, "toggleCloudLoginPicker"));
+        QTRY_VERIFY(!cloud->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPanelsLive)
+#include "tst_panelslive.moc"
