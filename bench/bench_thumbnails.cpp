@@ -1,9 +1,12 @@
 // Card thumbnails on the heavy user's database (bench/heavydb.h, 50,000
 // tasks) with three more projects of 2,000 open tasks each, shown as kanban
 // boards (all cards in the backlog): in one, 300 tasks have a 512 x 512
-// photograph-like thumbnail, in another one that compresses as a page. The two rebuilds differ by the thumbnails' loading (budget:
-// under 100 ms added to the build); the third figure loads the thumbnails
-// of all 2,000 cards of the board once more, alone.
+// photograph-like thumbnail, in another one that compresses as a page. The
+// rebuilds differ by the thumbnails' loading (budget: under 100 ms added to
+// the build); so do the first builds by a new controller, which has no
+// thumbnail address of an earlier build at hand. The last figure reloads
+// the thumbnails of all 2,000 cards of the board, one card at a time, as a
+// card's own reload does.
 
 #include "bench/boardstage.h"
 #include "bench/heavylists.h"
@@ -112,7 +115,7 @@ QList<QQuickItem *> cardsOf(const AIActionMapWidget &controller)
     return cards;
 }
 
-void rebuild(benchmark::State &state, const QString &project)
+void BM_BoardRebuild(benchmark::State &state, const QString &project)
 {
     std::unique_ptr<SceneStage> stage = boardStage(project);
     AIActionMapWidget &controller = *stage->controller;
@@ -125,19 +128,19 @@ void rebuild(benchmark::State &state, const QString &project)
     state.counters["thumbnails"] = pictures;
 }
 
-void BM_BoardRebuildWithThumbnails(benchmark::State &state)
+// Each iteration builds the board with a new controller; making and
+// retiring the controller go outside the timing.
+void BM_BoardFirstBuild(benchmark::State &state, const QString &project)
 {
-    rebuild(state, kWithThumbnails);
-}
-
-void BM_BoardRebuildWithoutThumbnails(benchmark::State &state)
-{
-    rebuild(state, kWithout);
-}
-
-void BM_BoardRebuildWithSmoothThumbnails(benchmark::State &state)
-{
-    rebuild(state, kWithSmoothThumbnails);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<SceneStage> stage = BoardStage::staged(project, boardList(project));
+        state.ResumeTiming();
+        stage->controller->reloadKanbanBoard(false);
+        state.PauseTiming();
+        stage.reset();
+        state.ResumeTiming();
+    }
 }
 
 void BM_ThumbnailsOfAllCards(benchmark::State &state)
@@ -156,9 +159,16 @@ void BM_ThumbnailsOfAllCards(benchmark::State &state)
     state.counters["smoothBytes"] = double(thumbnailPNG(false).size());
 }
 
-BENCHMARK(BM_BoardRebuildWithoutThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BoardRebuildWithThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BoardRebuildWithSmoothThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_BoardRebuild, WithoutThumbnails, kWithout)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_BoardRebuild, WithThumbnails, kWithThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_BoardRebuild, WithSmoothThumbnails, kWithSmoothThumbnails)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_BoardFirstBuild, WithoutThumbnails, kWithout)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_BoardFirstBuild, WithThumbnails, kWithThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_BoardFirstBuild, WithSmoothThumbnails, kWithSmoothThumbnails)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_ThumbnailsOfAllCards)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void warmUp()

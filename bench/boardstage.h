@@ -23,7 +23,8 @@ inline std::unique_ptr<ActionModel> taskList(QSqlDatabase db, const QString &pro
                                          QString(), -1, QMap<QString, int>(), 0);
 }
 
-inline std::unique_ptr<SceneStage> shown(const QString &project, ActionModel *list)
+// A new controller on the project's list, its board not built yet.
+inline std::unique_ptr<SceneStage> staged(const QString &project, ActionModel *list)
 {
     QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
     auto stage = std::make_unique<SceneStage>();
@@ -33,7 +34,13 @@ inline std::unique_ptr<SceneStage> shown(const QString &project, ActionModel *li
     controller.setCurrentProjectUID(project, 1);
     controller.setReadOnly(false);
     controller.setModel(list);
-    controller.reloadKanbanBoard(false);
+    return stage;
+}
+
+inline std::unique_ptr<SceneStage> shown(const QString &project, ActionModel *list)
+{
+    std::unique_ptr<SceneStage> stage = staged(project, list);
+    stage->controller->reloadKanbanBoard(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return stage;
 }

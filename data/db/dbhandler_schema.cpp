@@ -528,9 +528,11 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // by the counts, and the dates and durations of the open tasks, which
     // the filter bar's counters read from the index alone (in id order
     // after the completion date, as in the completion index, so that a list
-    // read through either shows its equal rows in the same order), and the
+    // read through either shows its equal rows in the same order), the
     // order of the dashboard panels, so that a panel capped at its row limit
-    // reads only the rows it shows.
+    // reads only the rows it shows, and a task's attachments by kind (the
+    // kind is stored after the content: without the index, finding a card's
+    // thumbnail reads every stored file of the task).
     static const char *const statements[] = {
         "create index if not exists aiitems_super_uid on aiitems (super_uid)",
         "create index if not exists aiitems_project_super_uid on aiitems (aiprojects_uid, super_uid)",
@@ -547,6 +549,7 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiitemsorting_itemuid on aiitemsorting (itemuid)",
         "create index if not exists aiitemsorting_item_list on aiitemsorting (itemuid, aitype, aiprojects_uid)",
         "create index if not exists aiitemcontext_item_context_state on aiitemcontext (itemuid, contextuid, deleted_flag)",
+        "create index if not exists aiattachments_item_kind on aiattachments (itemuid, att_type)",
     };
     static QSet<QString> prepared;
     const QString key = QStringList{db.connectionName(), db.hostName(), QString::number(db.port()),

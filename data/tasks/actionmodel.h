@@ -491,6 +491,20 @@ public:
     // The stored PNG of the thumbnail as its Base64 text, as stored; empty
     // when there is none.
     QByteArray getThumbnailBase64ForTaskUID(const QString &uid) const;
+    // The row of a task's thumbnail (the first that holds a picture) and the
+    // length of its stored text; id 0 when there is none. A stored picture
+    // is replaced by a new row, never rewritten, so an equal row holds the
+    // same picture.
+    struct ThumbnailRow
+    {
+        qint64 id = 0;
+        qint64 length = 0;
+        bool operator==(const ThumbnailRow &other) const { return id == other.id && length == other.length; }
+    };
+    ThumbnailRow getThumbnailRowForTaskUID(const QString &uid) const;
+    // The rows of many tasks at once; tasks without one are left out.
+    QHash<QString, ThumbnailRow> getThumbnailRowsForUIDs(const QStringList &uids) const;
+    QByteArray getThumbnailBase64ForRowID(qint64 id) const;
     int getAttachmentCountForUID(const QString &uid) const;
     // The stored Base64 text; invalid when there is none.
     QVariant getAttachmentForUID(const QString &uid) const;

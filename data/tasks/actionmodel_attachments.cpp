@@ -552,10 +552,43 @@ QList<QObject *> ActionModel::getAttachmentNameListForUID(const QString &uid) co
 
 QByteArray ActionModel::getThumbnailBase64ForTaskUID(const QString &uid) const
 {
+    return getThumbnailBase64ForRowID(getThumbnailRowForTaskUID(uid).id);
+}
+
+// The length of a stored blob is read from its header: the picture itself
+// is not read.
+ActionModel::ThumbnailRow ActionModel::getThumbnailRowForTaskUID(const QString &uid) const
+{
     SqlStatement statement;
-    statement.add(QStringLiteral("select attachment from aiattachments where itemuid=? and att_type=? "
+    statement.add(QStringLiteral("select id, length(attachment) from aiattachments where itemuid=? and att_type=? "
                                  "and attachment is not null order by id"),
                   {uid, kThumbnail});
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!runStatement(query, statement) || !query.next())
+        return {};
+    return {query.value(0).toLongLong(), query.value(1).toLongLong()};
+}
+
+QHash<QString, ActionModel::ThumbnailRow> ActionModel::getThumbnailRowsForUIDs(const QStringList &uids) const
+{
+    QHash<QString, ThumbnailRow> rows;
+    readForUIDs(uids,
+                QStringLiteral("select itemuid, id, length(attachment) from aiattachments where id in (select min(id) "
+                               "from aiattachments where itemuid in (%1) and att_type='")
+                    + kThumbnail + QStringLiteral("' and attachment is not null group by itemuid)"),
+                [&](const QSqlQuery &query) {
+                    rows.insert(query.value(0).toString(), {query.value(1).toLongLong(), query.value(2).toLongLong()});
+                });
+    return rows;
+}
+
+QByteArray ActionModel::getThumbnailBase64ForRowID(qint64 id) const
+{
+    if (id <= 0)
+        return QByteArray();
+    SqlStatement statement;
+    statement.add(QStringLiteral("select attachment from aiattachments where id=?"), {id});
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!runStatement(query, statement) || !query.next())

@@ -27,6 +27,7 @@
 #include "views/map/drophandoffqueue.h"
 #include "views/map/interfacestyletables.h"
 #include "views/map/memberindexcache.h"
+#include "views/map/thumbnailsources.h"
 
 #include <functional>
 
@@ -1714,6 +1715,7 @@ private:
     QHash<QString, QPointer<QQmlComponent>> m_components;
     mutable MemberIndexCache m_members;
     NodeLookupCache *m_buildLookups = nullptr;
+    ThumbnailSources m_thumbnailSources;
 
     // Selection.
     QString _lastSelectionUID;

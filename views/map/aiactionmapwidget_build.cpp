@@ -98,6 +98,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     }
 
     _reloadIsRunning = false;
+    // The map shows no thumbnails: the board's are let go.
+    m_thumbnailSources.sweep();
     if (_mapStyle == KD_MapStyle_MindMap) {
         _maxY += _itemHeight;
         _maxX += _itemWidth;
@@ -201,6 +203,8 @@ void AIActionMapWidget::prefetchNodeLookups(const QAbstractItemModel *model)
     collectBuiltUIDs(model, QModelIndex(), uids, projectUIDs);
     m_buildLookups->prefetchTasks(uids);
     m_buildLookups->prefetchProjects(projectUIDs.values());
+    if (_mapStyle == KD_MapStyle_KANBAN)
+        m_buildLookups->prefetchThumbnailRows(uids);
 }
 
 void AIActionMapWidget::collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent,

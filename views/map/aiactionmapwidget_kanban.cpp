@@ -94,6 +94,8 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
         _maxY = qMax(_maxY, whole(readOnItem(lane, "laneMaxHeight")));
     }
     endBuildLookups();
+    // Thumbnails of tasks that left the board are let go.
+    m_thumbnailSources.sweep();
     updateKanbanSwimLaneNavigation();
     _reloadIsRunning = false;
     if (_sceneRoot) {

@@ -1,6 +1,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/nodelookupcache.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -26,17 +27,6 @@ QByteArray pngOf(const QImage &picture)
     if (buffer.open(QIODevice::WriteOnly))
         picture.save(&buffer, "PNG");
     return bytes;
-}
-
-// The width a stored PNG declares in its header, 0 for anything else;
-// read from the first bytes alone, the picture is never decoded.
-int pngWidth(const QByteArray &base64)
-{
-    const QByteArray head = QByteArray::fromBase64(base64.left(32));
-    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
-        return 0;
-    const auto byte = [&head](int i) { return quint32(quint8(head.at(i))); };
-    return int(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19));
 }
 
 // Only web pages are rendered: a synced or imported link to a local file
@@ -129,11 +119,9 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QS
 {
     if (!node)
         return;
-    const QByteArray stored = _model ? _model->getThumbnailBase64ForTaskUID(taskUID) : QByteArray();
-    if (pngWidth(stored) > 0)
-        loadOnItem(node, "thumbnailImageSource", QString::fromLatin1("data:image/png;base64," + stored));
-    else
-        loadOnItem(node, "thumbnailImageSource", QString());
+    NodeLookupCache single(_model);
+    const ActionModel::ThumbnailRow row = lookupsFor(_model, single)->thumbnailRow(taskUID);
+    loadOnItem(node, "thumbnailImageSource", m_thumbnailSources.source(_model, taskUID, row));
 }
 
 void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node)

@@ -83,6 +83,13 @@ QList<QStringList> NodeLookupCache::contextAssignments(const QString &taskUID)
     });
 }
 
+ActionModel::ThumbnailRow NodeLookupCache::thumbnailRow(const QString &taskUID)
+{
+    if (!m_model)
+        return {};
+    return remembered(m_thumbnailRows, taskUID, [&] { return m_model->getThumbnailRowForTaskUID(taskUID); });
+}
+
 void NodeLookupCache::prefetchTasks(const QStringList &uids)
 {
     // An empty uid is left to the single look-up.
@@ -100,6 +107,15 @@ void NodeLookupCache::prefetchTasks(const QStringList &uids)
         setHasOpenSubtasks(uid, parents.contains(uid));
         setCreatedDTS(uid, created.value(uid));
     }
+}
+
+void NodeLookupCache::prefetchThumbnailRows(const QStringList &taskUIDs)
+{
+    if (!m_model || taskUIDs.isEmpty())
+        return;
+    const QHash<QString, ActionModel::ThumbnailRow> rows = m_model->getThumbnailRowsForUIDs(taskUIDs);
+    for (const QString &uid : taskUIDs)
+        m_thumbnailRows.insert(uid, rows.value(uid));
 }
 
 void NodeLookupCache::prefetchProjects(const QStringList &projectUIDs)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/tasks/actionmodel.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-class ActionModel;
 
 // The look-ups a node's values need beyond its own row, asked of one task
 // model. Answers are kept by key, so a build that loads many nodes asks the
@@ -27,6 +27,7 @@ public:
     QString createdDTS(const QString &taskUID);
     // The task's context and role entries of every letter.
     QList<QStringList> contextAssignments(const QString &taskUID);
+    ActionModel::ThumbnailRow thumbnailRow(const QString &taskUID);
 
     void setAttachmentCount(const QString &taskUID, int count) { m_attachmentCounts.insert(taskUID, count); }
     void setHasOpenSubtasks(const QString &taskUID, bool open) { m_openSubtasks.insert(taskUID, open); }
@@ -34,6 +35,8 @@ public:
     // The per-task answers of all these tasks, read together; each equals
     // what the single look-up gives.
     void prefetchTasks(const QStringList &taskUIDs);
+    // The thumbnail rows of all these tasks, read together.
+    void prefetchThumbnailRows(const QStringList &taskUIDs);
     // The project answers of all these projects, read together.
     void prefetchProjects(const QStringList &projectUIDs);
 
@@ -47,4 +50,5 @@ private:
     QHash<QString, bool> m_openSubtasks;
     QHash<QString, QString> m_created;
     QHash<QString, QList<QStringList>> m_assignments;
+    QHash<QString, ActionModel::ThumbnailRow> m_thumbnailRows;
 };

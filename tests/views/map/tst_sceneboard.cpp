@@ -6,6 +6,8 @@
 #include "platform/scripteddialogservice.h"
 #include "tests/views/map/scenetestfixture.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QQuickItem>
@@ -59,11 +61,46 @@ void addBoard(TaskFixture &fx)
     addCard(fx, "T4", "K2", 0);
 }
 
-void showBoard(SceneTest &t)
+ActionModel *showBoard(SceneTest &t)
 {
     t.controller().setReadOnly(false);
-    t.show(kProject, 1, listOf(kProject));
+    ActionModel *model = t.show(kProject, 1, listOf(kProject));
     t.controller().reloadKanbanBoard(false);
+    return model;
+}
+
+QByteArray pictureOf(const QColor &color)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// "uid:colour" per card of the board, the colour of the card's thumbnail
+// address, "none" without one; an address that is not the stored text
+// shows as "stale".
+QStringList thumbnailsShown(AIActionMapWidget &c, ActionModel *model)
+{
+    QStringList shown;
+    for (const QQuickItem *lane : c.swimLanes()) {
+        for (const QQuickItem *card : lane->findChild<QQuickItem *>("swimLaneContent_")->childItems()) {
+            const QString uid = card->property("itemUID").toString();
+            const QString source = card->property("thumbnailImageSource").toString();
+            const QByteArray stored = model->getThumbnailBase64ForTaskUID(uid);
+            QImage picture;
+            if (source.isEmpty())
+                shown << uid + ":none";
+            else if (source != "data:image/png;base64," + QString::fromLatin1(stored))
+                shown << uid + ":stale";
+            else if (picture.loadFromData(QByteArray::fromBase64(stored), "PNG"))
+                shown << uid + ":" + QColor(picture.pixel(0, 0)).name();
+        }
+    }
+    return shown;
 }
 
 QStringList laneUIDs(const AIActionMapWidget &c)
@@ -793,6 +830,38 @@ private slots:
                 QCOMPARE(built, expected.value(uid));
             }
         }
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    void cardsShowTheThumbnailsStoredAtTheBuild_data() { addEngineRows(); }
+
+    // A rebuild hands the cards what an earlier build made of a thumbnail
+    // only while it is unchanged; a single card's reload reads it as well.
+    void cardsShowTheThumbnailsStoredAtTheBuild()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addBoard(t.tasks);
+        ActionModel *model = showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::red), "B1"));
+        QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::green), "T1"));
+        QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::blue), "T2"));
+        c.reloadKanbanBoard(true);
+        QCOMPARE(thumbnailsShown(c, model),
+                 QStringList({"B1:#ff0000", "T1:#00ff00", "T2:#0000ff", "T3:none", "T4:none"}));
+
+        QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::yellow), "T1"));
+        model->removeThumbnailForTaskUID("T2");
+        QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::cyan), "T4"));
+        c.reloadKanbanBoard(true);
+        QCOMPARE(thumbnailsShown(c, model),
+                 QStringList({"B1:#ff0000", "T1:#ffff00", "T2:none", "T3:none", "T4:#00ffff"}));
+
+        QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::magenta), "T1"));
+        c.loadThumbnailForTaskUIDInNode(c.nodeInSwimLaneForUID("K1", "T1"), "T1");
+        QCOMPARE(thumbnailsShown(c, model),
+                 QStringList({"B1:#ff0000", "T1:#ff00ff", "T2:none", "T3:none", "T4:#00ffff"}));
         VERIFY_NO_QML_WARNING(t);
     }
 
