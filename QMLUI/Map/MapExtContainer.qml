@@ -13,9 +13,10 @@ import "../"
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
-// Not built yet: the menu pickers stand as hidden items under their
-// names, and their control functions do nothing; the pinch area, the map mouse area, the drop area and the scroll
-// bars take no input yet.
+// Not built yet: the panel, lane and zoom menus and the appearance,
+// authorise and cloud panels stand as hidden items under their names, and
+// their control functions do nothing; the pinch area, the map mouse area,
+// the drop area and the scroll bars take no input yet.
 Item {
     id: mapLayoutItem
     objectName: "mapLayoutItem"
@@ -365,8 +366,8 @@ Item {
     }
 
     // ------------------------------------------------ control functions
-    // Not built yet: the menu pickers some of these functions drive; those
-    // show nothing.
+    // Not built yet: the panel, lane, zoom and cloud pickers some of these
+    // functions drive; those show nothing.
 
     // The footer parts of the settings hosts that their automate pickers
     // are placed by.
@@ -472,11 +473,141 @@ Item {
     // Placing pickers.
     function showDashboardPickerForPanelUIDAt(uid, x, y) {}
     function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) {}
-    function showActionBarPickerForUID(type, uid, compactMode) {}
-    function showActionBarViewStylePicker() {}
-    function showActionBarGroupStylePicker() {}
-    function showActionBarColumnStylePicker() {}
-    function showActionBarViewFilterPicker() {}
+    // The menu of the list shown: from the ribbon centred over the area
+    // right of the library, from the top bar under its title.
+    function showActionBarPickerForUID(type, uid, compactMode) {
+        trace("QML++ showActionBarPickerForUID " + type + " with uid " + uid)
+        var picker = actionBarActionPicker
+        if (compactMode) {
+            picker.pointToX = Math.floor(width / 2)
+            if (projectDockVisible)
+                picker.pointToX += Math.floor(projectDock_.width / 2)
+            picker.pointToY = statusBarTopInset + mapExtRibbonBar.implicitHeightTabBar
+        } else {
+            picker.pointToX = mapExtTopBar.mapToItem(mapLayoutItem, mapExtTopBar.dropMenuInsetX, 0).x
+            picker.pointToY = mapExtTopBar.mapToItem(mapLayoutItem, 0, mapExtTopBar.dropMenuInsetY).y
+        }
+        picker.x = picker.pointToX - Math.floor(picker.width / 2)
+        picker.y = picker.pointToY
+        trace("mapExtTopBar.dropMenuInsetX " + mapExtTopBar.dropMenuInsetX)
+        trace("mapExtTopBar.dropMenuInsetY " + mapExtTopBar.dropMenuInsetY)
+        trace("actionBarActionPicker.pointToX " + picker.pointToX)
+        trace("actionBarActionPicker.pointToY " + picker.pointToY)
+        trace("actionBarActionPicker.y " + picker.y)
+        trace("actionBarActionPicker.width " + picker.width)
+        picker.type = type
+        picker.uid = uid
+        picker.model = QtHandler.actionBarShowOptionsForSelection(type, uid)
+        picker.resetSelection()
+        picker.visible = true
+    }
+
+    function showActionBarViewStylePicker() {
+        trace("QML++ showActionBarViewStylePicker")
+        showTopBarMenuPicker(actionBarViewStylePicker, mapExtTopBar.viewStyleMenuInsetX,
+                             mapExtTopBar.viewStyleMenuInsetY, QtHandler.actionBarViewStylesForSelection())
+    }
+
+    function showActionBarGroupStylePicker() {
+        trace("QML++ showActionBarGroupStylePicker")
+        showTopBarMenuPicker(actionBarGroupStylePicker, mapExtTopBar.groupStyleMenuInsetX,
+                             mapExtTopBar.groupStyleMenuInsetY, QtHandler.actionBarGroupingStylesForSelection())
+    }
+
+    function showActionBarColumnStylePicker() {
+        trace("QML++ showActionBarColumnStylePicker")
+        showTopBarMenuPicker(actionBarColumnStylePicker, mapExtTopBar.columnStyleMenuInsetX,
+                             mapExtTopBar.columnStyleMenuInsetY, QtHandler.actionBarColumnStylesForSelection())
+    }
+
+    // The current sort is marked after the old marks are cleared.
+    function showActionBarViewFilterPicker() {
+        trace("QML++ showActionBarViewFilterPicker")
+        showTopBarMenuPicker(actionBarViewFilterPicker, mapExtTopBar.viewFilterMenuInsetX,
+                             mapExtTopBar.viewFilterMenuInsetY, QtHandler.actionBarViewFilterForSelection(),
+                             QtHandler.sortTasksPickerSelection())
+    }
+
+    // The container's list pickers: 280 scaled pixels wide unless they say
+    // otherwise, placed on the root, hidden until an opener shows them.
+    component ContainerStringPicker: PickerForStringList {
+        width: 280 * pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+    }
+
+    component ContainerActionPicker: PickerForActionList {
+        width: 280 * pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+    }
+
+    // A list picker's choice: the picker closes before the controller acts,
+    // then its marks go. Without the controller it only closes.
+    function reportListChoice(picker, report) {
+        picker.visible = false
+        if (!sceneController())
+            return
+        report()
+        picker.resetSelection()
+    }
+
+    // A fresh list at each opening, so the rows follow the library's
+    // selection.
+    function showLibraryActionPicker(picker, entries) {
+        picker.model = entries
+        picker.lineCount = entries.length
+        picker.visible = true
+    }
+
+    // A settings inspector's automate picker stands one automate button
+    // height, and the device's bottom inset, above the host's lower edge.
+    function footerAutomatePickerY(host, button, pickerHeight) {
+        return host.y + host.height - button.height - pickerHeight - navigationBarBottomInset
+    }
+
+    function footerAutomateButtonCentre(host, row, button) {
+        return host.x + row.x + button.x + Math.floor(button.width / 2)
+    }
+
+    function ribbonBottom() {
+        return mapExtRibbonBar.y + mapExtRibbonBar.height
+    }
+
+    function libraryFooterTop() {
+        return projectDock_.y + projectDock_.height - menu_content_.footerHeight
+    }
+
+    function libraryWheelButtonCentre() {
+        return menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
+    }
+
+    // Points the picker at the middle of a ribbon button, hanging from the
+    // ribbon's lower edge as it is now.
+    function hangBelowRibbon(picker, buttonInset, buttonWidth) {
+        picker.pointToX = menu_content_.slideInAdjustX + buttonInset + buttonWidth / 2
+        picker.pointToY = ribbonBottom()
+        picker.direction = 0
+        picker.y = ribbonBottom()
+    }
+
+    // Hangs the picker under the top bar button whose centre and lower edge
+    // are (insetX, insetY) in the top bar; marks the row markedRow if given.
+    function showTopBarMenuPicker(picker, insetX, insetY, entries, markedRow) {
+        picker.pointToX = mapExtTopBar.mapToItem(mapLayoutItem, insetX, 0).x
+        picker.pointToY = mapExtTopBar.mapToItem(mapLayoutItem, 0, insetY).y
+        picker.y = picker.pointToY
+        picker.x = picker.pointToX - Math.floor(picker.width / 2)
+        picker.model = entries
+        picker.resetSelection()
+        if (markedRow !== undefined)
+            picker.setSelectedForIndex(markedRow)
+        picker.visible = true
+    }
     function showTopBarZoomScalePicker(pointToInset) {}
     function showActionBarZoomScalePicker() {}
 
@@ -1598,9 +1729,35 @@ Item {
                 onShowLibrary: QtHandler.toggleProjectDockVisible()
                 onShowZoomScalePicker: showTopBarZoomScalePicker(pointToInset)
                 onShowHelp: mapLayoutItem.loadHelpOverlay()
-                // Not built yet: the full menu, task style, sort, task
-                // filter, automate, import, authorise and cloud pickers
-                // these requests open.
+                onShowFullMenuPicker: {
+                    ribbonFullMenuPicker.model = QtHandler.tabBarMenuPickerList()
+                    ribbonFullMenuPicker.resetSelection()
+                    ribbonFullMenuPicker.setSelectedForIndex(selectedTab - 1)
+                    ribbonFullMenuPicker.visible = true
+                }
+                onShowTaskStylePicker: {
+                    ribbonTaskStylePicker.pointToX = menu_content_.slideInAdjustX + pointToInset
+                    ribbonTaskStylePicker.model = QtHandler.taskStylePickerList()
+                    ribbonTaskStylePicker.resetSelection()
+                    ribbonTaskStylePicker.setSelectedForIndex(QtHandler.taskStylePickerSelection())
+                    ribbonTaskStylePicker.visible = true
+                }
+                onShowSortPicker: {
+                    ribbonSortPicker.resetSelection()
+                    ribbonSortPicker.setSelectedForIndex(QtHandler.sortTasksPickerSelection())
+                    ribbonSortPicker.visible = true
+                }
+                // Keeps the marks of earlier openings.
+                onShowTaskFilterPicker: {
+                    ribbonTaskFilterPicker.setSelectedForIndex(QtHandler.taskFilterPickerSelection())
+                    ribbonTaskFilterPicker.visible = true
+                }
+                onShowAutomatePicker: ribbonAutomatePicker.visible = true
+                onShowImportPicker: ribbonImportPicker.visible = true
+                onShowManageCloudPicker: {
+                    hangBelowRibbon(manageCloudPicker, ribbonManageCloudInset, ribbonManageCloudWidth)
+                    manageCloudPicker.visible = true
+                }
             }
 
             Item {
@@ -1634,7 +1791,11 @@ Item {
                     searchFieldTemporaryDisabled: searchDisabledBasedOnCurrentViewStyle
                     backgroundColor: isTouchPlatform() ? mapExtRibbonBar.ribbonBackgroundColor
                                                        : topBarExpandedBackgroundColor
-                    // Not built yet: the scope picker this opens.
+                    onShowScopePicker: {
+                        scopeBarPicker.model = QtHandler.scopePickerList()
+                        scopeBarPicker.resetSelection()
+                        scopeBarPicker.visible = true
+                    }
                 }
             }
 
@@ -2928,7 +3089,6 @@ Item {
                     visible = false
                     unloadProjectInspector()
                 }
-                // Not built yet: the project automate picker this opens.
                 onAutomateClicked: {
                     QtHandler.endEdit(true)
                     detailsProjectAutomatePicker.visible = true
@@ -2952,7 +3112,6 @@ Item {
                     visible = false
                     unloadContextInspector()
                 }
-                // Not built yet: the context automate picker this opens.
                 onAutomateClicked: {
                     QtHandler.endEdit(true)
                     detailsContextAutomatePicker.visible = true
@@ -3077,8 +3236,20 @@ Item {
                         // No focus sort picker exists; projects and contexts
                         // have theirs.
                         onShowSortFocusPicker: {}
-                        // Not built yet: the sort and action pickers these
-                        // requests open.
+                        onShowSortProjectsPicker: {
+                            sortProjectsPicker.setSelectedForIndex(QtHandler.sortProjectsPickerSelection())
+                            sortProjectsPicker.visible = true
+                        }
+                        onShowSortContextsPicker: {
+                            sortContextsPicker.setSelectedForIndex(QtHandler.sortContextsPickerSelection())
+                            sortContextsPicker.visible = true
+                        }
+                        onShowFocusActionPicker: showLibraryActionPicker(focusActionPicker,
+                                                                         QtHandler.focusActionPickerList())
+                        onShowProjectsActionPicker: showLibraryActionPicker(projectsActionPicker,
+                                                                            QtHandler.projectsActionPickerList())
+                        onShowContextsActionPicker: showLibraryActionPicker(contextsActionPicker,
+                                                                            QtHandler.contextsActionPickerList())
                         onToggleCloudLoginPicker: {
                             trace("MapExtContainer onToggleCloudLoginPicker")
                             if (cloudLoginPicker.visible) {
@@ -3335,32 +3506,282 @@ Item {
             }
         }
 
-        Item { id: ribbonFullMenuPicker; objectName: "ribbonFullMenuPicker"; visible: false }
-        Item { id: ribbonTaskStylePicker; objectName: "ribbonTaskStylePicker"; visible: false }
-        Item { id: ribbonSortPicker; objectName: "ribbonSortPicker"; visible: false }
-        Item { id: ribbonTaskFilterPicker; objectName: "ribbonTaskFilterPicker"; visible: false }
-        Item { id: ribbonAutomatePicker; objectName: "ribbonAutomatePicker"; visible: false }
-        Item { id: ribbonImportPicker; objectName: "ribbonImportPicker"; visible: false }
-        Item { id: scopeBarPicker; objectName: "scopeBarPicker"; visible: false }
-        Item {
+        // The ribbon's and the scope bar's list pickers hang from the lower
+        // edge of their bar, under the centre of their button.
+        ContainerStringPicker {
+            id: ribbonFullMenuPicker
+            objectName: "ribbonFullMenuPicker"
+            title: qsTr("Menu")
+            y: ribbonBottom()
+            pointToY: ribbonBottom()
+            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonFullMenuInset
+                      + mapExtRibbonBar.ribbonFullMenuWidth / 2
+            lineCount: model === undefined ? 0 : model.length
+            // Its rows stand for the ribbon's tabs from tab 1 on.
+            onListSelectionChanged: {
+                visible = false
+                mapExtRibbonBar.selectedTab = index + 1
+                resetSelection()
+            }
+        }
+        ContainerStringPicker {
+            id: ribbonTaskStylePicker
+            objectName: "ribbonTaskStylePicker"
+            title: qsTr("Task Style")
+            y: ribbonBottom()
+            pointToY: ribbonBottom()
+            lineCount: 3
+            onListSelectionChanged: reportListChoice(ribbonTaskStylePicker, function() {
+                QtHandler.taskStylePickerSelectionChanged(index)
+            })
+        }
+        ContainerStringPicker {
+            id: ribbonSortPicker
+            objectName: "ribbonSortPicker"
+            title: qsTr("Auto Sort")
+            y: ribbonBottom()
+            pointToY: ribbonBottom()
+            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonSortInset
+                      + mapExtRibbonBar.ribbonSortWidth / 2
+            lineCount: 6
+            model: sceneController() ? QtHandler.sortTasksPickerList() : 0
+            onListSelectionChanged: reportListChoice(ribbonSortPicker, function() {
+                QtHandler.sortTasksPickerSelectionChanged(index)
+            })
+        }
+        ContainerStringPicker {
+            id: ribbonTaskFilterPicker
+            objectName: "ribbonTaskFilterPicker"
+            title: qsTr("Filter")
+            y: ribbonBottom()
+            pointToY: ribbonBottom()
+            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskFilterInset
+                      + mapExtRibbonBar.ribbonTaskFilterWidth / 2
+            lineCount: 5
+            model: sceneController() ? QtHandler.taskFilterPickerList() : 0
+            onListSelectionChanged: reportListChoice(ribbonTaskFilterPicker, function() {
+                QtHandler.taskFilterPickerSelectionChanged(index)
+            })
+        }
+        ContainerStringPicker {
+            id: ribbonAutomatePicker
+            objectName: "ribbonAutomatePicker"
+            title: qsTr("Automate")
+            y: ribbonBottom()
+            pointToY: ribbonBottom()
+            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonAutomateInset
+                      + mapExtRibbonBar.ribbonAutomateWidth / 2
+            model: sceneController() ? QtHandler.automatePickerList() : 0
+            onListSelectionChanged: reportListChoice(ribbonAutomatePicker, function() {
+                QtHandler.automatePickerSelectionChanged(index)
+            })
+        }
+        ContainerActionPicker {
+            id: ribbonImportPicker
+            objectName: "ribbonImportPicker"
+            title: qsTr("Import")
+            y: ribbonBottom()
+            pointToY: ribbonBottom()
+            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonImportInset
+                      + mapExtRibbonBar.ribbonImportWidth / 2
+            model: sceneController() ? QtHandler.importPickerList() : 0
+            onListSelectionChanged: reportListChoice(ribbonImportPicker, function() {
+                QtHandler.importPickerSelectionChanged(action)
+            })
+        }
+        // As high as it is, whatever the number of scopes; further rows
+        // scroll.
+        ContainerStringPicker {
+            id: scopeBarPicker
+            objectName: "scopeBarPicker"
+            y: mapBackground.y + mapExtScopeBar.height
+            pointToY: mapBackground.y + mapExtScopeBar.height
+            pointToX: mapBackground.x + mapExtScopeBar.scopeButtonInset + mapExtScopeBar.scopeButtonWidth / 2
+            height: 186 * pixelScaleFactor
+            onListSelectionChanged: reportListChoice(scopeBarPicker, function() {
+                QtHandler.scopePickerSelectionChanged(index)
+            })
+        }
+
+        // The automate pickers stand on their footer's automate button,
+        // one button height above the host's lower edge.
+        ContainerActionPicker {
             id: detailsTaskAutomatePicker
             objectName: "detailsTaskAutomatePicker"
-            property var model: []
-            visible: false
+            title: qsTr("Automate")
+            direction: 1
+            y: footerAutomatePickerY(mapSideBarRight, navBarAutomateButton_, height)
+            pointToY: y
+            pointToX: footerAutomateButtonCentre(mapSideBarRight, navFooterBarRightIconRow_, navBarAutomateButton_)
+            onListSelectionChanged: reportListChoice(detailsTaskAutomatePicker, function() {
+                QtHandler.taskAutomateActionListSelectionChanged(action)
+            })
         }
-        Item { id: detailsProjectAutomatePicker; objectName: "detailsProjectAutomatePicker"; visible: false }
-        Item { id: detailsContextAutomatePicker; objectName: "detailsContextAutomatePicker"; visible: false }
-        Item { id: sortProjectsPicker; objectName: "sortProjectsPicker"; visible: false }
-        Item { id: sortContextsPicker; objectName: "sortContextsPicker"; visible: false }
-        Item { id: focusActionPicker; objectName: "focusActionPicker"; visible: false }
-        Item { id: projectsActionPicker; objectName: "projectsActionPicker"; visible: false }
-        Item { id: contextsActionPicker; objectName: "contextsActionPicker"; visible: false }
-        Item { id: manageCloudPicker; objectName: "manageCloudPicker"; visible: false }
-        Item { id: actionBarActionPicker; objectName: "actionBarActionPicker"; visible: false }
-        Item { id: actionBarViewStylePicker; objectName: "actionBarViewStylePicker"; visible: false }
-        Item { id: actionBarGroupStylePicker; objectName: "actionBarGroupStylePicker"; visible: false }
-        Item { id: actionBarColumnStylePicker; objectName: "actionBarColumnStylePicker"; visible: false }
-        Item { id: actionBarViewFilterPicker; objectName: "actionBarViewFilterPicker"; visible: false }
+        ContainerActionPicker {
+            id: detailsProjectAutomatePicker
+            objectName: "detailsProjectAutomatePicker"
+            title: qsTr("Project")
+            direction: 1
+            y: footerAutomatePickerY(mapExtPSInspector, mapExtPSInspector.automateButton, height)
+            pointToY: y
+            pointToX: footerAutomateButtonCentre(mapExtPSInspector, mapExtPSInspector.footerRightIconRow,
+                                                 mapExtPSInspector.automateButton)
+            model: sceneController() ? QtHandler.projectAutomateActionList() : 0
+            onListSelectionChanged: reportListChoice(detailsProjectAutomatePicker, function() {
+                QtHandler.projectAutomateActionListSelectionChanged(action)
+            })
+        }
+        ContainerActionPicker {
+            id: detailsContextAutomatePicker
+            objectName: "detailsContextAutomatePicker"
+            title: qsTr("Context")
+            direction: 1
+            y: footerAutomatePickerY(mapExtCSInspector, mapExtCSInspector.automateButton, height)
+            pointToY: y
+            pointToX: footerAutomateButtonCentre(mapExtCSInspector, mapExtCSInspector.footerRightIconRow,
+                                                 mapExtCSInspector.automateButton)
+            model: sceneController() ? QtHandler.contextAutomateActionList() : 0
+            onListSelectionChanged: reportListChoice(detailsContextAutomatePicker, function() {
+                QtHandler.contextAutomateActionListSelectionChanged(action)
+            })
+        }
+        // Placed by its opener at each opening.
+        ContainerStringPicker {
+            id: manageCloudPicker
+            objectName: "manageCloudPicker"
+            title: qsTr("Manage Cloud")
+            y: ribbonBottom()
+            model: sceneController() ? QtHandler.manageCloudPickerList() : 0
+            onListSelectionChanged: reportListChoice(manageCloudPicker, function() {
+                QtHandler.manageCloudPickerSelectionChanged(index)
+            })
+        }
+        // The library's pickers stand on the upper edge of its bottom bar;
+        // the device's bottom inset lifts them, not their pointer.
+        ContainerStringPicker {
+            id: sortProjectsPicker
+            objectName: "sortProjectsPicker"
+            title: qsTr("Sort Projects")
+            direction: 1
+            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
+            pointToY: libraryFooterTop() - height
+            pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
+            model: sceneController() ? QtHandler.sortProjectsPickerList() : 0
+            onListSelectionChanged: reportListChoice(sortProjectsPicker, function() {
+                QtHandler.sortProjectsPickerSelectionChanged(index)
+            })
+        }
+        ContainerStringPicker {
+            id: sortContextsPicker
+            objectName: "sortContextsPicker"
+            title: qsTr("Sort Contexts")
+            direction: 1
+            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
+            pointToY: libraryFooterTop() - height
+            pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
+            model: sceneController() ? QtHandler.sortContextsPickerList() : 0
+            onListSelectionChanged: reportListChoice(sortContextsPicker, function() {
+                QtHandler.sortContextsPickerSelectionChanged(index)
+            })
+        }
+        ContainerStringPicker {
+            id: focusActionPicker
+            objectName: "focusActionPicker"
+            title: qsTr("Focus Actions")
+            direction: 1
+            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
+            pointToY: libraryFooterTop() - height
+            pointToX: libraryWheelButtonCentre()
+            lineCount: model === undefined ? 0 : model.length
+            onListSelectionChanged: reportListChoice(focusActionPicker, function() {
+                QtHandler.focusActionPickerSelectionChanged(index)
+            })
+        }
+        ContainerStringPicker {
+            id: projectsActionPicker
+            objectName: "projectsActionPicker"
+            title: qsTr("Project Actions")
+            direction: 1
+            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
+            pointToY: libraryFooterTop() - height
+            pointToX: libraryWheelButtonCentre()
+            lineCount: model === undefined ? 0 : model.length
+            onListSelectionChanged: reportListChoice(projectsActionPicker, function() {
+                QtHandler.projectsActionPickerSelectionChanged(index)
+            })
+        }
+        ContainerStringPicker {
+            id: contextsActionPicker
+            objectName: "contextsActionPicker"
+            title: qsTr("Context Actions")
+            direction: 1
+            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
+            pointToY: libraryFooterTop() - height
+            pointToX: libraryWheelButtonCentre()
+            lineCount: model === undefined ? 0 : model.length
+            onListSelectionChanged: reportListChoice(contextsActionPicker, function() {
+                QtHandler.contextsActionPickerSelectionChanged(index)
+            })
+        }
+
+        // The menus of the list shown, placed, filled and shown by their
+        // openers; a choice goes to the controller with the picker's uid.
+        ContainerActionPicker {
+            id: actionBarActionPicker
+            objectName: "actionBarActionPicker"
+            property string type: ""
+            property string uid: ""
+            width: 300 * pixelScaleFactor
+            title: type === "P" ? qsTr("Project Actions") : type === "C" ? qsTr("Context Actions")
+                 : type === "D" ? qsTr("Dashboard Actions") : qsTr("Actions")
+            onListSelectionChanged: reportListChoice(actionBarActionPicker, function() {
+                QtHandler.actionBarShowOptionsForSelectionChanged(action, uid)
+            })
+        }
+        ContainerActionPicker {
+            id: actionBarViewStylePicker
+            objectName: "actionBarViewStylePicker"
+            property string type: ""
+            property string uid: ""
+            width: 300 * pixelScaleFactor
+            title: qsTr("View Style")
+            onListSelectionChanged: reportListChoice(actionBarViewStylePicker, function() {
+                QtHandler.actionBarViewStylesForSelectionChanged(action, uid)
+            })
+        }
+        ContainerActionPicker {
+            id: actionBarGroupStylePicker
+            objectName: "actionBarGroupStylePicker"
+            property string type: ""
+            property string uid: ""
+            width: 300 * pixelScaleFactor
+            title: qsTr("Group Style")
+            onListSelectionChanged: reportListChoice(actionBarGroupStylePicker, function() {
+                QtHandler.actionBarGroupingStylesForSelectionChanged(action, uid)
+            })
+        }
+        ContainerActionPicker {
+            id: actionBarColumnStylePicker
+            objectName: "actionBarColumnStylePicker"
+            property string type: ""
+            property string uid: ""
+            width: 300 * pixelScaleFactor
+            title: qsTr("Column Style")
+            onListSelectionChanged: reportListChoice(actionBarColumnStylePicker, function() {
+                QtHandler.actionBarColumnStylesForSelectionChanged(action, uid)
+            })
+        }
+        ContainerActionPicker {
+            id: actionBarViewFilterPicker
+            objectName: "actionBarViewFilterPicker"
+            property string type: ""
+            property string uid: ""
+            width: 300 * pixelScaleFactor
+            title: qsTr("Sort by")
+            onListSelectionChanged: reportListChoice(actionBarViewFilterPicker, function() {
+                QtHandler.actionBarViewFilterForSelectionChanged(action, uid)
+            })
+        }
 
         // The pickers of the task inspector's fields, left of the side bar,
         // pointing at the row of their field. The project and lane pickers

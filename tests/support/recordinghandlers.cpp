@@ -14,3 +14,20 @@ void RecordingObject::record(const QString &name, const QVariantList &args)
 {
     m_calls << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("args"), args}};
 }
+
+QVariantList RecordingQtHandler::pickerList(const QString &name, const QVariantList &args)
+{
+    record(name, args);
+    return boundPickerList(name);
+}
+
+QVariantList RecordingQtHandler::boundPickerList(const QString &name) const
+{
+    return m_pickerLists.value(name, {name + QStringLiteral(" row")});
+}
+
+int RecordingQtHandler::pickerSelection(const QString &name)
+{
+    record(name);
+    return m_pickerSelections.value(name, -1);
+}

@@ -250,9 +250,177 @@ public:
         return m_authenticationLevel;
     }
 
+    // The list pickers: each list answers what a test set with
+    // setPickerList (the list's name with " row" otherwise), each selection
+    // what setPickerSelection set (-1 otherwise). Questions and reports are
+    // recorded, except the lists the container binds as it is made.
+    Q_INVOKABLE void setPickerList(const QString &name, const QVariantList &rows) { m_pickerLists[name] = rows; }
+    Q_INVOKABLE void setPickerSelection(const QString &name, int row) { m_pickerSelections[name] = row; }
+    Q_INVOKABLE void resetPickerLists()
+    {
+        m_pickerLists.clear();
+        m_pickerSelections.clear();
+    }
+    Q_INVOKABLE QVariantList tabBarMenuPickerList() { return pickerList(QStringLiteral("tabBarMenuPickerList")); }
+    Q_INVOKABLE QVariantList taskStylePickerList() { return pickerList(QStringLiteral("taskStylePickerList")); }
+    Q_INVOKABLE QVariantList sortTasksPickerList() { return boundPickerList(QStringLiteral("sortTasksPickerList")); }
+    Q_INVOKABLE QVariantList taskFilterPickerList() { return boundPickerList(QStringLiteral("taskFilterPickerList")); }
+    Q_INVOKABLE QVariantList automatePickerList() { return boundPickerList(QStringLiteral("automatePickerList")); }
+    Q_INVOKABLE QVariantList importPickerList() { return boundPickerList(QStringLiteral("importPickerList")); }
+    Q_INVOKABLE QVariantList scopePickerList() { return pickerList(QStringLiteral("scopePickerList")); }
+    Q_INVOKABLE QVariantList projectAutomateActionList()
+    {
+        return boundPickerList(QStringLiteral("projectAutomateActionList"));
+    }
+    Q_INVOKABLE QVariantList contextAutomateActionList()
+    {
+        return boundPickerList(QStringLiteral("contextAutomateActionList"));
+    }
+    Q_INVOKABLE QVariantList manageCloudPickerList()
+    {
+        return boundPickerList(QStringLiteral("manageCloudPickerList"));
+    }
+    Q_INVOKABLE QVariantList sortProjectsPickerList()
+    {
+        return boundPickerList(QStringLiteral("sortProjectsPickerList"));
+    }
+    Q_INVOKABLE QVariantList sortContextsPickerList()
+    {
+        return boundPickerList(QStringLiteral("sortContextsPickerList"));
+    }
+    Q_INVOKABLE QVariantList focusActionPickerList() { return pickerList(QStringLiteral("focusActionPickerList")); }
+    Q_INVOKABLE QVariantList projectsActionPickerList()
+    {
+        return pickerList(QStringLiteral("projectsActionPickerList"));
+    }
+    Q_INVOKABLE QVariantList contextsActionPickerList()
+    {
+        return pickerList(QStringLiteral("contextsActionPickerList"));
+    }
+    Q_INVOKABLE QVariantList actionBarShowOptionsForSelection(const QString &type, const QString &uid)
+    {
+        return pickerList(QStringLiteral("actionBarShowOptionsForSelection"), {type, uid});
+    }
+    Q_INVOKABLE QVariantList actionBarViewStylesForSelection()
+    {
+        return pickerList(QStringLiteral("actionBarViewStylesForSelection"));
+    }
+    Q_INVOKABLE QVariantList actionBarGroupingStylesForSelection()
+    {
+        return pickerList(QStringLiteral("actionBarGroupingStylesForSelection"));
+    }
+    Q_INVOKABLE QVariantList actionBarColumnStylesForSelection()
+    {
+        return pickerList(QStringLiteral("actionBarColumnStylesForSelection"));
+    }
+    Q_INVOKABLE QVariantList actionBarViewFilterForSelection()
+    {
+        return pickerList(QStringLiteral("actionBarViewFilterForSelection"));
+    }
+    Q_INVOKABLE int taskStylePickerSelection() { return pickerSelection(QStringLiteral("taskStylePickerSelection")); }
+    Q_INVOKABLE int sortTasksPickerSelection() { return pickerSelection(QStringLiteral("sortTasksPickerSelection")); }
+    Q_INVOKABLE int taskFilterPickerSelection()
+    {
+        return pickerSelection(QStringLiteral("taskFilterPickerSelection"));
+    }
+    Q_INVOKABLE int sortProjectsPickerSelection()
+    {
+        return pickerSelection(QStringLiteral("sortProjectsPickerSelection"));
+    }
+    Q_INVOKABLE int sortContextsPickerSelection()
+    {
+        return pickerSelection(QStringLiteral("sortContextsPickerSelection"));
+    }
+    Q_INVOKABLE void taskStylePickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("taskStylePickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void sortTasksPickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("sortTasksPickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void taskFilterPickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("taskFilterPickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void automatePickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("automatePickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void importPickerSelectionChanged(const QString &action)
+    {
+        record(QStringLiteral("importPickerSelectionChanged"), {action});
+    }
+    Q_INVOKABLE void scopePickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("scopePickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void taskAutomateActionListSelectionChanged(const QString &action)
+    {
+        record(QStringLiteral("taskAutomateActionListSelectionChanged"), {action});
+    }
+    Q_INVOKABLE void projectAutomateActionListSelectionChanged(const QString &action)
+    {
+        record(QStringLiteral("projectAutomateActionListSelectionChanged"), {action});
+    }
+    Q_INVOKABLE void contextAutomateActionListSelectionChanged(const QString &action)
+    {
+        record(QStringLiteral("contextAutomateActionListSelectionChanged"), {action});
+    }
+    Q_INVOKABLE void manageCloudPickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("manageCloudPickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void sortProjectsPickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("sortProjectsPickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void sortContextsPickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("sortContextsPickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void focusActionPickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("focusActionPickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void projectsActionPickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("projectsActionPickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void contextsActionPickerSelectionChanged(int index)
+    {
+        record(QStringLiteral("contextsActionPickerSelectionChanged"), {index});
+    }
+    Q_INVOKABLE void actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid)
+    {
+        record(QStringLiteral("actionBarShowOptionsForSelectionChanged"), {action, uid});
+    }
+    Q_INVOKABLE void actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid)
+    {
+        record(QStringLiteral("actionBarViewStylesForSelectionChanged"), {action, uid});
+    }
+    Q_INVOKABLE void actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid)
+    {
+        record(QStringLiteral("actionBarGroupingStylesForSelectionChanged"), {action, uid});
+    }
+    Q_INVOKABLE void actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid)
+    {
+        record(QStringLiteral("actionBarColumnStylesForSelectionChanged"), {action, uid});
+    }
+    Q_INVOKABLE void actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid)
+    {
+        record(QStringLiteral("actionBarViewFilterForSelectionChanged"), {action, uid});
+    }
+
 private:
+    QVariantList pickerList(const QString &name, const QVariantList &args = {});
+    QVariantList boundPickerList(const QString &name) const;
+    int pickerSelection(const QString &name);
+
     QHash<QString, int> m_passwords;
     int m_authenticationLevel = 0;
+    QHash<QString, QVariantList> m_pickerLists;
+    QHash<QString, int> m_pickerSelections;
     double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
     int m_automateLists = 0;
