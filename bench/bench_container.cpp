@@ -19,6 +19,9 @@
 // contexts), from the request until the list is filled and drawn: under
 // 100 ms each.
 //
+// The scope menu (1,500 projects) and the library's project menu, from the
+// request until the rows are in the menu and drawn: under 100 ms each.
+//
 // One scroll step of the list until its frame is drawn, with the frozen
 // glass on and off: under 33 ms with the glass, on the OpenGL scene graph.
 //
@@ -322,6 +325,28 @@ void BM_ExpandSideBar(benchmark::State &state)
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
+// Each turn closes every picker, then times the request until the picker
+// is shown, filled and drawn; counts the rows of its list view.
+void timeOpening(benchmark::State &state, Window &w, const std::function<void()> &request, QQuickItem *picker,
+                 const std::function<bool()> &filled, QQuickItem *rows)
+{
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.callRoot("hideAllPicker");
+        w.nextFrame();
+        state.ResumeTiming();
+        request();
+        if (!waitFor([&] { return picker->isVisible() && filled(); }) || !w.nextFrame()) {
+            state.SkipWithError("the picker did not show its rows");
+            break;
+        }
+        shown = rows->property("count").toInt();
+    }
+    w.callRoot("hideAllPicker");
+    state.counters["rows"] = shown;
+}
+
 // The inspector's request for a list picker until the picker is shown with
 // its list filled (the list view holds every row of its new model) and the
 // frame with it is drawn: under 100 ms. The heavy database has 1,500
@@ -341,21 +366,7 @@ void openListPicker(benchmark::State &state, const std::function<void(QObject *)
         auto *model = qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>());
         return model && model->rowCount() > 0 && list->property("count").toInt() == model->rowCount();
     };
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.callRoot("hideAllPicker");
-        w.nextFrame();
-        state.ResumeTiming();
-        request(inspector);
-        if (!waitFor([&] { return picker->isVisible() && filled(); }) || !w.nextFrame()) {
-            state.SkipWithError("the picker did not show its list");
-            break;
-        }
-        rows = list->property("count").toInt();
-    }
-    w.callRoot("hideAllPicker");
-    state.counters["rows"] = rows;
+    timeOpening(state, w, [&] { request(inspector); }, picker, filled, list);
 }
 
 void BM_OpenProjectPicker(benchmark::State &state)
@@ -371,6 +382,37 @@ void BM_OpenContextPicker(benchmark::State &state)
         state,
         [](QObject *inspector) { QMetaObject::invokeMethod(inspector, "showContextPicker", Q_ARG(QString, QString())); },
         "taskContextPicker", "pickerContextList_");
+}
+
+// A container request for a menu until the menu is shown with every row of
+// the controller's list in its list view and the frame with it is drawn:
+// under 100 ms. The scope menu lists the 1,500 projects of the heavy
+// database; the library's project menu looks the selected project up
+// among them.
+void openMenu(benchmark::State &state, const char *requester, const char *request, const char *pickerName,
+              int rowCount)
+{
+    Window &w = window();
+    QQuickItem *picker = w.item(pickerName);
+    auto *rows = picker->findChild<QQuickItem *>(QStringLiteral("pickerForStringListRows_"));
+    auto filled = [rows, rowCount] { return rowCount > 0 && rows->property("count").toInt() == rowCount; };
+    timeOpening(state, w, [&] { QMetaObject::invokeMethod(w.item(requester), request); }, picker, filled, rows);
+}
+
+void BM_OpenScopeMenu(benchmark::State &state)
+{
+    openMenu(state, "mapExtScopeBar", "showScopePicker", "scopeBarPicker",
+             window().scene()->scopePickerList().size());
+}
+
+void BM_OpenProjectsActionMenu(benchmark::State &state)
+{
+    Window &w = window();
+    w.scene()->setProjectDockVisible(true);
+    // A project chosen in the library adds its own rows.
+    w.item("menu_content_")->setProperty("selectedUID", kProject);
+    openMenu(state, "menu_content_", "showProjectsActionPicker", "projectsActionPicker",
+             w.scene()->projectsActionPickerList().size());
 }
 
 // The list refitted away from the width it had, and that frame drawn.
@@ -450,6 +492,8 @@ void BM_ShowProjectSettings(benchmark::State &state)
 BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_OpenProjectPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_OpenContextPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_OpenProjectsActionMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_NextTaskButton)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ExpandSideBar)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);

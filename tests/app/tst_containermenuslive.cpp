@@ -1,0 +1,140 @@
+// The container's menus in the real main window under Xvfb, with the real
+// main window, list and scene controllers over a fixture database: the
+// ribbon's sort menu and the top bar's view style menu open with the
+// controller's rows, and real clicks on "Alphabet" and "Kanban" re-sort the
+// project's tasks and turn its view into the board. Pictures with the menus
+// open are kept under artefacts/containermenus. No by-name look-up of the scene
+// controller may miss on the way.
+
+#include "tests/app/appfixture.h"
+#include "tests/app/livefixture.h"
+#include "tests/app/mainwindowharness.h"
+#include "tests/views/scenestage.h"
+#include "views/dock/aiactiondockwidget.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+
+const QString kProject = QStringLiteral("MENU PROJECT");
+// Stored out of alphabetical order.
+const QStringList kTaskNames{QStringLiteral("Cherry"), QStringLiteral("Apple"), QStringLiteral("Banana")};
+
+bool addProjectWithTasks()
+{
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                        {kProject, QStringLiteral("Menu project")});
+    for (int i = 0; ok && i < kTaskNames.size(); ++i) {
+        ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                       {QStringLiteral("MENU-TASK-") + kTaskNames.at(i), kTaskNames.at(i), kProject});
+    }
+    return ok;
+}
+
+// The task names from the top of the list down.
+QStringList namesTopDown(const AIActionMapWidget *scene)
+{
+    QStringList names = kTaskNames;
+    std::sort(names.begin(), names.end(), [scene](const QString &a, const QString &b) {
+        return scene->nodeForUID(QStringLiteral("MENU-TASK-") + a)->y()
+               < scene->nodeForUID(QStringLiteral("MENU-TASK-") + b)->y();
+    });
+    return names;
+}
+
+bool allNodesShown(const AIActionMapWidget *scene)
+{
+    return std::all_of(kTaskNames.cbegin(), kTaskNames.cend(), [scene](const QString &name) {
+        return scene->nodeForUID(QStringLiteral("MENU-TASK-") + name) != nullptr;
+    });
+}
+
+// Row index of the list picker's rows; null when the row is not made.
+QQuickItem *pickerRow(QQuickItem *picker, const char *rowsName, int index)
+{
+    auto *rows = picker->findChild<QQuickItem *>(QLatin1String(rowsName));
+    QQuickItem *row = nullptr;
+    if (rows)
+        QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    return row;
+}
+
+}
+
+class TestContainerMenusLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+
+    void sortAndViewStyleMenus()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addProjectWithTasks());
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
+        QVERIFY(window);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        AIActionDockWidget *list = harness.controller.listController();
+        QQuickItem *root = mapLayoutItem(window);
+        QVERIFY(scene && list && root);
+        QTRY_VERIFY(namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>());
+        SceneTrace lookups;
+        list->reloadItemsBySelection(kProject, ActionModel::LoadByProjectUID, 0, 0, QString(),
+                                     AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+        QTRY_COMPARE(scene->currentProjectUID(), kProject);
+        QTRY_VERIFY_WITH_TIMEOUT(allNodesShown(scene), 10000);
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        QTRY_VERIFY(window->isActive());
+        const QStringList alphabetical{QStringLiteral("Apple"), QStringLiteral("Banana"), QStringLiteral("Cherry")};
+        QVERIFY(namesTopDown(scene) != alphabetical);
+
+        // The ribbon's sort menu lists the controller's orders; "Alphabet"
+        // re-sorts the project's tasks.
+        chooseFromMenu(window, root, "mapExtRibbonBar", "showSortPicker", "ribbonSortPicker",
+                       "pickerForStringListRows_", 4, "menus-sort.png");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(scene->itemSortOrder(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(allNodesShown(scene) && namesTopDown(scene) == alphabetical, 10000);
+
+        // The top bar's view style menu; "Kanban" turns the list into the
+        // board.
+        chooseFromMenu(window, root, "mapExtTopBar", "viewStyleSelectionRequested", "actionBarViewStylePicker",
+                       "pickerForActionListRows_", 3, "menus-viewstyle.png");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), AIActionMapWidget::KD_MapStyle_KANBAN, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->swimLanes().isEmpty(), 10000);
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("menus-kanban.png"))));
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+private:
+    // Asks the requester for the menu, keeps a picture of it open and
+    // clicks the row through the X server; the menu closes.
+    void chooseFromMenu(QQuickWindow *window, QQuickItem *root, const char *requester, const char *request,
+                        const char *pickerName, const char *rowsName, int row, const char *picture)
+    {
+        QVERIFY(QMetaObject::invokeMethod(namedItem(root, requester), request));
+        QQuickItem *picker = namedItem(root, pickerName);
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(namedItem(root, "pickerBackgroundOverlay")->isVisible());
+        // The rows of a new list are made at the next layout.
+        QQuickItem *chosen = nullptr;
+        QTRY_VERIFY((chosen = pickerRow(picker, rowsName, row)) != nullptr);
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QLatin1String(picture))));
+        QVERIFY(clickOn(chosen));
+        QTRY_VERIFY(!picker->isVisible());
+    }
+};
+
+QTEST_MAIN(TestContainerMenusLive)
+#include "tst_containermenuslive.moc"
