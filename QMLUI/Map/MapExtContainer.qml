@@ -13,10 +13,9 @@ import "../"
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
-// Not built yet: the panel, lane and zoom menus and the appearance,
-// authorise and cloud panels stand as hidden items under their names, and
-// their control functions do nothing; the pinch area, the map mouse area,
-// the drop area and the scroll bars take no input yet.
+// Not built yet: the panel, lane and zoom menus stand as hidden items under
+// their names, and their control functions do nothing; the pinch area, the
+// map mouse area, the drop area and the scroll bars take no input yet.
 Item {
     id: mapLayoutItem
     objectName: "mapLayoutItem"
@@ -366,7 +365,7 @@ Item {
     }
 
     // ------------------------------------------------ control functions
-    // Not built yet: the panel, lane, zoom and cloud pickers some of these
+    // Not built yet: the panel, lane and zoom pickers some of these
     // functions drive; those show nothing.
 
     // The footer parts of the settings hosts that their automate pickers
@@ -1754,6 +1753,12 @@ Item {
                 }
                 onShowAutomatePicker: ribbonAutomatePicker.visible = true
                 onShowImportPicker: ribbonImportPicker.visible = true
+                onShowAuthorizePicker: {
+                    hangBelowRibbon(authorizePicker, ribbonAuthorizeInset, ribbonAuthorizeWidth)
+                    authorizePicker.message = ""
+                    authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
+                    authorizePicker.visible = true
+                }
                 onShowManageCloudPicker: {
                     hangBelowRibbon(manageCloudPicker, ribbonManageCloudInset, ribbonManageCloudWidth)
                     manageCloudPicker.visible = true

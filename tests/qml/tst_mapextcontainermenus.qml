@@ -106,8 +106,10 @@ DocumentTestCase {
         { picker: "ribbonImportPicker", w: 280, title: "Import", direction: 0, edge: "ribbon", pointX: 360 },
         { picker: "scopeBarPicker", w: 280, title: "", direction: 0, edge: "scope bar" },
         { picker: "detailsTaskAutomatePicker", w: 280, title: "Automate", direction: 1, edge: "side bar footer" },
-        { picker: "detailsProjectAutomatePicker", w: 280, title: "Project", direction: 1 },
-        { picker: "detailsContextAutomatePicker", w: 280, title: "Context", direction: 1 },
+        { picker: "detailsProjectAutomatePicker", w: 280, title: "Project", direction: 1, edge: "settings footer",
+          host: "mapExtPSInspector" },
+        { picker: "detailsContextAutomatePicker", w: 280, title: "Context", direction: 1, edge: "settings footer",
+          host: "mapExtCSInspector" },
         { picker: "manageCloudPicker", w: 280, title: "Manage Cloud", direction: 0, edge: "ribbon", yOnly: true },
         { picker: "sortProjectsPicker", w: 280, title: "Sort Projects", direction: 1, edge: "library", pointX: 60 },
         { picker: "sortContextsPicker", w: 280, title: "Sort Contexts", direction: 1, edge: "library", pointX: 60 },
@@ -166,6 +168,14 @@ DocumentTestCase {
                 verify(picker.height > 0, tag)
                 compare([picker.y + picker.height, picker.pointToY + picker.height],
                         [footerTop - data.inset, footerTop], tag)
+            } else if (g.edge === "settings footer") {
+                var host = part(root, g.host)
+                var button = part(root, g.host + "FooterBarAutomateButton_")
+                var row = part(root, g.host + "FooterBarRightIconRow_")
+                verify(picker.height > 0 && button.width > 0, tag)
+                compare(picker.y + picker.height, host.y + host.height - button.height - data.inset, tag)
+                compare([picker.pointToY, picker.pointToX],
+                        [picker.y, host.x + row.x + button.x + Math.floor(button.width / 2)], tag)
             } else if (g.edge === "side bar footer") {
                 verify(picker.height > 0, tag)
                 compare(picker.y + picker.height, sideBar.y + sideBar.height - automate.height - data.inset, tag)
@@ -342,6 +352,25 @@ DocumentTestCase {
         buttons.ribbon.ribbonManageCloudInset = 200
         buttons.ribbon.showManageCloudPicker()
         compare(cloud.pointToX, 30 + 200 + 20)
+    }
+
+    // The authorise panel points at its ribbon button, without the last
+    // message, at the library's level as the controller tells it.
+    function test_authorizeOpener() {
+        var root = createContainer("windows", 1)
+        var ribbon = part(root, "mapExtRibbonBar")
+        var panel = part(root, "authorizePicker")
+        ribbon.ribbonAuthorizeInset = 300
+        ribbon.ribbonAuthorizeWidth = 40
+        panel.message = "Password does not match"
+        panel.authenticationLevel = 3
+        panel.direction = 1
+        ribbon.showAuthorizePicker()
+        var bottom = ribbon.y + ribbon.height
+        // On "windows" the panel then centres itself in the container.
+        compare([panel.pointToX, panel.pointToY, panel.direction, panel.message, panel.authenticationLevel,
+                 panel.visible], [320, bottom, 0, "", 0, true])
+        compare(recorded(), ["libraryAuthenticationLevel"])
     }
 
     // ------------------------------------------------------------- choices
