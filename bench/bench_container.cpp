@@ -399,10 +399,21 @@ void openMenu(benchmark::State &state, const char *requester, const char *reques
     timeOpening(state, w, [&] { QMetaObject::invokeMethod(w.item(requester), request); }, picker, filled, rows);
 }
 
+// Runs last: it shows the Everything list, whose rows span every project,
+// and takes the scope names from it as the scope bar does.
 void BM_OpenScopeMenu(benchmark::State &state)
 {
-    openMenu(state, "mapExtScopeBar", "showScopePicker", "scopeBarPicker",
-             window().scene()->scopePickerList().size());
+    Window &w = window();
+    w.controller.goToUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
+    const bool listed = waitFor([&w] {
+        w.scene()->setCurrentFilterSelector(0);
+        return w.scene()->currentViewProjectNameList().size() > 1500;
+    });
+    if (!listed) {
+        state.SkipWithError("the Everything list did not span the projects");
+        return;
+    }
+    openMenu(state, "mapExtScopeBar", "showScopePicker", "scopeBarPicker", w.scene()->scopePickerList().size());
 }
 
 void BM_OpenProjectsActionMenu(benchmark::State &state)
@@ -492,7 +503,6 @@ void BM_ShowProjectSettings(benchmark::State &state)
 BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_OpenProjectPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_OpenContextPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_OpenProjectsActionMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_NextTaskButton)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ExpandSideBar)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -501,6 +511,7 @@ BENCHMARK(BM_ScrollFrameWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ToggleDock)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ResizeDockStep)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_ShowProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 
 int main(int argc, char **argv)
