@@ -6,13 +6,28 @@
 // the subtasks' project and the list's order (the scene's reload, 50 ms
 // later, is not part of it); and the list model's reload that the drop's
 // slot makes once. Budgets: the move under 2 ms, the drop under 100 ms.
+//
+// Then the real main window with the real controllers over the heavy-user
+// database plus a project of 2,000 tasks shown as a list (run under Xvfb
+// with the xcb platform, so frames are really drawn): one position step of
+// a drag from another program over the task area, low enough to scroll the
+// list, through the drop area's handler (marker update and auto-scroll)
+// until the frame is drawn: under 16 ms, one frame. And 500 tasks of
+// another project dropped as one selection onto the shown list, from the
+// drop until the list is rebuilt with them and drawn: under 500 ms.
 
+#include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "tests/support/pointereventsender.h"
 #include "tests/views/scenestage.h"
 
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -157,12 +172,190 @@ void BM_ListModelReloadAfterDrop(benchmark::State &state)
     state.counters["rows"] = list.model->rowCount();
 }
 
+// --- the real main window ---
+
+const int kShownTasks = 2000;
+const int kSelected = 500;
+const QString kShown = QStringLiteral("BENCH DROP SHOWN");
+const QString kSource = QStringLiteral("BENCH DROP SOURCE");
+
+QString selectedUID(int i)
+{
+    return QStringLiteral("BENCH DROP SELECTED %1").arg(i, 3, 10, QLatin1Char('0'));
+}
+
+bool fillWithProjects(QSqlDatabase db)
+{
+    if (!HeavyLists::fillHeavyUser(db) || !db.transaction())
+        return false;
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?), (?, ?)"),
+                                  {kShown, QStringLiteral("Shown project"), kSource, QStringLiteral("Source project")});
+    for (int i = 0; ok && i < kShownTasks; ++i)
+        ok = BenchDatabase::addTask(db, QStringLiteral("BENCH DROP SHOWN %1").arg(i, 4, 10, QLatin1Char('0')), kShown,
+                                    QString());
+    for (int i = 0; ok && i < kSelected; ++i)
+        ok = BenchDatabase::addTask(db, selectedUID(i), kSource, QString());
+    return db.commit() && ok;
+}
+
+// Waits for the condition, handling events; false after 10 s.
+template <typename Condition>
+bool waitFor(Condition condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
+// Made at the first use, after the stub stages are gone: the window's
+// database takes the MASTER connection over.
+struct MainWindow
+{
+    MainWindowQMLIntegrated controller;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    QQuickItem *flickable = nullptr;
+    QQuickItem *dropArea = nullptr;
+    QQuickItem *scrollView = nullptr;
+
+    MainWindow()
+    {
+        BenchDatabase::master(QStringLiteral("dragwindow.tdb"), fillWithProjects);
+        controller.setEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        QmlTypes::publishContext(&engine);
+        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!window || !waitFor([this] { return window->isExposed(); }))
+            qFatal("the main window did not show");
+        showShownProject();
+        flickable = item("flickableItem");
+        dropArea = item("mapDropArea");
+        scrollView = item("mapScrollView");
+    }
+
+    AIActionMapWidget *scene() const { return controller.sceneController(); }
+
+    QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(QLatin1String(name)); }
+
+    int shownRows() const
+    {
+        return scalar(QStringLiteral("select count(*) from aiitems where aiprojects_uid=?"), kShown);
+    }
+
+    static int scalar(const QString &sql, const QString &value)
+    {
+        QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+        query.prepare(sql);
+        query.addBindValue(value);
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    void showShownProject()
+    {
+        const int rows = shownRows();
+        controller.projectSelectionChanged(QStringLiteral("P"), kShown);
+        if (!waitFor([this, rows] { return scene()->nodes().size() >= rows; }))
+            qFatal("the project's rows did not appear");
+    }
+
+    bool nextFrame()
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return frames.wait(1000);
+    }
+};
+
+MainWindow &mainWindow()
+{
+    static MainWindow *shared = new MainWindow();
+    return *shared;
+}
+
+// The pointer 16 pixels above the lower edge of the visible part: every
+// step marks the row there and scrolls half the zone's depth.
+void BM_DragStepOverTheTaskArea(benchmark::State &state)
+{
+    MainWindow &w = mainWindow();
+    PointerEventSender drag;
+    const qreal x = w.scrollView->width() / 3;
+    const qreal end = w.flickable->property("contentHeight").toReal() - w.flickable->height();
+    w.flickable->setProperty("contentY", 0);
+    if (!drag.dragEnter(w.dropArea, x, w.scrollView->height() / 2, {{QStringLiteral("text/plain"), "bench"}})) {
+        state.SkipWithError("the drop area took no drag");
+        return;
+    }
+    QSignalSpy frames(w.window, &QQuickWindow::frameSwapped);
+    int scrolled = 0;
+    for (auto _ : state) {
+        const qreal top = w.flickable->property("contentY").toReal();
+        if (top + 32 > end) {
+            state.PauseTiming();
+            w.flickable->setProperty("contentY", 0);
+            w.nextFrame();
+            state.ResumeTiming();
+            continue;
+        }
+        frames.clear();
+        const qreal y = w.flickable->property("contentY").toReal() + w.scrollView->height() - 16;
+        if (!drag.dragMove(w.dropArea, x, y) || !frames.wait(1000)) {
+            state.SkipWithError("the step was not taken or not drawn");
+            break;
+        }
+        scrolled += w.flickable->property("contentY").toReal() > top ? 1 : 0;
+    }
+    drag.dragLeave(w.dropArea);
+    state.counters["scrolledSteps"] = scrolled;
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+// Each drop moves the 500 tasks in; they go back to their project, and
+// the list is shown again, outside the timing.
+void BM_DropSelectionOnProject(benchmark::State &state)
+{
+    MainWindow &w = mainWindow();
+    QVariantMap selection{{QStringLiteral("kd-uidcount"), QString::number(kSelected)}};
+    for (int i = 0; i < kSelected; ++i)
+        selection.insert(QStringLiteral("kd-uid-%1").arg(i), selectedUID(i));
+    const QPointF at(w.scrollView->width() / 3, w.scrollView->height() / 2);
+    int dropped = 0;
+    for (auto _ : state) {
+        PointerEventSender drag;
+        if (!drag.dragAndDrop(w.dropArea, at, selection)
+            || !waitFor([&w] { return w.scene()->nodeForUID(selectedUID(kSelected - 1)) != nullptr; })
+            || !w.nextFrame()) {
+            state.SkipWithError("the selection did not arrive in the list");
+            break;
+        }
+        state.PauseTiming();
+        dropped += w.shownRows() == kShownTasks + kSelected ? 1 : 0;
+        BenchDatabase::exec(QSqlDatabase::database(QStringLiteral("MASTER")),
+                            QStringLiteral("update aiitems set aiprojects_uid=? where uid like 'BENCH DROP SELECTED %'"),
+                            {kSource});
+        w.controller.projectSelectionChanged(QStringLiteral("P"), kSource);
+        waitFor([&w] { return w.scene()->nodeForUID(selectedUID(0)) != nullptr; });
+        w.showShownProject();
+        state.ResumeTiming();
+    }
+    state.counters["dropsComplete"] = dropped;
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
 BENCHMARK(BM_MarkerPerPointerMove)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_DropSubtreeOnRowOfAnotherProject)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ListModelReloadAfterDrop)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DragStepOverTheTaskArea)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_DropSelectionOnProject)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 int main(int argc, char **argv)
 {
-    return HeavyLists::runGuiBenchmarks(argc, argv);
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
+        QmlTypes::registerAll();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    });
 }

@@ -11,7 +11,7 @@
 #include "platform/localzonecache.h"
 #include "views/dock/aiactiondockwidget.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSignalSpy>
 
 #include <benchmark/benchmark.h>
@@ -45,13 +45,14 @@ inline QSqlDatabase heavyUserDatabase(const QString &fileName)
 
 // Settings of the run's own, the offscreen platform unless QT_QPA_PLATFORM
 // names another, local times through the zone cache; warmUp runs before
-// the first benchmark.
+// the first benchmark. A widget application, so a benchmark may open the
+// real main window.
 inline int runGuiBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
 {
     BenchDatabase::useOwnSettings();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     LocalZoneCache::install(&app);
     if (warmUp)
         warmUp();

@@ -14,8 +14,7 @@ import "../"
 // and takes the keys. Later siblings are drawn above earlier ones.
 //
 // Not built yet: the panel, lane and zoom menus stand as hidden items under
-// their names, and their control functions do nothing; the pinch area, the
-// map mouse area, the drop area and the scroll bars take no input yet.
+// their names, and their control functions do nothing.
 Item {
     id: mapLayoutItem
     objectName: "mapLayoutItem"
@@ -1199,14 +1198,22 @@ Item {
                 Accessible.name: "MapBackgroud"
                 Accessible.role: Accessible.Button
 
-                // Not built yet: presses on the free strips reach the map's
-                // own press handling.
+                Accessible.onPressAction: mapMouseArea.pressOnEmptySpace(0, 0, Qt.NoButton)
+
+                // The strips the scroll view leaves free press like empty
+                // space; the context menu opens at the same point of the map.
                 MouseArea {
                     id: mapBackgroundMouseArea
                     objectName: "mapBackgroundMouseArea"
                     anchors.fill: parent
                     enabled: true
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onPressed: {
+                        trace("MapExtContainer mapBackgroundMouseArea onPressed")
+                        var point = mapToItem(mapContainer, mouse.x, mouse.y)
+                        mapMouseArea.pressOnEmptySpace(point.x, point.y, mouse.button)
+                        mouse.accepted = true
+                    }
                 }
 
                 Item {
@@ -1461,11 +1468,98 @@ Item {
                             contentX = flickAutoAdjusted
                         }
 
-                        // Not built yet: the pinch gesture.
+                        // Two fingers preview one of the zoom steps; the
+                        // step goes to the scene controller when they lift.
                         PinchArea {
+                            objectName: "mapPinchArea_"
                             width: mapDocument.width
                             height: mapDocument.height
                             pinch.dragAxis: Pinch.NoDrag
+
+                            property real initialScaleFactor
+                            property real lastPreviewScaleFactor
+                            property int currentMapStyle: mapExtTopBar.currentMapStyle
+                            readonly property var zoomSteps: [0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4,
+                                                              1.5, 1.75, 2.0, 2.25, 2.5]
+
+                            // The gesture adds to the factor it started at;
+                            // a value on a step moves to the next one.
+                            function updateScaleFactor(adjustScaleFactor, inPinch) {
+                                var v = initialScaleFactor + (adjustScaleFactor - 1)
+                                var step = zoomSteps[zoomSteps.length - 1]
+                                for (var i = 0; i < zoomSteps.length; ++i) {
+                                    if (zoomSteps[i] > v) {
+                                        step = zoomSteps[i]
+                                        break
+                                    }
+                                }
+                                var text = step.toFixed(2)
+                                _inPinchScaleFactor = inPinch ? Number(text) : 0
+                                return text
+                            }
+
+                            // Only the diagram styles are drawn at the
+                            // previewed size during the gesture.
+                            function previewDocumentScale() {
+                                if (currentMapStyle !== 1 && currentMapStyle !== 0)
+                                    return
+                                var s = QtHandler.scaleFactor()
+                                pinchDocumentScaler_.xScale = _inPinchScaleFactor / s
+                                pinchDocumentScaler_.yScale = _inPinchScaleFactor / s
+                            }
+
+                            // The first step is worked out before the
+                            // preview, so the document never shows at size 0.
+                            function pinchStarted(scale) {
+                                trace("PINCH STARTED WITH SCALE " + scale)
+                                initialScaleFactor = QtHandler.scaleFactor()
+                                trace("  STARTED WITH DOCUMENT AT " + mapDocument.x + "," + mapDocument.y
+                                      + " WITH " + mapDocument.width + "x" + mapDocument.height)
+                                trace("  DOCUMENT SCALE " + mapDocument.scale)
+                                trace("  STARTED WITH FLICKABLE AT " + flickableItem.contentX + ","
+                                      + flickableItem.contentY + " WITH CENTER AT "
+                                      + (flickableItem.contentX + flickableItem.width / 2) + ","
+                                      + (flickableItem.contentY + flickableItem.height / 2))
+                                mapDocument.opacity = 0.7
+                                flickableItemVerticalScrollbar_.visible = false
+                                lastPreviewScaleFactor = Number(updateScaleFactor(scale, true))
+                                previewDocumentScale()
+                            }
+
+                            function pinchUpdated(scale) {
+                                trace("PINCH UPDATED WITH SCALE " + scale)
+                                previewDocumentScale()
+                                lastPreviewScaleFactor = Number(updateScaleFactor(scale, true))
+                            }
+
+                            // The scroll position keeps its place in the
+                            // document rebuilt at the new factor.
+                            function pinchFinished(scale) {
+                                trace("PINCH FINISHED WITH SCALE " + scale)
+                                var x = flickableItem.contentX
+                                var y = flickableItem.contentY
+                                var oldFactor = QtHandler.scaleFactor()
+                                lastPreviewScaleFactor = Number(updateScaleFactor(scale, true))
+                                trace("  EFFECTIVE SCALE " + lastPreviewScaleFactor)
+                                _inPinchScaleFactor = 0
+                                if (lastPreviewScaleFactor !== QtHandler.scaleFactor())
+                                    QtHandler.setScaleFactor(lastPreviewScaleFactor, true)
+                                mapDocument.layer.enabled = false
+                                mapDocument.opacity = 1
+                                flickableItemVerticalScrollbar_.visible = true
+                                pinchDocumentScaler_.xScale = 1
+                                pinchDocumentScaler_.yScale = 1
+                                var newFactor = QtHandler.scaleFactor()
+                                if (newFactor === oldFactor)
+                                    return
+                                flickableItem.contentX = newFactor * x / oldFactor
+                                flickableItem.contentY = newFactor * y / oldFactor
+                            }
+
+                            onPinchStarted: pinchStarted(pinch.scale)
+                            onPinchUpdated: pinchUpdated(pinch.scale)
+                            onPinchFinished: pinchFinished(pinch.scale)
+                            onSmartZoom: trace("SMART ZOOM WITH SCALE " + pinch.scale)
 
                             Rectangle {
                                 id: mapDocument
@@ -1538,54 +1632,351 @@ Item {
                                         acceptDrop = true
                                     }
 
-                                    // Not built yet: drops on the task area.
+                                    // The one drop target of the task area: it
+                                    // marks the node a drag would land on,
+                                    // scrolls near the edges and hands each
+                                    // drop to the scene controller by its
+                                    // formats.
                                     DropArea {
                                         id: mapDropArea
                                         objectName: "mapDropArea"
                                         anchors.fill: parent
-                                        enabled: false
+                                        visible: mapLayoutItem.isValidDropTarget && acceptDrop
+
+                                        readonly property string outlookFormatPrefix:
+                                            "application/x-qt-windows-mime;value="
+                                        readonly property var outlookFormatNames: [
+                                            "RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
+                                            "FileGroupDescriptor", "FileGroupDescriptorW", "FileContents",
+                                            "Object Descriptor"]
+
+                                        function traceDrag(what, event) {
+                                            trace("QML::MapExtContainer::mapDropArea V4 " + what + " " + event.x
+                                                  + "," + event.y + " " + event.formats)
+                                        }
+
+                                        onEntered: {
+                                            traceDrag("onEntered", drag)
+                                            trace("  area at " + x + "," + y + " size " + width + "x" + height)
+                                            if (!acceptDrop) {
+                                                drag.accepted = false
+                                                return
+                                            }
+                                            drag.accept(Qt.MoveAction)
+                                            QtHandler.removeDropTargetMarker()
+                                            QtHandler.initDropTargetMarker(drag.x, drag.y, drag.source)
+                                        }
+
+                                        onPositionChanged: {
+                                            traceDrag("onPositionChanged", drag)
+                                            if (!acceptDrop) {
+                                                drag.accepted = false
+                                                return
+                                            }
+                                            drag.accept(Qt.MoveAction)
+                                            var markerX = drag.x
+                                            if (mapFilterBar.visible && showFilterBarPosition_ !== 0)
+                                                markerX -= mapFilterBar.width
+                                            QtHandler.updateDropTargetMarker(markerX, drag.y, drag.source)
+                                            autoScroll(drag.y)
+                                        }
+
+                                        onExited: {
+                                            trace("QML::MapExtContainer::mapDropArea V4 onExited")
+                                            QtHandler.removeDropTargetMarker()
+                                        }
+
+                                        // A step of the margin less the pointer's
+                                        // distance from the edge; no further than
+                                        // either end of the content.
+                                        function autoScroll(dragY) {
+                                            var margin = 32 * pixelScaleFactor
+                                            var top = flickableItem.contentY
+                                            var height = mapScrollView.height
+                                            trace("  scroll margin " + margin + " top " + top + " height " + height)
+                                            trace("  lower zone from " + (top + height - margin))
+                                            if (top <= dragY && dragY < top + margin) {
+                                                trace("QML::MapExtContainer onPositionChanged SCROLL UP")
+                                                var depth = Math.max(0, dragY - top)
+                                                flickableItem.contentY = Math.max(0, flickableItem.contentY
+                                                                                     - (margin - depth))
+                                            } else if (top + height - margin < dragY && dragY <= top + height) {
+                                                trace("QML::MapExtContainer onPositionChanged SCROLL DOWN")
+                                                var end = flickableItem.originY + flickableItem.contentHeight
+                                                        + flickableItem.bottomMargin - flickableItem.height
+                                                var current = flickableItem.contentY
+                                                var next = Math.min(current + dragY - (top + height - margin), end)
+                                                if (next > current)
+                                                    flickableItem.contentY = next
+                                            }
+                                        }
+
+                                        function has(drop, format) {
+                                            return drop.formats.indexOf(format) >= 0
+                                        }
+
+                                        function data(drop, format) {
+                                            return drop.getDataAsString(format)
+                                        }
+
+                                        function hasOutlookMail(drop) {
+                                            for (var i = 0; i < outlookFormatNames.length; ++i) {
+                                                if (!has(drop, outlookFormatPrefix + "\"" + outlookFormatNames[i] + "\""))
+                                                    return false
+                                            }
+                                            return true
+                                        }
+
+                                        // The uids of the indexes below the count,
+                                        // in index order, read from the formats the
+                                        // drop carries rather than counted up to a
+                                        // number another program chose.
+                                        function selectionUIDs(drop) {
+                                            trace("kd-uidcount " + data(drop, "kd-uidcount"))
+                                            var uidcount = parseInt(data(drop, "kd-uidcount"), 10)
+                                            var indexes = []
+                                            drop.formats.forEach(function(format) {
+                                                var match = /^kd-uid-(0|[1-9][0-9]*)$/.exec(format)
+                                                if (match && Number(match[1]) < uidcount)
+                                                    indexes.push(Number(match[1]))
+                                            })
+                                            indexes.sort(function(a, b) { return a - b })
+                                            return indexes.map(function(i) {
+                                                var uid = data(drop, "kd-uid-" + i)
+                                                trace("DROPPED: " + uid)
+                                                return uid
+                                            })
+                                        }
+
+                                        // The first row whose formats the drop
+                                        // carries takes it; false when none does.
+                                        function dispatchByFormat(drop) {
+                                            var x = drop.x
+                                            var y = drop.y
+                                            var names = "application/x-kandrovell-url-name-list"
+                                            if (has(drop, "vantorelle/aiitems_id")) {
+                                                QtHandler.dropItemOnMap(x, y, drop.source, data(drop, "vantorelle/aiitems_id"),
+                                                                        data(drop, "vantorelle/drag/source/aiprojects_uid"))
+                                            } else if (has(drop, "vantorelle/aicontexts_uid")) {
+                                                QtHandler.dropContextOnMap(x, y, data(drop, "vantorelle/aicontexts_uid"))
+                                            } else if (has(drop, "vantorelle/aiprojects_uid")) {
+                                                QtHandler.dropProjectOnMap(x, y, data(drop, "vantorelle/aiprojects_uid"))
+                                            } else if (has(drop, "vantorelle/aicalendar_entry_notes")) {
+                                                QtHandler.dropKDCALOnMap(x, y, data(drop, "vantorelle/aicalendar_entry_notes"),
+                                                                         data(drop, names))
+                                            } else if (hasOutlookMail(drop)) {
+                                                trace("OUTLOOK MAIL DROP")
+                                                QtHandler.dropOutlookMailOnMap(x, y)
+                                            } else if (has(drop, "kd-uidcount")) {
+                                                var uids = selectionUIDs(drop)
+                                                QtHandler.dropMultiSelectionUIDsOnMap(x, y, data(drop, "kd-uidcount"), uids)
+                                            } else if (has(drop, names)) {
+                                                trace("text/uri-list " + data(drop, "text/uri-list"))
+                                                trace("text/plain " + data(drop, "text/plain"))
+                                                QtHandler.dropURLOnMap(x, y, data(drop, "text/uri-list"), data(drop, names),
+                                                                       "", "", data(drop, "text/plain"))
+                                            } else if (has(drop, "text/uri-list")) {
+                                                var title = "application/x-kandrovell-public-url-name"
+                                                trace("text/uri-list " + data(drop, "text/uri-list"))
+                                                trace("text/plain " + data(drop, "text/plain"))
+                                                trace(title + " " + data(drop, title))
+                                                QtHandler.dropURLOnMap(x, y, data(drop, "text/uri-list"), data(drop, names),
+                                                                       "", "", data(drop, title))
+                                            } else if (has(drop, "application/x-kandrovell-promised-file-urls")) {
+                                                QtHandler.dropPromisedFileOnMap(x, y,
+                                                    data(drop, "application/x-kandrovell-promised-file-url-count"),
+                                                    data(drop, "application/x-kandrovell-promised-file-content-type"),
+                                                    data(drop, "application/x-kandrovell-promised-file-urls"))
+                                            } else if (has(drop, "UniformResourceLocatorW")) {
+                                                trace("UniformResourceLocatorW " + data(drop, "UniformResourceLocatorW")
+                                                      + " " + drop.html + " " + drop.text + " " + drop.urls + " " + drop.keys
+                                                      + " " + drop.getDataAsArrayBuffer("UniformResourceLocatorW")
+                                                      + " Preferred DropEffect " + data(drop, "Preferred DropEffect"))
+                                                drop.accepted = false
+                                                return true
+                                            } else {
+                                                return false
+                                            }
+                                            drop.accept()
+                                            return true
+                                        }
+
+                                        // Cards, lanes and task nodes dragged inside
+                                        // the scene; true when one was taken.
+                                        function dispatchBySource(drop) {
+                                            var source = drop.source
+                                            if (!source)
+                                                return false
+                                            if (source.mySourceType === "K") {
+                                                trace("PROCESS KANBAN DROP OF " + source.myName)
+                                                QtHandler.dropItemOnKanban(source._globalDragPosition.x,
+                                                                           source._globalDragPosition.y, source,
+                                                                           source.myUID, source.myProjectUID)
+                                            } else if (source.mySourceType === "L") {
+                                                trace("PROCESS KANBAN SWIMLANE DROP OF " + source.myName)
+                                                QtHandler.dropSwimLaneOnKanban(source._globalDragPosition.x,
+                                                                               source._globalDragPosition.y, source,
+                                                                               source.myUID)
+                                            } else if (drop.keys.indexOf("vantorelle/aiitems_id") > -1) {
+                                                trace("MapExtContainer MOVE TASK TO PROJECT: " + source.myName + " ("
+                                                      + source.myUID + ")")
+                                                var currentMapStyle = mapExtTopBar.currentMapStyle
+                                                if (currentMapStyle === 2)
+                                                    QtHandler.dropItemOnMap(drop.x, drop.y, source, source.myUID,
+                                                                            source.myProjectUID)
+                                                if ((currentMapStyle === 0 || currentMapStyle === 1) && isTouchPlatform())
+                                                    QtHandler.dropNodeAt(source.myItemView, source.mpx, source.mpy, false)
+                                            } else {
+                                                return false
+                                            }
+                                            drop.accepted = false
+                                            source.visible = false
+                                            return true
+                                        }
+
+                                        onDropped: {
+                                            trace("QML::MapExtContainer::mapDropArea V4 onDropped " + drop.formats)
+                                            QtHandler.removeDropTargetMarker()
+                                            if (!acceptDrop) {
+                                                drop.accepted = false
+                                                return
+                                            }
+                                            if (dispatchByFormat(drop)) {
+                                                trace("QML::MapExtContainer::mapDropArea V4 onDropped processed.")
+                                                return
+                                            }
+                                            if (dispatchBySource(drop))
+                                                return
+                                            trace("DROP IS NOT RECOGNIZED")
+                                            trace(data(drop, "application/x-kandrovell-promised-file-url-list"))
+                                            trace(data(drop, "application/x-kandrovell-promised-file-content-type"))
+                                            drop.accepted = false
+                                            trace("QML::MapExtContainer::mapDropArea V4 onDropped processed.")
+                                        }
+
+                                        // Shown only in the controller's debug mode;
+                                        // yellow while the pinch preview scales.
+                                        Rectangle {
+                                            objectName: "mapDropAreaDebugOverlay_"
+                                            anchors.fill: parent
+                                            visible: !!QtHandler && QtHandler.featureCheckDebugMode()
+                                            color: pinchDocumentScaler_.xScale !== 1 ? "#40ffff00" : "#4000ffff"
+                                        }
                                     }
 
-                                    // Not built yet: presses, clicks and the wheel.
+                                    // Empty space: the task items lie above.
                                     MouseArea {
                                         id: mapMouseArea
                                         objectName: "mapMouseArea"
                                         anchors.fill: parent
-                                        enabled: false
+                                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                        hoverEnabled: true
+                                        enabled: true
+
+                                        // Without a button (the accessible
+                                        // press) no context menu opens.
+                                        function pressOnEmptySpace(x, y, button) {
+                                            trace("MapExtContainer mapMouseArea onPressed " + x + "," + y)
+                                            QtHandler.closeAllPickers(null, true)
+                                            QtHandler.deselectAll()
+                                            if (button === Qt.RightButton)
+                                                QtHandler.showContextMenu(x, y, 0, 0)
+                                            QtHandler.setFocus()
+                                        }
+
+                                        onPressed: {
+                                            pressOnEmptySpace(mouse.x, mouse.y, mouse.button)
+                                            mouse.accepted = true
+                                        }
+                                        onClicked: mouse.accepted = true
+                                        onDoubleClicked: {
+                                            trace("MapExtContainer mapMouseArea onDoubleClicked")
+                                            floatingZoomButton.autoZoom()
+                                        }
+                                        Keys.enabled: true
+                                        Keys.onReturnPressed: {
+                                            trace("MapExtContainer mapMouseArea Keys.onReturnPressed")
+                                            event.accepted = true
+                                        }
                                     }
                                 }
                             }
                         }
                     }
 
-                    // Not built yet: dragging the bars and their enable rules.
+                    // The content follows a dragged handle only once it
+                    // is released.
                     ScrollBar {
                         id: flickableItemVerticalScrollbar_
                         objectName: "flickableItemVerticalScrollbar_"
                         orientation: Qt.Vertical
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        enabled: false
+                        anchors.top: flickableItem.top
+                        anchors.right: flickableItem.right
+                        anchors.bottom: flickableItem.bottom
+                        size: flickableItem.visibleArea.heightRatio
+                        hoverEnabled: true
+                        active: hovered || pressed || flickableItem.moving
+                        interactive: !KDTheme.uiFeatureTouchOptimized()
+                        enabled: [0, 1, 2].indexOf(mapScrollView.__currentFlickableType) >= 0
+                        onPositionChanged: trace("MapExtContainer vertical scroll bar position " + position)
+                        onPressedChanged: {
+                            trace("MapExtContainer vertical scroll bar pressed " + pressed)
+                            if (!pressed)
+                                flickableItem.contentY = flickableItem.originY - flickableItem.topMargin
+                                        + position * (flickableItem.contentHeight + flickableItem.topMargin
+                                                      + flickableItem.bottomMargin)
+                        }
                     }
 
                     ScrollBar {
                         id: flickableItemHorizontalScrollbar_
                         objectName: "flickableItemHorizontalScrollbar_"
                         orientation: Qt.Horizontal
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        enabled: false
+                        anchors.left: flickableItem.left
+                        anchors.right: flickableItem.right
+                        anchors.bottom: flickableItem.bottom
+                        size: flickableItem.visibleArea.widthRatio
+                        hoverEnabled: true
+                        active: hovered || pressed || flickableItem.moving
+                        interactive: !KDTheme.uiFeatureTouchOptimized()
+                        enabled: [1, 3].indexOf(mapScrollView.__currentFlickableType) >= 0
+                        onPositionChanged: trace("MapExtContainer horizontal scroll bar position " + position)
+                        onPressedChanged: {
+                            trace("MapExtContainer horizontal scroll bar pressed " + pressed)
+                            if (!pressed)
+                                flickableItem.contentX = flickableItem.originX - flickableItem.leftMargin
+                                        + position * (flickableItem.contentWidth + flickableItem.leftMargin
+                                                      + flickableItem.rightMargin)
+                        }
                     }
                 }
 
-                // Not built yet: the wheel and the presses over the view.
+                // On a desktop kanban board: a sideways wheel leaves the
+                // movement to the board, an upright one to the lane under
+                // the pointer. Every event goes on to the items beneath.
                 MouseArea {
                     id: mapScrollViewOverlayMouseArea_
                     objectName: "mapScrollViewOverlayMouseArea_"
                     anchors.fill: mapScrollView
-                    enabled: false
+                    enabled: ["ios", "android", "winrt"].indexOf(kdPlatformOS) < 0
+                             && mapScrollView.__currentFlickableType === 3
+                    visible: enabled
+
+                    onWheel: {
+                        trace("MapExtContainer overlay onWheel " + wheel.pixelDelta.x + "," + wheel.pixelDelta.y)
+                        wheel.accepted = false
+                        if (mapScrollView.__currentFlickableType !== 3)
+                            return
+                        if (wheel.pixelDelta.x !== 0 && wheel.pixelDelta.y === 0)
+                            QtHandler.kanbanSwimLanesLockInteractive()
+                        if (wheel.pixelDelta.x === 0 && wheel.pixelDelta.y !== 0)
+                            QtHandler.kanbanSwimLanesUnlockInteractive()
+                    }
+                    onPressed: {
+                        trace("MapExtContainer overlay onPressed")
+                        mouse.accepted = false
+                    }
+                    onDoubleClicked: trace("MapExtContainer overlay onDoubleClicked")
                 }
             }
 

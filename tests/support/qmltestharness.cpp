@@ -2,6 +2,7 @@
 
 #include "platform/documenttrace.h"
 #include "platform/platformos.h"
+#include "tests/support/pointereventsender.h"
 #include "tests/support/recordinghandlers.h"
 
 #include <QQmlContext>
@@ -82,6 +83,7 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("qtBuildForAppStore"), false);
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
     context->setContextProperty(QStringLiteral("qmlTestHarness"), harness);
+    context->setContextProperty(QStringLiteral("qmlPointerEvents"), new PointerEventSender(harness));
     return harness;
 }
 

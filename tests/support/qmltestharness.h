@@ -17,7 +17,8 @@ class RecordingWindowHandler;
 // QtApplicationHandler, QtCloudLoginHandler), the scale factor 1, the scene controller's start-up
 // values, and the harness itself as `qmlTestHarness`, through which a test
 // shows the documents another platform name in kdPlatformOS and reads the
-// documents' trace lines.
+// documents' trace lines. `qmlPointerEvents` sends drags from other
+// programs and wheel turns with a pixel delta.
 class QmlTestHarness : public QObject
 {
     Q_OBJECT

@@ -412,6 +412,79 @@ public:
         record(QStringLiteral("actionBarViewFilterForSelectionChanged"), {action, uid});
     }
 
+    // The task area's presses, wheel, drag marker and drops.
+    Q_INVOKABLE void closeAllPickers(QObject *except, bool includeContextMenu)
+    {
+        record(QStringLiteral("closeAllPickers"), {QVariant::fromValue(except), includeContextMenu});
+    }
+    Q_INVOKABLE void deselectAll() { record(QStringLiteral("deselectAll")); }
+    Q_INVOKABLE void showContextMenu(int x, int y, int nodeX, int nodeY)
+    {
+        record(QStringLiteral("showContextMenu"), {x, y, nodeX, nodeY});
+    }
+    Q_INVOKABLE void setFocus() { record(QStringLiteral("setFocus")); }
+    Q_INVOKABLE void kanbanSwimLanesLockInteractive() { record(QStringLiteral("kanbanSwimLanesLockInteractive")); }
+    Q_INVOKABLE void kanbanSwimLanesUnlockInteractive()
+    {
+        record(QStringLiteral("kanbanSwimLanesUnlockInteractive"));
+    }
+    Q_INVOKABLE void initDropTargetMarker(int x, int y, QObject *dragNode)
+    {
+        record(QStringLiteral("initDropTargetMarker"), {x, y, QVariant::fromValue(dragNode)});
+    }
+    Q_INVOKABLE void updateDropTargetMarker(int x, int y, QObject *dragNode)
+    {
+        record(QStringLiteral("updateDropTargetMarker"), {x, y, QVariant::fromValue(dragNode)});
+    }
+    Q_INVOKABLE void removeDropTargetMarker() { record(QStringLiteral("removeDropTargetMarker")); }
+    Q_INVOKABLE bool featureCheckDebugMode() const { return m_debugMode; }
+    Q_INVOKABLE void setDebugMode(bool on) { m_debugMode = on; }
+    Q_INVOKABLE void dropItemOnMap(int x, int y, QObject *dragNode, const QString &itemUID, const QString &projectUID)
+    {
+        record(QStringLiteral("dropItemOnMap"), {x, y, QVariant::fromValue(dragNode), itemUID, projectUID});
+    }
+    Q_INVOKABLE void dropContextOnMap(int x, int y, const QString &uri)
+    {
+        record(QStringLiteral("dropContextOnMap"), {x, y, uri});
+    }
+    Q_INVOKABLE void dropProjectOnMap(int x, int y, const QString &uri)
+    {
+        record(QStringLiteral("dropProjectOnMap"), {x, y, uri});
+    }
+    Q_INVOKABLE void dropKDCALOnMap(int x, int y, const QString &uri, const QString &urlname)
+    {
+        record(QStringLiteral("dropKDCALOnMap"), {x, y, uri, urlname});
+    }
+    Q_INVOKABLE void dropOutlookMailOnMap(int x, int y) { record(QStringLiteral("dropOutlookMailOnMap"), {x, y}); }
+    Q_INVOKABLE void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids)
+    {
+        record(QStringLiteral("dropMultiSelectionUIDsOnMap"), {x, y, count, uids});
+    }
+    // The model type as the document passes it.
+    Q_INVOKABLE void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
+                                  const QVariant &modelType, const QString &comment)
+    {
+        record(QStringLiteral("dropURLOnMap"), {x, y, uri, urlname, projectUID, modelType, comment});
+    }
+    Q_INVOKABLE void dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
+                                           const QString &encodedurls)
+    {
+        record(QStringLiteral("dropPromisedFileOnMap"), {x, y, urlcount, contenttype, encodedurls});
+    }
+    Q_INVOKABLE void dropItemOnKanban(int x, int y, QObject *dropSource, const QString &itemUID,
+                                      const QString &projectUID)
+    {
+        record(QStringLiteral("dropItemOnKanban"), {x, y, QVariant::fromValue(dropSource), itemUID, projectUID});
+    }
+    Q_INVOKABLE void dropSwimLaneOnKanban(int dragX, int dragY, QObject *dropSource, const QString &swimLaneUID)
+    {
+        record(QStringLiteral("dropSwimLaneOnKanban"), {dragX, dragY, QVariant::fromValue(dropSource), swimLaneUID});
+    }
+    Q_INVOKABLE void dropNodeAt(QObject *node, int x, int y, bool adjustNodeDelta)
+    {
+        record(QStringLiteral("dropNodeAt"), {QVariant::fromValue(node), x, y, adjustNodeDelta});
+    }
+
 private:
     QVariantList pickerList(const QString &name, const QVariantList &args = {});
     QVariantList boundPickerList(const QString &name) const;
@@ -421,6 +494,7 @@ private:
     int m_authenticationLevel = 0;
     QHash<QString, QVariantList> m_pickerLists;
     QHash<QString, int> m_pickerSelections;
+    bool m_debugMode = false;
     double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
     int m_automateLists = 0;

@@ -557,6 +557,8 @@ public slots:
     void updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode);
     void removeDropTargetMarker();
     void removeMapDropTargetMarker();
+    // The developer overlays of the documents stay hidden in this program.
+    bool featureCheckDebugMode() const { return false; }
     // A segment of ActionModel, or -1 for a point above the row or no node.
     int getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const;
     void updateDragNode(int x, int y, QQuickItem *dragNode);
