@@ -28,6 +28,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -222,6 +223,8 @@ struct MainWindow
 
     MainWindow()
     {
+        QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("MASTER"));
         BenchDatabase::master(QStringLiteral("dragwindow.tdb"), fillWithProjects);
         controller.setEngine(&engine);
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
@@ -322,6 +325,7 @@ void BM_DropSelectionOnProject(benchmark::State &state)
     for (int i = 0; i < kSelected; ++i)
         selection.insert(QStringLiteral("kd-uid-%1").arg(i), selectedUID(i));
     const QPointF at(w.scrollView->width() / 3, w.scrollView->height() / 2);
+    w.flickable->setProperty("contentY", 0);
     int dropped = 0;
     for (auto _ : state) {
         PointerEventSender drag;

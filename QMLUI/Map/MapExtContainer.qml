@@ -1510,7 +1510,7 @@ Item {
 
                             // The first step is worked out before the
                             // preview, so the document never shows at size 0.
-                            function pinchStarted(scale) {
+                            function startPinch(scale) {
                                 trace("PINCH STARTED WITH SCALE " + scale)
                                 initialScaleFactor = QtHandler.scaleFactor()
                                 trace("  STARTED WITH DOCUMENT AT " + mapDocument.x + "," + mapDocument.y
@@ -1526,7 +1526,7 @@ Item {
                                 previewDocumentScale()
                             }
 
-                            function pinchUpdated(scale) {
+                            function updatePinch(scale) {
                                 trace("PINCH UPDATED WITH SCALE " + scale)
                                 previewDocumentScale()
                                 lastPreviewScaleFactor = Number(updateScaleFactor(scale, true))
@@ -1534,7 +1534,7 @@ Item {
 
                             // The scroll position keeps its place in the
                             // document rebuilt at the new factor.
-                            function pinchFinished(scale) {
+                            function finishPinch(scale) {
                                 trace("PINCH FINISHED WITH SCALE " + scale)
                                 var x = flickableItem.contentX
                                 var y = flickableItem.contentY
@@ -1556,9 +1556,9 @@ Item {
                                 flickableItem.contentY = newFactor * y / oldFactor
                             }
 
-                            onPinchStarted: pinchStarted(pinch.scale)
-                            onPinchUpdated: pinchUpdated(pinch.scale)
-                            onPinchFinished: pinchFinished(pinch.scale)
+                            onPinchStarted: startPinch(pinch.scale)
+                            onPinchUpdated: updatePinch(pinch.scale)
+                            onPinchFinished: finishPinch(pinch.scale)
                             onSmartZoom: trace("SMART ZOOM WITH SCALE " + pinch.scale)
 
                             Rectangle {
@@ -1715,7 +1715,7 @@ Item {
                                             return drop.formats.indexOf(format) >= 0
                                         }
 
-                                        function data(drop, format) {
+                                        function textOf(drop, format) {
                                             return drop.getDataAsString(format)
                                         }
 
@@ -1732,8 +1732,8 @@ Item {
                                         // drop carries rather than counted up to a
                                         // number another program chose.
                                         function selectionUIDs(drop) {
-                                            trace("kd-uidcount " + data(drop, "kd-uidcount"))
-                                            var uidcount = parseInt(data(drop, "kd-uidcount"), 10)
+                                            trace("kd-uidcount " + textOf(drop, "kd-uidcount"))
+                                            var uidcount = parseInt(textOf(drop, "kd-uidcount"), 10)
                                             var indexes = []
                                             drop.formats.forEach(function(format) {
                                                 var match = /^kd-uid-(0|[1-9][0-9]*)$/.exec(format)
@@ -1742,7 +1742,7 @@ Item {
                                             })
                                             indexes.sort(function(a, b) { return a - b })
                                             return indexes.map(function(i) {
-                                                var uid = data(drop, "kd-uid-" + i)
+                                                var uid = textOf(drop, "kd-uid-" + i)
                                                 trace("DROPPED: " + uid)
                                                 return uid
                                             })
@@ -1755,43 +1755,43 @@ Item {
                                             var y = drop.y
                                             var names = "application/x-kandrovell-url-name-list"
                                             if (has(drop, "vantorelle/aiitems_id")) {
-                                                QtHandler.dropItemOnMap(x, y, drop.source, data(drop, "vantorelle/aiitems_id"),
-                                                                        data(drop, "vantorelle/drag/source/aiprojects_uid"))
+                                                QtHandler.dropItemOnMap(x, y, drop.source, textOf(drop, "vantorelle/aiitems_id"),
+                                                                        textOf(drop, "vantorelle/drag/source/aiprojects_uid"))
                                             } else if (has(drop, "vantorelle/aicontexts_uid")) {
-                                                QtHandler.dropContextOnMap(x, y, data(drop, "vantorelle/aicontexts_uid"))
+                                                QtHandler.dropContextOnMap(x, y, textOf(drop, "vantorelle/aicontexts_uid"))
                                             } else if (has(drop, "vantorelle/aiprojects_uid")) {
-                                                QtHandler.dropProjectOnMap(x, y, data(drop, "vantorelle/aiprojects_uid"))
+                                                QtHandler.dropProjectOnMap(x, y, textOf(drop, "vantorelle/aiprojects_uid"))
                                             } else if (has(drop, "vantorelle/aicalendar_entry_notes")) {
-                                                QtHandler.dropKDCALOnMap(x, y, data(drop, "vantorelle/aicalendar_entry_notes"),
-                                                                         data(drop, names))
+                                                QtHandler.dropKDCALOnMap(x, y, textOf(drop, "vantorelle/aicalendar_entry_notes"),
+                                                                         textOf(drop, names))
                                             } else if (hasOutlookMail(drop)) {
                                                 trace("OUTLOOK MAIL DROP")
                                                 QtHandler.dropOutlookMailOnMap(x, y)
                                             } else if (has(drop, "kd-uidcount")) {
                                                 var uids = selectionUIDs(drop)
-                                                QtHandler.dropMultiSelectionUIDsOnMap(x, y, data(drop, "kd-uidcount"), uids)
+                                                QtHandler.dropMultiSelectionUIDsOnMap(x, y, textOf(drop, "kd-uidcount"), uids)
                                             } else if (has(drop, names)) {
-                                                trace("text/uri-list " + data(drop, "text/uri-list"))
-                                                trace("text/plain " + data(drop, "text/plain"))
-                                                QtHandler.dropURLOnMap(x, y, data(drop, "text/uri-list"), data(drop, names),
-                                                                       "", "", data(drop, "text/plain"))
+                                                trace("text/uri-list " + textOf(drop, "text/uri-list"))
+                                                trace("text/plain " + textOf(drop, "text/plain"))
+                                                QtHandler.dropURLOnMap(x, y, textOf(drop, "text/uri-list"), textOf(drop, names),
+                                                                       "", "", textOf(drop, "text/plain"))
                                             } else if (has(drop, "text/uri-list")) {
                                                 var title = "application/x-kandrovell-public-url-name"
-                                                trace("text/uri-list " + data(drop, "text/uri-list"))
-                                                trace("text/plain " + data(drop, "text/plain"))
-                                                trace(title + " " + data(drop, title))
-                                                QtHandler.dropURLOnMap(x, y, data(drop, "text/uri-list"), data(drop, names),
-                                                                       "", "", data(drop, title))
+                                                trace("text/uri-list " + textOf(drop, "text/uri-list"))
+                                                trace("text/plain " + textOf(drop, "text/plain"))
+                                                trace(title + " " + textOf(drop, title))
+                                                QtHandler.dropURLOnMap(x, y, textOf(drop, "text/uri-list"), textOf(drop, names),
+                                                                       "", "", textOf(drop, title))
                                             } else if (has(drop, "application/x-kandrovell-promised-file-urls")) {
                                                 QtHandler.dropPromisedFileOnMap(x, y,
-                                                    data(drop, "application/x-kandrovell-promised-file-url-count"),
-                                                    data(drop, "application/x-kandrovell-promised-file-content-type"),
-                                                    data(drop, "application/x-kandrovell-promised-file-urls"))
+                                                    textOf(drop, "application/x-kandrovell-promised-file-url-count"),
+                                                    textOf(drop, "application/x-kandrovell-promised-file-content-type"),
+                                                    textOf(drop, "application/x-kandrovell-promised-file-urls"))
                                             } else if (has(drop, "UniformResourceLocatorW")) {
-                                                trace("UniformResourceLocatorW " + data(drop, "UniformResourceLocatorW")
+                                                trace("UniformResourceLocatorW " + textOf(drop, "UniformResourceLocatorW")
                                                       + " " + drop.html + " " + drop.text + " " + drop.urls + " " + drop.keys
                                                       + " " + drop.getDataAsArrayBuffer("UniformResourceLocatorW")
-                                                      + " Preferred DropEffect " + data(drop, "Preferred DropEffect"))
+                                                      + " Preferred DropEffect " + textOf(drop, "Preferred DropEffect"))
                                                 drop.accepted = false
                                                 return true
                                             } else {
@@ -1848,8 +1848,8 @@ Item {
                                             if (dispatchBySource(drop))
                                                 return
                                             trace("DROP IS NOT RECOGNIZED")
-                                            trace(data(drop, "application/x-kandrovell-promised-file-url-list"))
-                                            trace(data(drop, "application/x-kandrovell-promised-file-content-type"))
+                                            trace(textOf(drop, "application/x-kandrovell-promised-file-url-list"))
+                                            trace(textOf(drop, "application/x-kandrovell-promised-file-content-type"))
                                             drop.accepted = false
                                             trace("QML::MapExtContainer::mapDropArea V4 onDropped processed.")
                                         }

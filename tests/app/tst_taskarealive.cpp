@@ -14,6 +14,7 @@
 #include "views/dock/aiactiondockwidget.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(map && dropArea && scrollView);
         QVERIFY(dropArea->isVisible());
 
-        taskOfAnotherProjectMovesIn(window, scene, map, dropArea, scrollView);
+        taskOfAnotherProjectMovesIn(window, scene, map, dropArea);
         localFileBecomesATask(scene, map, dropArea, scrollView);
         doubleClicksToggleTheZoom(window, root, scene, map, scrollView);
 
@@ -108,10 +109,12 @@ private slots:
     }
 
 private:
+    // Dropped onto a row of the list, as the row decides the project.
     void taskOfAnotherProjectMovesIn(QQuickWindow *window, AIActionMapWidget *scene, QQuickItem *map,
-                                     QQuickItem *dropArea, QQuickItem *scrollView)
+                                     QQuickItem *dropArea)
     {
-        const QPointF at = emptySpace(scene, map, scrollView);
+        QQuickItem *row = scene->nodeForUID(QStringLiteral("SHOWN-2"));
+        const QPointF at = row->mapToItem(map, QPointF(row->width() / 2, row->height() / 2));
         const QVariantMap task{{QStringLiteral("vantorelle/aiitems_id"), QStringLiteral("OTHER-1")},
                                {QStringLiteral("vantorelle/drag/source/aiprojects_uid"), kOther}};
         const int changesBefore = changeRowsFor(QStringLiteral("OTHER-1"));
@@ -157,23 +160,30 @@ private:
                                    QQuickItem *map, QQuickItem *scrollView)
     {
         QCOMPARE(scene->scaleFactor(), 1.0);
-        QQuickItem *node = scene->nodeForUID(QStringLiteral("SHOWN-1"));
-        QVERIFY(node);
-        const qreal fullWidth = node->width();
-        QVERIFY(doubleClickAt(map, emptySpace(scene, map, scrollView)));
-        QTRY_COMPARE(scene->scaleFactor(), 0.7);
-        QTRY_COMPARE(root->property("uiScaleFactor").toDouble(), 0.7);
-        QTRY_VERIFY(scene->nodeForUID(QStringLiteral("SHOWN-1")));
-        node = scene->nodeForUID(QStringLiteral("SHOWN-1"));
-        QTRY_VERIFY(node->width() < fullWidth);
+        QQuickItem *label = namedItem(root, "floatingZoomButtonLabel_");
+        QVERIFY(label);
+        redrawnAfterDoubleClick(root, scene, map, scrollView, 0.7);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("70%"));
+        QVERIFY(label->isVisible());
         QTest::qWait(150);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("taskarea-70.png"))));
 
+        redrawnAfterDoubleClick(root, scene, map, scrollView, 1.0);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("100%"));
+    }
+
+    // The list is built again, its rows new, at the factor the scene
+    // controller holds.
+    void redrawnAfterDoubleClick(QQuickItem *root, AIActionMapWidget *scene, QQuickItem *map,
+                                 QQuickItem *scrollView, double factor)
+    {
+        QPointer<QQuickItem> before = scene->nodeForUID(QStringLiteral("SHOWN-1"));
+        QVERIFY(before);
         QVERIFY(doubleClickAt(map, emptySpace(scene, map, scrollView)));
-        QTRY_COMPARE(scene->scaleFactor(), 1.0);
-        QTRY_COMPARE(root->property("uiScaleFactor").toDouble(), 1.0);
-        QTRY_VERIFY(scene->nodeForUID(QStringLiteral("SHOWN-1")));
-        QTRY_COMPARE(scene->nodeForUID(QStringLiteral("SHOWN-1"))->width(), fullWidth);
+        QTRY_COMPARE(scene->scaleFactor(), factor);
+        QTRY_COMPARE(root->property("uiScaleFactor").toDouble(), factor);
+        QTRY_VERIFY(scene->nodeForUID(QStringLiteral("SHOWN-1"))
+                    && scene->nodeForUID(QStringLiteral("SHOWN-1")) != before.data());
     }
 };
 

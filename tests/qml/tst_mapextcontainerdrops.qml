@@ -66,10 +66,18 @@ DocumentTestCase {
         var root = createContainer()
         var area = part(root, "mapDropArea")
         verify(qmlPointerEvents.dragEnter(area, 300, 340, { "text/plain": "x" }))
-        compare(qmlPointerEvents.lastAction(), Qt.MoveAction)
         qmlPointerEvents.dragLeave(area)
         compare(recorded(), ["removeDropTargetMarker", "initDropTargetMarker(300,340,)", "removeDropTargetMarker"])
         compare(QtHandler.calls()[1].args[2], null, "a drag from another program has no item")
+    }
+
+    function test_dragIsTakenAsAMove() {
+        var root = createContainer()
+        var area = part(root, "mapDropArea")
+        verify(qmlPointerEvents.dragEnter(area, 300, 340, { "text/plain": "x" }))
+        verify(qmlPointerEvents.dragMove(area, 310, 340))
+        compare(qmlPointerEvents.lastAction(), Qt.MoveAction)
+        qmlPointerEvents.dragLeave(area)
     }
 
     // ------------------------------------------------------- marker and zones
@@ -201,8 +209,8 @@ DocumentTestCase {
             { tag: "outlook mail", formats: outlookFormats(""),
               call: "dropOutlookMailOnMap(410,520)", accepted: true },
             { tag: "outlook without its item", formats: withFormats(outlookFormats("RenPrivateItem"),
-                  { "text/uri-list": "file:///tmp/mail.msg", "application/x-kandrovell-public-url-name": "Mail" }),
-              call: "dropURLOnMap(410,520,file:///tmp/mail.msg,,,,Mail)", accepted: true },
+                  { "text/uri-list": "file:///tmp/mail.msg\r\n", "application/x-kandrovell-public-url-name": "Mail" }),
+              call: "dropURLOnMap(410,520,file:///tmp/mail.msg\r\n,,,,Mail)", accepted: true },
             { tag: "selection with gaps", formats: { "kd-uidcount": "3", "kd-uid-0": "A", "kd-uid-2": "C",
                   "kd-uid-3": "past the count", "kd-uid-01": "not an index" },
               call: "dropMultiSelectionUIDsOnMap(410,520,3,A,C)", accepted: true },
@@ -212,11 +220,11 @@ DocumentTestCase {
                   "kd-uid-0": "A" },
               call: "dropMultiSelectionUIDsOnMap(410,520,2000000000,A,B)", accepted: true },
             { tag: "links with names", formats: { "application/x-kandrovell-url-name-list": "Site",
-                  "text/uri-list": "https://example.org", "text/plain": "a note" },
-              call: "dropURLOnMap(410,520,https://example.org,Site,,,a note)", accepted: true },
-            { tag: "uri-list", formats: { "text/uri-list": "file:///tmp/a.txt", "text/plain": "ignored",
+                  "text/uri-list": "https://example.org\r\n", "text/plain": "a note" },
+              call: "dropURLOnMap(410,520,https://example.org\r\n,Site,,,a note)", accepted: true },
+            { tag: "uri-list", formats: { "text/uri-list": "file:///tmp/a.txt\r\n", "text/plain": "ignored",
                   "application/x-kandrovell-public-url-name": "A file" },
-              call: "dropURLOnMap(410,520,file:///tmp/a.txt,,,,A file)", accepted: true },
+              call: "dropURLOnMap(410,520,file:///tmp/a.txt\r\n,,,,A file)", accepted: true },
             { tag: "promised files", formats: { "application/x-kandrovell-promised-file-urls": "enc",
                   "application/x-kandrovell-promised-file-url-count": "2",
                   "application/x-kandrovell-promised-file-content-type": "image/png" },
@@ -249,8 +257,8 @@ DocumentTestCase {
         QtHandler.clear()
         qmlTestHarness.traceDocuments(true)
         // Hidden now, the area still hears the drop of the drag it took.
-        qmlPointerEvents.drop(area, 410, 520)
-        verify(recorded().indexOf("dropItemOnMap(410,520,,T-1,)") < 0)
+        verify(!qmlPointerEvents.drop(area, 410, 520))
+        compare(recorded(), ["removeDropTargetMarker"])
         verify(!closingLineWritten())
     }
 

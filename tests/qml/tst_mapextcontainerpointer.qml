@@ -34,7 +34,7 @@ DocumentTestCase {
 
     function recorded() {
         return QtHandler.calls().map(function(call) {
-            return call.args.length ? call.name + "(" + call.args.join(",") + ")" : call.name
+            return call.args.length ? call.name + "(" + call.args.map(String).join(",") + ")" : call.name
         })
     }
 
@@ -218,7 +218,7 @@ DocumentTestCase {
     }
 
     // The overlay lets the wheel and presses through to the board.
-    function test_overlayPassesEverythingOn() {
+    function test_overlayPassesTheWheelOn() {
         var root = createContainer()
         var flickable = part(root, "flickableItem")
         var overlay = part(root, "mapScrollViewOverlayMouseArea_")
@@ -227,6 +227,12 @@ DocumentTestCase {
         qmlPointerEvents.wheel(overlay, 300, 300, -120, 0)
         tryVerify(function() { return flickable.contentX > 0 }, 2000, "the board scrolled by the wheel")
         compare(recorded(), ["kanbanSwimLanesLockInteractive"])
+    }
+
+    function test_overlayPassesPressesOn() {
+        var root = createContainer()
+        var overlay = part(root, "mapScrollViewOverlayMouseArea_")
+        part(root, "mapScrollView").setupFlickableForKanbanBoard()
         QtHandler.clear()
         mousePress(overlay, 300, 340, Qt.RightButton)
         compare(recorded().slice(0, 2), ["closeAllPickers(null,true)", "deselectAll"], "the press reached the map")

@@ -233,7 +233,8 @@ int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pla
             emit undoableActionTriggered(
                 new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, uids, this, newParents));
         }
-        if (isPerspective(place.project))
+        // Tasks from other lists join the rows only when they are read again.
+        if (moved > 0 || isPerspective(place.project))
             m_mapWidget->reloadAfterDrag();
     }
     emit itemCountInListChanged(QString(), QString());

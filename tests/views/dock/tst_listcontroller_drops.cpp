@@ -320,6 +320,24 @@ private slots:
         QVERIFY(tasksNamed(t, "https://example.org").isEmpty());
     }
 
+    // Tasks of another project join the shown project's rows.
+    void selectionFromAnotherProjectShowsInTheList()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.choose("P1");
+        QVERIFY(t.node("T2"));
+        QVERIFY(!t.node("T3"));
+        const auto mime = dragData(multiTask({"T3"}));
+        const auto event = dropAt(mime.get(), middleOf(t.node("T2")));
+
+        t.list->addNewDropItem(event.get());
+
+        QVERIFY(event->isAccepted());
+        QCOMPARE(taskField(t, "T3", "aiprojects_uid"), QStringLiteral("P1"));
+        QTRY_VERIFY(t.node("T3"));
+    }
+
     void dropOntoItsOwnSubtaskIsCancelled()
     {
         StagedListTest t;
