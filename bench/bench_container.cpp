@@ -39,6 +39,7 @@
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "bench/realmainwindow.h"
 #include "platform/localzonecache.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -72,47 +73,19 @@ bool fill(QSqlDatabase db)
     return db.commit() && ok;
 }
 
-// Waits for the condition, handling events; false after 10 s.
-template <typename Condition>
-bool waitFor(Condition condition)
+struct Window : RealMainWindow
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
-
-struct Window
-{
-    MainWindowQMLIntegrated controller;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
     QQuickItem *flickable = nullptr;
 
     Window()
     {
-        controller.setEngine(&engine);
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
-                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        QmlTypes::publishContext(&engine);
-        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (!window || !waitFor([this] { return window->isExposed(); }))
-            qFatal("the main window did not show");
         // Keys go to the focused item of the active window.
         window->requestActivate();
         if (!waitFor([this] { return window->isActive(); }))
             qFatal("the main window did not become active");
-        controller.projectSelectionChanged(QStringLiteral("P"), kProject);
-        if (!waitFor([this] { return scene()->nodes().size() >= kProjectTasks; }))
-            qFatal("the project's rows did not appear");
-        flickable = window->findChild<QQuickItem *>(QStringLiteral("flickableItem"));
+        showProject(kProject, kProjectTasks);
+        flickable = item("flickableItem");
     }
-
-    AIActionMapWidget *scene() const { return controller.sceneController(); }
-
-    QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(QLatin1String(name)); }
 
     void callRoot(const char *function)
     {
@@ -125,13 +98,6 @@ struct Window
         QGuiApplication::sendEvent(window, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QGuiApplication::sendEvent(window, &release);
-    }
-
-    bool nextFrame()
-    {
-        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-        window->update();
-        return frames.wait(1000);
     }
 };
 

@@ -16,18 +16,15 @@
 // another project dropped as one selection onto the shown list, from the
 // drop until the list is rebuilt with them and drawn: under 500 ms.
 
-#include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/views/scenestage.h"
 
-#include <QElapsedTimer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -199,83 +196,34 @@ bool fillWithProjects(QSqlDatabase db)
     return db.commit() && ok;
 }
 
-// Waits for the condition, handling events; false after 10 s.
-template <typename Condition>
-bool waitFor(Condition condition)
+int shownRows()
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(QStringLiteral("select count(*) from aiitems where aiprojects_uid=?"));
+    query.addBindValue(kShown);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
+
+struct MainWindow : RealMainWindow
+{
+    QQuickItem *flickable = item("flickableItem");
+    QQuickItem *dropArea = item("mapDropArea");
+    QQuickItem *scrollView = item("mapScrollView");
+
+    MainWindow() { showProject(kShown, shownRows()); }
+};
 
 // Made at the first use, after the stub stages are gone: the window's
 // database takes the MASTER connection over.
-struct MainWindow
+MainWindow &mainWindow()
 {
-    MainWindowQMLIntegrated controller;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
-    QQuickItem *flickable = nullptr;
-    QQuickItem *dropArea = nullptr;
-    QQuickItem *scrollView = nullptr;
-
-    MainWindow()
-    {
+    static MainWindow *shared = nullptr;
+    if (!shared) {
         QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
         QSqlDatabase::removeDatabase(QStringLiteral("MASTER"));
         BenchDatabase::master(QStringLiteral("dragwindow.tdb"), fillWithProjects);
-        controller.setEngine(&engine);
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
-                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        QmlTypes::publishContext(&engine);
-        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (!window || !waitFor([this] { return window->isExposed(); }))
-            qFatal("the main window did not show");
-        showShownProject();
-        flickable = item("flickableItem");
-        dropArea = item("mapDropArea");
-        scrollView = item("mapScrollView");
+        shared = new MainWindow();
     }
-
-    AIActionMapWidget *scene() const { return controller.sceneController(); }
-
-    QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(QLatin1String(name)); }
-
-    int shownRows() const
-    {
-        return scalar(QStringLiteral("select count(*) from aiitems where aiprojects_uid=?"), kShown);
-    }
-
-    static int scalar(const QString &sql, const QString &value)
-    {
-        QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
-        query.prepare(sql);
-        query.addBindValue(value);
-        return query.exec() && query.next() ? query.value(0).toInt() : -1;
-    }
-
-    void showShownProject()
-    {
-        const int rows = shownRows();
-        controller.projectSelectionChanged(QStringLiteral("P"), kShown);
-        if (!waitFor([this, rows] { return scene()->nodes().size() >= rows; }))
-            qFatal("the project's rows did not appear");
-    }
-
-    bool nextFrame()
-    {
-        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-        window->update();
-        return frames.wait(1000);
-    }
-};
-
-MainWindow &mainWindow()
-{
-    static MainWindow *shared = new MainWindow();
     return *shared;
 }
 
@@ -336,13 +284,13 @@ void BM_DropSelectionOnProject(benchmark::State &state)
             break;
         }
         state.PauseTiming();
-        dropped += w.shownRows() == kShownTasks + kSelected ? 1 : 0;
+        dropped += shownRows() == kShownTasks + kSelected ? 1 : 0;
         BenchDatabase::exec(QSqlDatabase::database(QStringLiteral("MASTER")),
                             QStringLiteral("update aiitems set aiprojects_uid=? where uid like 'BENCH DROP SELECTED %'"),
                             {kSource});
         w.controller.projectSelectionChanged(QStringLiteral("P"), kSource);
         waitFor([&w] { return w.scene()->nodeForUID(selectedUID(0)) != nullptr; });
-        w.showShownProject();
+        w.showProject(kShown, kShownTasks);
         state.ResumeTiming();
     }
     state.counters["dropsComplete"] = dropped;

@@ -108,6 +108,9 @@ bool KDHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
     if (isProjectReadOnly(actionmodel, true, project))
         return true;
 
+    // One transaction for the whole drop: a commit per task made a drop of
+    // hundreds of tasks take seconds.
+    SqlTransaction transaction(actionmodel->database());
     QStringList moved;
     for (const QString &uid : movableTasks(actionmodel, uidlist, newParent)) {
         if (moveTask(actionmodel, uid, newParent, project))
@@ -115,7 +118,7 @@ bool KDHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
     }
     if (onRow && isManuallySorted(actionmodel))
         rewriteManualOrder(actionmodel, moved, reference, dropInSegment, project);
-    return true;
+    return transaction.commit();
 }
 
 QStringList KDHelper::moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,

@@ -9,9 +9,11 @@
 #include "app/qmltypes.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/tasks/actionmodel.h"
 #include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QDir>
@@ -108,6 +110,28 @@ inline QQuickItem *settledContainer(const MainWindowHarness &harness)
     if (!root || !QTest::qWaitFor([scene] { return !scene->isStartingUp(); }, 20000))
         return nullptr;
     return root;
+}
+
+// The container of the harness's window once the window shows and its task
+// inspector, made shortly after the start, is there; null otherwise.
+inline QQuickItem *shownContainer(const MainWindowHarness &harness)
+{
+    QQuickItem *root = mapLayoutItem(exposedWindow(harness));
+    auto *loader = root ? root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_")) : nullptr;
+    if (!loader || !QTest::qWaitFor([loader] { return loader->property("item").value<QQuickItem *>(); }, 5000))
+        return nullptr;
+    return root;
+}
+
+// The project's tasks as an ungrouped list; false if the scene does not
+// show it in time.
+inline bool showProjectList(MainWindowHarness &harness, const QString &project)
+{
+    harness.controller.listController()->reloadItemsBySelection(project, ActionModel::LoadByProjectUID, 0, 0,
+                                                                QString(),
+                                                                AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+    AIActionMapWidget *scene = harness.controller.sceneController();
+    return QTest::qWaitFor([scene, &project] { return scene->currentProjectUID() == project; }, 5000);
 }
 
 // Inbox tasks named "Fixture task " and the uid's last character.

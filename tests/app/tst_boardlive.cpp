@@ -65,21 +65,13 @@ private slots:
         QVERIFY(addBoard());
 
         MainWindowHarness harness(mainDocument());
-        QQuickWindow *window = exposedWindow(harness);
-        QVERIFY(window);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        AIActionDockWidget *list = harness.controller.listController();
-        QVERIFY(scene && list);
-        QQuickItem *root = mapLayoutItem(window);
+        QQuickItem *root = shownContainer(harness);
         QVERIFY(root);
-        QTRY_VERIFY(root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_"))
-                        ->property("item")
-                        .value<QQuickItem *>());
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
 
         SceneTrace lookups;
-        list->reloadItemsBySelection(kBoard, ActionModel::LoadByProjectUID, 0, 0, QString(),
-                                     AIActionMapWidget::KD_GroupingStyle_Ungrouped);
-        QTRY_COMPARE(scene->currentProjectUID(), kBoard);
+        QVERIFY(showProjectList(harness, kBoard));
         scene->viewAsKanban();
         QTRY_COMPARE_WITH_TIMEOUT(scene->swimLanes().size(), 5, 5000);
         QStringList labels;

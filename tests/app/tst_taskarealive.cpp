@@ -11,7 +11,6 @@
 #include "tests/app/livefixture.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/views/scenestage.h"
-#include "views/dock/aiactiondockwidget.h"
 
 #include <QFile>
 #include <QPointer>
@@ -79,19 +78,11 @@ private slots:
         QVERIFY(addProjects());
 
         MainWindowHarness harness(mainDocument());
-        QQuickWindow *window = exposedWindow(harness);
-        QVERIFY(window);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        AIActionDockWidget *list = harness.controller.listController();
-        QVERIFY(scene && list);
-        QQuickItem *root = mapLayoutItem(window);
+        QQuickItem *root = shownContainer(harness);
         QVERIFY(root);
-        QTRY_VERIFY(root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_"))
-                        ->property("item")
-                        .value<QQuickItem *>());
-        list->reloadItemsBySelection(kShown, ActionModel::LoadByProjectUID, 0, 0, QString(),
-                                     AIActionMapWidget::KD_GroupingStyle_Ungrouped);
-        QTRY_COMPARE(scene->currentProjectUID(), kShown);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kShown));
         QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("SHOWN-2")), 10000);
 
         SceneTrace lookups;

@@ -234,8 +234,7 @@ int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pla
                 new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, uids, this, newParents));
         }
         // Tasks from other lists join the rows only when they are read again.
-        if (moved > 0 || isPerspective(place.project))
-            m_mapWidget->reloadAfterDrag();
+        m_mapWidget->reloadAfterDrag();
     }
     emit itemCountInListChanged(QString(), QString());
     emit actionModelInvalidated();

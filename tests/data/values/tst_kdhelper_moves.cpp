@@ -90,6 +90,8 @@ private slots:
 
     void movingOntoTaskOfOtherProjectTakesSubtasksAlong_data() { addEngineRows(); }
     void movingOntoTaskOfOtherProjectTakesSubtasksAlong();
+    void failedMoveUndoesTheWholeDrop_data() { addEngineRows(); }
+    void failedMoveUndoesTheWholeDrop();
     void movesThatWouldMakeParentLoopsChangeNothing_data();
     void movesThatWouldMakeParentLoopsChangeNothing();
     void movesEndOnParentLoopsFromOutside_data() { addEngineRows(); }
@@ -111,6 +113,25 @@ private slots:
     void mailLinkCarriesNameAndNote_data() { addEngineRows(); }
     void mailLinkCarriesNameAndNote();
 };
+
+// The tasks of one drop move together: one refused change-log row leaves
+// all of them where they were, and the drop reports the failure.
+void TstKDHelperMoves::failedMoveUndoesTheWholeDrop()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    addTrees(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    auto model = listOf(Y).build(fx.db);
+    const QStringList before = placements(fx);
+    QVERIFY(fx.refuseInserts(QStringLiteral("aisynclog"), QStringLiteral("new.uid = 'A1'")));
+
+    QVERIFY(!KDHelper::moveUIDListToIndex({QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")},
+                                          model->indexForUID(QStringLiteral("T")), Below, model.get()));
+
+    QCOMPARE(placements(fx), before);
+    QCOMPARE(taskLog(fx), QStringList());
+}
 
 void TstKDHelperMoves::movingOntoTaskOfOtherProjectTakesSubtasksAlong()
 {

@@ -1,0 +1,66 @@
+#pragma once
+
+// The real main window on the program's own documents with the real
+// controllers, for the benchmarks that wait for drawn frames; and the wait
+// that handles events until a condition holds.
+
+#include "app/mainwindowqmlintegrated.h"
+#include "app/qmltypes.h"
+#include "views/map/aiactionmapwidget.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+// Waits for the condition, handling events; false after 10 s.
+template <typename Condition>
+bool waitFor(Condition condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
+// Shown on the MASTER database open at its making.
+struct RealMainWindow
+{
+    MainWindowQMLIntegrated controller;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+
+    RealMainWindow()
+    {
+        controller.setEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        QmlTypes::publishContext(&engine);
+        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!window || !waitFor([this] { return window->isExposed(); }))
+            qFatal("the main window did not show");
+    }
+
+    AIActionMapWidget *scene() const { return controller.sceneController(); }
+
+    QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(QLatin1String(name)); }
+
+    // The project chosen in the library, until its list shows that many rows.
+    void showProject(const QString &project, int rows)
+    {
+        controller.projectSelectionChanged(QStringLiteral("P"), project);
+        if (!waitFor([this, rows] { return scene()->nodes().size() >= rows; }))
+            qFatal("the project's rows did not appear");
+    }
+
+    bool nextFrame()
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return frames.wait(1000);
+    }
+};
