@@ -12,9 +12,6 @@ import "../"
 // layout state that the bars, inspectors and pickers read and the
 // controllers write; the task area shows the scene of task items, scrolls
 // and takes the keys. Later siblings are drawn above earlier ones.
-//
-// Not built yet: the panel, lane and zoom menus stand as hidden items under
-// their names, and their control functions do nothing.
 Item {
     id: mapLayoutItem
     objectName: "mapLayoutItem"
@@ -364,8 +361,6 @@ Item {
     }
 
     // ------------------------------------------------ control functions
-    // Not built yet: the panel, lane and zoom pickers some of these
-    // functions drive; those show nothing.
 
     // The footer parts of the settings hosts that their automate pickers
     // are placed by.
@@ -469,8 +464,43 @@ Item {
     }
 
     // Placing pickers.
-    function showDashboardPickerForPanelUIDAt(uid, x, y) {}
-    function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) {}
+    // The menu opens above the point when its entries would reach past the
+    // container's bottom. The test is made with the height of the new
+    // entries: the previous ones may have been fewer.
+    function showDashboardPickerForPanelUIDAt(uid, x, y) {
+        var picker = dashboardPanelActionPicker
+        trace("QML++ showDashboardPickerForPanelUIDAt " + uid + " at " + x + "," + y)
+        picker.pointToX = x
+        picker.pointToY = y + 4 * pixelScaleFactor
+        picker.panelUID = uid
+        picker.model = QtHandler.dashboardShowOptionsForPanelPickerList(uid)
+        trace("  y:" + y)
+        trace("  dashboardPanelActionPicker.height:" + picker.height)
+        trace("  mapLayoutItem.height:" + height)
+        if (y + picker.height > height) {
+            picker.direction = 1
+            picker.y = y - 48 * pixelScaleFactor - picker.height
+        } else {
+            picker.direction = 0
+            picker.y = y + 4 * pixelScaleFactor
+        }
+        picker.resetSelection()
+        picker.visible = true
+    }
+
+    // Always below the point.
+    function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) {
+        var picker = swimlaneActionPicker
+        trace("QML++ showSwimlanePickerForSwimlaneUID " + uid + " at " + x + "," + y)
+        picker.y = y + 4 * pixelScaleFactor
+        picker.pointToX = x
+        picker.pointToY = y + 4 * pixelScaleFactor
+        picker.swimLaneUID = uid
+        picker.model = QtHandler.kanbanShowOptionsForSwimLanePickerList(uid)
+        picker.resetSelection()
+        picker.visible = true
+    }
+
     // The menu of the list shown: from the ribbon centred over the area
     // right of the library, from the top bar under its title.
     function showActionBarPickerForUID(type, uid, compactMode) {
@@ -606,8 +636,32 @@ Item {
             picker.setSelectedForIndex(markedRow)
         picker.visible = true
     }
-    function showTopBarZoomScalePicker(pointToInset) {}
-    function showActionBarZoomScalePicker() {}
+
+    // The zoom menu hangs from the ribbon's zoom button or stands on the
+    // floating zoom button, whichever opened it last.
+    function showTopBarZoomScalePicker(pointToInset) {
+        trace("QML++ showTopBarZoomScalePicker")
+        openZoomScalePicker(0, menu_content_.slideInAdjustX + pointToInset, ribbonBottom())
+    }
+
+    function showActionBarZoomScalePicker() {
+        trace("QML++ showActionBarZoomScalePicker")
+        openZoomScalePicker(1, floatingZoomButton.x + Math.floor(floatingZoomButton.width / 2), floatingZoomButton.y)
+    }
+
+    // Above the point, the picker stands on it with the height of its new
+    // entries.
+    function openZoomScalePicker(direction, pointToX, pointToY) {
+        var picker = actionBarViewScalePicker
+        picker.model = QtHandler.actionBarViewScalesForSelection()
+        picker.resetSelection()
+        picker.direction = direction
+        picker.pointToX = pointToX
+        picker.pointToY = pointToY
+        picker.x = pointToX - Math.floor(picker.width / 2)
+        picker.y = direction === 1 ? pointToY - picker.height : pointToY
+        picker.visible = true
+    }
 
     // Both cloud panels follow the cloud login handler live, also after
     // they close; a second call makes equal bindings. Every call asks for
@@ -2416,7 +2470,6 @@ Item {
                     QtHandler.setScaleFactor(factor.toFixed(2), true)
                 }
 
-                // Not built yet: the zoom picker this opens.
                 MouseArea {
                     objectName: "floatingZoomButtonMouseArea_"
                     anchors.fill: parent
@@ -4325,9 +4378,42 @@ Item {
             visible: false
         }
 
-        Item { id: dashboardPanelActionPicker; objectName: "dashboardPanelActionPicker"; visible: false }
-        Item { id: swimlaneActionPicker; objectName: "swimlaneActionPicker"; visible: false }
-        Item { id: actionBarViewScalePicker; objectName: "actionBarViewScalePicker"; visible: false }
+        // The menus of a dashboard panel, of a kanban lane and of the zoom
+        // scale; their openers place and fill them.
+        ContainerActionPicker {
+            id: dashboardPanelActionPicker
+            objectName: "dashboardPanelActionPicker"
+            property string panelUID: ""
+            title: qsTr("Dashboard Actions")
+            width: 300 * pixelScaleFactor
+            direction: 0
+            onListSelectionChanged: reportListChoice(dashboardPanelActionPicker, function() {
+                QtHandler.dashboardShowOptionsForPanelPickerSelectionChanged(action, panelUID)
+            })
+        }
+        ContainerActionPicker {
+            id: swimlaneActionPicker
+            objectName: "swimlaneActionPicker"
+            property string swimLaneUID: ""
+            title: qsTr("Swimlane Actions")
+            width: 300 * pixelScaleFactor
+            direction: 0
+            onListSelectionChanged: reportListChoice(swimlaneActionPicker, function() {
+                QtHandler.kanbanShowOptionsForSwimLanePickerSelectionChanged(action, swimLaneUID)
+            })
+            onColorSelectionChanged: reportListChoice(swimlaneActionPicker, function() {
+                QtHandler.kanbanShowOptionsForSwimLanePickerColorSelectionChanged(index, swimLaneUID)
+            })
+        }
+        ContainerActionPicker {
+            id: actionBarViewScalePicker
+            objectName: "actionBarViewScalePicker"
+            title: qsTr("Zoom Scale")
+            width: 140 * pixelScaleFactor
+            onListSelectionChanged: reportListChoice(actionBarViewScalePicker, function() {
+                QtHandler.actionBarViewScalesForSelectionChanged(action)
+            })
+        }
         // The four panels open centred in the container; only on "osx" do
         // they point at their button. Their texts and controls are the
         // components' own; the password and the cloud token pass straight

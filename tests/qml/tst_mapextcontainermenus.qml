@@ -96,7 +96,8 @@ DocumentTestCase {
 
     // Each picker: its width at S = 1, title, pointer side, and the edge it
     // hangs from or stands on: the ribbon, the scope bar, the library's
-    // bottom bar or the side bar's footer; x of the point it aims at.
+    // bottom bar, the side bar's footer or 8 × S above the container's
+    // bottom; x of the point it aims at.
     readonly property var geometry: [
         { picker: "ribbonFullMenuPicker", w: 280, title: "Menu", direction: 0, edge: "ribbon", pointX: 120 },
         { picker: "ribbonTaskStylePicker", w: 280, title: "Task Style", direction: 0, edge: "ribbon" },
@@ -122,7 +123,14 @@ DocumentTestCase {
         { picker: "actionBarViewStylePicker", w: 300, title: "View Style", direction: 0 },
         { picker: "actionBarGroupStylePicker", w: 300, title: "Group Style", direction: 0 },
         { picker: "actionBarColumnStylePicker", w: 300, title: "Column Style", direction: 0 },
-        { picker: "actionBarViewFilterPicker", w: 300, title: "Sort by", direction: 0 }
+        { picker: "actionBarViewFilterPicker", w: 300, title: "Sort by", direction: 0 },
+        { picker: "dashboardPanelActionPicker", w: 300, title: "Dashboard Actions", direction: 0 },
+        { picker: "swimlaneActionPicker", w: 300, title: "Swimlane Actions", direction: 0 },
+        { picker: "actionBarViewScalePicker", w: 140, title: "Zoom Scale", direction: 0 },
+        { picker: "uiStylePicker", w: 330, title: "", direction: 3, edge: "container bottom" },
+        { picker: "authorizePicker", w: 330, title: "", direction: 0, edge: "ribbon", yOnly: true },
+        { picker: "cloudLoginPicker", w: 330, title: "", direction: 3, edge: "container bottom" },
+        { picker: "cloudSharePicker", w: 330, title: "", direction: 1 }
     ]
 
     function test_geometry_data() {
@@ -176,6 +184,8 @@ DocumentTestCase {
                 compare(picker.y + picker.height, host.y + host.height - button.height - data.inset, tag)
                 compare([picker.pointToY, picker.pointToX],
                         [picker.y, host.x + row.x + button.x + Math.floor(button.width / 2)], tag)
+            } else if (g.edge === "container bottom") {
+                compare(picker.y, root.height - picker.height - 8 * s, tag)
             } else if (g.edge === "side bar footer") {
                 verify(picker.height > 0, tag)
                 compare(picker.y + picker.height, sideBar.y + sideBar.height - automate.height - data.inset, tag)

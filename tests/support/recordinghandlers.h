@@ -484,6 +484,35 @@ public:
     {
         record(QStringLiteral("dropNodeAt"), {QVariant::fromValue(node), x, y, adjustNodeDelta});
     }
+    Q_INVOKABLE QVariantList dashboardShowOptionsForPanelPickerList(const QString &uid)
+    {
+        return pickerList(QStringLiteral("dashboardShowOptionsForPanelPickerList"), {uid});
+    }
+    Q_INVOKABLE QVariantList kanbanShowOptionsForSwimLanePickerList(const QString &uid)
+    {
+        return pickerList(QStringLiteral("kanbanShowOptionsForSwimLanePickerList"), {uid});
+    }
+    Q_INVOKABLE QVariantList actionBarViewScalesForSelection()
+    {
+        return pickerList(QStringLiteral("actionBarViewScalesForSelection"));
+    }
+    Q_INVOKABLE void dashboardShowOptionsForPanelPickerSelectionChanged(const QString &action, const QString &panelUID)
+    {
+        record(QStringLiteral("dashboardShowOptionsForPanelPickerSelectionChanged"), {action, panelUID});
+    }
+    Q_INVOKABLE void kanbanShowOptionsForSwimLanePickerSelectionChanged(const QString &action,
+                                                                       const QString &swimlaneUID)
+    {
+        record(QStringLiteral("kanbanShowOptionsForSwimLanePickerSelectionChanged"), {action, swimlaneUID});
+    }
+    Q_INVOKABLE void kanbanShowOptionsForSwimLanePickerColorSelectionChanged(int index, const QString &swimlaneUID)
+    {
+        record(QStringLiteral("kanbanShowOptionsForSwimLanePickerColorSelectionChanged"), {index, swimlaneUID});
+    }
+    Q_INVOKABLE void actionBarViewScalesForSelectionChanged(const QString &action)
+    {
+        record(QStringLiteral("actionBarViewScalesForSelectionChanged"), {action});
+    }
 
 private:
     QVariantList pickerList(const QString &name, const QVariantList &args = {});

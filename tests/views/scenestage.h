@@ -32,6 +32,20 @@ inline void storeDashboardTiles(const QStringList &tiles)
     settings.setValue(QStringLiteral("projectDashboardTileCount"), tiles.size());
 }
 
+// The dashboard's tiles as stored, in order.
+inline QStringList storedDashboardTiles()
+{
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    QStringList tiles;
+    const int size = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        tiles << settings.value(QStringLiteral("dashboardTile")).toString();
+    }
+    settings.endArray();
+    return tiles;
+}
+
 class SceneStage
 {
 public:

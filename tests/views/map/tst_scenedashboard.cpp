@@ -17,19 +17,6 @@ const QString kMonth = QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT MONTH")
 
 #define VERIFY_NO_QML_WARNING(t) QVERIFY2((t).guard.isClean(), qPrintable((t).guard.warnings().join('\n')))
 
-QStringList storedTiles()
-{
-    QSettings settings = sceneSettings();
-    QStringList tiles;
-    const int size = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
-    for (int i = 0; i < size; ++i) {
-        settings.setArrayIndex(i);
-        tiles << settings.value(QStringLiteral("dashboardTile")).toString();
-    }
-    settings.endArray();
-    return tiles;
-}
-
 QStringList panelUIDs(const AIActionMapWidget &controller)
 {
     QStringList uids;
@@ -118,7 +105,7 @@ private slots:
         showDashboard(t);
 
         QCOMPARE(sceneSettings().value("projectDashboardTileCount").toInt(), 5);
-        QCOMPARE(storedTiles(), defaults);
+        QCOMPARE(storedDashboardTiles(), defaults);
         QCOMPARE(panelUIDs(t.controller()), defaults);
         // The inspector was filled by the reset, before the list was stored.
         QCOMPARE(tickedBoxes(t), (QStringList{"displayInbox", "displayOverdue", "displayStatsCompletionDaily",
@@ -155,18 +142,18 @@ private slots:
         QSignalSpy changed(&t.controller(), &AIActionMapWidget::projectDashboardSettingsChanged);
 
         t.controller().moveDashboardProjectUp("A");
-        QCOMPARE(storedTiles(), (QStringList{"B", "C", "A"}));
+        QCOMPARE(storedDashboardTiles(), (QStringList{"B", "C", "A"}));
         QTRY_COMPARE(panelUIDs(t.controller()), (QStringList{"B", "C", "A"}));
 
         t.controller().moveDashboardProjectDown("A");
-        QCOMPARE(storedTiles(), (QStringList{"A", "B", "C"}));
+        QCOMPARE(storedDashboardTiles(), (QStringList{"A", "B", "C"}));
         QCOMPARE(changed.count(), 2);
 
         storeDashboardTiles({"A"});
         t.controller().loadDashboardTilesFromSettings();
         t.controller().moveDashboardProjectUp("A");
         t.controller().moveDashboardProjectDown("A");
-        QCOMPARE(storedTiles(), QStringList{"A"});
+        QCOMPARE(storedDashboardTiles(), QStringList{"A"});
         settle();
         VERIFY_NO_QML_WARNING(t);
     }
@@ -178,13 +165,13 @@ private slots:
         QSignalSpy changed(&t.controller(), &AIActionMapWidget::projectDashboardSettingsChanged);
 
         t.controller().addProjectToDashboard("X");
-        QCOMPARE(storedTiles(), (QStringList{"X", "A", "B", "C"}));
+        QCOMPARE(storedDashboardTiles(), (QStringList{"X", "A", "B", "C"}));
         storeDashboardTiles({"A", "B", "C"});
         t.controller().loadDashboardTilesFromSettings();
         t.controller().addProjectToDashboard("Y", 7);
-        QCOMPARE(storedTiles(), (QStringList{"A", "B", "C", "Y"}));
+        QCOMPARE(storedDashboardTiles(), (QStringList{"A", "B", "C", "Y"}));
         t.controller().addProjectToDashboard("B", 0);
-        QCOMPARE(storedTiles(), (QStringList{"A", "B", "C", "Y"}));
+        QCOMPARE(storedDashboardTiles(), (QStringList{"A", "B", "C", "Y"}));
         QCOMPARE(changed.count(), 2);
         QVERIFY(t.controller().dashboardContainsProject("Y"));
         QVERIFY(!t.controller().dashboardContainsProject("y"));
@@ -192,9 +179,9 @@ private slots:
         // The project inspector's switch reads the stored list first.
         storeDashboardTiles({"A"});
         t.controller().setProjectDashboard("P", true);
-        QCOMPARE(storedTiles(), (QStringList{"P", "A"}));
+        QCOMPARE(storedDashboardTiles(), (QStringList{"P", "A"}));
         t.controller().setProjectDashboard("A", false);
-        QCOMPARE(storedTiles(), QStringList{"P"});
+        QCOMPARE(storedDashboardTiles(), QStringList{"P"});
         QTRY_COMPARE(panelUIDs(t.controller()), QStringList{"P"});
         VERIFY_NO_QML_WARNING(t);
     }
@@ -207,7 +194,7 @@ private slots:
         t.controller().toggleProjectDashboard(101);
         QCOMPARE(toggled.count(), 1);
         QCOMPARE(toggled.first().first().toInt(), 101);
-        QCOMPARE(storedTiles(), QStringList{"A"});
+        QCOMPARE(storedDashboardTiles(), QStringList{"A"});
     }
 
     // --- the panel options picker ---
@@ -232,7 +219,7 @@ private slots:
         QCOMPARE(goTo.first().first().toString(), QStringLiteral("B"));
         t.controller().dashboardShowOptionsForPanelPickerSelectionChanged("EDIT", "B");
         t.controller().dashboardShowOptionsForPanelPickerSelectionChanged("REMOVE_PANEL", "B");
-        QCOMPARE(storedTiles(), QStringList{"A"});
+        QCOMPARE(storedDashboardTiles(), QStringList{"A"});
         QTRY_COMPARE(panelUIDs(t.controller()), QStringList{"A"});
         QCOMPARE(goTo.count(), 1);
         VERIFY_NO_QML_WARNING(t);
