@@ -4,8 +4,11 @@
 // photograph-like thumbnail, in another one that compresses as a page. The
 // rebuilds differ by the thumbnails' loading (budget: under 100 ms added to
 // the build); so do the first builds by a new controller, which has no
-// thumbnail address of an earlier build at hand. The last figure reloads
-// the thumbnails of all 2,000 cards of the board, one card at a time, as a
+// thumbnail address of an earlier build at hand. A build gives the
+// thumbnails of the cards in and near the view before it returns (the
+// counter "thumbnails"); a scroll step of the lane by one view's height
+// gives those of the cards it brings near. The last figure reloads the
+// thumbnails of all 2,000 cards of the board, one card at a time, as a
 // card's own reload does.
 
 #include "bench/boardstage.h"
@@ -115,32 +118,57 @@ QList<QQuickItem *> cardsOf(const AIActionMapWidget &controller)
     return cards;
 }
 
+int thumbnailsShown(const AIActionMapWidget &controller)
+{
+    int pictures = 0;
+    for (const QQuickItem *card : cardsOf(controller))
+        pictures += card->property("thumbnailImageSource").toString().isEmpty() ? 0 : 1;
+    return pictures;
+}
+
 void BM_BoardRebuild(benchmark::State &state, const QString &project)
 {
     std::unique_ptr<SceneStage> stage = boardStage(project);
     AIActionMapWidget &controller = *stage->controller;
     BoardStage::timeRebuilds(state, controller);
-    int pictures = 0;
-    const QList<QQuickItem *> cards = cardsOf(controller);
-    for (const QQuickItem *card : cards)
-        pictures += card->property("thumbnailImageSource").toString().isEmpty() ? 0 : 1;
-    state.counters["cards"] = cards.size();
-    state.counters["thumbnails"] = pictures;
+    state.counters["cards"] = cardsOf(controller).size();
+    state.counters["thumbnails"] = thumbnailsShown(controller);
 }
 
 // Each iteration builds the board with a new controller; making and
 // retiring the controller go outside the timing.
 void BM_BoardFirstBuild(benchmark::State &state, const QString &project)
 {
+    int pictures = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<SceneStage> stage = BoardStage::staged(project, boardList(project));
         state.ResumeTiming();
         stage->controller->reloadKanbanBoard(false);
         state.PauseTiming();
+        pictures = thumbnailsShown(*stage->controller);
         stage.reset();
         state.ResumeTiming();
     }
+    state.counters["thumbnails"] = pictures;
+}
+
+// Each iteration scrolls the backlog down by the view's height, bringing
+// the cards of one more view near, after a first build.
+void BM_BoardScrollStep(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage(kWithThumbnails);
+    AIActionMapWidget &controller = *stage->controller;
+    QQuickItem *content = controller.swimLanes().first()->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+    const double step = stage->item(QStringLiteral("mapScrollView"))->property("viewportHeight").toDouble();
+    const int before = thumbnailsShown(controller);
+    double offset = 0;
+    for (auto _ : state) {
+        offset += step;
+        content->setProperty("kanbanSwimLaneContentY", offset);
+    }
+    state.counters["step"] = step;
+    state.counters["thumbnailsPerStep"] = double(thumbnailsShown(controller) - before) / double(state.iterations());
 }
 
 void BM_ThumbnailsOfAllCards(benchmark::State &state)
@@ -169,6 +197,7 @@ BENCHMARK_CAPTURE(BM_BoardFirstBuild, WithThumbnails, kWithThumbnails)->Unit(ben
 BENCHMARK_CAPTURE(BM_BoardFirstBuild, WithSmoothThumbnails, kWithSmoothThumbnails)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK(BM_BoardScrollStep)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ThumbnailsOfAllCards)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void warmUp()

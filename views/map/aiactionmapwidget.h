@@ -22,6 +22,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
 #include "views/map/dragscrollstep.h"
 #include "views/map/drophandoffqueue.h"
@@ -1469,6 +1470,16 @@ private:
     // The pills of a node's own task, read-only.
     void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
     void loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node);
+    // Thumbnails of board cards (_thumbnails.cpp): a build gives a card its
+    // picture only in or near the view, the others wait until they come near.
+    void placeCardThumbnail(QQuickItem *card);
+    CardReach::View boardView() const;
+    void showThumbnailsWhenChanged(QObject *item, const char *property);
+    QSet<QString> m_thumbnailsNotShown;
+private slots:
+    void showThumbnailsNearView();
+
+private:
 
     // aiactionmapwidget_dashboard.cpp, _charts.cpp
     // The model of a list panel or quadrant, owned by its frame.

@@ -100,6 +100,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     _reloadIsRunning = false;
     // The map shows no thumbnails: the board's are let go.
     m_thumbnailSources.sweep();
+    m_thumbnailsNotShown.clear();
     if (_mapStyle == KD_MapStyle_MindMap) {
         _maxY += _itemHeight;
         _maxX += _itemWidth;
@@ -346,7 +347,7 @@ void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNod
         placeInContainer(node, parentNode);
         node->setWidth(_laneWidth - 28 * p);
         node->setX(p);
-        loadThumbnailForTaskUIDInNode(node->property("itemUID").toString(), node);
+        placeCardThumbnail(node);
         reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
         _nextNodeY += height + 1;
         break;

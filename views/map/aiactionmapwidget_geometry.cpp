@@ -181,6 +181,7 @@ void AIActionMapWidget::scrollBarMoved(int value)
     Q_UNUSED(value)
     closeAllPickers(nullptr, true);
     hideContextMenu();
+    showThumbnailsNearView();
 }
 
 void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)

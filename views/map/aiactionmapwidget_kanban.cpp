@@ -79,6 +79,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     invokeOnItem(QStringLiteral("mapFilterBar"), "hideFilterBar");
 
     _reloadIsRunning = true;
+    m_thumbnailsNotShown.clear();
     _maxX = _laneSpacing;
     _maxY = 0;
     loadKanbanSwimLaneList();
@@ -94,8 +95,6 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
         _maxY = qMax(_maxY, whole(readOnItem(lane, "laneMaxHeight")));
     }
     endBuildLookups();
-    // Thumbnails of tasks that left the board are let go.
-    m_thumbnailSources.sweep();
     updateKanbanSwimLaneNavigation();
     _reloadIsRunning = false;
     if (_sceneRoot) {
@@ -104,20 +103,29 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     }
     setMapSizeByMax(_maxX, _maxY, false, false);
 
-    if (!saveView)
-        return;
-    if (QQuickItem *scrollView = itemWithName(kScrollView)) {
-        if (_maxX > scrollView->width())
-            invokeOnItem(scrollView, "mapSetX", {savedX});
-        if (_maxY > scrollView->height())
-            invokeOnItem(scrollView, "mapSetY", {savedY});
+    // The cards near the view get their pictures once the view is back
+    // where it was, none for the places it passes on the way.
+    QSet<QString> waiting;
+    waiting.swap(m_thumbnailsNotShown);
+    if (saveView) {
+        if (QQuickItem *scrollView = itemWithName(kScrollView)) {
+            if (_maxX > scrollView->width())
+                invokeOnItem(scrollView, "mapSetX", {savedX});
+            if (_maxY > scrollView->height())
+                invokeOnItem(scrollView, "mapSetY", {savedY});
+        }
+        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+            const int offset = laneOffsets.value(readOnItem(lane, "uid").toString());
+            QQuickItem *content = laneContent(lane);
+            if (offset > 0 && content)
+                setOnItem(content, "kanbanSwimLaneContentY", offset);
+        }
     }
-    for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
-        const int offset = laneOffsets.value(readOnItem(lane, "uid").toString());
-        QQuickItem *content = laneContent(lane);
-        if (offset > 0 && content)
-            setOnItem(content, "kanbanSwimLaneContentY", offset);
-    }
+    m_thumbnailsNotShown.swap(waiting);
+    showThumbnailsNearView();
+    // Thumbnails of tasks that left the board or lie far from the view are
+    // let go.
+    m_thumbnailSources.sweep();
 }
 
 QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left)
@@ -139,6 +147,7 @@ QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int
     QQuickItem *content = laneContent(lane);
     if (!content)
         return lane;
+    showThumbnailsWhenChanged(content, "kanbanSwimLaneContentY");
     if (ActionModel *model = createLaneModel(lane, swimLaneUID, _currentProjectUID, false)) {
         setOnItem(lane, "label", model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
         setOnItem(lane, "model", QVariant::fromValue<QObject *>(model));
@@ -262,6 +271,7 @@ void AIActionMapWidget::layoutKanbanSwimLaneForNodeInContainer(QQuickItem *conta
         setMapSizeByMax(_maxX, _maxY, false, false);
     }
     setOnItem(container, "kanbanSwimLaneContentY", contentY);
+    showThumbnailsNearView();
 }
 
 // --- look-ups ---

@@ -53,6 +53,8 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
             connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
         else
             qCDebug(lcScene) << "no signal scrollViewMoved on mapScrollView";
+        showThumbnailsWhenChanged(scrollView, "viewportWidth");
+        showThumbnailsWhenChanged(scrollView, "viewportHeight");
     }
     reloadCloudSyncStatus();
 }

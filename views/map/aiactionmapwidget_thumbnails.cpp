@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -121,10 +122,87 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QS
         return;
     NodeLookupCache single(_model);
     const ActionModel::ThumbnailRow row = lookupsFor(_model, single)->thumbnailRow(taskUID);
+    m_thumbnailsNotShown.remove(taskUID);
     loadOnItem(node, "thumbnailImageSource", m_thumbnailSources.source(_model, taskUID, row));
 }
 
 void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node)
 {
     loadThumbnailForTaskUIDInNode(node, uid);
+}
+
+// An address holds the whole picture (700 KB of text for a 512 x 512 one)
+// and most cards of a long board are never scrolled to: a build leaves a
+// card's picture for later, and the cards get theirs once they lie in or
+// near the view. A card placed outside a build gets it at once.
+void AIActionMapWidget::placeCardThumbnail(QQuickItem *card)
+{
+    const QString uid = readOnItem(card, "itemUID").toString();
+    if (!m_buildLookups) {
+        loadThumbnailForTaskUIDInNode(card, uid);
+        return;
+    }
+    loadOnItem(card, "thumbnailImageSource", QString());
+    if (m_buildLookups->thumbnailRow(uid).id > 0)
+        m_thumbnailsNotShown.insert(uid);
+}
+
+// Without a task area every card counts as in view.
+CardReach::View AIActionMapWidget::boardView() const
+{
+    const double everything = 1e12;
+    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return {0, 0, everything, everything};
+    return {double(mapOffset("mapX")), double(mapOffset("mapY")), readOnItem(scrollView, "viewportWidth").toDouble(),
+            readOnItem(scrollView, "viewportHeight").toDouble()};
+}
+
+void AIActionMapWidget::showThumbnailsNearView()
+{
+    if (m_thumbnailsNotShown.isEmpty() || _mapStyle != KD_MapStyle_KANBAN || _reloadIsRunning || !_model)
+        return;
+    const CardReach::View view = boardView();
+    // The lane's header lies above its cards.
+    const double header = 48 * m_pixelScaleFactor;
+    QList<QQuickItem *> cards;
+    QStringList uids;
+    for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+        QQuickItem *content = laneContent(lane);
+        if (!content)
+            continue;
+        const CardReach::Lane place{lane->x(), lane->width(), lane->y() + header,
+                                    readOnItem(content, "kanbanSwimLaneContentY").toDouble()};
+        if (!CardReach::laneIsNear(view, place))
+            continue;
+        for (QQuickItem *card : content->childItems()) {
+            if (!CardReach::cardIsNear(view, place, card->y(), card->height()))
+                continue;
+            const QString uid = readOnItem(card, "itemUID").toString();
+            if (m_thumbnailsNotShown.contains(uid)) {
+                cards << card;
+                uids << uid;
+            }
+        }
+    }
+    if (cards.isEmpty())
+        return;
+    // Read now: the picture may have changed since the build.
+    const QHash<QString, ActionModel::ThumbnailRow> rows = _model->getThumbnailRowsForUIDs(uids);
+    for (int i = 0; i < cards.size(); ++i) {
+        m_thumbnailsNotShown.remove(uids.at(i));
+        loadOnItem(cards.at(i), "thumbnailImageSource",
+                   m_thumbnailSources.source(_model, uids.at(i), rows.value(uids.at(i))));
+    }
+}
+
+// Every change of property on item may bring waiting cards near the view.
+void AIActionMapWidget::showThumbnailsWhenChanged(QObject *item, const char *property)
+{
+    const QMetaObject *meta = item ? item->metaObject() : nullptr;
+    const int index = meta ? meta->indexOfProperty(property) : -1;
+    if (index < 0 || !meta->property(index).hasNotifySignal())
+        return;
+    static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("showThumbnailsNearView()"));
+    connect(item, meta->property(index).notifySignal(), this, slot, Qt::UniqueConnection);
 }

@@ -1,8 +1,10 @@
 // The kanban board's helpers without a scene: lane slots and their move
 // flags, the card stack with its gap, the snap after a flick, the lanes
-// around a dragged lane and the orders a drop writes.
+// around a dragged lane, the orders a drop writes and the cards near the
+// view.
 
 #include "views/map/boardsnap.h"
+#include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
 #include "views/map/droporders.h"
 #include "views/map/lanedragslots.h"
@@ -159,6 +161,51 @@ private slots:
         flick.viewportWidth = 1000;
         flick.dragRunning = dragRunning;
         QCOMPARE(BoardSnap::snapX(flick, kLaneXs, 280, 12), snapped);
+    }
+
+    void cardReach_data()
+    {
+        QTest::addColumn<double>("viewX");
+        QTest::addColumn<double>("viewY");
+        QTest::addColumn<double>("laneX");
+        QTest::addColumn<double>("contentY");
+        QTest::addColumn<double>("cardY");
+        QTest::addColumn<bool>("laneNear");
+        QTest::addColumn<bool>("cardNear");
+        // View 600 x 300; lanes 280 wide, their cards from 60 down, cards
+        // 40 high: near is within [-600, 1200] x [-300, 600] of the view.
+        QTest::newRow("in view") << 0.0 << 0.0 << 12.0 << 0.0 << 100.0 << true << true;
+        QTest::newRow("lane starting a screen right of the view") << 0.0 << 0.0 << 1200.0 << 0.0 << 0.0 << true
+                                                                  << true;
+        QTest::newRow("lane further right") << 0.0 << 0.0 << 1201.0 << 0.0 << 0.0 << false << false;
+        QTest::newRow("lane ending a screen left of the view") << 0.0 << 0.0 << -880.0 << 0.0 << 0.0 << true << true;
+        QTest::newRow("lane further left") << 0.0 << 0.0 << -881.0 << 0.0 << 0.0 << false << false;
+        QTest::newRow("view scrolled right: lane near again") << 1000.0 << 0.0 << 2200.0 << 0.0 << 0.0 << true << true;
+        QTest::newRow("card starting a screen below the view") << 0.0 << 0.0 << 12.0 << 0.0 << 540.0 << true << true;
+        QTest::newRow("card further down") << 0.0 << 0.0 << 12.0 << 0.0 << 541.0 << true << false;
+        QTest::newRow("card ending a screen above the view") << 0.0 << 0.0 << 12.0 << 0.0 << -400.0 << true << true;
+        QTest::newRow("card further up") << 0.0 << 0.0 << 12.0 << 0.0 << -401.0 << true << false;
+        QTest::newRow("lane scrolled to the card") << 0.0 << 0.0 << 12.0 << 1000.0 << 1540.0 << true << true;
+        QTest::newRow("lane scrolled past the card") << 0.0 << 0.0 << 12.0 << 1000.0 << 559.0 << true << false;
+        QTest::newRow("view scrolled down to the card") << 0.0 << 1000.0 << 12.0 << 0.0 << 1540.0 << true << true;
+        QTest::newRow("view and lane scrolled: both count") << 0.0 << 1000.0 << 12.0 << 1000.0 << 1540.0 << true
+                                                            << false;
+        QTest::newRow("near in height, far sideways") << 0.0 << 0.0 << 5000.0 << 0.0 << 100.0 << false << false;
+    }
+
+    void cardReach()
+    {
+        QFETCH(double, viewX);
+        QFETCH(double, viewY);
+        QFETCH(double, laneX);
+        QFETCH(double, contentY);
+        QFETCH(double, cardY);
+        QFETCH(bool, laneNear);
+        QFETCH(bool, cardNear);
+        const CardReach::View view{viewX, viewY, 600, 300};
+        const CardReach::Lane lane{laneX, 280, 60, contentY};
+        QCOMPARE(CardReach::laneIsNear(view, lane), laneNear);
+        QCOMPARE(CardReach::cardIsNear(view, lane, cardY, 40), cardNear);
     }
 
     void laneDragSlots_data()

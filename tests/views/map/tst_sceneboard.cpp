@@ -103,6 +103,55 @@ QStringList thumbnailsShown(AIActionMapWidget &c, ActionModel *model)
     return shown;
 }
 
+// The cards of the board lying in the view (600 x 300 here) that carry no
+// thumbnail address. A lane shows its cards from its scroll offset on,
+// below its 48 high header.
+QStringList inViewWithoutThumbnail(AIActionMapWidget &c, const QQuickItem *view, int *inView)
+{
+    const double left = view->property("contentX").toDouble();
+    const double top = view->property("contentY").toDouble();
+    const double width = view->property("viewportWidth").toDouble();
+    const double height = view->property("viewportHeight").toDouble();
+    QStringList missing;
+    *inView = 0;
+    for (const QQuickItem *lane : c.swimLanes()) {
+        const QQuickItem *content = lane->findChild<QQuickItem *>("swimLaneContent_");
+        if (lane->x() + lane->width() < left || lane->x() > left + width)
+            continue;
+        for (const QQuickItem *card : content->childItems()) {
+            const double y = lane->y() + 48 + card->y() - content->property("kanbanSwimLaneContentY").toDouble() - top;
+            if (y + card->height() < 0 || y > height)
+                continue;
+            *inView += 1;
+            if (card->property("thumbnailImageSource").toString().isEmpty())
+                missing << card->property("itemUID").toString();
+        }
+    }
+    return missing;
+}
+
+// Those of uids whose cards carry a thumbnail address.
+QStringList withThumbnail(AIActionMapWidget &c, const QStringList &uids)
+{
+    QStringList shown;
+    for (const QQuickItem *lane : c.swimLanes()) {
+        for (const QQuickItem *card : lane->findChild<QQuickItem *>("swimLaneContent_")->childItems()) {
+            const QString uid = card->property("itemUID").toString();
+            if (uids.contains(uid) && !card->property("thumbnailImageSource").toString().isEmpty())
+                shown << uid;
+        }
+    }
+    return shown;
+}
+
+QStringList backlogCards(int from, int to)
+{
+    QStringList uids;
+    for (int i = from; i <= to; ++i)
+        uids << QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0'));
+    return uids;
+}
+
 QStringList laneUIDs(const AIActionMapWidget &c)
 {
     QStringList uids;
@@ -862,6 +911,69 @@ private slots:
         c.loadThumbnailForTaskUIDInNode(c.nodeInSwimLaneForUID("K1", "T1"), "T1");
         QCOMPARE(thumbnailsShown(c, model),
                  QStringList({"B1:#ff0000", "T1:#ff00ff", "T2:none", "T3:none", "T4:#00ffff"}));
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    void cardsGetTheirThumbnailsAsTheyComeIntoView_data() { addEngineRows(); }
+
+    // A build gives their pictures to the cards in or near the view only;
+    // the others get theirs once their lane or the view scrolls to them or
+    // the view grows, and a card reloaded by itself gets its own at once.
+    void cardsGetTheirThumbnailsAsTheyComeIntoView()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        t.tasks.addProject(kProject, QStringLiteral("Board"));
+        const QStringList backlog = backlogCards(0, 59);
+        for (int i = 0; i < backlog.size(); ++i)
+            addCard(t.tasks, backlog.at(i), kBacklog, i);
+        // Lanes at x 304, 596, ... 1472 (K5).
+        for (int k = 1; k <= 5; ++k) {
+            addLane(t.tasks, QStringLiteral("K%1").arg(k), QStringLiteral("Lane %1").arg(k), k - 1);
+            addCard(t.tasks, QStringLiteral("C%1").arg(k), QStringLiteral("K%1").arg(k), 0);
+        }
+        AIActionMapWidget &c = t.controller();
+        c.setReadOnly(false);
+        ActionModel *model = t.show(kProject, 1, listOf(kProject));
+        for (const QString &uid : backlog + QStringList{"C1", "C2", "C3", "C4", "C5"})
+            QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::red), uid));
+        QQuickItem *view = t.stage.item("mapScrollView");
+        view->setProperty("viewportWidth", 600);
+        view->setProperty("viewportHeight", 300);
+        int inView = 0;
+
+        c.reloadKanbanBoard(false);
+        QCOMPARE(inViewWithoutThumbnail(c, view, &inView), QStringList());
+        QVERIFY(inView >= 8);
+        QCOMPARE(withThumbnail(c, backlogCards(20, 59) << "C5"), QStringList());
+        c.loadThumbnailForTaskUIDInNode(c.nodeInSwimLaneForUID(kBacklog, "B59"), "B59");
+        QCOMPARE(withThumbnail(c, backlogCards(20, 59)), QStringList({"B59"}));
+
+        // The lane scrolls by itself.
+        contentOf(c, kBacklog)->setProperty("kanbanSwimLaneContentY", 1500);
+        QCOMPARE(inViewWithoutThumbnail(c, view, &inView), QStringList());
+        QVERIFY(inView >= 6);
+        QCOMPARE(withThumbnail(c, backlogCards(55, 58) << "C5"), QStringList());
+
+        // The view grows, then scrolls sideways to the last lane.
+        view->setProperty("viewportHeight", 1200);
+        QCOMPARE(inViewWithoutThumbnail(c, view, &inView), QStringList());
+        QVERIFY(inView >= 20);
+        QCOMPARE(withThumbnail(c, {"C5"}), QStringList());
+        view->setProperty("contentX", 1000);
+        QVERIFY(QMetaObject::invokeMethod(view, "scrollViewMoved"));
+        QCOMPARE(inViewWithoutThumbnail(c, view, &inView), QStringList());
+        QCOMPARE(withThumbnail(c, {"C5"}), QStringList({"C5"}));
+
+        // A rebuild gives them to the cards where the lane is put back,
+        // none to those of the top of the lane.
+        view->setProperty("contentX", 0);
+        QVERIFY(QMetaObject::invokeMethod(view, "scrollViewMoved"));
+        c.reloadKanbanBoard(true);
+        QCOMPARE(contentOf(c, kBacklog)->property("kanbanSwimLaneContentY").toInt(), 1500);
+        QCOMPARE(inViewWithoutThumbnail(c, view, &inView), QStringList());
+        QVERIFY(inView >= 20);
+        QCOMPARE(withThumbnail(c, backlogCards(0, 2)), QStringList());
         VERIFY_NO_QML_WARNING(t);
     }
 
