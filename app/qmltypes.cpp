@@ -19,6 +19,7 @@
 #include "views/items/kdquickitemswipehandler.h"
 #include "views/items/kdquickitemviewdrag.h"
 #include "views/kdtexteditorhandler.h"
+#include "platform/documenttracestate.h"
 #include "platform/dwmfeatures.h"
 #include "platform/platformos.h"
 
@@ -68,6 +69,10 @@ void registerAll()
     // The main window document imports the window-composition features under
     // the module name they have on Windows.
     qmlRegisterType<DwmFeatures>("QtWinExtras", 1, 0, "DwmFeatures");
+    qmlRegisterSingletonType<DocumentTraceState>("com.kandrovell.DocumentTrace", 1, 0, "DocumentTrace",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new DocumentTraceState;
+                                                 });
 }
 
 void publishContext(QQmlEngine *engine)

@@ -278,7 +278,12 @@ void BM_DropSelectionOnProject(benchmark::State &state)
     for (auto _ : state) {
         PointerEventSender drag;
         if (!drag.dragAndDrop(w.dropArea, at, selection)
-            || !waitFor([&w] { return w.scene()->nodeForUID(selectedUID(kSelected - 1)) != nullptr; })
+            // Counting the rows first: looking for a task that is not shown
+            // yet reads every row, and the polling would weigh on the figure.
+            || !waitFor([&w] {
+                   return w.scene()->nodes().size() >= kShownTasks + kSelected
+                       && w.scene()->nodeForUID(selectedUID(kSelected - 1)) != nullptr;
+               })
             || !w.nextFrame()) {
             state.SkipWithError("the selection did not arrive in the list");
             break;

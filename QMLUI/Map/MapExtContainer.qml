@@ -5,6 +5,7 @@ import QtGraphicalEffects 1.0
 import QtQml 2.12
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.KDQuickItemSwipeHandler 1.0
+import com.kandrovell.DocumentTrace 1.0
 import "DeckViews"
 import "../"
 
@@ -25,6 +26,11 @@ Item {
         name: "tollibar.container"
         defaultLogLevel: LoggingCategory.Warning
         Component.onCompleted: ready = true
+    }
+
+    // Long lines are built only while they are written.
+    function tracing() {
+        return containerTrace.ready && DocumentTrace.isOn()
     }
 
     function trace(text) {
@@ -1705,7 +1711,8 @@ Item {
                                             "Object Descriptor"]
 
                                         function traceDrag(what, event) {
-                                            trace("QML::MapExtContainer::mapDropArea V4 " + what + " " + event.x
+                                            if (tracing())
+                                                trace("QML::MapExtContainer::mapDropArea V4 " + what + " " + event.x
                                                   + "," + event.y + " " + event.formats)
                                         }
 
@@ -1765,17 +1772,19 @@ Item {
                                             }
                                         }
 
-                                        function has(drop, format) {
-                                            return drop.formats.indexOf(format) >= 0
+                                        // The formats of a drop, read once per
+                                        // drop: each read copies the whole list.
+                                        function has(formats, format) {
+                                            return formats.indexOf(format) >= 0
                                         }
 
                                         function textOf(drop, format) {
                                             return drop.getDataAsString(format)
                                         }
 
-                                        function hasOutlookMail(drop) {
+                                        function hasOutlookMail(formats) {
                                             for (var i = 0; i < outlookFormatNames.length; ++i) {
-                                                if (!has(drop, outlookFormatPrefix + "\"" + outlookFormatNames[i] + "\""))
+                                                if (!has(formats, outlookFormatPrefix + "\"" + outlookFormatNames[i] + "\""))
                                                     return false
                                             }
                                             return true
@@ -1795,9 +1804,11 @@ Item {
                                                     indexes.push(Number(match[1]))
                                             })
                                             indexes.sort(function(a, b) { return a - b })
+                                            var traced = tracing()
                                             return indexes.map(function(i) {
                                                 var uid = textOf(drop, "kd-uid-" + i)
-                                                trace("DROPPED: " + uid)
+                                                if (traced)
+                                                    trace("DROPPED: " + uid)
                                                 return uid
                                             })
                                         }
@@ -1805,43 +1816,44 @@ Item {
                                         // The first row whose formats the drop
                                         // carries takes it; false when none does.
                                         function dispatchByFormat(drop) {
+                                            var formats = drop.formats
                                             var x = drop.x
                                             var y = drop.y
                                             var names = "application/x-kandrovell-url-name-list"
-                                            if (has(drop, "vantorelle/aiitems_id")) {
+                                            if (has(formats, "vantorelle/aiitems_id")) {
                                                 QtHandler.dropItemOnMap(x, y, drop.source, textOf(drop, "vantorelle/aiitems_id"),
                                                                         textOf(drop, "vantorelle/drag/source/aiprojects_uid"))
-                                            } else if (has(drop, "vantorelle/aicontexts_uid")) {
+                                            } else if (has(formats, "vantorelle/aicontexts_uid")) {
                                                 QtHandler.dropContextOnMap(x, y, textOf(drop, "vantorelle/aicontexts_uid"))
-                                            } else if (has(drop, "vantorelle/aiprojects_uid")) {
+                                            } else if (has(formats, "vantorelle/aiprojects_uid")) {
                                                 QtHandler.dropProjectOnMap(x, y, textOf(drop, "vantorelle/aiprojects_uid"))
-                                            } else if (has(drop, "vantorelle/aicalendar_entry_notes")) {
+                                            } else if (has(formats, "vantorelle/aicalendar_entry_notes")) {
                                                 QtHandler.dropKDCALOnMap(x, y, textOf(drop, "vantorelle/aicalendar_entry_notes"),
                                                                          textOf(drop, names))
-                                            } else if (hasOutlookMail(drop)) {
+                                            } else if (hasOutlookMail(formats)) {
                                                 trace("OUTLOOK MAIL DROP")
                                                 QtHandler.dropOutlookMailOnMap(x, y)
-                                            } else if (has(drop, "kd-uidcount")) {
+                                            } else if (has(formats, "kd-uidcount")) {
                                                 var uids = selectionUIDs(drop)
                                                 QtHandler.dropMultiSelectionUIDsOnMap(x, y, textOf(drop, "kd-uidcount"), uids)
-                                            } else if (has(drop, names)) {
+                                            } else if (has(formats, names)) {
                                                 trace("text/uri-list " + textOf(drop, "text/uri-list"))
                                                 trace("text/plain " + textOf(drop, "text/plain"))
                                                 QtHandler.dropURLOnMap(x, y, textOf(drop, "text/uri-list"), textOf(drop, names),
                                                                        "", "", textOf(drop, "text/plain"))
-                                            } else if (has(drop, "text/uri-list")) {
+                                            } else if (has(formats, "text/uri-list")) {
                                                 var title = "application/x-kandrovell-public-url-name"
                                                 trace("text/uri-list " + textOf(drop, "text/uri-list"))
                                                 trace("text/plain " + textOf(drop, "text/plain"))
                                                 trace(title + " " + textOf(drop, title))
                                                 QtHandler.dropURLOnMap(x, y, textOf(drop, "text/uri-list"), textOf(drop, names),
                                                                        "", "", textOf(drop, title))
-                                            } else if (has(drop, "application/x-kandrovell-promised-file-urls")) {
+                                            } else if (has(formats, "application/x-kandrovell-promised-file-urls")) {
                                                 QtHandler.dropPromisedFileOnMap(x, y,
                                                     textOf(drop, "application/x-kandrovell-promised-file-url-count"),
                                                     textOf(drop, "application/x-kandrovell-promised-file-content-type"),
                                                     textOf(drop, "application/x-kandrovell-promised-file-urls"))
-                                            } else if (has(drop, "UniformResourceLocatorW")) {
+                                            } else if (has(formats, "UniformResourceLocatorW")) {
                                                 trace("UniformResourceLocatorW " + textOf(drop, "UniformResourceLocatorW")
                                                       + " " + drop.html + " " + drop.text + " " + drop.urls + " " + drop.keys
                                                       + " " + drop.getDataAsArrayBuffer("UniformResourceLocatorW")
@@ -1889,7 +1901,8 @@ Item {
                                         }
 
                                         onDropped: {
-                                            trace("QML::MapExtContainer::mapDropArea V4 onDropped " + drop.formats)
+                                            if (tracing())
+                                                trace("QML::MapExtContainer::mapDropArea V4 onDropped " + drop.formats)
                                             QtHandler.removeDropTargetMarker()
                                             if (!acceptDrop) {
                                                 drop.accepted = false

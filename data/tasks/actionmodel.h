@@ -378,6 +378,9 @@ public:
     QHash<QString, int> getAttachmentCountsForUIDs(const QStringList &uids) const;
     QSet<QString> getUIDsWithOpenSubtasks(const QStringList &uids) const;
     QHash<QString, QString> getCreatedDTSForUIDs(const QStringList &uids) const;
+    QHash<QString, QString> getSuperUIDsForUIDs(const QStringList &uids) const;
+    QHash<QString, QString> getProjectUIDsForUIDs(const QStringList &uids) const;
+    QSet<QString> getUIDsWithSubtasks(const QStringList &uids) const;
     // What a node shows of its project, for many projects at once
     // (actionmodel_records.cpp): each value equals its single read, the name
     // as getProjectNameForProjectUID(uid, false).
@@ -395,6 +398,8 @@ public:
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID) const;
     bool setSuperUIDForUID(const QString &superUID, const QString &uid, const QString &projectuid,
                            bool disableReload);
+    // The same write for many tasks, without the reload.
+    bool writeSuperUIDForUIDList(const QString &superUID, const QStringList &uids, const QString &projectuid);
     // Open tasks in the minute range as the duration lists take it: both
     // bounds included, 0 for either bound any duration at all.
     int getItemCountForDuration(int startDuration, int endDuration) const;
@@ -747,6 +752,9 @@ private:
     // (%1)"), and hands every result row to read; nothing for no uids.
     void readForUIDs(const QStringList &uids, const QString &text,
                      const std::function<void(const QSqlQuery &)> &read) const;
+    // A text column of aiitems per uid; of several rows with one uid the
+    // last one wins, as in a single read.
+    QHash<QString, QString> readItemColumnForUIDs(const QString &column, const QStringList &uids) const;
 
     // actionmodel_folders.cpp
     // Live direct children in display order.

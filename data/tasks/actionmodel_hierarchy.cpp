@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include "data/db/kddbhelper.h"
+#include "data/db/sqltransaction.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 
@@ -132,6 +133,17 @@ bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTar
 bool ActionModel::setSuperUIDForUID(const QString &superUID, const QString &uid, const QString &projectuid,
                                     bool disableReload)
 {
+    if (!writeSuperUIDForUIDList(superUID, {uid}, projectuid))
+        return false;
+    if (!disableReload) {
+        reloadItems();
+        emit layoutChanged();
+    }
+    return true;
+}
+
+bool ActionModel::writeSuperUIDForUIDList(const QString &superUID, const QStringList &uids, const QString &projectuid)
+{
     QVector<FieldValue> fields
         = {{QStringLiteral("super_uid"), superUID.isEmpty() ? QVariant(QVariant::String) : superUID}};
     if (!projectuid.isEmpty()) {
@@ -139,13 +151,14 @@ bool ActionModel::setSuperUIDForUID(const QString &superUID, const QString &uid,
         fields.append({QStringLiteral("aiprojects_uid"), projectuid});
         fields.append({QStringLiteral("informonprogress"), marker.isEmpty() ? QVariant(QVariant::String) : marker});
     }
-    if (!writeFields(kItems, fields, {uid}))
-        return false;
-    if (!disableReload) {
-        reloadItems();
-        emit layoutChanged();
+    // Bound values per statement are limited; a few hundred tasks a write.
+    const int chunk = 400;
+    SqlTransaction transaction(m_db);
+    for (int first = 0; first < uids.size(); first += chunk) {
+        if (!writeFields(kItems, fields, uids.mid(first, chunk)))
+            return false;
     }
-    return true;
+    return transaction.commit();
 }
 
 int ActionModel::getItemCountForDuration(int startDuration, int endDuration) const

@@ -45,11 +45,36 @@ QSet<QString> ActionModel::getUIDsWithOpenSubtasks(const QStringList &uids) cons
     return parents;
 }
 
-// As getCreatedDTSForUID: of several rows with one uid the last one wins.
+QHash<QString, QString> ActionModel::readItemColumnForUIDs(const QString &column, const QStringList &uids) const
+{
+    QHash<QString, QString> values;
+    readForUIDs(uids, QStringLiteral("select uid, %1 from aiitems where uid in (%2) order by id").arg(column, QStringLiteral("%1")),
+                [&](const QSqlQuery &query) { values.insert(query.value(0).toString(), query.value(1).toString()); });
+    return values;
+}
+
 QHash<QString, QString> ActionModel::getCreatedDTSForUIDs(const QStringList &uids) const
 {
-    QHash<QString, QString> created;
-    readForUIDs(uids, QStringLiteral("select uid, created_dt from aiitems where uid in (%1) order by id"),
-                [&](const QSqlQuery &query) { created.insert(query.value(0).toString(), query.value(1).toString()); });
-    return created;
+    return readItemColumnForUIDs(QStringLiteral("created_dt"), uids);
+}
+
+QHash<QString, QString> ActionModel::getSuperUIDsForUIDs(const QStringList &uids) const
+{
+    return readItemColumnForUIDs(QStringLiteral("super_uid"), uids);
+}
+
+QHash<QString, QString> ActionModel::getProjectUIDsForUIDs(const QStringList &uids) const
+{
+    return readItemColumnForUIDs(QStringLiteral("aiprojects_uid"), uids);
+}
+
+// As hasSubtasks: a child counts when it has a uid.
+QSet<QString> ActionModel::getUIDsWithSubtasks(const QStringList &uids) const
+{
+    QSet<QString> parents;
+    readForUIDs(uids,
+                QStringLiteral("select distinct super_uid from aiitems where super_uid in (%1) "
+                               "and uid is not null and uid <> ''"),
+                [&](const QSqlQuery &query) { parents.insert(query.value(0).toString()); });
+    return parents;
 }

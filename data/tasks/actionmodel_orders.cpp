@@ -195,11 +195,12 @@ QStringList ActionModel::groupOrderAfterMove(SortGroup &group, const QStringList
 QStringList ActionModel::orderAfterMove(const QModelIndex &parent, const QStringList &moved,
                                         const QString &reference, int position) const
 {
+    // First under a parent that has no rows yet is first all the same.
     QStringList order;
+    if (position == FirstChild)
+        order += moved;
     const int rows = rowCount(parent);
     for (int row = 0; row < rows; ++row) {
-        if (position == FirstChild && row == 0)
-            order += moved;
         const QString uid = index(row, UIDColumn, parent).data().toString();
         if (uid.isEmpty())
             continue;

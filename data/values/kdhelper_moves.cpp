@@ -65,27 +65,60 @@ void rewriteManualOrder(ActionModel *model, const QStringList &moved, const QStr
                                orderParent, moved, reference, position);
 }
 
+// newParent and the tasks above it: none of them may move below it.
+QSet<QString> selfAndAncestors(const ActionModel *model, const QString &newParent)
+{
+    QSet<QString> chain;
+    for (QString uid = newParent; !uid.isEmpty() && !chain.contains(uid); uid = model->getSuperUIDForUID(uid))
+        chain.insert(uid);
+    return chain;
+}
+
 // The uids that may move under newParent: no task onto itself or below
 // itself, none out of or into a read-only shared project. Shows the
-// read-only warning once when it refused one.
+// read-only warning once when it refused one. Reads each project's flag
+// once, however many of its tasks move.
 QStringList movableTasks(ActionModel *model, const QStringList &uids, const QString &newParent)
 {
+    const QSet<QString> chain = selfAndAncestors(model, newParent);
+    const QHash<QString, QString> projects = model->getProjectUIDsForUIDs(uids);
+    QHash<QString, bool> readOnly;
     QStringList movable;
+    QSet<QString> taken;
     QString refusedProject;
     for (const QString &uid : uids) {
-        if (uid.isEmpty() || movable.contains(uid))
+        if (uid.isEmpty() || taken.contains(uid) || chain.contains(uid))
             continue;
-        if (!newParent.isEmpty() && KDHelper::isTaskOrAncestorOf(model, uid, newParent))
-            continue;
-        if (KDHelper::isTaskReadOnly(model, uid)) {
-            refusedProject = model->getProjectUIDForUID(uid);
+        const QString project = projects.value(uid);
+        auto known = readOnly.find(project);
+        if (known == readOnly.end())
+            known = readOnly.insert(project, KDHelper::isProjectReadOnly(model, false, project));
+        if (known.value()) {
+            refusedProject = project;
             continue;
         }
         movable << uid;
+        taken.insert(uid);
     }
     if (!refusedProject.isEmpty())
         KDHelper::isProjectReadOnly(model, true, refusedProject);
     return movable;
+}
+
+// The subtasks of the moved tasks that come from another project; they
+// follow their tasks into project.
+QStringList subtasksLeavingTheirProject(const ActionModel *model, const QStringList &moved, const QString &project)
+{
+    QStringList subtasks;
+    if (project.isEmpty())
+        return subtasks;
+    const QHash<QString, QString> oldProjects = model->getProjectUIDsForUIDs(moved);
+    const QSet<QString> parents = model->getUIDsWithSubtasks(moved);
+    for (const QString &uid : moved) {
+        if (parents.contains(uid) && oldProjects.value(uid) != project)
+            subtasks << model->getSubtasksUIDListForTaskUID(uid, QString());
+    }
+    return subtasks;
 }
 
 } // namespace
@@ -108,14 +141,15 @@ bool KDHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
     if (isProjectReadOnly(actionmodel, true, project))
         return true;
 
-    // One transaction for the whole drop: a commit per task made a drop of
-    // hundreds of tasks take seconds.
+    // One transaction and a few statements for the whole drop: a write per
+    // task made a drop of hundreds of tasks take seconds. A task and its
+    // subtasks move together or not at all.
     SqlTransaction transaction(actionmodel->database());
-    QStringList moved;
-    for (const QString &uid : movableTasks(actionmodel, uidlist, newParent)) {
-        if (moveTask(actionmodel, uid, newParent, project))
-            moved << uid;
-    }
+    const QStringList moved = movableTasks(actionmodel, uidlist, newParent);
+    const QStringList subtasks = subtasksLeavingTheirProject(actionmodel, moved, project);
+    if (!actionmodel->writeSuperUIDForUIDList(newParent, moved, project)
+        || (!subtasks.isEmpty() && !actionmodel->writeProjectUIDForUIDList(project, subtasks)))
+        return false;
     if (onRow && isManuallySorted(actionmodel))
         rewriteManualOrder(actionmodel, moved, reference, dropInSegment, project);
     return transaction.commit();

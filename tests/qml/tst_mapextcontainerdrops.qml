@@ -249,6 +249,24 @@ DocumentTestCase {
             compare(QtHandler.calls()[1].args[5], "", "the model type goes as an empty text")
     }
 
+    // The long lines of a drop are built only while the trace is written,
+    // and then they are all there.
+    function test_selectionDropTracesEachTaskWhileTracing() {
+        var root = createContainer()
+        var area = part(root, "mapDropArea")
+        qmlTestHarness.traceDocuments(true)
+        verify(qmlPointerEvents.dragEnter(area, 410, 520, { "kd-uidcount": "2", "kd-uid-0": "A", "kd-uid-1": "B" }))
+        verify(qmlPointerEvents.drop(area, 410, 520))
+        var lines = qmlTestHarness.traceLines()
+        verify(lines.indexOf("DROPPED: A") >= 0 && lines.indexOf("DROPPED: B") >= 0, lines.join("\n"))
+        verify(lines.some(function(line) {
+            return line.indexOf("QML::MapExtContainer::mapDropArea V4 onDropped ") === 0 && line.indexOf("kd-uid-1") > 0
+        }), lines.join("\n"))
+        verify(lines.some(function(line) {
+            return line.indexOf("QML::MapExtContainer::mapDropArea V4 onEntered ") === 0 && line.indexOf("kd-uidcount") > 0
+        }), lines.join("\n"))
+    }
+
     function test_refusedDropStillClearsTheMarker() {
         var root = createContainer()
         var area = part(root, "mapDropArea")

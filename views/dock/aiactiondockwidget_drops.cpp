@@ -201,17 +201,25 @@ int AIActionDockWidget::dropCalendarNotes(QDropEvent *event, const DropPlace &pl
     return index.isValid() ? 1 : 0;
 }
 
+// In the order of uids, read in one statement.
+QStringList AIActionDockWidget::superUIDsOf(const QStringList &uids) const
+{
+    const QHash<QString, QString> parents = m_model->getSuperUIDsForUIDs(uids);
+    QStringList result;
+    for (const QString &uid : uids)
+        result << parents.value(uid);
+    return result;
+}
+
 // Only the top-most dragged tasks move; their subtasks follow them.
 int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &place)
 {
     int moved = 0;
     QStringList uids = TaskDragData::multiTaskUIDs(event->mimeData());
     QSet<QString> below;
-    for (const QString &uid : uids) {
-        if (m_model->hasSubtasks(uid)) {
-            const QStringList subtasks = m_model->getSubtasksUIDListForTaskUID(uid, QString());
-            below.unite(QSet<QString>(subtasks.cbegin(), subtasks.cend()));
-        }
+    for (const QString &uid : m_model->getUIDsWithSubtasks(uids)) {
+        const QStringList subtasks = m_model->getSubtasksUIDListForTaskUID(uid, QString());
+        below.unite(QSet<QString>(subtasks.cbegin(), subtasks.cend()));
     }
     uids.erase(std::remove_if(uids.begin(), uids.end(), [&below](const QString &uid) { return below.contains(uid); }),
                uids.end());
@@ -221,15 +229,11 @@ int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pla
             event->ignore();
             return -1;
         }
-        QStringList oldParents;
-        for (const QString &uid : uids)
-            oldParents << m_model->getSuperUIDForUID(uid);
+        const QStringList oldParents = superUIDsOf(uids);
         if (KDHelper::moveUIDListToIndex(uids, place.target, place.segment, m_model)) {
             moved = uids.size();
             event->accept();
-            QStringList newParents;
-            for (const QString &uid : uids)
-                newParents << m_model->getSuperUIDForUID(uid);
+            const QStringList newParents = superUIDsOf(uids);
             emit undoableActionTriggered(
                 new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, uids, this, newParents));
         }

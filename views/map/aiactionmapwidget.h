@@ -198,6 +198,8 @@ public:
     // The item of that object name: "mapLayoutItem" itself under the root
     // object, every other one under it; null (and a trace line) when absent.
     QQuickItem *itemWithName(const QString &name) const;
+    // The same without tracing a miss, for parts that may not be loaded.
+    QQuickItem *namedItem(const QString &name) const;
 
     // --- view styles and scale (aiactionmapwidget_styles.cpp) ---
     void setMapStyle(KD_MapStyles style, bool autoLoadPreviewSettings);
@@ -1727,6 +1729,8 @@ private:
     // One compiled component per document location and engine.
     QHash<QString, QPointer<QQmlComponent>> m_components;
     mutable MemberIndexCache m_members;
+    // Items found by name, checked again at every use (itemWithName).
+    mutable QHash<QString, QPointer<QQuickItem>> m_namedItems;
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
 

@@ -46,16 +46,40 @@ QMetaProperty declaredProperty(MemberIndexCache &members, const QObject *item, c
     }
     return item->metaObject()->property(index);
 }
+
+// A found item still answers to its name while it lives, keeps the name
+// and hangs in the scene below root; a retired node has left the scene.
+bool stillFoundBy(const QQuickItem *item, const QString &name, const QObject *root)
+{
+    if (!item || !item->parentItem() || item->objectName() != name)
+        return false;
+    for (const QObject *above = item->parent(); above; above = above->parent()) {
+        if (above == root)
+            return true;
+    }
+    return false;
+}
+}
+
+// Searching the scene tree by name costs a walk over every node; the
+// documents' parts are asked for all the time, so a found one is kept.
+QQuickItem *AIActionMapWidget::namedItem(const QString &name) const
+{
+    if (name == QLatin1String("mapLayoutItem"))
+        return _sceneRoot ? _sceneRoot : (_rootObject ? _rootObject->findChild<QQuickItem *>(name) : nullptr);
+    if (!_sceneRoot)
+        return nullptr;
+    QQuickItem *item = m_namedItems.value(name);
+    if (!stillFoundBy(item, name, _sceneRoot)) {
+        item = _sceneRoot->findChild<QQuickItem *>(name);
+        m_namedItems.insert(name, item);
+    }
+    return item;
 }
 
 QQuickItem *AIActionMapWidget::itemWithName(const QString &name) const
 {
-    QQuickItem *item = nullptr;
-    if (name == QLatin1String("mapLayoutItem"))
-        item = _sceneRoot ? _sceneRoot
-                          : (_rootObject ? _rootObject->findChild<QQuickItem *>(name) : nullptr);
-    else if (_sceneRoot)
-        item = _sceneRoot->findChild<QQuickItem *>(name);
+    QQuickItem *item = namedItem(name);
     if (!item)
         qCDebug(lcScene) << "no item" << name;
     return item;

@@ -84,8 +84,7 @@ void AIActionMapWidget::loadInspectorUIStyle()
     if (value == 2)
         dark = !_runsOnTinyScreen;
     setOnItem(_sceneRoot, "inspectorDarkUIStyle", dark);
-    QQuickItem *inspector = _sceneRoot ? _sceneRoot->findChild<QQuickItem *>(QStringLiteral("mapExtInspector"))
-                                       : nullptr;
+    QQuickItem *inspector = namedItem(QStringLiteral("mapExtInspector"));
     if (!inspector || readOnItem(inspector, "inspectorDarkUIStyle") == QVariant(dark))
         return;
     setOnItem(inspector, "inspectorDarkUIStyle", dark);

@@ -203,8 +203,14 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
     const QList<QQuickItem *> nodes = _mapStyle == KD_MapStyle_KANBAN ? laneCards() : _nodemap;
+    // A node is named after its task when it is made: comparing names
+    // spares reading a property of every node of a long list.
     for (QQuickItem *node : nodes) {
-        if (node && readOnItem(node, "itemUID").toString() == uid)
+        if (node && node->objectName() == uid && readOnItem(node, "itemUID").toString() == uid)
+            return node;
+    }
+    for (QQuickItem *node : nodes) {
+        if (node && node->objectName() != uid && readOnItem(node, "itemUID").toString() == uid)
             return node;
     }
     return nullptr;

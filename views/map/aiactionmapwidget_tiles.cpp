@@ -119,8 +119,7 @@ bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 {
     // The inspector exists only once its host has loaded it.
-    QQuickItem *inspector = _sceneRoot
-        ? _sceneRoot->findChild<QQuickItem *>(QStringLiteral("mapExtDashboardInspectorDetails")) : nullptr;
+    QQuickItem *inspector = namedItem(QStringLiteral("mapExtDashboardInspectorDetails"));
     if (!inspector)
         return;
     QSettings settings = appSettings();

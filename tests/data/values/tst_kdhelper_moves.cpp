@@ -92,6 +92,8 @@ private slots:
     void movingOntoTaskOfOtherProjectTakesSubtasksAlong();
     void failedMoveUndoesTheWholeDrop_data() { addEngineRows(); }
     void failedMoveUndoesTheWholeDrop();
+    void largeDropMovesEveryTaskOnce_data() { addEngineRows(); }
+    void largeDropMovesEveryTaskOnce();
     void movesThatWouldMakeParentLoopsChangeNothing_data();
     void movesThatWouldMakeParentLoopsChangeNothing();
     void movesEndOnParentLoopsFromOutside_data() { addEngineRows(); }
@@ -131,6 +133,46 @@ void TstKDHelperMoves::failedMoveUndoesTheWholeDrop()
 
     QCOMPARE(placements(fx), before);
     QCOMPARE(taskLog(fx), QStringList());
+}
+
+// More tasks than one statement takes, from two projects, some already in
+// the target: each lands once, logged once, and the subtasks of the
+// tasks from elsewhere follow them.
+void TstKDHelperMoves::largeDropMovesEveryTaskOnce()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    addTrees(fx);
+    QStringList dropped{QStringLiteral("A")};
+    for (int i = 0; i < 900; ++i) {
+        const QString uid = QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'));
+        if (i % 2)
+            fx.addTask(uid, i % 3 == 0 ? Y : X, {{QStringLiteral("super_uid"), QStringLiteral("A")}});
+        else
+            fx.addTask(uid, i % 3 == 0 ? Y : X);
+        dropped << uid;
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    auto model = listOf(Y).build(fx.db);
+    dropped << dropped.mid(1, 5); // dragged twice
+
+    QVERIFY(KDHelper::moveUIDListToIndex(dropped, QModelIndex(), Below, model.get()));
+
+    QStringList expected;
+    for (const QString &row : placements(fx)) {
+        if (row.startsWith(QLatin1Char('M')) || row.startsWith(QLatin1String("A ")))
+            expected << row.section(QLatin1Char(' '), 0, 0) + QStringLiteral("  Y");
+        else
+            expected << row;
+    }
+    QCOMPARE(placements(fx), expected);
+    QVERIFY(placements(fx).contains(QStringLiteral("A1 A Y")));
+    QVERIFY(placements(fx).contains(QStringLiteral("A2 A1 Y")));
+    QStringList log = taskLog(fx);
+    // M000, M006 ... stood at the top of Y already.
+    QCOMPARE(log.size(), 1 + 2 + 900 - 150);
+    log.removeDuplicates();
+    QCOMPARE(log.size(), 1 + 2 + 900 - 150);
 }
 
 void TstKDHelperMoves::movingOntoTaskOfOtherProjectTakesSubtasksAlong()

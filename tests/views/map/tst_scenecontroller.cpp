@@ -381,6 +381,38 @@ private slots:
         QVERIFY(t.trace.misses().isEmpty());
     }
 
+    // Found items are kept, but never past their name or their life; a
+    // rebuilt task's node is the new one.
+    void keptLookupsFollowTheScene()
+    {
+        SceneTest t;
+        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.show(kInbox, 0, listOf(kInbox));
+        QQuickItem *container = t.stage.item(QStringLiteral("mapContainer"));
+        QCOMPARE(t.controller().itemWithName(QStringLiteral("mapContainer")), container);
+
+        container->setObjectName(QStringLiteral("renamed"));
+        QVERIFY(!t.controller().namedItem(QStringLiteral("mapContainer")));
+        container->setObjectName(QStringLiteral("mapContainer"));
+        QCOMPARE(t.controller().itemWithName(QStringLiteral("mapContainer")), container);
+
+        QPointer<QQuickItem> old = t.controller().createMapNode(QModelIndex(), "T1", kInbox, "I", "Old", 0, 0);
+        t.controller().appendNode(old);
+        QCOMPARE(t.controller().namedItem(QStringLiteral("T1")), old.data());
+        QCOMPARE(t.controller().nodeForUID(QStringLiteral("T1")), old.data());
+        t.controller().resetSceneView();
+        QQuickItem *made = t.controller().createMapNode(QModelIndex(), "T1", kInbox, "I", "New", 0, 0);
+        t.controller().appendNode(made);
+        QVERIFY(old); // retired, not yet freed
+        QCOMPARE(t.controller().nodeForUID(QStringLiteral("T1")), made);
+
+        // A node given another task keeps its name, and is found all the same.
+        made->setProperty("itemUID", QStringLiteral("T2"));
+        QCOMPARE(t.controller().nodeForUID(QStringLiteral("T2")), made);
+        QVERIFY(!t.controller().nodeForUID(QStringLiteral("T1")));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     // A missing item or function is a step skipped, with a trace line and
     // no warning, so that a live run shows names spelt apart.
     void missingItemsAndFunctionsAreSkippedWithATrace_data()

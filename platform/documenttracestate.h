@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+// Tells the documents whether their trace lines are written, so that they
+// build long lines (a drop's whole format list, one line per dropped task)
+// only while someone reads them. Follows the logging rules as they change.
+class DocumentTraceState : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE bool isOn() const;
+};
