@@ -587,8 +587,13 @@ QByteArray ActionModel::getThumbnailBase64ForRowID(qint64 id) const
 {
     if (id <= 0)
         return QByteArray();
+    // As bytes: SQLite hands a value stored as text to the driver as UTF-16,
+    // which would be made for a picture's text and dropped again.
+    const QString column = SqlDialect::engineOf(m_db) == SqlDialect::SQLite
+                               ? QStringLiteral("cast(attachment as blob)")
+                               : QStringLiteral("attachment");
     SqlStatement statement;
-    statement.add(QStringLiteral("select attachment from aiattachments where id=?"), {id});
+    statement.add(QStringLiteral("select %1 from aiattachments where id=?").arg(column), {id});
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!runStatement(query, statement) || !query.next())

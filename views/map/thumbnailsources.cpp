@@ -20,11 +20,21 @@ QString databaseOf(const ActionModel &model)
     const QSqlDatabase db = model.database();
     return db.connectionName() + QLatin1Char('\n') + db.databaseName();
 }
+
+// Widened byte by byte, only ASCII text reads as itself.
+bool isAscii(const QByteArray &text)
+{
+    for (const char c : text) {
+        if (quint8(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
 }
 
 QString ThumbnailSources::dataAddress(const QByteArray &storedBase64)
 {
-    if (pngWidth(storedBase64) <= 0)
+    if (pngWidth(storedBase64) <= 0 || !isAscii(storedBase64))
         return QString();
     // Made in one piece: the text is large and each copy of it costs.
     QString address;

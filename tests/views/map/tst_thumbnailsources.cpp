@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("jpeg") << base64Picture(Qt::red, "JPG") << false;
         QTest::newRow("not base64 of a picture") << QByteArray("no picture here, only words") << false;
         QTest::newRow("png header alone") << base64Picture(Qt::red, "PNG").left(8) << false;
+        QTest::newRow("png text with a byte past ASCII") << QByteArray(base64Picture(Qt::red, "PNG")).append('\xe9')
+                                                          << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
 
@@ -94,6 +96,37 @@ private slots:
         QCOMPARE(sources.source(model.get(), "a", ActionModel::ThumbnailRow()), QString());
         QCOMPARE(sources.heldCount(), 0);
         QCOMPARE(sources.source(nullptr, "a", replaced), QString());
+    }
+
+    void theStoredTextIsReadAsItIs_data() { addEngineRows(); }
+
+    // Bound as bytes, as this program stores it, or on SQLite as text, as
+    // other programs may have: the address holds the stored text.
+    void theStoredTextIsReadAsItIs()
+    {
+        QFETCH(QString, engine);
+        TaskFixture fx(engine);
+        const std::unique_ptr<ActionModel> model = listOf(QStringLiteral("P1")).build(fx.db);
+        const QByteArray stored = base64Picture(Qt::red, "PNG");
+        addThumbnail(fx.db, "a", stored);
+        QStringList tasks{"a"};
+        if (engine == TestDatabase::sqlite()) {
+            TestDatabase::run(fx.db,
+                              QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type, attachment) "
+                                             "values ('b-T', 'b', 'Thumbnail', 'Thumbnail', ?)"),
+                              {QString::fromLatin1(stored)});
+            QCOMPARE(TestDatabase::scalar(fx.db, QStringLiteral("select typeof(attachment) from aiattachments where "
+                                                               "itemuid='b'"))
+                         .toString(),
+                     QStringLiteral("text"));
+            tasks << "b";
+        }
+        ThumbnailSources sources;
+        for (const QString &task : tasks) {
+            const ActionModel::ThumbnailRow row = model->getThumbnailRowForTaskUID(task);
+            QCOMPARE(model->getThumbnailBase64ForRowID(row.id), stored);
+            QCOMPARE(sources.source(model.get(), task, row), kPrefix + QString::fromLatin1(stored));
+        }
     }
 
     // Row ids of two databases meet: a task's address made from one is not
