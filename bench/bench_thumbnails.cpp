@@ -16,6 +16,7 @@
 #include "tests/views/scenestage.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
@@ -24,7 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 const QString kWithThumbnails = QStringLiteral("BENCH THUMBNAILS");
@@ -153,6 +156,34 @@ void BM_BoardFirstBuild(benchmark::State &state, const QString &project)
     state.counters["thumbnails"] = pictures;
 }
 
+double firstBuildMs(const QString &project)
+{
+    std::unique_ptr<SceneStage> stage = BoardStage::staged(project, boardList(project));
+    QElapsedTimer timer;
+    timer.start();
+    stage->controller->reloadKanbanBoard(false);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// A first build without thumbnails and one with, one right after the
+// other: on a machine busy with other work, their difference within a pair
+// is what loading the thumbnails adds (the counters: its median and
+// range); the time is that of the build with thumbnails.
+void BM_BoardFirstBuildPair(benchmark::State &state, const QString &project)
+{
+    std::vector<double> added;
+    for (auto _ : state) {
+        const double plain = firstBuildMs(kWithout);
+        const double shown = firstBuildMs(project);
+        state.SetIterationTime(shown / 1000);
+        added.push_back(shown - plain);
+    }
+    std::sort(added.begin(), added.end());
+    state.counters["addedMs"] = added.at(added.size() / 2);
+    state.counters["addedMinMs"] = added.front();
+    state.counters["addedMaxMs"] = added.back();
+}
+
 // Each iteration scrolls the backlog down by the view's height, bringing
 // the cards of one more view near, after a first build.
 void BM_BoardScrollStep(benchmark::State &state)
@@ -197,6 +228,14 @@ BENCHMARK_CAPTURE(BM_BoardFirstBuild, WithThumbnails, kWithThumbnails)->Unit(ben
 BENCHMARK_CAPTURE(BM_BoardFirstBuild, WithSmoothThumbnails, kWithSmoothThumbnails)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK_CAPTURE(BM_BoardFirstBuildPair, WithThumbnails, kWithThumbnails)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
+BENCHMARK_CAPTURE(BM_BoardFirstBuildPair, WithSmoothThumbnails, kWithSmoothThumbnails)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 BENCHMARK(BM_BoardScrollStep)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ThumbnailsOfAllCards)->Unit(benchmark::kMillisecond)->Iterations(5);
 
