@@ -264,8 +264,39 @@ void BM_DragStepOverTheTaskArea(benchmark::State &state)
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
+// Drops the selection on the shown project until the list is rebuilt
+// with it and drawn.
+bool dropSelection(MainWindow &w, const QVariantMap &selection, QPointF at)
+{
+    PointerEventSender drag;
+    return drag.dragAndDrop(w.dropArea, at, selection)
+        // Counting the rows first: looking for a task that is not shown yet
+        // reads every row, and the polling would weigh on the figure.
+        && waitFor([&w] {
+               return w.scene()->nodes().size() >= kShownTasks + kSelected
+                   && w.scene()->nodeForUID(selectedUID(kSelected - 1)) != nullptr;
+           })
+        && w.nextFrame();
+}
+
+void putSelectionBack(MainWindow &w)
+{
+    BenchDatabase::exec(QSqlDatabase::database(QStringLiteral("MASTER")),
+                        QStringLiteral("update aiitems set aiprojects_uid=? where uid like 'BENCH DROP SELECTED %'"),
+                        {kSource});
+    w.controller.projectSelectionChanged(QStringLiteral("P"), kSource);
+    waitFor([&w] { return w.scene()->nodeForUID(selectedUID(0)) != nullptr; });
+    w.showProject(kShown, kShownTasks);
+    // The rows these rebuilds retired are freed and the list drawn here, not
+    // in the next timed drop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.nextFrame();
+}
+
 // Each drop moves the 500 tasks in; they go back to their project, and
-// the list is shown again, outside the timing.
+// the list is shown again, outside the timing. The first drop after the
+// window opened also grows the QML engine's heap for the 500 extra rows:
+// it is timed on its own (firstDropMs).
 void BM_DropSelectionOnProject(benchmark::State &state)
 {
     MainWindow &w = mainWindow();
@@ -274,30 +305,23 @@ void BM_DropSelectionOnProject(benchmark::State &state)
         selection.insert(QStringLiteral("kd-uid-%1").arg(i), selectedUID(i));
     const QPointF at(w.scrollView->width() / 3, w.scrollView->height() / 2);
     w.flickable->setProperty("contentY", 0);
+    QElapsedTimer first;
+    first.start();
+    const bool arrived = dropSelection(w, selection, at);
+    const qint64 firstDrop = first.elapsed();
+    putSelectionBack(w);
     int dropped = 0;
     for (auto _ : state) {
-        PointerEventSender drag;
-        if (!drag.dragAndDrop(w.dropArea, at, selection)
-            // Counting the rows first: looking for a task that is not shown
-            // yet reads every row, and the polling would weigh on the figure.
-            || !waitFor([&w] {
-                   return w.scene()->nodes().size() >= kShownTasks + kSelected
-                       && w.scene()->nodeForUID(selectedUID(kSelected - 1)) != nullptr;
-               })
-            || !w.nextFrame()) {
+        if (!arrived || !dropSelection(w, selection, at)) {
             state.SkipWithError("the selection did not arrive in the list");
             break;
         }
         state.PauseTiming();
         dropped += shownRows() == kShownTasks + kSelected ? 1 : 0;
-        BenchDatabase::exec(QSqlDatabase::database(QStringLiteral("MASTER")),
-                            QStringLiteral("update aiitems set aiprojects_uid=? where uid like 'BENCH DROP SELECTED %'"),
-                            {kSource});
-        w.controller.projectSelectionChanged(QStringLiteral("P"), kSource);
-        waitFor([&w] { return w.scene()->nodeForUID(selectedUID(0)) != nullptr; });
-        w.showProject(kShown, kShownTasks);
+        putSelectionBack(w);
         state.ResumeTiming();
     }
+    state.counters["firstDropMs"] = double(firstDrop);
     state.counters["dropsComplete"] = dropped;
     state.counters["rows"] = w.scene()->nodes().size();
 }
