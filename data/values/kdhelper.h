@@ -178,6 +178,19 @@ public:
     static QString supportPageAddress();
 
     // --- moving tasks in the tree (kdhelper_moves.cpp) ---
+    // The non-empty uids whose project the user may change, in their order;
+    // each project's flag is read once. refusedProject: the last project
+    // that kept a task back.
+    static QStringList tasksOfWritableProjects(ActionModel *model, const QStringList &uids,
+                                               QString *refusedProject = nullptr);
+    // The tasks under newParent (none: the top level), into project when one
+    // is given, where the subtasks of tasks from another project follow
+    // them. A few statements for any number of tasks, logged; part of the
+    // caller's transaction.
+    static bool writeTaskMoves(ActionModel *model, const QStringList &uids, const QString &newParent,
+                               const QString &project);
+    // The value of each uid, in the order of uids ("" for none).
+    static QStringList valuesInOrder(const QStringList &uids, const QHash<QString, QString> &values);
     static bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
                                    ActionModel *actionmodel);
     // Each moved task followed by its moved subtasks.

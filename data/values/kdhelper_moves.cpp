@@ -76,30 +76,20 @@ QSet<QString> selfAndAncestors(const ActionModel *model, const QString &newParen
 
 // The uids that may move under newParent: no task onto itself or below
 // itself, none out of or into a read-only shared project. Shows the
-// read-only warning once when it refused one. Reads each project's flag
-// once, however many of its tasks move.
+// read-only warning once when it refused one.
 QStringList movableTasks(ActionModel *model, const QStringList &uids, const QString &newParent)
 {
     const QSet<QString> chain = selfAndAncestors(model, newParent);
-    const QHash<QString, QString> projects = model->getProjectUIDsForUIDs(uids);
-    QHash<QString, bool> readOnly;
-    QStringList movable;
+    QStringList candidates;
     QSet<QString> taken;
-    QString refusedProject;
     for (const QString &uid : uids) {
-        if (uid.isEmpty() || taken.contains(uid) || chain.contains(uid))
-            continue;
-        const QString project = projects.value(uid);
-        auto known = readOnly.find(project);
-        if (known == readOnly.end())
-            known = readOnly.insert(project, KDHelper::isProjectReadOnly(model, false, project));
-        if (known.value()) {
-            refusedProject = project;
-            continue;
+        if (!taken.contains(uid) && !chain.contains(uid)) {
+            candidates << uid;
+            taken.insert(uid);
         }
-        movable << uid;
-        taken.insert(uid);
     }
+    QString refusedProject;
+    const QStringList movable = KDHelper::tasksOfWritableProjects(model, candidates, &refusedProject);
     if (!refusedProject.isEmpty())
         KDHelper::isProjectReadOnly(model, true, refusedProject);
     return movable;
@@ -146,13 +136,48 @@ bool KDHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
     // subtasks move together or not at all.
     SqlTransaction transaction(actionmodel->database());
     const QStringList moved = movableTasks(actionmodel, uidlist, newParent);
-    const QStringList subtasks = subtasksLeavingTheirProject(actionmodel, moved, project);
-    if (!actionmodel->writeSuperUIDForUIDList(newParent, moved, project)
-        || (!subtasks.isEmpty() && !actionmodel->writeProjectUIDForUIDList(project, subtasks)))
+    if (!writeTaskMoves(actionmodel, moved, newParent, project))
         return false;
     if (onRow && isManuallySorted(actionmodel))
         rewriteManualOrder(actionmodel, moved, reference, dropInSegment, project);
     return transaction.commit();
+}
+
+QStringList KDHelper::tasksOfWritableProjects(ActionModel *model, const QStringList &uids, QString *refusedProject)
+{
+    const QHash<QString, QString> projects = model->getProjectUIDsForUIDs(uids);
+    QHash<QString, bool> readOnly;
+    QStringList writable;
+    for (const QString &uid : uids) {
+        if (uid.isEmpty())
+            continue;
+        const QString project = projects.value(uid);
+        auto known = readOnly.find(project);
+        if (known == readOnly.end())
+            known = readOnly.insert(project, isProjectReadOnly(model, false, project));
+        if (!known.value())
+            writable << uid;
+        else if (refusedProject)
+            *refusedProject = project;
+    }
+    return writable;
+}
+
+bool KDHelper::writeTaskMoves(ActionModel *model, const QStringList &uids, const QString &newParent,
+                              const QString &project)
+{
+    const QStringList subtasks = subtasksLeavingTheirProject(model, uids, project);
+    return model->writeSuperUIDForUIDList(newParent, uids, project)
+        && (subtasks.isEmpty() || model->writeProjectUIDForUIDList(project, subtasks));
+}
+
+QStringList KDHelper::valuesInOrder(const QStringList &uids, const QHash<QString, QString> &values)
+{
+    QStringList result;
+    result.reserve(uids.size());
+    for (const QString &uid : uids)
+        result << values.value(uid);
+    return result;
 }
 
 QStringList KDHelper::moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,

@@ -331,7 +331,6 @@ private:
     int dropCalendarNotes(QDropEvent *event, const DropPlace &place);
     // -1 when the drop is cancelled.
     int moveDraggedTasks(QDropEvent *event, const DropPlace &place);
-    QStringList superUIDsOf(const QStringList &uids) const;
     int dropURLs(QDropEvent *event, DropPlace place);
     int dropText(QDropEvent *event, const DropPlace &place);
     void afterNewDroppedTask(const QModelIndex &index, const DropPlace &place);

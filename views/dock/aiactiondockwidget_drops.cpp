@@ -201,16 +201,6 @@ int AIActionDockWidget::dropCalendarNotes(QDropEvent *event, const DropPlace &pl
     return index.isValid() ? 1 : 0;
 }
 
-// In the order of uids, read in one statement.
-QStringList AIActionDockWidget::superUIDsOf(const QStringList &uids) const
-{
-    const QHash<QString, QString> parents = m_model->getSuperUIDsForUIDs(uids);
-    QStringList result;
-    for (const QString &uid : uids)
-        result << parents.value(uid);
-    return result;
-}
-
 // Only the top-most dragged tasks move; their subtasks follow them.
 int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &place)
 {
@@ -229,11 +219,11 @@ int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pla
             event->ignore();
             return -1;
         }
-        const QStringList oldParents = superUIDsOf(uids);
+        const QStringList oldParents = KDHelper::valuesInOrder(uids, m_model->getSuperUIDsForUIDs(uids));
         if (KDHelper::moveUIDListToIndex(uids, place.target, place.segment, m_model)) {
             moved = uids.size();
             event->accept();
-            const QStringList newParents = superUIDsOf(uids);
+            const QStringList newParents = KDHelper::valuesInOrder(uids, m_model->getSuperUIDsForUIDs(uids));
             emit undoableActionTriggered(
                 new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, uids, this, newParents));
         }

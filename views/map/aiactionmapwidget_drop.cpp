@@ -47,12 +47,7 @@ QStringList AIActionMapWidget::droppableTasks(ActionModel *model, const QStringL
 {
     if (!model || KDHelper::isProjectReadOnly(model, false, destinationProject))
         return {};
-    QStringList droppable;
-    for (const QString &uid : uids) {
-        if (!uid.isEmpty() && !KDHelper::isTaskReadOnly(model, uid))
-            droppable << uid;
-    }
-    return droppable;
+    return KDHelper::tasksOfWritableProjects(model, uids);
 }
 
 // The task under parent in project (none: it keeps its project); with
@@ -187,27 +182,15 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString 
     const QStringList moving = droppableTasks(model, uids, projectUID);
     if (moving.isEmpty())
         return;
-    QStringList oldParents;
-    QStringList oldProjects;
-    for (const QString &uid : moving) {
-        oldParents << model->getSuperUIDForUID(uid);
-        oldProjects << model->getProjectUIDForUID(uid);
-    }
+    const QStringList oldParents = KDHelper::valuesInOrder(moving, model->getSuperUIDsForUIDs(moving));
+    const QStringList oldProjects = KDHelper::valuesInOrder(moving, model->getProjectUIDsForUIDs(moving));
     {
         SqlTransaction transaction(model->database());
-        for (int i = 0; i < moving.size(); ++i) {
-            if (!writeDroppedTask(model, moving.at(i), QString(), projectUID, oldProjects.at(i) != projectUID))
-                return;
-        }
-        if (!transaction.commit())
+        if (!KDHelper::writeTaskMoves(model, moving, QString(), projectUID) || !transaction.commit())
             return;
     }
-    QStringList newParents;
-    QStringList newProjects;
-    for (const QString &uid : moving) {
-        newParents << model->getSuperUIDForUID(uid);
-        newProjects << model->getProjectUIDForUID(uid);
-    }
+    const QStringList newParents = KDHelper::valuesInOrder(moving, model->getSuperUIDsForUIDs(moving));
+    const QStringList newProjects = KDHelper::valuesInOrder(moving, model->getProjectUIDsForUIDs(moving));
     for (const QString &project : qAsConst(oldProjects))
         emit itemCountInListChanged(QString(), project);
     auto *record = new UndoRedoObject(kParentsRecord, projectUID, kParentField, oldParents, moving, this, newParents);
