@@ -2,9 +2,9 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/listmodelrequest.h"
 #include "data/values/kdhelper.h"
 #include "views/aicommentinspectorhandler.h"
-#include "views/dock/listmodelrequest.h"
 
 #include <QSqlDatabase>
 

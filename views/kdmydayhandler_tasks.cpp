@@ -3,9 +3,9 @@
 #include "data/db/kddbhelper.h"
 #include "data/db/syncdispatcher.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/listmodelrequest.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
-#include "views/dock/listmodelrequest.h"
 #include "views/viewclock.h"
 
 #include <QLocale>

@@ -7,13 +7,13 @@
 // as a picture under artefacts/notes in the build folder.
 
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/listmodelrequest.h"
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/views/dock/listcontrollerfixture.h"
 #include "tests/views/sidewindowtest.h"
 #include "views/aicommentinspector.h"
 #include "views/aicommentinspectorhandler.h"
-#include "views/dock/listmodelrequest.h"
 
 #include <QDir>
 #include <QQmlContext>

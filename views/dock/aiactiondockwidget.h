@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/dock/listmodelrequest.h"
+#include "data/tasks/listmodelrequest.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "views/dock/listmodelrequest.h"
+#include "data/tasks/listmodelrequest.h"
 
 #include "data/tasks/actionmodel.h"
 
