@@ -9,7 +9,8 @@ standard library is used; the output is deterministic (no time stamps).
 
 Usage: tools/make_icons.py [resources-folder]   (default: resources/ next to tools/)
 It writes resources/IconSetScreen{Light,Dark}/Regular/png/*.png, the images of
-the shared controls under resources/Elements/png/ and the splash mark under
+the shared controls and the ribbon under resources/Elements/png/ and
+resources/IconSetScreen{Light,Dark}/Small/png/, the splash mark under
 resources/welcome/ (drawn on a grid of their own size, one colour each), the
 welcome panel's drawing of the main window under resources/QMLUI/Intro/ and
 resources/icons.qrc.
@@ -354,8 +355,20 @@ def small_check_glyph():
     return [add(line([(2.8, 8.6), (6.4, 12.2), (13.4, 4.0)], 2.2))]
 
 
+def magnifier_glyph():
+    """A lens with its handle to the lower right (16-unit grid)."""
+    return [add(ring(6.5, 6.5, 5.2, 3.6)), add(line([(10.2, 10.2), (14.2, 14.2)], 2.2))]
+
+
+def menu_flap_glyph():
+    """A small chevron pointing down (8-unit grid)."""
+    return [add(line([(1.5, 2.8), (4.0, 5.3), (6.5, 2.8)], 1.3))]
+
+
 TICK_RGB = (0x4D, 0x9A, 0xDF)
 WHITE_RGB = (255, 255, 255)
+FLAP_RGB = (88, 88, 88)
+SEARCH_DARK_RGB = (64, 64, 64)
 
 # Image path without density tag -> (glyph, width, height, colour); the grid
 # is the 1x size.
@@ -364,6 +377,9 @@ ELEMENTS = {
     "Elements/png/Checkmark16blue": (small_check_glyph, 16, 16, TICK_RGB),
     "DialogAndEditorIcons/png/DialogIcon72px": (dialog_glyph, 72, 72, TICK_RGB),
     "welcome/QMLUI/Welcome/pics/KDStartupCheck22px": (startup_check_glyph, 22, 22, WHITE_RGB),
+    "Elements/png/kdMenuFlapDown": (menu_flap_glyph, 8, 8, FLAP_RGB),
+    "IconSetScreenDark/Small/png/isbFind": (magnifier_glyph, 16, 16, SEARCH_DARK_RGB),
+    "IconSetScreenLight/Small/png/isbFindWhite": (magnifier_glyph, 16, 16, WHITE_RGB),
 }
 
 
@@ -426,12 +442,19 @@ def share_corner_glyph():
 GRAY_RGB = (142, 142, 147)
 BAR_DARK_RGB = (64, 64, 64)
 
+def caret_variant(name, points, size):
+    """A thin chevron of the ribbon on a square grid, white and dark grey."""
+    return ("Elements/png/%s{}" % name, "White", "", chevron_glyph(points, 1.6), size, size, BAR_DARK_RGB, size)
+
+
 # Pictures of the side bar in a white and a dark form: (path without the
 # variant, white name suffix, dark name suffix, glyph, width, height, dark
 # colour, grid width). The names follow the documents that show them.
 VARIANTS = [
     ("Elements/png/RightArrow{}", "White", "Gray",
      chevron_glyph([(13.5, 5.0), (19.5, 11.0), (13.5, 17.0)], 2.0), 32, 22, GRAY_RGB, 32),
+    ("Elements/png/LeftArrow{}", "White", "Gray",
+     chevron_glyph([(18.5, 5.0), (12.5, 11.0), (18.5, 17.0)], 2.0), 32, 22, GRAY_RGB, 32),
     ("Elements/png/iconmonstr-star-2-24{}", "White", "", star_glyph, 24, 24, BAR_DARK_RGB, 24),
     ("Elements/png/iconmonstr-rocket-13-24{}", "White", "", rocket_glyph, 24, 24, BAR_DARK_RGB, 24),
     ("Elements/png/Share_win{}20px", "White", "", share_corner_glyph, 20, 20, BAR_DARK_RGB, 20),
@@ -441,6 +464,13 @@ VARIANTS = [
      chevron_glyph([(4.5, 13.0), (10.0, 7.0), (15.5, 13.0)], 1.8), 20, 20, BAR_DARK_RGB, 20),
     ("Elements/png/DownArrow{}20px", "White", "",
      chevron_glyph([(4.5, 7.0), (10.0, 13.0), (15.5, 7.0)], 1.8), 20, 20, BAR_DARK_RGB, 20),
+    caret_variant("carretUp", [(4.0, 10.0), (8.0, 6.0), (12.0, 10.0)], 16),
+    caret_variant("carretDown", [(4.0, 6.0), (8.0, 10.0), (12.0, 6.0)], 16),
+    caret_variant("carretRight", [(6.0, 4.0), (10.0, 8.0), (6.0, 12.0)], 16),
+    caret_variant("scopeBarExpandList", [(6.0, 8.0), (9.5, 11.5), (13.0, 8.0)], 19),
+    ("Elements/png/RibbonBackstageBackArrow2{}", "White", "Dark",
+     lambda: [add(line([(2.5, 7.5), (19.0, 7.5)], 2.0)),
+              add(line([(8.5, 1.5), (2.5, 7.5), (8.5, 13.5)], 2.0))], 21, 15, BAR_DARK_RGB, 21),
 ]
 
 
