@@ -5,7 +5,7 @@ import QtGraphicalEffects 1.0
 import QtQml 2.12
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.KDQuickItemSwipeHandler 1.0
-import com.kandrovell.DocumentTrace 1.0
+import "Container"
 import "DeckViews"
 import "../"
 
@@ -18,25 +18,11 @@ Item {
     objectName: "mapLayoutItem"
 
     // Trace lines of this document; silent unless TOLLIBAR_TRACE is set.
-    // The category exists once the document is complete; the first
-    // evaluations of the bindings write nothing.
-    LoggingCategory {
-        id: containerTrace
-        property bool ready: false
-        name: "tollibar.container"
-        defaultLogLevel: LoggingCategory.Warning
-        Component.onCompleted: ready = true
-    }
+    ContainerShared { id: shared }
 
     // Long lines are built only while they are written.
-    function tracing() {
-        return containerTrace.ready && DocumentTrace.isOn()
-    }
-
-    function trace(text) {
-        if (containerTrace.ready)
-            console.debug(containerTrace, text)
-    }
+    function tracing() { return shared.tracing() }
+    function trace(text) { shared.trace(text) }
 
     // ----------------------------------------------------- identity, drag
 
@@ -243,9 +229,7 @@ Item {
 
     // ------------------------------------------- functions for the map
 
-    function sceneController() {
-        return typeof QtHandler === "undefined" ? null : QtHandler
-    }
+    function sceneController() { return shared.sceneController() }
 
     // The list, dashboard and matrix scenes fit their width to the view.
     function adjustMapWidth() {
@@ -275,29 +259,17 @@ Item {
             mapExtRibbonBar.showRibbonExpanded = false
     }
 
-    // Where a row of the task inspector lies in the root, for the pickers
-    // that point at it; 0 without an inspector.
-    function inspectorRowTop(rowName) {
-        var inspector = sbrInspectorLoader_.item
-        if (!inspector)
-            return 0
-        return mapLayoutItem.mapFromItem(inspector, 0, inspector[rowName]).y
-    }
-
-    function getTopForReview() { return inspectorRowTop("reviewLineY") }
-    function getTopForTimeline() { return inspectorRowTop("timelineLineY") }
-    function getTopForContext(contextType) {
-        return inspectorRowTop(contextType === "" ? "contextLineY" : "raciLineY")
-    }
-    function getTopForSecurity() { return inspectorRowTop("securityLineY") }
-    function getTopForProject() { return inspectorRowTop("projectLineY") }
-    function getTopForKanban() { return inspectorRowTop("kanbanLineY") }
-    function getTopForSubtasks() { return inspectorRowTop("subtasksLineY") }
-
-    function getInspectorLabelLineHeight() {
-        var inspector = sbrInspectorLoader_.item
-        return inspector ? inspector.labelLineHeight : 0
-    }
+    // Where a row of the task inspector lies, for the pickers that point at
+    // it; 0 without an inspector.
+    function inspectorRowTop(rowName) { return fieldPickers.inspectorRowTop(rowName) }
+    function getTopForReview() { return fieldPickers.getTopForReview() }
+    function getTopForTimeline() { return fieldPickers.getTopForTimeline() }
+    function getTopForContext(contextType) { return fieldPickers.getTopForContext(contextType) }
+    function getTopForSecurity() { return fieldPickers.getTopForSecurity() }
+    function getTopForProject() { return fieldPickers.getTopForProject() }
+    function getTopForKanban() { return fieldPickers.getTopForKanban() }
+    function getTopForSubtasks() { return fieldPickers.getTopForSubtasks() }
+    function getInspectorLabelLineHeight() { return fieldPickers.getInspectorLabelLineHeight() }
 
     function endMenuGridEdit(success) {
         if (success)
@@ -469,156 +441,30 @@ Item {
         toggleSettingsOverlay("Dashboard", mapExtDashboardInspector, loadDashboardInspector)
     }
 
-    // Placing pickers.
-    // The menu opens above the point when its entries would reach past the
-    // container's bottom. The test is made with the height of the new
-    // entries: the previous ones may have been fewer.
-    function showDashboardPickerForPanelUIDAt(uid, x, y) {
-        var picker = dashboardPanelActionPicker
-        trace("QML++ showDashboardPickerForPanelUIDAt " + uid + " at " + x + "," + y)
-        picker.pointToX = x
-        picker.pointToY = y + 4 * pixelScaleFactor
-        picker.panelUID = uid
-        picker.model = QtHandler.dashboardShowOptionsForPanelPickerList(uid)
-        trace("  y:" + y)
-        trace("  dashboardPanelActionPicker.height:" + picker.height)
-        trace("  mapLayoutItem.height:" + height)
-        if (y + picker.height > height) {
-            picker.direction = 1
-            picker.y = y - 48 * pixelScaleFactor - picker.height
-        } else {
-            picker.direction = 0
-            picker.y = y + 4 * pixelScaleFactor
-        }
-        picker.resetSelection()
-        picker.visible = true
-    }
-
-    // Always below the point.
-    function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) {
-        var picker = swimlaneActionPicker
-        trace("QML++ showSwimlanePickerForSwimlaneUID " + uid + " at " + x + "," + y)
-        picker.y = y + 4 * pixelScaleFactor
-        picker.pointToX = x
-        picker.pointToY = y + 4 * pixelScaleFactor
-        picker.swimLaneUID = uid
-        picker.model = QtHandler.kanbanShowOptionsForSwimLanePickerList(uid)
-        picker.resetSelection()
-        picker.visible = true
-    }
-
-    // The menu of the list shown: from the ribbon centred over the area
-    // right of the library, from the top bar under its title.
+    // Placing pickers: the list pickers and menus, the field pickers and
+    // the panels are regions of their own.
+    function showDashboardPickerForPanelUIDAt(uid, x, y) { listPickers.showDashboardPickerForPanelUIDAt(uid, x, y) }
+    function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) { listPickers.showSwimlanePickerForSwimlaneUIDAt(uid, x, y) }
     function showActionBarPickerForUID(type, uid, compactMode) {
-        trace("QML++ showActionBarPickerForUID " + type + " with uid " + uid)
-        var picker = actionBarActionPicker
-        if (compactMode) {
-            picker.pointToX = Math.floor(width / 2)
-            if (projectDockVisible)
-                picker.pointToX += Math.floor(projectDock_.width / 2)
-            picker.pointToY = statusBarTopInset + mapExtRibbonBar.implicitHeightTabBar
-        } else {
-            picker.pointToX = mapExtTopBar.mapToItem(mapLayoutItem, mapExtTopBar.dropMenuInsetX, 0).x
-            picker.pointToY = mapExtTopBar.mapToItem(mapLayoutItem, 0, mapExtTopBar.dropMenuInsetY).y
-        }
-        picker.x = picker.pointToX - Math.floor(picker.width / 2)
-        picker.y = picker.pointToY
-        trace("mapExtTopBar.dropMenuInsetX " + mapExtTopBar.dropMenuInsetX)
-        trace("mapExtTopBar.dropMenuInsetY " + mapExtTopBar.dropMenuInsetY)
-        trace("actionBarActionPicker.pointToX " + picker.pointToX)
-        trace("actionBarActionPicker.pointToY " + picker.pointToY)
-        trace("actionBarActionPicker.y " + picker.y)
-        trace("actionBarActionPicker.width " + picker.width)
-        picker.type = type
-        picker.uid = uid
-        picker.model = QtHandler.actionBarShowOptionsForSelection(type, uid)
-        picker.resetSelection()
-        picker.visible = true
+        listPickers.showActionBarPickerForUID(type, uid, compactMode)
     }
-
-    function showActionBarViewStylePicker() {
-        trace("QML++ showActionBarViewStylePicker")
-        showTopBarMenuPicker(actionBarViewStylePicker, mapExtTopBar.viewStyleMenuInsetX,
-                             mapExtTopBar.viewStyleMenuInsetY, QtHandler.actionBarViewStylesForSelection())
-    }
-
-    function showActionBarGroupStylePicker() {
-        trace("QML++ showActionBarGroupStylePicker")
-        showTopBarMenuPicker(actionBarGroupStylePicker, mapExtTopBar.groupStyleMenuInsetX,
-                             mapExtTopBar.groupStyleMenuInsetY, QtHandler.actionBarGroupingStylesForSelection())
-    }
-
-    function showActionBarColumnStylePicker() {
-        trace("QML++ showActionBarColumnStylePicker")
-        showTopBarMenuPicker(actionBarColumnStylePicker, mapExtTopBar.columnStyleMenuInsetX,
-                             mapExtTopBar.columnStyleMenuInsetY, QtHandler.actionBarColumnStylesForSelection())
-    }
-
-    // The current sort is marked after the old marks are cleared.
-    function showActionBarViewFilterPicker() {
-        trace("QML++ showActionBarViewFilterPicker")
-        showTopBarMenuPicker(actionBarViewFilterPicker, mapExtTopBar.viewFilterMenuInsetX,
-                             mapExtTopBar.viewFilterMenuInsetY, QtHandler.actionBarViewFilterForSelection(),
-                             QtHandler.sortTasksPickerSelection())
-    }
-
-    // The container's list pickers: 280 scaled pixels wide unless they say
-    // otherwise, placed on the root, hidden until an opener shows them.
-    component ContainerStringPicker: PickerForStringList {
-        width: 280 * pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
-    }
-
-    component ContainerActionPicker: PickerForActionList {
-        width: 280 * pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
-    }
-
-    // A list picker's choice: the picker closes before the controller acts,
-    // then its marks go. Without the controller it only closes.
-    function reportListChoice(picker, report) {
-        picker.visible = false
-        if (!sceneController())
-            return
-        report()
-        picker.resetSelection()
-    }
-
-    // A fresh list at each opening, so the rows follow the library's
-    // selection.
-    function showLibraryActionPicker(picker, entries) {
-        picker.model = entries
-        picker.lineCount = entries.length
-        picker.visible = true
-    }
-
-    // A settings inspector's automate picker stands one automate button
-    // height, and the device's bottom inset, above the host's lower edge.
+    function showActionBarViewStylePicker() { listPickers.showActionBarViewStylePicker() }
+    function showActionBarGroupStylePicker() { listPickers.showActionBarGroupStylePicker() }
+    function showActionBarColumnStylePicker() { listPickers.showActionBarColumnStylePicker() }
+    function showActionBarViewFilterPicker() { listPickers.showActionBarViewFilterPicker() }
+    function reportListChoice(picker, report) { listPickers.reportListChoice(picker, report) }
+    function showLibraryActionPicker(picker, entries) { listPickers.showLibraryActionPicker(picker, entries) }
     function footerAutomatePickerY(host, button, pickerHeight) {
-        return host.y + host.height - button.height - pickerHeight - navigationBarBottomInset
+        return listPickers.footerAutomatePickerY(host, button, pickerHeight)
     }
-
     function footerAutomateButtonCentre(host, row, button) {
-        return host.x + row.x + button.x + Math.floor(button.width / 2)
+        return listPickers.footerAutomateButtonCentre(host, row, button)
     }
-
     function ribbonBottom() {
         return mapExtRibbonBar.y + mapExtRibbonBar.height
     }
-
-    function libraryFooterTop() {
-        return projectDock_.y + projectDock_.height - menu_content_.footerHeight
-    }
-
-    function libraryWheelButtonCentre() {
-        return menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
-    }
+    function libraryFooterTop() { return listPickers.libraryFooterTop() }
+    function libraryWheelButtonCentre() { return listPickers.libraryWheelButtonCentre() }
 
     // Points the picker at the middle of a ribbon button, hanging from the
     // ribbon's lower edge as it is now.
@@ -629,80 +475,19 @@ Item {
         picker.y = ribbonBottom()
     }
 
-    // Hangs the picker under the top bar button whose centre and lower edge
-    // are (insetX, insetY) in the top bar; marks the row markedRow if given.
     function showTopBarMenuPicker(picker, insetX, insetY, entries, markedRow) {
-        picker.pointToX = mapExtTopBar.mapToItem(mapLayoutItem, insetX, 0).x
-        picker.pointToY = mapExtTopBar.mapToItem(mapLayoutItem, 0, insetY).y
-        picker.y = picker.pointToY
-        picker.x = picker.pointToX - Math.floor(picker.width / 2)
-        picker.model = entries
-        picker.resetSelection()
-        if (markedRow !== undefined)
-            picker.setSelectedForIndex(markedRow)
-        picker.visible = true
+        listPickers.showTopBarMenuPicker(picker, insetX, insetY, entries, markedRow)
     }
-
-    // The zoom menu hangs from the ribbon's zoom button or stands on the
-    // floating zoom button, whichever opened it last.
-    function showTopBarZoomScalePicker(pointToInset) {
-        trace("QML++ showTopBarZoomScalePicker")
-        openZoomScalePicker(0, menu_content_.slideInAdjustX + pointToInset, ribbonBottom())
-    }
-
-    function showActionBarZoomScalePicker() {
-        trace("QML++ showActionBarZoomScalePicker")
-        openZoomScalePicker(1, floatingZoomButton.x + Math.floor(floatingZoomButton.width / 2), floatingZoomButton.y)
-    }
-
-    // Above the point, the picker stands on it with the height of its new
-    // entries.
+    function showTopBarZoomScalePicker(pointToInset) { listPickers.showTopBarZoomScalePicker(pointToInset) }
+    function showActionBarZoomScalePicker() { listPickers.showActionBarZoomScalePicker() }
     function openZoomScalePicker(direction, pointToX, pointToY) {
-        var picker = actionBarViewScalePicker
-        picker.model = QtHandler.actionBarViewScalesForSelection()
-        picker.resetSelection()
-        picker.direction = direction
-        picker.pointToX = pointToX
-        picker.pointToY = pointToY
-        picker.x = pointToX - Math.floor(picker.width / 2)
-        picker.y = direction === 1 ? pointToY - picker.height : pointToY
-        picker.visible = true
+        listPickers.openZoomScalePicker(direction, pointToX, pointToY)
     }
-
-    // Both cloud panels follow the cloud login handler live, also after
-    // they close; a second call makes equal bindings. Every call asks for
-    // fresh invitations and activity, open or not.
-    function showCloudLoginPicker() {
-        trace("QML++ showCloudLoginPicker")
-        bindToCloudLoginHandler(cloudLoginPicker, ["baseEmail", "baseToken", "baseLoginMessage", "taskByMailAddress",
-                                                   "invitationModel", "activityModel"])
-        cloudLoginPicker.showPage("DEFAULT")
-        cloudLoginPicker.visible = true
-        QtCloudLoginHandler.setInvitationModelNeedsRefresh()
-        QtCloudLoginHandler.setActivityModelNeedsRefresh()
-    }
-
-    function showShareOnCloudPicker() {
-        trace("QML++ showShareOnCloudPicker")
-        bindToCloudLoginHandler(cloudSharePicker, ["baseEmail", "baseToken", "baseLoginMessage", "memberModel"])
-        cloudSharePicker.visible = true
-    }
-
-    function bindToCloudLoginHandler(picker, names) {
-        names.forEach(function(name) {
-            picker[name] = Qt.binding(function() { return QtCloudLoginHandler[name] })
-        })
-    }
-
-    // The authorise and cloud panels: "windows" is a little wider.
-    function panelPickerWidth(scale) {
-        return (kdPlatformOS === "windows" ? 330 : 320) * scale
-    }
-
-    // One support page for both panels, from the settings.
-    function openSupportPage() {
-        Qt.openUrlExternally(kdGlobalsHandler.serviceAddress("support"))
-    }
+    function showCloudLoginPicker() { panels.showCloudLoginPicker() }
+    function showShareOnCloudPicker() { panels.showShareOnCloudPicker() }
+    function bindToCloudLoginHandler(picker, names) { panels.bindToCloudLoginHandler(picker, names) }
+    function panelPickerWidth(scale) { return panels.panelPickerWidth(scale) }
+    function openSupportPage() { panels.openSupportPage() }
 
     // Inspectors, help overlay and picker dismissal.
     // The task inspector is made once, ahead of need, and then only shown
@@ -763,88 +548,35 @@ Item {
     function isDashboardInspectorVisible() { return mapExtDashboardInspector.loader.visible }
 
     // A second load keeps the overlay and shows the new text.
-    function loadHelpOverlay() {
-        trace("MapExtContainer loadHelpOverlay()")
-        helpOverlayLoader_.helpText = QtHandler.shortCutHelpText()
-        helpOverlayLoader_.sourceComponent = helpOverlayComponent_
-        helpOverlayLoader_.visible = true
-    }
-
-    function unloadHelpOverlay() {
-        trace("MapExtContainer unloadHelpOverlay()")
-        helpOverlayLoader_.visible = false
-        helpOverlayLoader_.sourceComponent = undefined
-    }
+    function loadHelpOverlay() { overlays.loadHelpOverlay() }
+    function unloadHelpOverlay() { overlays.unloadHelpOverlay() }
 
     // Closes every picker of the container, of the task inspector and of
     // the library list, and the backstage; nothing is reported.
     function hideAllPicker() {
         trace("MapExtContainer hideAllPicker()")
-        var menuPickers = [ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker,
-                           ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker,
-                           detailsProjectAutomatePicker, detailsContextAutomatePicker, actionBarActionPicker,
-                           actionBarViewStylePicker, actionBarGroupStylePicker, actionBarColumnStylePicker,
-                           actionBarViewFilterPicker, actionBarViewScalePicker, sortProjectsPicker,
-                           sortContextsPicker, focusActionPicker, projectsActionPicker, contextsActionPicker,
-                           dashboardPanelActionPicker, swimlaneActionPicker, authorizePicker, manageCloudPicker,
-                           uiStylePicker, cloudLoginPicker, cloudSharePicker]
-        menuPickers.forEach(function(picker) { picker.visible = false })
+        listPickers.hideAll()
+        panels.hideAll()
         if (sbrInspectorLoader_.item)
             sbrInspectorLoader_.item.hideAllPicker()
         menu_content_.hideAllPicker()
-        taskFieldPickers().forEach(function(picker) { picker.visible = false })
+        fieldPickers.hideAll()
         hideRibbonBackstage()
     }
 
-    function taskFieldPickers() {
-        return [taskReviewPicker, taskRepeatPicker, taskContextPicker, taskDurationPicker, taskProtectionPicker,
-                taskProjectPicker, taskKanbanPicker, taskSubtasksPicker]
-    }
+    function taskFieldPickers() { return fieldPickers.pickers() }
 
     // Backstage, right side bar, Back button and screenshot.
     // The backstage document is made in the background, once; later calls
     // only change whether it shows when ready.
-    function preloadRibbonBackstage() {
-        trace("MapExtContainer preloadRibbonBackstage")
-        mapExtRibbonBackstageLoader_.visibleOnLoaded = false
-        mapExtRibbonBackstageLoader_.source = "RibbonBackstage.qml"
-    }
-
-    function loadRibbonBackstage() {
-        trace("MapExtContainer loadRibbonBackstage")
-        mapExtRibbonBackstageLoader_.visibleOnLoaded = true
-        mapExtRibbonBackstageLoader_.source = "RibbonBackstage.qml"
-    }
-
-    function isRibbonBackstageVisible() {
-        return mapExtRibbonBackstageLoader_.visible
-    }
-
-    function showRibbonBackstage() {
-        if (mapExtRibbonBackstageLoader_.status == Loader.Ready)
-            mapExtRibbonBackstageLoader_.visible = true
-        else
-            loadRibbonBackstage()
-        mapExtRibbonBackstageLoader_.visible = true
-        QtHandler.updateNativeStatusBarColor()
-    }
-
+    function preloadRibbonBackstage() { overlays.preloadRibbonBackstage() }
+    function loadRibbonBackstage() { overlays.loadRibbonBackstage() }
+    function isRibbonBackstageVisible() { return overlays.isRibbonBackstageVisible() }
+    function showRibbonBackstage() { overlays.showRibbonBackstage() }
     // A backstage still loading keeps the section and applies it once made.
-    function showRibbonBackstageSettings(settingsSection) {
-        showRibbonBackstage()
-        var backstage = mapExtRibbonBackstageLoader_.item
-        if (mapExtRibbonBackstageLoader_.status === Loader.Ready && backstage) {
-            backstage.preselectSection("SETTINGS")
-            backstage.preselectSettingsSection(settingsSection)
-        } else {
-            mapExtRibbonBackstageLoader_.pendingSettingsSection = settingsSection
-        }
-    }
+    function showRibbonBackstageSettings(settingsSection) { overlays.showRibbonBackstageSettings(settingsSection) }
+    function hideRibbonBackstage() { overlays.hideRibbonBackstage() }
 
-    function hideRibbonBackstage() {
-        mapExtRibbonBackstageLoader_.visible = false
-        QtHandler.updateNativeStatusBarColor()
-    }
     function isSideBarRightVisible() {
         trace("QML MapExtContainer isSideBarRightVisible() ")
         return mapSideBarRight.state === "expanded"
@@ -894,7 +626,7 @@ Item {
             if (result.saveToFile(filename))
                 QtHandler._grabToFileCompleted(filename)
             else
-                console.warn(containerTrace, "MapExtContainer::saveScreenshot could not write " + filename)
+                shared.warn("MapExtContainer::saveScreenshot could not write " + filename)
         })
     }
 
@@ -1468,7 +1200,7 @@ Item {
                             var kind = mapScrollView.__currentFlickableType
                             if (kind === 3) {
                                 contentY = 0
-                                if (swimlaneActionPicker.visible)
+                                if (listPickers.laneMenuShown)
                                     return
                             }
                             if (kind === 4)
@@ -2186,40 +1918,19 @@ Item {
                 onShowLibrary: QtHandler.toggleProjectDockVisible()
                 onShowZoomScalePicker: showTopBarZoomScalePicker(pointToInset)
                 onShowHelp: mapLayoutItem.loadHelpOverlay()
-                onShowFullMenuPicker: {
-                    ribbonFullMenuPicker.model = QtHandler.tabBarMenuPickerList()
-                    ribbonFullMenuPicker.resetSelection()
-                    ribbonFullMenuPicker.setSelectedForIndex(selectedTab - 1)
-                    ribbonFullMenuPicker.visible = true
-                }
-                onShowTaskStylePicker: {
-                    ribbonTaskStylePicker.pointToX = menu_content_.slideInAdjustX + pointToInset
-                    ribbonTaskStylePicker.model = QtHandler.taskStylePickerList()
-                    ribbonTaskStylePicker.resetSelection()
-                    ribbonTaskStylePicker.setSelectedForIndex(QtHandler.taskStylePickerSelection())
-                    ribbonTaskStylePicker.visible = true
-                }
-                onShowSortPicker: {
-                    ribbonSortPicker.resetSelection()
-                    ribbonSortPicker.setSelectedForIndex(QtHandler.sortTasksPickerSelection())
-                    ribbonSortPicker.visible = true
-                }
-                // Keeps the marks of earlier openings.
-                onShowTaskFilterPicker: {
-                    ribbonTaskFilterPicker.setSelectedForIndex(QtHandler.taskFilterPickerSelection())
-                    ribbonTaskFilterPicker.visible = true
-                }
-                onShowAutomatePicker: ribbonAutomatePicker.visible = true
-                onShowImportPicker: ribbonImportPicker.visible = true
+                onShowFullMenuPicker: listPickers.showFullMenuPicker(selectedTab)
+                onShowTaskStylePicker: listPickers.showTaskStylePicker(pointToInset)
+                onShowSortPicker: listPickers.showSortPicker()
+                onShowTaskFilterPicker: listPickers.showTaskFilterPicker()
+                onShowAutomatePicker: listPickers.showAutomatePicker()
+                onShowImportPicker: listPickers.showImportPicker()
                 onShowAuthorizePicker: {
-                    hangBelowRibbon(authorizePicker, ribbonAuthorizeInset, ribbonAuthorizeWidth)
-                    authorizePicker.message = ""
-                    authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
-                    authorizePicker.visible = true
+                    hangBelowRibbon(panels.authorizePanel, ribbonAuthorizeInset, ribbonAuthorizeWidth)
+                    panels.showAuthorizePicker()
                 }
                 onShowManageCloudPicker: {
-                    hangBelowRibbon(manageCloudPicker, ribbonManageCloudInset, ribbonManageCloudWidth)
-                    manageCloudPicker.visible = true
+                    hangBelowRibbon(listPickers.manageCloudMenu, ribbonManageCloudInset, ribbonManageCloudWidth)
+                    listPickers.manageCloudMenu.visible = true
                 }
             }
 
@@ -2254,11 +1965,7 @@ Item {
                     searchFieldTemporaryDisabled: searchDisabledBasedOnCurrentViewStyle
                     backgroundColor: isTouchPlatform() ? mapExtRibbonBar.ribbonBackgroundColor
                                                        : topBarExpandedBackgroundColor
-                    onShowScopePicker: {
-                        scopeBarPicker.model = QtHandler.scopePickerList()
-                        scopeBarPicker.resetSelection()
-                        scopeBarPicker.visible = true
-                    }
+                    onShowScopePicker: listPickers.showScopePicker()
                 }
             }
 
@@ -2714,6 +2421,9 @@ Item {
             Item {
                 id: mapSideBarRight
                 objectName: "mapSideBarRight"
+                // The footer parts its automate picker is placed by.
+                readonly property Item footerRightIconRow: navFooterBarRightIconRow_
+                readonly property Item automateButton: navBarAutomateButton_
                 anchors.top: parent.top
                 anchors.topMargin: runsOnTinyScreen ? (isTouchPlatform() ? statusBarTopInset : 0)
                                                     : (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
@@ -2790,8 +2500,7 @@ Item {
 
                 function openTaskAutomatePicker() {
                     QtHandler.endEdit(true)
-                    detailsTaskAutomatePicker.model = QtHandler.taskAutomateActionList()
-                    detailsTaskAutomatePicker.visible = true
+                    listPickers.showTaskAutomatePicker()
                 }
 
                 function moveToPreviousTask() {
@@ -3201,10 +2910,7 @@ Item {
                                 // picker never shows the previous task.
                                 function showDatePicker(handler, type, dts) {
                                     trace("MapExtContainer " + handler)
-                                    taskReviewPicker.pickerType_ = type
-                                    taskReviewPicker.sqlDTS = dts
-                                    taskReviewPicker.initFromSQLDTS()
-                                    taskReviewPicker.visible = true
+                                    fieldPickers.showDatePicker(type, dts)
                                 }
 
                                 onShowReviewPicker: showDatePicker("onShowReviewPicker", 0, itemReviewSQLDTS)
@@ -3212,58 +2918,38 @@ Item {
                                 onShowDueDatePicker: showDatePicker("onShowDueDatePicker", 2, itemEndSQLDTS)
                                 onShowRepeatPicker: {
                                     trace("MapExtContainer onShowRepeatPicker")
-                                    taskRepeatPicker.dtsrepeat = itemRepeatPattern
-                                    taskRepeatPicker.dtsrepeathr = itemRepeatReviewDTS
-                                    taskRepeatPicker.initFromPattern()
-                                    taskRepeatPicker.visible = true
+                                    fieldPickers.showRepeatPicker(itemRepeatPattern, itemRepeatReviewDTS)
                                 }
                                 onShowContextPicker: {
                                     trace("MapExtContainer onShowContextPicker")
-                                    taskContextPicker.contextType = contextType
-                                    taskContextPicker.resetFilterAndReload()
-                                    taskContextPicker.visible = true
+                                    fieldPickers.showContextPicker(contextType)
                                 }
                                 onShowDurationPicker: {
                                     trace("MapExtContainer onShowDurationPicker")
-                                    taskDurationPicker.loadDuration(itemDurationInMinutes)
-                                    taskDurationPicker.visible = true
+                                    fieldPickers.showDurationPicker(itemDurationInMinutes)
                                 }
                                 onShowProtectionPicker: {
                                     trace("MapExtContainer onShowProtectionPicker")
-                                    taskProtectionPicker.loadProtectionLevel(protectionLevel)
-                                    taskProtectionPicker.visible = true
+                                    fieldPickers.showProtectionPicker(protectionLevel)
                                 }
                                 onShowProjectPicker: {
                                     trace("MapExtContainer onShowProjectPicker")
-                                    taskProjectPicker.projectUID = itemProjectUID
-                                    taskProjectPicker.itemUID = itemUID
-                                    taskProjectPicker.resetFilterAndReload()
-                                    taskProjectPicker.visible = true
+                                    fieldPickers.showProjectPicker(itemProjectUID, itemUID)
                                 }
                                 onShowKanbanPicker: {
                                     trace("MapExtContainer onShowKanbanPicker")
-                                    taskKanbanPicker.kanbanUID = itemKanbanUID
-                                    taskKanbanPicker.projectUID = itemProjectUID
-                                    taskKanbanPicker.itemUID = itemUID
-                                    taskKanbanPicker.resetFilterAndReload()
-                                    taskKanbanPicker.visible = true
+                                    fieldPickers.showKanbanPicker(itemKanbanUID, itemProjectUID, itemUID)
                                 }
                                 onShowSubtasksPicker: {
                                     trace("MapExtContainer onShowSubtasksPicker")
-                                    taskSubtasksPicker.itemUID = itemUID
-                                    taskSubtasksPicker.projectUID = itemProjectUID
-                                    taskSubtasksPicker.resetFilterAndReload()
-                                    taskSubtasksPicker.visible = true
+                                    fieldPickers.showSubtasksPicker(itemUID, itemProjectUID)
                                 }
 
                                 // The date picker serves three fields; only the
                                 // one it shows now follows.
                                 function updateDatePicker(handler, type, current, dts) {
                                     trace("MapExtContainer " + handler + " to " + current + " using " + dts)
-                                    if (taskReviewPicker.visible && taskReviewPicker.pickerType_ === type) {
-                                        taskReviewPicker.sqlDTS = dts
-                                        taskReviewPicker.initFromSQLDTS()
-                                    }
+                                    fieldPickers.updateDatePicker(type, dts)
                                 }
 
                                 onUpdateReviewPicker: updateDatePicker("onUpdateReviewPicker", 0, itemReviewSQLDTS,
@@ -3275,31 +2961,23 @@ Item {
                                 onUpdateRepeatPicker: {
                                     trace("MapExtContainer onUpdateRepeatPicker to " + itemRepeatPattern
                                           + " using " + newPattern)
-                                    if (taskRepeatPicker.visible) {
-                                        taskRepeatPicker.dtsrepeat = newPattern
-                                        taskRepeatPicker.initFromPattern()
-                                    }
+                                    fieldPickers.updateRepeatPicker(newPattern)
                                 }
-                                onUpdateRepeatInfo: {
-                                    if (taskRepeatPicker.visible)
-                                        taskRepeatPicker.dtsrepeathr = hrPattern
-                                }
+                                onUpdateRepeatInfo: fieldPickers.updateRepeatInfo(hrPattern)
                                 // The picker keeps the type it was opened with.
                                 onUpdateContextPicker: {
                                     trace("MapExtContainer onUpdateContextPicker")
-                                    taskContextPicker.reloadContextListForCurrentFilter()
+                                    fieldPickers.updateContextPicker()
                                 }
                                 onUpdateDurationPicker: {
                                     trace("MapExtContainer onUpdateDurationPicker to " + itemDurationInMinutes
                                           + " using " + durationInMinutes)
-                                    if (taskDurationPicker.visible)
-                                        taskDurationPicker.loadDuration(durationInMinutes)
+                                    fieldPickers.updateDurationPicker(durationInMinutes)
                                 }
                                 onUpdateProtectionPicker: {
                                     trace("MapExtContainer onUpdateProtectionPicker to " + protectionLevel
                                           + " using " + newProtectionLevel)
-                                    if (taskProtectionPicker.visible)
-                                        taskProtectionPicker.loadProtectionLevel(newProtectionLevel)
+                                    fieldPickers.updateProtectionPicker(newProtectionLevel)
                                 }
                                 onUpdateProjectPicker: trace("MapExtContainer onUpdateProjectPicker")
 
@@ -3553,7 +3231,7 @@ Item {
                 }
                 onAutomateClicked: {
                     QtHandler.endEdit(true)
-                    detailsProjectAutomatePicker.visible = true
+                    listPickers.showProjectAutomatePicker()
                 }
 
                 Component {
@@ -3576,7 +3254,7 @@ Item {
                 }
                 onAutomateClicked: {
                     QtHandler.endEdit(true)
-                    detailsContextAutomatePicker.visible = true
+                    listPickers.showContextAutomatePicker()
                 }
 
                 Component {
@@ -3698,23 +3376,14 @@ Item {
                         // No focus sort picker exists; projects and contexts
                         // have theirs.
                         onShowSortFocusPicker: {}
-                        onShowSortProjectsPicker: {
-                            sortProjectsPicker.setSelectedForIndex(QtHandler.sortProjectsPickerSelection())
-                            sortProjectsPicker.visible = true
-                        }
-                        onShowSortContextsPicker: {
-                            sortContextsPicker.setSelectedForIndex(QtHandler.sortContextsPickerSelection())
-                            sortContextsPicker.visible = true
-                        }
-                        onShowFocusActionPicker: showLibraryActionPicker(focusActionPicker,
-                                                                         QtHandler.focusActionPickerList())
-                        onShowProjectsActionPicker: showLibraryActionPicker(projectsActionPicker,
-                                                                            QtHandler.projectsActionPickerList())
-                        onShowContextsActionPicker: showLibraryActionPicker(contextsActionPicker,
-                                                                            QtHandler.contextsActionPickerList())
+                        onShowSortProjectsPicker: listPickers.showSortProjectsPicker()
+                        onShowSortContextsPicker: listPickers.showSortContextsPicker()
+                        onShowFocusActionPicker: listPickers.showFocusActionPicker()
+                        onShowProjectsActionPicker: listPickers.showProjectsActionPicker()
+                        onShowContextsActionPicker: listPickers.showContextsActionPicker()
                         onToggleCloudLoginPicker: {
                             trace("MapExtContainer onToggleCloudLoginPicker")
-                            if (cloudLoginPicker.visible) {
+                            if (panels.cloudLoginShown) {
                                 trace("HIDE cloudLoginPicker")
                                 // The list has a hideAllPicker() of its own.
                                 mapLayoutItem.hideAllPicker()
@@ -3725,7 +3394,7 @@ Item {
                         }
                         onShowUIStylePicker: {
                             trace("MapExtContainer onShowUIStylePicker")
-                            uiStylePicker.visible = true
+                            panels.showUIStylePicker()
                         }
                         onShowBackstage: {
                             trace("MapExtContainer MenuGridView onShowBackstage")
@@ -3782,756 +3451,63 @@ Item {
             }
         }
 
-        // The keyboard shortcuts over a dark shade; made when asked for and
-        // gone when closed.
-        Loader {
-            id: helpOverlayLoader_
-            objectName: "helpOverlayLoader_"
-            property string helpText: ""
+        Overlays {
+            id: overlays
             anchors.fill: parent
-            asynchronous: false
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            statusBarTopInset: mapLayoutItem.statusBarTopInset
+            navigationBarBottomInset: mapLayoutItem.navigationBarBottomInset
+            deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
+            deviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
+            popoverShadeOverlayColor: mapLayoutItem.popoverShadeOverlayColor
+            pickerShown: listPickers.anyShown || fieldPickers.anyShown || panels.anyShown
+            onPickerShadePressed: hideAllPicker()
         }
 
-        Component {
-            id: helpOverlayComponent_
-
-            Rectangle {
-                id: helpOverlay_
-                objectName: "helpOverlay_"
-                anchors.fill: parent
-                color: "#a0000000"
-
-                MouseArea {
-                    anchors.fill: parent
-                    propagateComposedEvents: false
-                    preventStealing: true
-                    hoverEnabled: true
-                    onPressed: trace("QML::MapExtContainer::helpOverlay_ onPressed")
-                    onClicked: unloadHelpOverlay()
-                    onWheel: wheel.accepted = true
-                }
-
-                Rectangle {
-                    id: helpOverlayContentFrame_
-                    objectName: "helpOverlayContentFrame_"
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.topMargin: pixelScaleFactor * 96
-                    anchors.bottomMargin: pixelScaleFactor * 96
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: pixelScaleFactor * 640
-                    border.width: pixelScaleFactor * 1
-                    border.color: "#d9d9d9"
-                    color: "white"
-                    clip: true
-
-                    Flickable {
-                        id: helpOverlayFlickable_
-                        objectName: "helpOverlayFlickable_"
-                        anchors.fill: parent
-                        anchors.margins: pixelScaleFactor * 8
-                        clip: true
-                        pixelAligned: true
-                        contentHeight: helpOverlayText_.implicitHeight
-                        flickableDirection: Flickable.VerticalFlick
-                        ScrollBar.vertical: helpOverlayVerticalScrollbar_.enabled ? helpOverlayVerticalScrollbar_ : null
-
-                        // On the flickable itself, not its content, so that
-                        // it stands at the right edge.
-                        ScrollBar {
-                            id: helpOverlayVerticalScrollbar_
-                            objectName: "helpOverlayVerticalScrollbar_"
-                            parent: helpOverlayFlickable_
-                            enabled: !KDTheme.uiFeatureTouchOptimized()
-                            visible: enabled
-                            interactive: enabled
-                        }
-
-                        Text {
-                            id: helpOverlayText_
-                            objectName: "helpOverlayText_"
-                            width: 600
-                            textFormat: Text.RichText
-                            wrapMode: Text.WordWrap
-                            color: "black"
-                            text: helpOverlayLoader_.helpText
-                            renderType: fontRenderType
-                        }
-                    }
-                }
-            }
-        }
-
-        // The File backstage, made in the background and then only shown
-        // and hidden. Its scale is taken once; its insets follow.
-        Loader {
-            id: mapExtRibbonBackstageLoader_
-            objectName: "mapExtRibbonBackstageLoader_"
-
-            property bool visibleOnLoaded: false
-            property alias globalStatusBarTopInset: mapLayoutItem.statusBarTopInset
-            property int globalNavigationBarBottomInset: kdPlatformOS === "ios" ? 0 : navigationBarBottomInset
-            property alias globalDeviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
-            property alias globalDeviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
-            // A settings section asked for while the backstage was still
-            // being made; applied once it is there.
-            property var pendingSettingsSection: undefined
-
+        ListPickers {
+            id: listPickers
             anchors.fill: parent
-            visible: false
-            asynchronous: true
-
-            onLoaded: {
-                trace("MapExtContainer mapExtRibbonBackstageLoader_ onLoaded")
-                trace(" with statusBarTopInset=" + statusBarTopInset)
-                trace(" with navigationBarBottomInset=" + navigationBarBottomInset)
-                item.objectName = "mapExtRibbonBackstage"
-                item.pixelScaleFactor = mapLayoutItem.pixelScaleFactor
-                item._statusBarTopInset = globalStatusBarTopInset
-                item._navigationBarBottomInset = globalNavigationBarBottomInset
-                item._deviceMarginLeftInset = globalDeviceMarginLeftInset
-                item._deviceMarginRightInset = deviceMarginRightInset
-                if (pendingSettingsSection !== undefined) {
-                    item.preselectSection("SETTINGS")
-                    item.preselectSettingsSection(pendingSettingsSection)
-                    pendingSettingsSection = undefined
-                }
-                visible = visibleOnLoaded
-            }
-
-            function copyInset(signalName, property, value) {
-                trace("MapExtContainer mapExtRibbonBackstageLoader_ " + signalName)
-                if (status === Loader.Ready)
-                    item[property] = value
-            }
-
-            onGlobalStatusBarTopInsetChanged: copyInset("onGlobalStatusBarTopInsetChanged", "_statusBarTopInset",
-                                                        globalStatusBarTopInset)
-            onGlobalNavigationBarBottomInsetChanged: copyInset("onGlobalNavigationBarBottomInsetChanged",
-                                                               "_navigationBarBottomInset",
-                                                               globalNavigationBarBottomInset)
-            onGlobalDeviceMarginLeftInsetChanged: copyInset("onGlobalDeviceMarginLeftInsetChanged",
-                                                            "_deviceMarginLeftInset", globalDeviceMarginLeftInset)
-            onGlobalDeviceMarginRightInsetChanged: copyInset("onGlobalDeviceMarginRightInsetChanged",
-                                                             "_deviceMarginRightInset", deviceMarginRightInset)
-
-            Connections {
-                target: mapExtRibbonBackstageLoader_.item
-                ignoreUnknownSignals: true
-                function onHideBackstage() {
-                    trace("MapExtContainer mapExtRibbonBackstageLoader_ onHideBackstage")
-                    hideRibbonBackstage()
-                }
-            }
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            statusBarTopInset: mapLayoutItem.statusBarTopInset
+            navigationBarBottomInset: mapLayoutItem.navigationBarBottomInset
+            projectDockVisible: mapLayoutItem.projectDockVisible
+            ribbon: mapExtRibbonBar
+            scopeBar: mapExtScopeBar
+            topBar: mapExtTopBar
+            library: menu_content_
+            libraryDock: projectDock_
+            taskArea: mapBackground
+            zoomButton: floatingZoomButton
+            taskHost: mapSideBarRight
+            projectHost: mapExtPSInspector
+            contextHost: mapExtCSInspector
+            onRibbonTabChosen: mapExtRibbonBar.selectedTab = tab
         }
 
-        // Shown while a picker is open: catches the first press outside the
-        // pickers, and the wheel, without darkening anything.
-        Rectangle {
-            id: pickerBackgroundOverlay
-            objectName: "pickerBackgroundOverlay"
+        FieldPickers {
+            id: fieldPickers
             anchors.fill: parent
-            anchors.leftMargin: -3
-            anchors.rightMargin: -3
-            color: popoverShadeOverlayColor
-            visible: ribbonSortPicker.visible || ribbonFullMenuPicker.visible || ribbonTaskStylePicker.visible
-                     || ribbonTaskFilterPicker.visible || ribbonAutomatePicker.visible || ribbonImportPicker.visible
-                     || scopeBarPicker.visible || detailsTaskAutomatePicker.visible
-                     || detailsProjectAutomatePicker.visible || detailsContextAutomatePicker.visible
-                     || actionBarActionPicker.visible || actionBarViewStylePicker.visible
-                     || actionBarGroupStylePicker.visible || actionBarColumnStylePicker.visible
-                     || actionBarViewFilterPicker.visible || actionBarViewScalePicker.visible
-                     || sortProjectsPicker.visible || sortContextsPicker.visible || focusActionPicker.visible
-                     || projectsActionPicker.visible || contextsActionPicker.visible
-                     || dashboardPanelActionPicker.visible || swimlaneActionPicker.visible
-                     || authorizePicker.visible || manageCloudPicker.visible || uiStylePicker.visible
-                     || cloudLoginPicker.visible || cloudSharePicker.visible || taskReviewPicker.visible
-                     || taskRepeatPicker.visible || taskContextPicker.visible || taskDurationPicker.visible
-                     || taskProtectionPicker.visible || taskProjectPicker.visible || taskKanbanPicker.visible
-                     || taskSubtasksPicker.visible
-
-            MouseArea {
-                anchors.fill: parent
-                preventStealing: true
-                propagateComposedEvents: false
-                hoverEnabled: true
-                Accessible.name: "MapExtContainerBackgroundTapToHidePicker"
-                Accessible.role: Accessible.Button
-                Accessible.onPressAction: closePickers()
-                onPressed: closePickers()
-                onWheel: wheel.accepted = true
-
-                function closePickers() {
-                    trace("MapExtContainer pickerBackgroundOverlay")
-                    hideAllPicker()
-                }
-            }
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            taskDetailsPickerX: mapLayoutItem.taskDetailsPickerX
+            inspector: sbrInspectorLoader_.item
         }
 
-        // The ribbon's and the scope bar's list pickers hang from the lower
-        // edge of their bar, under the centre of their button.
-        ContainerStringPicker {
-            id: ribbonFullMenuPicker
-            objectName: "ribbonFullMenuPicker"
-            title: qsTr("Menu")
-            y: ribbonBottom()
-            pointToY: ribbonBottom()
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonFullMenuInset
-                      + mapExtRibbonBar.ribbonFullMenuWidth / 2
-            lineCount: model === undefined ? 0 : model.length
-            // Its rows stand for the ribbon's tabs from tab 1 on.
-            onListSelectionChanged: {
-                visible = false
-                mapExtRibbonBar.selectedTab = index + 1
-                resetSelection()
-            }
-        }
-        ContainerStringPicker {
-            id: ribbonTaskStylePicker
-            objectName: "ribbonTaskStylePicker"
-            title: qsTr("Task Style")
-            y: ribbonBottom()
-            pointToY: ribbonBottom()
-            lineCount: 3
-            onListSelectionChanged: reportListChoice(ribbonTaskStylePicker, function() {
-                QtHandler.taskStylePickerSelectionChanged(index)
-            })
-        }
-        ContainerStringPicker {
-            id: ribbonSortPicker
-            objectName: "ribbonSortPicker"
-            title: qsTr("Auto Sort")
-            y: ribbonBottom()
-            pointToY: ribbonBottom()
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonSortInset
-                      + mapExtRibbonBar.ribbonSortWidth / 2
-            lineCount: 6
-            model: sceneController() ? QtHandler.sortTasksPickerList() : 0
-            onListSelectionChanged: reportListChoice(ribbonSortPicker, function() {
-                QtHandler.sortTasksPickerSelectionChanged(index)
-            })
-        }
-        ContainerStringPicker {
-            id: ribbonTaskFilterPicker
-            objectName: "ribbonTaskFilterPicker"
-            title: qsTr("Filter")
-            y: ribbonBottom()
-            pointToY: ribbonBottom()
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskFilterInset
-                      + mapExtRibbonBar.ribbonTaskFilterWidth / 2
-            lineCount: 5
-            model: sceneController() ? QtHandler.taskFilterPickerList() : 0
-            onListSelectionChanged: reportListChoice(ribbonTaskFilterPicker, function() {
-                QtHandler.taskFilterPickerSelectionChanged(index)
-            })
-        }
-        ContainerStringPicker {
-            id: ribbonAutomatePicker
-            objectName: "ribbonAutomatePicker"
-            title: qsTr("Automate")
-            y: ribbonBottom()
-            pointToY: ribbonBottom()
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonAutomateInset
-                      + mapExtRibbonBar.ribbonAutomateWidth / 2
-            model: sceneController() ? QtHandler.automatePickerList() : 0
-            onListSelectionChanged: reportListChoice(ribbonAutomatePicker, function() {
-                QtHandler.automatePickerSelectionChanged(index)
-            })
-        }
-        ContainerActionPicker {
-            id: ribbonImportPicker
-            objectName: "ribbonImportPicker"
-            title: qsTr("Import")
-            y: ribbonBottom()
-            pointToY: ribbonBottom()
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonImportInset
-                      + mapExtRibbonBar.ribbonImportWidth / 2
-            model: sceneController() ? QtHandler.importPickerList() : 0
-            onListSelectionChanged: reportListChoice(ribbonImportPicker, function() {
-                QtHandler.importPickerSelectionChanged(action)
-            })
-        }
-        // As high as it is, whatever the number of scopes; further rows
-        // scroll.
-        ContainerStringPicker {
-            id: scopeBarPicker
-            objectName: "scopeBarPicker"
-            y: mapBackground.y + mapExtScopeBar.height
-            pointToY: mapBackground.y + mapExtScopeBar.height
-            pointToX: mapBackground.x + mapExtScopeBar.scopeButtonInset + mapExtScopeBar.scopeButtonWidth / 2
-            height: 186 * pixelScaleFactor
-            onListSelectionChanged: reportListChoice(scopeBarPicker, function() {
-                QtHandler.scopePickerSelectionChanged(index)
-            })
-        }
-
-        // The automate pickers stand on their footer's automate button,
-        // one button height above the host's lower edge.
-        ContainerActionPicker {
-            id: detailsTaskAutomatePicker
-            objectName: "detailsTaskAutomatePicker"
-            title: qsTr("Automate")
-            direction: 1
-            y: footerAutomatePickerY(mapSideBarRight, navBarAutomateButton_, height)
-            pointToY: y
-            pointToX: footerAutomateButtonCentre(mapSideBarRight, navFooterBarRightIconRow_, navBarAutomateButton_)
-            onListSelectionChanged: reportListChoice(detailsTaskAutomatePicker, function() {
-                QtHandler.taskAutomateActionListSelectionChanged(action)
-            })
-        }
-        ContainerActionPicker {
-            id: detailsProjectAutomatePicker
-            objectName: "detailsProjectAutomatePicker"
-            title: qsTr("Project")
-            direction: 1
-            y: footerAutomatePickerY(mapExtPSInspector, mapExtPSInspector.automateButton, height)
-            pointToY: y
-            pointToX: footerAutomateButtonCentre(mapExtPSInspector, mapExtPSInspector.footerRightIconRow,
-                                                 mapExtPSInspector.automateButton)
-            model: sceneController() ? QtHandler.projectAutomateActionList() : 0
-            onListSelectionChanged: reportListChoice(detailsProjectAutomatePicker, function() {
-                QtHandler.projectAutomateActionListSelectionChanged(action)
-            })
-        }
-        ContainerActionPicker {
-            id: detailsContextAutomatePicker
-            objectName: "detailsContextAutomatePicker"
-            title: qsTr("Context")
-            direction: 1
-            y: footerAutomatePickerY(mapExtCSInspector, mapExtCSInspector.automateButton, height)
-            pointToY: y
-            pointToX: footerAutomateButtonCentre(mapExtCSInspector, mapExtCSInspector.footerRightIconRow,
-                                                 mapExtCSInspector.automateButton)
-            model: sceneController() ? QtHandler.contextAutomateActionList() : 0
-            onListSelectionChanged: reportListChoice(detailsContextAutomatePicker, function() {
-                QtHandler.contextAutomateActionListSelectionChanged(action)
-            })
-        }
-        // Placed by its opener at each opening.
-        ContainerStringPicker {
-            id: manageCloudPicker
-            objectName: "manageCloudPicker"
-            title: qsTr("Manage Cloud")
-            y: ribbonBottom()
-            model: sceneController() ? QtHandler.manageCloudPickerList() : 0
-            onListSelectionChanged: reportListChoice(manageCloudPicker, function() {
-                QtHandler.manageCloudPickerSelectionChanged(index)
-            })
-        }
-        // The library's pickers stand on the upper edge of its bottom bar;
-        // the device's bottom inset lifts them, not their pointer.
-        ContainerStringPicker {
-            id: sortProjectsPicker
-            objectName: "sortProjectsPicker"
-            title: qsTr("Sort Projects")
-            direction: 1
-            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
-            pointToY: libraryFooterTop() - height
-            pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
-            model: sceneController() ? QtHandler.sortProjectsPickerList() : 0
-            onListSelectionChanged: reportListChoice(sortProjectsPicker, function() {
-                QtHandler.sortProjectsPickerSelectionChanged(index)
-            })
-        }
-        ContainerStringPicker {
-            id: sortContextsPicker
-            objectName: "sortContextsPicker"
-            title: qsTr("Sort Contexts")
-            direction: 1
-            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
-            pointToY: libraryFooterTop() - height
-            pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
-            model: sceneController() ? QtHandler.sortContextsPickerList() : 0
-            onListSelectionChanged: reportListChoice(sortContextsPicker, function() {
-                QtHandler.sortContextsPickerSelectionChanged(index)
-            })
-        }
-        ContainerStringPicker {
-            id: focusActionPicker
-            objectName: "focusActionPicker"
-            title: qsTr("Focus Actions")
-            direction: 1
-            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
-            pointToY: libraryFooterTop() - height
-            pointToX: libraryWheelButtonCentre()
-            lineCount: model === undefined ? 0 : model.length
-            onListSelectionChanged: reportListChoice(focusActionPicker, function() {
-                QtHandler.focusActionPickerSelectionChanged(index)
-            })
-        }
-        ContainerStringPicker {
-            id: projectsActionPicker
-            objectName: "projectsActionPicker"
-            title: qsTr("Project Actions")
-            direction: 1
-            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
-            pointToY: libraryFooterTop() - height
-            pointToX: libraryWheelButtonCentre()
-            lineCount: model === undefined ? 0 : model.length
-            onListSelectionChanged: reportListChoice(projectsActionPicker, function() {
-                QtHandler.projectsActionPickerSelectionChanged(index)
-            })
-        }
-        ContainerStringPicker {
-            id: contextsActionPicker
-            objectName: "contextsActionPicker"
-            title: qsTr("Context Actions")
-            direction: 1
-            y: libraryFooterTop() - height - mapLayoutItem.navigationBarBottomInset
-            pointToY: libraryFooterTop() - height
-            pointToX: libraryWheelButtonCentre()
-            lineCount: model === undefined ? 0 : model.length
-            onListSelectionChanged: reportListChoice(contextsActionPicker, function() {
-                QtHandler.contextsActionPickerSelectionChanged(index)
-            })
-        }
-
-        // The menus of the list shown, placed, filled and shown by their
-        // openers; a choice goes to the controller with the picker's uid.
-        ContainerActionPicker {
-            id: actionBarActionPicker
-            objectName: "actionBarActionPicker"
-            property string type: ""
-            property string uid: ""
-            width: 300 * pixelScaleFactor
-            title: type === "P" ? qsTr("Project Actions") : type === "C" ? qsTr("Context Actions")
-                 : type === "D" ? qsTr("Dashboard Actions") : qsTr("Actions")
-            onListSelectionChanged: reportListChoice(actionBarActionPicker, function() {
-                QtHandler.actionBarShowOptionsForSelectionChanged(action, uid)
-            })
-        }
-        ContainerActionPicker {
-            id: actionBarViewStylePicker
-            objectName: "actionBarViewStylePicker"
-            property string type: ""
-            property string uid: ""
-            width: 300 * pixelScaleFactor
-            title: qsTr("View Style")
-            onListSelectionChanged: reportListChoice(actionBarViewStylePicker, function() {
-                QtHandler.actionBarViewStylesForSelectionChanged(action, uid)
-            })
-        }
-        ContainerActionPicker {
-            id: actionBarGroupStylePicker
-            objectName: "actionBarGroupStylePicker"
-            property string type: ""
-            property string uid: ""
-            width: 300 * pixelScaleFactor
-            title: qsTr("Group Style")
-            onListSelectionChanged: reportListChoice(actionBarGroupStylePicker, function() {
-                QtHandler.actionBarGroupingStylesForSelectionChanged(action, uid)
-            })
-        }
-        ContainerActionPicker {
-            id: actionBarColumnStylePicker
-            objectName: "actionBarColumnStylePicker"
-            property string type: ""
-            property string uid: ""
-            width: 300 * pixelScaleFactor
-            title: qsTr("Column Style")
-            onListSelectionChanged: reportListChoice(actionBarColumnStylePicker, function() {
-                QtHandler.actionBarColumnStylesForSelectionChanged(action, uid)
-            })
-        }
-        ContainerActionPicker {
-            id: actionBarViewFilterPicker
-            objectName: "actionBarViewFilterPicker"
-            property string type: ""
-            property string uid: ""
-            width: 300 * pixelScaleFactor
-            title: qsTr("Sort by")
-            onListSelectionChanged: reportListChoice(actionBarViewFilterPicker, function() {
-                QtHandler.actionBarViewFilterForSelectionChanged(action, uid)
-            })
-        }
-
-        // The pickers of the task inspector's fields, left of the side bar,
-        // pointing at the row of their field. The project and lane pickers
-        // close after a choice; the others stay for further choices.
-        PickerReviewDate {
-            id: taskReviewPicker
-            objectName: "taskReviewPicker"
-            title: pickerType_ === 1 ? qsTr("Set Start Date") : pickerType_ === 2 ? qsTr("Set Due Date")
-                                                                                  : qsTr("Set Reminder")
-            width: ((pickerType_ === 0 ? 460 : 246) - (kdPlatformOS === "windows" ? 32 : 0)) * pixelScaleFactor
-            height: 272 * pixelScaleFactor
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * pixelScaleFactor
-            pointToX: taskDetailsPickerX
-            pointToY: (pickerType_ === 0 ? getTopForReview() : getTopForTimeline())
-                      + Math.floor(getInspectorLabelLineHeight() / 2)
-            direction: 2
-            displayTitle: true
+        Panels {
+            id: panels
+            anchors.fill: parent
             pixelScaleFactor: mapLayoutItem.pixelScaleFactor
             fontRenderType: mapLayoutItem.fontRenderType
             positioningTarget: mapLayoutItem
-            visible: false
-        }
-        PickerRepeat {
-            id: taskRepeatPicker
-            objectName: "taskRepeatPicker"
-            title: qsTr("Repeat Reminder")
-            width: 380 * pixelScaleFactor
-            height: 320 * pixelScaleFactor
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * pixelScaleFactor
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForReview() + Math.floor(getInspectorLabelLineHeight() / 2)
-            direction: 2
-            displayTitle: true
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-        }
-        PickerContext {
-            id: taskContextPicker
-            objectName: "taskContextPicker"
-            title: contextType === "R" ? qsTr("Set Responsible") : contextType === "A" ? qsTr("Set Accountable")
-                 : contextType === "C" ? qsTr("Set Consulted") : contextType === "I" ? qsTr("Set Informed")
-                 : qsTr("Set Context")
-            width: 380 * pixelScaleFactor
-            height: 272 * pixelScaleFactor
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * pixelScaleFactor
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForContext(contextType) + Math.floor(getInspectorLabelLineHeight() / 2)
-            direction: 2
-            displayTitle: true
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-        }
-        PickerDuration {
-            id: taskDurationPicker
-            objectName: "taskDurationPicker"
-            title: qsTr("Set Duration")
-            width: 380 * pixelScaleFactor
-            height: 232 * pixelScaleFactor
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * pixelScaleFactor
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForTimeline() + Math.floor(getInspectorLabelLineHeight() / 2)
-            direction: 2
-            displayTitle: true
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-        }
-        PickerSecurityLevel {
-            id: taskProtectionPicker
-            objectName: "taskProtectionPicker"
-            title: qsTr("Set Protection Level")
-            width: 380 * pixelScaleFactor
-            height: 232 * pixelScaleFactor
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * pixelScaleFactor
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForSecurity() + Math.floor(getInspectorLabelLineHeight() / 2)
-            direction: 2
-            displayTitle: true
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-        }
-        PickerProject {
-            id: taskProjectPicker
-            objectName: "taskProjectPicker"
-            title: qsTr("Set Project")
-            width: 380 * pixelScaleFactor
-            height: 272 * pixelScaleFactor
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * pixelScaleFactor
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForProject() + Math.floor(getInspectorLabelLineHeight() / 2)
-            direction: 2
-            displayTitle: true
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            onTriggered: visible = false
-        }
-        PickerKanban {
-            id: taskKanbanPicker
-            objectName: "taskKanbanPicker"
-            title: qsTr("Set Kanban Swim Lane")
-            width: 380 * pixelScaleFactor
-            height: 272 * pixelScaleFactor
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * pixelScaleFactor
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForKanban() + Math.floor(getInspectorLabelLineHeight() / 2)
-            direction: 2
-            displayTitle: true
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            onTriggered: visible = false
-        }
-        PickerSubtasks {
-            id: taskSubtasksPicker
-            objectName: "taskSubtasksPicker"
-            title: qsTr("Subtasks")
-            width: 380 * pixelScaleFactor
-            height: 272 * pixelScaleFactor
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * pixelScaleFactor
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForSubtasks() + Math.floor(getInspectorLabelLineHeight() / 2)
-            direction: 2
-            displayTitle: true
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-        }
-
-        // The menus of a dashboard panel, of a kanban lane and of the zoom
-        // scale; their openers place and fill them.
-        ContainerActionPicker {
-            id: dashboardPanelActionPicker
-            objectName: "dashboardPanelActionPicker"
-            property string panelUID: ""
-            title: qsTr("Dashboard Actions")
-            width: 300 * pixelScaleFactor
-            direction: 0
-            onListSelectionChanged: reportListChoice(dashboardPanelActionPicker, function() {
-                QtHandler.dashboardShowOptionsForPanelPickerSelectionChanged(action, panelUID)
-            })
-        }
-        ContainerActionPicker {
-            id: swimlaneActionPicker
-            objectName: "swimlaneActionPicker"
-            property string swimLaneUID: ""
-            title: qsTr("Swimlane Actions")
-            width: 300 * pixelScaleFactor
-            direction: 0
-            onListSelectionChanged: reportListChoice(swimlaneActionPicker, function() {
-                QtHandler.kanbanShowOptionsForSwimLanePickerSelectionChanged(action, swimLaneUID)
-            })
-            onColorSelectionChanged: reportListChoice(swimlaneActionPicker, function() {
-                QtHandler.kanbanShowOptionsForSwimLanePickerColorSelectionChanged(index, swimLaneUID)
-            })
-        }
-        ContainerActionPicker {
-            id: actionBarViewScalePicker
-            objectName: "actionBarViewScalePicker"
-            title: qsTr("Zoom Scale")
-            width: 140 * pixelScaleFactor
-            onListSelectionChanged: reportListChoice(actionBarViewScalePicker, function() {
-                QtHandler.actionBarViewScalesForSelectionChanged(action)
-            })
-        }
-        // The four panels open centred in the container; only on "osx" do
-        // they point at their button. Their texts and controls are the
-        // components' own; the password and the cloud token pass straight
-        // through to the controllers and are never traced.
-        PickerUIStyle2 {
-            id: uiStylePicker
-            objectName: "uiStylePicker"
-            width: (kdPlatformOS === "windows" ? 330 : kdPlatformOS === "winrt" ? 340 : 320) * pixelScaleFactor
-            height: 464 * pixelScaleFactor
-            y: mapLayoutItem.height - height - 8 * pixelScaleFactor
-            pointToX: menu_content_.uiStyleButtonInsetX + menu_content_.uiStyleButtonWidth
-            pointToY: mapLayoutItem.height - (menu_content_.height - menu_content_.uiStyleButtonInsetY)
-                      + Math.floor(menu_content_.uiStyleButtonHeight / 2)
-            direction: 3
-            showHandle: kdPlatformOS === "osx"
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            onAutohidePicker: {
-                if (kdPlatformOS === "ios" || kdPlatformOS === "android")
-                    visible = false
-            }
-        }
-        PickerAuthorize {
-            id: authorizePicker
-            objectName: "authorizePicker"
-            width: panelPickerWidth(pixelScaleFactor)
-            height: 264 * pixelScaleFactor
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            direction: 0
-            showHandle: kdPlatformOS === "osx"
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            onAuthorizeButtonPressed: {
-                message = QtHandler.authorizeButtonPressed(password)
-                resetInput()
-                authenticationLevel = QtHandler.libraryAuthenticationLevel()
-            }
-            onDeauthorizeButtonPressed: {
-                QtHandler.deauthorizeButtonPressed()
-                message = ""
-                resetInput()
-                authenticationLevel = QtHandler.libraryAuthenticationLevel()
-            }
-            onSupportButtonPressed: openSupportPage()
-        }
-        PickerCloudLogin {
-            id: cloudLoginPicker
-            objectName: "cloudLoginPicker"
-            width: panelPickerWidth(pixelScaleFactor)
-            height: 464 * pixelScaleFactor
-            y: mapLayoutItem.height - height - 8 * pixelScaleFactor
-            pointToX: menu_content_.cloudLoginButtonInsetX + menu_content_.cloudLoginButtonWidth
-            pointToY: mapLayoutItem.height - (menu_content_.height - menu_content_.cloudLoginButtonInsetY)
-                      + Math.floor(menu_content_.cloudLoginButtonHeight / 2)
-            direction: 3
-            showHandle: kdPlatformOS === "osx"
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
-            onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
-            onLogoutButtonPressed: {
-                visible = false
-                QtCloudLoginHandler.logoutButtonPressed()
-            }
-            onOptionsButtonPressed: {
-                visible = false
-                if (kdPlatformOS === "osx")
-                    QtCloudLoginHandler.optionsButtonPressed()
-                else
-                    showRibbonBackstageSettings("NETWORK")
-            }
-            onSupportButtonPressed: openSupportPage()
-            onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
-        }
-        PickerCloudShare {
-            id: cloudSharePicker
-            objectName: "cloudSharePicker"
-            width: panelPickerWidth(pixelScaleFactor)
-            height: 464 * pixelScaleFactor
-            direction: 1
-            showHandle: false
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
-        }
-
-        // The band kept free for a device's status bar; nothing on the
-        // desktop.
-        Rectangle {
-            id: statusBarTopInsetOverlay_
-            objectName: "statusBarTopInsetOverlay_"
-            property bool darkColorMode: mapExtTopBar.darkColorMode
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: statusBarTopInset
-            color: "transparent"
+            statusBarTopInset: mapLayoutItem.statusBarTopInset
+            library: menu_content_
+            ribbonBottom: mapLayoutItem.ribbonBottom()
+            topBarDarkColorMode: mapExtTopBar.darkColorMode
+            onNetworkSettingsRequested: showRibbonBackstageSettings("NETWORK")
         }
     }
 }

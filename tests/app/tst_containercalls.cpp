@@ -1,10 +1,10 @@
-// Every controller call written in the main container document reaches a
-// member of the real controller with that name and argument count: the
-// scene controller (QtHandler), the main window controller
-// (QtApplicationHandler), the preferences (QtPreferencesHandler) and the
-// cloud login handler (QtCloudLoginHandler). The
-// recording doubles the QML tests use offer the same calls, so a document
-// test that passes against them cannot hide a call the program lacks.
+// Every controller call written in the main container document and its
+// region documents reaches a member of the real controller with that name
+// and argument count: the scene controller (QtHandler), the main window
+// controller (QtApplicationHandler), the preferences (QtPreferencesHandler)
+// and the cloud login handler (QtCloudLoginHandler). The recording doubles
+// the QML tests use offer the same calls, so a document test that passes
+// against them cannot hide a call the program lacks.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -106,6 +106,10 @@ private slots:
         QTest::addColumn<QString>("document");
         QTest::addColumn<int>("least");
         QTest::newRow("MapExtContainer") << QStringLiteral(":/QMLUI/Map/MapExtContainer.qml") << 23;
+        // The container's regions that call the controllers themselves.
+        const char *regions[] = {"Overlays", "ListPickers", "Panels"};
+        for (const char *region : regions)
+            QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Container/%1.qml").arg(QLatin1String(region)) << 1;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
                                  "PickerDuration", "PickerSecurityLevel", "PickerProject", "PickerKanban",
                                  "PickerSubtasks", "PickerUIStyle2"};

@@ -1,0 +1,42 @@
+import QtQml 2.12
+import com.kandrovell.DocumentTrace 1.0
+
+// What every part of the main container shares: its trace lines, silent
+// unless TOLLIBAR_TRACE is set, the platform's kind, and the scene
+// controller where one is published. The category exists once the document that holds it is
+// complete; the first evaluations of its bindings write nothing.
+LoggingCategory {
+    id: containerTrace
+
+    property bool ready: false
+
+    name: "tollibar.container"
+    defaultLogLevel: LoggingCategory.Warning
+    Component.onCompleted: ready = true
+
+    // Long lines are built only while they are written.
+    function tracing() {
+        return ready && DocumentTrace.isOn()
+    }
+
+    function trace(text) {
+        if (ready)
+            console.debug(containerTrace, text)
+    }
+
+    function warn(text) {
+        console.warn(containerTrace, text)
+    }
+
+    function isTouchPlatform() {
+        return kdPlatformOS === "ios" || kdPlatformOS === "android"
+    }
+
+    function isDesktopPlatform() {
+        return kdPlatformOS === "windows" || kdPlatformOS === "osx" || kdPlatformOS === "winrt"
+    }
+
+    function sceneController() {
+        return typeof QtHandler === "undefined" ? null : QtHandler
+    }
+}

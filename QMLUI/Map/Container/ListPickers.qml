@@ -1,0 +1,643 @@
+import QtQuick 2.10
+import ".."
+
+// The container's list pickers and menus: those of the ribbon, the scope
+// bar, the footers' automate buttons, the library's bottom bar, the list
+// shown, a dashboard panel, a kanban lane and the zoom scale. Each is hidden
+// until its opener shows it; a choice closes it before the scene controller
+// hears of it. The parts they hang from come as properties: the ribbon, the
+// scope bar, the top bar, the library list and its dock, the task area, the
+// floating zoom button and the three footers with an automate button.
+Item {
+    id: listPickers
+
+    property real pixelScaleFactor: 1
+    property int fontRenderType: Text.QtRendering
+    property Item positioningTarget: null
+    property int statusBarTopInset: 0
+    property int navigationBarBottomInset: 0
+    property bool projectDockVisible: false
+    property Item ribbon: null
+    property Item scopeBar: null
+    property Item topBar: null
+    property Item library: null
+    property Item libraryDock: null
+    property Item taskArea: null
+    property Item zoomButton: null
+    // Hosts with a footer: footerRightIconRow and automateButton.
+    property Item taskHost: null
+    property Item projectHost: null
+    property Item contextHost: null
+
+    readonly property bool anyShown: pickers().some(function(picker) { return picker.visible })
+    // Hung below the ribbon by the container at each opening.
+    readonly property Item manageCloudMenu: manageCloudPicker
+    // A kanban board keeps its lane while the lane's menu is open.
+    readonly property bool laneMenuShown: swimlaneActionPicker.visible
+
+    // The ribbon's full menu reports the tab chosen, from tab 1 on.
+    signal ribbonTabChosen(int tab)
+
+    ContainerShared { id: shared }
+
+    function trace(text) { shared.trace(text) }
+    function sceneController() { return shared.sceneController() }
+
+    function pickers() {
+        return [ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker,
+                ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker,
+                detailsProjectAutomatePicker, detailsContextAutomatePicker, actionBarActionPicker,
+                actionBarViewStylePicker, actionBarGroupStylePicker, actionBarColumnStylePicker,
+                actionBarViewFilterPicker, actionBarViewScalePicker, sortProjectsPicker, sortContextsPicker,
+                focusActionPicker, projectsActionPicker, contextsActionPicker, dashboardPanelActionPicker,
+                swimlaneActionPicker, manageCloudPicker]
+    }
+
+    function hideAll() {
+        pickers().forEach(function(picker) { picker.visible = false })
+    }
+
+    // 280 scaled pixels wide unless they say otherwise, placed on the
+    // container, hidden until an opener shows them.
+    component ContainerStringPicker: PickerForStringList {
+        width: 280 * pixelScaleFactor
+        pixelScaleFactor: listPickers.pixelScaleFactor
+        fontRenderType: listPickers.fontRenderType
+        positioningTarget: listPickers.positioningTarget
+        visible: false
+    }
+
+    component ContainerActionPicker: PickerForActionList {
+        width: 280 * pixelScaleFactor
+        pixelScaleFactor: listPickers.pixelScaleFactor
+        fontRenderType: listPickers.fontRenderType
+        positioningTarget: listPickers.positioningTarget
+        visible: false
+    }
+
+    // A list picker's choice: the picker closes before the controller acts,
+    // then its marks go. Without the controller it only closes.
+    function reportListChoice(picker, report) {
+        picker.visible = false
+        if (!sceneController())
+            return
+        report()
+        picker.resetSelection()
+    }
+
+    function ribbonBottom() {
+        return ribbon ? ribbon.y + ribbon.height : 0
+    }
+
+    function slideInAdjustX() {
+        return library ? library.slideInAdjustX : 0
+    }
+
+    // The centre of a ribbon button from its inset and width.
+    function ribbonButtonCentre(inset, buttonWidth) {
+        return slideInAdjustX() + inset + buttonWidth / 2
+    }
+
+    // ------------------------------------------------------ the ribbon
+
+    function showFullMenuPicker(selectedTab) {
+        ribbonFullMenuPicker.model = QtHandler.tabBarMenuPickerList()
+        ribbonFullMenuPicker.resetSelection()
+        ribbonFullMenuPicker.setSelectedForIndex(selectedTab - 1)
+        ribbonFullMenuPicker.visible = true
+    }
+
+    function showTaskStylePicker(pointToInset) {
+        ribbonTaskStylePicker.pointToX = slideInAdjustX() + pointToInset
+        ribbonTaskStylePicker.model = QtHandler.taskStylePickerList()
+        ribbonTaskStylePicker.resetSelection()
+        ribbonTaskStylePicker.setSelectedForIndex(QtHandler.taskStylePickerSelection())
+        ribbonTaskStylePicker.visible = true
+    }
+
+    function showSortPicker() {
+        ribbonSortPicker.resetSelection()
+        ribbonSortPicker.setSelectedForIndex(QtHandler.sortTasksPickerSelection())
+        ribbonSortPicker.visible = true
+    }
+
+    // Keeps the marks of earlier openings.
+    function showTaskFilterPicker() {
+        ribbonTaskFilterPicker.setSelectedForIndex(QtHandler.taskFilterPickerSelection())
+        ribbonTaskFilterPicker.visible = true
+    }
+
+    function showAutomatePicker() { ribbonAutomatePicker.visible = true }
+    function showImportPicker() { ribbonImportPicker.visible = true }
+
+    // The scope bar's height below the top of the task area.
+    function scopeBarBottom() {
+        return taskArea && scopeBar ? taskArea.y + scopeBar.height : 0
+    }
+
+    function showScopePicker() {
+        scopeBarPicker.model = QtHandler.scopePickerList()
+        scopeBarPicker.resetSelection()
+        scopeBarPicker.visible = true
+    }
+
+    // ---------------------------------------- automate and the library
+
+    // The automate pickers stand one automate button height, and the
+    // device's bottom inset, above the host's lower edge.
+    function footerAutomatePickerY(host, button, pickerHeight) {
+        return host.y + host.height - button.height - pickerHeight - navigationBarBottomInset
+    }
+
+    function footerAutomateButtonCentre(host, row, button) {
+        return host.x + row.x + button.x + Math.floor(button.width / 2)
+    }
+
+    function showTaskAutomatePicker() {
+        detailsTaskAutomatePicker.model = QtHandler.taskAutomateActionList()
+        detailsTaskAutomatePicker.visible = true
+    }
+
+    function showProjectAutomatePicker() { detailsProjectAutomatePicker.visible = true }
+    function showContextAutomatePicker() { detailsContextAutomatePicker.visible = true }
+
+    function libraryFooterTop() {
+        return libraryDock && library ? libraryDock.y + libraryDock.height - library.footerHeight : 0
+    }
+
+    function libraryFooterCentre() {
+        return library ? library.footerInset + library.footerWidth / 2 : 0
+    }
+
+    function libraryWheelButtonCentre() {
+        return library ? library.footerInset + library.wheelButtonInset + library.wheelButtonWidth / 2 : 0
+    }
+
+    function showSortProjectsPicker() {
+        sortProjectsPicker.setSelectedForIndex(QtHandler.sortProjectsPickerSelection())
+        sortProjectsPicker.visible = true
+    }
+
+    function showSortContextsPicker() {
+        sortContextsPicker.setSelectedForIndex(QtHandler.sortContextsPickerSelection())
+        sortContextsPicker.visible = true
+    }
+
+    // A fresh list at each opening, so the rows follow the library's
+    // selection.
+    function showLibraryActionPicker(picker, entries) {
+        picker.model = entries
+        picker.lineCount = entries.length
+        picker.visible = true
+    }
+
+    function showFocusActionPicker() { showLibraryActionPicker(focusActionPicker, QtHandler.focusActionPickerList()) }
+    function showProjectsActionPicker() {
+        showLibraryActionPicker(projectsActionPicker, QtHandler.projectsActionPickerList())
+    }
+    function showContextsActionPicker() {
+        showLibraryActionPicker(contextsActionPicker, QtHandler.contextsActionPickerList())
+    }
+
+    // ------------------------------------------------ the list shown
+
+    // The menu of the list shown: from the ribbon centred over the area
+    // right of the library, from the top bar under its title.
+    function showActionBarPickerForUID(type, uid, compactMode) {
+        trace("QML++ showActionBarPickerForUID " + type + " with uid " + uid)
+        var picker = actionBarActionPicker
+        if (compactMode) {
+            picker.pointToX = Math.floor(width / 2)
+            if (projectDockVisible)
+                picker.pointToX += Math.floor(libraryDock.width / 2)
+            picker.pointToY = statusBarTopInset + ribbon.implicitHeightTabBar
+        } else {
+            picker.pointToX = topBar.mapToItem(listPickers, topBar.dropMenuInsetX, 0).x
+            picker.pointToY = topBar.mapToItem(listPickers, 0, topBar.dropMenuInsetY).y
+        }
+        picker.x = picker.pointToX - Math.floor(picker.width / 2)
+        picker.y = picker.pointToY
+        trace("mapExtTopBar.dropMenuInsetX " + topBar.dropMenuInsetX)
+        trace("mapExtTopBar.dropMenuInsetY " + topBar.dropMenuInsetY)
+        trace("actionBarActionPicker.pointToX " + picker.pointToX)
+        trace("actionBarActionPicker.pointToY " + picker.pointToY)
+        trace("actionBarActionPicker.y " + picker.y)
+        trace("actionBarActionPicker.width " + picker.width)
+        picker.type = type
+        picker.uid = uid
+        picker.model = QtHandler.actionBarShowOptionsForSelection(type, uid)
+        picker.resetSelection()
+        picker.visible = true
+    }
+
+    function showActionBarViewStylePicker() {
+        trace("QML++ showActionBarViewStylePicker")
+        showTopBarMenuPicker(actionBarViewStylePicker, topBar.viewStyleMenuInsetX,
+                             topBar.viewStyleMenuInsetY, QtHandler.actionBarViewStylesForSelection())
+    }
+
+    function showActionBarGroupStylePicker() {
+        trace("QML++ showActionBarGroupStylePicker")
+        showTopBarMenuPicker(actionBarGroupStylePicker, topBar.groupStyleMenuInsetX,
+                             topBar.groupStyleMenuInsetY, QtHandler.actionBarGroupingStylesForSelection())
+    }
+
+    function showActionBarColumnStylePicker() {
+        trace("QML++ showActionBarColumnStylePicker")
+        showTopBarMenuPicker(actionBarColumnStylePicker, topBar.columnStyleMenuInsetX,
+                             topBar.columnStyleMenuInsetY, QtHandler.actionBarColumnStylesForSelection())
+    }
+
+    // The current sort is marked after the old marks are cleared.
+    function showActionBarViewFilterPicker() {
+        trace("QML++ showActionBarViewFilterPicker")
+        showTopBarMenuPicker(actionBarViewFilterPicker, topBar.viewFilterMenuInsetX,
+                             topBar.viewFilterMenuInsetY, QtHandler.actionBarViewFilterForSelection(),
+                             QtHandler.sortTasksPickerSelection())
+    }
+
+    // Hangs the picker under the top bar button whose centre and lower edge
+    // are (insetX, insetY) in the top bar; marks the row markedRow if given.
+    function showTopBarMenuPicker(picker, insetX, insetY, entries, markedRow) {
+        picker.pointToX = topBar.mapToItem(listPickers, insetX, 0).x
+        picker.pointToY = topBar.mapToItem(listPickers, 0, insetY).y
+        picker.y = picker.pointToY
+        picker.x = picker.pointToX - Math.floor(picker.width / 2)
+        picker.model = entries
+        picker.resetSelection()
+        if (markedRow !== undefined)
+            picker.setSelectedForIndex(markedRow)
+        picker.visible = true
+    }
+
+    // ------------------------------ panel, lane and zoom scale menus
+
+    // The menu opens above the point when its entries would reach past the
+    // container's bottom. The test is made with the height of the new
+    // entries: the previous ones may have been fewer.
+    function showDashboardPickerForPanelUIDAt(uid, x, y) {
+        var picker = dashboardPanelActionPicker
+        trace("QML++ showDashboardPickerForPanelUIDAt " + uid + " at " + x + "," + y)
+        picker.pointToX = x
+        picker.pointToY = y + 4 * pixelScaleFactor
+        picker.panelUID = uid
+        picker.model = QtHandler.dashboardShowOptionsForPanelPickerList(uid)
+        trace("  y:" + y)
+        trace("  dashboardPanelActionPicker.height:" + picker.height)
+        trace("  mapLayoutItem.height:" + height)
+        if (y + picker.height > height) {
+            picker.direction = 1
+            picker.y = y - 48 * pixelScaleFactor - picker.height
+        } else {
+            picker.direction = 0
+            picker.y = y + 4 * pixelScaleFactor
+        }
+        picker.resetSelection()
+        picker.visible = true
+    }
+
+    // Always below the point.
+    function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) {
+        var picker = swimlaneActionPicker
+        trace("QML++ showSwimlanePickerForSwimlaneUID " + uid + " at " + x + "," + y)
+        picker.y = y + 4 * pixelScaleFactor
+        picker.pointToX = x
+        picker.pointToY = y + 4 * pixelScaleFactor
+        picker.swimLaneUID = uid
+        picker.model = QtHandler.kanbanShowOptionsForSwimLanePickerList(uid)
+        picker.resetSelection()
+        picker.visible = true
+    }
+
+    // The zoom menu hangs from the ribbon's zoom button or stands on the
+    // floating zoom button, whichever opened it last.
+    function showTopBarZoomScalePicker(pointToInset) {
+        trace("QML++ showTopBarZoomScalePicker")
+        openZoomScalePicker(0, slideInAdjustX() + pointToInset, ribbonBottom())
+    }
+
+    function showActionBarZoomScalePicker() {
+        trace("QML++ showActionBarZoomScalePicker")
+        openZoomScalePicker(1, zoomButton.x + Math.floor(zoomButton.width / 2), zoomButton.y)
+    }
+
+    // Above the point, the picker stands on it with the height of its new
+    // entries.
+    function openZoomScalePicker(direction, pointToX, pointToY) {
+        var picker = actionBarViewScalePicker
+        picker.model = QtHandler.actionBarViewScalesForSelection()
+        picker.resetSelection()
+        picker.direction = direction
+        picker.pointToX = pointToX
+        picker.pointToY = pointToY
+        picker.x = pointToX - Math.floor(picker.width / 2)
+        picker.y = direction === 1 ? pointToY - picker.height : pointToY
+        picker.visible = true
+    }
+
+    // The ribbon's and the scope bar's list pickers hang from the lower
+    // edge of their bar, under the centre of their button.
+    ContainerStringPicker {
+        id: ribbonFullMenuPicker
+        objectName: "ribbonFullMenuPicker"
+        title: qsTr("Menu")
+        y: ribbonBottom()
+        pointToY: ribbonBottom()
+        pointToX: ribbon ? ribbonButtonCentre(ribbon.ribbonFullMenuInset, ribbon.ribbonFullMenuWidth) : 0
+        lineCount: model === undefined ? 0 : model.length
+        // Its rows stand for the ribbon's tabs from tab 1 on.
+        onListSelectionChanged: {
+            visible = false
+            listPickers.ribbonTabChosen(index + 1)
+            resetSelection()
+        }
+    }
+    ContainerStringPicker {
+        id: ribbonTaskStylePicker
+        objectName: "ribbonTaskStylePicker"
+        title: qsTr("Task Style")
+        y: ribbonBottom()
+        pointToY: ribbonBottom()
+        lineCount: 3
+        onListSelectionChanged: reportListChoice(ribbonTaskStylePicker, function() {
+            QtHandler.taskStylePickerSelectionChanged(index)
+        })
+    }
+    ContainerStringPicker {
+        id: ribbonSortPicker
+        objectName: "ribbonSortPicker"
+        title: qsTr("Auto Sort")
+        y: ribbonBottom()
+        pointToY: ribbonBottom()
+        pointToX: ribbon ? ribbonButtonCentre(ribbon.ribbonSortInset, ribbon.ribbonSortWidth) : 0
+        lineCount: 6
+        model: sceneController() ? QtHandler.sortTasksPickerList() : 0
+        onListSelectionChanged: reportListChoice(ribbonSortPicker, function() {
+            QtHandler.sortTasksPickerSelectionChanged(index)
+        })
+    }
+    ContainerStringPicker {
+        id: ribbonTaskFilterPicker
+        objectName: "ribbonTaskFilterPicker"
+        title: qsTr("Filter")
+        y: ribbonBottom()
+        pointToY: ribbonBottom()
+        pointToX: ribbon ? ribbonButtonCentre(ribbon.ribbonTaskFilterInset, ribbon.ribbonTaskFilterWidth) : 0
+        lineCount: 5
+        model: sceneController() ? QtHandler.taskFilterPickerList() : 0
+        onListSelectionChanged: reportListChoice(ribbonTaskFilterPicker, function() {
+            QtHandler.taskFilterPickerSelectionChanged(index)
+        })
+    }
+    ContainerStringPicker {
+        id: ribbonAutomatePicker
+        objectName: "ribbonAutomatePicker"
+        title: qsTr("Automate")
+        y: ribbonBottom()
+        pointToY: ribbonBottom()
+        pointToX: ribbon ? ribbonButtonCentre(ribbon.ribbonAutomateInset, ribbon.ribbonAutomateWidth) : 0
+        model: sceneController() ? QtHandler.automatePickerList() : 0
+        onListSelectionChanged: reportListChoice(ribbonAutomatePicker, function() {
+            QtHandler.automatePickerSelectionChanged(index)
+        })
+    }
+    ContainerActionPicker {
+        id: ribbonImportPicker
+        objectName: "ribbonImportPicker"
+        title: qsTr("Import")
+        y: ribbonBottom()
+        pointToY: ribbonBottom()
+        pointToX: ribbon ? ribbonButtonCentre(ribbon.ribbonImportInset, ribbon.ribbonImportWidth) : 0
+        model: sceneController() ? QtHandler.importPickerList() : 0
+        onListSelectionChanged: reportListChoice(ribbonImportPicker, function() {
+            QtHandler.importPickerSelectionChanged(action)
+        })
+    }
+    // As high as it is, whatever the number of scopes; further rows
+    // scroll.
+    ContainerStringPicker {
+        id: scopeBarPicker
+        objectName: "scopeBarPicker"
+        y: scopeBarBottom()
+        pointToY: scopeBarBottom()
+        pointToX: taskArea && scopeBar ? taskArea.x + scopeBar.scopeButtonInset + scopeBar.scopeButtonWidth / 2 : 0
+        height: 186 * pixelScaleFactor
+        onListSelectionChanged: reportListChoice(scopeBarPicker, function() {
+            QtHandler.scopePickerSelectionChanged(index)
+        })
+    }
+
+    // The automate pickers stand on their footer's automate button,
+    // one button height above the host's lower edge.
+    ContainerActionPicker {
+        id: detailsTaskAutomatePicker
+        objectName: "detailsTaskAutomatePicker"
+        title: qsTr("Automate")
+        direction: 1
+        y: taskHost ? footerAutomatePickerY(taskHost, taskHost.automateButton, height) : 0
+        pointToY: y
+        pointToX: taskHost ? footerAutomateButtonCentre(taskHost, taskHost.footerRightIconRow, taskHost.automateButton) : 0
+        onListSelectionChanged: reportListChoice(detailsTaskAutomatePicker, function() {
+            QtHandler.taskAutomateActionListSelectionChanged(action)
+        })
+    }
+    ContainerActionPicker {
+        id: detailsProjectAutomatePicker
+        objectName: "detailsProjectAutomatePicker"
+        title: qsTr("Project")
+        direction: 1
+        y: projectHost ? footerAutomatePickerY(projectHost, projectHost.automateButton, height) : 0
+        pointToY: y
+        pointToX: projectHost ? footerAutomateButtonCentre(projectHost, projectHost.footerRightIconRow, projectHost.automateButton) : 0
+        model: sceneController() ? QtHandler.projectAutomateActionList() : 0
+        onListSelectionChanged: reportListChoice(detailsProjectAutomatePicker, function() {
+            QtHandler.projectAutomateActionListSelectionChanged(action)
+        })
+    }
+    ContainerActionPicker {
+        id: detailsContextAutomatePicker
+        objectName: "detailsContextAutomatePicker"
+        title: qsTr("Context")
+        direction: 1
+        y: contextHost ? footerAutomatePickerY(contextHost, contextHost.automateButton, height) : 0
+        pointToY: y
+        pointToX: contextHost ? footerAutomateButtonCentre(contextHost, contextHost.footerRightIconRow, contextHost.automateButton) : 0
+        model: sceneController() ? QtHandler.contextAutomateActionList() : 0
+        onListSelectionChanged: reportListChoice(detailsContextAutomatePicker, function() {
+            QtHandler.contextAutomateActionListSelectionChanged(action)
+        })
+    }
+    // Placed by its opener at each opening.
+    ContainerStringPicker {
+        id: manageCloudPicker
+        objectName: "manageCloudPicker"
+        title: qsTr("Manage Cloud")
+        y: ribbonBottom()
+        model: sceneController() ? QtHandler.manageCloudPickerList() : 0
+        onListSelectionChanged: reportListChoice(manageCloudPicker, function() {
+            QtHandler.manageCloudPickerSelectionChanged(index)
+        })
+    }
+    // The library's pickers stand on the upper edge of its bottom bar;
+    // the device's bottom inset lifts them, not their pointer.
+    ContainerStringPicker {
+        id: sortProjectsPicker
+        objectName: "sortProjectsPicker"
+        title: qsTr("Sort Projects")
+        direction: 1
+        y: libraryFooterTop() - height - listPickers.navigationBarBottomInset
+        pointToY: libraryFooterTop() - height
+        pointToX: libraryFooterCentre()
+        model: sceneController() ? QtHandler.sortProjectsPickerList() : 0
+        onListSelectionChanged: reportListChoice(sortProjectsPicker, function() {
+            QtHandler.sortProjectsPickerSelectionChanged(index)
+        })
+    }
+    ContainerStringPicker {
+        id: sortContextsPicker
+        objectName: "sortContextsPicker"
+        title: qsTr("Sort Contexts")
+        direction: 1
+        y: libraryFooterTop() - height - listPickers.navigationBarBottomInset
+        pointToY: libraryFooterTop() - height
+        pointToX: libraryFooterCentre()
+        model: sceneController() ? QtHandler.sortContextsPickerList() : 0
+        onListSelectionChanged: reportListChoice(sortContextsPicker, function() {
+            QtHandler.sortContextsPickerSelectionChanged(index)
+        })
+    }
+    ContainerStringPicker {
+        id: focusActionPicker
+        objectName: "focusActionPicker"
+        title: qsTr("Focus Actions")
+        direction: 1
+        y: libraryFooterTop() - height - listPickers.navigationBarBottomInset
+        pointToY: libraryFooterTop() - height
+        pointToX: libraryWheelButtonCentre()
+        lineCount: model === undefined ? 0 : model.length
+        onListSelectionChanged: reportListChoice(focusActionPicker, function() {
+            QtHandler.focusActionPickerSelectionChanged(index)
+        })
+    }
+    ContainerStringPicker {
+        id: projectsActionPicker
+        objectName: "projectsActionPicker"
+        title: qsTr("Project Actions")
+        direction: 1
+        y: libraryFooterTop() - height - listPickers.navigationBarBottomInset
+        pointToY: libraryFooterTop() - height
+        pointToX: libraryWheelButtonCentre()
+        lineCount: model === undefined ? 0 : model.length
+        onListSelectionChanged: reportListChoice(projectsActionPicker, function() {
+            QtHandler.projectsActionPickerSelectionChanged(index)
+        })
+    }
+    ContainerStringPicker {
+        id: contextsActionPicker
+        objectName: "contextsActionPicker"
+        title: qsTr("Context Actions")
+        direction: 1
+        y: libraryFooterTop() - height - listPickers.navigationBarBottomInset
+        pointToY: libraryFooterTop() - height
+        pointToX: libraryWheelButtonCentre()
+        lineCount: model === undefined ? 0 : model.length
+        onListSelectionChanged: reportListChoice(contextsActionPicker, function() {
+            QtHandler.contextsActionPickerSelectionChanged(index)
+        })
+    }
+
+    // The menus of the list shown, placed, filled and shown by their
+    // openers; a choice goes to the controller with the picker's uid.
+    ContainerActionPicker {
+        id: actionBarActionPicker
+        objectName: "actionBarActionPicker"
+        property string type: ""
+        property string uid: ""
+        width: 300 * pixelScaleFactor
+        title: type === "P" ? qsTr("Project Actions") : type === "C" ? qsTr("Context Actions")
+             : type === "D" ? qsTr("Dashboard Actions") : qsTr("Actions")
+        onListSelectionChanged: reportListChoice(actionBarActionPicker, function() {
+            QtHandler.actionBarShowOptionsForSelectionChanged(action, uid)
+        })
+    }
+    ContainerActionPicker {
+        id: actionBarViewStylePicker
+        objectName: "actionBarViewStylePicker"
+        property string type: ""
+        property string uid: ""
+        width: 300 * pixelScaleFactor
+        title: qsTr("View Style")
+        onListSelectionChanged: reportListChoice(actionBarViewStylePicker, function() {
+            QtHandler.actionBarViewStylesForSelectionChanged(action, uid)
+        })
+    }
+    ContainerActionPicker {
+        id: actionBarGroupStylePicker
+        objectName: "actionBarGroupStylePicker"
+        property string type: ""
+        property string uid: ""
+        width: 300 * pixelScaleFactor
+        title: qsTr("Group Style")
+        onListSelectionChanged: reportListChoice(actionBarGroupStylePicker, function() {
+            QtHandler.actionBarGroupingStylesForSelectionChanged(action, uid)
+        })
+    }
+    ContainerActionPicker {
+        id: actionBarColumnStylePicker
+        objectName: "actionBarColumnStylePicker"
+        property string type: ""
+        property string uid: ""
+        width: 300 * pixelScaleFactor
+        title: qsTr("Column Style")
+        onListSelectionChanged: reportListChoice(actionBarColumnStylePicker, function() {
+            QtHandler.actionBarColumnStylesForSelectionChanged(action, uid)
+        })
+    }
+    ContainerActionPicker {
+        id: actionBarViewFilterPicker
+        objectName: "actionBarViewFilterPicker"
+        property string type: ""
+        property string uid: ""
+        width: 300 * pixelScaleFactor
+        title: qsTr("Sort by")
+        onListSelectionChanged: reportListChoice(actionBarViewFilterPicker, function() {
+            QtHandler.actionBarViewFilterForSelectionChanged(action, uid)
+        })
+    }
+    // The menus of a dashboard panel, of a kanban lane and of the zoom
+    // scale; their openers place and fill them.
+    ContainerActionPicker {
+        id: dashboardPanelActionPicker
+        objectName: "dashboardPanelActionPicker"
+        property string panelUID: ""
+        title: qsTr("Dashboard Actions")
+        width: 300 * pixelScaleFactor
+        direction: 0
+        onListSelectionChanged: reportListChoice(dashboardPanelActionPicker, function() {
+            QtHandler.dashboardShowOptionsForPanelPickerSelectionChanged(action, panelUID)
+        })
+    }
+    ContainerActionPicker {
+        id: swimlaneActionPicker
+        objectName: "swimlaneActionPicker"
+        property string swimLaneUID: ""
+        title: qsTr("Swimlane Actions")
+        width: 300 * pixelScaleFactor
+        direction: 0
+        onListSelectionChanged: reportListChoice(swimlaneActionPicker, function() {
+            QtHandler.kanbanShowOptionsForSwimLanePickerSelectionChanged(action, swimLaneUID)
+        })
+        onColorSelectionChanged: reportListChoice(swimlaneActionPicker, function() {
+            QtHandler.kanbanShowOptionsForSwimLanePickerColorSelectionChanged(index, swimLaneUID)
+        })
+    }
+    ContainerActionPicker {
+        id: actionBarViewScalePicker
+        objectName: "actionBarViewScalePicker"
+        title: qsTr("Zoom Scale")
+        width: 140 * pixelScaleFactor
+        onListSelectionChanged: reportListChoice(actionBarViewScalePicker, function() {
+            QtHandler.actionBarViewScalesForSelectionChanged(action)
+        })
+    }
+}

@@ -1,0 +1,190 @@
+import QtQuick 2.10
+import ".."
+
+// The container's panels: appearance, authorise, cloud account and sharing,
+// and above everything the band kept free for a device's status bar. The
+// panels open centred in the container; only on "osx" do they point at
+// their button. Their texts and controls are the components' own; the
+// password and the cloud token pass straight through to the controllers and
+// are never traced.
+Item {
+    id: panels
+
+    property real pixelScaleFactor: 1
+    property int fontRenderType: Text.QtRendering
+    property Item positioningTarget: null
+    property int statusBarTopInset: 0
+    // The library list with the appearance and cloud buttons.
+    property Item library: null
+    property int ribbonBottom: 0
+    property bool topBarDarkColorMode: false
+
+    readonly property bool anyShown: pickers().some(function(picker) { return picker.visible })
+    readonly property bool cloudLoginShown: cloudLoginPicker.visible
+    // Hung below the ribbon by the container at each opening.
+    readonly property Item authorizePanel: authorizePicker
+
+    // The account panel's options button away from "osx".
+    signal networkSettingsRequested()
+
+    ContainerShared { id: shared }
+
+    function trace(text) { shared.trace(text) }
+
+    function pickers() {
+        return [authorizePicker, uiStylePicker, cloudLoginPicker, cloudSharePicker]
+    }
+
+    function hideAll() {
+        pickers().forEach(function(picker) { picker.visible = false })
+    }
+
+    function showUIStylePicker() {
+        uiStylePicker.visible = true
+    }
+
+    // The last message goes and the library's level shows.
+    function showAuthorizePicker() {
+        authorizePicker.message = ""
+        authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
+        authorizePicker.visible = true
+    }
+
+    // Both cloud panels follow the cloud login handler live, also after
+    // they close; a second call makes equal bindings. Every call asks for
+    // fresh invitations and activity, open or not.
+    function showCloudLoginPicker() {
+        trace("QML++ showCloudLoginPicker")
+        bindToCloudLoginHandler(cloudLoginPicker, ["baseEmail", "baseToken", "baseLoginMessage", "taskByMailAddress",
+                                                   "invitationModel", "activityModel"])
+        cloudLoginPicker.showPage("DEFAULT")
+        cloudLoginPicker.visible = true
+        QtCloudLoginHandler.setInvitationModelNeedsRefresh()
+        QtCloudLoginHandler.setActivityModelNeedsRefresh()
+    }
+
+    function showShareOnCloudPicker() {
+        trace("QML++ showShareOnCloudPicker")
+        bindToCloudLoginHandler(cloudSharePicker, ["baseEmail", "baseToken", "baseLoginMessage", "memberModel"])
+        cloudSharePicker.visible = true
+    }
+
+    function bindToCloudLoginHandler(picker, names) {
+        names.forEach(function(name) {
+            picker[name] = Qt.binding(function() { return QtCloudLoginHandler[name] })
+        })
+    }
+
+    // The authorise and cloud panels: "windows" is a little wider.
+    function panelPickerWidth(scale) {
+        return (kdPlatformOS === "windows" ? 330 : 320) * scale
+    }
+
+    // One support page for both panels, from the settings.
+    function openSupportPage() {
+        Qt.openUrlExternally(kdGlobalsHandler.serviceAddress("support"))
+    }
+
+    PickerUIStyle2 {
+        id: uiStylePicker
+        objectName: "uiStylePicker"
+        width: (kdPlatformOS === "windows" ? 330 : kdPlatformOS === "winrt" ? 340 : 320) * pixelScaleFactor
+        height: 464 * pixelScaleFactor
+        y: panels.height - height - 8 * pixelScaleFactor
+        pointToX: library ? library.uiStyleButtonInsetX + library.uiStyleButtonWidth : 0
+        pointToY: library ? panels.height - (library.height - library.uiStyleButtonInsetY)
+                            + Math.floor(library.uiStyleButtonHeight / 2) : 0
+        direction: 3
+        showHandle: kdPlatformOS === "osx"
+        pixelScaleFactor: panels.pixelScaleFactor
+        fontRenderType: panels.fontRenderType
+        positioningTarget: panels.positioningTarget
+        visible: false
+        onAutohidePicker: {
+            if (kdPlatformOS === "ios" || kdPlatformOS === "android")
+                visible = false
+        }
+    }
+    PickerAuthorize {
+        id: authorizePicker
+        objectName: "authorizePicker"
+        width: panelPickerWidth(pixelScaleFactor)
+        height: 264 * pixelScaleFactor
+        y: ribbonBottom
+        direction: 0
+        showHandle: kdPlatformOS === "osx"
+        pixelScaleFactor: panels.pixelScaleFactor
+        fontRenderType: panels.fontRenderType
+        positioningTarget: panels.positioningTarget
+        visible: false
+        onAuthorizeButtonPressed: {
+            message = QtHandler.authorizeButtonPressed(password)
+            resetInput()
+            authenticationLevel = QtHandler.libraryAuthenticationLevel()
+        }
+        onDeauthorizeButtonPressed: {
+            QtHandler.deauthorizeButtonPressed()
+            message = ""
+            resetInput()
+            authenticationLevel = QtHandler.libraryAuthenticationLevel()
+        }
+        onSupportButtonPressed: openSupportPage()
+    }
+    PickerCloudLogin {
+        id: cloudLoginPicker
+        objectName: "cloudLoginPicker"
+        width: panelPickerWidth(pixelScaleFactor)
+        height: 464 * pixelScaleFactor
+        y: panels.height - height - 8 * pixelScaleFactor
+        pointToX: library ? library.cloudLoginButtonInsetX + library.cloudLoginButtonWidth : 0
+        pointToY: library ? panels.height - (library.height - library.cloudLoginButtonInsetY)
+                            + Math.floor(library.cloudLoginButtonHeight / 2) : 0
+        direction: 3
+        showHandle: kdPlatformOS === "osx"
+        pixelScaleFactor: panels.pixelScaleFactor
+        fontRenderType: panels.fontRenderType
+        positioningTarget: panels.positioningTarget
+        visible: false
+        onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
+        onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
+        onLogoutButtonPressed: {
+            visible = false
+            QtCloudLoginHandler.logoutButtonPressed()
+        }
+        onOptionsButtonPressed: {
+            visible = false
+            if (kdPlatformOS === "osx")
+                QtCloudLoginHandler.optionsButtonPressed()
+            else
+                panels.networkSettingsRequested()
+        }
+        onSupportButtonPressed: openSupportPage()
+        onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
+    }
+    PickerCloudShare {
+        id: cloudSharePicker
+        objectName: "cloudSharePicker"
+        width: panelPickerWidth(pixelScaleFactor)
+        height: 464 * pixelScaleFactor
+        direction: 1
+        showHandle: false
+        pixelScaleFactor: panels.pixelScaleFactor
+        fontRenderType: panels.fontRenderType
+        positioningTarget: panels.positioningTarget
+        visible: false
+        onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
+    }
+
+    // The band kept free for a device's status bar; nothing on the
+    // desktop.
+    Rectangle {
+        id: statusBarTopInsetOverlay_
+        objectName: "statusBarTopInsetOverlay_"
+        property bool darkColorMode: topBarDarkColorMode
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: statusBarTopInset
+        color: "transparent"
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick 2.10
+import QtTest 1.2
+
+// The regions of the main container, each on its own: every one loads and
+// draws without the container, with nothing set; what one region needs of
+// another comes in through its properties and goes out through its signals.
+DocumentTestCase {
+    id: testCase
+    name: "ContainerRegions"
+
+    readonly property string folder: "qrc:/QMLUI/Map/Container/"
+
+    function load(name, properties) {
+        var component = Qt.createComponent(folder + name + ".qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var item = createItem(component, properties)
+        if (item.width !== undefined)
+            verify(waitForRendering(testCase))
+        return item
+    }
+
+    SignalSpy {
+        id: spy
+    }
+
+    function spyOn(target, signalName) {
+        spy.clear()
+        spy.target = target
+        spy.signalName = signalName
+    }
+
+    function test_regionLoadsOnItsOwn_data() {
+        return ["ContainerShared", "Overlays", "ListPickers", "FieldPickers", "Panels"].map(function(name) {
+            return { tag: name, name: name }
+        })
+    }
+
+    function test_regionLoadsOnItsOwn(data) {
+        load(data.name)
+        load(data.name, { width: 800, height: 600 })
+    }
+
+    // The shade stands while the container says a picker is open; a press
+    // on it goes to the container, which closes them.
+    function test_pickerShadeReportsItsPress() {
+        var overlays = load("Overlays", { width: 400, height: 300 })
+        var shade = part(overlays, "pickerBackgroundOverlay")
+        verify(!shade.visible)
+        overlays.pickerShown = true
+        verify(shade.visible)
+        spyOn(overlays, "pickerShadePressed")
+        mouseClick(shade, 200, 150)
+        compare(spy.count, 1)
+    }
+
+    // The region tells whether any of its pickers is open, and a choice in
+    // the ribbon's full menu reports the tab it stands for.
+    function test_listPickersReportOpenPickersAndTheTabChosen() {
+        var pickers = load("ListPickers", { width: 800, height: 600 })
+        verify(!pickers.anyShown)
+        pickers.showScopePicker()
+        verify(pickers.anyShown)
+        pickers.hideAll()
+        verify(!pickers.anyShown)
+        spyOn(pickers, "ribbonTabChosen")
+        var menu = part(pickers, "ribbonFullMenuPicker")
+        pickers.showFullMenuPicker(1)
+        menu.listSelectionChanged(2, "")
+        compare([spy.count, spy.signalArguments[0][0]], [1, 3])
+        verify(!menu.visible)
+    }
+
+    // The field pickers point at the rows of the inspector given; without
+    // one they point at the top.
+    Component {
+        id: inspectorComponent
+        Item {
+            y: 40
+            property int labelLineHeight: 20
+            property int reviewLineY: 100
+            property int timelineLineY: 140
+            property int contextLineY: 180
+            property int raciLineY: 220
+            property int securityLineY: 260
+            property int projectLineY: 300
+            property int kanbanLineY: 340
+            property int subtasksLineY: 380
+        }
+    }
+
+    function test_fieldPickersPointAtTheInspectorsRows() {
+        var pickers = load("FieldPickers", { width: 800, height: 600, taskDetailsPickerX: 500 })
+        var review = part(pickers, "taskReviewPicker")
+        compare([review.pointToX, review.pointToY], [500, 0])
+        pickers.inspector = createItem(inspectorComponent)
+        compare(pickers.getTopForReview(), 140)
+        compare(review.pointToY, 150)
+        review.pickerType_ = 1
+        compare(review.pointToY, 190)
+    }
+
+    // Away from "osx" the account panel's options button asks the container
+    // for the network settings of the backstage.
+    function test_accountPanelAsksForTheNetworkSettings() {
+        var panels = load("Panels", { width: 800, height: 600 })
+        panels.showCloudLoginPicker()
+        verify(panels.cloudLoginShown)
+        spyOn(panels, "networkSettingsRequested")
+        part(panels, "cloudLoginPicker").optionsButtonPressed()
+        compare(spy.count, 1)
+        verify(!panels.cloudLoginShown)
+    }
+}
