@@ -100,7 +100,7 @@ Item {
     property int filterBarExpandedSize: 264 * pixelScaleFactor
     property int inspectorWidth: width > 412 * pixelScaleFactor ? 380 * pixelScaleFactor
                                                                 : width - 12 * pixelScaleFactor
-    property int taskDetailsPickerX: mapSideBarRight.x + 6 * pixelScaleFactor
+    property int taskDetailsPickerX: sideBarRight.bar.x + 6 * pixelScaleFactor
     property int floatingButtonInset: (runsOnTinyScreen ? 16 : 24) * pixelScaleFactor
     property int floatingButtonMiniSize: 40 * pixelScaleFactor
     property int floatingButtonDefaultSize: 56 * pixelScaleFactor
@@ -125,7 +125,7 @@ Item {
     property bool showActionBar: false
     property bool showFloatingButton: true
     property int itemInboxCount: 0
-    property alias uiStyle: menu_content_.uiStyle
+    property alias uiStyle: libraryDock.uiStyle
     // Search is offered only in the list style, and not on the project
     // dashboard.
     property bool searchDisabledBasedOnCurrentViewStyle:
@@ -176,7 +176,7 @@ Item {
     property color divisionLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"
     property color frameLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"
     property color libraryDivisionLineColor: libraryDarkUIStyle ? "black" : "#c8c7cc"
-    property color windowTitleBarColor: isTouchPlatform() || menu_content_.uiStyle === 1 ? "#252525" : "#d2cfd2"
+    property color windowTitleBarColor: isTouchPlatform() || libraryDock.library.uiStyle === 1 ? "#252525" : "#d2cfd2"
     property color popoverShadeOverlayColor: KDTheme.uiShadeBackgroundForOverlayColor()
     property color floatingActionButtonColor: "#616161"
     property color floatingActionButtonPressedColor: "#2e2e2e"
@@ -273,11 +273,11 @@ Item {
 
     function endMenuGridEdit(success) {
         if (success)
-            menu_content_.endEdit()
+            libraryDock.library.endEdit()
     }
 
     function endEditMode() {
-        menu_content_.endEditMode()
+        libraryDock.library.endEditMode()
     }
 
     // ------------------------------------------------------------ the bars
@@ -285,7 +285,7 @@ Item {
     // The dock's width where the bars below the ribbon start beside it
     // (always on the desktop).
     function dockOffsetOfBars() {
-        return projectDockVisible && (leftNavIsSlideIn || leftTopBarIsSlideIn) ? projectDock_.width : 0
+        return projectDockVisible && (leftNavIsSlideIn || leftTopBarIsSlideIn) ? libraryDock.dock.width : 0
     }
 
     // The height of the bars above the task area that the glass lies
@@ -318,6 +318,11 @@ Item {
             mapExtScopeBar.activateSearch()
     }
 
+    // How far the slid-in library pushes what stands at the right edge.
+    function slideInOverhang() {
+        return leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? libraryDock.dock.width : 0
+    }
+
     // Every enabled overlay is toggled, the project's first.
     function toggleSettingsOverlays() {
         if (mapExtTopBar.projectActionEnabled)
@@ -342,35 +347,22 @@ Item {
 
     // The footer parts of the settings hosts that their automate pickers
     // are placed by.
-    readonly property Item mapExtPSInspectorFooterBarRightIconRow_: mapExtPSInspector.footerRightIconRow
-    readonly property Item mapExtPSInspectorFooterBarAutomateButton_: mapExtPSInspector.automateButton
-    readonly property Item mapExtCSInspectorFooterBarRightIconRow_: mapExtCSInspector.footerRightIconRow
-    readonly property Item mapExtCSInspectorFooterBarAutomateButton_: mapExtCSInspector.automateButton
+    readonly property Item mapExtPSInspectorFooterBarRightIconRow_: settingsHosts.projectHost.footerRightIconRow
+    readonly property Item mapExtPSInspectorFooterBarAutomateButton_: settingsHosts.projectHost.automateButton
+    readonly property Item mapExtCSInspectorFooterBarRightIconRow_: settingsHosts.contextHost.footerRightIconRow
+    readonly property Item mapExtCSInspectorFooterBarAutomateButton_: settingsHosts.contextHost.automateButton
 
     // Settings overlays, always in the order project, context, dashboard.
-    function settingsOverlays() {
-        return [mapExtPSInspector, mapExtCSInspector, mapExtDashboardInspector]
-    }
+    function settingsOverlays() { return settingsHosts.settingsOverlays() }
 
     function isSettingsOverlayVisible() {
         return currentSettingsOverlay() !== 0
     }
 
     // 1, 2 or 3 for the first overlay shown; 0 for none.
-    function currentSettingsOverlay() {
-        var overlays = settingsOverlays()
-        for (var i = 0; i < overlays.length; ++i) {
-            if (overlays[i].visible)
-                return i + 1
-        }
-        return 0
-    }
-
+    function currentSettingsOverlay() { return settingsHosts.currentSettingsOverlay() }
     // The inspectors inside stay made.
-    function hideSettingsOverlays() {
-        trace("QML++ hideSettingsOverlays")
-        settingsOverlays().forEach(function(overlay) { overlay.visible = false })
-    }
+    function hideSettingsOverlays() { settingsHosts.hideSettingsOverlays() }
 
     function setTitleOptionsMenuEnabled(enabled) {
         trace("QML++ setTitleOptionsMenuEnabled " + enabled)
@@ -388,57 +380,39 @@ Item {
     }
 
     function setProjectSettingsOverlayEnabled(enabled) {
-        setSettingsOverlayEnabled("Project", "projectActionEnabled", mapExtPSInspector, enabled)
+        setSettingsOverlayEnabled("Project", "projectActionEnabled", settingsHosts.projectHost, enabled)
     }
 
     function setContextSettingsOverlayEnabled(enabled) {
-        setSettingsOverlayEnabled("Context", "contextActionEnabled", mapExtCSInspector, enabled)
+        setSettingsOverlayEnabled("Context", "contextActionEnabled", settingsHosts.contextHost, enabled)
     }
 
     function setDashboardSettingsOverlayEnabled(enabled) {
-        setSettingsOverlayEnabled("Dashboard", "dashboardActionEnabled", mapExtDashboardInspector, enabled)
+        setSettingsOverlayEnabled("Dashboard", "dashboardActionEnabled", settingsHosts.dashboardHost, enabled)
     }
 
     // Shows one overlay and hides the other two first.
-    function showSettingsOverlay(name, shown, load) {
-        trace("QML++ show" + name + "SettingsOverlay")
-        settingsOverlays().forEach(function(overlay) {
-            if (overlay !== shown && overlay.visible)
-                overlay.visible = false
-        })
-        load()
-        shown.visible = true
-    }
-
+    function showSettingsOverlay(name, shown, load) { settingsHosts.showSettingsOverlay(name, shown, load) }
     function showProjectSettingsOverlay() {
-        showSettingsOverlay("Project", mapExtPSInspector, loadProjectInspector)
+        showSettingsOverlay("Project", settingsHosts.projectHost, loadProjectInspector)
     }
-
     function showContextSettingsOverlay() {
-        showSettingsOverlay("Context", mapExtCSInspector, loadContextInspector)
+        showSettingsOverlay("Context", settingsHosts.contextHost, loadContextInspector)
     }
-
     function showDashboardSettingsOverlay() {
-        showSettingsOverlay("Dashboard", mapExtDashboardInspector, loadDashboardInspector)
+        showSettingsOverlay("Dashboard", settingsHosts.dashboardHost, loadDashboardInspector)
     }
 
     // The other overlays stay as they are.
-    function toggleSettingsOverlay(name, overlay, load) {
-        trace("QML++ toggle" + name + "SettingsOverlay")
-        load()
-        overlay.visible = !overlay.visible
-    }
-
+    function toggleSettingsOverlay(name, overlay, load) { settingsHosts.toggleSettingsOverlay(name, overlay, load) }
     function toggleProjectSettingsOverlay() {
-        toggleSettingsOverlay("Project", mapExtPSInspector, loadProjectInspector)
+        toggleSettingsOverlay("Project", settingsHosts.projectHost, loadProjectInspector)
     }
-
     function toggleContextSettingsOverlay() {
-        toggleSettingsOverlay("Context", mapExtCSInspector, loadContextInspector)
+        toggleSettingsOverlay("Context", settingsHosts.contextHost, loadContextInspector)
     }
-
     function toggleDashboardSettingsOverlay() {
-        toggleSettingsOverlay("Dashboard", mapExtDashboardInspector, loadDashboardInspector)
+        toggleSettingsOverlay("Dashboard", settingsHosts.dashboardHost, loadDashboardInspector)
     }
 
     // Placing pickers: the list pickers and menus, the field pickers and
@@ -469,7 +443,7 @@ Item {
     // Points the picker at the middle of a ribbon button, hanging from the
     // ribbon's lower edge as it is now.
     function hangBelowRibbon(picker, buttonInset, buttonWidth) {
-        picker.pointToX = menu_content_.slideInAdjustX + buttonInset + buttonWidth / 2
+        picker.pointToX = libraryDock.library.slideInAdjustX + buttonInset + buttonWidth / 2
         picker.pointToY = ribbonBottom()
         picker.direction = 0
         picker.y = ribbonBottom()
@@ -492,64 +466,33 @@ Item {
     // Inspectors, help overlay and picker dismissal.
     // The task inspector is made once, ahead of need, and then only shown
     // and hidden until it is unloaded.
-    function preloadInspector() {
-        trace("MapExtContainer preloadInspector()")
-        if (sbrInspectorLoader_.status !== Loader.Ready) {
-            trace("MapExtContainer preloadInspector() sbrInspectorLoader_ start loading")
-            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
-        }
-    }
-
-    function loadInspector() {
-        trace("MapExtContainer loadInspector()")
-        if (sbrInspectorLoader_.status !== Loader.Ready)
-            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
-        sbrInspectorLoader_.visible = true
-    }
-
-    function unloadInspector() {
-        sbrInspectorLoader_.visible = false
-        sbrInspectorLoader_.sourceComponent = undefined
-    }
+    function preloadInspector() { sideBarRight.preloadInspector() }
+    function loadInspector() { sideBarRight.loadInspector() }
+    function unloadInspector() { sideBarRight.unloadInspector() }
 
     // A settings inspector is made once, ahead of need; its loader stays
     // visible until the inspector is unloaded.
-    function preloadSettingsInspector(host) {
-        if (host.loader.status !== Loader.Ready)
-            host.loader.sourceComponent = host.inspectorComponent
-    }
-
-    // A loader that holds its inspector is left as it is.
-    function loadSettingsInspector(host) {
-        if (host.loader.status !== Loader.Ready) {
-            host.loader.sourceComponent = host.inspectorComponent
-            host.loader.visible = true
-        }
-    }
-
-    function unloadSettingsInspector(host) {
-        host.loader.visible = false
-        host.loader.sourceComponent = undefined
-    }
-
-    function preloadProjectInspector() { preloadSettingsInspector(mapExtPSInspector) }
-    function loadProjectInspector() { loadSettingsInspector(mapExtPSInspector) }
-    function unloadProjectInspector() { unloadSettingsInspector(mapExtPSInspector) }
+    function preloadSettingsInspector(host) { settingsHosts.preloadSettingsInspector(host) }
+    function loadSettingsInspector(host) { settingsHosts.loadSettingsInspector(host) }
+    function unloadSettingsInspector(host) { settingsHosts.unloadSettingsInspector(host) }
+    function preloadProjectInspector() { preloadSettingsInspector(settingsHosts.projectHost) }
+    function loadProjectInspector() { loadSettingsInspector(settingsHosts.projectHost) }
+    function unloadProjectInspector() { unloadSettingsInspector(settingsHosts.projectHost) }
     // A settings inspector is on screen while its loader and the overlay
     // that holds it are shown.
-    function isProjectInspectorVisible() { return mapExtPSInspector.loader.visible }
-    function preloadContextInspector() { preloadSettingsInspector(mapExtCSInspector) }
-    function loadContextInspector() { loadSettingsInspector(mapExtCSInspector) }
-    function unloadContextInspector() { unloadSettingsInspector(mapExtCSInspector) }
-    function isContextInspectorVisible() { return mapExtCSInspector.loader.visible }
-    function preloadDashboardInspector() { preloadSettingsInspector(mapExtDashboardInspector) }
-    function loadDashboardInspector() { loadSettingsInspector(mapExtDashboardInspector) }
-    function unloadDashboardInspector() { unloadSettingsInspector(mapExtDashboardInspector) }
-    function isDashboardInspectorVisible() { return mapExtDashboardInspector.loader.visible }
+    function isProjectInspectorVisible() { return settingsHosts.isInspectorVisible(settingsHosts.projectHost) }
+    function preloadContextInspector() { preloadSettingsInspector(settingsHosts.contextHost) }
+    function loadContextInspector() { loadSettingsInspector(settingsHosts.contextHost) }
+    function unloadContextInspector() { unloadSettingsInspector(settingsHosts.contextHost) }
+    function isContextInspectorVisible() { return settingsHosts.isInspectorVisible(settingsHosts.contextHost) }
+    function preloadDashboardInspector() { preloadSettingsInspector(settingsHosts.dashboardHost) }
+    function loadDashboardInspector() { loadSettingsInspector(settingsHosts.dashboardHost) }
+    function unloadDashboardInspector() { unloadSettingsInspector(settingsHosts.dashboardHost) }
+    function isDashboardInspectorVisible() { return settingsHosts.isInspectorVisible(settingsHosts.dashboardHost) }
 
     // A second load keeps the overlay and shows the new text.
-    function loadHelpOverlay() { overlays.loadHelpOverlay() }
-    function unloadHelpOverlay() { overlays.unloadHelpOverlay() }
+    function loadHelpOverlay() { containerOverlays.loadHelpOverlay() }
+    function unloadHelpOverlay() { containerOverlays.unloadHelpOverlay() }
 
     // Closes every picker of the container, of the task inspector and of
     // the library list, and the backstage; nothing is reported.
@@ -557,9 +500,9 @@ Item {
         trace("MapExtContainer hideAllPicker()")
         listPickers.hideAll()
         panels.hideAll()
-        if (sbrInspectorLoader_.item)
-            sbrInspectorLoader_.item.hideAllPicker()
-        menu_content_.hideAllPicker()
+        if (sideBarRight.inspectorLoader.item)
+            sideBarRight.inspectorLoader.item.hideAllPicker()
+        libraryDock.library.hideAllPicker()
         fieldPickers.hideAll()
         hideRibbonBackstage()
     }
@@ -569,40 +512,19 @@ Item {
     // Backstage, right side bar, Back button and screenshot.
     // The backstage document is made in the background, once; later calls
     // only change whether it shows when ready.
-    function preloadRibbonBackstage() { overlays.preloadRibbonBackstage() }
-    function loadRibbonBackstage() { overlays.loadRibbonBackstage() }
-    function isRibbonBackstageVisible() { return overlays.isRibbonBackstageVisible() }
-    function showRibbonBackstage() { overlays.showRibbonBackstage() }
+    function preloadRibbonBackstage() { containerOverlays.preloadRibbonBackstage() }
+    function loadRibbonBackstage() { containerOverlays.loadRibbonBackstage() }
+    function isRibbonBackstageVisible() { return containerOverlays.isRibbonBackstageVisible() }
+    function showRibbonBackstage() { containerOverlays.showRibbonBackstage() }
     // A backstage still loading keeps the section and applies it once made.
-    function showRibbonBackstageSettings(settingsSection) { overlays.showRibbonBackstageSettings(settingsSection) }
-    function hideRibbonBackstage() { overlays.hideRibbonBackstage() }
+    function showRibbonBackstageSettings(settingsSection) { containerOverlays.showRibbonBackstageSettings(settingsSection) }
+    function hideRibbonBackstage() { containerOverlays.hideRibbonBackstage() }
 
-    function isSideBarRightVisible() {
-        trace("QML MapExtContainer isSideBarRightVisible() ")
-        return mapSideBarRight.state === "expanded"
-    }
-
+    function isSideBarRightVisible() { return sideBarRight.isSideBarRightVisible() }
     // Show and hide are remembered for the next start; the toggle is not.
-    function showSideBarRight() {
-        trace("MapExtContainer showSideBarRight")
-        mapSideBarRight.state = "expanded"
-        QtHandler.endEdit(true)
-        QtHandler.inspectorStatusChanged(true)
-        sbrCollapsedFrameHoverMarker.state = "normal"
-    }
-
-    function hideSideBarRight() {
-        mapSideBarRight.state = "collapsed"
-        QtHandler.endEdit(true)
-        QtHandler.inspectorStatusChanged(false)
-        sbrCollapsedFrameHoverMarker.state = "normal"
-    }
-
-    function toggleSideBarRight() {
-        mapSideBarRight.state = mapSideBarRight.state === "expanded" ? "collapsed" : "expanded"
-        QtHandler.endEdit(true)
-        sbrCollapsedFrameHoverMarker.state = "normal"
-    }
+    function showSideBarRight() { sideBarRight.showSideBarRight() }
+    function hideSideBarRight() { sideBarRight.hideSideBarRight() }
+    function toggleSideBarRight() { sideBarRight.toggleSideBarRight() }
 
     // The start state, taken at once in either direction.
     function initSideBarRight(visible) {
@@ -610,11 +532,7 @@ Item {
         trace("inspectorExpandedBackgroundColor " + inspectorExpandedBackgroundColor)
         trace("inspectorDarkUIStyle " + inspectorDarkUIStyle)
         trace("inspectorSolidBackgroundColor_ " + inspectorSolidBackgroundColor_)
-        mapSideBarRightExpandTransition.enabled = false
-        mapSideBarRightCollapseTransition.enabled = false
-        mapSideBarRight.state = visible ? "expanded" : "collapsed"
-        mapSideBarRightExpandTransition.enabled = true
-        mapSideBarRightCollapseTransition.enabled = true
+        sideBarRight.initState(visible)
     }
 
     // The task area's document at its own size. The controller opens the
@@ -643,9 +561,9 @@ Item {
             hideSideBarRight()
             return true
         }
-        var overlays = [[isDashboardInspectorVisible, mapExtDashboardInspector, "dashboardInspector"],
-                        [isContextInspectorVisible, mapExtCSInspector, "contextInspector"],
-                        [isProjectInspectorVisible, mapExtPSInspector, "projectInspector"]]
+        var overlays = [[isDashboardInspectorVisible, settingsHosts.dashboardHost, "dashboardInspector"],
+                        [isContextInspectorVisible, settingsHosts.contextHost, "contextInspector"],
+                        [isProjectInspectorVisible, settingsHosts.projectHost, "projectInspector"]]
         for (var i = 0; i < overlays.length; ++i) {
             if (overlays[i][0]()) {
                 trace("FOUND " + overlays[i][2] + " > HIDE")
@@ -729,208 +647,6 @@ Item {
 
     // ------------------------------------------- settings inspector hosts
 
-    // The frame of a settings inspector at the left edge, right of the
-    // library dock and under the bars shown: the navigation bar of the touch
-    // layouts, the inspector's loader, a footer with the automate button
-    // where the host has one, and a division line along its right edge.
-    // Only the navigation bar and the automate button take presses; a press
-    // elsewhere on the footer reaches the shade beneath.
-    component SettingsInspectorHost: Item {
-        id: settingsHost
-
-        // Object names of the parts: the host's name followed by theirs.
-        property string partNames: objectName
-        property string title: ""
-        property string navigationBarTrace: ""
-        property bool hasFooter: true
-        property Component inspectorComponent
-        readonly property alias loader: settingsHostLoader_
-        readonly property alias footer: settingsHostFooter_
-        readonly property alias footerRightIconRow: settingsHostFooterRightIconRow_
-        readonly property alias automateButton: settingsHostAutomateButton_
-
-        signal navigationBarClicked()
-        signal automateClicked()
-
-        anchors.left: parent.left
-        anchors.leftMargin: (mapLayoutItem.projectDockVisible ? projectDock_.width : 0) + mapLayoutItem.deviceMarginLeftInset
-        anchors.top: parent.top
-        anchors.topMargin: mapLayoutItem.settingsInspectorTop()
-        anchors.bottom: parent.bottom
-        width: mapLayoutItem.inspectorWidth
-        visible: false
-
-        Rectangle {
-            id: settingsHostNavigationBar_
-            objectName: settingsHost.partNames + "NavigationBar"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.right: parent.right
-            height: mapLayoutItem.navigationBarHeaderHeight
-            color: mapLayoutItem.inspectorExpandedBackgroundColor
-            border.color: mapLayoutItem.runsOnTinyScreen ? mapLayoutItem.divisionLineColor : "transparent"
-            border.width: 1 * mapLayoutItem.pixelScaleFactor
-            visible: mapLayoutItem.showNavigationBarForInspectors
-
-            Text {
-                objectName: settingsHost.partNames + "NavigationBarLabel"
-                anchors.centerIn: parent
-                text: settingsHost.title
-                font: mapLayoutItem.frameLabelFont
-                color: sbrCollapsedFrameLabel.color
-                renderType: mapLayoutItem.fontRenderType
-                smooth: false
-            }
-
-            Image {
-                objectName: settingsHost.partNames + "NavigationBarLeftButton"
-                anchors.left: parent.left
-                anchors.leftMargin: 8 * mapLayoutItem.pixelScaleFactor
-                anchors.verticalCenter: parent.verticalCenter
-                width: 32 * mapLayoutItem.pixelScaleFactor
-                height: 22 * mapLayoutItem.pixelScaleFactor
-                source: "qrc:Elements/png/LeftArrow" + (mapLayoutItem.inspectorDarkUIStyle ? "White" : "Gray")
-                        + mapLayoutItem.hidpi + ".png"
-            }
-
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1
-                color: mapLayoutItem.frameLineColor
-            }
-
-            MouseArea {
-                objectName: settingsHost.partNames + "NavigationBarMouseArea"
-                anchors.fill: parent
-                onPressed: mapLayoutItem.trace(settingsHost.navigationBarTrace)
-                onClicked: settingsHost.navigationBarClicked()
-            }
-        }
-
-        Loader {
-            id: settingsHostLoader_
-            objectName: settingsHost.partNames + "Loader_"
-            anchors.fill: parent
-            // The inspector leaves the division line uncovered.
-            anchors.rightMargin: 1
-            anchors.topMargin: settingsHostNavigationBar_.visible ? settingsHostNavigationBar_.height : 0
-            anchors.bottomMargin: !settingsHost.hasFooter ? mapLayoutItem.navigationBarBottomInset
-                                  : settingsHostFooter_.visible ? settingsHostFooter_.height : 0
-        }
-
-        // The four values the host hands to whichever inspector is loaded.
-        Binding { target: settingsHostLoader_.item; property: "pixelScaleFactor"; value: mapLayoutItem.pixelScaleFactor }
-        Binding { target: settingsHostLoader_.item; property: "_globalFontRenderType"; value: mapLayoutItem.fontRenderType }
-        Binding { target: settingsHostLoader_.item; property: "inspectorDarkUIStyle"; value: mapLayoutItem.inspectorDarkUIStyle }
-        Binding { target: settingsHostLoader_.item; property: "color"; value: sbrExpandedNavigationBar.color }
-
-        Rectangle {
-            id: settingsHostFooter_
-            objectName: settingsHost.partNames + "Footer_"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            anchors.right: parent.right
-            height: mapLayoutItem.navigationBarBottomInset + mapLayoutItem.navigationBarFooterHeight
-            visible: settingsHost.hasFooter
-                     && (!mapLayoutItem.runsOnTinyScreen || mapLayoutItem.width < mapLayoutItem.height)
-            color: mapLayoutItem.inspectorExpandedBackgroundColor
-
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                height: 1
-                color: mapLayoutItem.frameLineColor
-            }
-
-            Item {
-                objectName: settingsHost.partNames + "FooterBarIconRowContainer_"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.right: parent.right
-                height: mapLayoutItem.navigationBarFooterHeight
-
-                Row {
-                    id: settingsHostFooterRightIconRow_
-                    objectName: settingsHost.partNames + "FooterBarRightIconRow_"
-                    anchors.right: parent.right
-                    anchors.rightMargin: mapLayoutItem.barButtonInset
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    spacing: 4 * mapLayoutItem.pixelScaleFactor
-
-                    AutomateDotsButton {
-                        id: settingsHostAutomateButton_
-                        objectName: settingsHost.partNames + "FooterBarAutomateButton_"
-                        height: settingsHostFooterRightIconRow_.height
-                        onClicked: settingsHost.automateClicked()
-                    }
-                }
-            }
-
-            SettingsInsetStrip {
-                height: mapLayoutItem.navigationBarBottomInset - 1 * mapLayoutItem.pixelScaleFactor
-            }
-        }
-
-        SettingsInsetStrip {
-            objectName: settingsHost.partNames + "BottomInsetStrip_"
-            visible: !settingsHost.hasFooter && mapLayoutItem.navigationBarBottomInset > 0
-            height: mapLayoutItem.navigationBarBottomInset
-        }
-
-        Rectangle {
-            objectName: settingsHost.partNames + "DivisionLine_"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: mapLayoutItem.navigationBarBottomInsetBorder ? 0 : mapLayoutItem.navigationBarBottomInset
-            width: 1
-            color: mapLayoutItem.divisionLineColor
-        }
-    }
-
-    // Three dots in a bar button that open an automate picker.
-    component AutomateDotsButton: Item {
-        id: automateDotsButton
-        property int dotSize: 4 * mapLayoutItem.pixelScaleFactor
-        property int dotSpacing: 2 * mapLayoutItem.pixelScaleFactor
-        property color dotColor: mapLayoutItem.inspectorDarkUIStyle ? "white" : "black"
-        signal clicked()
-        width: mapLayoutItem.barButtonWidth
-
-        Row {
-            anchors.centerIn: parent
-            spacing: automateDotsButton.dotSpacing
-            Repeater {
-                model: 3
-                Rectangle {
-                    width: automateDotsButton.dotSize
-                    height: width
-                    radius: width
-                    color: automateDotsButton.dotColor
-                }
-            }
-        }
-
-        MouseArea {
-            objectName: automateDotsButton.objectName.replace(/_$/, "") + "MouseArea"
-            anchors.fill: parent
-            onClicked: automateDotsButton.clicked()
-        }
-    }
-
-    // The strip over the bottom inset of a touch screen.
-    component SettingsInsetStrip: Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        visible: mapLayoutItem.navigationBarBottomInset > 0
-        color: kdPlatformOS === "android" ? "black" : mapLayoutItem.inspectorExpandedBackgroundColor
-    }
-
     // Under the bars shown, or under the status bar where the hosts bring
     // their own navigation bar.
     function settingsInspectorTop() {
@@ -983,8 +699,8 @@ Item {
                 clip: true
                 anchors.fill: parent
                 anchors.topMargin: mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0
-                anchors.leftMargin: leftNavIsOverlay || !projectDockVisible ? 0 : projectDock_.width
-                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width : 0
+                anchors.leftMargin: leftNavIsOverlay || !projectDockVisible ? 0 : libraryDock.dock.width
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -libraryDock.dock.width : 0
                 anchors.bottomMargin: showActionBar ? actionBarHeight : 0
 
                 Accessible.name: "MapBackgroud"
@@ -1030,7 +746,7 @@ Item {
                                         + (mapFilterBar.visible && showFilterBarPosition_ === 1 ? mapFilterBar.width : 0)
                     anchors.rightMargin: runsOnTinyScreen ? deviceMarginRightInset
                                          : mapBackground.width > 640 * pixelScaleFactor
-                                           ? deviceMarginRightInset + mapSideBarRight.width
+                                           ? deviceMarginRightInset + sideBarRight.bar.width
                                            : deviceMarginRightInset + 32 * pixelScaleFactor
                     anchors.bottomMargin: 0
 
@@ -1812,8 +1528,8 @@ Item {
                 property int topInset: contentAreaBackgroundImage.height - height
                 anchors.bottom: contentAreaBackgroundImage.bottom
                 anchors.left: contentAreaBackgroundImage.left
-                width: projectDock_.width
-                height: projectDock_.height
+                width: libraryDock.dock.width
+                height: libraryDock.dock.height
                 visible: false
                 live: true
                 sourceItem: contentAreaBackgroundImage
@@ -1824,7 +1540,7 @@ Item {
                 anchors.fill: mapLibraryEffectSource_
                 source: mapLibraryEffectSource_
                 radius: frozenGlassEffectRadius_
-                visible: projectDock_.visible && libraryFrozenGlasEffectEnabled
+                visible: libraryDock.dock.visible && libraryFrozenGlasEffectEnabled
                 opacity: 1
             }
 
@@ -1888,9 +1604,9 @@ Item {
                 objectName: "mapExtRibbonBar"
                 anchors.top: parent.top
                 anchors.left: parent.left
-                anchors.leftMargin: leftNavIsSlideIn && projectDockVisible ? projectDock_.width : 0
+                anchors.leftMargin: leftNavIsSlideIn && projectDockVisible ? libraryDock.dock.width : 0
                 anchors.right: parent.right
-                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width : 0
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -libraryDock.dock.width : 0
                 // A hidden ribbon keeps its height for what hangs from its
                 // lower edge.
                 height: implicitHeight
@@ -1900,7 +1616,7 @@ Item {
                 _deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
                 _deviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
                 optimizeForTouch: mapLayoutItem.optimizeForTouch
-                uiStyle: menu_content_.uiStyle
+                uiStyle: libraryDock.library.uiStyle
                 searchFieldTemporaryDisabled: searchDisabledBasedOnCurrentViewStyle
                 ribbonBackgroundColor: mapLayoutItem.ribbonBackgroundFor(uiStyle)
                 markerIsWhite: isTouchPlatform() ? !mapExtTopBar.darkColorMode : uiStyle === 1
@@ -1947,7 +1663,7 @@ Item {
                 anchors.left: parent.left
                 anchors.leftMargin: dockOffsetOfBars()
                 anchors.right: parent.right
-                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width : 0
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -libraryDock.dock.width : 0
                 height: (optimizeForTouch ? 38 : desktopStyle ? 24 : 34) * pixelScaleFactor
                 visible: showPermanently || showTemporary
 
@@ -1958,7 +1674,7 @@ Item {
                     pixelScaleFactor: mapLayoutItem.pixelScaleFactor
                     desktopStyle: mapLayoutItem.desktopStyle
                     optimizeForTouch: mapLayoutItem.optimizeForTouch
-                    uiStyle: menu_content_.uiStyle
+                    uiStyle: libraryDock.library.uiStyle
                     markerIsWhite: topBarDarkUIStyle
                     enableLibrarySidebarToggle: false
                     enableCalendarSidebarToggle: false
@@ -1990,15 +1706,15 @@ Item {
                     optimizeForTouch: mapLayoutItem.optimizeForTouch
                     _deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
                     _deviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
-                    uiStyle: menu_content_.uiStyle
+                    uiStyle: libraryDock.library.uiStyle
                     backgroundColor: topBarExpandedBackgroundColor
                     darkColorMode: !topBarDarkUIStyle
                     // A docked inspector and the kanban board keep the top
                     // bar whole while the task area scrolls.
                     autoCollapseEnabled: !(taskDetailsInspectorIsDocked || currentMapStyle === 4)
-                    projectActionDisplayed: mapExtPSInspector.visible
-                    contextActionDisplayed: mapExtCSInspector.visible
-                    dashboardActionDisplayed: mapExtDashboardInspector.visible
+                    projectActionDisplayed: settingsHosts.projectShown
+                    contextActionDisplayed: settingsHosts.contextShown
+                    dashboardActionDisplayed: settingsHosts.dashboardShown
 
                     onCurrentMapStyleChanged: {
                         trace("mapExtTopBar onCurrentMapStyleChanged")
@@ -2153,10 +1869,10 @@ Item {
                     if (mapFilterBar.visible && showFilterBarPosition_ === 1)
                         margin += mapFilterBar.width
                     if (leftNavIsSlideIn && projectDockVisible)
-                        return margin + projectDock_.width
+                        return margin + libraryDock.dock.width
                     if (leftNavIsOverlay)
                         return margin
-                    return projectDockVisible ? margin + projectDock_.width : margin
+                    return projectDockVisible ? margin + libraryDock.dock.width : margin
                 }
 
                 // Steps of 0.1 up to 1.5, of 0.25 above; the factor goes as
@@ -2268,7 +1984,7 @@ Item {
 
                 anchors.right: parent.right
                 anchors.rightMargin: floatingButtonInset + deviceMarginRightInset
-                                     + (mapSideBarRight.visible ? mapSideBarRight.width : 0)
+                                     + (sideBarRight.bar.visible ? sideBarRight.bar.width : 0)
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: floatingButtonInset + navigationBarBottomInset
                 width: baseSize
@@ -2289,14 +2005,14 @@ Item {
                 function actionButtonShown() {
                     if (mapScrollView.__currentFlickableType === 3)
                         return false
-                    if (runsOnTinyScreen && mapSideBarRight.visible)
+                    if (runsOnTinyScreen && sideBarRight.bar.visible)
                         return false
                     if (mapExtTopBar.projectUID === "INTERNAL PROJECT DASHBOARD")
                         return false
                     if (mapExtTopBar.projectIsReadOnly)
                         return false
                     if (leftNavIsSlideIn && projectDockVisible
-                            && width + 2 * anchors.rightMargin > mapLayoutItem.width - projectDock_.width)
+                            && width + 2 * anchors.rightMargin > mapLayoutItem.width - libraryDock.dock.width)
                         return false
                     return showFloatingButton
                 }
@@ -2343,1116 +2059,111 @@ Item {
                 }
             }
 
-            // Frozen glass behind the right side bar: the wallpaper under it
-            // and, partly transparent, the tasks under it.
-            ShaderEffectSource {
-                id: mapSideBarRightBackgroundEffectSource_
-                objectName: "mapSideBarRightBackgroundEffectSource_"
-                anchors.top: parent.top
-                anchors.topMargin: mapSideBarRight.anchors.topMargin
-                anchors.right: parent.right
-                anchors.rightMargin: mapSideBarRight.anchors.rightMargin
-                width: mapSideBarRight.width
-                height: mapSideBarRight.height
-                visible: false
-                live: true
-                enabled: rightSideBarFrozenGlasEffectEnabled
-                sourceItem: contentAreaBackgroundImage
-                sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width,
-                                    mapSideBarRight.anchors.topMargin - contentAreaBackgroundImage.anchors.topMargin,
-                                    mapSideBarRight.width, mapSideBarRight.height)
-            }
-            FastBlur {
-                objectName: "mapSideBarRightBackgroundBlur_"
-                anchors.top: parent.top
-                anchors.topMargin: mapSideBarRight.anchors.topMargin
-                anchors.right: parent.right
-                anchors.rightMargin: mapSideBarRight.anchors.rightMargin
-                width: mapSideBarRight.width
-                height: mapSideBarRight.height
-                source: mapSideBarRightBackgroundEffectSource_
-                radius: frozenGlassEffectRadius_
-                visible: rightSideBarFrozenGlasEffectEnabled
-                opacity: 1
-            }
-
-            ShaderEffectSource {
-                id: mapSideBarRightTasksEffectSource_
-                objectName: "mapSideBarRightTasksEffectSource_"
-                property int topInset: 0
-                anchors.top: parent.top
-                anchors.left: mapExtScopeBarFrame_.left
-                anchors.right: mapExtScopeBarFrame_.right
-                height: mapSideBarRight.height
-                visible: false
-                live: true
-                enabled: rightSideBarFrozenGlasEffectEnabled
-                sourceItem: mapScrollView
-                sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width, topInset,
-                                    mapSideBarRight.width, mapSideBarRight.height)
-            }
-            FastBlur {
-                objectName: "mapSideBarRightTasksBlur_"
-                anchors.top: parent.top
-                anchors.topMargin: mapSideBarRight.anchors.topMargin
-                anchors.right: parent.right
-                anchors.rightMargin: mapSideBarRight.anchors.rightMargin
-                width: mapSideBarRight.width
-                height: mapSideBarRight.height
-                source: mapSideBarRightTasksEffectSource_
-                radius: frozenGlassEffectRadius_
-                visible: rightSideBarFrozenGlasEffectEnabled
-                opacity: frozenGlassEffectTaskOpacity_
-            }
-
-            Rectangle {
-                id: mapSideBarRightDeviceMarginBackground_
-                objectName: "mapSideBarRightDeviceMarginBackground_"
-                anchors.left: mapSideBarRight.right
-                anchors.top: mapSideBarRight.top
-                anchors.bottom: mapSideBarRight.bottom
-                width: deviceMarginRightInset
-                visible: deviceMarginRightInset > 0 && mapSideBarRight.state === "expanded"
-                color: divisionLineColor
-            }
-
-            // The right side bar: a narrow strip with a turned caption, or
-            // the task inspector between its navigation bar and its footer.
-            Item {
-                id: mapSideBarRight
-                objectName: "mapSideBarRight"
-                // The footer parts its automate picker is placed by.
-                readonly property Item footerRightIconRow: navFooterBarRightIconRow_
-                readonly property Item automateButton: navBarAutomateButton_
-                anchors.top: parent.top
-                anchors.topMargin: runsOnTinyScreen ? (isTouchPlatform() ? statusBarTopInset : 0)
-                                                    : (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
-                                                      + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
-                                                      + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic
-                                     ? deviceMarginRightInset - projectDock_.width : deviceMarginRightInset
-                width: 32 * pixelScaleFactor
-                visible: isDesktopPlatform() || !runsOnTinyScreen || state === "expanded"
-                state: "collapsed"
-
-                // The scene controller's report after matching the selection
-                // with the items on screen: only one task of a writable
-                // project gets the inspector and its buttons.
-                function setSelectionCount(count, readonly) {
-                    trace("MapExtContainer setSelectionCount: " + count)
-                    if (readonly) {
-                        noSelectionLabel.visible = true
-                        noSelectionLabel.text = qsTr("Project is read-only.")
-                        showSelectionButtons(false)
-                        sbrInspectorLoader_.visible = false
-                    } else if (count === 0) {
-                        noSelectionLabel.visible = true
-                        showSelectionButtons(false)
-                        noSelectionLabel.text = qsTr("No item selected.") + "<br>"
-                                + (isTouchPlatform() ? qsTr("Tap to hide.") : qsTr("Click to hide."))
-                        sbrInspectorLoader_.visible = false
-                    } else if (count === 1) {
-                        noSelectionLabel.visible = false
-                        showSelectionButtons(true)
-                        QtHandler.loadInspectorValues()
-                        sbrInspectorLoader_.visible = true
-                    } else if (typeof count === "number" && count > 1) {
-                        noSelectionLabel.visible = true
-                        noSelectionLabel.text = qsTr("Multiple items selected.")
-                        showSelectionButtons(false)
-                        sbrInspectorLoader_.visible = false
-                    }
-                }
-
-                function showSelectionButtons(shown) {
-                    navBarIconRow_.visible = shown
-                    navFooterBarDivisionLine_.visible = shown
-                    navFooterBarLeftIconRow_.visible = shown
-                    navFooterBarCenterIconRow_.visible = shown
-                    navFooterBarRightIconRow_.visible = shown
-                }
-
-                // The last step of the expansion: the captions return, and
-                // the inspector where the selection asks for it.
-                function finishAnimation() {
-                    sbrLabel.visible = true
-                    sbrNavigationBarLabel.visible = true
-                    sbrInspectorLoader_.visible = !noSelectionLabel.visible
-                }
-
-                // A flag button's click: always the edit ends; the flag
-                // changes only on the task of a loaded inspector.
-                function toggleFlagOfInspectedTask(urgent) {
-                    QtHandler.endEdit(true)
-                    if (sbrInspectorLoader_.status !== Loader.Ready)
-                        return
-                    // An inspector that was never filled shows no task.
-                    var index = sbrInspectorLoader_.item.itemModelIndex
-                    if (index === undefined)
-                        return
-                    if (urgent)
-                        QtHandler.setUrgentForItem(index, !navBarUrgentButton_.isUrgent)
-                    else
-                        QtHandler.setImportantForItem(index, !navBarImportantButton_.isImportant)
-                }
-
-                function openTaskAutomatePicker() {
-                    QtHandler.endEdit(true)
-                    listPickers.showTaskAutomatePicker()
-                }
-
-                function moveToPreviousTask() {
-                    QtHandler.endEdit(true)
-                    QtHandler.keysUpPressed()
-                }
-
-                function moveToNextTask() {
-                    QtHandler.endEdit(true)
-                    QtHandler.keysDownPressed()
-                }
-
-                states: [
-                    State {
-                        name: "collapsed"
-                        PropertyChanges { target: sbrCollapsedFrame; visible: true }
-                        PropertyChanges { target: sbrExpandedFrame; visible: false }
-                        PropertyChanges { target: mapSideBarRight; width: 32 * pixelScaleFactor }
-                    },
-                    State {
-                        name: "expanded"
-                        PropertyChanges { target: sbrCollapsedFrame; visible: false }
-                        PropertyChanges { target: sbrExpandedFrame; visible: true }
-                        PropertyChanges { target: mapSideBarRight; width: mapLayoutItem.detailsInspectorWidth }
-                    }
-                ]
-
-                transitions: [
-                    Transition {
-                        id: mapSideBarRightExpandTransition
-                        from: "collapsed"
-                        to: "expanded"
-                        SequentialAnimation {
-                            PropertyAction { target: sbrInspectorLoader_; property: "visible"; value: false }
-                            PropertyAction { target: sbrLabel; property: "visible"; value: false }
-                            PropertyAction { target: sbrNavigationBarLabel; property: "visible"; value: false }
-                            PropertyAction { target: navigationBarRightButton; property: "visible"; value: true }
-                            NumberAnimation {
-                                target: mapSideBarRight
-                                property: "width"
-                                duration: 120
-                                easing.type: Easing.InQuad
-                            }
-                            ScriptAction { script: mapLayoutItem.adjustMapWidth() }
-                            PropertyAction { target: navigationBarRightButton; property: "visible"; value: true }
-                            ScriptAction { script: mapSideBarRight.finishAnimation() }
-                        }
-                    },
-                    Transition {
-                        id: mapSideBarRightCollapseTransition
-                        from: "expanded"
-                        to: "collapsed"
-                        SequentialAnimation {
-                            PropertyAction { target: sbrCollapsedMouseArea; property: "enabled"; value: false }
-                            NumberAnimation {
-                                target: mapSideBarRight
-                                property: "width"
-                                duration: 120
-                                easing.type: Easing.OutQuad
-                            }
-                            ScriptAction { script: mapLayoutItem.adjustMapWidth() }
-                            PropertyAction { target: sbrCollapsedMouseArea; property: "enabled"; value: true }
-                        }
-                    }
-                ]
-
-                // Presses and wheel turns over the bar never reach the task
-                // area below it.
-                MouseArea {
-                    anchors.fill: parent
-                    propagateComposedEvents: false
-                    preventStealing: true
-                    hoverEnabled: true
-                    onPressed: trace("QML::MapExtContainer::mapSideBarRight onPressed")
-                    onWheel: wheel.accepted = true
-                }
-
-                Rectangle {
-                    id: sbrCollapsedFrame
-                    objectName: "sbrCollapsedFrame"
-                    anchors.fill: parent
-                    color: inspectorCollapsedBackgroundColor
-
-                    // Covers the turned caption with room at both ends.
-                    Rectangle {
-                        id: sbrCollapsedFrameHoverMarker
-                        objectName: "sbrCollapsedFrameHoverMarker"
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        height: sbrCollapsedFrameLabel.width + 16 * pixelScaleFactor
-                        width: sbrCollapsedFrameLabel.height
-                        radius: 2
-                        color: "transparent"
-
-                        states: [
-                            State {
-                                name: "highlighted"
-                                PropertyChanges {
-                                    target: sbrCollapsedFrameHoverMarker
-                                    color: KDTheme.addAlphaToColor(navBarLabelColor, 24)
-                                }
-                            },
-                            State { name: "normal" }
-                        ]
-                    }
-
-                    Text {
-                        id: sbrCollapsedFrameLabel
-                        objectName: "sbrCollapsedFrameLabel"
-                        anchors.centerIn: parent
-                        rotation: -90
-                        color: navBarLabelColor
-                        smooth: false
-                        font: mapLayoutItem.frameLabelFont
-                        text: qsTr("Task Details Inspector")
-                        renderType: fontRenderType
-                    }
-
-                    Rectangle {
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        width: 1
-                        color: mapLayoutItem.divisionLineColor
-                    }
-
-                    MouseArea {
-                        id: sbrCollapsedMouseArea
-                        objectName: "sbrCollapsedMouseArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: sbrCollapsedFrameHoverMarker.state = "highlighted"
-                        onExited: sbrCollapsedFrameHoverMarker.state = "normal"
-                        onPressed: trace("QML::MapExtContainer::sbrCollapsedFrame onPressed")
-                        onClicked: {
-                            trace("QML::MapExtContainer::sbrCollapsedFrame onClicked")
-                            showSideBarRight()
-                        }
-                    }
-                }
-
-                Item {
-                    id: sbrExpandedFrame
-                    objectName: "sbrExpandedFrame"
-                    anchors.fill: parent
-                    visible: false
-
-                    MapExtContainerOverlayBackground {
-                        id: sbrExpandedNavigationBar
-                        objectName: "sbrExpandedNavigationBar"
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        height: navigationBarHeaderHeight
-                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        color: inspectorExpandedBackgroundColor
-                        borderColor: runsOnTinyScreen ? mapLayoutItem.divisionLineColor : "transparent"
-                        borderWidth: 1 * mapLayoutItem.pixelScaleFactor
-                        _topLeftRadius: !navigationBarDisplayedAsOverlay ? 0
-                                        : kdPlatformOS === "osx" ? 3 * mapLayoutItem.pixelScaleFactor
-                                        : kdPlatformOS === "ios" ? 9 * mapLayoutItem.pixelScaleFactor : 0
-
-                        // A click beside the flag buttons collapses the bar.
-                        MouseArea {
-                            id: sbrExpandedNavigationBarMouseArea
-                            objectName: "sbrExpandedNavigationBarMouseArea"
-                            anchors.fill: parent
-                            onPressed: trace("QML::MapExtContainer::sbrExpandedNavigationBar onPressed")
-                            onClicked: hideSideBarRight()
-                        }
-
-                        Row {
-                            id: navBarIconRow_
-                            objectName: "navBarIconRow_"
-                            anchors.left: parent.left
-                            anchors.leftMargin: barButtonInset
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            spacing: 4 * pixelScaleFactor
-
-                            Item {
-                                id: navBarImportantButton_
-                                objectName: "navBarImportantButton_"
-                                property bool isImportant: sbrInspectorLoader_.status === Loader.Ready
-                                                           && (sbrInspectorLoader_.item.itemFlag & 1) !== 0
-                                width: barButtonWidth
-                                height: navBarIconRow_.height
-                                visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
-                                Accessible.name: "TaskDetailsNavigationBarImportantButton"
-                                Accessible.role: Accessible.Button
-                                Accessible.onPressAction: mapSideBarRight.toggleFlagOfInspectedTask(false)
-
-                                Rectangle {
-                                    id: navBarImportantButtonBackground_
-                                    objectName: "navBarImportantButtonBackground_"
-                                    anchors.centerIn: parent
-                                    height: barRoundButtonSize
-                                    width: height
-                                    radius: height
-                                    color: navBarImportantButton_.isImportant
-                                           ? KDTheme.uiFlagAsImportantBackgroundColor() : "transparent"
-
-                                    Image {
-                                        id: navBarImportantButton
-                                        objectName: "navBarImportantButton"
-                                        anchors.centerIn: parent
-                                        width: 24 * pixelScaleFactor
-                                        height: 24 * pixelScaleFactor
-                                        source: !visible ? ""
-                                                : "qrc:/Elements/png/iconmonstr-star-2-24"
-                                                  + (inspectorDarkUIStyle || navBarImportantButton_.isImportant ? "White" : "")
-                                                  + hidpi + ".png"
-                                    }
-                                }
-
-                                MouseArea {
-                                    id: navBarImportantButtonMouseArea
-                                    objectName: "navBarImportantButtonMouseArea"
-                                    anchors.fill: parent
-                                    onClicked: mapSideBarRight.toggleFlagOfInspectedTask(false)
-                                }
-                            }
-
-                            Item {
-                                id: navBarUrgentButton_
-                                objectName: "navBarUrgentButton_"
-                                property bool isUrgent: sbrInspectorLoader_.status === Loader.Ready
-                                                        && (sbrInspectorLoader_.item.itemFlag & 2) !== 0
-                                width: barButtonWidth
-                                height: navBarIconRow_.height
-                                visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
-                                Accessible.name: "TaskDetailsNavigationBarUrgentButton"
-                                Accessible.role: Accessible.Button
-                                Accessible.onPressAction: mapSideBarRight.toggleFlagOfInspectedTask(true)
-
-                                Rectangle {
-                                    id: navBarUrgentButtonBackground_
-                                    objectName: "navBarUrgentButtonBackground_"
-                                    anchors.centerIn: parent
-                                    height: barRoundButtonSize
-                                    width: height
-                                    radius: height
-                                    color: navBarUrgentButton_.isUrgent
-                                           ? KDTheme.uiFlagAsUrgentBackgroundColor() : "transparent"
-
-                                    Image {
-                                        id: navBarUrgentButton
-                                        objectName: "navBarUrgentButton"
-                                        anchors.centerIn: parent
-                                        width: 24 * pixelScaleFactor
-                                        height: 24 * pixelScaleFactor
-                                        source: !visible ? ""
-                                                : "qrc:/Elements/png/iconmonstr-rocket-13-24"
-                                                  + (inspectorDarkUIStyle || navBarUrgentButton_.isUrgent ? "White" : "")
-                                                  + hidpi + ".png"
-                                    }
-                                }
-
-                                MouseArea {
-                                    id: navBarUrgentButtonMouseArea
-                                    objectName: "navBarUrgentButtonMouseArea"
-                                    anchors.fill: parent
-                                    onClicked: mapSideBarRight.toggleFlagOfInspectedTask(true)
-                                }
-                            }
-                        }
-
-                        Text {
-                            id: sbrNavigationBarLabel
-                            objectName: "sbrNavigationBarLabel"
-                            anchors.centerIn: parent
-                            color: sbrCollapsedFrameLabel.color
-                            smooth: false
-                            font: mapLayoutItem.frameLabelFont
-                            text: qsTr("Task Details")
-                            renderType: Text.NativeRendering
-                        }
-
-                        Image {
-                            id: navigationBarRightButton
-                            objectName: "navigationBarRightButton"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 32 * pixelScaleFactor
-                            height: 22 * pixelScaleFactor
-                            source: "qrc:Elements/png/RightArrow" + (inspectorDarkUIStyle ? "White" : "Gray") + hidpi + ".png"
-
-                            Item {
-                                anchors.fill: parent
-                                Accessible.name: "TaskDetailsNavigationBarHeaderButton"
-                                Accessible.role: Accessible.Button
-                                Accessible.onPressAction: hideSideBarRight()
-                            }
-                        }
-
-                        Rectangle {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            height: 1
-                            color: frameLineColor
-                        }
-                    }
-
-                    Rectangle {
-                        id: sbrContentFrame
-                        objectName: "sbrContentFrame"
-                        anchors.fill: parent
-                        anchors.topMargin: sbrExpandedNavigationBar.height
-                        anchors.bottomMargin: sbrExpandedNavigationFooter.visible ? sbrExpandedNavigationFooter.height : 0
-                        color: sbrExpandedNavigationBar.color
-
-                        Item {
-                            id: sbrLabel
-                            objectName: "sbrLabel"
-                            anchors.fill: parent
-                            Accessible.name: "TaskDetailsNoSelectionHideButton"
-                            Accessible.role: Accessible.Button
-                            Accessible.onPressAction: hideSideBarRight()
-
-                            Text {
-                                id: noSelectionLabel
-                                objectName: "noSelectionLabel"
-                                anchors.fill: parent
-                                anchors.margins: 12 * pixelScaleFactor
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                textFormat: Text.StyledText
-                                text: ""
-                                maximumLineCount: 4
-                                wrapMode: Text.WordWrap
-                                color: inspectorDarkUIStyle ? "white" : "black"
-                                font: mapLayoutItem.infoLabelFont
-                                renderType: fontRenderType
-                                smooth: true
-                            }
-
-                            MapExtInspectorInlineMouseArea {
-                                id: sbrLabelMouseArea
-                                objectName: "sbrLabelMouseArea"
-                                anchors.fill: parent
-                                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                                onTriggered: hideSideBarRight()
-                                // On the desktop a swipe is no gesture of its own.
-                                onSwipedRight: {
-                                    if (isTouchPlatform())
-                                        hideSideBarRight()
-                                }
-                            }
-                        }
-
-                        Loader {
-                            id: sbrInspectorLoader_
-                            objectName: "sbrInspectorLoader_"
-                            anchors.fill: parent
-                            asynchronous: false
-
-                            onStatusChanged: {
-                                var names = [[Loader.Null, "Null"], [Loader.Ready, "Ready"],
-                                             [Loader.Loading, "Loading"], [Loader.Error, "Error"]]
-                                for (var i = 0; i < names.length; ++i) {
-                                    if (status === names[i][0])
-                                        trace("sbrInspectorLoader_ Loader." + names[i][1])
-                                }
-                            }
-                            onLoaded: {
-                                trace("MapExtContainer sbrInspector Loaded.")
-                                if (sceneController())
-                                    QtHandler.loadInspectorUIStyle()
-                            }
-                        }
-
-                        // The inspector asks for the pop-up pickers of its
-                        // fields and reports its changed values; an open
-                        // picker of that field follows them.
-                        Component {
-                            id: sbrInspectorComponent_
-
-                            MapExtInspector {
-                                id: sbrInspector
-                                anchors.fill: parent
-                                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                                layoutFontBaseSize: mapLayoutItem.layoutFontBaseSize
-                                _rootView: mapLayoutItem
-                                visible: true
-                                inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
-
-                                // A state change of the side bar shows and hides
-                                // its frames more than once before it settles;
-                                // the rows are refilled once, if still shown.
-                                onVisibleChanged: {
-                                    if (visible)
-                                        Qt.callLater(initWhenShown)
-                                }
-
-                                function initWhenShown() {
-                                    if (visible)
-                                        initUIFromValues()
-                                }
-                                onRequestSlideOut: {
-                                    trace("MapExtContainer onRequestSlideOut")
-                                    hideSideBarRight()
-                                }
-
-                                // Values first, then the reload, then shown: a
-                                // picker never shows the previous task.
-                                function showDatePicker(handler, type, dts) {
-                                    trace("MapExtContainer " + handler)
-                                    fieldPickers.showDatePicker(type, dts)
-                                }
-
-                                onShowReviewPicker: showDatePicker("onShowReviewPicker", 0, itemReviewSQLDTS)
-                                onShowStartDatePicker: showDatePicker("onShowStartDatePicker", 1, itemStartSQLDTS)
-                                onShowDueDatePicker: showDatePicker("onShowDueDatePicker", 2, itemEndSQLDTS)
-                                onShowRepeatPicker: {
-                                    trace("MapExtContainer onShowRepeatPicker")
-                                    fieldPickers.showRepeatPicker(itemRepeatPattern, itemRepeatReviewDTS)
-                                }
-                                onShowContextPicker: {
-                                    trace("MapExtContainer onShowContextPicker")
-                                    fieldPickers.showContextPicker(contextType)
-                                }
-                                onShowDurationPicker: {
-                                    trace("MapExtContainer onShowDurationPicker")
-                                    fieldPickers.showDurationPicker(itemDurationInMinutes)
-                                }
-                                onShowProtectionPicker: {
-                                    trace("MapExtContainer onShowProtectionPicker")
-                                    fieldPickers.showProtectionPicker(protectionLevel)
-                                }
-                                onShowProjectPicker: {
-                                    trace("MapExtContainer onShowProjectPicker")
-                                    fieldPickers.showProjectPicker(itemProjectUID, itemUID)
-                                }
-                                onShowKanbanPicker: {
-                                    trace("MapExtContainer onShowKanbanPicker")
-                                    fieldPickers.showKanbanPicker(itemKanbanUID, itemProjectUID, itemUID)
-                                }
-                                onShowSubtasksPicker: {
-                                    trace("MapExtContainer onShowSubtasksPicker")
-                                    fieldPickers.showSubtasksPicker(itemUID, itemProjectUID)
-                                }
-
-                                // The date picker serves three fields; only the
-                                // one it shows now follows.
-                                function updateDatePicker(handler, type, current, dts) {
-                                    trace("MapExtContainer " + handler + " to " + current + " using " + dts)
-                                    fieldPickers.updateDatePicker(type, dts)
-                                }
-
-                                onUpdateReviewPicker: updateDatePicker("onUpdateReviewPicker", 0, itemReviewSQLDTS,
-                                                                       newDTS)
-                                onUpdateStartDatePicker: updateDatePicker("onUpdateStartDatePicker", 1,
-                                                                          itemStartSQLDTS, newDTS)
-                                onUpdateDueDatePicker: updateDatePicker("onUpdateDueDatePicker", 2, itemEndSQLDTS,
-                                                                        newDTS)
-                                onUpdateRepeatPicker: {
-                                    trace("MapExtContainer onUpdateRepeatPicker to " + itemRepeatPattern
-                                          + " using " + newPattern)
-                                    fieldPickers.updateRepeatPicker(newPattern)
-                                }
-                                onUpdateRepeatInfo: fieldPickers.updateRepeatInfo(hrPattern)
-                                // The picker keeps the type it was opened with.
-                                onUpdateContextPicker: {
-                                    trace("MapExtContainer onUpdateContextPicker")
-                                    fieldPickers.updateContextPicker()
-                                }
-                                onUpdateDurationPicker: {
-                                    trace("MapExtContainer onUpdateDurationPicker to " + itemDurationInMinutes
-                                          + " using " + durationInMinutes)
-                                    fieldPickers.updateDurationPicker(durationInMinutes)
-                                }
-                                onUpdateProtectionPicker: {
-                                    trace("MapExtContainer onUpdateProtectionPicker to " + protectionLevel
-                                          + " using " + newProtectionLevel)
-                                    fieldPickers.updateProtectionPicker(newProtectionLevel)
-                                }
-                                onUpdateProjectPicker: trace("MapExtContainer onUpdateProjectPicker")
-
-                                // The argument is part of the call only.
-                                function mapItemX(itemx) {
-                                    return sbrInspector.mapFromItem(mapBackground, x, y).x
-                                }
-
-                                function mapItemY(itemx) {
-                                    return sbrInspector.mapFromItem(mapBackground, x, y).y
-                                }
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: sbrExpandedNavigationFooter
-                        objectName: "sbrExpandedNavigationFooter"
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        height: mapLayoutItem.navigationBarBottomInset + mapLayoutItem.navigationBarFooterHeight
-                        visible: runsOnTinyScreen ? mapLayoutItem.width < mapLayoutItem.height : true
-                        color: inspectorExpandedBackgroundColor
-
-                        Rectangle {
-                            id: navFooterBarDivisionLine_
-                            objectName: "navFooterBarDivisionLine_"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            height: 1
-                            color: frameLineColor
-                        }
-
-                        Item {
-                            id: navFooterBarIconRowContainer_
-                            objectName: "navFooterBarIconRowContainer_"
-                            anchors.left: parent.left
-                            anchors.top: parent.top
-                            anchors.right: parent.right
-                            height: mapLayoutItem.navigationBarFooterHeight
-
-                            Row {
-                                id: navFooterBarLeftIconRow_
-                                objectName: "navFooterBarLeftIconRow_"
-                                anchors.left: parent.left
-                                anchors.leftMargin: barButtonInset
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                spacing: 4 * pixelScaleFactor
-
-                                Item {
-                                    id: navBarShareButton_
-                                    objectName: "navBarShareButton_"
-                                    width: barButtonWidth
-                                    height: navFooterBarLeftIconRow_.height
-                                    visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
-                                    Accessible.name: "TaskDetailsNavigationBarShareButton"
-                                    Accessible.role: Accessible.Button
-                                    Accessible.onPressAction: QtHandler.qmlShareCurrentTaskButtonPressed()
-
-                                    Image {
-                                        id: navBarShareButton
-                                        objectName: "navBarShareButton"
-                                        anchors.centerIn: parent
-                                        width: 20 * pixelScaleFactor
-                                        height: 20 * pixelScaleFactor
-                                        opacity: 1
-                                        source: "qrc:Elements/png/Share_" + sharePictureStyle()
-                                                + (inspectorDarkUIStyle ? "White" : "") + "20px" + hidpi + ".png"
-
-                                        function sharePictureStyle() {
-                                            if (kdPlatformOS === "windows" || kdPlatformOS === "winrt")
-                                                return "win"
-                                            return kdPlatformOS === "android" ? "android" : "ios"
-                                        }
-                                    }
-
-                                    MouseArea {
-                                        id: navBarShareButtonMouseArea
-                                        objectName: "navBarShareButtonMouseArea"
-                                        anchors.fill: parent
-                                        onClicked: QtHandler.qmlShareCurrentTaskButtonPressed()
-                                    }
-                                }
-                            }
-
-                            Row {
-                                id: navFooterBarCenterIconRow_
-                                objectName: "navFooterBarCenterIconRow_"
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                spacing: 4 * pixelScaleFactor
-                                visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
-
-                                Item {
-                                    id: navBarPrevTaskButton_
-                                    objectName: "navBarPrevTaskButton_"
-                                    width: barButtonWidth
-                                    height: navFooterBarCenterIconRow_.height
-                                    Accessible.name: "TaskDetailsNavigationBarPrevTaskButton"
-                                    Accessible.role: Accessible.Button
-                                    Accessible.onPressAction: mapSideBarRight.moveToPreviousTask()
-
-                                    Image {
-                                        id: navBarPrevTaskButton
-                                        objectName: "navBarPrevTaskButton"
-                                        anchors.centerIn: parent
-                                        width: 20 * pixelScaleFactor
-                                        height: 20 * pixelScaleFactor
-                                        opacity: 1
-                                        source: "qrc:Elements/png/UpArrow" + (inspectorDarkUIStyle ? "White" : "")
-                                                + "20px" + hidpi + ".png"
-                                    }
-
-                                    MouseArea {
-                                        id: navBarPrevTaskButtonMouseArea
-                                        objectName: "navBarPrevTaskButtonMouseArea"
-                                        anchors.fill: parent
-                                        onClicked: mapSideBarRight.moveToPreviousTask()
-                                    }
-                                }
-
-                                Item {
-                                    id: navBarNextTaskButton_
-                                    objectName: "navBarNextTaskButton_"
-                                    width: barButtonWidth
-                                    height: navFooterBarCenterIconRow_.height
-                                    Accessible.name: "TaskDetailsNavigationBarNextTaskButton"
-                                    Accessible.role: Accessible.Button
-                                    Accessible.onPressAction: mapSideBarRight.moveToNextTask()
-
-                                    Image {
-                                        id: navBarNextTaskButton
-                                        objectName: "navBarNextTaskButton"
-                                        anchors.centerIn: parent
-                                        width: 20 * pixelScaleFactor
-                                        height: 20 * pixelScaleFactor
-                                        opacity: 1
-                                        source: "qrc:Elements/png/DownArrow" + (inspectorDarkUIStyle ? "White" : "")
-                                                + "20px" + hidpi + ".png"
-                                    }
-
-                                    MouseArea {
-                                        id: navBarNextTaskButtonMouseArea
-                                        objectName: "navBarNextTaskButtonMouseArea"
-                                        anchors.fill: parent
-                                        onClicked: mapSideBarRight.moveToNextTask()
-                                    }
-                                }
-                            }
-
-                            Row {
-                                id: navFooterBarRightIconRow_
-                                objectName: "navFooterBarRightIconRow_"
-                                anchors.right: parent.right
-                                anchors.rightMargin: barButtonInset
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                spacing: 4 * pixelScaleFactor
-
-                                AutomateDotsButton {
-                                    id: navBarAutomateButton_
-                                    objectName: "navBarAutomateButton_"
-                                    height: navFooterBarRightIconRow_.height
-                                    visible: sbrExpandedNavigationBar.width > 96 * pixelScaleFactor
-                                    Accessible.name: "TaskDetailsNavigationBarAutomateButton"
-                                    Accessible.role: Accessible.Button
-                                    Accessible.onPressAction: mapSideBarRight.openTaskAutomatePicker()
-                                    onClicked: mapSideBarRight.openTaskAutomatePicker()
-                                }
-                            }
-                        }
-
-                        Rectangle {
-                            id: navFooterBarBottomInset_
-                            objectName: "navFooterBarBottomInset_"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            anchors.top: navFooterBarIconRowContainer_.bottom
-                            color: navigationBarBottomInsetBackgroundColor
-                            visible: navigationBarBottomInset > 0
-                        }
-                    }
-
-                    Rectangle {
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        anchors.topMargin: navigationBarDisplayedAsOverlay ? sbrExpandedNavigationBar.height : 0
-                        anchors.bottomMargin: navigationBarBottomInsetBorder ? 0 : navigationBarBottomInset
-                        width: 1
-                        color: mapLayoutItem.divisionLineColor
-                    }
-                }
-            }
-
-            // The shade behind the settings inspectors: it takes every press
-            // and the wheel while one is open, and a press closes them all.
-            Rectangle {
-                id: inspectorBackgroundOverlay
-                objectName: "inspectorBackgroundOverlay"
-                anchors.fill: kdPlatformOS === "ios" ? parent : mapBackground
-                anchors.bottomMargin: -actionBarHeight
-                color: popoverShadeOverlayColor
-                visible: mapExtPSInspector.visible || mapExtCSInspector.visible || mapExtDashboardInspector.visible
-
-                MouseArea {
-                    id: inspectorBackgroundOverlayMouseArea_
-                    objectName: "inspectorBackgroundOverlayMouseArea_"
-                    anchors.fill: parent
-                    enabled: inspectorBackgroundOverlay.visible
-                    preventStealing: visible
-                    propagateComposedEvents: false
-                    hoverEnabled: true
-                    onWheel: wheel.accepted = true
-                    onPressed: {
-                        trace("MapExtContainer inspectorBackgroundOverlay")
-                        mapExtPSInspector.visible = false
-                        mapExtCSInspector.visible = false
-                        mapExtDashboardInspector.visible = false
-                    }
-                }
-            }
-
-            Rectangle {
-                id: mapSideBarLeftDeviceMarginBackground_
-                objectName: "mapSideBarLeftDeviceMarginBackground_"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: deviceMarginLeftInset
-                visible: deviceMarginLeftInset > 0 && inspectorBackgroundOverlay.visible
-                color: divisionLineColor
-            }
-
-            SettingsInspectorHost {
-                id: mapExtPSInspector
-                objectName: "mapExtPSInspector"
-                title: qsTr("Project Settings")
-                navigationBarTrace: "QML::MapExtContainer::mapExtPSInspectorNavigationBar onPressed"
-                inspectorComponent: mapExtPSInspectorComponent
-                onVisibleChanged: visible ? QtHandler.reloadValuesForProjectSettingsInspector()
-                                          : QtHandler.projectSettingsInpectorDidHide()
-                onNavigationBarClicked: {
-                    visible = false
-                    unloadProjectInspector()
-                }
-                onAutomateClicked: {
-                    QtHandler.endEdit(true)
-                    listPickers.showProjectAutomatePicker()
-                }
-
-                Component {
-                    id: mapExtPSInspectorComponent
-                    MapExtProjectSettingsInspector { objectName: "mapExtPSInspectorDetails" }
-                }
-            }
-
-            SettingsInspectorHost {
-                id: mapExtCSInspector
-                objectName: "mapExtCSInspector"
-                title: qsTr("Context Settings")
-                navigationBarTrace: "QML::MapExtContainer::navigationBar onPressed"
-                inspectorComponent: mapExtCSInspectorComponent
-                onVisibleChanged: visible ? QtHandler.reloadValuesForContextSettingsInspector()
-                                          : QtHandler.contextSettingsInpectorDidHide()
-                onNavigationBarClicked: {
-                    visible = false
-                    unloadContextInspector()
-                }
-                onAutomateClicked: {
-                    QtHandler.endEdit(true)
-                    listPickers.showContextAutomatePicker()
-                }
-
-                Component {
-                    id: mapExtCSInspectorComponent
-                    MapExtContextSettingsInspector { objectName: "mapExtCSInspectorDetails" }
-                }
-            }
-
-            SettingsInspectorHost {
-                id: mapExtDashboardInspector
-                objectName: "mapExtDashboardInspector"
-                title: qsTr("Dashboard Settings")
-                navigationBarTrace: "QML::MapExtContainer::mapExtDashboardInspectorNavigationBar onPressed"
-                hasFooter: false
-                inspectorComponent: mapExtDashbaordInspectorComponent
-                onVisibleChanged: visible ? QtHandler.loadProjectDashboardMenuFromSettings()
-                                          : QtHandler.dashboardSettingsInpectorDidHide()
-                onNavigationBarClicked: {
-                    visible = false
-                    unloadDashboardInspector()
-                }
-
-                Component {
-                    id: mapExtDashbaordInspectorComponent
-                    MapExtDashboardSettingsInspector { objectName: "mapExtDashboardInspectorDetails" }
-                }
-            }
-
-            // In the overlay layout the dock floats over the task area; a
-            // tap beside it closes it.
-            Rectangle {
-                id: projectDockOverlayShade_
-                objectName: "projectDockOverlayShade_"
+            SideBarRight {
+                id: sideBarRight
                 anchors.fill: parent
-                visible: leftNavIsOverlay && projectDock_.visible
-                color: popoverShadeOverlayColor
-
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: trace("QML::MapExtContainer::projectDockOverlayShade_ onPressed")
-                    onClicked: {
-                        trace("QML::MapExtContainer::projectDockOverlayShade_ onClicked")
-                        QtHandler.setProjectDockVisible(false)
-                    }
-                }
+                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                hidpi: mapLayoutItem.hidpi
+                fontRenderType: mapLayoutItem.fontRenderType
+                frameLabelFont: mapLayoutItem.frameLabelFont
+                infoLabelFont: mapLayoutItem.infoLabelFont
+                layoutFontBaseSize: mapLayoutItem.layoutFontBaseSize
+                inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
+                inspectorExpandedBackgroundColor: mapLayoutItem.inspectorExpandedBackgroundColor
+                inspectorCollapsedBackgroundColor: mapLayoutItem.inspectorCollapsedBackgroundColor
+                navBarLabelColor: mapLayoutItem.navBarLabelColor
+                divisionLineColor: mapLayoutItem.divisionLineColor
+                frameLineColor: mapLayoutItem.frameLineColor
+                runsOnTinyScreen: mapLayoutItem.runsOnTinyScreen
+                navigationBarDisplayedAsOverlay: mapLayoutItem.navigationBarDisplayedAsOverlay
+                navigationBarHeaderHeight: mapLayoutItem.navigationBarHeaderHeight
+                navigationBarFooterHeight: mapLayoutItem.navigationBarFooterHeight
+                navigationBarBottomInset: mapLayoutItem.navigationBarBottomInset
+                navigationBarBottomInsetBackgroundColor: mapLayoutItem.navigationBarBottomInsetBackgroundColor
+                navigationBarBottomInsetBorder: mapLayoutItem.navigationBarBottomInsetBorder
+                barButtonInset: mapLayoutItem.barButtonInset
+                barButtonWidth: mapLayoutItem.barButtonWidth
+                barRoundButtonSize: mapLayoutItem.barRoundButtonSize
+                detailsInspectorWidth: mapLayoutItem.detailsInspectorWidth
+                deviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
+                statusBarTopInset: mapLayoutItem.statusBarTopInset
+                rightSideBarFrozenGlasEffectEnabled: mapLayoutItem.rightSideBarFrozenGlasEffectEnabled
+                frozenGlassEffectRadius_: mapLayoutItem.frozenGlassEffectRadius_
+                frozenGlassEffectTaskOpacity_: mapLayoutItem.frozenGlassEffectTaskOpacity_
+                barsHeight: (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
+                            + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
+                            + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+                slideInShift: slideInOverhang()
+                barsLeftInset: dockOffsetOfBars()
+                barsRightInset: -slideInOverhang()
+                wallpaper: contentAreaBackgroundImage
+                taskView: mapScrollView
+                taskArea: mapBackground
+                rootView: mapLayoutItem
+                fieldPickers: fieldPickers
+                onWidthSettled: adjustMapWidth()
+                onAutomateClicked: listPickers.showTaskAutomatePicker()
             }
 
-            LinearGradient {
-                id: projectDockOverlayShadow_
-                objectName: "projectDockOverlayShadow_"
-                anchors.left: projectDock_.right
-                anchors.top: projectDock_.top
-                anchors.bottom: projectDock_.bottom
-                width: pixelScaleFactor * 16
-                visible: leftNavIsOverlay && projectDock_.visible
-                start: Qt.point(0, 0)
-                end: Qt.point(width, 0)
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#48000000" }
-                    GradientStop { position: 1.0; color: "#00000000" }
-                }
+            SettingsHosts {
+                id: settingsHosts
+                anchors.fill: parent
+                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                fontRenderType: mapLayoutItem.fontRenderType
+                hidpi: mapLayoutItem.hidpi
+                frameLabelFont: mapLayoutItem.frameLabelFont
+                labelColor: sideBarRight.labelColor
+                inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
+                inspectorExpandedBackgroundColor: mapLayoutItem.inspectorExpandedBackgroundColor
+                inspectorColor: sideBarRight.navigationBarColor
+                divisionLineColor: mapLayoutItem.divisionLineColor
+                frameLineColor: mapLayoutItem.frameLineColor
+                popoverShadeOverlayColor: mapLayoutItem.popoverShadeOverlayColor
+                runsOnTinyScreen: mapLayoutItem.runsOnTinyScreen
+                showNavigationBarForInspectors: mapLayoutItem.showNavigationBarForInspectors
+                navigationBarHeaderHeight: mapLayoutItem.navigationBarHeaderHeight
+                navigationBarFooterHeight: mapLayoutItem.navigationBarFooterHeight
+                navigationBarBottomInset: mapLayoutItem.navigationBarBottomInset
+                navigationBarBottomInsetBorder: mapLayoutItem.navigationBarBottomInsetBorder
+                barButtonInset: mapLayoutItem.barButtonInset
+                barButtonWidth: mapLayoutItem.barButtonWidth
+                inspectorWidth: mapLayoutItem.inspectorWidth
+                deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
+                actionBarHeight: mapLayoutItem.actionBarHeight
+                dockOffset: projectDockVisible ? libraryDock.dock.width : 0
+                inspectorTop: settingsInspectorTop()
+                taskAreaRect: Qt.rect(mapBackground.x, mapBackground.y, mapBackground.width, mapBackground.height)
+                onProjectAutomateClicked: listPickers.showProjectAutomatePicker()
+                onContextAutomateClicked: listPickers.showContextAutomatePicker()
             }
 
-            // The library beside the task area. Its width is the dragged or
-            // stored one; the panel inside stops short of the right edge.
-            KDQuickItemSwipeHandler {
-                id: projectDock_
-                objectName: "projectDock_"
-                property int topInset: !leftNavIsOverlay && !leftNavIsSlideIn && ribbonBarVisible
-                                       ? mapExtRibbonBar.height : 0
-                anchors.top: parent.top
-                anchors.topMargin: topInset
-                anchors.bottom: parent.bottom
-                anchors.left: parent.left
-                width: 240 * pixelScaleFactor
-                visible: projectDockVisible
-                swipeThreshold: pixelScaleFactor * 64
-
-                onSwipeLeftDetected: {
-                    trace("KDQuickItemSwipeHandler projectDock_ onSwipeLeftDetected")
-                    if (menu_content_.flicking) {
-                        trace(" IGNORE - flicking")
-                        return
-                    }
-                    QtHandler.setProjectDockVisible(false)
-                }
-
-                Rectangle {
-                    id: projectDockPanel_
-                    objectName: "projectDockPanel_"
-                    anchors.left: parent.left
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    // The last 56 scaled pixels of the container stay free.
-                    width: Math.min(projectDock_.width, mapLayoutItem.width - pixelScaleFactor * 56)
-                    color: libraryBackgroundColor
-                    opacity: projectDockVisible ? 1 : 0
-                    onWidthChanged: trace("projectDock_ width changed to " + width)
-
-                    Behavior on opacity {
-                        NumberAnimation { duration: 300 }
-                    }
-
-                    MenuGridView {
-                        id: menu_content_
-                        objectName: "menu_content_"
-                        property int slideInAdjustX: visible && leftNavIsSlideIn ? width : 0
-                        anchors.fill: parent
-                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        _statusBarTopInset: mapLayoutItem.statusBarTopInset
-                        _navigationBarBottomInset: mapLayoutItem.navigationBarBottomInset
-                        _navigationBarBottomInsetBackgroundColor: mapLayoutItem.navigationBarBottomInsetBackgroundColor
-                        desktopStyle: mapLayoutItem.desktopStyle
-                        darkUIStyle: libraryDarkUIStyle
-                        tabBarMarginLeftInset: deviceMarginLeftInset
-                        itemInboxCount: mapLayoutItem.itemInboxCount
-                        footerAdjustHeightBy: 0
-
-                        // No focus sort picker exists; projects and contexts
-                        // have theirs.
-                        onShowSortFocusPicker: {}
-                        onShowSortProjectsPicker: listPickers.showSortProjectsPicker()
-                        onShowSortContextsPicker: listPickers.showSortContextsPicker()
-                        onShowFocusActionPicker: listPickers.showFocusActionPicker()
-                        onShowProjectsActionPicker: listPickers.showProjectsActionPicker()
-                        onShowContextsActionPicker: listPickers.showContextsActionPicker()
-                        onToggleCloudLoginPicker: {
-                            trace("MapExtContainer onToggleCloudLoginPicker")
-                            if (panels.cloudLoginShown) {
-                                trace("HIDE cloudLoginPicker")
-                                // The list has a hideAllPicker() of its own.
-                                mapLayoutItem.hideAllPicker()
-                            } else {
-                                trace("SHOW cloudLoginPicker")
-                                mapLayoutItem.showCloudLoginPicker()
-                            }
-                        }
-                        onShowUIStylePicker: {
-                            trace("MapExtContainer onShowUIStylePicker")
-                            panels.showUIStylePicker()
-                        }
-                        onShowBackstage: {
-                            trace("MapExtContainer MenuGridView onShowBackstage")
-                            if (kdPlatformOS === "osx")
-                                QtHandler.showPreferences("LIBRARY")
-                            else
-                                showRibbonBackstage()
-                        }
-                    }
-
-                    Rectangle {
-                        id: projectDock_Resizer_
-                        objectName: "projectDock_Resizer_"
-                        property bool inResize: false
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        width: 1
-                        color: libraryDivisionLineColor
-                        visible: !leftNavIsOverlay
-
-                        MouseArea {
-                            id: projectDockResizerMouseArea_
-                            objectName: "projectDockResizerMouseArea_"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: cursorShape = Qt.SizeHorCursor
-                            onExited: {
-                                if (!projectDock_Resizer_.inResize)
-                                    cursorShape = Qt.ArrowCursor
-                            }
-                            onPressed: {
-                                trace("QML::MapExtContainer::projectDock_Resizer_ onPressed")
-                                projectDock_Resizer_.inResize = true
-                            }
-                            onPositionChanged: {
-                                var newWidth = projectDock_.width
-                                if (projectDock_Resizer_.inResize && mouse.x !== 0)
-                                    newWidth = projectDock_Resizer_.x + mouse.x
-                                if (newWidth > pixelScaleFactor * 200 && newWidth !== projectDock_.width) {
-                                    projectDock_.width = newWidth
-                                    QtHandler.updateLayoutForProjectDockWidth(newWidth)
-                                }
-                            }
-                            // The controller reads the stored width in pixels.
-                            onReleased: {
-                                cursorShape = Qt.ArrowCursor
-                                projectDock_Resizer_.inResize = false
-                                QtHandler.saveProjectDockWidth(projectDock_.width)
-                            }
-                        }
-                    }
-                }
+            LibraryDock {
+                id: libraryDock
+                anchors.fill: parent
+                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                statusBarTopInset: mapLayoutItem.statusBarTopInset
+                navigationBarBottomInset: mapLayoutItem.navigationBarBottomInset
+                navigationBarBottomInsetBackgroundColor: mapLayoutItem.navigationBarBottomInsetBackgroundColor
+                deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
+                desktopStyle: mapLayoutItem.desktopStyle
+                libraryDarkUIStyle: mapLayoutItem.libraryDarkUIStyle
+                libraryBackgroundColor: mapLayoutItem.libraryBackgroundColor
+                libraryDivisionLineColor: mapLayoutItem.libraryDivisionLineColor
+                popoverShadeOverlayColor: mapLayoutItem.popoverShadeOverlayColor
+                leftNavIsOverlay: mapLayoutItem.leftNavIsOverlay
+                leftNavIsSlideIn: mapLayoutItem.leftNavIsSlideIn
+                projectDockVisible: mapLayoutItem.projectDockVisible
+                itemInboxCount: mapLayoutItem.itemInboxCount
+                topInset: !leftNavIsOverlay && !leftNavIsSlideIn && ribbonBarVisible ? mapExtRibbonBar.height : 0
+                menus: listPickers
+                panels: panels
+                onHideAllPickersRequested: hideAllPicker()
+                onBackstageRequested: showRibbonBackstage()
             }
         }
 
         Overlays {
-            id: overlays
+            id: containerOverlays
             anchors.fill: parent
             pixelScaleFactor: mapLayoutItem.pixelScaleFactor
             fontRenderType: mapLayoutItem.fontRenderType
@@ -3477,13 +2188,13 @@ Item {
             ribbon: mapExtRibbonBar
             scopeBar: mapExtScopeBar
             topBar: mapExtTopBar
-            library: menu_content_
-            libraryDock: projectDock_
+            library: libraryDock.library
+            libraryDock: libraryDock.dock
             taskArea: mapBackground
             zoomButton: floatingZoomButton
-            taskHost: mapSideBarRight
-            projectHost: mapExtPSInspector
-            contextHost: mapExtCSInspector
+            taskHost: sideBarRight.bar
+            projectHost: settingsHosts.projectHost
+            contextHost: settingsHosts.contextHost
             onRibbonTabChosen: mapExtRibbonBar.selectedTab = tab
         }
 
@@ -3494,7 +2205,7 @@ Item {
             fontRenderType: mapLayoutItem.fontRenderType
             positioningTarget: mapLayoutItem
             taskDetailsPickerX: mapLayoutItem.taskDetailsPickerX
-            inspector: sbrInspectorLoader_.item
+            inspector: sideBarRight.inspectorLoader.item
         }
 
         Panels {
@@ -3504,7 +2215,7 @@ Item {
             fontRenderType: mapLayoutItem.fontRenderType
             positioningTarget: mapLayoutItem
             statusBarTopInset: mapLayoutItem.statusBarTopInset
-            library: menu_content_
+            library: libraryDock.library
             ribbonBottom: mapLayoutItem.ribbonBottom()
             topBarDarkColorMode: mapExtTopBar.darkColorMode
             onNetworkSettingsRequested: showRibbonBackstageSettings("NETWORK")

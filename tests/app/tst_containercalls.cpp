@@ -107,7 +107,7 @@ private slots:
         QTest::addColumn<int>("least");
         QTest::newRow("MapExtContainer") << QStringLiteral(":/QMLUI/Map/MapExtContainer.qml") << 23;
         // The container's regions that call the controllers themselves.
-        const char *regions[] = {"Overlays", "ListPickers", "Panels"};
+        const char *regions[] = {"SideBarRight", "SettingsHosts", "LibraryDock", "Overlays", "ListPickers", "Panels"};
         for (const char *region : regions)
             QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Container/%1.qml").arg(QLatin1String(region)) << 1;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",

@@ -30,7 +30,8 @@ DocumentTestCase {
     }
 
     function test_regionLoadsOnItsOwn_data() {
-        return ["ContainerShared", "Overlays", "ListPickers", "FieldPickers", "Panels"].map(function(name) {
+        return ["ContainerShared", "AutomateDotsButton", "SideBarRight", "SettingsHosts", "LibraryDock", "Overlays",
+                "ListPickers", "FieldPickers", "Panels"].map(function(name) {
             return { tag: name, name: name }
         })
     }
