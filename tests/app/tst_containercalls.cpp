@@ -105,9 +105,12 @@ private slots:
     {
         QTest::addColumn<QString>("document");
         QTest::addColumn<int>("least");
-        QTest::newRow("MapExtContainer") << QStringLiteral(":/QMLUI/Map/MapExtContainer.qml") << 23;
-        // The container's regions that call the controllers themselves.
-        const char *regions[] = {"SideBarRight", "SettingsHosts", "LibraryDock", "Overlays", "ListPickers", "Panels"};
+        QTest::newRow("MapExtContainer") << QStringLiteral(":/QMLUI/Map/MapExtContainer.qml") << 1;
+        // The task area's shortcut tables alone call 22 commands; each other
+        // region that calls the controllers calls at least one.
+        QTest::newRow("TaskArea") << QStringLiteral(":/QMLUI/Map/Container/TaskArea.qml") << 23;
+        const char *regions[] = {"TaskDropArea", "BarStack", "FloatingZoomButton", "FloatingAddButton", "SideBarRight",
+                                 "SettingsHosts", "LibraryDock", "Overlays", "ListPickers", "Panels"};
         for (const char *region : regions)
             QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Container/%1.qml").arg(QLatin1String(region)) << 1;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
@@ -122,8 +125,7 @@ private slots:
         QFETCH(QString, document);
         QFETCH(int, least);
         const QList<Call> calls = controllerCalls(document);
-        // The container's shortcut tables alone call 22 commands; a picker
-        // calls at least one.
+        // A picker calls at least one.
         QVERIFY2(calls.size() >= least, qPrintable(QString::number(calls.size())));
 
         const QHash<QString, QList<const QMetaObject *>> controllers{

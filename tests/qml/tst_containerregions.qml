@@ -30,8 +30,9 @@ DocumentTestCase {
     }
 
     function test_regionLoadsOnItsOwn_data() {
-        return ["ContainerShared", "AutomateDotsButton", "SideBarRight", "SettingsHosts", "LibraryDock", "Overlays",
-                "ListPickers", "FieldPickers", "Panels"].map(function(name) {
+        return ["ContainerShared", "AutomateDotsButton", "TaskArea", "TaskDropArea", "BarStack", "FloatingZoomButton",
+                "FloatingAddButton", "SideBarRight", "SettingsHosts", "LibraryDock", "Overlays", "ListPickers",
+                "FieldPickers", "Panels"].map(function(name) {
             return { tag: name, name: name }
         })
     }
