@@ -15,6 +15,11 @@
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
+public:
+    // Made before the application: the page view's web engine refuses to
+    // run as root with its sandbox on, as test machines do.
+    QmlTestSetup() { qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); }
+
 public slots:
     void applicationAvailable()
     {

@@ -3,7 +3,9 @@
 #include "platform/documenttrace.h"
 #include "platform/platformos.h"
 #include "tests/support/pointereventsender.h"
+#include "tests/support/qmlwarningguard.h"
 #include "tests/support/recordinghandlers.h"
+#include "tests/support/shippeddocuments.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -53,7 +55,9 @@ QmlTestHarness::QmlTestHarness(QQmlEngine *engine)
     , m_windowHandler(new RecordingWindowHandler(this))
     , m_applicationHandler(new RecordingApplicationHandler(this))
     , m_cloudLoginHandler(new RecordingCloudLoginHandler(this))
+    , m_warnings(new QmlWarningGuard(this))
 {
+    m_warnings->watch(engine);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
 }
@@ -158,4 +162,21 @@ void QmlTestHarness::useTimeZone(const QString &zone)
 QString QmlTestHarness::temporaryPath(const QString &name) const
 {
     return QDir::temp().filePath(name);
+}
+
+QStringList QmlTestHarness::shippedDocuments() const
+{
+    return ShippedDocuments::urls();
+}
+
+QStringList QmlTestHarness::takeWarnings()
+{
+    const QStringList warnings = m_warnings->warnings();
+    m_warnings->clear();
+    return warnings;
+}
+
+bool QmlTestHarness::isItem(QObject *object) const
+{
+    return qobject_cast<QQuickItem *>(object) != nullptr;
 }

@@ -11,6 +11,7 @@ class RecordingApplicationHandler;
 class RecordingCloudLoginHandler;
 class RecordingQtHandler;
 class RecordingWindowHandler;
+class QmlWarningGuard;
 
 // What a document finds in its context under test beyond the program's own
 // values: recording controller doubles (QtHandler, QtWindowHandler,
@@ -54,6 +55,11 @@ public:
     // none of them reaches a browser.
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    // Every document of the program's resources ("qrc:" addresses).
+    Q_INVOKABLE QStringList shippedDocuments() const;
+    // The warnings the engine reported since the last call.
+    Q_INVOKABLE QStringList takeWarnings();
+    Q_INVOKABLE bool isItem(QObject *object) const;
 
     RecordingQtHandler *qtHandler() const { return m_qtHandler; }
     RecordingWindowHandler *windowHandler() const { return m_windowHandler; }
@@ -71,5 +77,6 @@ private:
     RecordingWindowHandler *m_windowHandler;
     RecordingApplicationHandler *m_applicationHandler;
     RecordingCloudLoginHandler *m_cloudLoginHandler;
+    QmlWarningGuard *m_warnings;
     QStringList m_openedUrls;
 };

@@ -1,0 +1,56 @@
+import QtQuick 2.10
+import QtTest 1.2
+
+// Every document the program ships, each created on its own against the
+// real registered types, so a document that no other test names is still
+// loaded; a warning it causes fails its row. The list is read from the
+// resources, so a new document is covered as soon as it is compiled in.
+// Items stand in the test case as the other tests host them, or in the least
+// host of the values they read from it; windows and dialogs stand on their own.
+DocumentTestCase {
+    id: testCase
+    name: "EveryDocument"
+
+    // Documents that read their host's values stand in the least such host.
+    Component {
+        id: inspectorHost
+        Item {
+            width: testCase.width
+            height: testCase.height
+            property real pixelScaleFactor: 1
+            property bool inspectorDarkUIStyle: false
+            property int _globalFontRenderType: Text.QtRendering
+        }
+    }
+    readonly property var hosts: ({ "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost })
+
+    function hostFor(url) {
+        return hosts[url] ? createTemporaryObject(hosts[url], testCase) : testCase
+    }
+
+    function test_loadsOnItsOwn_data() {
+        return qmlTestHarness.shippedDocuments().map(function(url) {
+            return { tag: url.replace(/^qrc:\//, ""), url: url }
+        })
+    }
+
+    function test_loadsOnItsOwn(data) {
+        qmlTestHarness.takeWarnings()
+        var component = Qt.createComponent(data.url)
+        compare(component.status, Component.Ready, component.errorString())
+        var document = createTemporaryObject(component, hostFor(data.url),
+                                             { width: testCase.width, height: testCase.height })
+        verify(document !== null, "the document could not be created")
+        if (qmlTestHarness.isItem(document))
+            verify(waitForRendering(document))
+        compare(qmlTestHarness.takeWarnings().join("\n"), "")
+    }
+
+    function test_everyResourceIsListed() {
+        var documents = qmlTestHarness.shippedDocuments()
+        verify(documents.indexOf("qrc:/QMLUI/mainWindows.qml") >= 0)
+        verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/KDMyDayOverlay.qml") >= 0)
+        verify(documents.indexOf("qrc:/welcome/QMLUI/Welcome/Splash.qml") >= 0)
+        verify(documents.indexOf("qrc:/QMLUI/imports/KDComponents.2/KDStar.qml") >= 0)
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// The documents compiled into the program, read from the resource tree at
+// run time, so a document added to a resource file is covered without a
+// list to keep.
+namespace ShippedDocuments {
+// Every ".qml" file of the program's resources as a "qrc:" address, sorted;
+// the toolkit's own resources are left out.
+QStringList urls();
+}
