@@ -37,6 +37,12 @@ const QRegularExpression &lineBreak()
     return pattern;
 }
 
+// The fixed lists and the Inbox stand where a uid would; none is a context.
+bool isSpecialList(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
+}
+
 bool isSectionHeader(const QModelIndex &index)
 {
     return index.isValid() && valueAt(index, ActionModel::UIDColumn) == InternalSectionHeader;
@@ -280,9 +286,12 @@ QString KDHelper::addNewDropItemWithURL(const QModelIndex &index, int dropInSegm
         return QString();
     const QString review = reviewText(reviewDropDate);
     if (loadflag == ActionModel::LoadByContextUID) {
+        // The model links the context shown; a drop on the window names the
+        // Inbox here, which is no context.
         const QString uid
             = actionmodel->appendRowAsSibling(-1, index, -1, title, urlstring, review, GlobalInbox, true);
-        actionmodel->addContextToItemUID(lastSelectionUID, uid, QString());
+        if (!uid.isEmpty() && !isSpecialList(lastSelectionUID))
+            actionmodel->addContextToItemUID(lastSelectionUID, uid, QString());
         showAndClearError(actionmodel);
         return uid;
     }

@@ -119,6 +119,8 @@ private slots:
     void textOnSectionHeaderIsAlsoTheLink();
     void textInContextList_data() { addEngineRows(); }
     void textInContextList();
+    void urlInContextListLinksOnlyTheContextShown_data();
+    void urlInContextListLinksOnlyTheContextShown();
     void mailFileIntoManualProjectList_data() { addEngineRows(); }
     void mailFileIntoManualProjectList();
     void droppedLocations_data() { addEngineRows(); }
@@ -278,6 +280,43 @@ void TstKDHelperDrops::textInContextList()
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
     QCOMPARE(fx.taskField(uid, QStringLiteral("aiprojects_uid")).toString(), SpecialLists::GlobalInbox);
     QCOMPARE(model->getContextUIDListForItemUID(uid, QString()), QStringList{K});
+}
+
+void TstKDHelperDrops::urlInContextListLinksOnlyTheContextShown_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("target");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral(", on the list"))) << engine << K;
+        // The main window hands its drops on with the Inbox as the target.
+        QTest::newRow(qPrintable(engine + QStringLiteral(", on the window"))) << engine << SpecialLists::GlobalInbox;
+    }
+}
+
+void TstKDHelperDrops::urlInContextListLinksOnlyTheContextShown()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, target);
+    TaskFixture fx(engine);
+    addLists(fx);
+    auto model = listOf(K, ActionModel::LoadByContextUID).build(fx.db);
+    const Drop drop(QString(), {QUrl(QStringLiteral("https://example.org/call"))}, false);
+
+    const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), QModelIndex(), -1, model.get(), target,
+                                                             model->currentLoadflag(), QDateTime(), QString());
+
+    QVERIFY(drop.acceptedAsCopy());
+    const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(fx.taskField(uid, QStringLiteral("aiprojects_uid")).toString(), SpecialLists::GlobalInbox);
+    QSqlQuery links(fx.db);
+    links.prepare(QStringLiteral("select contextuid from aiitemcontext where itemuid=? order by contextuid"));
+    links.addBindValue(uid);
+    QVERIFY(links.exec());
+    QStringList contexts;
+    while (links.next())
+        contexts << links.value(0).toString();
+    QCOMPARE(contexts, QStringList{K});
 }
 
 void TstKDHelperDrops::mailFileIntoManualProjectList()
