@@ -43,8 +43,15 @@ QUrl KDSendMessage::mailtoUrl() const
     QByteArrayList to;
     for (const QString &address : m_recipients)
         to << QUrl::toPercentEncoding(address, "@");
-    const QByteArray encoded = QByteArrayLiteral("mailto:") + to.join(',') + QByteArrayLiteral("?subject=")
-        + encodedField(m_subject) + QByteArrayLiteral("&body=") + encodedField(m_text);
+    // An empty field is left out, so a mail without text ends in no "&body=".
+    QByteArrayList fields;
+    if (!m_subject.isEmpty())
+        fields << QByteArrayLiteral("subject=") + encodedField(m_subject);
+    if (!m_text.isEmpty())
+        fields << QByteArrayLiteral("body=") + encodedField(m_text);
+    QByteArray encoded = QByteArrayLiteral("mailto:") + to.join(',');
+    if (!fields.isEmpty())
+        encoded += '?' + fields.join('&');
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 

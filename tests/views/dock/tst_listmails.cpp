@@ -1,6 +1,7 @@
 // The list shown and its current task as mails: subject and body read back
 // from the "mailto:" address handed to the desktop.
 
+#include "integration/kdsendmessage.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/support/urlrecorder.h"
 #include "tests/views/dock/addingfixture.h"
@@ -195,6 +196,34 @@ private slots:
         t.list->sendCurrentTaskByEmail();
         QVERIFY(mails.opened.isEmpty());
         QVERIFY(dialogs->shownMessages.isEmpty());
+    }
+
+    // --- the address itself ---
+
+    void addressCarriesOnlyTheFieldsGiven_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("address");
+        QTest::newRow("both") << "Garden & house" << "Line 1\nLine 2"
+                              << QByteArray("mailto:ann@example.com?subject=Garden%20%26%20house"
+                                            "&body=Line%201%0D%0ALine%202");
+        QTest::newRow("subject alone") << "Garden?" << ""
+                                       << QByteArray("mailto:ann@example.com?subject=Garden%3F");
+        QTest::newRow("text alone") << "" << "a=b&c" << QByteArray("mailto:ann@example.com?body=a%3Db%26c");
+        QTest::newRow("neither") << "" << "" << QByteArray("mailto:ann@example.com");
+    }
+
+    void addressCarriesOnlyTheFieldsGiven()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, address);
+        KDSendMessage message;
+        message.addRecipient(QStringLiteral("ann@example.com"));
+        message.setSubject(subject);
+        message.setText(text);
+        QCOMPARE(message.mailtoUrl().toEncoded(), address);
     }
 };
 
