@@ -311,7 +311,7 @@ private:
     void setMenuFlags(bool completed, bool structure, bool subfolders, bool shareList, bool shareProject);
     int askToConfirm(const QString &title, const QString &informativeText, const QString &confirmButton) const;
     // Adding (_add.cpp).
-    QString addInDatePerspective(int aidType);
+    QString addInDatePerspective(int aidType, bool autoEdit);
     QString addInKanbanLane(int aidType);
     QString addAtLevelInProject(int aidType, int addAtLevel);
     QString addWithPerspectivePreset(int aidType);

@@ -69,7 +69,7 @@ QString AIActionDockWidget::dropDurationForCurrentView() const
 QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)
 {
     if (m_lastSelectionUID == InternalReviewNextSteps)
-        return addInDatePerspective(aidType);
+        return addInDatePerspective(aidType, autoEdit);
     QString uid;
     if (m_mapWidget->mapStyle() == AIActionMapWidget::KD_MapStyle_KANBAN)
         uid = addInKanbanLane(aidType);
@@ -83,8 +83,8 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
 }
 
 // Filed in the Inbox, reviewed at 09:00 on the last day of the chosen
-// period; its title editor opens whatever the caller asked.
-QString AIActionDockWidget::addInDatePerspective(int aidType)
+// period; its title editor opens when the caller asked for it.
+QString AIActionDockWidget::addInDatePerspective(int aidType, bool autoEdit)
 {
     const QDateTime review = dropDateForCurrentView();
     const QModelIndex first = m_model->index(0, 0, QModelIndex());
@@ -101,7 +101,7 @@ QString AIActionDockWidget::addInDatePerspective(int aidType)
         transaction.commit();
     }
     row = m_model->indexForUID(uid);
-    updateAndSelect(row, true);
+    updateAndSelect(row, autoEdit);
     emit itemCountInListChanged(uidOf(row), QString());
     emit deactivateFirstRun();
     return uid;

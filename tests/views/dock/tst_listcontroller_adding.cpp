@@ -73,16 +73,30 @@ private slots:
         QVERIFY(loggedAs(t, "INSERT", uid) && loggedAs(t, "UPDATE", uid));
     }
 
-    void datePerspectiveOpensTheEditorEvenForAddPlain()
+    void datePerspectiveOpensTheEditorOnlyWhenAsked_data()
     {
+        QTest::addColumn<bool>("autoEdit");
+        QTest::newRow("editing asked") << true;
+        QTest::newRow("plain") << false;
+    }
+
+    void datePerspectiveOpensTheEditorOnlyWhenAsked()
+    {
+        QFETCH(bool, autoEdit);
         StagedListTest t;
         QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
         t.choose(kNextSteps);
         QVERIFY(waitForModel(t));
-        t.list->addPlain(false);
-        const QString uid = newestTaskUID(t.tasks);
+        const QString uid = t.list->addNewItem(-1, -1, autoEdit);
         QVERIFY(t.node(uid));
-        QTRY_VERIFY(nodeCallsContain(t.node(uid), "startEdit()"));
+        if (autoEdit) {
+            QTRY_VERIFY(nodeCallsContain(t.node(uid), "startEdit()"));
+        } else {
+            // Past the delays after which the editor would have opened.
+            QTest::qWait(300);
+            QVERIFY(t.node(uid));
+            QVERIFY(!nodeCallsContain(t.node(uid), "startEdit()"));
+        }
         QVERIFY(!t.windowCalls().contains("mapExtInspector.editTitle()"));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
