@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 
@@ -50,6 +51,16 @@ public slots:
         action();
     }
 };
+
+// The scene shows a selection change through 1 ms timers, and a 1 ms timer
+// started after them fires after them: true once the ones asked so far ran.
+bool pendingDisplaySyncsRan()
+{
+    QObject marker;
+    bool reached = false;
+    QTimer::singleShot(1, &marker, [&reached] { reached = true; });
+    return QTest::qWaitFor([&reached] { return reached; });
+}
 
 int logRows(TaskFixture &tasks)
 {
@@ -142,12 +153,12 @@ private slots:
         click(t, model, "b");
         // A rebuild without restore empties the selection; the last uid stays.
         t.controller().reloadTaskmap(false);
-        QTest::qWait(30);
+        QVERIFY(pendingDisplaySyncsRan());
         t.stage.clearCalls();
         QSignalSpy changes(&t.controller(), &AIActionMapWidget::selectionChanged);
 
         click(t, model, "d", kShift);
-        QTest::qWait(30);
+        QVERIFY(pendingDisplaySyncsRan());
 
         QVERIFY(selectedUIDs(t.controller()).isEmpty());
         QVERIFY(changes.isEmpty());
@@ -158,7 +169,7 @@ private slots:
     {
         SceneTest t;
         ActionModel *model = showList(t);
-        QTest::qWait(30);
+        QVERIFY(pendingDisplaySyncsRan());
         t.stage.item("mapSideBarRight")->setProperty("askTwiceDuringPass", true);
         t.stage.clearCalls();
 
@@ -167,7 +178,7 @@ private slots:
         // Timers run late on a busy machine: wait for the second pass, then
         // make sure no third one follows.
         QTRY_COMPARE(sideBarCounts(t).size(), 2);
-        QTest::qWait(30);
+        QVERIFY(pendingDisplaySyncsRan());
         QCOMPARE(sideBarCounts(t).size(), 2);
     }
 
