@@ -50,8 +50,10 @@ private slots:
         const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
         QVERIFY(harness);
         QQuickWindow *window = exposedWindow(*harness);
+        QVERIFY(window);
         AIActionMapWidget *scene = harness->controller.sceneController();
         QQuickItem *root = mapLayoutItem(window);
+        QVERIFY(root);
         SceneTrace lookups;
 
         // A window taller than 600 keeps the scope bar between the ribbon
@@ -107,8 +109,10 @@ private slots:
         const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
         QVERIFY(harness);
         QQuickWindow *window = exposedWindow(*harness);
+        QVERIFY(window);
         AIActionMapWidget *scene = harness->controller.sceneController();
         QQuickItem *root = mapLayoutItem(window);
+        QVERIFY(root);
         SceneTrace lookups;
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
         QTRY_VERIFY(window->isActive());
