@@ -31,7 +31,7 @@ void AIAboutDialog::setupContextProperties()
 void AIAboutDialog::setupUI()
 {
     setResizeMode(QQuickView::SizeRootObjectToView);
-    KDQMLHelper::setAppImportPath(engine());
+    KDQMLHelper::prepareEngine(engine());
     setupContextProperties();
     const double scale = KDHelper::pixelScaleFactor();
     const QSize size = fixedSizeFor(scale);

@@ -50,7 +50,7 @@ void ModernSettingsDialog::setupContextProperties()
 void ModernSettingsDialog::setupUI()
 {
     setResizeMode(QQuickView::SizeRootObjectToView);
-    KDQMLHelper::setAppImportPath(engine());
+    KDQMLHelper::prepareEngine(engine());
     setupContextProperties();
     const double scale = KDHelper::pixelScaleFactor();
     resize(initialSize(scale));

@@ -18,10 +18,10 @@
 #include "views/items/kdpopoveritem.h"
 #include "views/items/kdquickitemswipehandler.h"
 #include "views/items/kdquickitemviewdrag.h"
+#include "views/kdqmlhelper.h"
 #include "views/kdtexteditorhandler.h"
 #include "platform/documenttracestate.h"
 #include "platform/dwmfeatures.h"
-#include "platform/platformos.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -78,7 +78,7 @@ void registerAll()
 void publishContext(QQmlEngine *engine)
 {
     QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("kdPlatformOS"), PlatformOS::name());
+    KDQMLHelper::publishPlatformName(engine);
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), globalPreferencesHandler());
     context->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
     context->setContextProperty(QStringLiteral("__kdGlobalsHandler"), globalKDGlobalsHandler());

@@ -157,7 +157,7 @@ QQmlApplicationEngine *loadMainWindow(MainWindowQMLIntegrated *controller, QQuic
 {
     auto *engine = new QQmlApplicationEngine();
     controller->setEngine(engine);
-    KDQMLHelper::setAppImportPath(engine);
+    KDQMLHelper::prepareEngine(engine);
     QObject::connect(engine, &QQmlApplicationEngine::objectCreated, controller,
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);
     controller->setSplashView(splash);

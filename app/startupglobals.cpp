@@ -96,7 +96,7 @@ QQuickView *createMyDayView(KDMyDayHandler *handler)
     auto *view = new QQuickView();
     view->rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
     view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), handler);
-    KDQMLHelper::setAppImportPath(view->engine());
+    KDQMLHelper::prepareEngine(view->engine());
     view->setSource(QUrl(QLatin1String(kMyDayDocument)));
     for (const QQmlError &error : view->errors())
         kdDebug() << "My Day document: " << error.toString();

@@ -53,7 +53,7 @@ QQuickView *show(MainWindowQMLIntegrated *controller, double scale, const QUrl &
 {
     auto *view = new QQuickView();
     view->rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
-    KDQMLHelper::setAppImportPath(view->engine());
+    KDQMLHelper::prepareEngine(view->engine());
     QObject::connect(view, &QQuickView::statusChanged, controller, &MainWindowQMLIntegrated::splashQMLStatusChanged);
     view->setSource(document);
     if (!view->errors().isEmpty())

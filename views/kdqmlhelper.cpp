@@ -1,6 +1,7 @@
 #include "views/kdqmlhelper.h"
 
 #include "data/db/kddebugstream.h"
+#include "platform/platformos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -291,7 +292,7 @@ bool KDQMLHelper::loadViewSource(QQuickView *view, const QString &filename)
 void KDQMLHelper::prepareSideWindow(QQuickView *view, QObject *commentHandler, QObject *globalsHandler)
 {
     view->setResizeMode(QQuickView::SizeRootObjectToView);
-    setAppImportPath(view->engine());
+    prepareEngine(view->engine());
     QQmlContext *context = view->rootContext();
     context->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalsHandler);
     context->setContextProperty(QStringLiteral("QtHandler"), view);
@@ -320,6 +321,17 @@ void KDQMLHelper::setAppImportPath(QQmlEngine *engine)
           "/Qt/labs/folderlistmodel/", "/Qt/labs/calendar/", "/QtQuick/Layouts/", "/QtQuick/Controls/",
           "/QtQuick/Controls/Styles/Flat/", "/QtQuick/Extras/", "/QtQuick.2/"})
         engine->addPluginPath(appFolder + QLatin1String(folder));
+}
+
+void KDQMLHelper::prepareEngine(QQmlEngine *engine)
+{
+    setAppImportPath(engine);
+    publishPlatformName(engine);
+}
+
+void KDQMLHelper::publishPlatformName(QQmlEngine *engine)
+{
+    engine->rootContext()->setContextProperty(QStringLiteral("kdPlatformOS"), PlatformOS::name());
 }
 
 bool KDQMLHelper::hideAllPicker()

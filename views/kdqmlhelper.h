@@ -90,6 +90,11 @@ public:
     // Adds the program folder's QML import and plug-in folders; the system's
     // own folders stay, the documents need their modules.
     static void setAppImportPath(QQmlEngine *engine);
+    // What every engine of the program gets before its document loads: the
+    // import paths above and the platform name the documents branch on
+    // (kdPlatformOS).
+    static void prepareEngine(QQmlEngine *engine);
+    static void publishPlatformName(QQmlEngine *engine);
     // Closes every open picker of the main window; false when nothing was asked.
     static bool hideAllPicker();
 

@@ -17,6 +17,8 @@
 #include "tests/data/actionmodelfixture.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/urlrecorder.h"
+#include "views/aicommentinspector.h"
+#include "views/aiquickaddinspector.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QQmlContext>
@@ -181,6 +183,30 @@ private slots:
         s.controller.about();
         QCOMPARE(s.controller.aboutDialog(), window);
         QVERIFY(window->isVisible());
+    }
+
+    // The documents of every window branch on the platform name as the main
+    // window's do.
+    void everyWindowShowsItsDocumentsThePlatformName()
+    {
+        Started s;
+        qputenv("TOLLIBAR_PLATFORM_OS", "osx");
+        ModernSettingsDialog settings;
+        settings.setMapWidget(s.controller.sceneController());
+        settings.setPreferencesHandler(globalPreferencesHandler());
+        settings.setupUI();
+        AIAboutDialog about;
+        about.setMapWidget(s.controller.sceneController());
+        about.setupUI();
+        AICommentInspector note;
+        AIQuickAddInspector quickAdd(0);
+        qunsetenv("TOLLIBAR_PLATFORM_OS");
+        const QList<QPair<const char *, QQuickView *>> windows = {
+            {"settings", &settings}, {"about", &about}, {"note", &note}, {"quick add", &quickAdd}};
+        for (const auto &window : windows)
+            QVERIFY2(window.second->rootContext()->contextProperty(QStringLiteral("kdPlatformOS"))
+                         == QStringLiteral("osx"),
+                     window.first);
     }
 
     void documentsLoadWithoutWarnings()

@@ -6,10 +6,12 @@
 #include "app/startup.h"
 #include "app/startupglobals.h"
 #include "integration/kdwinsupport.h"
+#include "platform/platformos.h"
 #include "tests/app/appfixture.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QtTest>
@@ -241,6 +243,8 @@ private slots:
         QCOMPARE(view->minimumSize(), QSize(320, 260));
         QCOMPARE(myDayRootProperty("_firstRun").toBool(), true);
         QCOMPARE(myDayRootProperty("baseColor").value<QColor>(), QColor(QStringLiteral("#e2000000")));
+        // Its documents branch on the platform name as the main window's do.
+        QCOMPARE(view->rootContext()->contextProperty(QStringLiteral("kdPlatformOS")).toString(), PlatformOS::name());
     }
 
     void myDayShowHideAndToggleAreRemembered()
