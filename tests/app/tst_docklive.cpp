@@ -1,12 +1,13 @@
 // The library dock in the real main window under Xvfb with the real
 // controllers over a fixture database, at the interface scale 1.5: a real
 // mouse drag of the resizer through the X server stores the width in
-// pixels, and the next start opens the dock at that width. A picture of the
-// widened dock is kept under artefacts/dock.
+// pixels once for the whole drag, and the next start opens the dock at that
+// width. A picture of the widened dock is kept under artefacts/dock.
 
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/tracecapture.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -48,6 +49,7 @@ private slots:
 
             const QPoint from = resizer->mapToGlobal(QPointF(0, resizer->height() / 2)).toPoint();
             const QString y = QString::number(from.y());
+            TraceCapture trace;
             QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()), y}));
             QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
             QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 40), y}));
@@ -58,6 +60,9 @@ private slots:
             dragged = int(dock->width());
             QTRY_COMPARE(rawAppSettings().value(kWidthKey).toInt(), dragged);
             QVERIFY(!resizer->property("inResize").toBool());
+            // Once for the whole drag, not at each step of it.
+            QCOMPARE(TraceCapture::messages().filter(QStringLiteral("AIActionMapWidget::saveProjectDockWidth")),
+                     QStringList{QStringLiteral("AIActionMapWidget::saveProjectDockWidth %1").arg(dragged)});
             QVERIFY(window->grabWindow().save(artefact(QStringLiteral("dock-resized.png"))));
         }
         QVERIFY(dragged > 240 * kScale);

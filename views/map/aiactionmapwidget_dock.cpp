@@ -1,5 +1,6 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 
 #include <QQuickItem>
@@ -60,6 +61,7 @@ void AIActionMapWidget::loadProjectDockWidth(int width)
 
 void AIActionMapWidget::saveProjectDockWidth(int width)
 {
+    kdDebug() << "AIActionMapWidget::saveProjectDockWidth" << width;
     setSettingValue(kDockWidthKey, width);
     emit projectDockResized();
 }
