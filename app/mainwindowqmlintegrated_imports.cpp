@@ -104,11 +104,15 @@ void MainWindowQMLIntegrated::importFromGoogleTasks()
     m_googleTasksImportManager->startLogin();
 }
 
+// No window document loads an import manager of its own: the shell's
+// window takes the command then.
 void MainWindowQMLIntegrated::_importFromGoogleTasks()
 {
     kdDebug() << "MainWindowQMLIntegrated::_importFromGoogleTasks";
     if (KDQMLHelper::hasFunction(m_rootObject, "loadImportManager"))
         QMetaObject::invokeMethod(m_rootObject, "loadImportManager");
+    else
+        importFromGoogleTasks();
 }
 
 // --- Outlook task folders ---

@@ -1,6 +1,7 @@
 // Imports started from the main window: file imports open the project
 // that received the tasks, Outlook task folders become subprojects of one
-// new project, and the Google Tasks window is made once.
+// new project, and the Google Tasks window is made once and reached by
+// every Google Tasks command.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/qmltypes.h"
@@ -213,6 +214,29 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->projectModel(), s.scene()->projectModel());
         QCOMPARE(window->actionModel(), s.controller.listController()->model());
+    }
+
+    // Both commands reach the shell's window, which says what it cannot do yet.
+    void googleTasksCommandsReachTheWindow_data()
+    {
+        QTest::addColumn<bool>("fromPicker");
+        QTest::newRow("import picker") << true;
+        QTest::newRow("controller's command") << false;
+    }
+
+    void googleTasksCommandsReachTheWindow()
+    {
+        QFETCH(bool, fromPicker);
+        Started s;
+        if (fromPicker)
+            s.scene()->importPickerSelectionChanged(QStringLiteral("IMPORT_GOOGLE_TASKS"));
+        else
+            s.controller._importFromGoogleTasks();
+        KDGoogleTasksImportManager *window = s.controller.googleTasksImportManager();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->loginsStarted(), 1);
+        QVERIFY2(window->notice().startsWith(QStringLiteral("Not built yet")), qPrintable(window->notice()));
     }
 };
 
