@@ -32,11 +32,14 @@ void KDPrivateCloudSyncController::checkCloudForUpdates()
 {
 }
 
+// A signed-out account keeps the token "deactivated".
 bool KDPrivateCloudSyncController::reloadSyncConnection()
 {
     const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
-    m_validConnection = !settings.value(QStringLiteral("prefPrivateCloudServer")).toString().isEmpty()
-        && !SecretStore::instance()->read(QStringLiteral("prefPrivateCloudToken")).isEmpty();
+    const QString token = SecretStore::instance()->read(QStringLiteral("prefPrivateCloudToken"));
+    m_validConnection = !token.isEmpty() && token != QLatin1String("deactivated")
+        && !settings.value(QStringLiteral("prefPrivateCloudServer")).toString().isEmpty()
+        && !settings.value(QStringLiteral("prefPrivateCloudAccessUID")).toString().isEmpty();
     return m_validConnection;
 }
 

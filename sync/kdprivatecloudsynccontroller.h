@@ -31,9 +31,11 @@ public slots:
     void enableAutoUpdate(int interval);
     void disableAutoUpdate();
     void checkCloudForUpdates();
-    // Not built yet: a connection counts as valid when the settings name a
-    // server ("prefPrivateCloudServer") and the secret store holds a token
-    // ("prefPrivateCloudToken"); nothing is asked of the server.
+    // Reads the account again: the connection is valid when the secret
+    // store holds a token ("prefPrivateCloudToken") other than
+    // "deactivated" and the settings name a server
+    // ("prefPrivateCloudServer") and an account ("prefPrivateCloudAccessUID").
+    // Not built yet: nothing is asked of the server.
     bool reloadSyncConnection();
     void processCloudMergeList();
     void clearSyncBacklog();
