@@ -3,6 +3,7 @@
 #include "app/kdglobalshandler.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
+#include "platform/fontfamilycache.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -39,7 +40,7 @@ int KDTheme::scaled(int size)
 QFont KDTheme::themeFont(const QString &family, const QString &styleName, int pixelSize) const
 {
     QFont font;
-    if (m_fontDatabase.hasFamily(family)) {
+    if (FontFamilyCache::hasFamily(family)) {
         font = m_fontDatabase.font(family, styleName, 11);
         font.setFamily(family);
     } else {

@@ -9,9 +9,13 @@ Item {
     property int indicatorSpacing: 4
     property int indicatorRadius: 0
     property color indicatorColor: "black"
+    // The marks are made only while the glyph is wanted: most buttons never show it.
+    property bool active: true
+
+    visible: active
 
     Repeater {
-        model: 3
+        model: active ? 3 : 0
 
         Rectangle {
             objectName: "indicatorMark" + index

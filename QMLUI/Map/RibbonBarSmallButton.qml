@@ -129,7 +129,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 19 * pixelScaleFactor
         height: 19 * pixelScaleFactor
-        source: "qrc:/Elements/png/scopeBarExpandList" + dropMarkerColorTag + hidpi + ".png"
+        // Read only for a button that shows it.
+        source: showDropMenuButton ? "qrc:/Elements/png/scopeBarExpandList" + dropMarkerColorTag + hidpi + ".png" : ""
         visible: showDropMenuButton
     }
 
@@ -138,7 +139,7 @@ Item {
         id: indicatorDotsAndLines
         objectName: "indicatorDotsAndLines"
         anchors.fill: parent
-        visible: showLibraryButton
+        active: showLibraryButton
         indicatorSpacing: (showLibraryButton && !settingsButton ? 2 : 4) * pixelScaleFactor
         indicatorHeight: (showLibraryButton && !settingsButton ? 1 : 4) * pixelScaleFactor
         indicatorWidth: (showLibraryButton && !settingsButton ? 16 : 4) * pixelScaleFactor

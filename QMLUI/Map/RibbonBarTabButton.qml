@@ -197,7 +197,7 @@ Item {
             id: indicatorDotsAndLines
             objectName: "indicatorDotsAndLines"
             anchors.fill: parent
-            visible: settingsButton || showLibraryButton
+            active: settingsButton || showLibraryButton
             indicatorWidth: (settingsButton ? 4 : 18) * pixelScaleFactor
             indicatorHeight: (settingsButton ? 4 : 2) * pixelScaleFactor
             indicatorSpacing: (settingsButton ? 4 : 3) * pixelScaleFactor

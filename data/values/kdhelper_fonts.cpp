@@ -1,4 +1,5 @@
 #include "data/values/kdhelper.h"
+#include "platform/fontfamilycache.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -54,8 +55,8 @@ QFont databaseFont(const QString &family, const QString &styleName, int weight, 
     QFont font;
     bool fromDatabase = false;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QFontDatabase database;
-        if (database.hasFamily(family)) {
+        if (FontFamilyCache::hasFamily(family)) {
+            QFontDatabase database;
             const QStringList styles = database.styles(family);
             for (const QString &style : styles) {
                 if (style.compare(styleName, Qt::CaseInsensitive) == 0) {

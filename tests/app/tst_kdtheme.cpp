@@ -1,8 +1,10 @@
 #include "app/kdtheme.h"
 #include "app/qmltypes.h"
 #include "app/startupglobals.h"
+#include "platform/fontfamilycache.h"
 #include "tests/app/appfixture.h"
 
+#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QtTest>
 
@@ -150,6 +152,26 @@ private slots:
         const QFont font = KDTheme().commentPreviewFont(4);
         QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(font.pixelSize(), 6);
+    }
+
+    // Families are looked up once; a font registered later is still found.
+    void fontFamiliesFollowTheDatabase()
+    {
+        const QString file = QStringLiteral("/usr/lib/x86_64-linux-gnu/qt5/qml/QtQuick/Dialogs/qml/icons.ttf");
+        if (!QFile::exists(file))
+            QSKIP("the dialogs module's icon font is not installed");
+        for (const QString &family : {QStringLiteral("Open Sans"), QStringLiteral("Segoe UI Light")})
+            QCOMPARE(FontFamilyCache::hasFamily(family), QFontDatabase().hasFamily(family));
+
+        int id = QFontDatabase::addApplicationFont(file);
+        QVERIFY(id >= 0);
+        const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+        QVERIFY(QFontDatabase::removeApplicationFont(id));
+        QVERIFY(!FontFamilyCache::hasFamily(family));
+        id = QFontDatabase::addApplicationFont(file);
+        QVERIFY(FontFamilyCache::hasFamily(family));
+        QVERIFY(QFontDatabase::removeApplicationFont(id));
+        QVERIFY(!FontFamilyCache::hasFamily(family));
     }
 
     void colourCodes_data()
