@@ -1,13 +1,16 @@
 #include "platform/qtlocalpeer.h"
 
+#include "platform/privatefiles.h"
+
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QtEndian>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +24,28 @@ int remaining(const QDeadlineTimer &deadline)
 {
     return int(qMax<qint64>(0, deadline.remainingTime()));
 }
+
+// The user that listens behind a connected socket, as the system knows it.
+bool listensAsThisUser(const QLocalSocket &socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return false;
+    return peer.uid == ::geteuid();
+}
+
+// A socket that does not accept is judged by the owner of its file.
+bool socketFileIsThisUsers(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid == ::geteuid();
+}
+
+void warnOtherUser(const QString &path)
+{
+    qWarning("single instance: %s belongs to another user; nothing is handed over", qPrintable(path));
+}
 }
 
 QtLocalPeer::QtLocalPeer(const QString &socketPath, QObject *parent)
@@ -33,26 +58,45 @@ QtLocalPeer::QtLocalPeer(const QString &socketPath, QObject *parent)
 
 QString QtLocalPeer::defaultSocketPath(const QString &appId)
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime + QLatin1Char('/') + appId + QStringLiteral(".socket");
-    return QDir::tempPath() + QLatin1Char('/') + appId + QLatin1Char('-') + QString::number(getuid())
-           + QStringLiteral(".socket");
+    const QString folder = PrivateFiles::runtimeFolder(appId + QLatin1Char('-') + QString::number(getuid()));
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + appId + QStringLiteral(".socket");
 }
 
 bool QtLocalPeer::isClient()
 {
-    if (m_decided)
-        return m_isClient;
+    if (!m_decided) {
+        m_isClient = decide();
+        m_decided = true;
+    }
+    return m_isClient;
+}
+
+bool QtLocalPeer::decide()
+{
+    if (m_socketPath.isEmpty()) {
+        qWarning("single instance: no private folder for the socket; this start runs on its own");
+        return false;
+    }
     // Check and listen under one lock; the lock of a start that was killed
     // meanwhile is stale and taken over.
     const QString lockPath = m_socketPath + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     if (!lock.tryLock(kLockTimeout))
         qWarning("single instance: could not lock %s", qPrintable(lockPath));
-    m_isClient = probe(kProbeTimeout) != Probe::NoServer || !listen();
-    m_decided = true;
-    return m_isClient;
+    switch (probe(kProbeTimeout)) {
+    case Probe::Answered:
+    case Probe::Busy:
+        return true;
+    case Probe::OtherUser:
+        // Never this user's instance: ignored, and its file taken over.
+        warnOtherUser(m_socketPath);
+        break;
+    case Probe::NoServer:
+        break;
+    }
+    // The first instance; one that cannot listen still runs, on its own.
+    listen();
+    return false;
 }
 
 QtLocalPeer::Probe QtLocalPeer::probe(int timeout) const
@@ -60,7 +104,7 @@ QtLocalPeer::Probe QtLocalPeer::probe(int timeout) const
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (socket.waitForConnected(timeout))
-        return Probe::Answered;
+        return listensAsThisUser(socket) ? Probe::Answered : Probe::OtherUser;
     switch (socket.error()) {
     case QLocalSocket::ServerNotFoundError:
     case QLocalSocket::ConnectionRefusedError:
@@ -68,7 +112,7 @@ QtLocalPeer::Probe QtLocalPeer::probe(int timeout) const
         return Probe::NoServer;
     default:
         // Something holds the socket but does not accept in time.
-        return Probe::Busy;
+        return socketFileIsThisUsers(m_socketPath) ? Probe::Busy : Probe::OtherUser;
     }
 }
 
@@ -85,10 +129,16 @@ bool QtLocalPeer::listen()
 bool QtLocalPeer::sendMessage(const QString &message, int timeout)
 {
     const QDeadlineTimer deadline(timeout);
+    if (m_socketPath.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(remaining(deadline)))
         return false;
+    if (!listensAsThisUser(socket)) {
+        warnOtherUser(m_socketPath);
+        return false;
+    }
     const QByteArray bytes = message.toUtf8();
     QDataStream stream(&socket);
     stream.writeBytes(bytes.constData(), uint(bytes.size()));

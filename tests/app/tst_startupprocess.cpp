@@ -1,15 +1,19 @@
 // The real program started as a process for a fresh user, under Xvfb: the
-// first start, later starts while it runs, a start after it was killed, the
-// shutdown and a database that cannot be opened. The program reports its
-// first frame on the standard output when TOLLIBAR_FIRST_FRAME is set.
+// first start, later starts while it runs, a start after it was killed, a
+// listener of another user where a start looks for the running instance,
+// the shutdown and a database that cannot be opened. The program reports
+// its first frame on the standard output when TOLLIBAR_FIRST_FRAME is set.
 
 #include "data/db/dbhandler.h"
 
 #include <QtTest>
 
 #include "tests/support/loopbackservices.h"
+#include "tests/support/otheruserlistener.h"
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const int kWait = 60000;
@@ -54,8 +58,11 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
-        env.insert(QStringLiteral("TMPDIR"), path("tmp"));
+        if (runtimeFolder != QLatin1String("-"))
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.isEmpty() ? path("runtime") : runtimeFolder);
+        else
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), temporaryFolder.isEmpty() ? path("tmp") : temporaryFolder);
         env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME"), QLatin1String(firstFrameMode));
         if (!grabFirstFrameTo.isEmpty())
             env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME_GRAB"), grabFirstFrameTo);
@@ -68,6 +75,10 @@ public:
     QString grabFirstFrameTo;
     // The window variant to start with, when set.
     QString mainDocument;
+    // The runtime and temporary folders, when not the user's own; "-" as
+    // the runtime folder leaves XDG_RUNTIME_DIR unset.
+    QString runtimeFolder;
+    QString temporaryFolder;
 
 private:
     QTemporaryDir m_root;
@@ -144,6 +155,15 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A folder in the machine's /tmp, short as socket paths must be; shared
+// gives it the rights of /tmp itself.
+QString shortFolder(QTemporaryDir &dir, bool shared)
+{
+    if (!dir.isValid() || (shared && ::chmod(QFile::encodeName(dir.path()).constData(), 01777) != 0))
+        return QString();
+    return dir.path();
 }
 }
 
@@ -302,6 +322,54 @@ private slots:
 
         Start next(user, "report");
         QVERIFY2(next.waitForOutput(QStringLiteral("first-frame")), qPrintable(next.errors()));
+    }
+
+    // Another user of the machine listens where a start looks for the
+    // running instance: on the names of the start's socket in a shared
+    // temporary folder (the plain one and in a folder of the start's name),
+    // or in a runtime folder open to everyone. The start hands nothing over
+    // and shows its own window.
+    void otherUsersListenerGetsNothing_data()
+    {
+        QTest::addColumn<bool>("sharedRuntimeFolder");
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList link{QStringLiteral("tollibar:///add?name=Secret plan")};
+        QTest::newRow("shared temporary folder, link") << false << link;
+        QTest::newRow("shared temporary folder, plain start") << false << QStringList();
+        QTest::newRow("runtime folder open to others, link") << true << link;
+    }
+
+    void otherUsersListenerGetsNothing()
+    {
+        QFETCH(bool, sharedRuntimeFolder);
+        QFETCH(QStringList, arguments);
+        if (!OtherUserListener::unavailableReason().isEmpty())
+            QSKIP(qPrintable(OtherUserListener::unavailableReason()));
+        QTemporaryDir sharedDir(QStringLiteral("/tmp/tlb-XXXXXX"));
+        QTemporaryDir ownDir(QStringLiteral("/tmp/tlb-XXXXXX"));
+        const QString shared = shortFolder(sharedDir, true);
+        QVERIFY(!shared.isEmpty() && !shortFolder(ownDir, false).isEmpty());
+        FreshUser user;
+        OtherUserListener plain;
+        OtherUserListener inFolder;
+        const QString appId = QStringLiteral("kandrovell-TollibarMe");
+        const QString named = appId + QLatin1Char('-') + QString::number(::getuid());
+        if (sharedRuntimeFolder) {
+            user.runtimeFolder = shared;
+            user.temporaryFolder = ownDir.path();
+            QVERIFY(plain.start(shared, appId + QStringLiteral(".socket")));
+        } else {
+            user.runtimeFolder = QStringLiteral("-");
+            user.temporaryFolder = shared;
+            QVERIFY(plain.start(shared, named + QStringLiteral(".socket")));
+            QVERIFY(inFolder.start(shared, named + QLatin1Char('/') + appId + QStringLiteral(".socket"), named));
+        }
+
+        Start start(user, "report", arguments);
+
+        QVERIFY2(start.waitForOutput(QStringLiteral("first-frame")), qPrintable(start.errors()));
+        QCOMPARE(plain.stop() + inFolder.stop(), QByteArray());
+        QVERIFY2(!start.output().contains(QLatin1String("message-received")), qPrintable(start.output()));
     }
 
     void closingBacksTheDatabaseUpWhenAsked()
