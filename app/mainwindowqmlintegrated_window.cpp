@@ -4,6 +4,7 @@
 #include "app/startupglobals.h"
 #include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
+#include "platform/temporarycopyfolder.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
@@ -228,6 +229,7 @@ void MainWindowQMLIntegrated::closingAppWindow()
         if (QFile::exists(path))
             QFile::remove(path);
     }
+    TemporaryCopyFolder::remove();
     if (PreferencesHandler::settingValue(QStringLiteral("prefBackupFrequencySelection"), 0).toInt() == 1)
         KDDBHelper::backupDatabase();
     QApplication::closeAllWindows();

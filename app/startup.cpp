@@ -19,6 +19,7 @@
 #include "platform/keychainsecretstore.h"
 #include "platform/localzonecache.h"
 #include "platform/qtsingleapplication.h"
+#include "platform/temporarycopyfolder.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
 
@@ -199,6 +200,9 @@ int run(int &argc, char **argv)
         return status;
 
     prepareToolkit();
+    // Past the hand-over this is the only instance: the copies of a run
+    // that was killed can go.
+    TemporaryCopyFolder::removeLeftOvers();
     DocumentTrace::applyRules(QString());
     installTranslation(app);
     FontSubstitutions::install();

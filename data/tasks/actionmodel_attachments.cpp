@@ -9,6 +9,7 @@
 #include "data/values/kdhelper.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
+#include "platform/temporarycopyfolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -649,7 +650,6 @@ bool ActionModel::readAttachment(const QString &uid, StoredAttachment &row) cons
 
 QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile)
 {
-    Q_UNUSED(createTempFile)
     StoredAttachment row;
     if (!readAttachment(uid, row))
         return QString();
@@ -657,12 +657,18 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
     QFile file;
     if (!createNewFile(folder, safeFileName(fileNameFor(row.kind, row.link, stamp), stamp), file))
         return QString();
+    // Before a byte of the attachment is in it.
+    if (createTempFile && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        file.remove();
+        return QString();
+    }
     return writeAndClose(file, fileContent(row.kind, row.link, row.content)) ? file.fileName() : QString();
 }
 
 QString ActionModel::saveAttachmentToTempForUID(const QString &uid)
 {
-    return saveAttachmentToFolderForUID(uid, QDir::tempPath(), true);
+    const QString folder = TemporaryCopyFolder::path();
+    return folder.isEmpty() ? QString() : saveAttachmentToFolderForUID(uid, folder, true);
 }
 
 bool ActionModel::saveAttachmentToPathForUID(const QString &uid, const QString &path)

@@ -6,6 +6,7 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "app/qmltypes.h"
 #include "platform/scripteddialogservice.h"
+#include "platform/temporarycopyfolder.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
@@ -110,10 +111,13 @@ private slots:
         QCOMPARE(files.opened, (QList<QUrl>{QUrl::fromLocalFile(temporary.at(0)), QUrl::fromLocalFile(temporary.at(1))}));
         for (const QString &path : temporary)
             QCOMPARE(bytesOf(path), kPicture);
+        const QString folder = QFileInfo(temporary.at(0)).absolutePath();
+        QCOMPARE(folder, TemporaryCopyFolder::path());
 
         s.controller.closingAppWindow();
         for (const QString &path : temporary)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
     }
 
     void unknownAttachmentOpensNothing()

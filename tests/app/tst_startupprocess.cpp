@@ -372,6 +372,30 @@ private slots:
         QVERIFY2(!start.output().contains(QLatin1String("message-received")), qPrintable(start.output()));
     }
 
+    // Copies of opened attachments that a killed run left behind go at the
+    // next start; a link among them is no folder of a run and stays, with
+    // what it points at.
+    void startRemovesCopiesAnEarlierRunLeftBehind()
+    {
+        FreshUser user;
+        const QString copies = user.path("cache") + QStringLiteral("/kandrovell/TollibarMe");
+        const QString elsewhere = user.path("home") + QStringLiteral("/kept");
+        QVERIFY(QDir().mkpath(copies + QStringLiteral("/opened-Ab12Cd")) && QDir().mkpath(elsewhere));
+        for (const QString &file : {copies + QStringLiteral("/opened-Ab12Cd/report.pdf"),
+                                    elsewhere + QStringLiteral("/mine.txt"), copies + QStringLiteral("/other.txt")}) {
+            QFile made(file);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(elsewhere, copies + QStringLiteral("/opened-link")));
+
+        QVERIFY(Start(user, "close").finish());
+
+        QVERIFY(!QFileInfo::exists(copies + QStringLiteral("/opened-Ab12Cd")));
+        QVERIFY(QFileInfo(copies + QStringLiteral("/opened-link")).isSymLink());
+        QVERIFY(QFile::exists(copies + QStringLiteral("/other.txt")));
+        QVERIFY(QFile::exists(elsewhere + QStringLiteral("/mine.txt")));
+    }
+
     void closingBacksTheDatabaseUpWhenAsked()
     {
         FreshUser user;

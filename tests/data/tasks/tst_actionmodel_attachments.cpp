@@ -6,6 +6,7 @@
 
 #include "data/values/dataobject.h"
 #include "data/db/syncdispatcher.h"
+#include "platform/temporarycopyfolder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
+
+#include <unistd.h>
 
 namespace {
 
@@ -185,6 +188,8 @@ private slots:
     void savedNames();
     void nameCollisions_data() { addEngineRows(); }
     void nameCollisions();
+    void temporaryCopiesArePrivate_data();
+    void temporaryCopiesArePrivate();
     void weblocIsWellFormed_data() { addEngineRows(); }
     void weblocIsWellFormed();
     void saveToPath_data() { addEngineRows(); }
@@ -668,10 +673,51 @@ void TstActionModelAttachments::nameCollisions()
     QVERIFY(s.model->saveAttachmentToFolderForUID(QStringLiteral("A"), s.dir.filePath(QStringLiteral("no/such")),
                                                   false)
                 .isEmpty());
-    const QString temp = s.model->saveAttachmentToTempForUID(QStringLiteral("A"));
-    QCOMPARE(QFileInfo(temp).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
-    QCOMPARE(readFile(temp), QByteArray("new"));
-    QFile::remove(temp);
+}
+
+void TstActionModelAttachments::temporaryCopiesArePrivate_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("file name") << "x/report.pdf" << "report.pdf" << "report (0).pdf";
+    // Names from synced data stay inside the folder.
+    QTest::newRow("climbing path") << "../../../../tmp/evil.sh" << "evil.sh" << "evil (0).sh";
+    QTest::newRow("new line") << "x/na\nme.txt" << "name.txt" << "name (0).txt";
+}
+
+// Copies for the viewer, in a folder and files only the user may read:
+// two attachments of one name both keep their contents.
+void TstActionModelAttachments::temporaryCopiesArePrivate()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, name);
+    QFETCH(QString, secondName);
+    Setup s(TestDatabase::sqlite());
+    addAttachmentRow(s.fx, QStringLiteral("A"), QStringLiteral("FILE"), link, "first");
+    addAttachmentRow(s.fx, QStringLiteral("B"), QStringLiteral("FILE"), link, "second");
+    QVERIFY2(s.fx.errors.isEmpty(), qPrintable(s.fx.errors.join(QLatin1Char('\n'))));
+
+    const QString first = s.model->saveAttachmentToTempForUID(QStringLiteral("A"));
+    const QString second = s.model->saveAttachmentToTempForUID(QStringLiteral("B"));
+
+    const QFileInfo folder(QFileInfo(first).absolutePath());
+    QCOMPARE(folder.absoluteFilePath(), TemporaryCopyFolder::path());
+    QVERIFY2(folder.absoluteFilePath().startsWith(TemporaryCopyFolder::parentPath() + QLatin1Char('/')),
+             qPrintable(folder.absoluteFilePath()));
+    QCOMPARE(folder.ownerId(), ::geteuid());
+    const QFile::Permissions anyone = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(folder.permissions() & anyone, QFile::Permissions());
+    QCOMPARE(QFileInfo(first).fileName(), name);
+    QCOMPARE(QFileInfo(second).absoluteFilePath(), folder.absoluteFilePath() + QLatin1Char('/') + secondName);
+    for (const QString &copy : {first, second})
+        QCOMPARE(QFileInfo(copy).permissions() & (anyone | QFile::ExeOwner), QFile::Permissions());
+    QCOMPARE(readFile(first), QByteArray("first"));
+    QCOMPARE(readFile(second), QByteArray("second"));
+
+    TemporaryCopyFolder::remove();
+    QVERIFY(!QFileInfo::exists(folder.absoluteFilePath()));
 }
 
 void TstActionModelAttachments::weblocIsWellFormed()
