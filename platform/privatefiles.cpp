@@ -52,6 +52,36 @@ bool PrivateFiles::makeFile(const QString &path)
     return QFileInfo::exists(path);
 }
 
+bool PrivateFiles::copyFile(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    // Made with owner-only rights, so nobody holds it open from before.
+    const int fd =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnlyFile);
+    if (fd < 0)
+        return false;
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        QFile::remove(target);
+        return false;
+    }
+    bool copied = true;
+    while (copied && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    copied = copied && out.flush();
+    out.close();
+    copied = copied && out.error() == QFileDevice::NoError;
+    // Never half a copy.
+    if (!copied)
+        QFile::remove(target);
+    return copied;
+}
+
 QString PrivateFiles::runtimeFolder(const QString &fallbackName)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");

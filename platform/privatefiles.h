@@ -22,6 +22,9 @@ public:
     // An empty file with owner-only rights where none exists yet; an
     // existing file is left as it is. True when the file exists afterwards.
     static bool makeFile(const QString &path);
+    // A copy of source as a new file with owner-only rights, complete or not
+    // at all; an existing target is never replaced.
+    static bool copyFile(const QString &source, const QString &target);
 
     // $XDG_RUNTIME_DIR when it is private, else the folder fallbackName in
     // the temporary folder, made when missing. Empty, with a warning, when

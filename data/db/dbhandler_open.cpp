@@ -4,6 +4,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "platform/dialogservice.h"
+#include "platform/privatefiles.h"
 #include "platform/secretstore.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,8 @@ bool openSQLiteMaster(const QString &path)
         qDebug() << "not a database file:" << path;
         return false;
     }
+    // The driver would make a new file readable by everyone.
+    PrivateFiles::makeFile(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KDDBHelper::masterConnectionName());
     db.setDatabaseName(path);
     if (!openTraced(db))

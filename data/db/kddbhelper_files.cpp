@@ -3,6 +3,7 @@
 #include "data/values/kdhelper.h"
 #include "data/db/preferencesdbhandlerlocal.h"
 #include "platform/dialogservice.h"
+#include "platform/privatefiles.h"
 #include "platform/secretstore.h"
 
 #include <QCoreApplication>
@@ -32,10 +33,11 @@ QString databaseFileFilter()
     return trText("Tollibar Database Files (*.tdb)");
 }
 
+// A folder the program makes holds the user's tasks: for the user alone.
 QString folderPath(const QString &path, bool createIfNotExists)
 {
     if (createIfNotExists && !QFileInfo::exists(path))
-        QDir().mkpath(path);
+        PrivateFiles::makeFolders(path);
     return path;
 }
 
@@ -148,8 +150,8 @@ bool KDDBHelper::backupDatabase()
     const QString target = activeBackupPath(true) + QLatin1Char('/') + baseName()
                            + QStringLiteral(" Backup ") + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))
                            + QStringLiteral(".tdb");
-    // QFile::copy never overwrites: a backup of the same second stays as it is.
-    if (!QFile::copy(pathForActiveDatabaseFile(false), target))
+    // Never overwrites: a backup of the same second stays as it is.
+    if (!PrivateFiles::copyFile(pathForActiveDatabaseFile(false), target))
         return false;
     appSettings().setValue(QStringLiteral("lastBackup"), now.toString(Qt::TextDate));
     return true;

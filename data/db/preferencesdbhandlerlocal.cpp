@@ -3,6 +3,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "platform/privatefiles.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,6 +27,8 @@ bool PreferencesDBHandlerLocal::createDatabaseWithPath(const QString &path)
         kdDebug() << "DB open error: not a database file";
         return false;
     }
+    // The driver would make a new file readable by everyone.
+    PrivateFiles::makeFile(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kSetupConnection);
     db.setDatabaseName(path);
     if (!db.open()) {

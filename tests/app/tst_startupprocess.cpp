@@ -192,6 +192,13 @@ private slots:
                  qPrintable(start.output()));
 
         QVERIFY(QFile::exists(user.databaseFile()));
+        // For this user alone, whatever the umask gives other files.
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(user.databaseFile()).permissions() & (ownerOnly | QFile::ExeOwner | others), ownerOnly);
+        QCOMPARE(QFileInfo(QFileInfo(user.databaseFile()).absolutePath()).permissions() & others,
+                 QFile::Permissions());
         QCOMPARE(schemaVersion(user.databaseFile()), QStringLiteral("7"));
         QCOMPARE(user.setting("UUID").toString().size(), 38);
         QCOMPARE(user.setting("firstRunDTS").toDate(), QDate::currentDate());

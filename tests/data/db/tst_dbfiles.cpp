@@ -97,6 +97,16 @@ void useServerOption()
     SecretStore::instance()->write(kPasswordKey, QStringLiteral("server-secret"));
 }
 
+const QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+const QFile::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFile::ExeOwner;
+const QFile::Permissions kEveryonesBits = kOwnerOnlyFolder | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+QFile::Permissions rightsOf(const QString &path)
+{
+    return QFileInfo(path).permissions() & kEveryonesBits;
+}
+
 QString backupName(const QDateTime &when)
 {
     return QStringLiteral("TollibarMe Backup ") + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))
@@ -253,6 +263,7 @@ private slots:
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("SETUP"), false);
         QCOMPARE(rows(db, QStringLiteral("SELECT value FROM aiconfig WHERE ckey = 'database.tables.version'")),
                  QStringList{QStringLiteral("7")});
+        QCOMPARE(rightsOf(path), kOwnerOnlyFile);
         QCOMPARE(rows(db, QStringLiteral("SELECT id, uid FROM aiprojects ORDER BY id")),
                  (QStringList{QStringLiteral("-1|GLOBAL INBOX"), QStringLiteral("65534|GLOBAL COMPLETED"),
                               QStringLiteral("65535|GLOBAL DELETED")}));
@@ -298,6 +309,9 @@ private slots:
     void backupIsNamedByItsTimeAndCopiesTheFile()
     {
         const QString source = makeSourceFile();
+        // A copy of the user's tasks is for the user alone, whatever the
+        // rights of the database.
+        QVERIFY(QFile::setPermissions(source, kOwnerOnlyFile | QFile::ReadGroup | QFile::ReadOther));
         appSettings().setValue(QStringLiteral("prefBackupPath"), m_dir->path() + QStringLiteral("/backups"));
         QDir().mkpath(m_dir->path() + QStringLiteral("/backups"));
 
@@ -309,7 +323,11 @@ private slots:
             appSettings().value(QStringLiteral("lastBackup")).toString(), Qt::TextDate);
         QVERIFY(lastBackup.isValid());
         QCOMPARE(backups.first(), backupName(lastBackup));
-        QCOMPARE(fileBytes(m_dir->path() + QStringLiteral("/backups/") + backups.first()), fileBytes(source));
+        const QString backup = m_dir->path() + QStringLiteral("/backups/") + backups.first();
+        QCOMPARE(fileBytes(backup), fileBytes(source));
+        QCOMPARE(rightsOf(backup), kOwnerOnlyFile);
+        QCOMPARE(QDir(m_dir->path() + QStringLiteral("/backups")).entryList(QDir::Files | QDir::Hidden),
+                 backups);
     }
 
     void secondBackupInTheSameSecondFails()
@@ -354,6 +372,8 @@ private slots:
         QVERIFY(KDDBHelper::backupDatabase());
 
         QCOMPARE(backupsIn(defaultBackupFolder()).size(), 1);
+        QCOMPARE(rightsOf(documentsFolder()), kOwnerOnlyFolder);
+        QCOMPARE(rightsOf(defaultBackupFolder()), kOwnerOnlyFolder);
         if (configured != QLatin1String("none"))
             QCOMPARE(appSettings().value(QStringLiteral("prefBackupPath")).toString(), folder);
     }

@@ -69,6 +69,16 @@ QString schemaVersion(QSqlDatabase db)
         .join(QLatin1Char(','));
 }
 
+const QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+const QFile::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFile::ExeOwner;
+const QFile::Permissions kEveryonesBits = kOwnerOnlyFolder | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+QFile::Permissions rightsOf(const QString &path)
+{
+    return QFileInfo(path).permissions() & kEveryonesBits;
+}
+
 const QStringList kAllBuiltInRows = {QStringLiteral("GLOBAL INBOX"), QStringLiteral("GLOBAL COMPLETED"),
                                      QStringLiteral("GLOBAL DELETED")};
 
@@ -177,6 +187,10 @@ private slots:
         QCOMPARE(schemaVersion(master()), QStringLiteral("7"));
         QCOMPARE(builtInRows(master()), kAllBuiltInRows);
 
+        // The user's tasks are for the user alone, whatever the umask.
+        QCOMPARE(rightsOf(QFileInfo(defaultDatabaseFile()).absolutePath()), kOwnerOnlyFolder);
+        QCOMPARE(rightsOf(defaultDatabaseFile()), kOwnerOnlyFile);
+
         QProcess sqlite3;
         sqlite3.start(QStringLiteral("sqlite3"), {defaultDatabaseFile(), QStringLiteral("pragma integrity_check")});
         QVERIFY2(sqlite3.waitForFinished(), qPrintable(sqlite3.errorString()));
@@ -205,6 +219,24 @@ private slots:
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         QCOMPARE(column(master(), QStringLiteral("SELECT uid FROM aiprojects ORDER BY uid")), projectsBefore);
         QCOMPARE(schemaVersion(master()), QStringLiteral("7"));
+    }
+
+    // Rights the user gave an existing database and its folder stay.
+    void existingDatabaseKeepsItsRights()
+    {
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        TestDatabase::dropConnection(kMaster);
+        const QString folder = QFileInfo(defaultDatabaseFile()).absolutePath();
+        const QFile::Permissions sharedFile = kOwnerOnlyFile | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions sharedFolder = kOwnerOnlyFolder | QFile::ReadGroup | QFile::ExeGroup;
+        QVERIFY(QFile::setPermissions(defaultDatabaseFile(), sharedFile));
+        QVERIFY(QFile::setPermissions(folder, sharedFolder));
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY(QSqlQuery(master()).exec(QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES ('P1', 'Mine')")));
+
+        QCOMPARE(rightsOf(defaultDatabaseFile()), sharedFile);
+        QCOMPARE(rightsOf(folder), sharedFolder);
     }
 
     void unknownEngineAtStartUpFailsWithoutDialog()
