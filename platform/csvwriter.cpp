@@ -10,6 +10,14 @@ QString quoted(QString field)
 }
 }
 
+QString CsvWriter::textCell(const QString &text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (text.isEmpty() || !formulaStarts.contains(text.at(0)))
+        return text;
+    return QLatin1Char('\'') + text;
+}
+
 QByteArray CsvWriter::compose(const QList<QStringList> &rows)
 {
     QString text;

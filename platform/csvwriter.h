@@ -14,6 +14,11 @@ public:
     CsvWriter() = delete;
 
     static QByteArray compose(const QList<QStringList> &rows);
+    // A text from the user or from outside as a cell: one that a spreadsheet
+    // would run as a formula (starting with "=", "+", "-", "@", a tab or a
+    // carriage return) gets a leading apostrophe, which spreadsheets show as
+    // text. Numbers and dates the program writes itself need no guard.
+    static QString textCell(const QString &text);
     // Replaces the file as a whole; on failure the old file stays and
     // errorText names the reason.
     static bool write(const QString &path, const QList<QStringList> &rows, QString *errorText = nullptr);

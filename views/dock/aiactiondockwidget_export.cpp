@@ -147,8 +147,9 @@ QList<QStringList> AIActionDockWidget::composeCSVList()
         return rows;
     ExportScope scope(this);
     rows << QStringList{QStringLiteral("1"), QStringLiteral("PROJECT"),
-                        projectDisplayName(m_model->currentProjectUID()), QString(), QString(), QString(),
-                        QString(), QString(), QString(), QString(), QStringLiteral("0"), QString()};
+                        CsvWriter::textCell(projectDisplayName(m_model->currentProjectUID())),
+                        QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                        QStringLiteral("0"), QString()};
     for (int i = 0; i < m_model->rowCount(); ++i) {
         const QModelIndex row = m_model->index(i, 0);
         if (cell(row, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted)
@@ -178,16 +179,16 @@ QStringList AIActionDockWidget::_composeCSVForItem(const QModelIndex &index, con
     const QString note = KDDBHelper::flattenHTML(noteAsHTML(index), true);
     return {prefix,
             QStringLiteral("ACTION"),
-            cell(index, ActionModel::NameColumn),
+            CsvWriter::textCell(cell(index, ActionModel::NameColumn)),
             QString(),
-            projectDisplayName(taskProjectUID(index)),
+            CsvWriter::textCell(projectDisplayName(taskProjectUID(index))),
             QString(),
             KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::StartDateColumn)),
             KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::EndDateColumn)),
             KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::CompletedDateColumn)),
             cell(index, ActionModel::DurationColumn),
             QString::number(cell(index, ActionModel::FlaggedColumn).toInt()),
-            note};
+            CsvWriter::textCell(note)};
 }
 
 // The note as HTML: a rich-text note as stored, a plain one escaped.
