@@ -69,15 +69,28 @@ QString textOf(xmlNodePtr node)
 }
 
 // Browsers drop white space and control characters inside an address.
-bool isAllowedAddress(const QString &address)
+QString compactAddress(const QString &address)
 {
     QString compact;
     for (const QChar c : address) {
         if (c.unicode() > 0x20 && c.unicode() != 0x7f)
             compact += c.toLower();
     }
+    return compact;
+}
+
+bool isAllowedLink(const QString &address)
+{
+    const QString compact = compactAddress(address);
     return compact.startsWith(QLatin1String("http:")) || compact.startsWith(QLatin1String("https:"))
         || compact.startsWith(QLatin1String("mailto:")) || compact.startsWith(QLatin1Char('#'));
+}
+
+// A picture travels inside the note; any address would load it from
+// elsewhere when the note is shown (a tracking pixel, a file of the machine).
+bool isEmbeddedPicture(const QString &address)
+{
+    return compactAddress(address).startsWith(QLatin1String("data:image/"));
 }
 
 // Style text that can load or run something; escapes and comments could
@@ -97,8 +110,10 @@ void cleanAttributes(xmlNodePtr element)
         const QString name = nameOf(attribute->name);
         const QString value = textOf(reinterpret_cast<xmlNodePtr>(attribute));
         bool keep = kKeptAttributes.contains(name);
-        if (keep && (name == QLatin1String("href") || name == QLatin1String("src")))
-            keep = isAllowedAddress(value);
+        if (keep && name == QLatin1String("href"))
+            keep = isAllowedLink(value);
+        if (keep && name == QLatin1String("src"))
+            keep = isEmbeddedPicture(value);
         if (keep && name == QLatin1String("style"))
             keep = !isUnsafeStyle(value);
         if (!keep)

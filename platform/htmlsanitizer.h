@@ -5,8 +5,9 @@
 // Cleans HTML from outside (notes that came by sync, from a shared project
 // or through the URL scheme) before it goes into a page a browser opens.
 // Built on libxml2's HTML parser. Removed: scripts, frames, objects,
-// embeds, forms, style sheets that load anything, event attributes and
-// addresses other than http, https, mailto and in-page anchors. Kept: what
+// embeds, forms, style sheets that load anything, event attributes, link
+// addresses other than http, https, mailto and in-page anchors, and picture
+// sources other than pictures inside the note (data:image). Kept: what
 // the note editor writes (paragraphs, spans with inline styles, lists,
 // tables, links). A whole document stays a whole document; a fragment
 // stays a fragment.

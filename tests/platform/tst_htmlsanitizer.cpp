@@ -52,6 +52,32 @@ private slots:
         QCOMPARE(HtmlSanitizer::sanitize(html), clean);
     }
 
+    // A picture source other than one inside the note would load something
+    // when the note is shown: a tracking pixel, a file of the machine.
+    void picturesLoadNothing_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("tracking pixel") << "<img src=\"https://t.example/p.gif?u=1\" width=\"1\" height=\"1\">"
+                                        << "<img width=\"1\" height=\"1\">";
+        QTest::newRow("plain web") << "<img src=\"http://t.example/p.gif\" alt=\"p\">" << "<img alt=\"p\">";
+        QTest::newRow("letter case and blanks") << "<img src=\" HTTPS://t.example/p.gif\">" << "<img>";
+        QTest::newRow("file of the machine") << "<img src=\"file:///home/ann/secret.png\">" << "<img>";
+        QTest::newRow("no scheme") << "<img src=\"//t.example/p.gif\">" << "<img>";
+        QTest::newRow("in a link") << "<a href=\"https://a.example/\"><img src=\"https://t.example/p.gif\">a</a>"
+                                   << "<a href=\"https://a.example/\"><img>a</a>";
+        QTest::newRow("other data") << "<img src=\"data:text/html,x\">" << "<img>";
+        QTest::newRow("picture inside the note") << "<img src=\"data:image/png;base64,iVBORw0KGgo=\">"
+                                                 << "<img src=\"data:image/png;base64,iVBORw0KGgo=\">";
+    }
+
+    void picturesLoadNothing()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, clean);
+        QCOMPARE(HtmlSanitizer::sanitize(html), clean);
+    }
+
     void wholeDocumentStaysWhole()
     {
         const QString clean = HtmlSanitizer::sanitize(
