@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Cleans HTML from outside (notes that came by sync, from a shared project
-// or through the URL scheme) before it goes into a page a browser opens.
+// Cleans HTML from outside (notes that came by sync, from a shared project,
+// a template or through the URL scheme) before it is stored and before it
+// goes into a page a browser opens.
 // Built on libxml2's HTML parser. Removed: scripts, frames, objects,
 // embeds, forms, style sheets that load anything, event attributes, link
 // addresses other than http, https, mailto and in-page anchors, and picture

@@ -6,6 +6,7 @@
 #include "data/library/projectlistmodel.h"
 #include "data/db/sqltransaction.h"
 #include "data/db/templaterows.h"
+#include "platform/htmlsanitizer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,15 @@ QString localPath(const QString &filename)
 {
     const QString path = filename.startsWith(QLatin1String("file:")) ? QUrl(filename).toLocalFile() : filename;
     return QDir::toNativeSeparators(path);
+}
+
+// A template may come from anyone: its HTML notes are cleaned before they
+// are stored, its plain ones stay as they are.
+void cleanRichNote(Row &task)
+{
+    const QString comment = QStringLiteral("comment");
+    if (task.value(QStringLiteral("delegatedto")).toString().toInt() != 0 && !task.value(comment).isNull())
+        task.insert(comment, HtmlSanitizer::sanitize(task.value(comment).toString()));
 }
 
 QStringList without(QStringList columns, const QStringList &dropped)
@@ -163,6 +173,7 @@ private:
             m_tasks.remap(task, QStringLiteral("super_uid"));
             m_tasks.remap(task, QStringLiteral("repeat_super_uid"));
             m_lanes.remap(task, QStringLiteral("kanban_uid"));
+            cleanRichNote(task);
             task.insert(QStringLiteral("created_dt"), m_now);
             if (!insertLogged(tasks(), task))
                 return false;

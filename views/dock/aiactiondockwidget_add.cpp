@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "platform/htmlsanitizer.h"
 #include "views/dock/addlinkform.h"
 
 #include <QSettings>
@@ -334,9 +335,11 @@ void AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
     }
 }
 
-// The task always goes to the Inbox.
-void AIActionDockWidget::addFromLinkForm(const QString &name, const QString &note, bool noteIsHTML)
+// The task always goes to the Inbox. Anyone can hand over a link: an HTML
+// note is cleaned before it is stored.
+void AIActionDockWidget::addFromLinkForm(const QString &name, const QString &linkNote, bool noteIsHTML)
 {
+    const QString note = noteIsHTML ? HtmlSanitizer::sanitize(linkNote) : linkNote;
     if (m_lastSelectionUID == GlobalInbox) {
         QModelIndex row;
         QString uid;

@@ -416,6 +416,8 @@ private slots:
     void unknownBuiltInTemplateImportsNothing();
     void foreignTemplateValuesStayPlainText_data();
     void foreignTemplateValuesStayPlainText();
+    void richNotesOfATemplateAreStoredClean_data();
+    void richNotesOfATemplateAreStoredClean();
     void rowThatCannotBeWrittenKeepsNothing();
     void onlyATemplateFileImports_data();
     void onlyATemplateFileImports();
@@ -665,6 +667,40 @@ void TemplatesTest::foreignTemplateValuesStayPlainText()
                  .value(0)
                  .toInt(),
              1);
+}
+
+void TemplatesTest::richNotesOfATemplateAreStoredClean_data()
+{
+    addEngineRows();
+}
+
+// A template may come from anyone: its HTML notes lose what would load or
+// run something; a plain note is no HTML and stays as it came.
+void TemplatesTest::richNotesOfATemplateAreStoredClean()
+{
+    QFETCH(QString, engine);
+    QSqlDatabase db = openSchema(engine);
+    const QString path = m_dir->filePath(QStringLiteral("shared.ttb"));
+    const QString hostile = QStringLiteral("<p>Plan<img src=\"https://t.example/p.gif\" width=\"1\" height=\"1\">"
+                                           "<a href=\"javascript:x()\">go</a><img src=\"file:///etc/passwd\"></p>");
+    {
+        QSqlDatabase file = openCraftedTemplate(path);
+        DBHandler().createSQLiteTablesOnConnection(file);
+        QVERIFY(insertRow(file, QStringLiteral("aiprojects"), {{"uid", "p1"}, {"name", "Shared"}, {"super_uid", ""}}));
+        for (const char *flag : {"1", "0"}) {
+            QVERIFY(insertRow(file, QStringLiteral("aiitems"),
+                              {{"uid", QStringLiteral("t") + flag}, {"name", QStringLiteral("Task ") + flag},
+                               {"aiprojects_uid", "p1"}, {"priority", 1}, {"flagged", 0}, {"delegatedto", flag},
+                               {"comment", hostile}}));
+        }
+    }
+    closeCraftedTemplate();
+
+    QVERIFY(DBHandler().importProjectFromTemplateFile(QString(), path));
+    QCOMPARE(texts(column(db, QStringLiteral("select comment from aiitems where name = ?"), {"Task 1"})),
+             QStringList{QStringLiteral("<p>Plan<img width=\"1\" height=\"1\"><a>go</a><img></p>")});
+    QCOMPARE(texts(column(db, QStringLiteral("select comment from aiitems where name = ?"), {"Task 0"})),
+             QStringList{hostile});
 }
 
 void TemplatesTest::rowThatCannotBeWrittenKeepsNothing()

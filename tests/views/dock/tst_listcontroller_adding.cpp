@@ -460,6 +460,9 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("richText");
         const QString html = "tollibar:///add?name=Buy%20milk&note=%3Cb%3Efresh%3C%2Fb%3E&type=HTML";
+        const QString hostileNote = "<p>x<img src=\"https://t.example/p.gif\" width=\"1\" height=\"1\">"
+                                    "<a href=\"javascript:alert(1)\">y</a><script>z()</script></p>";
+        const QString hostile = QString::fromLatin1(QUrl::toPercentEncoding(hostileNote));
         for (bool shown : {true, false}) {
             const char *where = shown ? " (Inbox shown)" : " (other list)";
             QTest::addRow("first form, HTML%s", where) << html << shown << "Buy milk" << "<b>fresh</b>" << "1";
@@ -474,6 +477,13 @@ private slots:
                 << "";
             QTest::addRow("plus and percent%s", where)
                 << "tollibar:///add?name=1%2B1+is%25&note=a+b" << shown << "1+1+is%" << "a+b" << "";
+            // Anyone can hand over a link: an HTML note is stored clean, a
+            // plain one as it came.
+            QTest::addRow("first form, hostile HTML%s", where)
+                << "tollibar:///add?name=Pixel&type=HTML&note=" + hostile << shown << "Pixel"
+                << "<p>x<img width=\"1\" height=\"1\"><a>y</a></p>" << "1";
+            QTest::addRow("first form, hostile TEXT%s", where)
+                << "tollibar:///add?name=Pixel&type=TEXT&note=" + hostile << shown << "Pixel" << hostileNote << "";
         }
         QTest::newRow("nothing after add?") << "tollibar:///add?" << false << "" << "" << "";
         QTest::newRow("another path") << "tollibar:///list?name=Other" << true << "" << "" << "";
