@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include "tests/support/filerights.h"
 #include "tests/support/loopbackservices.h"
 #include "tests/support/otheruserlistener.h"
 
@@ -193,12 +194,8 @@ private slots:
 
         QVERIFY(QFile::exists(user.databaseFile()));
         // For this user alone, whatever the umask gives other files.
-        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                          | QFile::WriteOther | QFile::ExeOther;
-        QCOMPARE(QFileInfo(user.databaseFile()).permissions() & (ownerOnly | QFile::ExeOwner | others), ownerOnly);
-        QCOMPARE(QFileInfo(QFileInfo(user.databaseFile()).absolutePath()).permissions() & others,
-                 QFile::Permissions());
+        QCOMPARE(FileRights::of(user.databaseFile()), FileRights::ownerOnlyFile);
+        QCOMPARE(FileRights::of(QFileInfo(user.databaseFile()).absolutePath()), FileRights::ownerOnlyFolder);
         QCOMPARE(schemaVersion(user.databaseFile()), QStringLiteral("7"));
         QCOMPARE(user.setting("UUID").toString().size(), 38);
         QCOMPARE(user.setting("firstRunDTS").toDate(), QDate::currentDate());

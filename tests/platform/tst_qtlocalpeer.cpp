@@ -4,6 +4,7 @@
 // user can enter, and another user's listener is never talked to.
 
 #include "platform/qtlocalpeer.h"
+#include "tests/support/filerights.h"
 #include "tests/support/otheruserlistener.h"
 
 #include <QtTest>
@@ -35,10 +36,6 @@ bool sendFromAnotherThread(const QString &path, const QString &message, int time
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return sent.get();
 }
-
-const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-const QFile::Permissions kEveryone = kOwnerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                     | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 // The environment variable set to the value, or removed for a null value,
 // while it lives.
@@ -171,16 +168,18 @@ private slots:
         const QString temp = m_dir->filePath(QStringLiteral("t"));
         const QString openRuntime = m_dir->filePath(QStringLiteral("r"));
         QVERIFY(QDir().mkpath(temp) && QDir().mkpath(openRuntime));
-        QVERIFY(QFile::setPermissions(openRuntime, kEveryone));
+        QVERIFY(QFile::setPermissions(openRuntime, FileRights::everyone));
         const QString appId = QStringLiteral("kandrovell-TollibarMe");
         const QString folder = temp + QLatin1Char('/') + appId + QLatin1Char('-') + QString::number(getuid());
         if (found == QLatin1String("link")) {
-            QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("elsewhere"))));
-            QVERIFY(QFile::setPermissions(m_dir->filePath(QStringLiteral("elsewhere")), kOwnerOnly));
-            QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("elsewhere")), folder));
+            const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+            QVERIFY(QDir().mkpath(elsewhere));
+            QVERIFY(QFile::setPermissions(elsewhere, FileRights::ownerOnlyFolder));
+            QVERIFY(QFile::link(elsewhere, folder));
         } else if (found != QLatin1String("nothing")) {
             QVERIFY(QDir().mkpath(folder));
-            QVERIFY(QFile::setPermissions(folder, found == QLatin1String("open") ? kEveryone : kOwnerOnly));
+            QVERIFY(QFile::setPermissions(folder, found == QLatin1String("open") ? FileRights::everyone
+                                                                                  : FileRights::ownerOnlyFolder));
             if (found == QLatin1String("other owner"))
                 QCOMPARE(::chown(QFile::encodeName(folder).constData(), OtherUserListener::userId(), gid_t(-1)), 0);
         }
@@ -202,7 +201,7 @@ private slots:
         const QFileInfo made(folder);
         QVERIFY(made.isDir() && !made.isSymLink());
         QCOMPARE(made.ownerId(), ::geteuid());
-        QCOMPARE(made.permissions() & kEveryone, kOwnerOnly);
+        QCOMPARE(FileRights::of(folder), FileRights::ownerOnlyFolder);
         QVERIFY(!first.isClient());
         QVERIFY(QtLocalPeer().isClient());
     }
@@ -213,7 +212,7 @@ private slots:
     {
         if (!OtherUserListener::unavailableReason().isEmpty())
             QSKIP(qPrintable(OtherUserListener::unavailableReason()));
-        QVERIFY(QFile::setPermissions(m_dir->path(), kEveryone));
+        QVERIFY(QFile::setPermissions(m_dir->path(), FileRights::everyone));
         OtherUserListener other;
         QVERIFY(other.start(m_dir->path(), QStringLiteral("peer.socket")));
         const QString path = socketPath();

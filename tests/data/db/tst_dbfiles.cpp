@@ -7,6 +7,7 @@
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
+#include "tests/support/filerights.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDateTime>
@@ -95,16 +96,6 @@ void useServerOption()
     settings.setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("tasks"));
     settings.setValue(QStringLiteral("prefDBLoginUser"), QStringLiteral("alice"));
     SecretStore::instance()->write(kPasswordKey, QStringLiteral("server-secret"));
-}
-
-const QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
-const QFile::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFile::ExeOwner;
-const QFile::Permissions kEveryonesBits = kOwnerOnlyFolder | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-
-QFile::Permissions rightsOf(const QString &path)
-{
-    return QFileInfo(path).permissions() & kEveryonesBits;
 }
 
 QString backupName(const QDateTime &when)
@@ -263,7 +254,7 @@ private slots:
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("SETUP"), false);
         QCOMPARE(rows(db, QStringLiteral("SELECT value FROM aiconfig WHERE ckey = 'database.tables.version'")),
                  QStringList{QStringLiteral("7")});
-        QCOMPARE(rightsOf(path), kOwnerOnlyFile);
+        QCOMPARE(FileRights::of(path), FileRights::ownerOnlyFile);
         QCOMPARE(rows(db, QStringLiteral("SELECT id, uid FROM aiprojects ORDER BY id")),
                  (QStringList{QStringLiteral("-1|GLOBAL INBOX"), QStringLiteral("65534|GLOBAL COMPLETED"),
                               QStringLiteral("65535|GLOBAL DELETED")}));
@@ -311,7 +302,7 @@ private slots:
         const QString source = makeSourceFile();
         // A copy of the user's tasks is for the user alone, whatever the
         // rights of the database.
-        QVERIFY(QFile::setPermissions(source, kOwnerOnlyFile | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(source, FileRights::ownerOnlyFile | QFile::ReadGroup | QFile::ReadOther));
         appSettings().setValue(QStringLiteral("prefBackupPath"), m_dir->path() + QStringLiteral("/backups"));
         QDir().mkpath(m_dir->path() + QStringLiteral("/backups"));
 
@@ -325,7 +316,7 @@ private slots:
         QCOMPARE(backups.first(), backupName(lastBackup));
         const QString backup = m_dir->path() + QStringLiteral("/backups/") + backups.first();
         QCOMPARE(fileBytes(backup), fileBytes(source));
-        QCOMPARE(rightsOf(backup), kOwnerOnlyFile);
+        QCOMPARE(FileRights::of(backup), FileRights::ownerOnlyFile);
         QCOMPARE(QDir(m_dir->path() + QStringLiteral("/backups")).entryList(QDir::Files | QDir::Hidden),
                  backups);
     }
@@ -372,8 +363,8 @@ private slots:
         QVERIFY(KDDBHelper::backupDatabase());
 
         QCOMPARE(backupsIn(defaultBackupFolder()).size(), 1);
-        QCOMPARE(rightsOf(documentsFolder()), kOwnerOnlyFolder);
-        QCOMPARE(rightsOf(defaultBackupFolder()), kOwnerOnlyFolder);
+        QCOMPARE(FileRights::of(documentsFolder()), FileRights::ownerOnlyFolder);
+        QCOMPARE(FileRights::of(defaultBackupFolder()), FileRights::ownerOnlyFolder);
         if (configured != QLatin1String("none"))
             QCOMPARE(appSettings().value(QStringLiteral("prefBackupPath")).toString(), folder);
     }

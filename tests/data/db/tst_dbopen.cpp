@@ -8,6 +8,7 @@
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
+#include "tests/support/filerights.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -67,16 +68,6 @@ QString schemaVersion(QSqlDatabase db)
 {
     return column(db, QStringLiteral("SELECT value FROM aiconfig WHERE ckey = 'database.tables.version'"))
         .join(QLatin1Char(','));
-}
-
-const QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
-const QFile::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFile::ExeOwner;
-const QFile::Permissions kEveryonesBits = kOwnerOnlyFolder | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-
-QFile::Permissions rightsOf(const QString &path)
-{
-    return QFileInfo(path).permissions() & kEveryonesBits;
 }
 
 const QStringList kAllBuiltInRows = {QStringLiteral("GLOBAL INBOX"), QStringLiteral("GLOBAL COMPLETED"),
@@ -188,8 +179,8 @@ private slots:
         QCOMPARE(builtInRows(master()), kAllBuiltInRows);
 
         // The user's tasks are for the user alone, whatever the umask.
-        QCOMPARE(rightsOf(QFileInfo(defaultDatabaseFile()).absolutePath()), kOwnerOnlyFolder);
-        QCOMPARE(rightsOf(defaultDatabaseFile()), kOwnerOnlyFile);
+        QCOMPARE(FileRights::of(QFileInfo(defaultDatabaseFile()).absolutePath()), FileRights::ownerOnlyFolder);
+        QCOMPARE(FileRights::of(defaultDatabaseFile()), FileRights::ownerOnlyFile);
 
         QProcess sqlite3;
         sqlite3.start(QStringLiteral("sqlite3"), {defaultDatabaseFile(), QStringLiteral("pragma integrity_check")});
@@ -227,16 +218,16 @@ private slots:
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         TestDatabase::dropConnection(kMaster);
         const QString folder = QFileInfo(defaultDatabaseFile()).absolutePath();
-        const QFile::Permissions sharedFile = kOwnerOnlyFile | QFile::ReadGroup | QFile::ReadOther;
-        const QFile::Permissions sharedFolder = kOwnerOnlyFolder | QFile::ReadGroup | QFile::ExeGroup;
+        const QFile::Permissions sharedFile = FileRights::ownerOnlyFile | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions sharedFolder = FileRights::ownerOnlyFolder | QFile::ReadGroup | QFile::ExeGroup;
         QVERIFY(QFile::setPermissions(defaultDatabaseFile(), sharedFile));
         QVERIFY(QFile::setPermissions(folder, sharedFolder));
 
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         QVERIFY(QSqlQuery(master()).exec(QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES ('P1', 'Mine')")));
 
-        QCOMPARE(rightsOf(defaultDatabaseFile()), sharedFile);
-        QCOMPARE(rightsOf(folder), sharedFolder);
+        QCOMPARE(FileRights::of(defaultDatabaseFile()), sharedFile);
+        QCOMPARE(FileRights::of(folder), sharedFolder);
     }
 
     void unknownEngineAtStartUpFailsWithoutDialog()

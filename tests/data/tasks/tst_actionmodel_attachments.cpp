@@ -7,6 +7,7 @@
 #include "data/values/dataobject.h"
 #include "data/db/syncdispatcher.h"
 #include "platform/temporarycopyfolder.h"
+#include "tests/support/filerights.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -706,13 +707,11 @@ void TstActionModelAttachments::temporaryCopiesArePrivate()
     QVERIFY2(folder.absoluteFilePath().startsWith(TemporaryCopyFolder::parentPath() + QLatin1Char('/')),
              qPrintable(folder.absoluteFilePath()));
     QCOMPARE(folder.ownerId(), ::geteuid());
-    const QFile::Permissions anyone = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                      | QFile::WriteOther | QFile::ExeOther;
-    QCOMPARE(folder.permissions() & anyone, QFile::Permissions());
+    QCOMPARE(FileRights::of(folder.absoluteFilePath()), FileRights::ownerOnlyFolder);
     QCOMPARE(QFileInfo(first).fileName(), name);
     QCOMPARE(QFileInfo(second).absoluteFilePath(), folder.absoluteFilePath() + QLatin1Char('/') + secondName);
     for (const QString &copy : {first, second})
-        QCOMPARE(QFileInfo(copy).permissions() & (anyone | QFile::ExeOwner), QFile::Permissions());
+        QCOMPARE(FileRights::of(copy), FileRights::ownerOnlyFile);
     QCOMPARE(readFile(first), QByteArray("first"));
     QCOMPARE(readFile(second), QByteArray("second"));
 
