@@ -360,6 +360,18 @@ def magnifier_glyph():
     return [add(ring(6.5, 6.5, 5.2, 3.6)), add(line([(10.2, 10.2), (14.2, 14.2)], 2.2))]
 
 
+def small_magnifier_glyph():
+    """The lens of the search fields at 12 units."""
+    return shifted(magnifier_glyph(), 0.0, 0.0, 0.75)
+
+
+def clear_mark_glyph():
+    """A round mark with a cross cut out, the reset of a search field (15-unit grid)."""
+    return [add(circle(7.5, 7.5, 7.0)),
+            cut(line([(4.8, 4.8), (10.2, 10.2)], 1.6)),
+            cut(line([(10.2, 4.8), (4.8, 10.2)], 1.6))]
+
+
 def menu_flap_glyph():
     """A small chevron pointing down (8-unit grid)."""
     return [add(line([(1.5, 2.8), (4.0, 5.3), (6.5, 2.8)], 1.3))]
@@ -369,6 +381,7 @@ TICK_RGB = (0x4D, 0x9A, 0xDF)
 WHITE_RGB = (255, 255, 255)
 FLAP_RGB = (88, 88, 88)
 SEARCH_DARK_RGB = (64, 64, 64)
+CLEAR_MARK_RGB = (142, 142, 147)
 
 # Image path without density tag -> (glyph, width, height, colour); the grid
 # is the 1x size.
@@ -380,6 +393,8 @@ ELEMENTS = {
     "Elements/png/kdMenuFlapDown": (menu_flap_glyph, 8, 8, FLAP_RGB),
     "IconSetScreenDark/Small/png/isbFind": (magnifier_glyph, 16, 16, SEARCH_DARK_RGB),
     "IconSetScreenLight/Small/png/isbFindWhite": (magnifier_glyph, 16, 16, WHITE_RGB),
+    "IconSetScreenDark/Small/png/isbFind12px": (small_magnifier_glyph, 12, 12, SEARCH_DARK_RGB),
+    "Elements/png/SearchFieldClearButton15px": (clear_mark_glyph, 15, 15, CLEAR_MARK_RGB),
 }
 
 

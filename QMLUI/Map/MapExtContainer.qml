@@ -553,6 +553,7 @@ Item {
                 desktopStyle: mapLayoutItem.desktopStyle
                 optimizeForTouch: mapLayoutItem.optimizeForTouch
                 uiStyle: mapLayoutItem.uiStyle
+                menu_content_: libraryDock.library
                 ribbonBarVisible: mapLayoutItem.ribbonBarVisible
                 topBarDarkUIStyle: mapLayoutItem.topBarDarkUIStyle
                 topBarExpandedBackgroundColor: mapLayoutItem.topBarExpandedBackgroundColor

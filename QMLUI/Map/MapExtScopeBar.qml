@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import com.kandrovell.KDTheme 1.0
 
 // The scope bar between the ribbon and the top bar: the scope button and
 // the search field.
@@ -14,6 +15,8 @@ Item {
     property int uiStyle: 0
     property real pixelScaleFactor: 1.0
     property bool markerIsWhite: true
+    // The render type of the bar's texts; the ribbon's search field uses it too.
+    property int fontRenderType: KDTheme.uiFeatureRenderStyle
     property color backgroundColor: "transparent"
     property bool enableLibrarySidebarToggle: false
     property bool enableCalendarSidebarToggle: false

@@ -101,13 +101,6 @@ Item {
         color: topBar.backgroundColor
     }
 
-    // Not built yet: the search field; this holds the text searched for.
-    Item {
-        id: searchFieldInputDesktop
-        objectName: "searchFieldInputDesktop"
-        property string text: ""
-    }
-
     Text {
         objectName: "topBarTitle_"
         anchors.left: parent.left

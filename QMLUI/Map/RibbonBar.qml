@@ -1,49 +1,120 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
+import com.kandrovell.KDTheme 1.0
+import "../RibbonUI"
+import "Container"
 
-// The ribbon bar above the task area.
-// Not built yet: the tabs, buttons, search field and backstage entry; this
-// form offers the members the container places and reads, with a plain
-// background of the ribbon's height.
+// The ribbon over the task area: the tab row with the list title and the
+// search field, and under it the action bar with the selected tab's panel.
+// The root holds the state: what the host feeds, the colours, fonts and
+// sizes the children read, where the picker buttons stand, the search
+// functions and the requests to the host. The ribbon opens nothing itself;
+// its signals ask the host.
+// Not built yet: the action bar's permanent items and its six panels; the
+// action bar stands empty, with the filter button's icon holder the scene
+// controller writes, and the panels' picker insets stay 0.
 Item {
-    id: ribbonBar
+    id: ribbonLayoutItem
+    objectName: "ribbonLayoutItem"
 
-    property bool showRibbonExpanded: true
-    property bool isSearching: false
-    property string searchText: ""
-    property int selectedTab: 1
-    property bool titleOptionsMenuEnabled: true
-    property bool enableSearchButton: false
-    property int uiStyle: 0
-    property bool optimizeForTouch: true
-    property real pixelScaleFactor: 1.0
+    // What the host feeds.
+    property real pixelScaleFactor: 1
     property int _statusBarTopInset: 0
     property int _deviceMarginLeftInset: 0
     property int _deviceMarginRightInset: 0
-    property bool searchFieldTemporaryDisabled: false
-    property color ribbonBackgroundColor: "#f0eff5"
-    property bool markerIsWhite: false
+    property int uiStyle: 0
+    property bool optimizeForTouch: true
+    property bool markerIsWhite: _touchPlatform ? true : _dark
+    property color ribbonBackgroundColor: {
+        if (_touchPlatform || _os === "osx")
+            return "transparent"
+        if (_dark)
+            return "#252525"
+        return _os === "windows" ? "white" : "#d2cfd2"
+    }
     property string projectTitle: ""
-    property int currentPerspective: 0
+    property bool titleOptionsMenuEnabled: true
+    property bool showRibbonExpanded: true
+    property bool enableSearchButton: false
+    property bool searchFieldTemporaryDisabled: false
+    property bool buildForAppStore: false
+
+    // What the scene controller writes by name.
     property int currentMapStyle: 0
+    property int currentPerspective: 0
+    property int taskStyleSelectionIconId: 0
 
-    property int implicitHeightTabBar: 32 * pixelScaleFactor
-    property int implicitHeightActionBar: 64 * pixelScaleFactor
-    implicitHeight: _statusBarTopInset + implicitHeightTabBar + (showRibbonExpanded ? implicitHeightActionBar : 0)
+    readonly property string _os: kdPlatformOS
+    readonly property bool _touchPlatform: _os === "android" || _os === "ios"
+    readonly property bool _dark: uiStyle === 1
+    // The library sidebar's interface style, where the host has a sidebar.
+    readonly property int _libraryStyle: typeof menu_content_ !== "undefined" && menu_content_
+                                         ? menu_content_.uiStyle : uiStyle
 
-    property int ribbonFullMenuInset: _deviceMarginLeftInset
-    property int ribbonFullMenuWidth: 0
-    property int ribbonSortInset: _deviceMarginLeftInset
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property string iconColorTag: markerIsWhite ? "White" : "Black"
+    property bool debugMode: shared.sceneController() ? shared.sceneController().featureCheckDebugMode() : false
+    property int globalFontRenderType: KDTheme.uiFeatureRenderStyle
+    property bool darkBackgroundMode: _touchPlatform ? markerIsWhite : _dark
+    property color ribbonLabelColor: markerIsWhite ? "white" : "black"
+    property color ribbonHoverOverlayColor: markerIsWhite ? "#dd222222" : "#dddddddd"
+    property color projectLabelColor: markerIsWhite ? "white" : "black"
+    property color ribbonActionBackgroundColor: {
+        if (_touchPlatform)
+            return markerIsWhite ? "#28ffffff" : "#12000000"
+        return _dark ? KDTheme.uiDarkTableHeaderBackgroundColor() : KDTheme.uiLightTableHeaderBackgroundColor()
+    }
+    property color outerDivisionLineColor: {
+        if (_touchPlatform)
+            return "#28252525"
+        return _libraryStyle === 0 ? "#7f7f7f" : _libraryStyle === 1 ? "#252525" : "#909090"
+    }
+    property color borderColor: _touchPlatform ? "transparent" : markerIsWhite ? "#252525" : "#50909090"
+    property color divisionLineColor: _touchPlatform ? "#28252525" : markerIsWhite ? "#20ffffff" : "#32909090"
+    property color actionBackgroundColor: _touchPlatform ? "transparent" : "white"
+    property color deactivatedTextColor: "#9a9a9a"
+    property color activatedTextColor: "black"
+    property color actionLabelColor: _touchPlatform ? (markerIsWhite ? "white" : "black") : activatedTextColor
+    property color actionLabelDeactivatedColor: _touchPlatform ? (markerIsWhite ? "#bbbbbb" : "#444444")
+                                                               : deactivatedTextColor
+    property bool _strokeButtonBorderOnSelect: !_touchPlatform && _os !== "winrt"
+    property font compactTitleFont: KDTheme.compactHeaderFontForView()
+    property int titleFontSize: _platformValue({ windows: 9, winrt: 10, osx: 11, android: 15, ios: 15 }, 11)
+                                * pixelScaleFactor
+    property font titleFont: KDTheme.lightFont(titleFontSize)
+    property int implicitHeightTabBar: (optimizeForTouch ? 42
+                                        : _platformValue({ windows: 22, winrt: 30, osx: 22, android: 28, ios: 28 },
+                                                         32)) * pixelScaleFactor
+    property int implicitHeightActionBar: _platformValue({ windows: 32, winrt: 44, osx: 32, android: 48, ios: 44 },
+                                                         32) * pixelScaleFactor
+    property bool enableBackstageButton: false
+    property bool enableShowLibraryButton: _touchPlatform
+    property bool enableSettingsButton: _os === "android"
+    property bool enableCollapseRibbonButton: _touchPlatform
+    property bool displayBackstageAsFileButton: !_touchPlatform && _os !== "winrt"
+    property bool showSearchField: !_touchPlatform && !searchFieldTemporaryDisabled
+    // Text counts even while hidden; an empty field only while it has the focus.
+    property bool isSearching: searchFieldInput.text.length > 0 ? true
+                             : !searchFieldInput.enabled ? false : searchFieldInput.activeFocus
+
+    // Where the picker buttons stand, in the ribbon's coordinates.
+    property int ribbonSortInset: 0
     property int ribbonSortWidth: 0
-    property int ribbonTaskFilterInset: _deviceMarginLeftInset
+    property int ribbonTaskFilterInset: 0
     property int ribbonTaskFilterWidth: 0
-    property int ribbonAutomateInset: _deviceMarginLeftInset
+    property int ribbonAutomateInset: 0
     property int ribbonAutomateWidth: 0
-    property int ribbonImportInset: _deviceMarginLeftInset
+    property int ribbonImportInset: 0
     property int ribbonImportWidth: 0
-    property int ribbonAuthorizeInset: _deviceMarginLeftInset
+    property int ribbonAuthorizeInset: 0
     property int ribbonAuthorizeWidth: 0
-    property int ribbonManageCloudInset: _deviceMarginLeftInset
+    property int ribbonManageCloudInset: 0
     property int ribbonManageCloudWidth: 0
+    property int ribbonFullMenuInset: _deviceMarginLeftInset + ribbonButtonRibbonMenuTab.x
+    property int ribbonFullMenuWidth: ribbonButtonRibbonMenuTab.width
+
+    property alias selectedTab: ribbonButtonBar.selectedButton
+    property alias searchText: searchFieldInput.text
 
     signal toggleSearch()
     signal toggleInspector()
@@ -61,52 +132,509 @@ Item {
     signal showHelp()
     signal showManageCloudPicker()
 
-    // The search mode the scene controller switches.
-    function activateSearch() { isSearching = true }
-    function deactivateSearch() { isSearching = false }
+    implicitHeight: _statusBarTopInset + implicitHeightTabBar + (showRibbonExpanded ? implicitHeightActionBar : 0)
 
-    // The collapse control: the scene controller flips and stores the
-    // state.
-    function toggleExpanded() {
-        QtHandler.closeAllPickers()
-        QtHandler.setQMLRibbonUIShowExpanded(!showRibbonExpanded)
+    onSearchTextChanged: runSearch()
+
+    ContainerShared { id: shared }
+
+    function _platformValue(values, other) {
+        return values.hasOwnProperty(_os) ? values[_os] : other
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: ribbonBar.ribbonBackgroundColor
+    function _controller() {
+        return shared.sceneController()
     }
 
-    MouseArea {
-        objectName: "ribbonCollapseButton_"
-        anchors.right: parent.right
-        anchors.rightMargin: _deviceMarginRightInset
-        anchors.top: parent.top
-        anchors.topMargin: _statusBarTopInset
-        width: implicitHeightTabBar
-        height: implicitHeightTabBar
-        Accessible.name: "RibbonCollapseButton"
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: ribbonBar.toggleExpanded()
-        onClicked: ribbonBar.toggleExpanded()
+    function activateSearch() {
+        shared.trace("RibbonBar activateSearch")
+        searchFieldInput.visible = true
+        searchFieldInput.enabled = true
+        searchFieldInput.forceActiveFocus()
+    }
 
-        Text {
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            font.pixelSize: 12 * pixelScaleFactor
-            color: ribbonBar.markerIsWhite ? "white" : "#404040"
-            text: ribbonBar.showRibbonExpanded ? "\u25b4" : "\u25be"
+    function deactivateSearch() {
+        shared.trace("RibbonBar deactivateSearch")
+        searchFieldInput.focus = false
+        searchFieldInput.enabled = false
+        searchFieldInput.visible = false
+    }
+
+    // Emptying the text runs runSearch(), which comes back here and finds
+    // the text empty: the controller is reset once, by this outer call.
+    function clearSearch() {
+        shared.trace("RibbonBar clearSearch")
+        searchFieldInput.enabled = false
+        searchFieldInput.visible = false
+        if (searchFieldInput.text !== "") {
+            searchFieldInput.text = ""
+            _controller().resetSearch()
         }
     }
 
-    // The task-type filter button and the task style button keep the icon
-    // the scene controller picks.
-    Item {
-        objectName: "ribbonButtonAIDFilter"
-        property int currentSelectionIconId: 0
+    function runSearch() {
+        if (searchFieldInput.length === 0)
+            clearSearch()
+        else
+            _controller().startSearch()
     }
+
+    Rectangle {
+        id: ribbonBackground
+        objectName: "ribbonBackground"
+        anchors.fill: parent
+        color: ribbonBackgroundColor
+    }
+
     Item {
-        objectName: "ribbonLayoutItem"
-        property int taskStyleSelectionIconId: 1
+        id: ribbonBarFrame_
+        objectName: "ribbonBarFrame_"
+        anchors.fill: parent
+        anchors.topMargin: _statusBarTopInset
+
+        // Takes the clicks no control above it takes.
+        MouseArea {
+            id: ribbonBackgroundMouseArea
+            objectName: "ribbonBackgroundMouseArea"
+            anchors.fill: parent
+            onPressed: shared.trace("ribbonBackgroundMouseArea onPressed")
+            onClicked: _controller().closeAllPickers()
+        }
+
+        Rectangle {
+            id: ribbonButtonBar
+            objectName: "ribbonButtonBar"
+            property int selectedButton: 1
+
+            anchors.left: parent.left
+            anchors.leftMargin: _deviceMarginLeftInset
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.rightMargin: _deviceMarginRightInset
+            height: implicitHeightTabBar
+            color: "transparent"
+            onSelectedButtonChanged: _controller().closeAllPickers()
+
+            Row {
+                id: ribbonButtonRow
+                objectName: "ribbonButtonRow"
+                // The menu tab's width is kept free whether it shows or not.
+                property int ribbonEffectiveRight: ribbonLayoutItem.width - 96 * pixelScaleFactor
+                                                   - ribbonButtonRibbonMenuTab.width
+                property bool needsRibbonMenu: !ribbonButtonHelpTab.visible
+
+                anchors.fill: parent
+                spacing: 0
+
+                TabInRow {
+                    id: ribbonButtonShowLibraryTab
+                    objectName: "ribbonButtonShowLibraryTab"
+                    showLibraryButton: true
+                    visible: enableShowLibraryButton
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "RibbonBarTabButtonLibrary"
+                    Accessible.onPressAction: triggered()
+                    onTriggered: {
+                        _controller().closeAllPickers()
+                        ribbonLayoutItem.showLibrary()
+                    }
+                }
+
+                TabInRow {
+                    id: ribbonButtonToggleRibbonTab
+                    objectName: "ribbonButtonToggleRibbonTab"
+                    toggleRibbonButton: true
+                    toggleRibbonDirectionDown: !showRibbonExpanded
+                    visible: enableCollapseRibbonButton
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "RibbonBarTabButtonUpDown"
+                    Accessible.onPressAction: triggered()
+                    onTriggered: {
+                        _controller().closeAllPickers()
+                        _controller().setQMLRibbonUIShowExpanded(!showRibbonExpanded)
+                    }
+                }
+
+                TabInRow {
+                    id: ribbonButtonFileTab
+                    objectName: "ribbonButtonFileTab"
+                    property int effectiveRight: x + width
+                    text: qsTr("FILE")
+                    fileButton: true
+                    visible: enableBackstageButton && displayBackstageAsFileButton && showRibbonExpanded
+                             && effectiveRight < ribbonButtonRow.ribbonEffectiveRight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "RibbonBarTabButtonFile"
+                    Accessible.onPressAction: triggered()
+                    onTriggered: {
+                        _controller().closeAllPickers()
+                        ribbonLayoutItem.showBackstage()
+                    }
+                }
+
+                TextTab {
+                    id: ribbonButtonStartTab
+                    objectName: "ribbonButtonStartTab"
+                    number: 1
+                    traceName: "START"
+                    text: qsTr("TASKS")
+                    darkColorDeselectedMode: !markerIsWhite
+                }
+
+                TextTab {
+                    id: ribbonButtonTollibarTab
+                    objectName: "ribbonButtonTollibarTab"
+                    number: 2
+                    traceName: "TOLLIBAR"
+                    text: qsTr("LIBRARY")
+                }
+
+                TextTab {
+                    id: ribbonButtonShareTab
+                    objectName: "ribbonButtonShareTab"
+                    number: 3
+                    traceName: "SHARE"
+                    text: qsTr("SHARE")
+                }
+
+                TextTab {
+                    id: ribbonButtonViewTab
+                    objectName: "ribbonButtonViewTab"
+                    number: 4
+                    traceName: "VIEW"
+                    text: qsTr("VIEW")
+                }
+
+                TextTab {
+                    id: ribbonButtonHelpTab
+                    objectName: "ribbonButtonHelpTab"
+                    number: 5
+                    traceName: "HELP"
+                    text: qsTr("HELP")
+                }
+
+                TextTab {
+                    id: ribbonButtonDebugTab
+                    objectName: "ribbonButtonDebugTab"
+                    number: 6
+                    traceName: "DEBUG"
+                    text: qsTr("DEBUG")
+                    shownByFlags: debugMode
+                }
+
+                TabInRow {
+                    id: ribbonButtonRibbonMenuTab
+                    objectName: "ribbonButtonRibbonMenuTab"
+                    showMenuButton: true
+                    visible: showRibbonExpanded && ribbonButtonRow.needsRibbonMenu
+                    onTriggered: ribbonLayoutItem.showFullMenuPicker()
+                }
+            }
+
+            Item {
+                id: projectTitleButton_
+                objectName: "projectTitleButton_"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: {
+                    var w = projectTitle_.implicitWidth
+                    if (dropMenuIcon.visible)
+                        w += dropMenuIcon.width + 8 * pixelScaleFactor
+                    var cap = ribbonButtonBar.width - 2 * (88 * pixelScaleFactor)
+                    return w > cap ? cap : w
+                }
+                visible: !showRibbonExpanded
+
+                Text {
+                    id: projectTitle_
+                    objectName: "projectTitle_"
+                    anchors.fill: parent
+                    anchors.rightMargin: dropMenuIcon.visible ? dropMenuIcon.width + 8 * pixelScaleFactor : 0
+                    text: projectTitle
+                    // A list's name may come from anywhere: never markup.
+                    textFormat: Text.PlainText
+                    color: projectLabelColor
+                    font: compactTitleFont
+                    renderType: globalFontRenderType
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "RibbonBarToggleButtonInspector"
+                    Accessible.onPressAction: ribbonLayoutItem.toggleInspector()
+                }
+
+                Item {
+                    id: dropMenuIcon
+                    objectName: "dropMenuIcon"
+                    property int dotSize: 4 * pixelScaleFactor
+                    property int dotSpacing: 2 * pixelScaleFactor
+                    property color dotColor: projectLabelColor
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 19 * pixelScaleFactor
+                    height: projectTitle_.height
+                    visible: titleOptionsMenuEnabled
+
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.left
+                        spacing: dropMenuIcon.dotSpacing
+
+                        Repeater {
+                            model: 3
+                            Rectangle {
+                                width: dropMenuIcon.dotSize
+                                height: dropMenuIcon.dotSize
+                                radius: dropMenuIcon.dotSize
+                                color: dropMenuIcon.dotColor
+                            }
+                        }
+                    }
+                }
+
+                MouseArea {
+                    objectName: "projectTitleButtonMouseArea"
+                    anchors.fill: parent
+                    onClicked: {
+                        _controller().endEdit(true)
+                        _controller().closeAllPickers()
+                        ribbonLayoutItem.showOptionsMenu()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: searchFieldFrame
+                objectName: "searchFieldFrame"
+                // The input's own focus, not its active focus.
+                property bool isActive: searchFieldInput.enabled && searchFieldInput.focus
+                readonly property bool _mobile: _os === "ios" || _os === "android"
+
+                anchors.right: parent.right
+                anchors.rightMargin: 8 * pixelScaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                height: 19 * pixelScaleFactor
+                width: 212 * pixelScaleFactor
+                color: actionBackgroundColor
+                clip: false
+                border.width: 1 * pixelScaleFactor
+                border.color: isActive ? "#4898e1" : divisionLineColor
+                radius: _os === "ios" ? height : _os === "osx" ? 3 * pixelScaleFactor : 0
+                visible: showSearchField
+
+                // Ctrl+F of the scene controller; while this field is not
+                // shown the scope bar's field of the same name is on screen.
+                function activate() {
+                    if (visible)
+                        ribbonLayoutItem.activateSearch()
+                }
+
+                MouseArea {
+                    objectName: "searchFieldFrameMouseArea"
+                    anchors.fill: parent
+                    onClicked: ribbonLayoutItem.activateSearch()
+                }
+
+                Image {
+                    id: searchFieldTypeSelector
+                    objectName: "searchFieldTypeSelector"
+                    anchors.left: parent.left
+                    anchors.leftMargin: (_os === "ios" ? 8 : 4) * pixelScaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: (searchFieldFrame._mobile ? 18 : 12) * pixelScaleFactor
+                    width: height
+                    source: {
+                        if (!searchFieldFrame._mobile)
+                            return "qrc:/IconSetScreenDark/Small/png/isbFind12px" + hidpi + ".png"
+                        return (markerIsWhite ? "qrc:/IconSetScreenLight/Small/png/isbFindWhite"
+                                              : "qrc:/IconSetScreenDark/Small/png/isbFind") + hidpi + ".png"
+                    }
+                }
+
+                Text {
+                    id: searchFieldPlaceholder
+                    objectName: "searchFieldPlaceholder"
+                    anchors.left: searchFieldTypeSelector.right
+                    anchors.leftMargin: 4 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4 * pixelScaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    clip: true
+                    text: qsTr("Search")
+                    font: titleFont
+                    color: actionLabelDeactivatedColor
+                    renderType: searchFieldInput.renderType
+                    visible: !searchFieldFrame.isActive && searchFieldInput.length === 0
+                }
+
+                TextInput {
+                    id: searchFieldInput
+                    objectName: "searchFieldInputDesktop"
+                    anchors.left: searchFieldTypeSelector.right
+                    anchors.leftMargin: 4 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4 * pixelScaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    clip: true
+                    font: titleFont
+                    color: actionLabelColor
+                    cursorVisible: true
+                    selectByMouse: true
+                    selectionColor: "#b9d4fe"
+                    renderType: typeof mapExtScopeBar !== "undefined" && mapExtScopeBar
+                                ? mapExtScopeBar.fontRenderType : globalFontRenderType
+                    activeFocusOnPress: true
+                    enabled: false
+                    // Holds until a search function sets the visibility itself.
+                    visible: searchFieldFrame.isActive || length > 0
+                    onVisibleChanged: shared.trace("RibbonBar searchFieldInput visible " + visible)
+                    Keys.onEscapePressed: ribbonLayoutItem.clearSearch()
+                }
+
+                Image {
+                    id: searchFieldResetButton
+                    objectName: "searchFieldResetButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: (_os === "ios" ? 8 : 4) * pixelScaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 15 * pixelScaleFactor
+                    height: 15 * pixelScaleFactor
+                    source: "qrc:/Elements/png/SearchFieldClearButton15px" + hidpi + ".png"
+                    visible: searchFieldInput.text !== ""
+                }
+
+                // Always there, also while the mark is hidden.
+                MouseArea {
+                    objectName: "searchFieldResetMouseArea"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: 32 * pixelScaleFactor
+                    onClicked: ribbonLayoutItem.clearSearch()
+                }
+            }
+
+            RibbonBarTabButton {
+                id: ribbonButtonSearchTab
+                objectName: "ribbonButtonSearchTab"
+                anchors.right: ribbonButtonSettingsTab.visible ? ribbonButtonSettingsTab.left : parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                pixelScaleFactor: ribbonLayoutItem.pixelScaleFactor
+                uiStyle: ribbonLayoutItem.uiStyle
+                darkColorMode: !markerIsWhite
+                borderColor: ribbonLayoutItem.borderColor
+                searchButton: true
+                text: qsTr("Search")
+                visible: enableSearchButton && !searchFieldTemporaryDisabled
+                onTriggered: {
+                    _controller().closeAllPickers()
+                    ribbonLayoutItem.toggleSearch()
+                }
+            }
+
+            RibbonBarTabButton {
+                id: ribbonButtonSettingsTab
+                objectName: "ribbonButtonSettingsTab"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                pixelScaleFactor: ribbonLayoutItem.pixelScaleFactor
+                uiStyle: ribbonLayoutItem.uiStyle
+                darkColorMode: !markerIsWhite
+                borderColor: ribbonLayoutItem.borderColor
+                settingsButton: true
+                text: qsTr("Settings")
+                visible: enableSettingsButton
+                onTriggered: {
+                    _controller().closeAllPickers()
+                    ribbonLayoutItem.showBackstage()
+                }
+            }
+
+            // The tabs draw their own bottom edges; the line starts where they end.
+            Rectangle {
+                id: ribbonButtonBarBottomBorder
+                objectName: "ribbonButtonBarBottomBorder"
+                anchors.left: parent.left
+                anchors.leftMargin: ribbonButtonRow.implicitWidth
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1
+                color: ribbonLayoutItem.borderColor
+            }
+        }
+
+        Rectangle {
+            id: ribbonActionBarBackground
+            objectName: "ribbonActionBarBackground"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: ribbonButtonBar.bottom
+            anchors.bottom: parent.bottom
+            color: ribbonActionBackgroundColor
+            visible: ribbonActionBar.visible
+        }
+
+        Item {
+            id: ribbonActionBar
+            objectName: "ribbonActionBar"
+            anchors.left: parent.left
+            anchors.leftMargin: _deviceMarginLeftInset
+            anchors.right: parent.right
+            anchors.rightMargin: _deviceMarginRightInset
+            anchors.top: ribbonButtonBar.bottom
+            anchors.bottom: parent.bottom
+            visible: showRibbonExpanded
+
+            // The task-type filter button keeps the icon the scene
+            // controller picks.
+            Item {
+                objectName: "ribbonButtonAIDFilter"
+                property int currentSelectionIconId: 0
+            }
+        }
+    }
+
+    Rectangle {
+        id: barBottomBorder
+        objectName: "barBottomBorder"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: ribbonLayoutItem.outerDivisionLineColor
+        visible: showRibbonExpanded
+    }
+
+    // A tab of the row: as tall as the row, in the ribbon's style.
+    component TabInRow: RibbonBarTabButton {
+        height: ribbonButtonRow.height
+        pixelScaleFactor: ribbonLayoutItem.pixelScaleFactor
+        uiStyle: ribbonLayoutItem.uiStyle
+        darkColorMode: !darkBackgroundMode
+        borderColor: ribbonLayoutItem.borderColor
+    }
+
+    // A text tab selects its panel; it shows while the ribbon is expanded
+    // and its right edge, where it was last placed, stays left of the
+    // space kept for the menu tab.
+    component TextTab: TabInRow {
+        property int number: 0
+        property string traceName: ""
+        property bool shownByFlags: true
+        property int effectiveRight: x + width
+
+        visible: shownByFlags && showRibbonExpanded && effectiveRight < ribbonButtonRow.ribbonEffectiveRight
+        isSelected: ribbonButtonBar.selectedButton === number
+        selectionBackgroundOverrideColor: ribbonActionBackgroundColor
+        strokeButton: isSelected && _strokeButtonBorderOnSelect
+        onTriggered: {
+            shared.trace("RIBBON BUTTON for " + traceName + " TRIGGERED")
+            ribbonButtonBar.selectedButton = number
+        }
     }
 }

@@ -48,6 +48,6 @@ DocumentTestCase {
         compare(ribbonComponent.status, Component.Ready, ribbonComponent.errorString())
         var ribbon = createItem(ribbonComponent, { width: 800 })
         compare(part(ribbon, "ribbonButtonAIDFilter").currentSelectionIconId, 0)
-        compare(part(ribbon, "ribbonLayoutItem").taskStyleSelectionIconId, 1)
+        compare(ribbon.taskStyleSelectionIconId, 0)
     }
 }

@@ -180,10 +180,11 @@ DocumentTestCase {
     // The collapse control asks the controller; the top bar turns compact
     // with a collapsed ribbon, which keeps its tab row.
     function test_ribbonCollapse() {
-        var root = createContainer()
+        // Only the touch platforms show the ribbon's collapse tab.
+        var root = createContainer("android")
         var ribbon = part(root, "mapExtRibbonBar")
         var topBar = part(root, "mapExtTopBar")
-        ribbon.toggleExpanded()
+        part(ribbon, "ribbonButtonToggleRibbonTab").triggered()
         compare(callNames(), ["closeAllPickers", "setQMLRibbonUIShowExpanded(false)"])
         compare(topBar.showCompact, false)
         root.ribbonBarShowExpanded = false
@@ -296,8 +297,8 @@ DocumentTestCase {
         var ribbon = part(root, "mapExtRibbonBar")
         part(root, "mapExtScopeBar").searchText = data.scopeText
         ribbon.searchText = data.ribbonText
-        if (data.ribbonText !== "" || data.ribbonSearching)
-            ribbon.isSearching = true
+        if (data.ribbonSearching)
+            ribbon.activateSearch()
         if (data.focus)
             part(root, "mapExtScopeBar").activateSearch()
         compare(topBar.showSearchModeOptions, data.options)

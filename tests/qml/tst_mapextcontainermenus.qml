@@ -251,7 +251,8 @@ DocumentTestCase {
               listName: "tabBarMenuPickerList", open: function(root) {
                   part(root, "mapExtRibbonBar").selectedTab = 3
                   part(root, "mapExtRibbonBar").showFullMenuPicker()
-              }, calls: ["tabBarMenuPickerList"], marks: [2] },
+              // Selecting another tab closes the pickers first.
+              }, calls: ["closeAllPickers", "tabBarMenuPickerList"], marks: [2] },
             { tag: "task style", picker: "ribbonTaskStylePicker", list: ["Single Line", "Compact", "Expanded"],
               listName: "taskStylePickerList", selection: ["taskStylePickerSelection", 1],
               open: function(root) { part(root, "mapExtRibbonBar").showTaskStylePicker(77) },
@@ -495,7 +496,8 @@ DocumentTestCase {
         compare([picker.visible, marks(picker)], [false, [2]])
     }
 
-    // Row i of the tab menu selects ribbon tab i + 1 and tells nobody.
+    // Row i of the tab menu selects ribbon tab i + 1; another tab than the
+    // selected one closes the pickers.
     function test_fullMenuSelectsTheTab_data() {
         return [{ tag: "first row", row: 0, tab: 1 }, { tag: "last row", row: 4, tab: 5 }]
     }
@@ -508,7 +510,7 @@ DocumentTestCase {
                                                       row: data.row })
         compare(picker.lineCount, 5)
         compare([part(root, "mapExtRibbonBar").selectedTab, picker.visible, marks(picker), recorded()],
-                [data.tab, false, [], []])
+                [data.tab, false, [], data.tab === 1 ? [] : ["closeAllPickers"]])
         compare(hiddenAfterCalls, 0)
     }
 

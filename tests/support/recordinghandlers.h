@@ -190,6 +190,7 @@ public:
 
     // The bars around the task area and the floating buttons.
     Q_INVOKABLE void resetSearch() { record(QStringLiteral("resetSearch")); }
+    Q_INVOKABLE void startSearch() { record(QStringLiteral("startSearch")); }
     Q_INVOKABLE void toggleProjectDockVisible() { record(QStringLiteral("toggleProjectDockVisible")); }
     Q_INVOKABLE void setProjectDockVisible(bool visible) { record(QStringLiteral("setProjectDockVisible"), {visible}); }
     Q_INVOKABLE void updateLayoutForProjectDockWidth(int width)

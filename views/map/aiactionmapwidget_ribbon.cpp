@@ -91,7 +91,7 @@ void AIActionMapWidget::updateRibbonAIDFilterIcon()
 void AIActionMapWidget::updateRibbonTaskStyleIcon()
 {
     const int icon = _numberOfPreviewLines < 0 ? 0 : _numberOfPreviewLines == 0 ? 1 : 2;
-    setOnItem(QStringLiteral("ribbonLayoutItem"), "taskStyleSelectionIconId", icon);
+    setOnItem(QStringLiteral("mapExtRibbonBar"), "taskStyleSelectionIconId", icon);
 }
 
 bool AIActionMapWidget::isWideDevice() const

@@ -53,11 +53,22 @@ void AIActionMapWidget::deactivateSearch()
     setOnItem(QStringLiteral("mapExtScopeBarFrame_"), "showTemporary", false);
 }
 
+// The ribbon's and the scope bar's fields share the name; the one on
+// screen takes the focus.
 void AIActionMapWidget::focusSearchField()
 {
     QQuickItem *frame = itemWithName(QStringLiteral("searchFieldFrame"));
     if (!frame)
         return;
+    if (!frame->isVisible() && _rootObject) {
+        const QList<QQuickItem *> frames = _rootObject->findChildren<QQuickItem *>(QStringLiteral("searchFieldFrame"));
+        for (QQuickItem *candidate : frames) {
+            if (candidate->isVisible()) {
+                frame = candidate;
+                break;
+            }
+        }
+    }
     setFocus(0);
     invokeOnItem(frame, "activate");
 }

@@ -59,6 +59,8 @@ Item {
     // The menus and panels the bars open.
     property Item menus: null
     property Item panels: null
+    // The library sidebar, whose interface style the ribbon's outer line follows.
+    property Item menu_content_: null
 
     readonly property Item ribbon: mapExtRibbonBar
     readonly property Item scopeBarFrame: mapExtScopeBarFrame_

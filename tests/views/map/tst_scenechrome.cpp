@@ -253,7 +253,7 @@ private slots:
     void taskStyleIcon()
     {
         SceneTest t;
-        QQuickItem *layout = t.stage.item(QStringLiteral("ribbonLayoutItem"));
+        QQuickItem *layout = t.stage.item(QStringLiteral("mapExtRibbonBar"));
         for (int lines : {-1, 0, 3}) {
             t.controller().setNumberOfPreviewLines(lines);
             t.controller().updateRibbonTaskStyleIcon();

@@ -180,6 +180,20 @@ private slots:
         QCOMPARE(t.controller().searchFieldRibbonObjectName(), QStringLiteral("mapExtRibbonBar"));
     }
 
+    // The ribbon's and the scope bar's frames share a name: Ctrl+F goes to
+    // the one on screen.
+    void findGoesToTheFieldOnScreen()
+    {
+        SceneTest t;
+        const QList<QQuickItem *> frames = t.stage.window->findChildren<QQuickItem *>(QStringLiteral("searchFieldFrame"));
+        QCOMPARE(frames.size(), 2);
+        frames.first()->setVisible(false);
+        t.controller().focusSearchField();
+        QCOMPARE(callsStartingWith(t.stage.calls(), "searchFieldFrame"), QStringList());
+        QCOMPARE(callsStartingWith(t.stage.calls(), "scopeSearchFieldFrame"),
+                 QStringList{"scopeSearchFieldFrame.activate()"});
+    }
+
     void searchesReload()
     {
         SceneTest t;

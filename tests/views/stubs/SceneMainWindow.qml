@@ -107,13 +107,10 @@ Window {
             function activateSearch() { searchActive = true; stubWindow.record("mapExtRibbonBar", "activateSearch") }
             function deactivateSearch() { searchActive = false; stubWindow.record("mapExtRibbonBar", "deactivateSearch") }
             property int currentPerspective: -1
+            property int taskStyleSelectionIconId: -1
             Item {
                 objectName: "ribbonButtonAIDFilter"
                 property int currentSelectionIconId: -1
-            }
-            Item {
-                objectName: "ribbonLayoutItem"
-                property int taskStyleSelectionIconId: -1
             }
         }
 
@@ -125,6 +122,11 @@ Window {
         Item {
             objectName: "searchFieldFrame"
             function activate() { stubWindow.record("searchFieldFrame", "activate") }
+        }
+        // The scope bar's field bears the same name.
+        Item {
+            objectName: "searchFieldFrame"
+            function activate() { stubWindow.record("scopeSearchFieldFrame", "activate") }
         }
 
         // The scope bar: its frame, the bar and its choice row, which fills
