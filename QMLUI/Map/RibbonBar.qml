@@ -113,6 +113,9 @@ Item {
     property int ribbonFullMenuInset: _deviceMarginLeftInset + ribbonButtonRibbonMenuTab.x
     property int ribbonFullMenuWidth: ribbonButtonRibbonMenuTab.width
 
+    // A search was started and not reset since.
+    property bool _searchRunning: false
+
     property alias selectedTab: ribbonButtonBar.selectedButton
     property alias searchText: searchFieldInput.text
 
@@ -160,23 +163,33 @@ Item {
         searchFieldInput.visible = false
     }
 
-    // Emptying the text runs runSearch(), which comes back here and finds
-    // the text empty: the controller is reset once, by this outer call.
+    // Emptying the text runs runSearch(), which comes back here with the
+    // text empty; whichever call comes first resets the controller's
+    // search, once. A text emptied by hand or by the controller resets it
+    // too, so the list never stays narrowed to a text no longer there.
     function clearSearch() {
         shared.trace("RibbonBar clearSearch")
         searchFieldInput.enabled = false
         searchFieldInput.visible = false
-        if (searchFieldInput.text !== "") {
+        if (searchFieldInput.text !== "")
             searchFieldInput.text = ""
-            _controller().resetSearch()
-        }
+        _resetRunningSearch()
     }
 
     function runSearch() {
-        if (searchFieldInput.length === 0)
+        if (searchFieldInput.length === 0) {
             clearSearch()
-        else
+        } else {
+            _searchRunning = true
             _controller().startSearch()
+        }
+    }
+
+    function _resetRunningSearch() {
+        if (!_searchRunning)
+            return
+        _searchRunning = false
+        _controller().resetSearch()
     }
 
     Rectangle {

@@ -159,6 +159,16 @@ inline QQuickItem *namedItem(QQuickItem *root, const char *name)
     return item;
 }
 
+// Row index of a picker's list, once made; null before.
+inline QQuickItem *pickerRow(QQuickItem *picker, const char *rowsName, int index)
+{
+    auto *rows = picker->findChild<QQuickItem *>(QLatin1String(rowsName));
+    QQuickItem *row = nullptr;
+    if (rows)
+        QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    return row;
+}
+
 // Real key presses and clicks through the X server.
 inline bool xdotool(const QStringList &arguments)
 {

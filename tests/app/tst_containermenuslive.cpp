@@ -52,16 +52,6 @@ bool allNodesShown(const AIActionMapWidget *scene)
     });
 }
 
-// Row index of the list picker's rows; null when the row is not made.
-QQuickItem *pickerRow(QQuickItem *picker, const char *rowsName, int index)
-{
-    auto *rows = picker->findChild<QQuickItem *>(QLatin1String(rowsName));
-    QQuickItem *row = nullptr;
-    if (rows)
-        QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
-    return row;
-}
-
 }
 
 class TestContainerMenusLive : public QObject
