@@ -33,8 +33,16 @@
 // The project settings inspector opened over that list through the scene
 // controller, until it holds the project's values and the frame with it is
 // drawn: under 100 ms.
+//
+// One character typed into the ribbon's search field until the narrowed
+// list is drawn: under 100 ms after the scene controller's 50 ms delay
+// (the counter afterDelayMs), timed for the first character into an empty
+// field and for the last one of a task's name. One resize step of the window until the
+// frame is drawn, with the ribbon shown and hidden: the difference is the
+// ribbon's tab row, under 16 ms.
 
 #include "app/mainwindowqmlintegrated.h"
+#include "data/tasks/actionmodel.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
@@ -446,6 +454,75 @@ void BM_ResizeDockStep(benchmark::State &state)
     state.counters["width"] = dock->width();
 }
 
+void BM_RibbonSearchCharacter(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *ribbon = w.item("mapExtRibbonBar");
+    QQuickItem *field = w.item("searchFieldInputDesktop");
+    const int all = w.scene()->nodes().size();
+    // The first character into an empty field, or the last of a task's name.
+    const QString typed = state.range(0) ? QStringLiteral("CONTAINER TASK 199") : QString();
+    double totalMs = 0;
+    int characters = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(ribbon, "clearSearch");
+        QMetaObject::invokeMethod(ribbon, "activateSearch");
+        if (!waitFor([&w, all] { return w.scene()->nodes().size() == all; }) || !field->hasActiveFocus()) {
+            state.SkipWithError("the whole list did not come back");
+            break;
+        }
+        if (!typed.isEmpty()) {
+            const ActionModel *whole = w.scene()->model();
+            field->setProperty("text", typed);
+            waitFor([&w, whole] { return w.scene()->model() != whole && !w.scene()->nodes().isEmpty(); });
+        }
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame");
+            break;
+        }
+        const ActionModel *before = w.scene()->model();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(w.window, state.range(0) ? Qt::Key_9 : Qt::Key_7);
+        // A search reaches across every list: the rows are the search's.
+        if (!waitFor([&w, before] { return w.scene()->model() != before && !w.scene()->nodes().isEmpty(); })
+            || !w.nextFrame()) {
+            state.SkipWithError("the list was not narrowed");
+            break;
+        }
+        totalMs += clock.nsecsElapsed() / 1e6;
+        ++characters;
+    }
+    state.counters["rows"] = w.scene()->nodes().size();
+    state.counters["afterDelayMs"] = characters ? totalMs / characters - 50 : 0;
+    QMetaObject::invokeMethod(ribbon, "clearSearch");
+    waitFor([&w, all] { return w.scene()->nodes().size() == all; });
+}
+
+void BM_WindowResizeStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *root = w.item("mapLayoutItem");
+    root->setProperty("ribbonBarVisible", state.range(0) != 0);
+    const QSize size = w.window->size();
+    w.nextFrame();
+    int step = 0;
+    for (auto _ : state) {
+        step = !step;
+        const int width = size.width() - (step ? 16 : 0);
+        w.window->resize(width, size.height());
+        if (!waitFor([root, width] { return int(root->width()) == width; }) || !w.nextFrame()) {
+            state.SkipWithError("the window did not take its new width");
+            break;
+        }
+    }
+    w.window->resize(size);
+    waitFor([root, &size] { return int(root->width()) == size.width(); });
+    root->setProperty("ribbonBarVisible", true);
+}
+
 void BM_ShowProjectSettings(benchmark::State &state)
 {
     Window &w = window();
@@ -477,6 +554,10 @@ BENCHMARK(BM_ScrollFrameWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ToggleDock)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ResizeDockStep)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_ShowProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(40);
+// A search reaches across every list: "7" alone finds some 24,000 tasks.
+BENCHMARK(BM_RibbonSearchCharacter)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RibbonSearchCharacter)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WindowResizeStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 
