@@ -145,10 +145,6 @@ Item {
         return values.hasOwnProperty(_os) ? values[_os] : other
     }
 
-    function _controller() {
-        return shared.sceneController()
-    }
-
     function activateSearch() {
         shared.trace("RibbonBar activateSearch")
         searchFieldInput.visible = true
@@ -181,7 +177,7 @@ Item {
             clearSearch()
         } else {
             _searchRunning = true
-            _controller().startSearch()
+            QtHandler.startSearch()
         }
     }
 
@@ -189,7 +185,7 @@ Item {
         if (!_searchRunning)
             return
         _searchRunning = false
-        _controller().resetSearch()
+        QtHandler.resetSearch()
     }
 
     Rectangle {
@@ -211,7 +207,7 @@ Item {
             objectName: "ribbonBackgroundMouseArea"
             anchors.fill: parent
             onPressed: shared.trace("ribbonBackgroundMouseArea onPressed")
-            onClicked: _controller().closeAllPickers()
+            onClicked: QtHandler.closeAllPickers()
         }
 
         Rectangle {
@@ -226,7 +222,7 @@ Item {
             anchors.rightMargin: _deviceMarginRightInset
             height: implicitHeightTabBar
             color: "transparent"
-            onSelectedButtonChanged: _controller().closeAllPickers()
+            onSelectedButtonChanged: QtHandler.closeAllPickers()
 
             Row {
                 id: ribbonButtonRow
@@ -248,7 +244,7 @@ Item {
                     Accessible.name: "RibbonBarTabButtonLibrary"
                     Accessible.onPressAction: triggered()
                     onTriggered: {
-                        _controller().closeAllPickers()
+                        QtHandler.closeAllPickers()
                         ribbonLayoutItem.showLibrary()
                     }
                 }
@@ -263,8 +259,8 @@ Item {
                     Accessible.name: "RibbonBarTabButtonUpDown"
                     Accessible.onPressAction: triggered()
                     onTriggered: {
-                        _controller().closeAllPickers()
-                        _controller().setQMLRibbonUIShowExpanded(!showRibbonExpanded)
+                        QtHandler.closeAllPickers()
+                        QtHandler.setQMLRibbonUIShowExpanded(!showRibbonExpanded)
                     }
                 }
 
@@ -280,7 +276,7 @@ Item {
                     Accessible.name: "RibbonBarTabButtonFile"
                     Accessible.onPressAction: triggered()
                     onTriggered: {
-                        _controller().closeAllPickers()
+                        QtHandler.closeAllPickers()
                         ribbonLayoutItem.showBackstage()
                     }
                 }
@@ -412,8 +408,8 @@ Item {
                     objectName: "projectTitleButtonMouseArea"
                     anchors.fill: parent
                     onClicked: {
-                        _controller().endEdit(true)
-                        _controller().closeAllPickers()
+                        QtHandler.endEdit(true)
+                        QtHandler.closeAllPickers()
                         ribbonLayoutItem.showOptionsMenu()
                     }
                 }
@@ -544,7 +540,7 @@ Item {
                 text: qsTr("Search")
                 visible: enableSearchButton && !searchFieldTemporaryDisabled
                 onTriggered: {
-                    _controller().closeAllPickers()
+                    QtHandler.closeAllPickers()
                     ribbonLayoutItem.toggleSearch()
                 }
             }
@@ -563,7 +559,7 @@ Item {
                 text: qsTr("Settings")
                 visible: enableSettingsButton
                 onTriggered: {
-                    _controller().closeAllPickers()
+                    QtHandler.closeAllPickers()
                     ribbonLayoutItem.showBackstage()
                 }
             }

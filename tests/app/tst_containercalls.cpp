@@ -113,6 +113,7 @@ private slots:
                                  "SettingsHosts", "LibraryDock", "Overlays", "ListPickers", "Panels"};
         for (const char *region : regions)
             QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Container/%1.qml").arg(QLatin1String(region)) << 1;
+        QTest::newRow("RibbonBar") << QStringLiteral(":/QMLUI/Map/RibbonBar.qml") << 6;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
                                  "PickerDuration", "PickerSecurityLevel", "PickerProject", "PickerKanban",
                                  "PickerSubtasks", "PickerUIStyle2"};
