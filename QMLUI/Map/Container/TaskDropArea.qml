@@ -1,13 +1,9 @@
 import QtQuick 2.10
+import "../DropSelection.js" as DropSelection
 
 // The one drop target of the task area: it marks the node a drag would land
 // on, scrolls the view given near its edges and hands each drop to the
 // scene controller by its formats.
-// The one drop target of the task area: it
-// marks the node a drag would land on,
-// scrolls near the edges and hands each
-// drop to the scene controller by its
-// formats.
 DropArea {
     id: mapDropArea
     objectName: "mapDropArea"
@@ -114,27 +110,12 @@ DropArea {
         return true
     }
 
-    // The uids of the indexes below the count,
-    // in index order, read from the formats the
-    // drop carries rather than counted up to a
-    // number another program chose.
     function selectionUIDs(drop) {
         trace("kd-uidcount " + textOf(drop, "kd-uidcount"))
-        var uidcount = parseInt(textOf(drop, "kd-uidcount"), 10)
-        var indexes = []
-        drop.formats.forEach(function(format) {
-            var match = /^kd-uid-(0|[1-9][0-9]*)$/.exec(format)
-            if (match && Number(match[1]) < uidcount)
-                indexes.push(Number(match[1]))
-        })
-        indexes.sort(function(a, b) { return a - b })
-        var traced = tracing()
-        return indexes.map(function(i) {
-            var uid = textOf(drop, "kd-uid-" + i)
-            if (traced)
-                trace("DROPPED: " + uid)
-            return uid
-        })
+        var uids = DropSelection.selectionUIDs(drop)
+        if (tracing())
+            uids.forEach(function(uid) { trace("DROPPED: " + uid) })
+        return uids
     }
 
     // The first row whose formats the drop
