@@ -1622,6 +1622,8 @@ private:
     void writeProjectDate(const QString &field, const QDateTime &date);
     // Publishes a new list under property, then frees the one it replaces.
     void replaceBarList(CalendarBarList *&list, int mode, const QString &property);
+    // Stores the button as both bars' selection and marks it in the bar.
+    void markPickerbarSelection(int selection);
     int searchFilterOption(const char *active, const char *option) const;
     void applyScopeChoice(int selector, int index, const QStringList &uids);
     // The task a bar drop changes, made a task of its own when it is an

@@ -83,19 +83,26 @@ void AIActionMapWidget::setPickerbarSelection(int selection)
     // The list controller picks a button for the list it opens: the day
     // of the calendar no longer applies.
     _pickerbarCalendarDTS.clear();
+    markPickerbarSelection(selection);
+}
+
+void AIActionMapWidget::markPickerbarSelection(int selection)
+{
     _reviewPreSelection = selection;
     _reviewByDurationPreSelection = selection;
     invokeOnItem(kFilterBar, "setFilterBarPickerSelection", {selection});
 }
 
+// The button of the span the list has already, after each reload and at the
+// day break: a day chosen in the calendar stays chosen.
 void AIActionMapWidget::setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter)
 {
-    setPickerbarSelection(FilterBarPeriod::rowForPeriod(_calendarBarList, startfilter, endfilter));
+    markPickerbarSelection(FilterBarPeriod::rowForPeriod(_calendarBarList, startfilter, endfilter));
 }
 
 void AIActionMapWidget::setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter)
 {
-    setPickerbarSelection(FilterBarPeriod::rowForDuration(_durationBarList, durationstartfilter, durationendfilter));
+    markPickerbarSelection(FilterBarPeriod::rowForDuration(_durationBarList, durationstartfilter, durationendfilter));
 }
 
 void AIActionMapWidget::setPickerbarExpanded(bool expanded)

@@ -262,6 +262,16 @@ private slots:
         QCOMPARE(t.controller().pickerbarSelection(), 1);
         QCOMPARE(t.controller().reviewPreSelection(), 1);
 
+        // The reload after a calendar day keeps the day, so the bar shows it again.
+        t.controller().pickerbarCalendarSelectionChanged(QStringLiteral("2024-06-02 00:00:00 +0000"));
+        t.controller().setPickerBarSelectionByDate(QDateTime(QDate(2024, 6, 2), QTime(0, 0)),
+                                                   QDateTime(QDate(2024, 6, 2), QTime(23, 59)));
+        QCOMPARE(t.controller().pickerbarCalendarDTS(), QStringLiteral("2024-06-02 00:00:00 +0000"));
+        t.controller().setPickerBarSelectionByDuration(11, 30);
+        QCOMPARE(t.controller().pickerbarCalendarDTS(), QStringLiteral("2024-06-02 00:00:00 +0000"));
+        t.controller().setPickerbarSelection(1);
+        QCOMPARE(t.controller().pickerbarCalendarDTS(), QString());
+
         t.controller().setPickerBarSelectionByDate(week->start(), week->end().addDays(1));
         QCOMPARE(t.controller().pickerbarSelection(), -1);
         QVERIFY(!t.controller().getStartDateTimeForDayPickerSelection().isValid());
