@@ -482,6 +482,7 @@ VARIANTS = [
     caret_variant("carretUp", [(4.0, 10.0), (8.0, 6.0), (12.0, 10.0)], 16),
     caret_variant("carretDown", [(4.0, 6.0), (8.0, 10.0), (12.0, 6.0)], 16),
     caret_variant("carretRight", [(6.0, 4.0), (10.0, 8.0), (6.0, 12.0)], 16),
+    caret_variant("carretLeft", [(10.0, 4.0), (6.0, 8.0), (10.0, 12.0)], 16),
     caret_variant("scopeBarExpandList", [(6.0, 8.0), (9.5, 11.5), (13.0, 8.0)], 19),
     ("Elements/png/RibbonBackstageBackArrow2{}", "White", "Dark",
      lambda: [add(line([(2.5, 7.5), (19.0, 7.5)], 2.0)),

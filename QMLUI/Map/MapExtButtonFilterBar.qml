@@ -1,103 +1,353 @@
 import QtQuick 2.10
+import QtQuick.Controls 2.3
+import com.kandrovell.KDTheme 1.0
+import "."
+import "Container"
 
-// The filter bar beside the task area: a strip of date or duration buttons
-// and, expanded, a calendar.
-// Not built yet: the calendar, picking a button or a day, the counters'
-// look and the drops on the buttons; this form offers the members the
-// container sets, reads and calls, with the buttons' titles in a list.
+// The filter bar beside the task area: the date or duration entries the
+// scene controller publishes, and for the dates a month calendar that
+// replaces them while the bar is expanded. Left layout (sideBarPosition 1):
+// a column with its navigation header across the top; top layout (0): a
+// row with the header down its right end. The container sizes the bar and
+// the controller shows, expands and hides it through the container.
 Rectangle {
-    id: filterBar
+    id: container
 
+    property real pixelScaleFactor: qtPixelScaleFactor
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property color navigationOverlayColor: "#10000000"
+    property int _deviceMarginLeftInset: 0
+    property int _deviceMarginRightInset: 0
+    property bool filterBarDarkUIStyle: false
+    // 0 the date entries, 1 the duration entries.
     property int sideBarButtonType: 0
     property bool isExpandable: true
     property bool isExpanded: false
     property int sideBarPosition: 0
-    property int sideBarCollapsedSize: 82 * pixelScaleFactor
-    property int sideBarExpandedSize: 264 * pixelScaleFactor
-    property real pixelScaleFactor: 1.0
-    property int _deviceMarginLeftInset: 0
-    property int _deviceMarginRightInset: 0
-    property color navigationOverlayColor: "#10000000"
-    property int _globalFontRenderType: Text.QtRendering
-    property alias menuListView: filterBarButtonList_
+    property int sideBarCollapsedSize: (sideBarPosition === 0 ? 48 : 82) * pixelScaleFactor
+    // The enclosing container's filter bar position, where there is one.
+    property int sideBarExpandedSize: (typeof showFilterBarPosition_ !== "undefined" && showFilterBarPosition_ === 0
+                                       ? 264 : 224) * pixelScaleFactor
+    property int navigationBarHeaderHeight: (isTouchPlatform() ? 44 : 32) * pixelScaleFactor
+    property int navigationBarButtonSize: (isTouchPlatform() ? 44 : 32) * pixelScaleFactor
+    property int layoutFontBaseSize: 13 * pixelScaleFactor
+    property font frameLabelFont: KDTheme.lightFont(layoutFontBaseSize)
+    property color frameLabelColor: filterBarDarkUIStyle ? "white" : "black"
+    property color frameLineColor: filterBarDarkUIStyle ? "black" : "#c8c7cc"
+    property int _globalFontRenderType: KDTheme.uiFeatureRenderStyle
+    property alias menuListView: filterBarListView
+    // Touch layouts scroll the entries without a bar.
+    property bool _touchOptimized: KDTheme.uiFeatureTouchOptimized()
 
     color: "#f8f8fa"
-    implicitWidth: sideBarPosition === 1 ? _deviceMarginLeftInset + currentSize() : 0
-    implicitHeight: sideBarPosition === 0 ? currentSize() : 0
+    implicitWidth: sideBarPosition === 1 ? _deviceMarginLeftInset + (isExpanded ? sideBarExpandedSize
+                                                                                  : sideBarCollapsedSize) : 0
+    implicitHeight: sideBarPosition === 0 ? (isExpanded ? sideBarExpandedSize : sideBarCollapsedSize) : 0
 
-    function currentSize() {
-        return isExpanded ? sideBarExpandedSize : sideBarCollapsedSize
+    // A bar collapsed or expanded before it was first shown has its header laid out too.
+    Component.onCompleted: initFilterBar(isExpanded, "")
+    onSideBarPositionChanged: initFilterBar(isExpanded, "")
+
+    ContainerShared { id: shared }
+
+    function isTouchPlatform() { return shared.isTouchPlatform() }
+
+    function image(name) {
+        return "qrc:Elements/png/" + name + (filterBarDarkUIStyle ? "White" : "") + hidpi + ".png"
     }
 
-    // The bar and its calendar follow sideBarPosition through their
-    // anchors; an expanded bar loads its calendar on the days of dts.
+    // A context property the controller has not published yet is no set.
+    function entries(type) {
+        var set = type === 1 ? (typeof sideBarFilterDurationButtonModel === "undefined"
+                                ? null : sideBarFilterDurationButtonModel)
+                             : (typeof sideBarFilterCalendarButtonModel === "undefined"
+                                ? null : sideBarFilterCalendarButtonModel)
+        return set ? set.list : []
+    }
+
+    // Lays the header and the calendar out for the layout; an expanded bar
+    // loads its calendar on the day of dts, or on none.
     function initFilterBar(expanded, dts) {
         console.debug("MapExtButtonFilterBar initFilterBar " + expanded + " for sideBarPosition " + sideBarPosition
                       + " with dts " + dts)
         isExpanded = expanded === undefined ? false : expanded
-        if (expanded === true) {
-            filterBarCalendarPicker.loadNow()
-            filterBarCalendarPicker.preselectDTS(dts)
+        navigationBar.anchors.left = undefined
+        navigationBar.anchors.right = undefined
+        navigationBar.anchors.bottom = undefined
+        navigationBar.height = undefined
+        navigationBar.width = undefined
+        if (sideBarPosition === 0) {
+            console.debug("// anchor on top")
+            navigationBar.anchors.bottom = container.bottom
+            navigationBar.anchors.right = container.right
+            navigationBar.width = Qt.binding(function() { return navigationBarHeaderHeight })
+        } else if (sideBarPosition === 1) {
+            console.debug("// anchor left")
+            navigationBar.anchors.right = container.right
+            navigationBar.anchors.left = container.left
+            navigationBar.height = Qt.binding(function() { return navigationBarHeaderHeight })
         }
+        filterBarCalendarPicker.anchors.left = undefined
+        filterBarCalendarPicker.anchors.right = undefined
+        filterBarCalendarPicker.anchors.horizontalCenter = undefined
+        filterBarCalendarPicker.anchors.bottom = undefined
+        if (expanded !== true)
+            return
+        if (sideBarPosition === 0) {
+            filterBarCalendarPicker.anchors.horizontalCenter = filterBarExpandedFrame.horizontalCenter
+            filterBarCalendarPicker.anchors.bottom = filterBarExpandedFrame.bottom
+        } else if (sideBarPosition === 1) {
+            filterBarCalendarPicker.anchors.left = filterBarExpandedFrame.left
+            filterBarCalendarPicker.anchors.right = filterBarExpandedFrame.right
+        }
+        filterBarCalendarPicker.loadNow()
+        filterBarCalendarPicker.preselectDTS(dts)
     }
 
-    // A context property the controller has not published yet is no list.
-    function buttonEntries(type) {
-        var source = null
-        if (type === 1)
-            source = typeof sideBarFilterDurationButtonModel === "undefined" ? null : sideBarFilterDurationButtonModel
-        else
-            source = typeof sideBarFilterCalendarButtonModel === "undefined" ? null : sideBarFilterCalendarButtonModel
-        return source ? source.list : []
-    }
-
-    ListView {
-        id: filterBarButtonList_
-        objectName: "filterBarButtonList_"
-        anchors.left: parent.left
-        anchors.leftMargin: filterBar.sideBarPosition === 1 ? filterBar._deviceMarginLeftInset : 0
+    // The navigation header; initFilterBar anchors and sizes it.
+    Rectangle {
+        id: navigationBar
+        objectName: "navigationBar"
         anchors.top: parent.top
-        width: filterBar.sideBarPosition === 1 ? filterBar.sideBarCollapsedSize : parent.width
-        height: filterBar.sideBarPosition === 1 ? parent.height : filterBar.sideBarCollapsedSize
-        orientation: filterBar.sideBarPosition === 1 ? ListView.Vertical : ListView.Horizontal
-        clip: true
-        currentIndex: -1
-        model: filterBar.buttonEntries(filterBar.sideBarButtonType)
+        color: navigationOverlayColor
+        visible: isExpandable
 
-        delegate: Rectangle {
-            width: filterBar.sideBarPosition === 1 ? filterBarButtonList_.width : 72 * filterBar.pixelScaleFactor
-            height: filterBar.sideBarPosition === 1 ? 44 * filterBar.pixelScaleFactor : filterBarButtonList_.height
-            color: ListView.isCurrentItem ? "#d0d0d8" : "transparent"
+        Item {
+            id: fbrNavigationBarLeftSide_
+            objectName: "fbrNavigationBarLeftSide_"
+            anchors.fill: parent
+            anchors.leftMargin: _deviceMarginLeftInset
+            visible: sideBarPosition === 1
 
-            Text {
-                anchors.centerIn: parent
-                width: parent.width - 8 * filterBar.pixelScaleFactor
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                renderType: filterBar._globalFontRenderType
-                font.pixelSize: 12 * filterBar.pixelScaleFactor
-                color: "#202020"
-                text: modelData.title + (modelData.counter > 0 ? " (" + modelData.counter + ")" : "")
+            // Collapsed, the area spans the bar, so its button is centred.
+            HeaderButton {
+                id: fbrNavigationBarLeftSideExpandCollapseArea_
+                objectName: "fbrNavigationBarLeftSideExpandCollapseArea_"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: isExpanded ? navigationBarButtonSize : sideBarCollapsedSize
+                source: image(isExpanded ? "carretLeft" : "carretRight")
+                onClicked: initFilterBar(!isExpanded, "")
+            }
+
+            Item {
+                anchors.left: fbrNavigationBarLeftSideExpandCollapseArea_.right
+                anchors.right: fbrNavigationBarLeftSideLabelActions_.left
+                anchors.rightMargin: 4 * pixelScaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height
+
+                MonthLabel {
+                    id: fbrNavigationBarLeftSideLabel
+                    objectName: "fbrNavigationBarLeftSideLabel"
+                    anchors.centerIn: parent
+                }
+            }
+
+            Row {
+                id: fbrNavigationBarLeftSideLabelActions_
+                objectName: "fbrNavigationBarLeftSideLabelActions_"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                visible: isExpanded
+
+                HeaderButton {
+                    objectName: "fbrNavigationBarLeftSidePrevMonth_"
+                    width: navigationBarButtonSize
+                    height: parent.height
+                    source: image("carretDown")
+                    onClicked: filterBarCalendarPicker.prevMonth()
+                }
+
+                HeaderButton {
+                    objectName: "fbrNavigationBarLeftSideNextMonth_"
+                    width: navigationBarButtonSize
+                    height: parent.height
+                    imageSize: 18 * pixelScaleFactor
+                    source: image("carretUp")
+                    onClicked: filterBarCalendarPicker.nextMonth()
+                }
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1
+                color: frameLineColor
+            }
+        }
+
+        Item {
+            id: fbrNavigationBarTopSide_
+            objectName: "fbrNavigationBarTopSide_"
+            anchors.fill: parent
+            anchors.leftMargin: _deviceMarginLeftInset
+            anchors.rightMargin: _deviceMarginRightInset
+            visible: sideBarPosition === 0
+
+            HeaderButton {
+                id: fbrNavigationBarTopSideExpandCollapseArea_
+                objectName: "fbrNavigationBarTopSideExpandCollapseArea_"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: sideBarCollapsedSize
+                imageName: "fbrNavigationBarUpDownButton"
+                source: image(isExpanded ? "carretUp" : "carretDown")
+                onClicked: initFilterBar(!isExpanded, "")
+            }
+
+            Item {
+                anchors.top: fbrNavigationBarTopSideExpandCollapseArea_.bottom
+                anchors.bottom: fbrNavigationBarTopSideLabelActions_.top
+                anchors.bottomMargin: 4 * pixelScaleFactor
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+
+                MonthLabel {
+                    id: fbrNavigationBarTopSideLabel
+                    objectName: "fbrNavigationBarTopSideLabel"
+                    anchors.centerIn: parent
+                    rotation: -90
+                }
+            }
+
+            Column {
+                id: fbrNavigationBarTopSideLabelActions_
+                objectName: "fbrNavigationBarTopSideLabelActions_"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: isExpanded
+
+                HeaderButton {
+                    objectName: "fbrNavigationBarTopSidePrevMonth_"
+                    width: parent.width
+                    height: navigationBarButtonSize
+                    imageSize: 18 * pixelScaleFactor
+                    source: image("carretLeft")
+                    onClicked: filterBarCalendarPicker.prevMonth()
+                }
+
+                HeaderButton {
+                    objectName: "fbrNavigationBarTopSideNextMonth_"
+                    width: parent.width
+                    height: navigationBarButtonSize
+                    imageSize: 18 * pixelScaleFactor
+                    source: image("carretRight")
+                    onClicked: filterBarCalendarPicker.nextMonth()
+                }
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 1
+                color: frameLineColor
             }
         }
     }
 
-    // Right of the buttons at the left edge, below them at the top edge.
     Item {
-        id: filterBarCalendarPicker
-        objectName: "filterBarCalendarPicker"
+        id: filterBarCollapsedFrame
+        objectName: "filterBarCollapsedFrame"
+        anchors.fill: parent
+        anchors.leftMargin: _deviceMarginLeftInset
+        anchors.topMargin: sideBarPosition === 1 && isExpandable ? navigationBar.height : 0
+        anchors.rightMargin: sideBarPosition === 0 && isExpandable ? navigationBar.width + _deviceMarginRightInset : 0
+        visible: !isExpanded
 
-        property bool loaded: false
-        property string selection: ""
+        ListView {
+            id: filterBarListView
+            objectName: "filterBarButtonList_"
+            anchors.fill: parent
+            clip: true
+            pixelAligned: true
+            // No entry is chosen until the controller says which.
+            currentIndex: -1
+            orientation: sideBarPosition === 0 ? ListView.Horizontal : ListView.Vertical
+            model: entries(sideBarButtonType)
+            ScrollBar.vertical: _touchOptimized ? null : filterBarListViewVerticalScrollbar_
 
-        anchors.left: filterBar.sideBarPosition === 1 ? filterBarButtonList_.right : parent.left
-        anchors.top: filterBar.sideBarPosition === 1 ? parent.top : filterBarButtonList_.bottom
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        visible: filterBar.isExpanded
+            delegate: MapExtButtonFilterBarItemView {
+                pixelScaleFactor: container.pixelScaleFactor
+                filterBarDarkUIStyle: container.filterBarDarkUIStyle
+                _globalFontRenderType: container._globalFontRenderType
+                sideBarPosition: container.sideBarPosition
+                enhancedDotStyle: container.sideBarButtonType === 0
+                width: container.sideBarPosition === 0 ? autoSize : filterBarListView.width
+                height: container.sideBarPosition === 0 ? filterBarListView.height : autoSize
+                baseSizeBig: (container.sideBarPosition === 0 ? 48 : 68) * container.pixelScaleFactor
+                baseSizeSmall: 32 * container.pixelScaleFactor
+            }
+        }
 
-        function loadNow() { loaded = true }
-        function preselectDTS(dts) { selection = dts }
+        // Beside the list, not in it: the list sets only its position.
+        ScrollBar {
+            id: filterBarListViewVerticalScrollbar_
+            objectName: "filterBarListViewVerticalScrollbar_"
+            anchors.top: filterBarListView.top
+            anchors.right: filterBarListView.right
+            anchors.bottom: filterBarListView.bottom
+            enabled: !_touchOptimized
+            visible: !_touchOptimized
+            interactive: !_touchOptimized
+        }
+    }
+
+    Item {
+        id: filterBarExpandedFrame
+        objectName: "filterBarExpandedFrame"
+        anchors.fill: parent
+        anchors.leftMargin: _deviceMarginLeftInset
+        anchors.topMargin: sideBarPosition === 1 && isExpandable ? navigationBar.height : 0
+        anchors.rightMargin: sideBarPosition === 0 && isExpandable ? navigationBar.width + _deviceMarginRightInset : 0
+        visible: isExpanded
+
+        // initFilterBar anchors its sides.
+        MapExtBarCalendarPicker {
+            id: filterBarCalendarPicker
+            objectName: "filterBarCalendarPicker"
+            anchors.top: parent.top
+            width: sideBarPosition === 0 ? Math.min(300 * pixelScaleFactor, parent.width) : implicitWidth
+            pixelScaleFactor: container.pixelScaleFactor
+            filterBarDarkUIStyle: container.filterBarDarkUIStyle
+            _globalFontRenderType: container._globalFontRenderType
+        }
+    }
+
+    // A transparent cell of the header with a centred square image.
+    component HeaderButton: Item {
+        property alias source: headerImage.source
+        property alias imageName: headerImage.objectName
+        property real imageSize: 16 * container.pixelScaleFactor
+
+        signal clicked()
+
+        Image {
+            id: headerImage
+            anchors.centerIn: parent
+            width: parent.imageSize
+            height: parent.imageSize
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: parent.clicked()
+        }
+    }
+
+    // The calendar's month and year, shown while expanded.
+    component MonthLabel: Text {
+        visible: container.isExpanded
+        color: container.frameLabelColor
+        font: container.frameLabelFont
+        renderType: container._globalFontRenderType
+        textFormat: Text.PlainText
+        text: filterBarCalendarPicker.currentMonth + " " + filterBarCalendarPicker.currentYear
     }
 }

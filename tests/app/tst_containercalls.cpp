@@ -119,6 +119,12 @@ private slots:
                                  "PickerSubtasks", "PickerUIStyle2"};
         for (const char *picker : pickers)
             QTest::newRow(picker) << QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(picker)) << 1;
+        // The filter bar calls through its entries and the calendar's date script.
+        QTest::newRow("MapExtButtonFilterBar") << QStringLiteral(":/QMLUI/Map/MapExtButtonFilterBar.qml") << 0;
+        QTest::newRow("MapExtButtonFilterBarItemView")
+            << QStringLiteral(":/QMLUI/Map/MapExtButtonFilterBarItemView.qml") << 8;
+        QTest::newRow("MapExtBarCalendarPicker") << QStringLiteral(":/QMLUI/Map/MapExtBarCalendarPicker.qml") << 0;
+        QTest::newRow("MapExtCalendarPickerJS") << QStringLiteral(":/QMLUI/Map/MapExtCalendarPickerJS.js") << 1;
     }
 
     void everyCallHasItsMember()

@@ -24,6 +24,21 @@ DocumentTestCase {
     }
     readonly property var hosts: ({ "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost })
 
+    // Documents that read their delegate's scope stand in a list as its
+    // delegate: the filter bar's entry, over the real date entries.
+    Component {
+        id: filterBarEntryHost
+        ListView {
+            id: filterBarListView
+            property url document
+            width: testCase.width
+            height: testCase.height
+            model: qmlFilterBarSets.create(0).list
+            delegate: Loader { source: filterBarListView.document }
+        }
+    }
+    readonly property var delegateHosts: ({ "qrc:/QMLUI/Map/MapExtButtonFilterBarItemView.qml": filterBarEntryHost })
+
     function hostFor(url) {
         return hosts[url] ? createTemporaryObject(hosts[url], testCase) : testCase
     }
@@ -38,6 +53,13 @@ DocumentTestCase {
         qmlTestHarness.takeWarnings()
         var component = Qt.createComponent(data.url)
         compare(component.status, Component.Ready, component.errorString())
+        if (delegateHosts[data.url]) {
+            var list = createTemporaryObject(delegateHosts[data.url], testCase, { document: data.url })
+            verify(waitForRendering(list))
+            verify(list.itemAtIndex(0).item !== null, "the document could not be created")
+            compare(qmlTestHarness.takeWarnings().join("\n"), "")
+            return
+        }
         var document = createTemporaryObject(component, hostFor(data.url),
                                              { width: testCase.width, height: testCase.height })
         verify(document !== null, "the document could not be created")

@@ -376,29 +376,51 @@ DocumentTestCase {
 
     // ------------------------------------------------------- filter bar
 
-    // Each row: the calls in order, then the host's visibility and size
-    // and the bar's expanded and expandable flags.
+    // The real entry sets, as the scene controller publishes them.
+    function publishEntrySets() {
+        qmlTestHarness.setContextProperty("sideBarFilterCalendarButtonModel", qmlFilterBarSets.create(0))
+        qmlTestHarness.setContextProperty("sideBarFilterDurationButtonModel", qmlFilterBarSets.create(1))
+    }
+
+    readonly property string chosenDay: "2024-05-01 09:00:00 +0000"
+
+    // Each row: the calls in order, then the host's visibility and size,
+    // the bar's expanded and expandable flags, the chosen entry, and the
+    // loads of the calendar: "now" for loadNow(), "day" for preselectDTS
+    // with a day (one with the empty text loads as loadNow() does). The
+    // calendar is given a chosen day before each call, so each loadNow()
+    // shows. A position change is the tiny screen turned.
     function test_filterBarFunctions_data() {
+        var day = chosenDay
         var sequences = [
             { tag: "show on a collapsed bar", calls: [["showFilterBar", 2, true]],
-              visible: true, expanded: false, expandable: true, selection: 2 },
-            { tag: "show, not expandable, collapses", calls: [["expandFilterBar", false, "2024-05-01"],
+              visible: true, expanded: false, expandable: true, selection: 2, loads: [] },
+            { tag: "expand on a day", calls: [["expandFilterBar", false, day]],
+              visible: true, expanded: true, expandable: true, selection: -1, loads: ["now", "day"] },
+            { tag: "show, not expandable, collapses", calls: [["expandFilterBar", false, day],
                                                               ["showFilterBar", 1, false]],
-              visible: true, expanded: false, expandable: false, selection: 1 },
+              visible: true, expanded: false, expandable: false, selection: 1, loads: ["now", "day"] },
             { tag: "show keeps an expanded bar", calls: [["expandFilterBar", false, ""], ["showFilterBar", 0, true]],
-              visible: true, expanded: true, expandable: true, selection: 0 },
+              visible: true, expanded: true, expandable: true, selection: 0, loads: ["now", "now"] },
             { tag: "collapse shows a hidden host", calls: [["collapseFilterBar"]],
-              visible: true, expanded: false, expandable: true, selection: -1 },
+              visible: true, expanded: false, expandable: true, selection: -1, loads: [] },
+            { tag: "collapse keeps the anchors", calls: [["expandFilterBar", false, day], ["collapseFilterBar"]],
+              visible: true, expanded: false, expandable: true, selection: -1, loads: ["now", "day"] },
             { tag: "hide keeps the expanded state", calls: [["expandFilterBar", false, ""], ["hideFilterBar"]],
-              visible: false, expanded: true, expandable: true, selection: -1 },
+              visible: false, expanded: true, expandable: true, selection: -1, loads: ["now"] },
             { tag: "shown again expanded", calls: [["expandFilterBar", false, ""], ["hideFilterBar"],
                                                    ["showFilterBar", 3, true]],
-              visible: true, expanded: true, expandable: true, selection: 3 },
+              visible: true, expanded: true, expandable: true, selection: 3, loads: ["now", "now"] },
             { tag: "toggle stays expanded", calls: [["expandFilterBar", false, ""],
                                                     ["toggleFilterBarExpandedState"]],
-              visible: true, expanded: true, expandable: true, selection: -1 },
+              visible: true, expanded: true, expandable: true, selection: -1, loads: ["now", "now"] },
             { tag: "toggle expands", calls: [["showFilterBar", 0, true], ["toggleFilterBarExpandedState"]],
-              visible: true, expanded: true, expandable: true, selection: 0 }
+              visible: true, expanded: true, expandable: true, selection: 0, loads: ["now"] },
+            { tag: "turned while collapsed", calls: [["showFilterBar", 1, true], ["turn"]],
+              visible: true, expanded: false, expandable: true, selection: 1, loads: [], turned: true },
+            { tag: "turned while expanded", calls: [["expandFilterBar", false, day], ["turn"]],
+              visible: true, expanded: true, expandable: true, selection: -1, loads: ["now", "day", "now"],
+              turned: true }
         ]
         var rows = []
         sequences.forEach(function(row) {
@@ -408,36 +430,124 @@ DocumentTestCase {
         return rows
     }
 
+    // Records the calendar's loads: "now" for loadNow(), "day" for
+    // preselectDTS with a day. arm() gives it a chosen day first, unrecorded,
+    // so that every later loadNow() shows.
+    function loadRecorder(calendar) {
+        var recorder = { loads: [], arming: false }
+        calendar.enabledChanged.connect(function() {
+            if (!recorder.arming)
+                recorder.loads.push(calendar.enabled ? "day" : "now")
+        })
+        recorder.arm = function() {
+            recorder.arming = true
+            calendar.enabled = false
+            calendar.enabled = true
+            recorder.arming = false
+        }
+        return recorder
+    }
+
+    // The header's place in the bar: across the top at the left, down the
+    // right end at the top.
+    function headerBox(bar) {
+        var header = part(bar, "navigationBar")
+        var at = header.mapToItem(bar, 0, 0)
+        return [at.x, at.y, header.width, header.height]
+    }
+
     function test_filterBarFunctions(data) {
-        qmlTestHarness.setContextProperty("sideBarFilterCalendarButtonModel", { list: [
-            { title: "Today", counter: 1 }, { title: "Tomorrow", counter: 0 }, { title: "Week", counter: 4 },
-            { title: "Month", counter: 0 } ] })
+        publishEntrySets()
         var left = data.edge === "left"
-        var root = left ? createContainer("windows", 1, 1000, 800) : createContainer("android", 1, 400, 800)
+        var turned = data.row.turned === true
+        // The tiny screen is turned by swapping its sides.
+        var root = left && !turned ? createContainer("windows", 1, 1000, 800)
+                                   : left ? createContainer("android", 1, 800, 400)
+                                          : createContainer("android", 1, 400, 800)
         compare(root.showFilterBarPosition_, left ? 1 : 0)
         root.deviceMarginLeftInset = 10
         var host = part(root, "mapFilterBar")
         var bar = part(root, "mapExtButtonFilterBar")
+        var calendar = part(root, "filterBarCalendarPicker")
+        var recorder = loadRecorder(calendar)
         compare(host.visible, false)
         data.row.calls.forEach(function(call) {
-            host[call[0]].apply(host, call.slice(1))
+            recorder.arm()
+            if (call[0] === "turn") {
+                var width = root.width
+                root.width = root.height
+                root.height = width
+                left = !left
+                compare(root.showFilterBarPosition_, left ? 1 : 0)
+            } else {
+                host[call[0]].apply(host, call.slice(1))
+            }
         })
         compare(host.visible, data.row.visible)
         compare(bar.isExpanded, data.row.expanded)
         compare(bar.isExpandable, data.row.expandable)
         compare(host.filterBarPickerSelection(), data.row.selection)
         compare(bar.menuListView.currentIndex, data.row.selection)
+        compare(recorder.loads, data.row.loads)
+        compare(part(bar, "filterBarCollapsedFrame").visible, data.row.visible && !data.row.expanded)
+        compare(part(bar, "filterBarExpandedFrame").visible, data.row.visible && data.row.expanded)
+        compare(calendar.visible, data.row.visible && data.row.expanded)
+        // Touch platforms have the larger header.
+        var header = kdPlatformOS === "android" ? 44 : 32
         if (left) {
             compare(host.width, data.row.expanded ? 274 : 92, "with the device inset")
             compare(host.y + host.height, root.height)
             compare(bar.height, host.height)
+            compare(headerBox(bar), [0, 0, bar.width, header])
         } else {
             compare(host.height, data.row.expanded ? 264 : 64)
             compare(host.width, root.width - part(root, "mapScrollView").anchors.rightMargin)
             compare(bar.width, host.width)
+            compare(headerBox(bar), [bar.width - header, 0, header, bar.height])
+        }
+        compare(part(bar, "navigationBar").visible, data.row.visible && data.row.expandable)
+        if (data.row.loads.indexOf("day") >= 0 && !turned && data.row.expanded)
+            compare([calendar.displayMonth, calendar.displayYear, calendar.theDay], [5, 2024, 1])
+        if (data.row.expanded) {
+            var box = part(bar, "filterBarExpandedFrame")
+            var at = calendar.mapToItem(box, 0, 0)
+            if (left)
+                compare([at.x, calendar.width], [0, box.width])
+            else
+                compare([at.x + calendar.width / 2, at.y + calendar.height], [box.width / 2, box.height])
         }
         compare(bar.sideBarPosition, root.showFilterBarPosition_)
         compare(host.y, part(root, "mapSideBarTop").y + part(root, "mapSideBarTop").height)
+    }
+
+    // The bar's own start: the expanded state from the argument, the
+    // calendar loaded now and then on the day given, only when expanded.
+    function test_initFilterBar_data() {
+        return [
+            { tag: "expanded", expanded: true, dts: chosenDay, loads: ["now", "day"] },
+            { tag: "expanded without a day", expanded: true, dts: "", loads: ["now"] },
+            { tag: "collapsed", expanded: false, dts: chosenDay, loads: [] },
+            { tag: "no argument", expanded: undefined, dts: undefined, loads: [] }
+        ]
+    }
+
+    function test_initFilterBar(data) {
+        var root = createContainer()
+        var bar = part(root, "mapExtButtonFilterBar")
+        var calendar = part(root, "filterBarCalendarPicker")
+        var recorder = loadRecorder(calendar)
+        part(root, "mapFilterBar").visible = true
+        bar.isExpanded = true
+        recorder.arm()
+        if (data.expanded === undefined)
+            bar.initFilterBar()
+        else
+            bar.initFilterBar(data.expanded, data.dts)
+        compare(bar.isExpanded, data.expanded === true)
+        compare(recorder.loads, data.loads)
+        compare(calendar.visible, data.expanded === true)
+        if (data.loads.indexOf("day") >= 0)
+            compare([calendar.displayMonth, calendar.displayYear, calendar.theDay, calendar.enabled], [5, 2024, 1, true])
     }
 
     function test_filterBarBesideTheDock() {
@@ -451,48 +561,44 @@ DocumentTestCase {
         compare(host.x, 0)
     }
 
-    // The kind of buttons: the duration buttons cannot expand.
-    function test_filterBarButtonKinds() {
-        qmlTestHarness.setContextProperty("sideBarFilterCalendarButtonModel",
-                                          { list: [{ title: "Today", counter: 2 }, { title: "Week", counter: 0 }] })
-        qmlTestHarness.setContextProperty("sideBarFilterDurationButtonModel",
-                                          { list: [{ title: "All", counter: 3 }, { title: "5 min", counter: 0 },
-                                                   { title: "15 min", counter: 1 }] })
-        var root = createContainer()
+    // The date entries under a header; the duration entries cannot expand
+    // and fill the whole bar.
+    function test_filterBarEntrySets_data() {
+        return [
+            { tag: "at the left", platform: "windows", width: 1000, height: 800 },
+            { tag: "at the top", platform: "android", width: 400, height: 800 }
+        ]
+    }
+
+    function test_filterBarEntrySets(data) {
+        publishEntrySets()
+        var root = createContainer(data.platform, 1, data.width, data.height)
         var host = part(root, "mapFilterBar")
         var bar = part(root, "mapExtButtonFilterBar")
-        compare(bar.menuListView.count, 2)
-        compare(bar.isExpandable, true)
+        var list = bar.menuListView
+        var frame = part(bar, "filterBarCollapsedFrame")
+        var left = root.showFilterBarPosition_ === 1
+        host.showFilterBar(0, true)
+        verify(waitForRendering(bar))
+        compare(list.count, 19)
+        compare(list.itemAtIndex(0).isCurrentEntry, true)
+        compare(part(list.itemAtIndex(0), "menu_item_title_large_").text, "Month")
+        compare(part(bar, "navigationBar").visible, true)
+        compare(left ? frame.y : frame.width, left ? 32 : bar.width - 44)
+
         host.sideBarButtonType = 1
-        compare(bar.sideBarButtonType, 1)
+        host.showFilterBar(3, false)
+        verify(waitForRendering(bar))
         compare(bar.isExpandable, false)
-        compare(bar.menuListView.count, 3)
+        compare(list.count, 9)
+        compare(part(list.itemAtIndex(0), "menu_item_title_").text, "Open")
+        compare(part(list.itemAtIndex(3), "menu_item_title_large_").text, "Hour")
+        compare(list.currentIndex, 3)
+        compare(part(bar, "navigationBar").visible, false)
+        compare([frame.y, frame.width], [0, left ? bar.width - root.deviceMarginLeftInset : bar.width])
         compareColor(bar.color, root.filterBarExpandedBackgroundColor)
         compareColor(bar.navigationOverlayColor, "transparent")
         compare(bar.sideBarCollapsedSize, root.filterBarCollapsedSize)
         compare(bar.sideBarExpandedSize, root.filterBarExpandedSize)
-    }
-
-    // The bar's own start: the expanded state from the argument, the
-    // calendar loaded on the days given only when expanded.
-    function test_initFilterBar_data() {
-        return [
-            { tag: "expanded", expanded: true, dts: "2024-05-01", loaded: true, selection: "2024-05-01" },
-            { tag: "collapsed", expanded: false, dts: "2024-05-01", loaded: false, selection: "" },
-            { tag: "no argument", expanded: undefined, dts: undefined, loaded: false, selection: "" }
-        ]
-    }
-
-    function test_initFilterBar(data) {
-        var root = createContainer()
-        var bar = part(root, "mapExtButtonFilterBar")
-        var calendar = part(root, "filterBarCalendarPicker")
-        part(root, "mapFilterBar").visible = true
-        bar.isExpanded = true
-        bar.initFilterBar(data.expanded, data.dts)
-        compare(bar.isExpanded, data.expanded === true)
-        compare(calendar.loaded, data.loaded)
-        compare(calendar.selection, data.selection)
-        compare(calendar.visible, data.expanded === true)
     }
 }

@@ -1,13 +1,27 @@
 #include "app/qmltypes.h"
+#include "data/pickers/calendarbarlist.h"
 #include "platform/documenttrace.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 
 #include <QLoggingCategory>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 #include <cstdio>
 #include <cstdlib>
+
+// The filter bar's entry sets as the scene controller makes them, for the
+// tests to publish: create(0) the date entries of now, create(1) the
+// duration entries. The maker keeps them, so a published set outlives
+// the script's references.
+class FilterBarSets : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QObject *create(int mode) { return new CalendarBarList(mode, this); }
+};
 
 // Registers the program's own types before each document loads, publishes
 // the recording doubles of the controllers, and turns any QML warning into a
@@ -34,6 +48,7 @@ public slots:
     {
         QmlTypes::publishContext(engine);
         QmlTestHarness::install(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlFilterBarSets"), new FilterBarSets(engine));
         m_guard.watch(engine);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -484,6 +485,49 @@ public:
     Q_INVOKABLE void dropNodeAt(QObject *node, int x, int y, bool adjustNodeDelta)
     {
         record(QStringLiteral("dropNodeAt"), {QVariant::fromValue(node), x, y, adjustNodeDelta});
+    }
+    // The filter bar's entries and its calendar; each drop begins with the
+    // entry's span.
+    Q_INVOKABLE void pickerbarSelectionChanged(const QString &action, int index)
+    {
+        record(QStringLiteral("pickerbarSelectionChanged"), {action, index});
+    }
+    Q_INVOKABLE void pickerbarCalendarSelectionChanged(const QString &dts)
+    {
+        record(QStringLiteral("pickerbarCalendarSelectionChanged"), {dts});
+    }
+    Q_INVOKABLE void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                       const QString &itemUID, const QString &projectUID, bool forceReload)
+    {
+        record(QStringLiteral("dropItemOnSidebar"),
+               {start, end, duration, durationEnd, itemUID, projectUID, forceReload});
+    }
+    Q_INVOKABLE void dropItemListOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                           const QStringList &itemUIDs, bool forceReload)
+    {
+        record(QStringLiteral("dropItemListOnSidebar"), {start, end, duration, durationEnd, itemUIDs, forceReload});
+    }
+    Q_INVOKABLE void dropKDCALOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                        const QString &url, const QString &urlname)
+    {
+        record(QStringLiteral("dropKDCALOnSidebar"), {start, end, duration, durationEnd, url, urlname});
+    }
+    Q_INVOKABLE void dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                      const QString &url, const QString &urlname)
+    {
+        record(QStringLiteral("dropURLOnSidebar"), {start, end, duration, durationEnd, url, urlname});
+    }
+    Q_INVOKABLE void dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                      const QString &url, const QString &urlname, const QString &comment)
+    {
+        record(QStringLiteral("dropURLOnSidebar"), {start, end, duration, durationEnd, url, urlname, comment});
+    }
+    Q_INVOKABLE void dropPromisedFileOnSidebar(const QDateTime &start, const QDateTime &end, int duration,
+                                               int durationEnd, const QString &urlcount, const QString &contenttype,
+                                               const QString &encodedurls)
+    {
+        record(QStringLiteral("dropPromisedFileOnSidebar"),
+               {start, end, duration, durationEnd, urlcount, contenttype, encodedurls});
     }
     Q_INVOKABLE QVariantList dashboardShowOptionsForPanelPickerList(const QString &uid)
     {
