@@ -22,7 +22,42 @@ DocumentTestCase {
             property int _globalFontRenderType: Text.QtRendering
         }
     }
-    readonly property var hosts: ({ "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost })
+    // The library rows read the values of the loader that loads them, their
+    // context object.
+    Component {
+        id: libraryCellHost
+        Loader {
+            readonly property bool loadsTheDocument: true
+            width: testCase.width
+            height: testCase.height
+            property real pixelScaleFactor: 1
+            property string name: "Row"
+            property int level: 0
+            property string itemUID: "row"
+            property int itemCount: 3
+            property string itemIconPath: ""
+            property string itemIconPathSelected: ""
+            property bool itemIsSelected: false
+            property bool enableSectionMenu: true
+            property int librarySection: 1
+            property color selectionBackgroundColor: "#f00068d8"
+            property color backgroundColor: "transparent"
+            property color fontColor: "#424242"
+            property color selectionFontColor: "white"
+            property int fontRenderType: Text.QtRendering
+            property int sectionHeaderFontRenderType: Text.QtRendering
+            property font itemFont: Qt.font({ pixelSize: 14 })
+            property font itemCounterFont: Qt.font({ pixelSize: 9 })
+            property font sectionHeaderFont: Qt.font({ pixelSize: 11 })
+            property string sectionHeaderLeftInset: "8"
+            property string sectionHeaderBottomInset: "2"
+        }
+    }
+    readonly property var hosts: ({
+        "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost,
+        "qrc:/QMLUI/Map/DeckViews/MenuGridItemView.qml": libraryCellHost,
+        "qrc:/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": libraryCellHost
+    })
 
     // Documents that read their delegate's scope stand in a list as its
     // delegate: the filter bar's entry, over the real date entries.
@@ -43,6 +78,14 @@ DocumentTestCase {
         return hosts[url] ? createTemporaryObject(hosts[url], testCase) : testCase
     }
 
+    // A loader host loads the document itself, as its context object.
+    function createIn(host, component) {
+        if (host.loadsTheDocument !== true)
+            return createTemporaryObject(component, host, { width: testCase.width, height: testCase.height })
+        host.sourceComponent = component
+        return host.item
+    }
+
     function test_loadsOnItsOwn_data() {
         return qmlTestHarness.shippedDocuments().map(function(url) {
             return { tag: url.replace(/^qrc:\//, ""), url: url }
@@ -60,8 +103,7 @@ DocumentTestCase {
             compare(qmlTestHarness.takeWarnings().join("\n"), "")
             return
         }
-        var document = createTemporaryObject(component, hostFor(data.url),
-                                             { width: testCase.width, height: testCase.height })
+        var document = createIn(hostFor(data.url), component)
         verify(document !== null, "the document could not be created")
         if (qmlTestHarness.isItem(document))
             verify(waitForRendering(document))

@@ -218,20 +218,23 @@ DocumentTestCase {
         compare(root.ribbonBarFrozenGlasEffectEnabled, true)
     }
 
+    // The library's dark style darkens the window's title bar through the
+    // library's own style value.
     function test_lineAndTitleColours() {
         var root = createContainer("windows", 1, 1000, 800)
         compare([String(root.navBarLabelColor), String(root.divisionLineColor), String(root.libraryDivisionLineColor)],
                 ["#000000", "#c8c7cc", "#c8c7cc"])
+        var spy = createTemporaryObject(signalSpyComponent, testCase, { target: root,
+                                                                        signalName: "updateWindowTitleBarRequested" })
+        compareColor(root.windowTitleBarColor, "#d2cfd2")
         root.inspectorDarkUIStyle = true
         root.libraryDarkUIStyle = true
         compare([String(root.navBarLabelColor), String(root.frameLineColor), String(root.libraryDivisionLineColor)],
                 ["#ffffff", "#000000", "#000000"])
-
-        var spy = createTemporaryObject(signalSpyComponent, testCase, { target: root,
-                                                                        signalName: "updateWindowTitleBarRequested" })
-        compareColor(root.windowTitleBarColor, "#d2cfd2")
-        root.uiStyle = 1
+        compare(root.uiStyle, 1)
         compareColor(root.windowTitleBarColor, "#252525")
+        compare(spy.count, 1)
+        root.uiStyle = 1
         compare(spy.count, 1)
         compareColor(createContainer("android", 1, 1000, 800).windowTitleBarColor, "#252525")
     }

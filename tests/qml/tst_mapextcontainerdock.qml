@@ -9,8 +9,11 @@ DocumentTestCase {
 
     property var containerComponent: Qt.createComponent("qrc:/QMLUI/Map/MapExtContainer.qml")
 
+    Component { id: rowsComponent; LibraryRows {} }
+
     function cleanup() {
         qmlTestHarness.setContextProperty("qtPixelScaleFactor", 1)
+        qmlTestHarness.setContextProperty("focusSelectionModel", null)
     }
 
     function createContainer(platform, scale, width, height) {
@@ -185,11 +188,18 @@ DocumentTestCase {
         ]
     }
 
+    // A flick of a long library list keeps the dock open.
     function test_swipeLeft(data) {
+        qmlTestHarness.setContextProperty("focusSelectionModel",
+                                          createTemporaryObject(rowsComponent, testCase).fillNumbered("P", 200))
         var root = createContainer("windows", 2, 1000, 800)
         var dock = part(root, "projectDock_")
         compare(dock.swipeThreshold, 128)
-        part(root, "menu_content_").flicking = data.flicking
+        var list = part(root, "menu_content_").menuGridView
+        verify(waitForRendering(list))
+        if (data.flicking)
+            list.flick(0, -2000)
+        compare(part(root, "menu_content_").flicking, data.flicking)
         dock.swipeLeftDetected()
         compare(dockCalls(), data.calls)
     }

@@ -86,6 +86,10 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("qtProjectDockVisible"), true);
     context->setContextProperty(QStringLiteral("qtBuildForAppStore"), false);
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+    // The library trees, none until a test publishes its own, as before the
+    // scene controller publishes them.
+    for (const char *library : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
+        context->setContextProperty(QLatin1String(library), QVariant::fromValue<QObject *>(nullptr));
     context->setContextProperty(QStringLiteral("qmlTestHarness"), harness);
     context->setContextProperty(QStringLiteral("qmlPointerEvents"), new PointerEventSender(harness));
     return harness;

@@ -559,6 +559,24 @@ public:
         record(QStringLiteral("actionBarViewScalesForSelectionChanged"), {action});
     }
 
+    // The library deck: its search, its rating prompt and its renames.
+    Q_INVOKABLE void reloadLibrarySectionForSearch(const QString &searchstring)
+    {
+        record(QStringLiteral("reloadLibrarySectionForSearch"), {searchstring});
+    }
+    // Answers what a test set with setRateMe (false otherwise); a question,
+    // not recorded.
+    Q_INVOKABLE bool featureCheckForRateMe() const { return m_rateMe; }
+    Q_INVOKABLE void setRateMe(bool on) { m_rateMe = on; }
+    Q_INVOKABLE void updateProjectTitle(const QString &uid, const QString &title)
+    {
+        record(QStringLiteral("updateProjectTitle"), {uid, title});
+    }
+    Q_INVOKABLE void updateContextTitle(const QString &uid, const QString &title)
+    {
+        record(QStringLiteral("updateContextTitle"), {uid, title});
+    }
+
 private:
     QVariantList pickerList(const QString &name, const QVariantList &args = {});
     QVariantList boundPickerList(const QString &name) const;
@@ -569,6 +587,7 @@ private:
     QHash<QString, QVariantList> m_pickerLists;
     QHash<QString, int> m_pickerSelections;
     bool m_debugMode = false;
+    bool m_rateMe = false;
     double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
     int m_automateLists = 0;
