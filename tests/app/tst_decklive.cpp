@@ -1,0 +1,319 @@
+// The library deck in the real main window under Xvfb with the real
+// controllers over a fixture database. The tabs' two looks are read from
+// grabbed pictures at scale 1 and 2; real clicks through the X server on
+// the tabs switch the list; text typed into the search field narrows the
+// Projects tab to the matching rows, wildcards and quotes taken as they
+// stand; the controller's go-to-project leaves two rows above the project.
+// Pictures of the deck, light and dark, with both tab sizes, are kept under
+// artefacts/deck.
+
+#include "tests/app/appfixture.h"
+#include "tests/app/livefixture.h"
+#include "tests/app/mainwindowharness.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+
+const QStringList kProjectNames = {QStringLiteral("Alpha"), QStringLiteral("Alpine trip"), QStringLiteral("Budget"),
+                                   QStringLiteral("Plan 100%_o'k"), QStringLiteral("Plan 100 no'k"),
+                                   QStringLiteral("Plan 1000_ok"), QStringLiteral("Bob's garden")};
+
+// The library style setting: 1 light, 5 dark.
+const int kLightStyle = 1;
+const int kDarkStyle = 5;
+
+bool addProjects(const QStringList &names)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (!execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                       {QStringLiteral("DECK-P-%1").arg(i, 2, 10, QLatin1Char('0')), names.at(i)}))
+            return false;
+    }
+    return true;
+}
+
+bool addContexts(const QStringList &names)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (!execBound(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
+                       {QStringLiteral("DECK-C-%1").arg(i), names.at(i)}))
+            return false;
+    }
+    return true;
+}
+
+QVariantMap settingsFor(int scaleIndex, int tabSize, int style)
+{
+    return {{QStringLiteral("appUIScaleFactorSource"), 1},
+            {QStringLiteral("appUIScaleFactor"), scaleIndex},
+            {QStringLiteral("displayLibraryUITabSize5Selection"), tabSize},
+            {QStringLiteral("displayLibraryUIFontSize5Selection"), 1},
+            {QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), style}};
+}
+
+// The names of the list's rows that are no section headings, in order.
+QStringList rowNames(QQuickItem *list)
+{
+    auto *model = list->property("model").value<QAbstractItemModel *>();
+    QStringList names;
+    if (!model)
+        return names;
+    const QHash<int, QByteArray> roles = model->roleNames();
+    const int name = roles.key("name");
+    const int level = roles.key("level");
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(level).toInt() != -2)
+            names << index.data(name).toString();
+    }
+    return names;
+}
+
+// A named item among the visual children, made by repeaters and lists too.
+QQuickItem *shownItem(QQuickItem *root, const char *name)
+{
+    if (root->objectName() == QLatin1String(name))
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QColor pixelAt(const QImage &picture, QQuickItem *item, QPointF at)
+{
+    const QPointF point = item->mapToScene(at);
+    return picture.pixelColor(int(point.x()), int(point.y()));
+}
+
+bool near(const QColor &actual, const QColor &expected)
+{
+    return qAbs(actual.red() - expected.red()) <= 2 && qAbs(actual.green() - expected.green()) <= 2
+        && qAbs(actual.blue() - expected.blue()) <= 2;
+}
+
+QString colourText(const QColor &colour)
+{
+    return colour.name();
+}
+
+}
+
+class TestDeckLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+
+    // The selected text tab is filled; the selected image tab has a circle
+    // of the tab's width less 12 behind its icon; the other tabs show the
+    // dock behind them. The same deck is pictured light and dark.
+    void tabLooks_data()
+    {
+        QTest::addColumn<int>("scaleIndex");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("tabSize");
+        QTest::newRow("text tabs S1") << 0 << 1.0 << 0;
+        QTest::newRow("image tabs S1") << 0 << 1.0 << 1;
+        QTest::newRow("text tabs S2") << 2 << 2.0 << 0;
+        QTest::newRow("image tabs S2") << 2 << 2.0 << 1;
+    }
+
+    void tabLooks()
+    {
+        QFETCH(int, scaleIndex);
+        QFETCH(double, scale);
+        QFETCH(int, tabSize);
+        QVERIFY(startOnNewDatabase(settingsFor(scaleIndex, tabSize, kLightStyle)));
+        QVERIFY(addProjects(kProjectNames));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownDeck(harness);
+        QVERIFY(deck);
+        QCOMPARE(deck->property("pixelScaleFactor").toDouble(), scale);
+        QCOMPARE(deck->property("uiTabSize").toInt(), tabSize);
+        QQuickItem *focus = shownItem(deck, "menu_left_focusTab_");
+        QQuickItem *projects = shownItem(deck, "menu_left_projectTab_");
+        QVERIFY(focus && projects);
+        QCOMPARE(focus->width(), (tabSize == 0 ? 32 : 64) * scale);
+        QCOMPARE(focus->height(), (tabSize == 0 ? 84 : 64) * scale);
+
+        auto *window = qobject_cast<QQuickWindow *>(harness.root);
+        const QImage picture = window->grabWindow();
+        const QString name = QStringLiteral("deck-%1-s%2").arg(tabSize == 0 ? QStringLiteral("text-tabs")
+                                                                             : QStringLiteral("image-tabs"))
+                                 .arg(int(scale));
+        QVERIFY(picture.save(artefact(name + QStringLiteral("-light.png"))));
+        // The same point of each tab: above the title, or between the icon
+        // and the circle's edge.
+        const QPointF inside = tabSize == 0 ? QPointF(focus->width() / 2, 8 * scale)
+                                            : QPointF(focus->width() / 2, focus->height() / 2 + 18 * scale);
+        // The tab column below the tabs shows the dock alone.
+        const QColor behind = pixelAt(picture, focus, QPointF(focus->width() / 2, deck->height() - 150 * scale));
+        const QColor selected = pixelAt(picture, focus, inside);
+        const QColor other = pixelAt(picture, projects, inside);
+        const QColor expected(tabSize == 0 ? "#d1e4f7" : "#e2e1e6");
+        QVERIFY2(near(selected, expected), qPrintable(colourText(selected)));
+        QVERIFY2(near(other, behind), qPrintable(colourText(other) + " " + colourText(behind)));
+        if (tabSize != 0) {
+            // 26 scaled pixels from the centre the circle ends.
+            const QPointF edge(focus->width() / 2, focus->height() / 2);
+            QVERIFY(near(pixelAt(picture, focus, edge + QPointF(0, 25 * scale)), expected));
+            QVERIFY(near(pixelAt(picture, focus, edge + QPointF(0, 27 * scale + 1)), behind));
+        }
+
+        PreferencesHandler::storeSetting(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), kDarkStyle);
+        harness.controller.sceneController()->setLibraryUIStyle(kDarkStyle);
+        QTRY_COMPARE(deck->property("uiStyle").toInt(), 1);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(name + QStringLiteral("-dark.png"))));
+    }
+
+    // Real clicks on the tabs show the tree of each.
+    void tabClicksSwitchTheList()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects(kProjectNames));
+        QVERIFY(addContexts({QStringLiteral("Desk"), QStringLiteral("Phone")}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownDeck(harness);
+        QVERIFY(deck);
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+
+        QVERIFY(clickOn(shownItem(deck, "menu_left_projectTab_")));
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
+        QCOMPARE(list->property("model").value<QObject *>(), scene->projectModel());
+        for (const QString &project : kProjectNames)
+            QVERIFY2(rowNames(list).contains(project), qPrintable(project));
+
+        QVERIFY(clickOn(shownItem(deck, "menu_left_contextTab_")));
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 2);
+        QCOMPARE(list->property("model").value<QObject *>(), scene->contextModel());
+        QVERIFY(rowNames(list).contains(QStringLiteral("Desk")));
+
+        QVERIFY(clickOn(shownItem(deck, "menu_left_focusTab_")));
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 0);
+        QCOMPARE(list->property("model").value<QObject *>(), scene->focusModel());
+        QVERIFY(!rowNames(list).contains(QStringLiteral("Desk")));
+        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-focus-tab.png"))));
+    }
+
+    // Each key narrows the rows while the field keeps the focus; a percent
+    // sign, an underscore and a quote match only themselves; Escape shows
+    // the whole tree again.
+    void typingNarrowsTheProjects()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects(kProjectNames));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownDeck(harness);
+        QVERIFY(deck);
+        QQuickWindow *shown = window(harness);
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(shown->winId())}));
+        QTRY_VERIFY(shown->isActive());
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        QVERIFY(clickOn(shownItem(deck, "menu_left_projectTab_")));
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
+        const QStringList all = rowNames(list);
+
+        QQuickItem *field = shownItem(deck, "rootScrollViewDynamicHeaderSearchField_");
+        QQuickItem *input = shownItem(deck, "searchFieldInput");
+        QVERIFY(field && input);
+        QVERIFY(clickOn(field));
+        QTRY_VERIFY(input->hasActiveFocus());
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
+                         QStringLiteral("alp")}));
+        QTRY_COMPARE(rowNames(list), QStringList({QStringLiteral("Alpha"), QStringLiteral("Alpine trip")}));
+        QVERIFY(input->hasActiveFocus());
+        QVERIFY(shown->grabWindow().save(artefact(QStringLiteral("deck-search.png"))));
+
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_COMPARE(rowNames(list), all);
+        QCOMPARE(input->property("text").toString(), QString());
+
+        QVERIFY(clickOn(field));
+        QTRY_VERIFY(input->hasActiveFocus());
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
+                         QStringLiteral("0%_o'")}));
+        QTRY_COMPARE(input->property("text").toString(), QStringLiteral("0%_o'"));
+        QTRY_COMPARE(rowNames(list), QStringList{QStringLiteral("Plan 100%_o'k")});
+    }
+
+    // The controller's go-to-project shows the Projects tab with the
+    // project's row the third in view.
+    void goToProjectLeavesTwoRowsAbove()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QStringList names;
+        for (int i = 0; i < 60; ++i)
+            names << QStringLiteral("Project %1").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(addProjects(names));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownDeck(harness);
+        QVERIFY(deck);
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        const QString project = QStringLiteral("DECK-P-30");
+        const QModelIndex row = scene->projectModel()->indexForUID(project);
+        QVERIFY(row.isValid());
+        QVERIFY(row.row() > 10);
+
+        scene->goToProject(project);
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
+        QTRY_COMPARE(rowAtTop(list), row.row() - 2);
+        QTRY_COMPARE(deck->property("selectedUID").toString(), project);
+        QCOMPARE(rowAtTop(list), row.row() - 2);
+        QQuickItem *shownRow = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, shownRow),
+                                          Q_ARG(int, row.row())));
+        QVERIFY(shownRow);
+        QCOMPARE(shownRow->y() - list->property("contentY").toReal(), 2.0 * deck->property("itemHeight").toInt());
+        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-go-to-project.png"))));
+    }
+
+private:
+    // The row whose top stands at the top of the list's view.
+    static int rowAtTop(QQuickItem *list)
+    {
+        int row = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 10),
+                                  Q_ARG(qreal, list->property("contentY").toReal() + 1));
+        return row;
+    }
+
+    static QQuickWindow *window(const MainWindowHarness &harness)
+    {
+        return qobject_cast<QQuickWindow *>(harness.root);
+    }
+
+    // The deck in the shown dock, once the controller has applied the
+    // library settings; null if it did not come in time.
+    static QQuickItem *shownDeck(MainWindowHarness &harness)
+    {
+        QQuickItem *root = settledContainer(harness);
+        if (!root)
+            return nullptr;
+        harness.controller.sceneController()->setProjectDockVisible(true);
+        QQuickItem *deck = namedItem(root, "menu_content_");
+        if (!deck || !QTest::qWaitFor([deck] { return deck->isVisible() && deck->width() > 0; }, 5000)
+            || !nextFrame(window(harness)))
+            return nullptr;
+        return deck;
+    }
+
+    static bool nextFrame(QQuickWindow *window)
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return frames.wait(2000);
+    }
+};
+
+QTEST_MAIN(TestDeckLive)
+#include "tst_decklive.moc"
