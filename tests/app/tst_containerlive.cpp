@@ -271,13 +271,14 @@ private:
         auto pixel = [&](const QRectF &area) {
             return picture.pixelColor((area.center() * ratio).toPoint());
         };
-        // The ribbon and the library are drawn, the ribbon's tab row white
-        // (between its tabs and its search field) and the library dark in
-        // the default colour style; the task area's own background shows
-        // between the task rows and the side bar's strip.
+        // The ribbon and the library are drawn, both dark in the default
+        // colour style, where the ribbon follows the library's style: the
+        // ribbon's tab row (between its tabs and its search field) and the
+        // library; the task area's own background shows between the task
+        // rows and the side bar's strip.
         const QRectF field = sceneRect(root->findChild<QQuickItem *>(QStringLiteral("searchFieldFrame")));
         const QRectF tabRow(field.left() - 12 * scale, ribbon.top() + 4 * scale, 4, 4);
-        QCOMPARE(pixel(tabRow), QColor(Qt::white));
+        QCOMPARE(pixel(tabRow), QColor(QStringLiteral("#252525")));
         QCOMPARE(pixel(dock), QColor(QStringLiteral("#252525")));
         const QRectF free(taskArea.right() - 8 * scale, taskArea.bottom() - 8 * scale, 4, 4);
         QVERIFY(pixel(free) != QColor(QStringLiteral("#f0eff5")));

@@ -463,6 +463,11 @@ DocumentTestCase {
         tryCompare(list, "contentY", 10 * 28, 1000)
         mouseClick(part(deck, "rootScrollViewFixedHeaderArea_"))
         tryCompare(list, "contentY", top, 1000)
+        // The header takes the click also while its title is hidden.
+        list.contentY = top + 30
+        compare(part(deck, "rootScrollViewFixedHeaderTitle_").visible, false)
+        mouseClick(part(deck, "rootScrollViewFixedHeaderArea_"))
+        tryCompare(list, "contentY", top, 1000)
     }
 
     function test_hideAllPickerClosesNothingElse() {

@@ -1,0 +1,174 @@
+// The library deck in the real main window with the real controllers on the
+// heavy-user database (bench/heavydb.h: 1,500 projects, 300 contexts). Run
+// under Xvfb with the xcb platform, so that frames are really drawn.
+//
+// The Focus tab to the Projects tab, and the Projects tab to the Contexts
+// tab (which first reloads the project tree it leaves), each until the
+// first frame with the new list is drawn: under 100 ms. One key typed into
+// the search field of the Projects tab until the list is rebuilt and
+// drawn: under 100 ms. One wheel step over the Projects list until the
+// frame is drawn: under 16 ms.
+
+#include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
+#include "bench/benchdatabase.h"
+#include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
+#include "platform/localzonecache.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Deck : RealMainWindow
+{
+    QQuickItem *deck = nullptr;
+    QQuickItem *list = nullptr;
+
+    Deck()
+    {
+        window->requestActivate();
+        if (!waitFor([this] { return window->isActive(); }))
+            qFatal("the main window did not become active");
+        scene()->setProjectDockVisible(true);
+        deck = item("menu_content_");
+        if (!deck || !waitFor([this] { return deck->isVisible() && deck->width() > 0; }))
+            qFatal("the library deck did not show");
+        list = deck->property("menuGridView").value<QQuickItem *>();
+    }
+
+    void showTab(const char *word)
+    {
+        QMetaObject::invokeMethod(deck, "changeTabBarSelection", Q_ARG(QVariant, QString::fromLatin1(word)));
+    }
+
+    int selectedTab() const { return deck->property("selectedTab").toInt(); }
+
+    QQuickItem *searchHeader() const { return list->property("headerItem").value<QQuickItem *>(); }
+
+    void send(QEvent *event) { QGuiApplication::sendEvent(window, event); }
+};
+
+Deck &deck()
+{
+    static Deck *shared = new Deck();
+    return *shared;
+}
+
+// From one tab to the other until drawn; the way back is not timed.
+void switchTabs(benchmark::State &state, const char *from, const char *to, int toTab)
+{
+    Deck &d = deck();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.showTab(from);
+        if (!d.nextFrame()) {
+            state.SkipWithError("the first tab was not drawn");
+            break;
+        }
+        state.ResumeTiming();
+        d.showTab(to);
+        if (d.selectedTab() != toTab || !d.nextFrame()) {
+            state.SkipWithError("the tab did not switch or was not drawn");
+            break;
+        }
+    }
+    state.counters["rows"] = d.list->property("count").toInt();
+}
+
+void BM_FocusToProjects(benchmark::State &state)
+{
+    switchTabs(state, "FOCUS", "PROJECT", 1);
+}
+
+void BM_ProjectsToContexts(benchmark::State &state)
+{
+    switchTabs(state, "PROJECT", "CONTEXT", 2);
+}
+
+// One key into an empty, focused search field, matching about half of the
+// projects; emptied again untimed.
+void BM_SearchKeystroke(benchmark::State &state)
+{
+    Deck &d = deck();
+    d.showTab("PROJECT");
+    const int all = d.list->property("count").toInt();
+    int found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(d.searchHeader(), "clearSearch");
+        QMetaObject::invokeMethod(d.searchHeader(), "activateSearch");
+        if (!d.nextFrame()) {
+            state.SkipWithError("the cleared search was not drawn");
+            break;
+        }
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        d.send(&press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        d.send(&release);
+        found = d.list->property("count").toInt();
+        if (found == 0 || found >= all || !d.nextFrame()) {
+            state.SkipWithError("the search did not narrow the list or was not drawn");
+            break;
+        }
+    }
+    QMetaObject::invokeMethod(d.searchHeader(), "clearSearch");
+    state.counters["rows"] = all;
+    state.counters["found"] = found;
+}
+
+// A notch of a wheel with its pixel distance, over the list's rows.
+void BM_WheelStep(benchmark::State &state)
+{
+    Deck &d = deck();
+    d.showTab("PROJECT");
+    const QPointF at = d.list->mapToScene(QPointF(d.list->width() / 2, d.list->height() / 2));
+    const qreal step = 3 * d.deck->property("itemHeight").toInt();
+    const qreal bottom = d.list->property("contentHeight").toReal() - d.list->height();
+    for (auto _ : state) {
+        const qreal before = d.list->property("contentY").toReal();
+        if (before + step > bottom) {
+            state.PauseTiming();
+            QMetaObject::invokeMethod(d.list, "positionViewAtBeginning");
+            d.nextFrame();
+            state.ResumeTiming();
+            continue;
+        }
+        QWheelEvent wheel(at, d.window->mapToGlobal(at.toPoint()), QPoint(0, -int(step)), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        d.send(&wheel);
+        if (!waitFor([&d, before] { return d.list->property("contentY").toReal() > before; }) || !d.nextFrame()) {
+            state.SkipWithError("the list did not scroll or was not drawn");
+            break;
+        }
+    }
+    state.counters["rows"] = d.list->property("count").toInt();
+}
+
+BENCHMARK(BM_FocusToProjects)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ProjectsToContexts)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WheelStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    BenchDatabase::useOwnSettings();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    LocalZoneCache::install(&app);
+    QmlTypes::registerAll();
+    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    HeavyLists::heavyUserDatabase(QStringLiteral("deck.tdb"));
+    deck();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
