@@ -6,8 +6,8 @@
 // tab (which first reloads the project tree it leaves), each until the
 // first frame with the new list is drawn: under 100 ms. One key typed into
 // the search field of the Projects tab until the list is rebuilt and
-// drawn: under 100 ms. One wheel step over the Projects list until the
-// frame is drawn: under 16 ms.
+// drawn: under 100 ms. One wheel step over the Projects list until a frame
+// shows the list moved: under 16 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
@@ -17,6 +17,7 @@
 #include "platform/localzonecache.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -122,38 +123,53 @@ void BM_SearchKeystroke(benchmark::State &state)
     state.counters["found"] = found;
 }
 
-// A notch of a wheel with its pixel distance, over the list's rows.
+// One step over the list's rows until a frame shows the list moved: a
+// mouse wheel's notch (0), whose glide moves the list at the next
+// animation tick and runs on between the notches, as when a user turns the
+// wheel; or the list moved by three rows at once (1), the work of a step
+// without the wait for that tick.
 void BM_WheelStep(benchmark::State &state)
 {
     Deck &d = deck();
     d.showTab("PROJECT");
+    const bool direct = state.range(0) == 1;
+    const int rows = 3 * d.deck->property("itemHeight").toInt();
     const QPointF at = d.list->mapToScene(QPointF(d.list->width() / 2, d.list->height() / 2));
-    const qreal step = 3 * d.deck->property("itemHeight").toInt();
-    const qreal bottom = d.list->property("contentHeight").toReal() - d.list->height();
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
-        const qreal before = d.list->property("contentY").toReal();
-        if (before + step > bottom) {
+        if (d.list->property("atYEnd").toBool()) {
             state.PauseTiming();
             QMetaObject::invokeMethod(d.list, "positionViewAtBeginning");
             d.nextFrame();
             state.ResumeTiming();
-            continue;
         }
-        QWheelEvent wheel(at, d.window->mapToGlobal(at.toPoint()), QPoint(0, -int(step)), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        d.send(&wheel);
-        if (!waitFor([&d, before] { return d.list->property("contentY").toReal() > before; }) || !d.nextFrame()) {
+        const qreal before = d.list->property("contentY").toReal();
+        if (direct) {
+            d.list->setProperty("contentY", before + rows);
+        } else {
+            QWheelEvent wheel(at, d.window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // The glide's speed follows the notches' times.
+            wheel.setTimestamp(ulong(clock.elapsed()));
+            d.send(&wheel);
+        }
+        bool moved = false;
+        for (int frame = 0; !moved && frame < 10 && d.nextFrame(); ++frame)
+            moved = d.list->property("contentY").toReal() > before;
+        if (!moved) {
             state.SkipWithError("the list did not scroll or was not drawn");
             break;
         }
     }
     state.counters["rows"] = d.list->property("count").toInt();
+    state.counters["scrolled"] = d.list->property("contentY").toReal();
 }
 
 BENCHMARK(BM_FocusToProjects)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ProjectsToContexts)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_WheelStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_WheelStep)->Arg(0)->Arg(1)->ArgName("direct")->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }
 
@@ -167,6 +183,9 @@ int main(int argc, char **argv)
     LocalZoneCache::install(&app);
     QmlTypes::registerAll();
     PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    // Scale 1, whatever the X server's resolution: the most rows in view.
+    PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactorSource"), 1);
+    PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactor"), 0);
     HeavyLists::heavyUserDatabase(QStringLiteral("deck.tdb"));
     deck();
     benchmark::RunSpecifiedBenchmarks();
