@@ -1,6 +1,7 @@
 // The library deck in the real main window with the real controllers on the
 // heavy-user database (bench/heavydb.h: 1,500 projects, 300 contexts). Run
-// under Xvfb with the xcb platform, so that frames are really drawn.
+// under Xvfb with QT_QPA_PLATFORM=xcb, so that the X server takes the
+// frames; offscreen, the software renderer draws them.
 //
 // The Focus tab to the Projects tab, and the Projects tab to the Contexts
 // tab (which first reloads the project tree it leaves), each until the
@@ -11,12 +12,9 @@
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
-#include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
-#include "platform/localzonecache.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -175,19 +173,13 @@ BENCHMARK(BM_WheelStep)->Arg(0)->Arg(1)->ArgName("direct")->Unit(benchmark::kMil
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    BenchDatabase::useOwnSettings();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    QmlTypes::registerAll();
-    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    // Scale 1, whatever the X server's resolution: the most rows in view.
-    PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactorSource"), 1);
-    PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactor"), 0);
-    HeavyLists::heavyUserDatabase(QStringLiteral("deck.tdb"));
-    deck();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
+        QmlTypes::registerAll();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        // Scale 1, whatever the screen's resolution: the most rows in view.
+        PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactorSource"), 1);
+        PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactor"), 0);
+        HeavyLists::heavyUserDatabase(QStringLiteral("deck.tdb"));
+        deck();
+    });
 }
