@@ -11,6 +11,7 @@
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -201,6 +202,15 @@ private slots:
         QTRY_COMPARE(deck->property("selectedTab").toInt(), 0);
         QCOMPARE(list->property("model").value<QObject *>(), scene->focusModel());
         QVERIFY(!rowNames(list).contains(QStringLiteral("Desk")));
+
+        // The accessible press of a tab does what its click does.
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(shownItem(deck, "menu_left_projectTab_"));
+        QVERIFY(tab && tab->actionInterface());
+        QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("SidebarMenuShowProjectAreaButton"));
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
+        QVERIFY(clickOn(shownItem(deck, "menu_left_focusTab_")));
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 0);
         QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-focus-tab.png"))));
     }
 

@@ -279,6 +279,12 @@ DocumentTestCase {
     function test_tabClicks() {
         var deck = createDeck({})
         var tabs = { FOCUS: 0, PROJECT: 1, CONTEXT: 2 }
+        var names = { FOCUS: "SidebarMenuShowFocusAreaButton", PROJECT: "SidebarMenuShowProjectAreaButton",
+                      CONTEXT: "SidebarMenuShowContextAreaButton" }
+        for (var word in names) {
+            compare(tab(deck, word).Accessible.name, names[word])
+            compare(tab(deck, word).Accessible.role, Accessible.Button)
+        }
         var words = ["PROJECT", "CONTEXT", "CONTEXT", "FOCUS"]
         words.forEach(function(word) {
             QtHandler.clear()
