@@ -454,6 +454,16 @@ def share_corner_glyph():
     ]
 
 
+def sun_glyph():
+    """A sun: a ring with eight short rays (20-unit grid), for My Day."""
+    ops = [add(ring(10.0, 10.0, 4.4, 2.8))]
+    for i in range(8):
+        a = math.radians(45 * i)
+        ops.append(add(line([(10.0 + 6.3 * math.cos(a), 10.0 + 6.3 * math.sin(a)),
+                             (10.0 + 8.6 * math.cos(a), 10.0 + 8.6 * math.sin(a))], 1.6)))
+    return ops
+
+
 GRAY_RGB = (142, 142, 147)
 BAR_DARK_RGB = (64, 64, 64)
 
@@ -479,6 +489,11 @@ VARIANTS = [
      chevron_glyph([(4.5, 13.0), (10.0, 7.0), (15.5, 13.0)], 1.8), 20, 20, BAR_DARK_RGB, 20),
     ("Elements/png/DownArrow{}20px", "White", "",
      chevron_glyph([(4.5, 7.0), (10.0, 13.0), (15.5, 7.0)], 1.8), 20, 20, BAR_DARK_RGB, 20),
+    ("Elements/png/LeftArrow{}20px", "White", "",
+     chevron_glyph([(12.5, 4.5), (7.0, 10.0), (12.5, 15.5)], 1.8), 20, 20, BAR_DARK_RGB, 20),
+    ("Elements/png/RightArrow{}20px", "White", "",
+     chevron_glyph([(7.5, 4.5), (13.0, 10.0), (7.5, 15.5)], 1.8), 20, 20, BAR_DARK_RGB, 20),
+    ("Elements/png/ToolbarMyDayButton{}20px", "White", "", sun_glyph, 20, 20, BAR_DARK_RGB, 20),
     caret_variant("carretUp", [(4.0, 10.0), (8.0, 6.0), (12.0, 10.0)], 16),
     caret_variant("carretDown", [(4.0, 6.0), (8.0, 10.0), (12.0, 6.0)], 16),
     caret_variant("carretRight", [(6.0, 4.0), (10.0, 8.0), (6.0, 12.0)], 16),
