@@ -560,6 +560,7 @@ Item {
                 filterBarExpandedBackgroundColor: mapLayoutItem.filterBarExpandedBackgroundColor
                 divisionLineColor: mapLayoutItem.divisionLineColor
                 taskDetailsInspectorIsDocked: mapLayoutItem.taskDetailsInspectorIsDocked
+                runsOnTinyScreen: mapLayoutItem.runsOnTinyScreen
                 showFilterBarPosition_: mapLayoutItem.showFilterBarPosition_
                 ribbonBarFrozenGlasEffectEnabled: mapLayoutItem.ribbonBarFrozenGlasEffectEnabled
                 libraryFrozenGlasEffectEnabled: mapLayoutItem.libraryFrozenGlasEffectEnabled

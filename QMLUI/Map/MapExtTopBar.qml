@@ -1,69 +1,138 @@
 import QtQuick 2.10
+import com.kandrovell.KDTheme 1.0
+import "../Inspector"
+import "Widgets"
+import "Container"
 
-// The top bar of the task area.
-// Not built yet: the selectors, settings buttons and search
-// options; this form offers the members the container places, reads and
-// writes, with a plain background whose lower part collapses.
+// The top bar over the task area: the title line of the shown list with
+// its icon and menu dots, the progress row, and below it the band with the
+// span subtitle, the My Day and history buttons, which rolls up while the
+// task area scrolls. The controllers write the list's state by name; the
+// host answers the signals by opening its pickers at the anchor points.
+// Not built yet: the search options panel with runSearch(), the read-only
+// strip and the four view menu buttons; their anchor points and the search
+// options keep plain stand-ins below.
 Item {
-    id: topBar
+    id: mapExtTopBar
+    objectName: "mapExtTopBar"
+    anchors.fill: parent
 
-    property int currentMapStyle: 0
-    // The grouping, column and scale of the view, which the scene
-    // controller writes with the view style.
-    property int currentGroupingStyle: 0
-    property int currentColumnStyle: 0
-    property real currentScaleFactor: 1.0
-    property string projectUID: ""
-    property string projectTitle: ""
-    property bool projectIsReadOnly: false
-    property bool joinedProjectAsTeamMember: false
-    // The shown list as the scene controller describes it: which selectors
-    // it may use, its kind ("P", "R", "C" or empty), sharing role, totals
-    // and the length of the history behind the back and forward buttons.
-    property bool viewStyleSelectionEnabled: true
-    property bool viewFilterSelectionEnabled: true
-    property bool groupStyleSelectionEnabled: false
-    property bool columnStyleSelectionEnabled: false
-    property bool projectIsSharedByMe: false
-    property bool joinedProjectAsManager: false
-    property string projectType: ""
-    property string displaySpanSubtitle: ""
-    property string projectCategory: ""
-    property string projectFlagged: ""
-    property string projectDuration: ""
-    property string projectProgress: ""
-    property int projectProgressValue: 0
-    property int historyCount: 0
-    property int forwardHistoryCount: 0
-    property int collapsibleAreaHeight: 32 * pixelScaleFactor
-    property int collapsibleAreaAdjust: 0
-    property bool autoCollapseEnabled: true
-    implicitHeight: 40 * pixelScaleFactor + collapsibleAreaHeight
-
-    property bool darkColorMode: true
-    property color backgroundColor: "transparent"
+    // Bound by the host.
+    property real pixelScaleFactor: 1
+    property bool optimizeForTouch: true
     property bool showCompact: false
+    property int uiStyle: 0
+    property int _deviceMarginLeftInset: 0
+    property int _deviceMarginRightInset: 0
     property bool showSearchModeOptions: false
     property bool showSearchModeSaveable: false
     property bool searchUpdatesEnabled: false
-    property int uiStyle: 0
-    property real pixelScaleFactor: 1.0
-    property bool optimizeForTouch: true
-    property int _deviceMarginLeftInset: 0
-    property int _deviceMarginRightInset: 0
-    property bool projectActionEnabled: true
-    property bool contextActionEnabled: true
-    property bool dashboardActionEnabled: true
+    property bool autoCollapseEnabled: true
+    property color backgroundColor: "transparent"
+    property bool darkColorMode: true
     property bool projectActionDisplayed: false
     property bool contextActionDisplayed: false
     property bool dashboardActionDisplayed: false
+
+    // Written by the host's functions and its scroll handler.
     property bool titleOptionsMenuEnabled: false
+    property bool projectActionEnabled: true
+    property bool contextActionEnabled: true
+    property bool dashboardActionEnabled: true
+    property int collapsibleAreaAdjust: 0
+
+    // Written by the controllers when a list is shown.
+    property string projectUID: ""
+    property string projectTitle: ""
+    property string projectType: ""
+    property string projectCategory: ""
+    property string projectFlagged: ""
+    property string displaySpanSubtitle: ""
+    property bool viewFilterSelectionEnabled: true
+    property bool viewStyleSelectionEnabled: true
+    property bool groupStyleSelectionEnabled: true
+    property bool columnStyleSelectionEnabled: true
+    property bool projectIsSharedByMe: false
+    property bool joinedProjectAsTeamMember: false
+    property bool joinedProjectAsManager: false
+    property bool projectIsReadOnly: false
+    // Nothing writes the owner; a name would only add the separator.
+    property string joinedProjectOwner: ""
+    property int itemSortOrder: 0
+    property int historyCount: 0
+    property int forwardHistoryCount: 0
+    property int currentMapStyle: 0
+    property int currentGroupingStyle: 0
+    property int currentColumnStyle: 0
+    property real currentScaleFactor: 1
+    property string projectDuration: ""
+    property int projectProgressValue: 0
+    // The controller writes the percentage as text beside the value.
+    property string projectProgress: ""
+
+    // Derived values.
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property bool showProjectIcon: width > 400 * pixelScaleFactor
+    property bool showMinimalButtonSet: 20 * pixelScaleFactor + 5 * stylePickerWidth > width
+    property bool showHistoryButtonSet: 20 * pixelScaleFactor + 7 * stylePickerWidth < width
     property bool __projectActionAvailable: projectActionEnabled && !projectIsReadOnly && !joinedProjectAsTeamMember
     property bool __contextActionAvailable: contextActionEnabled
     property bool __dashboardActionAvailable: dashboardActionEnabled
+    property bool anyActionAvailable: __projectActionAvailable || __contextActionAvailable || __dashboardActionAvailable
+    property bool anyActionDisplayed: projectActionDisplayed || contextActionDisplayed || dashboardActionDisplayed
+    property int globalFontRenderType: KDTheme.uiFeatureRenderStyle
+    property int fontRenderType: globalFontRenderType
+    property int subtitleLineHeight: subtitleFontSize + 2 * stylePickerInset
+    property int searchFormHeight: 152 * pixelScaleFactor
+    property int collapsibleAreaHeight: showSearchModeOptions
+                                        ? searchFormHeight
+                                        : (subtitleShown ? subtitleLineHeight : 0) + stylePickerHeight + stylePickerInset
+    // A read-only list adds more than its strip's own height.
+    implicitHeight: (showSearchModeOptions ? searchFormHeight
+                                           : showCompact ? collapsibleAreaHeight
+                                                         : mapExtTopBarProjectTitlePicker.naturalHeight
+                                                           + collapsibleAreaHeight + stylePickerInset)
+                    + (!showSearchModeOptions && projectIsReadOnly ? 104 * pixelScaleFactor : 0)
 
-    property int dropMenuInsetX: _deviceMarginLeftInset
-    property int dropMenuInsetY: height
+    // Metrics by platform, then those of every platform.
+    property int stylePickerHeight: platformMetric([20, 20, 20, 32, 32, 32])
+    property int stylePickerWidth: platformMetric([32, 32, 32, 48, 48, 48])
+    property int titleFontSize: platformMetric([18, 18, 24, 28, 28, 24])
+    property int subtitleFontSize: platformMetric([9, 9, 10, 11, 11, 10])
+    property int viewStyleFontSize: platformMetric([12, 12, 13, 11, 13, 10])
+    property int projectCalcFontSize: platformMetric([10, 11, 11, 12, 12, 11])
+    property int readOnlyFontSize: platformMetric([9, 10, 10, 10, 10, 10])
+    property int stylePickerInset: 4 * pixelScaleFactor
+    property int stylePickerSmallWidth: 32 * pixelScaleFactor
+    property int labelWidth: 64 * pixelScaleFactor
+    property int labelHeight: 21 * pixelScaleFactor
+    property int labelRadius: 8 * pixelScaleFactor
+
+    // runsOnTinyScreen is the host's, found through the scope.
+    property font titleFont: runsOnTinyScreen ? KDTheme.regularFont(titleFontSize) : KDTheme.semiBoldFont(titleFontSize)
+    property font subtitleFont: KDTheme.lightFont(subtitleFontSize)
+    property font projectCalcFont: KDTheme.lightFont(projectCalcFontSize)
+    property font readOnlyFont: KDTheme.lightFont(readOnlyFontSize)
+    property font viewStyleFont: kdPlatformOS === "android" ? KDTheme.regularFont(viewStyleFontSize)
+                                                             : KDTheme.lightFont(viewStyleFontSize)
+    property font tabFont: KDTheme.lightFont(10 * pixelScaleFactor)
+
+    property color labelColor: darkColorMode ? "black" : "white"
+    property color mapStyleSelectionBorderColor: "#30ffffff"
+    property color divisionLineColor: uiStyle === 0 ? KDTheme.uiLightTableBackgroundColor()
+                                    : uiStyle === 1 ? KDTheme.uiDarkTableBackgroundColor() : "#909090"
+    property color textColor: "white"
+    property color textColorInactive: "black"
+    property color boxFillColor: "#4d9adf"
+    property color boxFillColorInactive: "#e2e1e6"
+
+    // The centre of the lower edge of the menu dots; the picker's top
+    // margin enters twice, once through the dots' place in the header.
+    property int dropMenuInsetX: mapExtTopBarProjectTitlePicker.anchors.leftMargin + dropMenuIcon.x
+                                 + Math.floor(dropMenuIcon.width / 2) + _deviceMarginLeftInset
+    property int dropMenuInsetY: mapExtTopBarProjectTitlePicker.anchors.topMargin
+                                 + mapExtTopBarProjectTitlePicker.y + dropMenuIcon.y + dropMenuIcon.height
+    // Not built yet: the view menu buttons these points belong to.
     property int viewStyleMenuInsetX: _deviceMarginLeftInset
     property int viewStyleMenuInsetY: height
     property int groupStyleMenuInsetX: _deviceMarginLeftInset
@@ -73,9 +142,8 @@ Item {
     property int viewFilterMenuInsetX: _deviceMarginLeftInset
     property int viewFilterMenuInsetY: height
 
-    // The task order shown, and the search filter switches with their
-    // options that the scene controller reads for the next search.
-    property int itemSortOrder: 0
+    // Not built yet: the search options panel these stand for; the scene
+    // controller reads them for the next search.
     property bool filterForCompletedActive: false
     property bool filterForEisenhowerActive: false
     property bool filterForReviewDateActive: false
@@ -85,33 +153,372 @@ Item {
     property int filterForReviewDateOption: 0
     property int filterLimitRows: 0
 
+    readonly property bool touchLayout: kdPlatformOS === "android" || kdPlatformOS === "ios"
+    readonly property bool roundedCorners: kdPlatformOS === "osx" || kdPlatformOS === "ios"
+    readonly property bool subtitleShown: !showCompact
+
     signal projectSettingsClicked()
     signal contextSettingsClicked()
     signal dashboardSettingsClicked()
     signal optionsMenuClicked()
+    signal viewFilterSelectionRequested()
     signal viewStyleSelectionRequested()
     signal groupStyleSelectionRequested()
     signal columnStyleSelectionRequested()
-    signal viewFilterSelectionRequested()
 
-    onCollapsibleAreaAdjustChanged: console.debug("mapExtTopBar onCollapsibleAreaAdjustChanged: " + collapsibleAreaAdjust)
+    onCollapsibleAreaAdjustChanged: trace("mapExtTopBar onCollapsibleAreaAdjustChanged: " + collapsibleAreaAdjust)
 
-    Rectangle {
-        anchors.fill: parent
-        color: topBar.backgroundColor
+    ContainerShared { id: shared }
+
+    function trace(text) { shared.trace(text) }
+
+    // The value of the platform's column: windows, winrt, osx, android,
+    // ios, any other; in pixels of the scale.
+    function platformMetric(values) {
+        var column = ["windows", "winrt", "osx", "android", "ios"].indexOf(kdPlatformOS)
+        return values[column < 0 ? 5 : column] * pixelScaleFactor
     }
 
-    Text {
-        objectName: "topBarTitle_"
-        anchors.left: parent.left
-        anchors.leftMargin: 12 * pixelScaleFactor
-        anchors.top: parent.top
-        height: 40 * pixelScaleFactor
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        font.pixelSize: 17 * pixelScaleFactor
-        color: topBar.darkColorMode && topBar.uiStyle === 1 ? "#ffffff" : "#202020"
-        text: topBar.displaySpanSubtitle === "" ? topBar.projectTitle
-                                                : topBar.projectTitle + "  " + topBar.displaySpanSubtitle
+    // Shared by me says all; else the access, the read-only mark, the
+    // owner's separator and the span, each with its own blanks.
+    function subtitleText() {
+        if (projectIsSharedByMe)
+            return qsTr("Shared with Others")
+        var text = ""
+        if (joinedProjectAsManager)
+            text += qsTr("Project Manager Access ")
+        else if (joinedProjectAsTeamMember)
+            text += qsTr("Team Member Access ")
+        if (projectIsReadOnly)
+            text += qsTr(" (Read Only) ")
+        if (joinedProjectOwner !== "")
+            text += qsTr("> ")
+        return text + displaySpanSubtitle
+    }
+
+    // The first action the list offers opens from its title.
+    function clickTitle() {
+        trace("mapExtTopBarProjectTitlePickerMouseArea onClicked")
+        mapExtTopBarProjectTitlePicker.color = "transparent"
+        if (__projectActionAvailable)
+            projectSettingsClicked()
+        else if (__contextActionAvailable)
+            contextSettingsClicked()
+        else if (__dashboardActionAvailable)
+            dashboardSettingsClicked()
+        else if (titleOptionsMenuEnabled)
+            optionsMenuClicked()
+    }
+
+    // The My Day and history buttons of the band share one form.
+    component BandButton: Rectangle {
+        id: bandButton
+
+        // The picture's name without its colour and size tags.
+        property string imageName: ""
+        property real imageOpacity: 1
+        // Where set, the button traces its pointer events under this name.
+        property string traceName: ""
+
+        signal clicked()
+
+        function pointer(event, colour) {
+            if (traceName !== "")
+                mapExtTopBar.trace(traceName + " " + event)
+            if (colour !== undefined)
+                color = colour
+        }
+
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4 * mapExtTopBar.pixelScaleFactor
+        anchors.leftMargin: mapExtTopBar.touchLayout ? 0 : 12 * mapExtTopBar.pixelScaleFactor
+        width: mapExtTopBar.stylePickerSmallWidth
+        height: mapExtTopBar.stylePickerHeight
+        color: "transparent"
+        radius: mapExtTopBar.roundedCorners ? 2 * mapExtTopBar.pixelScaleFactor : 0
+
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: clicked()
+
+        Image {
+            objectName: bandButton.objectName + "Image"
+            anchors.centerIn: parent
+            width: 20 * mapExtTopBar.pixelScaleFactor
+            height: 20 * mapExtTopBar.pixelScaleFactor
+            opacity: bandButton.imageOpacity
+            source: "qrc:Elements/png/" + bandButton.imageName + (mapExtTopBar.darkColorMode ? "" : "White") + "20px"
+                    + mapExtTopBar.hidpi + ".png"
+        }
+
+        MouseArea {
+            objectName: bandButton.objectName + "MouseArea"
+            anchors.fill: parent
+            hoverEnabled: KDTheme.uiFeatureMouseHoverSupported()
+            onEntered: bandButton.pointer("onEntered", "#30ffffff")
+            onPressed: bandButton.pointer("onPressed", "#50ffffff")
+            onReleased: bandButton.pointer("onReleased", "transparent")
+            onExited: bandButton.pointer("onExited", "transparent")
+            onClicked: {
+                bandButton.pointer("onClicked")
+                bandButton.clicked()
+            }
+        }
+    }
+
+    // Takes only the clicks no other part of the bar takes.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: QtHandler.deselectAll()
+    }
+
+    Rectangle {
+        id: mapExtBackground
+        objectName: "mapExtBackground"
+        anchors.fill: parent
+        opacity: 1
+        color: backgroundColor
+    }
+
+    Item {
+        id: mapExtTopBarHeader
+        objectName: "mapExtTopBarHeader"
+        anchors.fill: parent
+        anchors.leftMargin: _deviceMarginLeftInset
+        anchors.rightMargin: _deviceMarginRightInset
+        visible: !showSearchModeOptions
+
+        Rectangle {
+            id: mapExtTopBarProjectTitlePicker
+            objectName: "mapExtTopBarProjectTitlePicker"
+
+            // The bar's height counts the picker at this height; only a
+            // host lower than that makes the picker lower.
+            readonly property int naturalHeight: mapExtTopBarProjectTitle.implicitHeight
+                                                 + (touchLayout ? 2 : 4) * pixelScaleFactor
+
+            anchors.left: parent.left
+            anchors.leftMargin: (touchLayout ? 2 : 12) * pixelScaleFactor
+            anchors.top: parent.top
+            anchors.topMargin: (touchLayout ? 2 : showCompact ? 4 : 8) * pixelScaleFactor
+            width: (showProjectIcon ? mapExtTopBarProjectIcon.width + 4 * pixelScaleFactor : 0)
+                   + mapExtTopBarProjectTitle.width + dropMenuIcon.width
+                   + dropMenuIcon.anchors.leftMargin + 8 * pixelScaleFactor
+            height: Math.min(naturalHeight, parent.height)
+            color: "transparent"
+            border.color: mapStyleSelectionBorderColor
+            border.width: anyActionDisplayed ? 1 : 0
+            radius: roundedCorners ? 2 * pixelScaleFactor : 0
+            clip: true
+
+            onVisibleChanged: color = "transparent"
+
+            Accessible.name: "TopbarMenuHeaderDisplayViewSettingsButton"
+            Accessible.role: Accessible.Button
+            Accessible.onPressAction: clickTitle()
+
+            Image {
+                id: mapExtTopBarProjectIcon
+                objectName: "mapExtTopBarProjectIcon"
+                anchors.left: parent.left
+                anchors.leftMargin: mapExtTopBarPickerMyDay.width / 2 - width / 2 + 2 * pixelScaleFactor
+                anchors.verticalCenter: mapExtTopBarProjectTitle.verticalCenter
+                anchors.verticalCenterOffset: -1 * pixelScaleFactor
+                width: 24 * pixelScaleFactor
+                height: 24 * pixelScaleFactor
+                visible: showProjectIcon && !showCompact
+                source: shared.sceneController()
+                        ? QtHandler.projectIconPath(projectUID, projectType, projectCategory, projectFlagged, 0, !darkColorMode)
+                        : ""
+            }
+
+            Text {
+                id: mapExtTopBarProjectTitle
+                objectName: "mapExtTopBarProjectTitle"
+
+                // What the line keeps beside the title: the icon, the dots
+                // and their margins, and 16 at the end.
+                readonly property real reservedWidth: (showProjectIcon ? mapExtTopBarProjectIcon.width
+                                                                         + 4 * pixelScaleFactor : 0)
+                                                      + dropMenuIcon.width + dropMenuIcon.anchors.leftMargin
+                                                      + 8 * pixelScaleFactor + 16 * pixelScaleFactor
+
+                anchors.left: showProjectIcon ? mapExtTopBarProjectIcon.right : parent.left
+                anchors.leftMargin: 4 * pixelScaleFactor
+                anchors.top: parent.top
+                anchors.topMargin: 2 * pixelScaleFactor
+                anchors.bottom: parent.bottom
+                width: Math.max(0, Math.min(implicitWidth, mapExtTopBarHeader.width - reservedWidth))
+                visible: !showCompact
+                text: projectTitle
+                textFormat: Text.PlainText
+                font: titleFont
+                color: labelColor
+                renderType: fontRenderType
+                elide: Text.ElideRight
+            }
+
+            Item {
+                id: dropMenuIcon
+                objectName: "dropMenuIcon"
+
+                property int dotSize: 4 * pixelScaleFactor
+                property int dotSpacing: 2 * pixelScaleFactor
+                property color dotColor: labelColor
+
+                anchors.left: mapExtTopBarProjectTitle.right
+                anchors.leftMargin: 8 * pixelScaleFactor
+                anchors.verticalCenter: mapExtTopBarProjectTitle.verticalCenter
+                width: 19 * pixelScaleFactor
+                height: mapExtTopBarProjectTitle.height
+                visible: !showCompact && titleOptionsMenuEnabled
+
+                Row {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: dropMenuIcon.dotSpacing
+
+                    Repeater {
+                        model: 3
+                        Rectangle {
+                            width: dropMenuIcon.dotSize
+                            height: dropMenuIcon.dotSize
+                            radius: dropMenuIcon.dotSize
+                            color: dropMenuIcon.dotColor
+                        }
+                    }
+                }
+            }
+
+            // Tints only while the list offers an action.
+            MouseArea {
+                id: mapExtTopBarProjectTitlePickerMouseArea
+                objectName: "mapExtTopBarProjectTitlePickerMouseArea"
+                anchors.fill: parent
+                hoverEnabled: KDTheme.uiFeatureMouseHoverSupported()
+                onEntered: parent.color = anyActionAvailable ? "#30ffffff" : "transparent"
+                onPressed: parent.color = anyActionAvailable ? "#50ffffff" : "transparent"
+                onReleased: parent.color = "transparent"
+                onExited: parent.color = "transparent"
+                onClicked: clickTitle()
+            }
+        }
+
+        // Hidden as soon as it would reach the title picker.
+        Row {
+            id: mapExtTopBarProgressRow
+            objectName: "mapExtTopBarProgressRow"
+            anchors.right: parent.right
+            anchors.rightMargin: 12 * pixelScaleFactor
+            anchors.verticalCenter: mapExtTopBarProjectTitlePicker.verticalCenter
+            height: mapExtTopBarProjectTitlePicker.height
+            spacing: 8 * pixelScaleFactor
+            visible: !showCompact && x > mapExtTopBarProjectTitlePicker.x + mapExtTopBarProjectTitlePicker.width
+
+            Text {
+                objectName: "mapExtTopBarProjectDuration"
+                anchors.verticalCenter: parent.verticalCenter
+                text: projectDuration
+                textFormat: Text.PlainText
+                font: projectCalcFont
+                color: labelColor
+                renderType: fontRenderType
+            }
+
+            ProgressCircle {
+                objectName: "mapExtTopBarProgressCircle"
+                anchors.verticalCenter: parent.verticalCenter
+                height: 24 * pixelScaleFactor
+                width: height
+                pixelScaleFactor: mapExtTopBar.pixelScaleFactor
+                percentValue: projectProgressValue
+                outlineColor: labelColor
+                fillColor: labelColor
+                visible: percentValue > 1
+            }
+        }
+
+        // The band rolls up from its lower edge as the host raises
+        // collapsibleAreaAdjust; the subtitle goes first.
+        Item {
+            id: mapExtTopBarCollapsibleAreaClip
+            objectName: "mapExtTopBarCollapsibleAreaClip"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: collapsibleAreaHeight - collapsibleAreaAdjust
+            clip: true
+
+            Item {
+                id: mapExtTopBarCollapsibleArea
+                objectName: "mapExtTopBarCollapsibleArea"
+                anchors.fill: parent
+
+                Text {
+                    id: mapExtTopBarProjectSubtitle
+                    objectName: "mapExtTopBarProjectSubtitle"
+                    anchors.left: parent.left
+                    anchors.leftMargin: touchLayout ? (mapExtTopBarProjectIcon.visible ? mapExtTopBarProjectIcon.x
+                                                                                        : mapExtTopBarProjectTitle.x)
+                                                      + 3 * pixelScaleFactor
+                                                    : 18 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.bottom: mapExtTopBarPickerMyDay.top
+                    anchors.bottomMargin: 4 * pixelScaleFactor
+                    visible: subtitleShown
+                    text: subtitleText()
+                    textFormat: Text.PlainText
+                    font: subtitleFont
+                    color: labelColor
+                    renderType: fontRenderType
+                    wrapMode: Text.NoWrap
+                }
+
+                BandButton {
+                    id: mapExtTopBarPickerMyDay
+                    objectName: "mapExtTopBarPickerMyDay"
+                    anchors.left: parent.left
+                    imageName: "ToolbarMyDayButton"
+                    Accessible.name: "TopbarMenuHeaderDisplayMyDayButton"
+                    onClicked: QtHandler.toggleMyDayPanel()
+                }
+
+                // The controller goes nowhere without an entry; the arrows
+                // only dim.
+                BandButton {
+                    id: mapExtTopBarHistoryBack
+                    objectName: "mapExtTopBarHistoryBack"
+                    anchors.left: mapExtTopBarPickerMyDay.right
+                    visible: showHistoryButtonSet
+                    imageName: "LeftArrow"
+                    imageOpacity: historyCount > 1 ? 1 : 0.42
+                    Accessible.name: "TopbarMenuHeaderDisplayPrevFromHistoryButton"
+                    onClicked: QtHandler.goToPrevInHistory()
+                }
+
+                BandButton {
+                    id: mapExtTopBarHistoryNext
+                    objectName: "mapExtTopBarHistoryNext"
+                    anchors.left: mapExtTopBarHistoryBack.right
+                    visible: showHistoryButtonSet
+                    imageName: "RightArrow"
+                    imageOpacity: forwardHistoryCount > 0 ? 1 : 0.42
+                    traceName: "MapExtTopBar mapExtTopBarHistoryNext"
+                    Accessible.name: "TopbarMenuHeaderDisplayNextFromHistoryButton"
+                    onClicked: QtHandler.goToNextInHistory()
+                }
+
+                // Not built yet: the sort order, view style, grouping and
+                // column buttons of this row.
+                Row {
+                    id: mapExtTopBarMenuButtonRow
+                    objectName: "mapExtTopBarMenuButtonRow"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 4 * pixelScaleFactor
+                    height: stylePickerHeight
+                    spacing: 2 * pixelScaleFactor
+                }
+            }
+        }
     }
 }

@@ -74,8 +74,11 @@ private slots:
         QVERIFY(topBar->property("viewStyleSelectionEnabled").toBool());
         auto *deck = root->findChild<QQuickItem *>(QStringLiteral("menu_content_"));
         QCOMPARE(deck->property("selectedTab").toInt(), 1);
-        auto *title = root->findChild<QQuickItem *>(QStringLiteral("topBarTitle_"));
+        auto *title = root->findChild<QQuickItem *>(QStringLiteral("mapExtTopBarProjectTitle"));
         QVERIFY(title && title->isVisible() && title->width() > 0);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Garden shed"));
+        auto *subtitle = root->findChild<QQuickItem *>(QStringLiteral("mapExtTopBarProjectSubtitle"));
+        QVERIFY(subtitle && subtitle->isVisible());
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("chrome-project.png"))));
 
         // The dock hides and the ribbon's perspective follows.

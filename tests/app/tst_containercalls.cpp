@@ -114,6 +114,8 @@ private slots:
         for (const char *region : regions)
             QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Container/%1.qml").arg(QLatin1String(region)) << 1;
         QTest::newRow("RibbonBar") << QStringLiteral(":/QMLUI/Map/RibbonBar.qml") << 6;
+        // The top bar's background, title icon, My Day and history buttons.
+        QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 5;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
                                  "PickerDuration", "PickerSecurityLevel", "PickerProject", "PickerKanban",
                                  "PickerSubtasks", "PickerUIStyle2"};

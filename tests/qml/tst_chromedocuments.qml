@@ -1,13 +1,16 @@
 import QtQuick 2.10
 import QtTest 1.2
 
-// The least forms of the library deck, the top bar and the ribbon as the
-// scene controller reaches them: the deck switches its tab by name, the top
-// bar's title shows the span of a span list, the ribbon holds the icons the
-// controller picks.
+// The library deck, the top bar and the ribbon as the scene controller
+// reaches them: the deck switches its tab by name, the top bar shows the
+// title and, below it, the span of a span list, the ribbon holds the icons
+// the controller picks.
 DocumentTestCase {
     id: testCase
     name: "ChromeDocuments"
+
+    // The top bar's host value, found through the scope.
+    property bool runsOnTinyScreen: false
 
     property var deckComponent: Qt.createComponent("qrc:/QMLUI/Map/DeckViews/MenuGridView.qml")
     property var topBarComponent: Qt.createComponent("qrc:/QMLUI/Map/MapExtTopBar.qml")
@@ -31,17 +34,22 @@ DocumentTestCase {
 
     function test_topBarTitle() {
         compare(topBarComponent.status, Component.Ready, topBarComponent.errorString())
-        var bar = createItem(topBarComponent, { width: 800 })
-        var title = part(bar, "topBarTitle_")
+        var bar = createItem(topBarComponent)
+        var title = part(bar, "mapExtTopBarProjectTitle")
+        var subtitle = part(bar, "mapExtTopBarProjectSubtitle")
         bar.projectTitle = "Next Actions"
         compare(title.text, "Next Actions")
+        compare(subtitle.text, "")
         bar.displaySpanSubtitle = "Mon May 6 2024 - Sun May 12 2024"
-        compare(title.text, "Next Actions  Mon May 6 2024 - Sun May 12 2024")
+        compare(title.text, "Next Actions")
+        compare(subtitle.text, "Mon May 6 2024 - Sun May 12 2024")
+        verify(subtitle.visible)
         // Names arriving from outside are shown as they are.
         bar.displaySpanSubtitle = ""
         bar.projectTitle = "<b>Garden</b>"
         compare(title.textFormat, Text.PlainText)
         compare(title.text, "<b>Garden</b>")
+        compare(subtitle.textFormat, Text.PlainText)
     }
 
     function test_ribbonIcons() {

@@ -11,6 +11,10 @@ DocumentTestCase {
     id: testCase
     name: "EveryDocument"
 
+    // The top bar finds its host's runsOnTinyScreen through the scope of
+    // the document that creates it, here this one.
+    property bool runsOnTinyScreen: false
+
     // Documents that read their host's values stand in the least such host.
     Component {
         id: inspectorHost

@@ -304,9 +304,9 @@ DocumentTestCase {
 
     function test_goToTopCornerPerStyle_data() {
         return [
-            { tag: "list", style: 2, y: -32 },
-            { tag: "mind map", style: 0, y: -32 },
-            { tag: "kanban board", style: 4, y: 0 }
+            { tag: "list", style: 2, band: true },
+            { tag: "mind map", style: 0, band: true },
+            { tag: "kanban board", style: 4, band: false }
         ]
     }
 
@@ -317,7 +317,9 @@ DocumentTestCase {
         flickable.contentX = 300
         flickable.contentY = 300
         part(root, "mapScrollView").mapGoToTopCorner()
-        compare([flickable.contentX, flickable.contentY], [0, data.y])
+        var band = part(root, "mapExtTopBar").collapsibleAreaHeight
+        verify(band > 0)
+        compare([flickable.contentX, flickable.contentY], [0, data.band ? -band : 0])
     }
 
     // -------------------------------------------------- scroll functions

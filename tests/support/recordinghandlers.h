@@ -576,6 +576,20 @@ public:
     {
         record(QStringLiteral("updateContextTitle"), {uid, title});
     }
+    // The top bar's title icon and band buttons. The icon path is the one
+    // a test set with setProjectIconPath, empty by default; a binding asks
+    // for it, so the question is kept apart from the recorded calls.
+    Q_INVOKABLE QString projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                        const QString &flagged, int iconStyle, bool multiColorIcons)
+    {
+        m_projectIconPathArguments = {uid, type, category, flagged, iconStyle, multiColorIcons};
+        return m_projectIconPath;
+    }
+    Q_INVOKABLE void setProjectIconPath(const QString &path) { m_projectIconPath = path; }
+    Q_INVOKABLE QVariantList projectIconPathArguments() const { return m_projectIconPathArguments; }
+    Q_INVOKABLE void toggleMyDayPanel() { record(QStringLiteral("toggleMyDayPanel")); }
+    Q_INVOKABLE void goToPrevInHistory() { record(QStringLiteral("goToPrevInHistory")); }
+    Q_INVOKABLE void goToNextInHistory() { record(QStringLiteral("goToNextInHistory")); }
 
 private:
     QVariantList pickerList(const QString &name, const QVariantList &args = {});
@@ -593,6 +607,8 @@ private:
     int m_automateLists = 0;
     int m_rootObjectWidth = 0;
     QString m_helpText;
+    QString m_projectIconPath;
+    QVariantList m_projectIconPathArguments;
 };
 
 // QtApplicationHandler: the main window controller's commands that the

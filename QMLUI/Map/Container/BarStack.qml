@@ -29,6 +29,8 @@ Item {
         searchDisabledFor(mapExtTopBar.currentMapStyle,
                           mapExtTopBar.currentMapStyle === 2 ? mapExtTopBar.projectUID : "")
     property bool taskDetailsInspectorIsDocked: true
+    // The top bar reads it through the scope for its title font.
+    property bool runsOnTinyScreen: false
     property int showFilterBarPosition_: 1
     property int filterBarCollapsedSize: (showFilterBarPosition_ === 0 ? 64 : 82) * pixelScaleFactor
     property int filterBarExpandedSize: 264 * pixelScaleFactor
