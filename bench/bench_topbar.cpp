@@ -2,7 +2,7 @@
 // heavy-user database (bench/heavydb.h, 50,000 tasks); the scene tests'
 // node documents stand in for the task rows. Run under Xvfb with the xcb
 // platform, so that frames are really drawn:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_topbar
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/bench_topbar
 //
 // Opening the Everything list from the Inbox until the top bar shows its
 // title and the frame with the list has been drawn: under 500 ms for 2,000
@@ -120,19 +120,13 @@ BENCHMARK(BM_ScrollStepRollingBand)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    BenchDatabase::useOwnSettings();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    QmlTypes::registerAll();
-    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    if (openTasksOnly() > 0)
-        BenchDatabase::master(QStringLiteral("topbar-open.tdb"), fillOpenTasks);
-    else
-        HeavyLists::heavyUserDatabase(QStringLiteral("topbar.tdb"));
-    window();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
+        QmlTypes::registerAll();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        if (openTasksOnly() > 0)
+            BenchDatabase::master(QStringLiteral("topbar-open.tdb"), fillOpenTasks);
+        else
+            HeavyLists::heavyUserDatabase(QStringLiteral("topbar.tdb"));
+        window();
+    });
 }

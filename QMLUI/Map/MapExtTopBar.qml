@@ -268,7 +268,7 @@ Item {
     // Takes only the clicks no other part of the bar takes.
     MouseArea {
         anchors.fill: parent
-        onClicked: QtHandler.deselectAll()
+        onClicked: if (shared.sceneController()) QtHandler.deselectAll()
     }
 
     Rectangle {
@@ -479,7 +479,7 @@ Item {
                     anchors.left: parent.left
                     imageName: "ToolbarMyDayButton"
                     Accessible.name: "TopbarMenuHeaderDisplayMyDayButton"
-                    onClicked: QtHandler.toggleMyDayPanel()
+                    onClicked: if (shared.sceneController()) QtHandler.toggleMyDayPanel()
                 }
 
                 // The controller goes nowhere without an entry; the arrows
@@ -492,7 +492,7 @@ Item {
                     imageName: "LeftArrow"
                     imageOpacity: historyCount > 1 ? 1 : 0.42
                     Accessible.name: "TopbarMenuHeaderDisplayPrevFromHistoryButton"
-                    onClicked: QtHandler.goToPrevInHistory()
+                    onClicked: if (shared.sceneController()) QtHandler.goToPrevInHistory()
                 }
 
                 BandButton {
@@ -504,7 +504,7 @@ Item {
                     imageOpacity: forwardHistoryCount > 0 ? 1 : 0.42
                     traceName: "MapExtTopBar mapExtTopBarHistoryNext"
                     Accessible.name: "TopbarMenuHeaderDisplayNextFromHistoryButton"
-                    onClicked: QtHandler.goToNextInHistory()
+                    onClicked: if (shared.sceneController()) QtHandler.goToNextInHistory()
                 }
 
                 // Not built yet: the sort order, view style, grouping and

@@ -35,6 +35,7 @@ DocumentTestCase {
     }
 
     function cleanup() {
+        qmlTestHarness.publishQtHandler(true)
         QtHandler.setProjectIconPath("")
     }
 
@@ -246,6 +247,21 @@ DocumentTestCase {
         var bar = createBar("windows", 1, { projectTitle: "Garden shed" })
         mouseClick(bar, bar.width / 2, 4)
         compare(QtHandler.callNames(), ["deselectAll"])
+    }
+
+    // Before the scene controller is published the bar shows no icon and
+    // its clicks call nothing.
+    function test_withoutTheController() {
+        qmlTestHarness.publishQtHandler(false)
+        qmlTestHarness.takeWarnings()
+        var bar = createBar("windows", 1, { projectUID: "P1", projectType: "P" })
+        compare("" + part(bar, "mapExtTopBarProjectIcon").source, "")
+        mouseClick(bar, bar.width / 2, 4)
+        ;["mapExtTopBarPickerMyDay", "mapExtTopBarHistoryBack", "mapExtTopBarHistoryNext"].forEach(function(name) {
+            mouseClick(part(bar, name), 10, 10)
+        })
+        compare(qmlTestHarness.takeWarnings(), [])
+        compare(QtHandler, null)
     }
 
     // ---------------------------------------------------------- title line
