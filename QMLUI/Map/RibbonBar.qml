@@ -376,7 +376,7 @@ Item {
 
                 Item {
                     id: dropMenuIcon
-                    objectName: "dropMenuIcon"
+                    objectName: "projectTitleDropMenuIcon"
                     property int dotSize: 4 * pixelScaleFactor
                     property int dotSpacing: 2 * pixelScaleFactor
                     property color dotColor: projectLabelColor

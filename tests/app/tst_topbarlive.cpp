@@ -172,7 +172,8 @@ private slots:
             QTRY_COMPARE(image->property("status").toInt(), 1);
         // An empty icon keeps its place beside the title.
         QCOMPARE(w.item("mapExtTopBarProjectTitle")->x(), image->x() + image->width() + 4);
-        QCOMPARE(w.item("dropMenuIcon")->isVisible(), dots);
+        // The ribbon's buttons carry markers of the same name.
+        QCOMPARE(namedItem(w.topBar, "dropMenuIcon")->isVisible(), dots);
 
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (const char *name : kTitleSignals)

@@ -421,7 +421,7 @@ DocumentTestCase {
                                              titleOptionsMenuEnabled: data.dots })
         var button = part(ribbon, "projectTitleButton_")
         var title = part(ribbon, "projectTitle_")
-        var dots = part(ribbon, "dropMenuIcon")
+        var dots = part(ribbon, "projectTitleDropMenuIcon")
         verify(button.visible)
         compare(dots.visible, data.dots)
         var natural = title.implicitWidth + (data.dots ? 19 + 8 : 0)
