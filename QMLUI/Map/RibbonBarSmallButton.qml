@@ -35,7 +35,9 @@ Item {
     property int implicitLRIconButtonWidth: 32 * pixelScaleFactor
     property color indicatorColor: darkColorMode ? "black" : "white"
     property color activeBackColor: selected ? selectedBackColor : deselectedBackColor
-    property int iconOnlyWidth: (buttonIcon.visible ? buttonIcon.width : 0)
+    // By the picture asked for, not by what is on screen: a hidden button
+    // measures as it would show, and the panel rows count hidden buttons.
+    property int iconOnlyWidth: (iconSource !== "" ? buttonIcon.width : 0)
                                 + (showDropMenuButton ? dropMenuIcon.width : 0) + 16 * pixelScaleFactor
     property int fullWidth: iconOnlyWidth + (label.length > 0 ? buttonLabel.implicitWidth + 16 * pixelScaleFactor : 0)
 
@@ -98,7 +100,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: iconSize
         height: iconSize
-        source: iconSource
+        // Read while on screen: the panels out of sight read none.
+        source: visible ? iconSource : ""
         visible: iconSource !== ""
     }
 
@@ -106,8 +109,8 @@ Item {
         id: buttonLabel
         objectName: "buttonLabel"
         anchors.left: parent.left
-        anchors.leftMargin: buttonIcon.visible ? buttonIcon.width + 16 * pixelScaleFactor : 8 * pixelScaleFactor
-        anchors.right: dropMenuIcon.visible ? dropMenuIcon.left : parent.right
+        anchors.leftMargin: iconSource !== "" ? buttonIcon.width + 16 * pixelScaleFactor : 8 * pixelScaleFactor
+        anchors.right: showDropMenuButton ? dropMenuIcon.left : parent.right
         anchors.rightMargin: 8 * pixelScaleFactor
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -129,8 +132,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 19 * pixelScaleFactor
         height: 19 * pixelScaleFactor
-        // Read only for a button that shows it.
-        source: showDropMenuButton ? "qrc:/Elements/png/scopeBarExpandList" + dropMarkerColorTag + hidpi + ".png" : ""
+        // Read only while a button shows it.
+        source: visible ? "qrc:/Elements/png/scopeBarExpandList" + dropMarkerColorTag + hidpi + ".png" : ""
         visible: showDropMenuButton
     }
 

@@ -95,6 +95,22 @@ DocumentTestCase {
         button.showIconOnly = false
         compare(button.width, Math.floor(full))
         verify(label.visible)
+
+        // A hidden button measures as it would show.
+        button.visible = false
+        compare([button.iconOnlyWidth, button.fullWidth], [iconOnly, Math.floor(full)])
+    }
+
+    // A button out of sight reads neither its picture nor its drop marker.
+    function test_hiddenButtonReadsNoPicture() {
+        var button = createItem(smallButton, { iconSource: picture + "?Cut20px", showDropMenuButton: true,
+                                               visible: false })
+        var icon = part(button, "buttonIcon")
+        var marker = part(button, "dropMenuIcon")
+        compare([String(icon.source), String(marker.source)], ["", ""])
+        button.visible = true
+        tryCompare(icon, "status", Image.Ready)
+        tryCompare(marker, "status", Image.Ready)
     }
 
     function test_cutInIconOnlyMode() {
