@@ -3,6 +3,8 @@
 // new window's engine makes them (the documents compiled on the way) and
 // then again in an engine that knows them. Paid once per window; it grows
 // with the number of buttons, not with the database. Goal: under 20 ms.
+// The same for the ribbon document itself, its tab row and the six panels
+// of its action bar, fitted to the window's width.
 
 #include "app/qmltypes.h"
 #include "bench/heavylists.h"
@@ -65,13 +67,29 @@ Item {
 }
 )";
 
+// The ribbon as the main container hosts it, with the sidebar's and the
+// scope bar's values it reads.
+const char kRibbon[] = R"(
+import QtQuick 2.10
+import "qrc:/QMLUI/Map"
+Item {
+    width: 1600
+    height: 800
+    Item { id: menu_content_; property int uiStyle: 0 }
+    Item { id: mapExtScopeBar; property int fontRenderType: Text.QtRendering }
+    RibbonBar { width: parent.width; optimizeForTouch: false }
+}
+)";
+
 struct Stage
 {
     QQuickWindow window;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQmlComponent> component;
+    const char *document;
 
-    Stage()
+    explicit Stage(const char *source = kButtons)
+        : document(source)
     {
         window.resize(1600, 800);
         window.show();
@@ -83,7 +101,7 @@ struct Stage
         engine.reset(new QQmlEngine);
         QmlTypes::publishContext(engine.get());
         component.reset(new QQmlComponent(engine.get()));
-        component->setData(kButtons, QUrl(QStringLiteral("qrc:/bench/RibbonKit.qml")));
+        component->setData(document, QUrl(QStringLiteral("qrc:/bench/RibbonKit.qml")));
     }
 
     // The buttons made, placed and laid out in the window.
@@ -137,6 +155,31 @@ void BM_RibbonKitAgain(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RibbonKitAgain)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_RibbonBarInANewEngine(benchmark::State &state)
+{
+    Stage stage(kRibbon);
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.newEngine();
+        state.ResumeTiming();
+        if (!timeOneCreation(state, stage))
+            break;
+    }
+}
+BENCHMARK(BM_RibbonBarInANewEngine)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_RibbonBarAgain(benchmark::State &state)
+{
+    Stage stage(kRibbon);
+    stage.newEngine();
+    delete stage.create();
+    for (auto _ : state) {
+        if (!timeOneCreation(state, stage))
+            break;
+    }
+}
+BENCHMARK(BM_RibbonBarAgain)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }
 

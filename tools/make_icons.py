@@ -10,7 +10,8 @@ standard library is used; the output is deterministic (no time stamps).
 Usage: tools/make_icons.py [resources-folder]   (default: resources/ next to tools/)
 It writes resources/IconSetScreen{Light,Dark}/Regular/png/*.png, the images of
 the shared controls and the ribbon under resources/Elements/png/ and
-resources/IconSetScreen{Light,Dark}/Small/png/, the splash mark under
+resources/IconSetScreen{Light,Dark}/Small/png/, the ribbon panels' pictures
+under resources/ToolbarIcons/png/ (tools/toolbar_icons.py), the splash mark under
 resources/welcome/ (drawn on a grid of their own size, one colour each), the
 welcome panel's drawing of the main window under resources/QMLUI/Intro/ and
 resources/icons.qrc.
@@ -644,6 +645,9 @@ def main():
             for variant, colour in ((white, WHITE_RGB), (dark, rgb)):
                 relative = "%s%s.png" % (pattern.format(variant), suffix)
                 files.append(write_png(out, relative, alpha, colour))
+    # The ribbon panels' pictures; that module draws with the shapes above.
+    import toolbar_icons
+    files += toolbar_icons.write_all(out)
     intro = "QMLUI/Intro/mac/images/screen.png"
     os.makedirs(os.path.dirname(os.path.join(out, intro)), exist_ok=True)
     with open(os.path.join(out, intro), "wb") as f:

@@ -3,16 +3,14 @@ import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
 import "../RibbonUI"
 import "Container"
+import "RibbonFit.js" as RibbonFit
 
 // The ribbon over the task area: the tab row with the list title and the
 // search field, and under it the action bar with the selected tab's panel.
 // The root holds the state: what the host feeds, the colours, fonts and
 // sizes the children read, where the picker buttons stand, the search
-// functions and the requests to the host. The ribbon opens nothing itself;
-// its signals ask the host.
-// Not built yet: the action bar's permanent items and its six panels; the
-// action bar stands empty, with the filter button's icon holder the scene
-// controller writes, and the panels' picker insets stay 0.
+// functions and the requests to the host. The ribbon opens nothing itself:
+// its buttons call the scene controller or ask the host by signal.
 Item {
     id: ribbonLayoutItem
     objectName: "ribbonLayoutItem"
@@ -43,6 +41,10 @@ Item {
     property int currentMapStyle: 0
     property int currentPerspective: 0
     property int taskStyleSelectionIconId: 0
+    // The task style buttons' picture: single line and compact share one.
+    readonly property string _taskStyleIconBase: taskStyleSelectionIconId === 0 || taskStyleSelectionIconId === 1
+                                                 ? "ToolbarListModeButton"
+                                                 : taskStyleSelectionIconId === 2 ? "ToolbarPreviewModeButton" : ""
 
     readonly property string _os: kdPlatformOS
     readonly property bool _touchPlatform: _os === "android" || _os === "ios"
@@ -98,20 +100,24 @@ Item {
                              : !searchFieldInput.enabled ? false : searchFieldInput.activeFocus
 
     // Where the picker buttons stand, in the ribbon's coordinates.
-    property int ribbonSortInset: 0
-    property int ribbonSortWidth: 0
-    property int ribbonTaskFilterInset: 0
-    property int ribbonTaskFilterWidth: 0
-    property int ribbonAutomateInset: 0
-    property int ribbonAutomateWidth: 0
-    property int ribbonImportInset: 0
-    property int ribbonImportWidth: 0
-    property int ribbonAuthorizeInset: 0
-    property int ribbonAuthorizeWidth: 0
-    property int ribbonManageCloudInset: 0
-    property int ribbonManageCloudWidth: 0
+    property int ribbonSortInset: _panelInset(ribbonButtonSortTasks)
+    property int ribbonSortWidth: ribbonButtonSortTasks.width
+    property int ribbonTaskFilterInset: _panelInset(ribbonButtonAIDFilter)
+    property int ribbonTaskFilterWidth: ribbonButtonAIDFilter.width
+    property int ribbonAutomateInset: _panelInset(ribbonButtonAutomate)
+    property int ribbonAutomateWidth: ribbonButtonAutomate.width
+    property int ribbonImportInset: _panelInset(ribbonButtonImport)
+    property int ribbonImportWidth: ribbonButtonImport.width
+    property int ribbonAuthorizeInset: _panelInset(ribbonButtonAuthorize)
+    property int ribbonAuthorizeWidth: ribbonButtonAuthorize.width
+    property int ribbonManageCloudInset: _panelInset(ribbonBarButtonManageCloudAccount_)
+    property int ribbonManageCloudWidth: ribbonBarButtonManageCloudAccount_.width
     property int ribbonFullMenuInset: _deviceMarginLeftInset + ribbonButtonRibbonMenuTab.x
     property int ribbonFullMenuWidth: ribbonButtonRibbonMenuTab.width
+
+    // The panel rows' fitting; the rows, inline components, do not see the
+    // document's script imports themselves.
+    readonly property var _rowFitting: RibbonFit
 
     // A search was started and not reset since.
     property bool _searchRunning: false
@@ -143,6 +149,34 @@ Item {
 
     function _platformValue(values, other) {
         return values.hasOwnProperty(_os) ? values[_os] : other
+    }
+
+    function _onPlatform(names) {
+        return names.indexOf(_os) >= 0
+    }
+
+    // The library sidebar shown on its projects (1) or contexts (2) tab,
+    // the pickers closed, before a new entry is made there.
+    function _showLibraryTab(tab) {
+        QtHandler.closeAllPickers()
+        QtHandler.setProjectDockVisible(true)
+        QtHandler.selectLibraryTab(tab)
+    }
+
+    // A panel button's left edge in the ribbon.
+    function _panelInset(button) {
+        return _deviceMarginLeftInset + ribbonPanelPermanentItems_.width + button.x
+    }
+
+    // A panel button's middle in the ribbon, as it stands at the click.
+    function _pointingInset(button) {
+        return ribbonPanelPermanentItems_.width + button.x + _deviceMarginLeftInset + Math.floor(button.width / 2)
+    }
+
+    // The template page on the maker's site, always over https.
+    function _onlineTemplatesAddress() {
+        var site = /^(?:[a-z][a-z0-9+.-]*:\/\/)?([^\/?#]+)/i.exec(kdGlobalsHandler.serviceAddress("web"))
+        return site ? "https://" + site[1] + "/templates.php" : ""
     }
 
     function activateSearch() {
@@ -599,11 +633,485 @@ Item {
             anchors.bottom: parent.bottom
             visible: showRibbonExpanded
 
-            // The task-type filter button keeps the icon the scene
-            // controller picks.
-            Item {
-                objectName: "ribbonButtonAIDFilter"
-                property int currentSelectionIconId: 0
+            // The library toggle and its divider; the panels start after them.
+            Row {
+                id: ribbonPanelPermanentItems_
+                objectName: "ribbonPanelPermanentItems_"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                spacing: 0
+
+                RibbonBarSmallButton {
+                    id: ribbonButtonShowLibrary_
+                    objectName: "ribbonButtonShowLibrary_"
+                    showLibraryButton: true
+                    label: ""
+                    height: parent.height
+                    pixelScaleFactor: ribbonLayoutItem.pixelScaleFactor
+                    darkColorMode: !darkBackgroundMode
+                    overBackColor: ribbonHoverOverlayColor
+                    // The controller keeps 0 while the library shows, 1 while hidden.
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlPerspectiveButtonPressed(currentPerspective == 0 ? 1 : 0)
+                    }
+                }
+
+                PanelDivider {}
+            }
+
+            Panel {
+                id: ribbonPanelTasks
+                objectName: "ribbonPanelTasks"
+                number: 1
+
+                PanelButton {
+                    label: qsTr("Add Subtask")
+                    iconBase: "ToolbarAdd2Button"
+                    onClicked: QtHandler.qmlAddButtonPressed()
+                }
+                PanelButton {
+                    label: qsTr("Quick Add")
+                    iconBase: "ToolbarShowQuickAddButton"
+                    visible: _onPlatform(["osx", "windows"])
+                    onClicked: QtHandler.qmlQuickAddButtonPressed()
+                }
+                PanelDivider {}
+                PanelButton {
+                    label: qsTr("Duplicate")
+                    iconBase: "ToolbarDuplicateButton"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.duplicateCurrentItem()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Deselect")
+                    iconBase: "ToolbarDeselectButton"
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.deselectAll()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Add Attachment")
+                    iconBase: "ToolbarAddAttachmentButton"
+                    visible: _onPlatform(["osx", "windows", "android", "winrt"])
+                    onClicked: QtHandler.addAttachmentToCurrentItem()
+                }
+                PanelDivider {}
+                PanelButton {
+                    label: qsTr("Delete")
+                    iconBase: "ToolbarDelete2Button"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlDeleteButtonPressed()
+                    }
+                }
+                PanelDivider {}
+                PanelButton {
+                    id: tasksTaskStyleButton
+                    label: qsTr("Task Style")
+                    iconBase: _taskStyleIconBase
+                    showDropMenuButton: true
+                    onClicked: ribbonLayoutItem.showTaskStylePicker(_pointingInset(tasksTaskStyleButton))
+                }
+                PanelDivider {}
+                PanelButton {
+                    id: ribbonButtonSortTasks
+                    objectName: "ribbonButtonSortTasks"
+                    label: qsTr("Auto Sort")
+                    iconBase: "ToolbarArrangeButton"
+                    showDropMenuButton: true
+                    onClicked: ribbonLayoutItem.showSortPicker()
+                }
+                PanelButton {
+                    id: ribbonButtonAIDFilter
+                    objectName: "ribbonButtonAIDFilter"
+                    // Written by the scene controller from the task-type filter.
+                    property int currentSelectionIconId: 0
+                    label: qsTr("Filter")
+                    iconBase: ["ToolbarAIDFilterOff", "ToolbarAIDFilterAI", "ToolbarAIDFilterA", "ToolbarAIDFilterI",
+                               "ToolbarAIDFilterD"][currentSelectionIconId] || ""
+                    showDropMenuButton: true
+                    onClicked: ribbonLayoutItem.showTaskFilterPicker()
+                }
+                PanelDivider {}
+                PanelButton {
+                    id: ribbonButtonAutomate
+                    objectName: "ribbonButtonAutomate"
+                    label: qsTr("Automate")
+                    iconBase: "ToolbarAutomate"
+                    showDropMenuButton: true
+                    onClicked: ribbonLayoutItem.showAutomatePicker()
+                }
+                PanelDivider {}
+            }
+
+            Panel {
+                id: ribbonPanelLibrary
+                objectName: "ribbonPanelLibrary"
+                number: 2
+
+                PanelButton {
+                    label: qsTr("Add Project")
+                    iconBase: "ToolbarAddProjectButton"
+                    onClicked: {
+                        _showLibraryTab(1)
+                        QtHandler.addProject()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Add Folder")
+                    iconBase: "ToolbarAddFolderButton"
+                    onClicked: {
+                        _showLibraryTab(1)
+                        QtHandler.addProject(1)
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Add Meeting")
+                    iconBase: "ToolbarAddMeetingButton"
+                    onClicked: {
+                        _showLibraryTab(1)
+                        QtHandler.addProject(2)
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Add Context")
+                    iconBase: "ToolbarAddContextButton"
+                    onClicked: {
+                        _showLibraryTab(2)
+                        QtHandler.addContext()
+                    }
+                }
+                PanelDivider {}
+                PanelButton {
+                    label: qsTr("Expand all")
+                    iconBase: "ToolbarExpandAllButton"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.libraryExpandAll()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Expand active")
+                    iconBase: "ToolbarExpandActiveButton"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.libraryExpandActive()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Collapse all")
+                    iconBase: "ToolbarCollapseAllButton"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.libraryCollapseAll()
+                    }
+                }
+                PanelDivider {
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                }
+                PanelButton {
+                    label: qsTr("Add from Template")
+                    iconBase: "ToolbarAddFromTemplateButton"
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.addProjectFromTemplate()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Online Templates")
+                    iconBase: "ToolbarCloudTemplateButton"
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        var page = _onlineTemplatesAddress()
+                        if (page !== "")
+                            Qt.openUrlExternally(page)
+                    }
+                }
+                PanelDivider {}
+            }
+
+            Panel {
+                id: ribbonPanelShare
+                objectName: "ribbonPanelShare"
+                number: 3
+
+                PanelButton {
+                    label: qsTr("Share Project")
+                    iconBase: "ToolbarCloudShareButton"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlShareButtonPressed()
+                    }
+                }
+                PanelDivider {}
+                PanelButton {
+                    label: qsTr("Save as Template")
+                    iconBase: "ToolbarTemplateButton"
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.exportSelectedProject()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Reveal Template Folder")
+                    iconBase: "ToolbarTemplateButton"
+                    visible: _onPlatform(["osx", "windows"])
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.revealTemplateFolder()
+                    }
+                }
+                PanelDivider {
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                }
+                PanelButton {
+                    label: qsTr("Create Report")
+                    iconBase: "ToolbarPrintButton"
+                    visible: _onPlatform(["osx", "windows"])
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlExportAsReportButtonPressed()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("As CSV")
+                    iconBase: "ToolbarExportAsCSVButton"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlExportAsCSVButtonPressed()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("As Image")
+                    iconBase: "ToolbarExportAsImageButton"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlExportAsImageButtonPressed()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("As Email")
+                    iconBase: "ToolbarMailButton"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlSendListByMailButtonPressed()
+                    }
+                }
+                PanelDivider {}
+                // The host shows the import picker; open pickers stay open.
+                PanelButton {
+                    id: ribbonButtonImport
+                    objectName: "ribbonButtonImport"
+                    label: qsTr("Import")
+                    iconBase: "ToolbarImportButton"
+                    visible: _onPlatform(["osx", "windows", "winrt", "ios"])
+                    showDropMenuButton: true
+                    onClicked: ribbonLayoutItem.showImportPicker()
+                }
+                PanelDivider {
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                }
+            }
+
+            Panel {
+                id: ribbonPanelView
+                objectName: "ribbonPanelView"
+                number: 4
+
+                // Marked by the style the controller reports after its reload.
+                PanelButton {
+                    label: qsTr("Task List")
+                    iconBase: "ToolbarListModeButton"
+                    selected: currentMapStyle === 2
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.viewAsList()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Mind Map")
+                    iconBase: "ToolbarMapModeButton"
+                    selected: currentMapStyle === 0
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.viewAsMindMap()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Work Breakdown Structure")
+                    iconBase: "ToolbarWBSModeButton"
+                    selected: currentMapStyle === 1
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.viewAsWBS()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Kanban")
+                    iconBase: "ToolbarKanbanModeButton"
+                    selected: currentMapStyle === 4
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.viewAsKanban()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Eisenhower")
+                    selected: currentMapStyle === 5
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.viewAsEisenhower()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Gantt")
+                    selected: currentMapStyle === 6
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.viewAsGantt()
+                    }
+                }
+                PanelDivider {}
+                // These two leave open pickers to the host.
+                PanelButton {
+                    id: viewTaskStyleButton
+                    label: qsTr("Task Style")
+                    iconBase: _taskStyleIconBase
+                    showDropMenuButton: true
+                    onClicked: ribbonLayoutItem.showTaskStylePicker(_pointingInset(viewTaskStyleButton))
+                }
+                PanelButton {
+                    id: zoomScaleButton
+                    label: qsTr("Zoom Scale")
+                    showDropMenuButton: true
+                    onClicked: ribbonLayoutItem.showZoomScalePicker(_pointingInset(zoomScaleButton))
+                }
+                PanelDivider {}
+                PanelButton {
+                    id: ribbonButtonAuthorize
+                    objectName: "ribbonButtonAuthorize"
+                    label: qsTr("Authorize")
+                    iconBase: "ToolbarAuthorizeButton"
+                    showDropMenuButton: true
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        ribbonLayoutItem.showAuthorizePicker()
+                    }
+                }
+                PanelDivider {}
+            }
+
+            Panel {
+                id: ribbonPanelHelp
+                objectName: "ribbonPanelHelp"
+                number: 5
+
+                PanelButton {
+                    label: qsTr("Shortcuts")
+                    iconBase: "ToolbarHelpKeyboardButton"
+                    iconSize: "24px"
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        ribbonLayoutItem.showHelp()
+                    }
+                }
+                PanelDivider {
+                    visible: _onPlatform(["osx", "windows", "winrt"])
+                }
+                PanelButton {
+                    label: qsTr("Manual (Web)")
+                    iconBase: "ToolbarHelpButton"
+                    iconSize: "24px"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlShowOnlineManualButtonPressed()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Support (Web)")
+                    iconBase: "ToolbarHelpHeartbeat"
+                    iconSize: "24px"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlShowOnlineSupportButtonPressed()
+                    }
+                }
+                PanelButton {
+                    label: qsTr("Rate")
+                    iconBase: "ToolbarHelpRate"
+                    iconSize: "24px"
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.rateCurrentVersion(0)
+                    }
+                }
+                PanelDivider {}
+                // The same label and place whether an account is set up or not.
+                PanelButton {
+                    id: ribbonBarButtonManageCloudAccount_
+                    objectName: "ribbonBarButtonManageCloudAccount_"
+                    label: qsTr("Kandrovell Cloud")
+                    iconBase: "ToolbarCloudButton"
+                    iconSize: "24px"
+                    showDropMenuButton: true
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        ribbonLayoutItem.showManageCloudPicker()
+                    }
+                }
+                PanelDivider {
+                    visible: ribbonBarButtonCheckForUpdates_.shownHere
+                }
+                PanelButton {
+                    id: ribbonBarButtonCheckForUpdates_
+                    objectName: "ribbonBarButtonCheckForUpdates_"
+                    // A store build leaves updates to the store.
+                    readonly property bool shownHere: _onPlatform(["osx", "windows", "winrt"]) && !buildForAppStore
+                    label: qsTr("Check for Updates")
+                    iconBase: "ToolbarHelpUpdate"
+                    iconSize: "24px"
+                    visible: shownHere
+                    onClicked: {
+                        QtHandler.closeAllPickers()
+                        QtHandler.qmlCheckForUpdatesButtonPressed()
+                    }
+                }
+                PanelDivider {}
+            }
+
+            // Reached only in debug mode, which the program never runs in.
+            Panel {
+                id: ribbonPanelDebug
+                objectName: "ribbonPanelDebug"
+                number: 6
+
+                PanelButton {
+                    label: qsTr("Clear Rating")
+                    iconBase: "ToolbarListModeButton"
+                    onClicked: QtHandler.clearRatingData()
+                }
+                PanelDivider {}
+                PanelButton {
+                    label: qsTr("Clear Sorting (Project)")
+                    iconBase: "ToolbarListModeButton"
+                    onClicked: QtHandler.clearSortingForCurrentProject()
+                }
+                PanelButton {
+                    label: qsTr("Clear Sorting (All)")
+                    iconBase: "ToolbarListModeButton"
+                    onClicked: QtHandler.clearSortingForAll()
+                }
+                PanelDivider {}
             }
         }
     }
@@ -617,6 +1125,66 @@ Item {
         height: 1
         color: ribbonLayoutItem.outerDivisionLineColor
         visible: showRibbonExpanded
+    }
+
+    // An action bar panel: shown while its tab is selected, one row of
+    // buttons and dividers from the permanent items to the right edge.
+    component Panel: Item {
+        property int number: 0
+        readonly property alias row: row_
+        default property alias rowChildren: row_.children
+
+        anchors.left: ribbonPanelPermanentItems_.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        visible: ribbonButtonBar.selectedButton === number
+
+        PanelRow {
+            id: row_
+            anchors.fill: parent
+        }
+    }
+
+    // A panel's row fits itself whenever its width or its being shown
+    // changes, also while another panel shows.
+    component PanelRow: Row {
+        id: panelRow
+        spacing: 0
+
+        function adjustRibbonSize() { _rowFitting.adjustRibbonSize(panelRow) }
+        function resetAdjustedRibbon() { _rowFitting.resetAdjustedRibbon(panelRow) }
+        function barWidth() { return _rowFitting.barWidth(panelRow) }
+        function fullbarWidth() { return _rowFitting.fullbarWidth(panelRow) }
+
+        onWidthChanged: adjustRibbonSize()
+        onVisibleChanged: adjustRibbonSize()
+    }
+
+    // A command button of a panel row; its picture is the base name in the
+    // ribbon's colour at 20 pixels (24 for the help panel).
+    component PanelButton: RibbonBarSmallButton {
+        property string iconBase: ""
+        property string iconSize: "20px"
+
+        height: parent ? parent.height : 0
+        pixelScaleFactor: ribbonLayoutItem.pixelScaleFactor
+        labelColor: ribbonLabelColor
+        overBackColor: ribbonHoverOverlayColor
+        dropMarkerIsWhite: markerIsWhite
+        iconSource: iconBase === "" ? ""
+                    : "qrc:/ToolbarIcons/png/" + iconBase + iconColorTag + iconSize + ribbonLayoutItem.hidpi + ".png"
+    }
+
+    // One pixel between the buttons; it takes part in the fitting and keeps its width.
+    component PanelDivider: Rectangle {
+        property bool showIconOnly: false
+        property int fullWidth: 1
+
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        width: 1
+        height: parent ? parent.height - 8 * ribbonLayoutItem.pixelScaleFactor : 0
+        color: divisionLineColor
     }
 
     // A tab of the row: as tall as the row, in the ribbon's style.

@@ -113,7 +113,8 @@ private slots:
                                  "SettingsHosts", "LibraryDock", "Overlays", "ListPickers", "Panels"};
         for (const char *region : regions)
             QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Container/%1.qml").arg(QLatin1String(region)) << 1;
-        QTest::newRow("RibbonBar") << QStringLiteral(":/QMLUI/Map/RibbonBar.qml") << 6;
+        // The ribbon's panel buttons alone make over 60 calls.
+        QTest::newRow("RibbonBar") << QStringLiteral(":/QMLUI/Map/RibbonBar.qml") << 60;
         // The top bar's background, title icon, My Day and history buttons.
         QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 5;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",

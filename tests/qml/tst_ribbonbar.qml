@@ -483,9 +483,11 @@ DocumentTestCase {
         compare([calls(), backstage], [["closeAllPickers"], 1])
     }
 
+    // Right of the short debug row the action bar is empty.
     function test_backgroundClickClosesPickers() {
-        var ribbon = makeRibbon("windows")
-        mouseClick(ribbon, ribbon.width / 2, ribbon.height - 8)
+        var ribbon = makeRibbon("windows", { selectedTab: 6 })
+        QtHandler.clear()
+        mouseClick(ribbon, ribbon.width - 10, ribbon.height - 8)
         compare(calls(), ["closeAllPickers"])
     }
 }

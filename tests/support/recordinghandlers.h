@@ -220,6 +220,46 @@ public:
     }
     Q_INVOKABLE void qmlAddTopLevelButtonPressed() { record(QStringLiteral("qmlAddTopLevelButtonPressed")); }
     Q_INVOKABLE void qmlAddButtonPressed(bool autoEdit) { record(QStringLiteral("qmlAddButtonPressed"), {autoEdit}); }
+
+    // The ribbon's panels.
+    Q_INVOKABLE void qmlAddButtonPressed() { record(QStringLiteral("qmlAddButtonPressed")); }
+    Q_INVOKABLE void qmlQuickAddButtonPressed() { record(QStringLiteral("qmlQuickAddButtonPressed")); }
+    Q_INVOKABLE void duplicateCurrentItem() { record(QStringLiteral("duplicateCurrentItem")); }
+    Q_INVOKABLE void addAttachmentToCurrentItem() { record(QStringLiteral("addAttachmentToCurrentItem")); }
+    Q_INVOKABLE void qmlDeleteButtonPressed() { record(QStringLiteral("qmlDeleteButtonPressed")); }
+    Q_INVOKABLE void qmlPerspectiveButtonPressed(int perspective)
+    {
+        record(QStringLiteral("qmlPerspectiveButtonPressed"), {perspective});
+    }
+    Q_INVOKABLE void selectLibraryTab(int tab) { record(QStringLiteral("selectLibraryTab"), {tab}); }
+    Q_INVOKABLE void addProject(int category) { record(QStringLiteral("addProject"), {category}); }
+    Q_INVOKABLE void libraryExpandAll() { record(QStringLiteral("libraryExpandAll")); }
+    Q_INVOKABLE void libraryExpandActive() { record(QStringLiteral("libraryExpandActive")); }
+    Q_INVOKABLE void libraryCollapseAll() { record(QStringLiteral("libraryCollapseAll")); }
+    Q_INVOKABLE void addProjectFromTemplate() { record(QStringLiteral("addProjectFromTemplate")); }
+    Q_INVOKABLE void qmlShareButtonPressed() { record(QStringLiteral("qmlShareButtonPressed")); }
+    Q_INVOKABLE void exportSelectedProject() { record(QStringLiteral("exportSelectedProject")); }
+    Q_INVOKABLE void revealTemplateFolder() { record(QStringLiteral("revealTemplateFolder")); }
+    Q_INVOKABLE void qmlExportAsReportButtonPressed() { record(QStringLiteral("qmlExportAsReportButtonPressed")); }
+    Q_INVOKABLE void qmlExportAsCSVButtonPressed() { record(QStringLiteral("qmlExportAsCSVButtonPressed")); }
+    Q_INVOKABLE void qmlExportAsImageButtonPressed() { record(QStringLiteral("qmlExportAsImageButtonPressed")); }
+    Q_INVOKABLE void qmlSendListByMailButtonPressed() { record(QStringLiteral("qmlSendListByMailButtonPressed")); }
+    Q_INVOKABLE void viewAsList() { record(QStringLiteral("viewAsList")); }
+    Q_INVOKABLE void viewAsMindMap() { record(QStringLiteral("viewAsMindMap")); }
+    Q_INVOKABLE void viewAsWBS() { record(QStringLiteral("viewAsWBS")); }
+    Q_INVOKABLE void viewAsKanban() { record(QStringLiteral("viewAsKanban")); }
+    Q_INVOKABLE void viewAsEisenhower() { record(QStringLiteral("viewAsEisenhower")); }
+    Q_INVOKABLE void viewAsGantt() { record(QStringLiteral("viewAsGantt")); }
+    Q_INVOKABLE void qmlShowOnlineManualButtonPressed() { record(QStringLiteral("qmlShowOnlineManualButtonPressed")); }
+    Q_INVOKABLE void qmlShowOnlineSupportButtonPressed()
+    {
+        record(QStringLiteral("qmlShowOnlineSupportButtonPressed"));
+    }
+    Q_INVOKABLE void rateCurrentVersion(int rating) { record(QStringLiteral("rateCurrentVersion"), {rating}); }
+    Q_INVOKABLE void qmlCheckForUpdatesButtonPressed() { record(QStringLiteral("qmlCheckForUpdatesButtonPressed")); }
+    Q_INVOKABLE void clearRatingData() { record(QStringLiteral("clearRatingData")); }
+    Q_INVOKABLE void clearSortingForCurrentProject() { record(QStringLiteral("clearSortingForCurrentProject")); }
+    Q_INVOKABLE void clearSortingForAll() { record(QStringLiteral("clearSortingForAll")); }
     // Answers the factor last set (useScaleFactor or setScaleFactor);
     // the factor arrives as text, as the documents hand it on.
     Q_INVOKABLE double scaleFactor() { return m_scaleFactor; }

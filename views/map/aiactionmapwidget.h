@@ -369,7 +369,7 @@ public:
     // shown, the tab last chosen stands in for it.
     int selectedLibraryTab() const;
     QString selectedLibraryTabType() const;
-    void selectLibraryTab(int tab);
+    Q_INVOKABLE void selectLibraryTab(int tab);
     int libraryUIStyle() const { return _currentLibraryUIStyle; }
     QSize libraryUISize() const { return QSize(_libraryTabSize, _libraryFontSize); }
     // The task area's background (aiactionmapwidget_look.cpp): the colour
