@@ -1,8 +1,9 @@
 // The container's menus in the real main window under Xvfb, with the real
 // main window, list and scene controllers over a fixture database: the
-// ribbon's sort menu and the top bar's view style menu open with the
-// controller's rows, and real clicks on "Alphabet" and "Kanban" re-sort the
-// project's tasks and turn its view into the board. Pictures with the menus
+// ribbon's sort menu, opened by a real click on "Auto Sort" and pointing at
+// it, and the top bar's view style menu open with the controller's rows,
+// and real clicks on "Alphabet" and "Kanban" re-sort the project's tasks
+// and turn its view into the board. Pictures with the menus
 // open are kept under artefacts/containermenus. No by-name look-up of the scene
 // controller may miss on the way.
 
@@ -16,6 +17,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -83,19 +85,26 @@ private slots:
         const QStringList alphabetical{QStringLiteral("Apple"), QStringLiteral("Banana"), QStringLiteral("Cherry")};
         QVERIFY(namesTopDown(scene) != alphabetical);
 
-        // The ribbon's sort menu lists the controller's orders; "Alphabet"
+        // The ribbon's "Auto Sort" opens the sort menu, pointing at the
+        // button's middle; it lists the controller's orders and "Alphabet"
         // re-sorts the project's tasks.
-        chooseFromMenu(window, root, "mapExtRibbonBar", "showSortPicker", "ribbonSortPicker",
+        QQuickItem *sortButton = namedItem(root, "ribbonButtonSortTasks");
+        QVERIFY(sortButton && sortButton->isVisible());
+        chooseFromMenu(window, root, [sortButton] { return clickOn(sortButton); }, "ribbonSortPicker",
                        "pickerForStringListRows_", 4, "menus-sort.png");
         if (QTest::currentTestFailed())
             return;
+        const QPointF middle = sortButton->mapToItem(root, QPointF(sortButton->width() / 2, 0));
+        QCOMPARE(namedItem(root, "ribbonSortPicker")->property("pointToX").toReal(), middle.x());
         QTRY_COMPARE(scene->itemSortOrder(), 4);
         QTRY_VERIFY_WITH_TIMEOUT(allNodesShown(scene) && namesTopDown(scene) == alphabetical, 10000);
 
         // The top bar's view style menu; "Kanban" turns the list into the
         // board.
-        chooseFromMenu(window, root, "mapExtTopBar", "viewStyleSelectionRequested", "actionBarViewStylePicker",
-                       "pickerForActionListRows_", 3, "menus-viewstyle.png");
+        QQuickItem *topBar = namedItem(root, "mapExtTopBar");
+        chooseFromMenu(window, root,
+                       [topBar] { return QMetaObject::invokeMethod(topBar, "viewStyleSelectionRequested"); },
+                       "actionBarViewStylePicker", "pickerForActionListRows_", 3, "menus-viewstyle.png");
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), AIActionMapWidget::KD_MapStyle_KANBAN, 10000);
@@ -107,12 +116,12 @@ private slots:
     }
 
 private:
-    // Asks the requester for the menu, keeps a picture of it open and
-    // clicks the row through the X server; the menu closes.
-    void chooseFromMenu(QQuickWindow *window, QQuickItem *root, const char *requester, const char *request,
+    // Opens the menu, keeps a picture of it open and clicks the row
+    // through the X server; the menu closes.
+    void chooseFromMenu(QQuickWindow *window, QQuickItem *root, const std::function<bool()> &open,
                         const char *pickerName, const char *rowsName, int row, const char *picture)
     {
-        QVERIFY(QMetaObject::invokeMethod(namedItem(root, requester), request));
+        QVERIFY(open());
         QQuickItem *picker = namedItem(root, pickerName);
         QTRY_VERIFY(picker->isVisible());
         QVERIFY(namedItem(root, "pickerBackgroundOverlay")->isVisible());

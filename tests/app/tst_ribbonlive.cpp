@@ -3,8 +3,10 @@
 // search field narrows the Inbox and Escape restores it, Ctrl+F gives the
 // field the focus, the scene controller's search text reaches it, and a
 // narrowed window shows the menu tab whose "Menu" picker selects a tab.
-// Nothing of this writes the database. Pictures are kept under
-// artefacts/ribbon.
+// Nothing of this writes the database. The action bar's buttons clicked
+// through the X server add a project, delete a task and turn the list into
+// the board; the window narrowed step by step takes the Tasks row's labels
+// away from its right end. Pictures are kept under artefacts/ribbon.
 
 #include "data/tasks/speciallists.h"
 #include "tests/app/appfixture.h"
@@ -56,6 +58,44 @@ bool focusWindow(QQuickWindow *window)
 {
     return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())})
            && QTest::qWaitFor([window] { return window->isActive(); }, 5000);
+}
+
+// The buttons and dividers of a panel's row, its one child, left to right.
+QList<QQuickItem *> panelRow(QQuickItem *root, const char *panel)
+{
+    const QList<QQuickItem *> rows = namedItem(root, panel)->childItems();
+    return rows.size() == 1 ? rows.first()->childItems() : QList<QQuickItem *>();
+}
+
+QQuickItem *panelButton(QQuickItem *root, const char *panel, const QString &label)
+{
+    for (QQuickItem *child : panelRow(root, panel)) {
+        if (child->property("label").toString() == label)
+            return child;
+    }
+    qWarning("no button %s", qPrintable(label));
+    return nullptr;
+}
+
+// How many children of the row keep their label; the rest, at its end,
+// show their icons only.
+int labelledChildren(QQuickItem *root, const char *panel)
+{
+    const QList<QQuickItem *> row = panelRow(root, panel);
+    int kept = 0;
+    while (kept < row.size() && !row.at(kept)->property("showIconOnly").toBool())
+        ++kept;
+    for (int i = kept; i < row.size(); ++i) {
+        if (!row.at(i)->property("showIconOnly").toBool())
+            return -1;
+    }
+    return kept;
+}
+
+QImage actionBarPicture(QQuickWindow *window, QQuickItem *root)
+{
+    const QRect bar = sceneRect(namedItem(root, "ribbonActionBarBackground")).toAlignedRect();
+    return window->grabWindow().copy(bar);
 }
 
 }
@@ -171,6 +211,119 @@ private slots:
 
         QCOMPARE(databaseDump(), before);
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    void panelButtonsAct()
+    {
+        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
+        QVERIFY(harness);
+        QQuickWindow *window = exposedWindow(*harness);
+        QVERIFY(window);
+        AIActionMapWidget *scene = harness->controller.sceneController();
+        QQuickItem *root = mapLayoutItem(window);
+        QVERIFY(root);
+        SceneTrace lookups;
+        QVERIFY(focusWindow(window));
+
+        // LIBRARY, "Add Project" with the sidebar hidden.
+        scene->setProjectDockVisible(false);
+        QTRY_VERIFY(!root->property("projectDockVisible").toBool());
+        QVERIFY(clickOn(namedItem(root, "ribbonButtonTollibarTab")));
+        QTRY_VERIFY(namedItem(root, "ribbonPanelLibrary")->isVisible());
+        QQuickItem *addProject = panelButton(root, "ribbonPanelLibrary", QStringLiteral("Add Project"));
+        QVERIFY(addProject && clickOn(addProject));
+        QTRY_VERIFY(root->property("projectDockVisible").toBool());
+        QTRY_COMPARE(namedItem(root, "menu_content_")->property("selectedTab").toInt(), 1);
+        const QString untitled = QStringLiteral("select uid from aiprojects where name = 'untitled'");
+        QTRY_VERIFY_WITH_TIMEOUT(scalar(untitled).isValid(), 10000);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiprojects where name = 'untitled'")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where uid = ? and tablename = 'aiprojects' "
+                                       "and changetype = 'INSERT'"),
+                        {scalar(untitled)})
+                     .toInt(),
+                 1);
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("ribbon-add-project.png"))));
+
+        // TASKS, "Delete" on a selected Inbox task.
+        harness->controller.goToUID(SpecialLists::GlobalInbox);
+        QTRY_VERIFY_WITH_TIMEOUT(allShown(scene), 10000);
+        QVERIFY(clickOn(namedItem(root, "ribbonButtonStartTab")));
+        QTRY_VERIFY(namedItem(root, "ribbonPanelTasks")->isVisible());
+        scene->selectItemByUID(QStringLiteral("RIBBON-TASK-2"), false);
+        QTRY_COMPARE(scene->currentUID(), QStringLiteral("RIBBON-TASK-2"));
+        QQuickItem *deleteButton = panelButton(root, "ribbonPanelTasks", QStringLiteral("Delete"));
+        QVERIFY(deleteButton && clickOn(deleteButton));
+        const QString deleted = QStringLiteral("select deleted_flag from aiitems where uid = 'RIBBON-TASK-2'");
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(deleted).toInt(), 1, 10000);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems where deleted_flag = 1")).toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->nodeForUID(QStringLiteral("RIBBON-TASK-2")), 10000);
+
+        // VIEW, "Kanban": marked once the controller has reloaded the list.
+        QVERIFY(clickOn(namedItem(root, "ribbonButtonViewTab")));
+        QTRY_VERIFY(namedItem(root, "ribbonPanelView")->isVisible());
+        QQuickItem *kanban = panelButton(root, "ribbonPanelView", QStringLiteral("Kanban"));
+        QVERIFY(kanban && !kanban->property("selected").toBool());
+        QVERIFY(clickOn(kanban));
+        QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), AIActionMapWidget::KD_MapStyle_KANBAN, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kanban->property("selected").toBool(), 10000);
+        QVERIFY(!panelButton(root, "ribbonPanelView", QStringLiteral("Task List"))->property("selected").toBool());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("ribbon-kanban.png"))));
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    void narrowingDropsTheTasksLabels()
+    {
+        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
+        QVERIFY(harness);
+        QQuickWindow *window = exposedWindow(*harness);
+        QVERIFY(window);
+        QQuickItem *root = mapLayoutItem(window);
+        QVERIFY(root);
+        QQuickItem *ribbon = namedItem(root, "mapExtRibbonBar");
+        QQuickItem *tasks = namedItem(root, "ribbonPanelTasks");
+        QVERIFY(focusWindow(window));
+        harness->controller.sceneController()->setProjectDockVisible(false);
+        QTRY_COMPARE(int(ribbon->width()), window->width());
+        const QList<QQuickItem *> row = panelRow(root, "ribbonPanelTasks");
+        int full = 0;
+        for (QQuickItem *child : row)
+            full += child->property("fullWidth").toInt();
+        // Wide enough for every label, then three steps narrower.
+        const int besideRow = int(tasks->mapToItem(ribbon, QPointF(0, 0)).x());
+        QVERIFY(xdotool({QStringLiteral("windowsize"), QString::number(window->winId()),
+                         QString::number(besideRow + full + 10), QStringLiteral("700")}));
+        QTRY_COMPARE_WITH_TIMEOUT(int(tasks->width()), full + 10, 10000);
+        QCOMPARE(labelledChildren(root, "ribbonPanelTasks"), row.size());
+
+        int lastKept = row.size();
+        for (double share : {0.8, 0.55, 0.3}) {
+            const int width = besideRow + int(full * share);
+            QVERIFY(xdotool({QStringLiteral("windowsize"), QString::number(window->winId()), QString::number(width),
+                             QStringLiteral("700")}));
+            QTRY_COMPARE_WITH_TIMEOUT(window->width(), width, 10000);
+            QTRY_VERIFY(int(ribbon->width()) <= width);
+            const int kept = labelledChildren(root, "ribbonPanelTasks");
+            QVERIFY2(kept >= 0 && kept < lastKept, qPrintable(QStringLiteral("%1 wide: %2").arg(width).arg(kept)));
+            lastKept = kept;
+            QTest::qWait(50);
+            QVERIFY(actionBarPicture(window, root).save(artefact(QStringLiteral("ribbon-tasks-%1.png").arg(width))));
+        }
+        // The sort picker's button keeps its place in the published inset.
+        QQuickItem *sort = namedItem(root, "ribbonButtonSortTasks");
+        QCOMPARE(ribbon->property("ribbonSortInset").toReal(), sort->mapToItem(ribbon, QPointF(0, 0)).x());
+
+        // The dark style: every picture of the row in its white form.
+        root->setProperty("uiStyle", 1);
+        QCOMPARE(ribbon->property("iconColorTag").toString(), QStringLiteral("White"));
+        for (QQuickItem *child : panelRow(root, "ribbonPanelTasks")) {
+            const QString source = child->property("iconSource").toString();
+            QVERIFY2(source.isEmpty() || source.contains(QLatin1String("White20px")), qPrintable(source));
+        }
+        QTest::qWait(50);
+        QVERIFY(actionBarPicture(window, root).save(artefact(QStringLiteral("ribbon-tasks-dark.png"))));
     }
 };
 
