@@ -40,8 +40,17 @@
 // field and for the last one of a task's name. One resize step of the window until the
 // frame is drawn, with the ribbon shown and hidden: the difference is the
 // ribbon's tab row, under 16 ms.
+//
+// The ribbon's action bar: one resize step of the window across which the
+// Tasks row drops or takes back labels, until the frame is drawn: under
+// 16 ms. LIBRARY's "Expand all" on the projects tab (1,500 projects, the
+// tree collapsed before each turn) until the project tree holds every row
+// and the frame is drawn: under 200 ms. VIEW's "Task List" on the
+// 2,000-task project shown as a board, until the list's rows are made, its
+// button is marked and the frame is drawn: under 500 ms.
 
 #include "app/mainwindowqmlintegrated.h"
+#include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
@@ -523,6 +532,185 @@ void BM_WindowResizeStep(benchmark::State &state)
     root->setProperty("ribbonBarVisible", true);
 }
 
+// A button of a panel's row by its label; the row is the panel's one child.
+QQuickItem *panelButton(Window &w, const char *panel, const QString &label)
+{
+    const QList<QQuickItem *> rows = w.item(panel)->childItems();
+    for (QQuickItem *child : rows.value(0) ? rows.first()->childItems() : QList<QQuickItem *>()) {
+        if (child->property("label").toString() == label)
+            return child;
+    }
+    return nullptr;
+}
+
+void clickOn(Window &w, QQuickItem *item)
+{
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The number of the Tasks row's children that keep their label.
+int labelledTasks(Window &w)
+{
+    const QList<QQuickItem *> row = w.item("ribbonPanelTasks")->childItems().first()->childItems();
+    int kept = 0;
+    while (kept < row.size() && !row.at(kept)->property("showIconOnly").toBool())
+        ++kept;
+    return kept;
+}
+
+// The window resized to the width and the frame drawn; false if either
+// did not come.
+bool resizeWindow(Window &w, int width, int height)
+{
+    QQuickItem *root = w.item("mapLayoutItem");
+    w.window->resize(width, height);
+    return waitFor([root, width] { return int(root->width()) == width; }) && w.nextFrame();
+}
+
+// Notes when the window's resize event arrives, before the window handles it.
+class ResizeClock : public QObject
+{
+public:
+    explicit ResizeClock(QObject *window) { window->installEventFilter(this); }
+    QElapsedTimer clock;
+    qint64 arrivedAt = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            arrivedAt = clock.nsecsElapsed();
+        return false;
+    }
+};
+
+// Besides the step's wall time: afterResizeMs, from the window's resize
+// event until the frame is drawn, without the window system's round trip;
+// and refitMs, the six rows' fittings alone, which every width change runs
+// (its Tasks row reset and flagged again).
+void BM_RibbonRowRefitStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *tasks = w.item("ribbonPanelTasks");
+    w.item("mapExtRibbonBar")->setProperty("selectedTab", 1);
+    const QSize size = w.window->size();
+    const QList<QQuickItem *> row = tasks->childItems().first()->childItems();
+    int full = 0;
+    for (QQuickItem *child : row)
+        full += child->property("fullWidth").toInt();
+    // Two widths a label apart, both narrower than the row's labels need.
+    const int beside = size.width() - int(tasks->width());
+    int widths[] = {beside + full * 7 / 10, 0};
+    if (!resizeWindow(w, widths[0], size.height())) {
+        state.SkipWithError("the window did not take its new width");
+        return;
+    }
+    const int wide = labelledTasks(w);
+    widths[1] = widths[0];
+    while (widths[1] > beside && labelledTasks(w) == wide) {
+        widths[1] -= 20;
+        resizeWindow(w, widths[1], size.height());
+    }
+    ResizeClock resized(w.window);
+    resized.clock.start();
+    double afterResize = 0;
+    int step = 0;
+    int kept[2] = {wide, wide};
+    for (auto _ : state) {
+        step = !step;
+        if (!resizeWindow(w, widths[step], size.height())) {
+            state.SkipWithError("the window did not take its new width");
+            break;
+        }
+        afterResize += (resized.clock.nsecsElapsed() - resized.arrivedAt) / 1e6;
+        kept[step] = labelledTasks(w);
+    }
+    w.window->removeEventFilter(&resized);
+    QElapsedTimer refit;
+    refit.start();
+    const int rounds = 10;
+    for (int i = 0; i < rounds; ++i) {
+        for (const char *panel : {"ribbonPanelTasks", "ribbonPanelLibrary", "ribbonPanelShare", "ribbonPanelView",
+                                  "ribbonPanelHelp", "ribbonPanelDebug"})
+            QMetaObject::invokeMethod(w.item(panel)->childItems().first(), "adjustRibbonSize");
+    }
+    state.counters["refitMs"] = refit.nsecsElapsed() / 1e6 / rounds;
+    state.counters["afterResizeMs"] = afterResize / state.iterations();
+    state.counters["labelsDropped"] = kept[0] - kept[1];
+    resizeWindow(w, size.width(), size.height());
+}
+
+// The library's project tree collapsed before each turn; the sidebar's
+// rows are the tree's (the sidebar's own list is not built yet).
+void BM_LibraryExpandAll(benchmark::State &state)
+{
+    Window &w = window();
+    w.scene()->setProjectDockVisible(true);
+    w.scene()->selectLibraryTab(1);
+    w.item("mapExtRibbonBar")->setProperty("selectedTab", 2);
+    QQuickItem *expand = panelButton(w, "ribbonPanelLibrary", QStringLiteral("Expand all"));
+    ProjectListModel *tree = w.scene()->projectModel();
+    if (!expand || !tree || !w.nextFrame()) {
+        state.SkipWithError("no Expand all button or project tree");
+        return;
+    }
+    w.scene()->libraryExpandAll();
+    const int all = tree->rowCount();
+    int collapsed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.scene()->libraryCollapseAll();
+        collapsed = tree->rowCount();
+        w.nextFrame();
+        state.ResumeTiming();
+        clickOn(w, expand);
+        if (!waitFor([tree, all] { return tree->rowCount() == all; }) || !w.nextFrame()) {
+            state.SkipWithError("the tree was not expanded");
+            break;
+        }
+    }
+    state.counters["rows"] = all;
+    state.counters["collapsedRows"] = collapsed;
+    w.item("mapExtRibbonBar")->setProperty("selectedTab", 1);
+}
+
+void BM_ViewAsTaskList(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *ribbon = w.item("mapExtRibbonBar");
+    ribbon->setProperty("selectedTab", 4);
+    QQuickItem *list = panelButton(w, "ribbonPanelView", QStringLiteral("Task List"));
+    if (!list || !w.nextFrame()) {
+        state.SkipWithError("no Task List button");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.scene()->viewAsKanban();
+        const bool board = waitFor([&w, ribbon] {
+            return !w.scene()->swimLanes().isEmpty()
+                   && ribbon->property("currentMapStyle").toInt() == AIActionMapWidget::KD_MapStyle_KANBAN;
+        });
+        if (!board || !w.nextFrame()) {
+            state.SkipWithError("the board did not show");
+            break;
+        }
+        state.ResumeTiming();
+        clickOn(w, list);
+        const bool listed = waitFor([&w, list] {
+            return w.scene()->mapStyle() == AIActionMapWidget::KD_MapStyle_Tree
+                   && w.scene()->nodes().size() >= kProjectTasks && list->property("selected").toBool();
+        });
+        if (!listed || !w.nextFrame()) {
+            state.SkipWithError("the list did not come back");
+            break;
+        }
+    }
+    state.counters["rows"] = w.scene()->nodes().size();
+    ribbon->setProperty("selectedTab", 1);
+}
+
 void BM_ShowProjectSettings(benchmark::State &state)
 {
     Window &w = window();
@@ -558,6 +746,9 @@ BENCHMARK(BM_ShowProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(40)
 BENCHMARK(BM_RibbonSearchCharacter)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RibbonSearchCharacter)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WindowResizeStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_RibbonRowRefitStep)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_LibraryExpandAll)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ViewAsTaskList)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 

@@ -6,33 +6,50 @@
 // is flagged; nothing is hidden and nothing is clipped, so a row too narrow
 // even for its icons runs on past its right edge. Every child counts in the
 // sums, shown or not. A child offers width, fullWidth and showIconOnly.
+// The row's child list is read once a call: each read makes a new list
+// object, and the container's engine is large to collect.
+
+function widthOf(children) {
+    var sum = 0
+    for (var i = 0; i < children.length; ++i)
+        sum += children[i].width
+    return sum
+}
+
+function fullWidthOf(children) {
+    var sum = 0
+    for (var i = 0; i < children.length; ++i)
+        sum += children[i].fullWidth
+    return sum
+}
+
+function resetChildren(children) {
+    for (var i = 0; i < children.length; ++i) {
+        if (children[i].showIconOnly)
+            children[i].showIconOnly = false
+    }
+}
 
 function barWidth(row) {
-    var sum = 0
-    for (var i = 0; i < row.children.length; ++i)
-        sum += row.children[i].width
-    return sum
+    return widthOf(row.children)
 }
 
 function fullbarWidth(row) {
-    var sum = 0
-    for (var i = 0; i < row.children.length; ++i)
-        sum += row.children[i].fullWidth
-    return sum
+    return fullWidthOf(row.children)
 }
 
 function resetAdjustedRibbon(row) {
-    for (var i = 0; i < row.children.length; ++i)
-        row.children[i].showIconOnly = false
+    resetChildren(row.children)
 }
 
 function adjustRibbonSize(row) {
+    var children = row.children
     var available = row.width
     // Taken before the reset, as the row stands.
-    var full = fullbarWidth(row)
-    resetAdjustedRibbon(row)
+    var full = fullWidthOf(children)
+    resetChildren(children)
     if (available === 0 || full < available)
         return
-    for (var i = row.children.length - 1; i >= 0 && barWidth(row) > available; --i)
-        row.children[i].showIconOnly = true
+    for (var i = children.length - 1; i >= 0 && widthOf(children) > available; --i)
+        children[i].showIconOnly = true
 }
