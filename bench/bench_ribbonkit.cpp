@@ -88,7 +88,7 @@ struct Stage
     std::unique_ptr<QQmlComponent> component;
     const char *document;
 
-    explicit Stage(const char *source = kButtons)
+    explicit Stage(const char *source)
         : document(source)
     {
         window.resize(1600, 800);
@@ -131,9 +131,10 @@ bool timeOneCreation(benchmark::State &state, Stage &stage)
     return true;
 }
 
-void BM_RibbonKitInANewEngine(benchmark::State &state)
+// Each turn in an engine of its own, which compiles the documents again.
+void inANewEngine(benchmark::State &state, const char *document)
 {
-    Stage stage;
+    Stage stage(document);
     for (auto _ : state) {
         state.PauseTiming();
         stage.newEngine();
@@ -142,43 +143,26 @@ void BM_RibbonKitInANewEngine(benchmark::State &state)
             break;
     }
 }
+
+// Each turn in an engine that has made the documents once already.
+void again(benchmark::State &state, const char *document)
+{
+    Stage stage(document);
+    stage.newEngine();
+    delete stage.create();
+    for (auto _ : state) {
+        if (!timeOneCreation(state, stage))
+            break;
+    }
+}
+
+void BM_RibbonKitInANewEngine(benchmark::State &state) { inANewEngine(state, kButtons); }
+void BM_RibbonKitAgain(benchmark::State &state) { again(state, kButtons); }
+void BM_RibbonBarInANewEngine(benchmark::State &state) { inANewEngine(state, kRibbon); }
+void BM_RibbonBarAgain(benchmark::State &state) { again(state, kRibbon); }
 BENCHMARK(BM_RibbonKitInANewEngine)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_RibbonKitAgain(benchmark::State &state)
-{
-    Stage stage;
-    stage.newEngine();
-    delete stage.create();
-    for (auto _ : state) {
-        if (!timeOneCreation(state, stage))
-            break;
-    }
-}
 BENCHMARK(BM_RibbonKitAgain)->Unit(benchmark::kMillisecond)->Iterations(50);
-
-void BM_RibbonBarInANewEngine(benchmark::State &state)
-{
-    Stage stage(kRibbon);
-    for (auto _ : state) {
-        state.PauseTiming();
-        stage.newEngine();
-        state.ResumeTiming();
-        if (!timeOneCreation(state, stage))
-            break;
-    }
-}
 BENCHMARK(BM_RibbonBarInANewEngine)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_RibbonBarAgain(benchmark::State &state)
-{
-    Stage stage(kRibbon);
-    stage.newEngine();
-    delete stage.create();
-    for (auto _ : state) {
-        if (!timeOneCreation(state, stage))
-            break;
-    }
-}
 BENCHMARK(BM_RibbonBarAgain)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }

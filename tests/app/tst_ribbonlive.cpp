@@ -32,16 +32,29 @@ bool allShown(const AIActionMapWidget *scene)
                        [scene](const QString &uid) { return scene->nodeForUID(uid) != nullptr; });
 }
 
-std::unique_ptr<MainWindowHarness> openOnFixtureTasks()
+// The main window on the fixture tasks, once it shows them; root stays
+// null when it did not.
+struct FixtureWindow
 {
+    std::unique_ptr<MainWindowHarness> harness;
+    QQuickWindow *window = nullptr;
+    QQuickItem *root = nullptr;
+    AIActionMapWidget *scene = nullptr;
+};
+
+FixtureWindow openOnFixtureTasks()
+{
+    FixtureWindow opened;
     if (!startOnNewDatabase({}) || !addInboxTasks(kFixtureTasks))
-        return nullptr;
-    auto harness = std::make_unique<MainWindowHarness>(mainDocument());
-    QQuickWindow *window = exposedWindow(*harness);
-    AIActionMapWidget *scene = harness->controller.sceneController();
-    if (!window || !mapLayoutItem(window) || !QTest::qWaitFor([scene] { return allShown(scene); }, 20000))
-        return nullptr;
-    return harness;
+        return opened;
+    opened.harness = std::make_unique<MainWindowHarness>(mainDocument());
+    opened.window = exposedWindow(*opened.harness);
+    AIActionMapWidget *scene = opened.harness->controller.sceneController();
+    if (opened.window && QTest::qWaitFor([scene] { return allShown(scene); }, 20000)) {
+        opened.scene = scene;
+        opened.root = mapLayoutItem(opened.window);
+    }
+    return opened;
 }
 
 // The whole database as the sqlite3 tool prints it.
@@ -109,13 +122,11 @@ private slots:
 
     void searchNarrowsTheList()
     {
-        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
-        QVERIFY(harness);
-        QQuickWindow *window = exposedWindow(*harness);
-        QVERIFY(window);
-        AIActionMapWidget *scene = harness->controller.sceneController();
-        QQuickItem *root = mapLayoutItem(window);
-        QVERIFY(root);
+        const FixtureWindow opened = openOnFixtureTasks();
+        QVERIFY(opened.root);
+        QQuickWindow *window = opened.window;
+        AIActionMapWidget *scene = opened.scene;
+        QQuickItem *root = opened.root;
         SceneTrace lookups;
         const QByteArray before = databaseDump();
         QVERIFY(!before.isEmpty());
@@ -165,12 +176,10 @@ private slots:
 
     void narrowWindowShowsTheMenuTab()
     {
-        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
-        QVERIFY(harness);
-        QQuickWindow *window = exposedWindow(*harness);
-        QVERIFY(window);
-        QQuickItem *root = mapLayoutItem(window);
-        QVERIFY(root);
+        const FixtureWindow opened = openOnFixtureTasks();
+        QVERIFY(opened.root);
+        QQuickWindow *window = opened.window;
+        QQuickItem *root = opened.root;
         SceneTrace lookups;
         const QByteArray before = databaseDump();
         QQuickItem *ribbon = namedItem(root, "mapExtRibbonBar");
@@ -191,7 +200,7 @@ private slots:
         // The search field, 212 wide at the right, lies over the menu tab
         // of so narrow a ribbon; the dashboard offers no search.
         QVERIFY(namedItem(root, "searchFieldFrame")->isVisible());
-        harness->controller.goToUID(SpecialLists::InternalProjectDashboard);
+        opened.harness->controller.goToUID(SpecialLists::InternalProjectDashboard);
         QTRY_VERIFY_WITH_TIMEOUT(!namedItem(root, "searchFieldFrame")->isVisible(), 10000);
         QVERIFY(clickOn(menuTab));
         QTRY_VERIFY(picker->isVisible());
@@ -215,13 +224,11 @@ private slots:
 
     void panelButtonsAct()
     {
-        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
-        QVERIFY(harness);
-        QQuickWindow *window = exposedWindow(*harness);
-        QVERIFY(window);
-        AIActionMapWidget *scene = harness->controller.sceneController();
-        QQuickItem *root = mapLayoutItem(window);
-        QVERIFY(root);
+        const FixtureWindow opened = openOnFixtureTasks();
+        QVERIFY(opened.root);
+        QQuickWindow *window = opened.window;
+        AIActionMapWidget *scene = opened.scene;
+        QQuickItem *root = opened.root;
         SceneTrace lookups;
         QVERIFY(focusWindow(window));
 
@@ -246,7 +253,7 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("ribbon-add-project.png"))));
 
         // TASKS, "Delete" on a selected Inbox task.
-        harness->controller.goToUID(SpecialLists::GlobalInbox);
+        opened.harness->controller.goToUID(SpecialLists::GlobalInbox);
         QTRY_VERIFY_WITH_TIMEOUT(allShown(scene), 10000);
         QVERIFY(clickOn(namedItem(root, "ribbonButtonStartTab")));
         QTRY_VERIFY(namedItem(root, "ribbonPanelTasks")->isVisible());
@@ -276,16 +283,14 @@ private slots:
 
     void narrowingDropsTheTasksLabels()
     {
-        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
-        QVERIFY(harness);
-        QQuickWindow *window = exposedWindow(*harness);
-        QVERIFY(window);
-        QQuickItem *root = mapLayoutItem(window);
-        QVERIFY(root);
+        const FixtureWindow opened = openOnFixtureTasks();
+        QVERIFY(opened.root);
+        QQuickWindow *window = opened.window;
+        QQuickItem *root = opened.root;
         QQuickItem *ribbon = namedItem(root, "mapExtRibbonBar");
         QQuickItem *tasks = namedItem(root, "ribbonPanelTasks");
         QVERIFY(focusWindow(window));
-        harness->controller.sceneController()->setProjectDockVisible(false);
+        opened.scene->setProjectDockVisible(false);
         QTRY_COMPARE(int(ribbon->width()), window->width());
         const QList<QQuickItem *> row = panelRow(root, "ribbonPanelTasks");
         int full = 0;
