@@ -44,7 +44,7 @@
 // The ribbon's action bar: one resize step of the window across which the
 // Tasks row drops or takes back labels, until the frame is drawn: under
 // 16 ms. LIBRARY's "Expand all" on the projects tab (1,500 projects, the
-// tree collapsed before each turn) until the project tree holds every row
+// tree collapsed before each turn) until the sidebar's list holds every row
 // and the frame is drawn: under 200 ms. VIEW's "Task List" on the
 // 2,000-task project shown as a board, until the list's rows are made, its
 // button is marked and the frame is drawn: under 500 ms.
@@ -641,8 +641,8 @@ void BM_RibbonRowRefitStep(benchmark::State &state)
     resizeWindow(w, size.width(), size.height());
 }
 
-// The library's project tree collapsed before each turn; the sidebar's
-// rows are the tree's (the sidebar's own list is not built yet).
+// The library's project tree collapsed before each turn; each turn ends
+// when the sidebar's list holds every row of the tree and is drawn.
 void BM_LibraryExpandAll(benchmark::State &state)
 {
     Window &w = window();
@@ -655,8 +655,20 @@ void BM_LibraryExpandAll(benchmark::State &state)
         state.SkipWithError("no Expand all button or project tree");
         return;
     }
+    QQuickItem *deckList = nullptr;
+    for (QQuickItem *child : w.item("rootScrollView")->findChildren<QQuickItem *>()) {
+        if (child->inherits("QQuickListView"))
+            deckList = child;
+    }
     w.scene()->libraryExpandAll();
     const int all = tree->rowCount();
+    auto listed = [tree, deckList, all] {
+        return tree->rowCount() == all && deckList->property("count").toInt() == all;
+    };
+    if (!deckList || !waitFor(listed)) {
+        state.SkipWithError("the sidebar does not list the project tree");
+        return;
+    }
     int collapsed = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -665,7 +677,7 @@ void BM_LibraryExpandAll(benchmark::State &state)
         w.nextFrame();
         state.ResumeTiming();
         clickOn(w, expand);
-        if (!waitFor([tree, all] { return tree->rowCount() == all; }) || !w.nextFrame()) {
+        if (!waitFor(listed) || !w.nextFrame()) {
             state.SkipWithError("the tree was not expanded");
             break;
         }
