@@ -472,6 +472,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
     // The first character into an empty field, or the last of a task's name.
     const QString typed = state.range(0) ? QStringLiteral("CONTAINER TASK 199") : QString();
     double totalMs = 0;
+    double modelMs = 0;
     int characters = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -496,9 +497,13 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         clock.start();
         QTest::keyClick(w.window, state.range(0) ? Qt::Key_9 : Qt::Key_7);
         // A search reaches across every list: the rows are the search's.
-        if (!waitFor([&w, before] { return w.scene()->model() != before && !w.scene()->nodes().isEmpty(); })
-            || !w.nextFrame()) {
+        if (!waitFor([&w, before] { return w.scene()->model() != before && !w.scene()->nodes().isEmpty(); })) {
             state.SkipWithError("the list was not narrowed");
+            break;
+        }
+        modelMs += clock.nsecsElapsed() / 1e6;
+        if (!w.nextFrame()) {
+            state.SkipWithError("the narrowed list was not drawn");
             break;
         }
         totalMs += clock.nsecsElapsed() / 1e6;
@@ -506,6 +511,8 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
     }
     state.counters["rows"] = w.scene()->nodes().size();
     state.counters["afterDelayMs"] = characters ? totalMs / characters - 50 : 0;
+    // Until the new list's rows stand in the scene, the delay included.
+    state.counters["rowsMs"] = characters ? modelMs / characters : 0;
     QMetaObject::invokeMethod(ribbon, "clearSearch");
     waitFor([&w, all] { return w.scene()->nodes().size() == all; });
 }
