@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
+#include <QVector>
 
 namespace {
 
@@ -15,6 +16,8 @@ struct ConnectionState
 {
     int depth = 0;
     bool failed = false;
+    // Run after the outermost commit, dropped on a rollback.
+    QVector<std::function<void()>> afterCommit;
 };
 
 QMutex &stateMutex()
@@ -65,9 +68,15 @@ bool SqlTransaction::commit()
     if (!m_outermost)
         return !state.failed;
     const bool failed = state.failed;
+    const QVector<std::function<void()>> actions = std::move(state.afterCommit);
     states().remove(m_db.connectionName());
-    if (!failed && m_db.commit())
+    if (!failed && m_db.commit()) {
+        // Outside the lock: an action may open a transaction of its own.
+        lock.unlock();
+        for (const auto &action : actions)
+            action();
         return true;
+    }
     if (!failed)
         kdDebug() << "SqlTransaction: commit failed on" << m_db.connectionName() << m_db.lastError();
     m_db.rollback();
@@ -89,4 +98,17 @@ void SqlTransaction::rollback()
     states().remove(m_db.connectionName());
     if (!m_db.rollback())
         kdDebug() << "SqlTransaction: rollback failed on" << m_db.connectionName() << m_db.lastError();
+}
+
+void SqlTransaction::afterCommit(const QSqlDatabase &db, std::function<void()> action)
+{
+    {
+        QMutexLocker lock(&stateMutex());
+        const auto it = states().find(db.connectionName());
+        if (it != states().end() && it->depth > 0) {
+            it->afterCommit.append(std::move(action));
+            return;
+        }
+    }
+    action();
 }

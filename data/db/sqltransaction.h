@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 
+#include <functional>
+
 // Scoped transaction: rolled back unless commit() succeeded. Nested scopes on
 // the same connection join the outer one, so helpers that need a
 // transaction can be called from callers that already hold one. A nested
@@ -19,6 +21,11 @@ public:
     // True when the work is committed (or, when nested, left to the outer scope).
     bool commit();
     void rollback();
+
+    // Runs action once the work of the connection's open scopes is
+    // committed, and never if it is rolled back; at once when no scope is
+    // open. What others must hear of a change waits for its commit.
+    static void afterCommit(const QSqlDatabase &db, std::function<void()> action);
 
 private:
     QSqlDatabase m_db;

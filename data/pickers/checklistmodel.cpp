@@ -9,6 +9,7 @@
 #include "data/db/syncdispatcher.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QSqlQuery>
 
 CheckListModel::CheckListModel(const QSqlDatabase &db, const QString &extraColumnTitle, const QString &table,
@@ -38,9 +39,15 @@ bool CheckListModel::addChangeOnTableForUID(const QString &changetype, const QSt
     if (uid.isEmpty())
         return true;
     const bool logged = KDDBHelper::appendSyncLogRow(m_db, changetype, table, uid);
-    // The cloud controller hears of the change even when the log row failed.
-    if (m_cloudController)
-        m_cloudController->dispatchSyncRequest(changetype, table, uid);
+    // The cloud controller hears of the change even when the log row failed,
+    // but only once the change is committed.
+    if (m_cloudController) {
+        const QPointer<CheckListModel> self(this);
+        SqlTransaction::afterCommit(m_db, [self, changetype, table, uid] {
+            if (self && self->m_cloudController)
+                self->m_cloudController->dispatchSyncRequest(changetype, table, uid);
+        });
+    }
     return logged;
 }
 

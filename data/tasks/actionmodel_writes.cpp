@@ -8,6 +8,7 @@
 #include "data/db/sqltransaction.h"
 #include "data/db/syncdispatcher.h"
 
+#include <QPointer>
 #include <QSqlQuery>
 
 namespace {
@@ -110,12 +111,19 @@ void ActionModel::addChangeOnTableForUID(const QString &changetype, const QStrin
         handOver(changetype, table, {uid});
 }
 
+// Inside a caller's transaction the rows wait for its commit: a change
+// rolled back afterwards must not reach the push queue.
 void ActionModel::handOver(const QString &changetype, const QString &table, const QStringList &uids)
 {
-    if (!m_cloudController)
+    if (!m_cloudController || uids.isEmpty())
         return;
-    for (const QString &uid : uids)
-        m_cloudController->dispatchSyncRequest(changetype, table, uid);
+    const QPointer<ActionModel> self(this);
+    SqlTransaction::afterCommit(m_db, [self, changetype, table, uids] {
+        if (!self || !self->m_cloudController)
+            return;
+        for (const QString &uid : uids)
+            self->m_cloudController->dispatchSyncRequest(changetype, table, uid);
+    });
 }
 
 bool ActionModel::execAndLog(const SqlStatement &statement, const QString &changetype, const QString &table,

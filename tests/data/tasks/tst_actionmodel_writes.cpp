@@ -3,6 +3,9 @@
 
 #include "tests/data/actionmodelfixture.h"
 
+#include "data/db/sqltransaction.h"
+#include "data/db/syncdispatcher.h"
+#include "data/pickers/contextmodel.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 
 #include <QRegularExpression>
@@ -33,6 +36,15 @@ QModelIndex cell(const ActionModel &model, const QString &uid, int column)
     return row.sibling(row.row(), column);
 }
 
+struct RecordingDispatcher : SyncDispatcher
+{
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
+    {
+        requests << changetype + QLatin1Char('|') + table + QLatin1Char('|') + uid;
+    }
+    QStringList requests;
+};
+
 } // namespace
 
 class TstActionModelWrites : public QObject
@@ -61,6 +73,8 @@ private slots:
     void projectMoveCopiesMarker();
     void completionAndDeletion_data() { addEngineRows(); }
     void completionAndDeletion();
+    void changesReachSyncOnlyWhenCommitted_data();
+    void changesReachSyncOnlyWhenCommitted();
 };
 
 void TstActionModelWrites::fieldNames()
@@ -298,6 +312,62 @@ void TstActionModelWrites::completionAndDeletion()
              (QStringList{QStringLiteral("UPDATE|aiitems|done"), QStringLiteral("UPDATE|aiitems|A"),
                           QStringLiteral("UPDATE|aiitems|B"), QStringLiteral("UPDATE|aiitems|C"),
                           QStringLiteral("UPDATE|aiitems|C")}));
+}
+
+void TstActionModelWrites::changesReachSyncOnlyWhenCommitted_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("contextLink");
+    QTest::addColumn<bool>("committed");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (bool contextLink : {false, true}) {
+            for (bool committed : {true, false}) {
+                const QString name = engine + (contextLink ? QStringLiteral(" context link") : QStringLiteral(" field"))
+                    + (committed ? QStringLiteral(", committed") : QStringLiteral(", rolled back"));
+                QTest::newRow(qPrintable(name)) << engine << contextLink << committed;
+            }
+        }
+    }
+}
+
+// A write inside a caller's transaction reaches the push queue after the
+// caller commits, once; a rollback takes it back before anyone heard of it.
+void TstActionModelWrites::changesReachSyncOnlyWhenCommitted()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, contextLink);
+    QFETCH(bool, committed);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    fx.addContext(QStringLiteral("K"), QStringLiteral("Kitchen"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    RecordingDispatcher sync;
+    model->setPrivateCloudSyncController(&sync);
+    ContextModel contexts(fx.db, QStringLiteral("A"), QString());
+    contexts.setSyncController(&sync);
+
+    {
+        SqlTransaction outer(fx.db);
+        QVERIFY(outer.isActive());
+        if (contextLink)
+            contexts.assignContextToSelectedTask(QStringLiteral("K"));
+        else
+            QVERIFY(model->setData(cell(*model, QStringLiteral("B"), ActionModel::PriorityColumn), 3));
+        QCOMPARE(sync.requests, QStringList());
+        if (committed)
+            QVERIFY(outer.commit());
+        else
+            outer.rollback();
+    }
+
+    const QString expected = contextLink ? QStringLiteral("INSERT|aiitemcontext|")
+                                               + fx.rows(QStringLiteral("select uid from aiitemcontext")).value(0)
+                                         : QStringLiteral("UPDATE|aiitems|B");
+    QCOMPARE(sync.requests, committed ? QStringList{expected} : QStringList());
+    QCOMPARE(fx.logRows().size(), committed ? 1 : 0);
+    // Outside any transaction a write is handed over at once, as before.
+    QVERIFY(model->setData(cell(*model, QStringLiteral("C"), ActionModel::PriorityColumn), 2));
+    QCOMPARE(sync.requests.last(), QStringLiteral("UPDATE|aiitems|C"));
 }
 
 QTEST_GUILESS_MAIN(TstActionModelWrites)
