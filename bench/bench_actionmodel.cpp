@@ -135,12 +135,13 @@ struct BenchList
     QString plainSql;
     QVariantList plainValues;
     int loadflag = ActionModel::LoadByProjectUID;
+    int limit = -1;
 
     std::unique_ptr<ActionModel> build() const
     {
         return std::make_unique<ActionModel>(heavyDatabase(), uid, loadflag, QString(), from,
                                              till, 7, completedflag, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0,
-                                             true, QString(), -1, QMap<QString, int>(), 0);
+                                             true, QString(), limit, QMap<QString, int>(), 0);
     }
 
     int count(const ActionModel &model) const
@@ -183,6 +184,11 @@ QVector<BenchList> benchLists()
         {QStringLiteral("PanelThisWeek"), SpecialLists::InternalReviewThisWeek, {}, {}, 1,
          select + kLiveOpen + window + kListOrder, windowValues(dayStart, weekEnd),
          ActionModel::LoadForDashboardPanel},
+        // The dashboard's Overdue panel of six rows: every missed occurrence
+        // of the repeating tasks since their start is overdue.
+        {QStringLiteral("PanelOverdue"), SpecialLists::InternalReviewOverdue, {}, {}, 1,
+         select + kLiveOpen + window + kListOrder + QStringLiteral(" limit 6"),
+         windowValues(QDateTime(QDate(1901, 1, 1), QTime(0, 0)), dayStart), ActionModel::LoadForDashboardPanel, 6},
         {QStringLiteral("Project3000"), kBigProject, {}, {}, 1,
          select + kLiveOpen + QStringLiteral("and aiprojects_uid in (?, ?, ?, ?, ?, ?)") + kListOrder,
          {kBigProject, kBigProject + QLatin1Char('0'), kBigProject + QLatin1Char('1'), kBigProject + QLatin1Char('2'),
@@ -261,6 +267,26 @@ void buildList(benchmark::State &state, const BenchList &list)
     }
     state.counters["rows"] = rows;
     state.counters["statements"] = statementsPerBuild(list);
+}
+
+// As a list is shown after any change: a write before each build empties
+// what the connection kept from the last one.
+void buildAfterWrite(benchmark::State &state, const BenchList &list)
+{
+    const QSqlDatabase db = heavyDatabase();
+    BenchDatabase::exec(db, QStringLiteral("create table if not exists bench_touch (x integer)"));
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchDatabase::exec(db, QStringLiteral("insert into bench_touch (x) values (1)"));
+        state.ResumeTiming();
+        auto model = list.build();
+        state.PauseTiming();
+        rows = rowsBelow(*model);
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
 }
 
 void plainQuery(benchmark::State &state, const BenchList &list)
@@ -426,6 +452,10 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("FilterBarCounters/PerButton", perButtonBarCounters)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ScopeNameLists/Everything", scopeNameLists)->Unit(benchmark::kMillisecond);
     for (const BenchList &list : benchLists()) {
+        if (list.loadflag == ActionModel::LoadForDashboardPanel)
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BuildAfterWrite/") + list.name),
+                                         [list](benchmark::State &state) { buildAfterWrite(state, list); })
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Build/") + list.name),
                                      [list](benchmark::State &state) { buildList(state, list); })
             ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Item commands in a heavy user's database (bench/heavydb.h, 50,000 tasks)
 // on the stub documents of the scene tests: deleting a project with five
-// sub-projects and 2,000 tasks after its question; the check box's
+// sub-projects and 2,000 tasks after its question, and a project of 200
+// tasks (budget: under 100 ms); the check box's
 // Auto-Complete of a 200-task subtree; one completion of a shown row with
 // its undo record and change-log row (budget: under 10 ms).
 
@@ -74,19 +75,19 @@ struct Stage
     std::unique_ptr<ActionModel> model;
 };
 
-// A project with five sub-projects, 2,000 tasks spread over them.
-bool addProjectTree(QSqlDatabase db, const QString &uid)
+// A project with sub-projects and tasks spread over them.
+bool addProjectTree(QSqlDatabase db, const QString &uid, int subprojects, int tasks)
 {
     if (!db.transaction())
         return false;
     const QString insert = QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)");
     bool ok = BenchDatabase::exec(db, insert, {uid, uid, QVariant(QVariant::String)});
     QStringList projects{uid};
-    for (int i = 0; ok && i < 5; ++i) {
+    for (int i = 0; ok && i < subprojects; ++i) {
         projects << uid + QStringLiteral("-S%1").arg(i);
         ok = BenchDatabase::exec(db, insert, {projects.last(), projects.last(), uid});
     }
-    for (int i = 0; ok && i < 2000; ++i)
+    for (int i = 0; ok && i < tasks; ++i)
         ok = BenchDatabase::addTask(db, uid + QStringLiteral("-T%1").arg(i), projects.at(i % projects.size()),
                                     QString());
     return db.commit() && ok;
@@ -107,15 +108,15 @@ bool addSubtree(QSqlDatabase db, const QString &project)
     return db.commit() && ok;
 }
 
-void BM_DeleteProjectWithSubprojects(benchmark::State &state)
+void deleteProjects(benchmark::State &state, int subprojects, int tasks)
 {
     Stage stage;
     stage.show(kProjectList);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString uid = QStringLiteral("BENCH DELETE %1").arg(round++);
-        if (!addProjectTree(database(), uid)) {
+        const QString uid = QStringLiteral("BENCH DELETE %1 %2").arg(tasks).arg(round++);
+        if (!addProjectTree(database(), uid, subprojects, tasks)) {
             state.SkipWithError("project not written");
             return;
         }
@@ -123,6 +124,16 @@ void BM_DeleteProjectWithSubprojects(benchmark::State &state)
         state.ResumeTiming();
         stage.controller().deleteProject(uid);
     }
+}
+
+void BM_DeleteProjectWithSubprojects(benchmark::State &state)
+{
+    deleteProjects(state, 5, 2000);
+}
+
+void BM_DeleteProjectOf200Tasks(benchmark::State &state)
+{
+    deleteProjects(state, 0, 200);
 }
 
 void BM_AutoCompleteSubtree(benchmark::State &state)
@@ -159,6 +170,7 @@ void BM_CompleteOneShownRow(benchmark::State &state)
 }
 
 BENCHMARK(BM_DeleteProjectWithSubprojects)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeleteProjectOf200Tasks)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AutoCompleteSubtree)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CompleteOneShownRow)->Unit(benchmark::kMillisecond)->Iterations(50);
 }
