@@ -155,10 +155,14 @@ QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &u
     });
 }
 
+// The tasks of the context's live links: a removed link, or one whose task
+// is in the trash or gone, counts no more than it does in the context's list.
 QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db)
 {
     UidQuery links(connectionOrMaster(db),
-                   QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id"));
+                   QStringLiteral("select l.itemuid from aiitemcontext l join aiitems ai on ai.uid = l.itemuid "
+                                  "where l.contextuid=? and coalesce(l.deleted_flag, 0) = 0 "
+                                  "and coalesce(ai.deleted_flag, 0) = 0 order by l.id"));
     QStringList tasks = links.run({uid});
     tasks.removeAll(QString());
     return tasks;

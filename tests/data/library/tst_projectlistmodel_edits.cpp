@@ -330,23 +330,36 @@ void TstProjectListModelEdits::removeRowsOnlyBelowAParentRow()
     QCOMPARE(log.added(), QStringList({QStringLiteral("UPDATE aiprojects ") + child}));
 }
 
+// A context's tasks are those of its live links: a removed link, a task in
+// the trash, a purged task and a link to no task do not count; a completed
+// task is still assigned.
 void TstProjectListModelEdits::taskLists()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     fx.addContext(QStringLiteral("C"), QStringLiteral("C"));
     fx.addTask(QStringLiteral("live"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("unlinked"), QStringLiteral("P"));
     fx.addTask(QStringLiteral("trashed"), QStringLiteral("P"), {{QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("purged"), QStringLiteral("P"), {{QStringLiteral("deleted_flag"), 2}});
+    fx.addTask(QStringLiteral("done"), QStringLiteral("P"),
+               {{QStringLiteral("completed_dt"), QStringLiteral("2024-01-01 10:00:00 +0000")}});
     fx.linkContext(QStringLiteral("live"), QStringLiteral("C"));
-    fx.linkContext(QStringLiteral("trashed"), QStringLiteral("C"), 1);
+    fx.linkContext(QStringLiteral("unlinked"), QStringLiteral("C"), 1);
+    fx.linkContext(QStringLiteral("trashed"), QStringLiteral("C"));
+    fx.linkContext(QStringLiteral("purged"), QStringLiteral("C"));
+    fx.linkContext(QStringLiteral("done"), QStringLiteral("C"));
+    fx.linkContext(QStringLiteral("no such task"), QStringLiteral("C"));
     fx.insert(QStringLiteral("aiitemcontext"), {{QStringLiteral("uid"), QStringLiteral("again")},
                                                 {QStringLiteral("itemuid"), QStringLiteral("live")},
                                                 {QStringLiteral("contextuid"), QStringLiteral("C")}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
 
-    QCOMPARE(model->getUndeletedTasksForProjectUID(QStringLiteral("P")), QStringList({QStringLiteral("live")}));
+    QCOMPARE(model->getUndeletedTasksForProjectUID(QStringLiteral("P")),
+             QStringList({QStringLiteral("live"), QStringLiteral("unlinked"), QStringLiteral("done")}));
     QCOMPARE(ProjectListModel::getTasksUIDListForContextUID(QStringLiteral("C"), QSqlDatabase()),
-             QStringList({QStringLiteral("live"), QStringLiteral("trashed"), QStringLiteral("live")}));
+             QStringList({QStringLiteral("live"), QStringLiteral("done"), QStringLiteral("live")}));
 }
 
 QTEST_MAIN(TstProjectListModelEdits)
