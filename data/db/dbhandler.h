@@ -88,9 +88,11 @@ public:
     // written.
     bool exportProjectToTemplateFile(const QString &projectuid, const QString &filename);
     // Copies every project of a template file (a path or a file URL) into
-    // MASTER under fresh uids, as new top-level projects, in one
-    // transaction. projectuid has no effect. False when the file or MASTER
-    // cannot be opened or a row could not be written (then nothing is kept).
+    // MASTER under fresh uids, in one transaction: the template's top
+    // projects go below the live project projectuid, or to the top level
+    // when it is empty. False when the file or MASTER cannot be opened,
+    // projectuid names no live project of the library, or a row could not be
+    // written (then nothing is kept).
     bool importProjectFromTemplateFile(const QString &projectuid, const QString &filename);
     // The same for a built-in template of the current template language;
     // false for a name that is no built-in template.

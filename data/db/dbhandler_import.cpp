@@ -2,16 +2,19 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/sqldialect.h"
 #include "data/values/kdhelper.h"
 #include "data/library/projectlistmodel.h"
 #include "data/db/sqltransaction.h"
 #include "data/db/templaterows.h"
 #include "platform/htmlsanitizer.h"
+#include "data/tasks/speciallists.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -21,6 +24,7 @@ namespace {
 
 const QString kBacklogLane = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
 const QString kUid = QStringLiteral("uid");
+const QString kSuperUid = QStringLiteral("super_uid");
 
 QString localPath(const QString &filename)
 {
@@ -71,13 +75,30 @@ private:
     QHash<QString, QString> m_map;
 };
 
+// A live project of the user's own library: the archives, the Inbox and the
+// other built-in rows take no projects below them.
+bool isProjectTarget(QSqlDatabase db, const QString &uid)
+{
+    if (SpecialLists::isBuiltInList(uid))
+        return false;
+    QSqlQuery query(db);
+    return SqlDialect::execBound(query,
+                                 QStringLiteral("select count(*) from aiprojects where uid=? "
+                                                "and coalesce(deleted_flag, 0) = 0"),
+                                 {uid})
+        && query.next() && query.value(0).toInt() > 0;
+}
+
 class TemplateImport
 {
 public:
-    TemplateImport(QSqlDatabase source, QSqlDatabase master, bool withLanes)
+    // The template's top projects go below parentUid, or to the top level
+    // when it is empty.
+    TemplateImport(QSqlDatabase source, QSqlDatabase master, bool withLanes, const QString &parentUid)
         : m_source(source)
         , m_master(master)
         , m_withLanes(withLanes)
+        , m_parentUid(parentUid)
         , m_reader(source)
         , m_now(KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc()))
     {
@@ -124,7 +145,10 @@ private:
             return true;
         const QString newProjectUid = m_projects.newUid(projectUid);
         project.insert(kUid, newProjectUid);
-        m_projects.remap(project, QStringLiteral("super_uid"));
+        if (!m_parentUid.isEmpty() && project.value(kSuperUid).toString().isEmpty())
+            project.insert(kSuperUid, m_parentUid);
+        else
+            m_projects.remap(project, kSuperUid);
         QStringList laneUids;
         return insertLogged(projects(), project) && (!m_withLanes || importLanes(projectUid, newProjectUid, &laneUids))
                && importTasks(projectUid, newProjectUid) && importLaneOrders(projectUid, newProjectUid, laneUids);
@@ -155,7 +179,7 @@ private:
             *laneUids << lane.value(kUid).toString();
             lane.insert(kUid, m_lanes.newUid(lane.value(kUid).toString()));
             lane.insert(QStringLiteral("ASSOC_TARGET"), newProjectUid);
-            m_lanes.remap(lane, QStringLiteral("super_uid"));
+            m_lanes.remap(lane, kSuperUid);
             lane.insert(QStringLiteral("created_dt"), m_now);
             if (!insertLogged(lanes(), lane))
                 return false;
@@ -170,7 +194,7 @@ private:
             task.insert(kUid, m_tasks.newUid(task.value(kUid).toString()));
             task.insert(QStringLiteral("aiprojects_uid"), newProjectUid);
             task.insert(QStringLiteral("deleted_flag"), nullText());
-            m_tasks.remap(task, QStringLiteral("super_uid"));
+            m_tasks.remap(task, kSuperUid);
             m_tasks.remap(task, QStringLiteral("repeat_super_uid"));
             m_lanes.remap(task, QStringLiteral("kanban_uid"));
             cleanRichNote(task);
@@ -220,6 +244,7 @@ private:
     QSqlDatabase m_source;
     QSqlDatabase m_master;
     bool m_withLanes;
+    QString m_parentUid;
     RowReader m_reader;
     QString m_now;
     QStringList m_projectColumns;
@@ -235,8 +260,7 @@ private:
 
 bool DBHandler::importProjectFromTemplateFile(const QString &projectuid, const QString &filename)
 {
-    Q_UNUSED(projectuid)
-    kdDebug() << "DBHandler::importProjectFromTemplateFile" << filename;
+    kdDebug() << "DBHandler::importProjectFromTemplateFile" << projectuid << filename;
     const QString path = localPath(filename);
     // SQLite opens any file and only fails at the first query, which would
     // import nothing and still look like success.
@@ -254,8 +278,12 @@ bool DBHandler::importProjectFromTemplateFile(const QString &projectuid, const Q
         kdDebug() << "DBHandler::importProjectFromTemplateFile: MASTER is not open";
         return false;
     }
+    if (!projectuid.isEmpty() && !isProjectTarget(master, projectuid)) {
+        kdDebug() << "DBHandler::importProjectFromTemplateFile: no project to import into";
+        return false;
+    }
     const bool withLanes = checkTableExists(source.database(), QStringLiteral("aikanbanstreams"));
-    const bool imported = TemplateImport(source.database(), master, withLanes).run();
+    const bool imported = TemplateImport(source.database(), master, withLanes, projectuid).run();
     kdDebug() << "DBHandler::importProjectFromTemplateFile:" << (imported ? "imported" : "failed, nothing kept");
     return imported;
 }

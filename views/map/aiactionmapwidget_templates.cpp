@@ -4,6 +4,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/pickers/templatemodel.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
 
@@ -50,11 +51,14 @@ void AIActionMapWidget::_addProjectFromTemplateOnMobile()
 }
 
 // The project selected in the projects tab; with another tab shown the
-// library switches to projects and the top level takes the new project.
+// library switches to projects and the top level takes the new project, as
+// it does when an archive row is selected.
 QString AIActionMapWidget::templateImportTarget()
 {
-    if (selectedLibraryTab() == 1)
-        return selectedLibraryUID();
+    if (selectedLibraryTab() == 1) {
+        const QString uid = selectedLibraryUID();
+        return SpecialLists::isBuiltInList(uid) ? QString() : uid;
+    }
     selectLibraryTab(1);
     return QString();
 }

@@ -419,6 +419,8 @@ private slots:
     void richNotesOfATemplateAreStoredClean_data();
     void richNotesOfATemplateAreStoredClean();
     void rowThatCannotBeWrittenKeepsNothing();
+    void importGoesBelowItsTarget_data();
+    void importGoesBelowItsTarget();
     void onlyATemplateFileImports_data();
     void onlyATemplateFileImports();
     void olderTemplateWithoutLanesKeepsNullsAndSkipsDeletedTasks_data();
@@ -720,6 +722,53 @@ void TemplatesTest::rowThatCannotBeWrittenKeepsNothing()
 
     QVERIFY(!DBHandler().importProjectFromTemplateFile(QString(), path));
     QCOMPARE(column(db, counts), before);
+}
+
+void TemplatesTest::importGoesBelowItsTarget_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("imports");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray name = engine.toLatin1();
+        const char *e = name.constData();
+        QTest::addRow("%s top level", e) << engine << QString() << true;
+        QTest::addRow("%s below a project", e) << engine << QStringLiteral("p-other") << true;
+        QTest::addRow("%s below a sub-project", e) << engine << QStringLiteral("p-drafts") << true;
+        QTest::addRow("%s unknown project", e) << engine << QStringLiteral("p-nowhere") << false;
+        QTest::addRow("%s project in the trash", e) << engine << QStringLiteral("p-old") << false;
+        QTest::addRow("%s the Inbox", e) << engine << QStringLiteral("GLOBAL INBOX") << false;
+    }
+}
+
+// The template's top project goes below the project the caller names, with
+// its own tree below it as exported; a target that is no live project of
+// the library imports nothing at all.
+void TemplatesTest::importGoesBelowItsTarget()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, target);
+    QFETCH(bool, imports);
+    QSqlDatabase db = openSchema(engine);
+    QVERIFY(insertLibrary(db));
+    const QStringList original = TreeSnapshot(db, true).of(QStringLiteral("p-launch"));
+    const QString path = exportLibrary(QStringLiteral("p-launch"));
+    QVERIFY(!path.isEmpty());
+    const QStringList before = everyRow(db);
+
+    QCOMPARE(DBHandler().importProjectFromTemplateFile(target, path), imports);
+
+    if (!imports) {
+        QCOMPARE(everyRow(db), before);
+        return;
+    }
+    const QStringList copies = texts(column(
+        db, QStringLiteral("select uid from aiprojects where name = 'Launch' and uid <> 'p-launch'")));
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(texts(column(db, QStringLiteral("select coalesce(super_uid, '') from aiprojects where uid = ?"),
+                          {copies.first()})),
+             QStringList{target});
+    QCOMPARE(TreeSnapshot(db, false).of(copies.first()), original);
 }
 
 void TemplatesTest::onlyATemplateFileImports_data()

@@ -214,6 +214,36 @@ private slots:
         QTRY_COMPARE(reloads.size(), 1);
     }
 
+    void importingGoesBelowTheSelectedProject_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("a project") << "G" << "G";
+        QTest::newRow("the trash") << "GLOBAL DELETED" << "";
+        QTest::newRow("the archives group") << "INTERNAL ARCHIVES" << "";
+    }
+
+    // The projects tab's selection takes the new project; an archive row
+    // leaves it at the top level.
+    void importingGoesBelowTheSelectedProject()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, parent);
+        SceneTest t;
+        showGarden(t);
+        saveAs(t, kSavedName);
+        const QString saved = QDir(templateFolder()).filePath(kSavedName + ".ttb");
+        t.stage.item("menu_content_")->setProperty("selectedUID", selected);
+        QSignalSpy reloads(&t.controller(), &AIActionMapWidget::reloadAfterImportRequested);
+
+        t.controller().importProjectFromTemplateFileRequested(saved);
+
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+        QCOMPARE(t.tasks.rows("select coalesce(super_uid, '') from aiprojects where name='Garden' and uid<>'G'"),
+                 QStringList{parent});
+        QTRY_COMPARE(reloads.size(), 1);
+    }
+
     // --- deleting projects and contexts ---
 
     void anEmptyProjectGoesWithoutAQuestion()
