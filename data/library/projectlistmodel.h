@@ -230,6 +230,8 @@ public:
     // The target takes the parent of the source.
     Q_INVOKABLE bool transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID);
     Q_INVOKABLE bool transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID);
+    // Marks the project deleted and takes its rows, with the rows listed
+    // below them, out of the tree in place; the tree is not reloaded.
     bool removeProject(const QString &uid);
     bool removeContext(const QString &uid);
     void removeContextAssignmentsForContextUID(const QString &uid);
@@ -261,6 +263,10 @@ public:
     void moveAllCompletedToTrash();
     void moveAllOverdueToToday();
     void checkAndMarkItemAsDeleted(const QString &uid);
+    // Every live task filed in the project, whatever its protection level,
+    // as checkAndMarkItemAsDeleted would move them one by one; true when a
+    // completed task was among them.
+    bool moveTasksOfProjectToTrash(const QString &uid);
     QStringList itemsDeleted() const;
     QStringList itemsCompleted() const;
 
@@ -279,6 +285,8 @@ public slots:
     void recountItemsForAllProjects();
     void recountItemsForAllContexts();
     void recountItemsForAllArchives();
+    // Recount one row, if the tree shows it.
+    void recountRow(const QString &uid);
 
 signals:
     void projectListDidReload();
@@ -356,6 +364,8 @@ private:
                     const QString &uid);
     bool transferSuperUID(const QString &table, const QString &targetUID, const QString &sourceUID);
     bool markRecordDeleted(const QString &table, const QString &uid);
+    void removeRowsOfProject(const QString &uid);
+    void refreshSubprojectFlag(const QString &uid);
 
     // projectlistmodel_state.cpp
     struct CollapsedKind;

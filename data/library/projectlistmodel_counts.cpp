@@ -136,6 +136,11 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
     emit dataChanged(index, index);
 }
 
+void ProjectListModel::recountRow(const QString &uid)
+{
+    updateCountForIndex(indexForUID(uid));
+}
+
 void ProjectListModel::recountRows(const std::function<bool(const ProjectItem *)> &accepts)
 {
     CountMap projects;

@@ -280,8 +280,49 @@ bool ProjectListModel::removeProject(const QString &uid)
 {
     if (!markRecordDeleted(kProjects, uid))
         return false;
-    fullReloadFromDB();
+    removeRowsOfProject(uid);
     return true;
+}
+
+// Rows nest by level in one flat list: the rows after the project's row
+// with a deeper level are the ones listed below it.
+void ProjectListModel::removeRowsOfProject(const QString &uid)
+{
+    int first = 0;
+    while (first < m_rootItem->childCount()) {
+        const ProjectItem *row = m_rootItem->child(first);
+        if (row->data(IDColumn).toString() != uid) {
+            ++first;
+            continue;
+        }
+        const int level = row->data(LevelColumn).toInt();
+        const QString parentUID = row->data(SuperUIDColumn).toString();
+        int last = first;
+        while (last + 1 < m_rootItem->childCount() && m_rootItem->child(last + 1)->data(LevelColumn).toInt() > level)
+            ++last;
+        beginRemoveRows(QModelIndex(), first, last);
+        for (int i = last; i >= first; --i) {
+            ProjectItem *gone = m_rootItem->child(i);
+            m_rootItem->removeChild(gone);
+            delete gone;
+        }
+        endRemoveRows();
+        refreshSubprojectFlag(parentUID);
+    }
+}
+
+void ProjectListModel::refreshSubprojectFlag(const QString &uid)
+{
+    if (uid.isEmpty())
+        return;
+    const bool hasChildren = checkForSubprojects(uid);
+    for (int row = 0; row < m_rootItem->childCount(); ++row) {
+        ProjectItem *node = m_rootItem->child(row);
+        if (node->data(IDColumn).toString() != uid)
+            continue;
+        node->setData(HasChildrenColumn, hasChildren);
+        emit dataChanged(index(row, NameColumn), index(row, HasChildrenColumn));
+    }
 }
 
 bool ProjectListModel::removeContext(const QString &uid)

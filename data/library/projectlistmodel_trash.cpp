@@ -142,3 +142,16 @@ void ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
     updateTasksWhere(Statement().add(QStringLiteral("deleted_flag=?, deleted_dt=?"), {1, now()}),
                      Statement().add(QStringLiteral("ai.uid=? and"), {uid}).add(ActionModel::liveTaskCondition()));
 }
+
+bool ProjectListModel::moveTasksOfProjectToTrash(const QString &uid)
+{
+    const Statement ofProject =
+        Statement().add(QStringLiteral("ai.aiprojects_uid=? and"), {uid}).add(ActionModel::liveTaskCondition());
+    const bool completed = getValueForSQL(QStringLiteral("select count(*)") + kTasks + ofProject.sql
+                                              + QStringLiteral(" and") + ActionModel::completedTaskCondition(),
+                                          ofProject.values)
+                               .toInt()
+        > 0;
+    updateTasksWhere(Statement().add(QStringLiteral("deleted_flag=?, deleted_dt=?"), {1, now()}), ofProject);
+    return completed;
+}

@@ -69,16 +69,25 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
         return;
     QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(uid, libraryDatabase());
     projects << uid;
+    bool committed = false;
+    bool completedMoved = false;
     {
         SqlTransaction transaction(libraryDatabase());
         for (const QString &project : qAsConst(projects)) {
-            for (const QString &task : _projectModel->getUndeletedTasksForProjectUID(project))
-                _projectModel->checkAndMarkItemAsDeleted(task);
+            completedMoved = _projectModel->moveTasksOfProjectToTrash(project) || completedMoved;
             _projectModel->removeProject(project);
         }
-        transaction.commit();
+        committed = transaction.commit();
     }
-    _projectModel->fullReloadFromDB();
+    // The rows went in place; of the counts only the archives' moved. Rows
+    // taken out for a write that did not last come back with a reload.
+    if (committed) {
+        _projectModel->recountRow(SpecialLists::GlobalDeleted);
+        if (completedMoved)
+            _projectModel->recountRow(SpecialLists::GlobalCompleted);
+    } else {
+        _projectModel->fullReloadFromDB();
+    }
     if (_focusModel)
         _focusModel->reloadFocuses();
     projectSelectionChanged(SpecialLists::GlobalInbox, false);

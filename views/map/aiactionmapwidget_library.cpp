@@ -208,9 +208,9 @@ void AIActionMapWidget::selectedLibraryStartEdit()
     invokeOnItem(itemWithName(kDeck), "startEdit");
 }
 
+// The project reload brings the focus tree along: each tree loads once.
 void AIActionMapWidget::reloadLibrary()
 {
-    reloadFocus();
     reloadProject();
     reloadContext();
 }

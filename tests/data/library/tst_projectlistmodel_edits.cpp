@@ -15,6 +15,19 @@ const QString kNull = QStringLiteral("<null>");
 
 // A > B > C > E, D on its own, L1 and L2 parents of each other (as a sync
 // can leave them), and a context X.
+// Every value of every row, as the tree shows them.
+QStringList everyValue(const ProjectListModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList values;
+        for (int column = 0; column < ProjectListModel::ColumnCount; ++column)
+            values << model.index(row, column).data().toString();
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 void addProjectTree(TaskFixture &fx)
 {
     fx.addProject(QStringLiteral("A"), QStringLiteral("A"));
@@ -55,6 +68,8 @@ private slots:
     void deletingContextMarksSubtreeAndLinks();
     void removeRowsOnlyBelowAParentRow_data() { addEngineRows(); }
     void removeRowsOnlyBelowAParentRow();
+    void removingAProjectTakesOutItsRowsInPlace_data() { addEngineRows(); }
+    void removingAProjectTakesOutItsRowsInPlace();
     void taskLists_data() { addEngineRows(); }
     void taskLists();
 };
@@ -328,6 +343,35 @@ void TstProjectListModelEdits::removeRowsOnlyBelowAParentRow()
     QCOMPARE(model->rowCount(parentRow), 0);
     QCOMPARE(valueOf(fx.db, kProjects, QStringLiteral("deleted_flag"), child), QStringLiteral("1"));
     QCOMPARE(log.added(), QStringList({QStringLiteral("UPDATE aiprojects ") + child}));
+}
+
+// A removed project's rows and those below it go out of the tree without a
+// reload, and the tree then shows what a fresh load of it shows (the
+// parent's sub-project flag included).
+void TstProjectListModelEdits::removingAProjectTakesOutItsRowsInPlace()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    addProjectTree(fx);
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy removals(model.get(), &QAbstractItemModel::rowsRemoved);
+    const int rowOfC = model->indexForUID(QStringLiteral("C")).row();
+
+    QVERIFY(model->removeProject(QStringLiteral("C")));
+
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(removals.count(), 1);
+    QCOMPARE(removals.first().at(1).toInt(), rowOfC);
+    QCOMPARE(removals.first().at(2).toInt(), rowOfC + 1);
+    QCOMPARE(libraryValue(*model, QStringLiteral("B"), ProjectListModel::HasChildrenColumn), QStringLiteral("false"));
+    QCOMPARE(everyValue(*model), everyValue(*libraryModel(fx.db, ProjectListModel::ProjectTree)));
+
+    QVERIFY(model->removeProject(QStringLiteral("B")));
+    QVERIFY(model->removeProject(QStringLiteral("A")));
+    QVERIFY(model->removeProject(QStringLiteral("L1")));
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(everyValue(*model), everyValue(*libraryModel(fx.db, ProjectListModel::ProjectTree)));
 }
 
 // A context's tasks are those of its live links: a removed link, a task in

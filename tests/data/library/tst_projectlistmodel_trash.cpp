@@ -45,6 +45,8 @@ private slots:
     void moveAllOverdueToToday();
     void markOneTaskDeleted_data();
     void markOneTaskDeleted();
+    void trashingTheTasksOfAProject_data() { addEngineRows(); }
+    void trashingTheTasksOfAProject();
 };
 
 void TstProjectListModelTrash::cleanup()
@@ -199,6 +201,41 @@ void TstProjectListModelTrash::markOneTaskDeleted()
         QCOMPARE(valueOf(fx.db, kTasks, kFlag, QStringLiteral("t")), QStringLiteral("1"));
     QCOMPARE(valueOf(fx.db, kTasks, kFlag, QStringLiteral("other")), kNull);
     QCOMPARE(log.added(), marked ? updates({QStringLiteral("t")}) : QStringList());
+}
+
+// A project's live tasks go to the trash as if one by one (subtasks and
+// protected tasks too, each logged once, in table order); tasks already
+// in the trash or purged and those of other projects stay as they are.
+void TstProjectListModelTrash::trashingTheTasksOfAProject()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addTask(QStringLiteral("open"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("sub"), QStringLiteral("P"), {{QStringLiteral("super_uid"), QStringLiteral("open")}});
+    fx.addTask(QStringLiteral("secret"), QStringLiteral("P"), {{kLevel, 3}});
+    fx.addTask(QStringLiteral("trashed"), QStringLiteral("P"),
+               {{kFlag, 1}, {QStringLiteral("deleted_dt"), QStringLiteral("2024-01-01 10:00:00 +0000")}});
+    fx.addTask(QStringLiteral("purged"), QStringLiteral("P"), {{kFlag, 2}});
+    fx.addTask(QStringLiteral("elsewhere"), QStringLiteral("Q"));
+    fx.addTask(QStringLiteral("done"), QStringLiteral("Q"),
+               {{QStringLiteral("completed_dt"), QStringLiteral("2024-01-01 10:00:00 +0000")}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree, QString(), 0);
+    const SyncLogMark log(fx.db);
+
+    QVERIFY(!model->moveTasksOfProjectToTrash(QStringLiteral("P")));
+
+    QCOMPARE(columnValues(fx.db, QStringLiteral("select uid || ' ' || deleted_flag from aiitems "
+                                                "where aiprojects_uid = 'P' order by id")),
+             QStringList({QStringLiteral("open 1"), QStringLiteral("sub 1"), QStringLiteral("secret 1"),
+                          QStringLiteral("trashed 1"), QStringLiteral("purged 2")}));
+    QCOMPARE(valueOf(fx.db, kTasks, QStringLiteral("deleted_dt"), QStringLiteral("trashed")),
+             QStringLiteral("2024-01-01 10:00:00 +0000"));
+    QVERIFY(valueOf(fx.db, kTasks, QStringLiteral("deleted_dt"), QStringLiteral("secret")) != kNull);
+    QCOMPARE(log.added(), updates({QStringLiteral("open"), QStringLiteral("sub"), QStringLiteral("secret")}));
+    QVERIFY(model->moveTasksOfProjectToTrash(QStringLiteral("Q")));
+    QCOMPARE(valueOf(fx.db, kTasks, kFlag, QStringLiteral("done")), QStringLiteral("1"));
+    QVERIFY(!model->moveTasksOfProjectToTrash(QStringLiteral("Q")));
 }
 
 QTEST_MAIN(TstProjectListModelTrash)

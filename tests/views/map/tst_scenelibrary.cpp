@@ -320,6 +320,52 @@ private slots:
         QVERIFY(trash->indexForUID("h2").isValid());
     }
 
+    // The project's rows leave the tree in place; the trash count follows
+    // and the focus tree, which may list the project, loads once.
+    void deletingAProjectReloadsOnlyTheFocusTree()
+    {
+        SceneTest t;
+        showGarden(t);
+        t.tasks.addProject("H", QStringLiteral("House"));
+        t.tasks.addProject("H2", QStringLiteral("Roof"), "H");
+        t.tasks.addTask("h1", "H");
+        t.tasks.addTask("h2", "H2");
+        t.tasks.addTask("h3", "H2", {{"completed_dt", "2024-01-01 10:00:00 +0000"}});
+        ProjectListModel *projects = t.controller().projectModel();
+        projects->reloadProjects();
+        QVERIFY(projects->indexForUID("H2").isValid());
+        QSignalSpy projectResets(projects, &QAbstractItemModel::modelReset);
+        QSignalSpy focusResets(t.controller().focusModel(), &QAbstractItemModel::modelReset);
+        m_dialogs->messageAnswers << 1;
+
+        t.controller().deleteProject("H");
+
+        QCOMPARE(projectResets.count(), 0);
+        QCOMPARE(focusResets.count(), 1);
+        QVERIFY(!projects->indexForUID("H").isValid());
+        QVERIFY(!projects->indexForUID("H2").isValid());
+        const auto count = [projects](const QString &uid) {
+            return projects->index(projects->indexForUID(uid).row(), ProjectListModel::CountColumn).data().toString();
+        };
+        QCOMPARE(count("GLOBAL DELETED"), QStringLiteral("3"));
+        QCOMPARE(count("GLOBAL COMPLETED"), QStringLiteral("0"));
+    }
+
+    void reloadingTheLibraryLoadsEachTreeOnce()
+    {
+        SceneTest t;
+        showGarden(t);
+        QSignalSpy focus(t.controller().focusModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy projects(t.controller().projectModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy contexts(t.controller().contextModel(), &QAbstractItemModel::modelReset);
+
+        t.controller().reloadLibrary();
+
+        QCOMPARE(focus.count(), 1);
+        QCOMPARE(projects.count(), 1);
+        QCOMPARE(contexts.count(), 1);
+    }
+
     void aReadOnlySharedProjectIsNotDeleted()
     {
         SceneTest t;
