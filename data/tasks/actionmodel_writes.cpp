@@ -311,8 +311,9 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
         return false;
     // Dates are held as loaded rows hold them: the stored text.
     node->setData(index.column(), isDateColumn(column) || value.type() == QVariant::DateTime ? stored : value);
-    emit dataChanged(index, index);
-    emit dataChanged(createIndex(index.row(), 0, node), createIndex(index.row(), DurationColumn, node));
+    // One signal for the edit: every node refreshes once.
+    const int last = qMax(int(DurationColumn), index.column());
+    emit dataChanged(createIndex(index.row(), 0, node), createIndex(index.row(), last, node));
     if (!node->data(RepeatColumn).toString().isEmpty())
         updateVisibleInstances(node, index.column(), uid);
     if (index.column() == ReviewDateColumn)

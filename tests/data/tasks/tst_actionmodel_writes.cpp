@@ -73,6 +73,8 @@ private slots:
     void projectMoveCopiesMarker();
     void completionAndDeletion_data() { addEngineRows(); }
     void completionAndDeletion();
+    void anEditSignalsOnce_data();
+    void anEditSignalsOnce();
     void changesReachSyncOnlyWhenCommitted_data();
     void changesReachSyncOnlyWhenCommitted();
 };
@@ -328,6 +330,42 @@ void TstActionModelWrites::changesReachSyncOnlyWhenCommitted_data()
             }
         }
     }
+}
+
+void TstActionModelWrites::anEditSignalsOnce_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("value");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray name = engine.toLatin1();
+        QTest::addRow("%s name", name.constData()) << engine << int(ActionModel::NameColumn) << QVariant("new");
+        QTest::addRow("%s priority", name.constData()) << engine << int(ActionModel::PriorityColumn) << QVariant(3);
+        QTest::addRow("%s progress", name.constData())
+            << engine << int(ActionModel::ProgressPercentColumn) << QVariant(50);
+    }
+}
+
+// One dataChanged per edit, over the row's columns the nodes show and the
+// edited one, so every node refreshes once.
+void TstActionModelWrites::anEditSignalsOnce()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, column);
+    QFETCH(QVariant, value);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+    const QModelIndex edited = cell(*model, QStringLiteral("B"), column);
+
+    QVERIFY(model->setData(edited, value));
+
+    QCOMPARE(changes.count(), 1);
+    const QModelIndex from = changes.first().at(0).toModelIndex();
+    const QModelIndex to = changes.first().at(1).toModelIndex();
+    QCOMPARE(from, edited.sibling(edited.row(), 0));
+    QCOMPARE(to.row(), edited.row());
+    QCOMPARE(to.column(), qMax(int(ActionModel::DurationColumn), column));
 }
 
 // A write inside a caller's transaction reaches the push queue after the
