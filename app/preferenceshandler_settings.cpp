@@ -1,6 +1,7 @@
 #include "app/preferenceshandler.h"
 
 #include "data/db/kddebugstream.h"
+#include "data/values/kdhelper.h"
 #include "platform/secretstore.h"
 
 #include <QDir>
@@ -41,6 +42,14 @@ void flush(QSettings &settings)
     settings.sync();
     // Also covers a file that other code created before us.
     QFile::setPermissions(settings.fileName(), kPrivateFile);
+}
+
+// Values kept from the settings by those who read them very often learn
+// of a new value at once.
+void refreshKeptSettings(const QString &key)
+{
+    if (key == QLatin1String("appUIScaleFactorSource") || key == QLatin1String("appUIScaleFactor"))
+        KDHelper::refreshPixelScaleFactor();
 }
 
 // A plain value left under a secret key moves to the secret store on the
@@ -108,6 +117,7 @@ void PreferencesHandler::storeSetting(const QString &key, const QVariant &value)
     makeSettingsFilePrivate(settings.fileName());
     settings.setValue(key, value);
     flush(settings);
+    refreshKeptSettings(key);
 }
 
 void PreferencesHandler::removeSetting(const QString &key)
@@ -119,6 +129,7 @@ void PreferencesHandler::removeSetting(const QString &key)
     QSettings settings = settingsStore();
     settings.remove(key);
     flush(settings);
+    refreshKeptSettings(key);
 }
 
 bool PreferencesHandler::containsSetting(const QString &key)

@@ -98,7 +98,11 @@ public:
                                                         int maxCount = 1000);
 
     // --- scale factor and fonts (kdhelper_fonts.cpp) ---
+    // The scale settings are read on the first call and kept; whoever
+    // stores them calls refreshPixelScaleFactor (the preferences handler
+    // does), and the next call reads them again.
     static double pixelScaleFactor();
+    static void refreshPixelScaleFactor();
     static double scaleFactorForDpi(double logicalDpi);
     static QFont appLightFontWithSize(int pixelSize = -1);
     static QFont regularFontWithSize(int pixelSize = -1);

@@ -9,8 +9,8 @@
 #include <cmath>
 
 // Interface scale factor and the fonts of task rows, section headers, notes
-// and calendar cells. Nothing is cached: every call
-// reads the settings store again.
+// and calendar cells. The scale settings are kept from their first read;
+// the font settings are read on every call.
 
 namespace {
 
@@ -38,6 +38,41 @@ int settingsInt(const char *key, int defaultValue)
 QString settingsText(const char *key, const QString &defaultValue)
 {
     return appSettings().value(QLatin1String(key), defaultValue).toString();
+}
+
+// The factor the scale settings choose; 0 when the screen decides.
+double manualScaleFactor()
+{
+    if (settingsInt("appUIScaleFactorSource", 0) != 1)
+        return 0;
+    switch (settingsInt("appUIScaleFactor", 0)) {
+    case 0:
+        return 1.0;
+    case 1:
+        return 1.5;
+    case 2:
+        return 2.0;
+    case 3:
+        return 3.0;
+    case 4:
+        return 4.0;
+    default:
+        return 0;
+    }
+}
+
+// Read from the settings file on first use, not on every call: row layouts
+// ask for the factor thousands of times a build.
+struct KeptScaleSetting
+{
+    bool known = false;
+    double factor = 0;
+};
+
+KeptScaleSetting &keptScaleSetting()
+{
+    static KeptScaleSetting kept;
+    return kept;
 }
 
 int sizeOrDefault(int pixelSize, int defaultSize)
@@ -85,6 +120,11 @@ QString regularStyleName()
 
 }
 
+void KDHelper::refreshPixelScaleFactor()
+{
+    keptScaleSetting().known = false;
+}
+
 double KDHelper::scaleFactorForDpi(double logicalDpi)
 {
     if (logicalDpi > 248)
@@ -98,22 +138,13 @@ double KDHelper::scaleFactorForDpi(double logicalDpi)
 
 double KDHelper::pixelScaleFactor()
 {
-    if (settingsInt("appUIScaleFactorSource", 0) == 1) {
-        switch (settingsInt("appUIScaleFactor", 0)) {
-        case 0:
-            return 1.0;
-        case 1:
-            return 1.5;
-        case 2:
-            return 2.0;
-        case 3:
-            return 3.0;
-        case 4:
-            return 4.0;
-        default:
-            break;
-        }
+    KeptScaleSetting &kept = keptScaleSetting();
+    if (!kept.known) {
+        kept.factor = manualScaleFactor();
+        kept.known = true;
     }
+    if (kept.factor > 0)
+        return kept.factor;
     const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
             ? QGuiApplication::primaryScreen()
             : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/values/kdhelper.h"
 #include "platform/filesecretstore.h"
 #include "platform/secretstore.h"
 #include "tests/support/loopbackservices.h"
@@ -41,6 +42,7 @@ inline void resetAppStores()
 {
     QSettings settings = rawAppSettings();
     settings.clear();
+    KDHelper::refreshPixelScaleFactor();
     pointServicesAtLoopback(settings);
     SecretStore::setInstance(nullptr);
     QFile::remove(FileSecretStore::defaultPath());

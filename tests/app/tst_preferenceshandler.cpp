@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUrl>
@@ -208,6 +209,29 @@ private slots:
         handler.setStringForSettings(kProxyPasswordKey, QString());
         QVERIFY(SecretStore::instance()->read(kProxyPasswordKey).isNull());
         QCOMPARE(handler.getStringFromSettings(kProxyPasswordKey, QStringLiteral("none")), QStringLiteral("none"));
+    }
+
+    // The scale settings are read once; a change through the handler is
+    // seen by the next call, one that bypasses it is not.
+    void aScaleChangeIsSeenByTheNextCall()
+    {
+        const double screen = KDHelper::scaleFactorForDpi(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+        PreferencesHandler handler;
+        handler.setIntForSettings(QStringLiteral("appUIScaleFactorSource"), 1);
+        handler.setIntForSettings(QStringLiteral("appUIScaleFactor"), 3);
+        QCOMPARE(KDHelper::pixelScaleFactor(), 3.0);
+
+        rawAppSettings().setValue(QStringLiteral("appUIScaleFactor"), 1);
+        QCOMPARE(KDHelper::pixelScaleFactor(), 3.0);
+
+        handler.setIntForSettings(QStringLiteral("appUIScaleFactor"), 2);
+        QCOMPARE(KDHelper::pixelScaleFactor(), 2.0);
+        handler.setIntForSettings(QStringLiteral("appUIScaleFactorSource"), 0);
+        QCOMPARE(KDHelper::pixelScaleFactor(), screen);
+        PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactorSource"), 1);
+        QCOMPARE(KDHelper::pixelScaleFactor(), 2.0);
+        PreferencesHandler::removeSetting(QStringLiteral("appUIScaleFactorSource"));
+        QCOMPARE(KDHelper::pixelScaleFactor(), screen);
     }
 
     // --- relays ---

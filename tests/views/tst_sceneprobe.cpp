@@ -2,6 +2,7 @@
 // made out as JSON.
 
 #include "tests/data/actionmodelfixture.h"
+#include "data/values/kdhelper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +44,7 @@ private slots:
         QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
         settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
         settings.setValue(QStringLiteral("appUIScaleFactor"), 0);
+        KDHelper::refreshPixelScaleFactor();
     }
 
     void probeShowsTheSceneOfAList()

@@ -159,6 +159,7 @@ private slots:
     {
         TestDatabase::closeAll();
         QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
+        KDHelper::refreshPixelScaleFactor();
     }
 
     void sizeLimit_data();
@@ -516,6 +517,7 @@ void TstActionModelAttachments::listEntries()
         QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
         settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
         settings.setValue(QStringLiteral("appUIScaleFactor"), 2);
+        KDHelper::refreshPixelScaleFactor();
     }
     Setup s(engine);
     addAttachmentRow(s.fx, QStringLiteral("A1"), kind, link);

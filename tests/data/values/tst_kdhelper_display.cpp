@@ -144,6 +144,7 @@ void TestKDHelperDisplay::init()
     QSettings settings = appSettings();
     settings.clear();
     settings.sync();
+    KDHelper::refreshPixelScaleFactor();
 }
 
 // ------------------------------------------------------------ scale factor
@@ -203,6 +204,8 @@ void TestKDHelperDisplay::pixelScaleFactorFromSettings()
         if (factor.isValid())
             settings.setValue(QStringLiteral("appUIScaleFactor"), factor);
     }
+    // Written past the preferences handler: the kept value is told.
+    KDHelper::refreshPixelScaleFactor();
     const double wanted = expected == 0.0 ? screenScaleFactor() : expected;
     QCOMPARE(KDHelper::pixelScaleFactor(), wanted);
 }

@@ -4,6 +4,7 @@
 // controller it owns; the settings store starts empty.
 
 #include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 #include "tests/data/actionmodelfixture.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
@@ -21,6 +22,7 @@ inline void storeSettings(const QVariantMap &values)
     QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         settings.setValue(it.key(), it.value());
+    KDHelper::refreshPixelScaleFactor();
 }
 
 inline void clearSettings()
@@ -28,6 +30,7 @@ inline void clearSettings()
     QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
     settings.clear();
     settings.sync();
+    KDHelper::refreshPixelScaleFactor();
 }
 
 // The bars the scene controller reads the filter bar's button, the search

@@ -3,6 +3,7 @@
 // and the handler's own clicks and long press by the views clock.
 
 #include "tests/views/items/gesturewindow.h"
+#include "data/values/kdhelper.h"
 #include "views/items/kdquickitemswipehandler.h"
 #include "views/viewclock.h"
 
@@ -109,6 +110,7 @@ private slots:
         settings.setValue("appUIScaleFactorSource", 1);
         settings.setValue("appUIScaleFactor", 2);
         settings.sync();
+        KDHelper::refreshPixelScaleFactor();
         KDQuickItemSwipeHandler scaled;
         QCOMPARE(scaled.swipeThreshold(), 40);
         GestureLog log(&scaled);

@@ -3,6 +3,7 @@
 // clock, long presses, the data a drag carries and the drag picture.
 
 #include "tests/views/items/gesturewindow.h"
+#include "data/values/kdhelper.h"
 #include "tests/views/items/recordingdragstarter.h"
 #include "views/items/kdquickitemviewdrag.h"
 #include "views/viewclock.h"
@@ -32,6 +33,7 @@ void setScale(int settingsCode)
     settings.setValue("appUIScaleFactorSource", 1);
     settings.setValue("appUIScaleFactor", settingsCode);
     settings.sync();
+    KDHelper::refreshPixelScaleFactor();
 }
 
 QVariantMap taskRowData()

@@ -2,6 +2,7 @@
 // nodes each repaint leaves under the item, checked without a renderer.
 
 #include "tests/app/appfixture.h"
+#include "data/values/kdhelper.h"
 #include "views/items/itemshapes.h"
 #include "views/items/kdpopoveritem.h"
 #include "views/kdgraphicslineitem.h"
@@ -157,6 +158,7 @@ private slots:
         settings.setValue("appUIScaleFactorSource", 1);
         settings.setValue("appUIScaleFactor", 1);
         settings.sync();
+        KDHelper::refreshPixelScaleFactor();
         Painted<KDGraphicsLineItem> item;
         item.setSize(QSizeF(100, 50));
         std::unique_ptr<QSGNode> node(item.repaint(nullptr));
@@ -169,6 +171,7 @@ private slots:
         settings.setValue("appUIScaleFactorSource", 1);
         settings.setValue("appUIScaleFactor", 1);
         settings.sync();
+        KDHelper::refreshPixelScaleFactor();
         Painted<KDGraphicsLineItem> item;
         item.setLineWidth(2);
         item.setSize(QSizeF(100, 50));

@@ -5,6 +5,7 @@
 // and functions it did not find.
 
 #include "tests/data/actionmodelfixture.h"
+#include "data/values/kdhelper.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/views/scenestage.h"
 
@@ -24,6 +25,7 @@ inline void resetSceneSettings(int uiScaleFactor = 0)
     settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
     settings.setValue(QStringLiteral("appUIScaleFactor"), uiScaleFactor);
     settings.sync();
+    KDHelper::refreshPixelScaleFactor();
 }
 
 // The calls of the stub window that begin with prefix.
