@@ -1,7 +1,14 @@
 // Expanding the repeating tasks of a heavy user's database (300 templates,
 // bench/ design notes) over the date spans the lists show: a week, a month
 // and a year. Every task is expanded with KDHelper::repeatOccurrencesInTimespan.
+//
+// The dashboard's Overdue panel of six rows over a small database whose
+// daily series (one, then ten) were missed for two years, built after a
+// write as after any change: every missed day is overdue.
 
+#include "bench/benchdatabase.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "platform/localzonecache.h"
 
@@ -12,6 +19,7 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -124,8 +132,57 @@ void BM_ExpandRepeatingTasks_Year(benchmark::State &state)
     expandOver(state, QDate(2026, 1, 1), QDate(2026, 12, 31));
 }
 
+QString storedDay(int days, int hour)
+{
+    return KDHelper::dateTimeToSQLString(QDateTime(QDate::currentDate().addDays(days), QTime(hour, 0)));
 }
 
+// Ten daily series started two years ago, never done, and twenty plain
+// overdue tasks; a benchmark uses the first `series` of them.
+bool fillMissedSeries(QSqlDatabase db)
+{
+    bool ok = db.transaction()
+        && BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values ('P', 'Garden')"));
+    for (int i = 0; ok && i < 10; ++i)
+        ok = BenchDatabase::exec(db,
+                                 QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, repeat, start_dt) "
+                                                "values (?, ?, 'P', 'd01', ?)"),
+                                 {QStringLiteral("daily %1").arg(i), QStringLiteral("Water the plants %1").arg(i),
+                                  storedDay(-730, 6 + i)});
+    for (int i = 0; ok && i < 20; ++i)
+        ok = BenchDatabase::exec(db,
+                                 QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, review_dt) "
+                                                "values (?, ?, 'P', ?)"),
+                                 {QStringLiteral("late %1").arg(i), QStringLiteral("late %1").arg(i),
+                                  storedDay(-1 - i, 9)});
+    return ok && db.commit();
+}
+
+void BM_OverduePanelOfMissedSeries(benchmark::State &state)
+{
+    const QSqlDatabase db = BenchDatabase::master(QStringLiteral("missed.tdb"), fillMissedSeries);
+    const int series = int(state.range(0));
+    for (int i = 0; i < 10; ++i)
+        BenchDatabase::exec(db, QStringLiteral("update aiitems set repeat = ? where uid = ?"),
+                            {i < series ? QStringLiteral("d01") : QString(), QStringLiteral("daily %1").arg(i)});
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchDatabase::exec(db, QStringLiteral("update aiprojects set name = name where uid = 'P'"));
+        state.ResumeTiming();
+        const auto model = std::make_unique<ActionModel>(
+            db, SpecialLists::InternalReviewOverdue, ActionModel::LoadForDashboardPanel, QString(), QDateTime(),
+            QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), 6,
+            QMap<QString, int>(), 0);
+        rows = model->rowCount();
+    }
+    state.counters["rows"] = rows;
+    state.counters["series"] = series;
+}
+
+}
+
+BENCHMARK(BM_OverduePanelOfMissedSeries)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpandRepeatingTasks_Week)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandRepeatingTasks_Month)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandRepeatingTasks_Year)->Unit(benchmark::kMillisecond);
