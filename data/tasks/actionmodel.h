@@ -719,7 +719,7 @@ private:
     {
         RowValues task;
         bool occurs = false;
-        QStringList missing; // occurrences without a stored instance, in date order
+        QStringList missing; // occurrences without a stored instance (or the last of them), in date order
         bool reviewInWindow = false;
     };
     struct RepeatExpansion;
@@ -727,14 +727,16 @@ private:
                               const QDateTime &till) const;
     // The plans of the window, kept in the connection's cache (which may be
     // null) until the data changes. followsClock: some plan counts from
-    // today and is kept by no cache.
+    // today and is kept by no cache. keepLast above 0: each plan keeps only
+    // its last that many missing occurrences.
     QVector<RepeatPlan> planRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
                                            const QString &scopeProject, const QString &scopeContext,
-                                           ConnectionCache *cache, bool *followsClock = nullptr) const;
+                                           ConnectionCache *cache, bool *followsClock = nullptr,
+                                           int keepLast = 0) const;
     // followsClock: a series without a start date counts from today.
     QVector<RepeatPlan> searchRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
                                              const QString &scopeProject, const QString &scopeContext,
-                                             bool &followsClock) const;
+                                             bool &followsClock, int keepLast) const;
     SqlStatement repeatingTasksStatement(const RepeatWindow &w, int completedflag, int authenticationLevel) const;
     bool readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys) const;
     bool passesScopeBar(const QString &uid, const QString &scopeProject, const QString &scopeContext) const;

@@ -135,16 +135,33 @@ ActionModel::SqlStatement patternCondition(const QDate &first, const QDate &last
 
 // What the plans of a window depend on besides the data.
 QString planKey(const QDateTime &from, const QDateTime &till, int completedflag, int authenticationLevel,
-                const QString &scopeProject, const QString &scopeContext)
+                const QString &scopeProject, const QString &scopeContext, int keepLast)
 {
-    return QStringLiteral("repeat plans %1 %2 %3 %4 %5 %6\n%7\n%8")
+    return QStringLiteral("repeat plans %1 %2 %3 %4 %5 %6 %7\n%8\n%9")
         .arg(from.toMSecsSinceEpoch())
         .arg(from.offsetFromUtc())
         .arg(till.toMSecsSinceEpoch())
         .arg(till.offsetFromUtc())
         .arg(completedflag)
         .arg(authenticationLevel)
+        .arg(keepLast)
         .arg(scopeProject, scopeContext);
+}
+
+// The occurrences without a stored instance, in date order. With keepLast
+// only the last that many: each goes to the top of the list, so the earlier
+// ones end below a list of that many rows and are never shown. The search
+// runs from the end and formats no more dates than it keeps.
+QStringList missingOccurrences(const QString &uid, const QList<QDateTime> &occurrences,
+                               const QSet<QString> &instances, int keepLast)
+{
+    QStringList missing;
+    for (int i = occurrences.size() - 1; i >= 0 && (keepLast <= 0 || missing.size() < keepLast); --i) {
+        const QString text = KDHelper::dateTimeToSQLString(occurrences.at(i));
+        if (!instances.contains(uid + QLatin1Char('\n') + text))
+            missing.prepend(text);
+    }
+    return missing;
 }
 
 bool isReviewPanel(const QString &uid)
@@ -264,9 +281,11 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
                                                                   int authenticationLevel,
                                                                   const QString &scopeProject,
                                                                   const QString &scopeContext,
-                                                                  ConnectionCache *cache, bool *followsClock) const
+                                                                  ConnectionCache *cache, bool *followsClock,
+                                                                  int keepLast) const
 {
-    const QString key = planKey(w.from, w.till, completedflag, authenticationLevel, scopeProject, scopeContext);
+    const QString key =
+        planKey(w.from, w.till, completedflag, authenticationLevel, scopeProject, scopeContext, keepLast);
     if (cache) {
         const std::any kept = cache->value(key);
         if (const auto *plans = std::any_cast<QVector<RepeatPlan>>(&kept))
@@ -274,7 +293,7 @@ QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWin
     }
     bool clock = false;
     const QVector<RepeatPlan> plans =
-        searchRepeatingTasks(w, completedflag, authenticationLevel, scopeProject, scopeContext, clock);
+        searchRepeatingTasks(w, completedflag, authenticationLevel, scopeProject, scopeContext, clock, keepLast);
     if (cache && !clock)
         cache->insert(key, plans);
     if (followsClock)
@@ -286,7 +305,7 @@ QVector<ActionModel::RepeatPlan> ActionModel::searchRepeatingTasks(const RepeatW
                                                                     int authenticationLevel,
                                                                     const QString &scopeProject,
                                                                     const QString &scopeContext,
-                                                                    bool &followsClock) const
+                                                                    bool &followsClock, int keepLast) const
 {
     // Read once: every comparison with a local date-time asks the time zone.
     const qint64 from = w.from.toMSecsSinceEpoch();
@@ -316,11 +335,8 @@ QVector<ActionModel::RepeatPlan> ActionModel::searchRepeatingTasks(const RepeatW
             occurrences = KDHelper::repeatOccurrencesInTimespan(start.toLocalTime(), end, pattern, w.from, w.till);
         }
         plan.occurs = !occurrences.isEmpty();
-        for (const QDateTime &occurrence : occurrences) {
-            const QString text = KDHelper::dateTimeToSQLString(occurrence);
-            if (instancesKnown && !instances.contains(uid + QLatin1Char('\n') + text))
-                plan.missing << text;
-        }
+        if (instancesKnown)
+            plan.missing = missingOccurrences(uid, occurrences, instances, keepLast);
         const QString reviewText = query.value(5).toString();
         if (!reviewText.isEmpty()) {
             const QDateTime review = KDHelper::sqlStringToUTCDateTime(reviewText);
@@ -348,10 +364,12 @@ void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters 
     RepeatExpansion x;
     x.root = parent;
     x.templates = p.selectedProjectUID == InternalReviewNextSteps && m_showRepeatTemplates;
+    // A list of a limited number of rows shows no more occurrences of a series.
+    const int keepLast = qMax(0, m_limitRows);
     // Looked at once, after the list statement: one state of the data for the whole build.
     ConnectionCache *cache = ConnectionCache::of(m_db);
     const QString key = planKey(window.from, window.till, p.completedflag, p.authenticationLevel,
-                                p.scopebarProjectUID, p.scopebarContextUID)
+                                p.scopebarProjectUID, p.scopebarContextUID, keepLast)
                         + (x.templates ? QStringLiteral("\nrows and templates") : QStringLiteral("\nrows"));
     const std::any kept = cache ? cache->value(key) : std::any();
     QVector<RepeatPlan> plans;
@@ -360,7 +378,7 @@ void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters 
     } else {
         bool followsClock = false;
         plans = planRepeatingTasks(window, p.completedflag, p.authenticationLevel, p.scopebarProjectUID,
-                                   p.scopebarContextUID, cache, &followsClock);
+                                   p.scopebarContextUID, cache, &followsClock, keepLast);
         readPlannedRows(*this, plans, x.templates);
         if (cache && !followsClock)
             cache->insert(key, plans);

@@ -72,6 +72,8 @@ private slots:
     void editsReachOccurrenceRows();
     void aRowLimitHoldsForOccurrencesToo_data() { addEngineRows(); }
     void aRowLimitHoldsForOccurrencesToo();
+    void aLimitedPanelShowsTheTopOfTheWholeList_data();
+    void aLimitedPanelShowsTheTopOfTheWholeList();
     void everyOccurrenceSurvivesTheSeriesQuery_data() { addEngineRows(); }
     void everyOccurrenceSurvivesTheSeriesQuery();
     void writesBetweenBuildsShow_data();
@@ -301,6 +303,76 @@ void TstActionModelRepeating::aRowLimitHoldsForOccurrencesToo()
     for (int row = 0; row < 3; ++row)
         QCOMPARE(capped->index(row, ActionModel::UIDColumn).data().toString(),
                  unlimited->index(row, ActionModel::UIDColumn).data().toString());
+}
+
+void TstActionModelRepeating::aLimitedPanelShowsTheTopOfTheWholeList_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("limit");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (int limit : {1, 3, 6, 40, 5000})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 rows").arg(engine).arg(limit))) << engine << limit;
+    }
+}
+
+// The Overdue panel over series missed for years: a daily one for two years,
+// one for more days than a search returns, a weekly one whose last two
+// occurrences are stored instances, one that only moves up by its review
+// date, and plain overdue tasks. However few rows the panel shows, they are
+// the first rows of the whole list, value for value.
+void TstActionModelRepeating::aLimitedPanelShowsTheTopOfTheWholeList()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, limit);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    const auto series = [&fx](const QString &uid, const QString &pattern, const QString &start,
+                              const QVariantMap &more = {}) {
+        QVariantMap fields = more;
+        fields.insert(QStringLiteral("repeat"), pattern);
+        fields.insert(QStringLiteral("start_dt"), start);
+        fx.addTask(uid, QStringLiteral("P"), fields);
+    };
+    series(QStringLiteral("daily"), QStringLiteral("d01"), localDay(-730, 9));
+    series(QStringLiteral("long"), QStringLiteral("d01"), localDay(-1200, 8));
+    const QString weekly = QStringLiteral("w01:0100000");
+    series(QStringLiteral("weekly"), weekly, localDay(-100, 7));
+    series(QStringLiteral("review"), QStringLiteral("d01"), localDay(1, 9), {{QStringLiteral("review_dt"), localDay(-3)}});
+    const QDateTime from(QDate(1901, 1, 1), QTime(0, 0));
+    const QDateTime till(QDate::currentDate(), QTime(0, 0));
+    const QList<QDateTime> mondays = KDHelper::repeatOccurrencesInTimespan(
+        KDHelper::sqlStringToDateTime(localDay(-100, 7)), QDateTime(), weekly, from, till);
+    QVERIFY(mondays.size() > 10);
+    for (int i = mondays.size() - 2; i < mondays.size(); ++i)
+        fx.addTask(QStringLiteral("weekly %1").arg(i), QStringLiteral("P"),
+                   {{QStringLiteral("repeat_super_uid"), QStringLiteral("weekly")},
+                    {QStringLiteral("repeat_dt"), stored(mondays.at(i))},
+                    {QStringLiteral("review_dt"), stored(mondays.at(i))}});
+    fx.addTask(QStringLiteral("late"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-2, 9)}});
+    fx.addTask(QStringLiteral("later"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-40, 9)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListOptions options = listOf(InternalReviewOverdue, ActionModel::LoadForDashboardPanel);
+    options.recentlyCompleted = false;
+    const auto rowsOf = [](const ActionModel &model, int count) {
+        QStringList rows;
+        for (int row = 0; row < qMin(count, model.rowCount()); ++row) {
+            QStringList values;
+            for (int column = 0; column < ActionModel::ColumnCount; ++column)
+                values << model.index(row, column).data(Qt::EditRole).toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    const auto whole = options.build(fx.db);
+    QVERIFY(whole->rowCount() > 1700);
+
+    options.limit = limit;
+    const auto panel = options.build(fx.db);
+
+    QCOMPARE(panel->rowCount(), qMin(limit, whole->rowCount()));
+    QCOMPARE(rowsOf(*panel, limit), rowsOf(*whole, limit));
+    // A second build, from what the connection kept, shows the same.
+    QCOMPARE(rowsOf(*options.build(fx.db), limit), rowsOf(*whole, limit));
 }
 
 void TstActionModelRepeating::occurrencesPerDay_data()
