@@ -185,6 +185,11 @@ QString SqlDialect::escapeLikePattern(const QString &text)
     return escaped;
 }
 
+QString SqlDialect::byteOrder(Engine engine, const QString &column)
+{
+    return engine == PostgreSQL ? column + QStringLiteral(" collate \"C\"") : column;
+}
+
 QString SqlDialect::likeEscapeClause()
 {
     // With standard_conforming_strings (PostgreSQL's default) '\' is one

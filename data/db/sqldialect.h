@@ -49,6 +49,11 @@ public:
     static QString textListSubquery(Engine engine);
     static QVariant textListValue(const QStringList &texts);
 
+    // An order term for a text column that sorts by the text's bytes on
+    // both engines, as SQLite does; PostgreSQL would follow the collation
+    // the server database was made with.
+    static QString byteOrder(Engine engine, const QString &column);
+
     // Text compared with LIKE matches itself: %, _ and the escape character
     // are escaped with '\'; use with likeEscapeClause().
     static QString escapeLikePattern(const QString &text);

@@ -685,7 +685,10 @@ private:
     SqlStatement searchFilterConditions() const;
     SqlStatement limitClause(const ListParameters &p) const;
     SqlStatement recentlyCompletedStatement(const ListParameters &p) const;
+    // The order clause of a list statement: its sort terms, then the uid,
+    // so that rows tied on every term come in one order on both engines.
     QString listOrder(const ListParameters &p, bool prefixedList) const;
+    QString listSortTerms(const ListParameters &p, bool prefixedList) const;
     void ensureListIndexes() const;
 
     // actionmodel_tree.cpp

@@ -73,6 +73,13 @@ QString stored(const QDateTime &dateTime)
     return KDHelper::dateTimeToSQLString(dateTime);
 }
 
+// The last sort key of every list: the task's uid, by its bytes on both
+// engines.
+QString uidOrder(const QSqlDatabase &db)
+{
+    return SqlDialect::byteOrder(SqlDialect::engineOf(db), QStringLiteral("ai.uid"));
+}
+
 // Not soft-deleted: deleted_flag 0 or NULL.
 const QString kLive = QStringLiteral(" coalesce(ai.deleted_flag, 0) = 0 ");
 // Open: no completion date; the empty text counts as none.
@@ -642,7 +649,8 @@ ActionModel::SqlStatement ActionModel::recentlyCompletedStatement(const ListPara
         s.add(QStringLiteral(" and ai.completed_dt >= ? and ai.completed_dt <= ?"),
               {stored(p.fromDate), stored(p.tillDate)});
     s.add(protectionCondition(p.authenticationLevel));
-    s.add(QStringLiteral(" order by ai.completed_dt desc nulls last limit ?"), {kRecentlyCompletedRows});
+    s.add(QStringLiteral(" order by ai.completed_dt desc nulls last, %1 limit ?").arg(uidOrder(m_db)),
+          {kRecentlyCompletedRows});
     return s;
 }
 
@@ -650,32 +658,38 @@ ActionModel::SqlStatement ActionModel::recentlyCompletedStatement(const ListPara
 // only a list ordered by it selects it.
 bool ActionModel::ordersByManualOrder(const ListParameters &p, bool prefixedList) const
 {
-    return m_itemSortOrder == SortManually && listOrder(p, prefixedList).contains(QLatin1String("manualOrder"));
+    return m_itemSortOrder == SortManually && listSortTerms(p, prefixedList).contains(QLatin1String("manualOrder"));
 }
 
 QString ActionModel::listOrder(const ListParameters &p, bool prefixedList) const
 {
+    const QString terms = listSortTerms(p, prefixedList);
+    const QString uid = uidOrder(m_db);
+    return QStringLiteral(" order by ") + (terms.isEmpty() ? uid : terms + QStringLiteral(", ") + uid);
+}
+
+QString ActionModel::listSortTerms(const ListParameters &p, bool prefixedList) const
+{
     const bool validSort = m_itemSortOrder >= 0 && m_itemSortOrder < SortOrderCount;
     if (!p.searchstring.isEmpty()) {
         const bool searchSort = validSort && m_itemSortOrder < SortManually;
-        return searchSort ? QStringLiteral(" order by ") + QLatin1String(kSortTerms[m_itemSortOrder]) : QString();
+        return searchSort ? QLatin1String(kSortTerms[m_itemSortOrder]) : QString();
     }
     if (prefixedList)
-        return validSort ? QStringLiteral(" order by ") + QLatin1String(kSortTerms[m_itemSortOrder]) : QString();
+        return validSort ? QLatin1String(kSortTerms[m_itemSortOrder]) : QString();
     if (p.selectedProjectUID == GlobalCompleted)
-        return QStringLiteral(" order by ai.completed_dt desc nulls last");
+        return QStringLiteral("ai.completed_dt desc nulls last");
     if (p.loadflag == LoadForDashboardPanel) {
-        return p.completedflag == 2
-            ? QStringLiteral(" order by ai.completed_dt desc nulls last")
-            : QStringLiteral(" order by ai.completed_dt asc nulls first, ai.flagged desc, ai.priority desc, "
-                             "ai.end_dt asc nulls first");
+        return p.completedflag == 2 ? QStringLiteral("ai.completed_dt desc nulls last")
+                                    : QStringLiteral("ai.completed_dt asc nulls first, ai.flagged desc, "
+                                                     "ai.priority desc, ai.end_dt asc nulls first");
     }
     QStringList terms;
     if (isGroupedByProject())
         terms << QStringLiteral("ai.aiprojects_uid asc");
     if (validSort)
         terms << QLatin1String(kSortTerms[m_itemSortOrder]);
-    return terms.isEmpty() ? QString() : QStringLiteral(" order by ") + terms.join(QStringLiteral(", "));
+    return terms.join(QStringLiteral(", "));
 }
 
 // --- counting ---

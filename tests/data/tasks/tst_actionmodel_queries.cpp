@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 using namespace SpecialLists;
 
 namespace {
@@ -74,6 +76,28 @@ void addProtectedTasks(TaskFixture &fx)
         fx.addTask(QStringLiteral("L-empty"), QStringLiteral("P"), {{QStringLiteral("protectionlevel"), QString()}});
 }
 
+
+// Tasks stored out of uid order that no sort key tells apart: the same
+// name, flags, priority and dates (reviewed today), all open, all linked
+// to one context, three subtasks below the first by uid.
+void addTiedTasks(TaskFixture &fx)
+{
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addContext(QStringLiteral("K"), QStringLiteral("Kitchen"));
+    const QVariantMap same{{QStringLiteral("name"), QStringLiteral("Same")},
+                           {QStringLiteral("priority"), 1},
+                           {QStringLiteral("flagged"), 0},
+                           {QStringLiteral("review_dt"), localDay(0, 9)},
+                           {QStringLiteral("created_dt"), localDay(-1)}};
+    for (const char *uid : {"t-e", "t-b", "t-d", "t-a", "t-c"}) {
+        fx.addTask(QLatin1String(uid), QStringLiteral("P"), same);
+        fx.linkContext(QLatin1String(uid), QStringLiteral("K"));
+    }
+    QVariantMap below = same;
+    below.insert(QStringLiteral("super_uid"), QStringLiteral("t-a"));
+    for (const char *uid : {"s-3", "s-1", "s-2"})
+        fx.addTask(QLatin1String(uid), QStringLiteral("P"), below);
+}
 }
 
 class TstActionModelQueries : public QObject
@@ -102,6 +126,8 @@ private slots:
     void sortOrders_data();
     void sortOrders();
     void cappedPanelKeepsStoredOrderOfEqualRows();
+    void rowsTiedOnEverySortKeyComeByUid_data() { addEngineRows(); }
+    void rowsTiedOnEverySortKeyComeByUid();
     void trashAndContextScopes_data();
     void trashAndContextScopes();
     void countsIncludeRepeatTemplatesAndMissingOccurrences_data() { addEngineRows(); }
@@ -514,6 +540,41 @@ void TstActionModelQueries::cappedPanelKeepsStoredOrderOfEqualRows()
     QCOMPARE(topLevelUIDs(*options.build(fx.db)), all);
     options.limit = 4;
     QCOMPARE(topLevelUIDs(*options.build(fx.db)), all.mid(0, 4));
+}
+
+// Rows no sort key tells apart come in the order of their uids, on both
+// engines and whatever order they were stored in: in a project and a
+// context list in every order, a panel, Next Actions and a search.
+void TstActionModelQueries::rowsTiedOnEverySortKeyComeByUid()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    addTiedTasks(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    QVector<QPair<QString, ListOptions>> lists;
+    for (int sort = 0; sort <= 6; ++sort) {
+        ListOptions project = listOf(QStringLiteral("P"));
+        project.sort = sort;
+        lists.append({QStringLiteral("project, order %1").arg(sort), project});
+        ListOptions context = listOf(QStringLiteral("K"), ActionModel::LoadByContextUID);
+        context.sort = sort;
+        lists.append({QStringLiteral("context, order %1").arg(sort), context});
+    }
+    lists.append({QStringLiteral("Today panel"), listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel)});
+    lists.append({QStringLiteral("Next Actions"), todayWindow(InternalReviewNextSteps)});
+    ListOptions search = listOf(QStringLiteral("P"));
+    search.search = QStringLiteral("same");
+    lists.append({QStringLiteral("search"), search});
+
+    for (const auto &list : qAsConst(lists)) {
+        const QStringList uids = uidsOf(*list.second.build(fx.db));
+        const QString shown = list.first + QStringLiteral(": ") + uids.join(QLatin1Char(' '));
+        QVERIFY2(uids.filter(QRegularExpression(QStringLiteral("^t-"))) == QStringList({"t-a", "t-b", "t-c", "t-d", "t-e"}),
+                 qPrintable(shown));
+        const QStringList subtasks = uids.filter(QRegularExpression(QStringLiteral("^s-")));
+        QVERIFY2(subtasks.isEmpty() || subtasks.join(QLatin1Char(' ')).startsWith(QStringLiteral("s-1 s-2 s-3")),
+                 qPrintable(shown));
+    }
 }
 
 void TstActionModelQueries::trashAndContextScopes_data()
