@@ -242,11 +242,10 @@ ActionModel::SqlStatement ActionModel::repeatingTasksStatement(const RepeatWindo
     else if (completedflag == 2)
         s.add(QStringLiteral(" and coalesce(ai.completed_dt, '') <> ''"));
     s.add(QStringLiteral(" and") + liveTaskCondition()).add(protectionCondition(authenticationLevel));
-    // The order each engine has always given the plans (and so the
-    // occurrence rows): SQLite read the series by pattern, PostgreSQL in
-    // table order.
-    s.add(SqlDialect::engineOf(m_db) == SqlDialect::PostgreSQL ? QStringLiteral(" order by ai.id")
-                                                               : QStringLiteral(" order by ai.repeat, ai.id"));
+    // The order of the plans, and so of the occurrence rows: by pattern,
+    // then in table order, on both engines (as SQLite has always read them).
+    s.add(QStringLiteral(" order by %1, ai.id")
+              .arg(SqlDialect::byteOrder(SqlDialect::engineOf(m_db), QStringLiteral("ai.repeat"))));
     return s;
 }
 

@@ -77,6 +77,61 @@ void addProtectedTasks(TaskFixture &fx)
 }
 
 
+// The tree in order, a line a row: depth, uid, occurrence date and name.
+QStringList treeLines(const ActionModel &model, const QModelIndex &parent = QModelIndex(), int depth = 0)
+{
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        const auto value = [&](int column) { return model.index(row, column, parent).data(Qt::EditRole).toString(); };
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(depth)
+                     .arg(value(ActionModel::UIDColumn), value(ActionModel::RepeatDateColumn),
+                          value(ActionModel::NameColumn));
+        lines += treeLines(model, index, depth + 1);
+    }
+    return lines;
+}
+
+// Tasks for every review list, stored out of uid order: the Inbox, dates
+// from last month to next week, flags, priorities, durations, completions
+// and subtasks; a daily and a weekly series (one occurrence stored as an
+// instance) with repeat texts that sort apart, and one without a start.
+void addReviewTasks(TaskFixture &fx)
+{
+    const auto task = [&fx](const QString &uid, const QString &project, const QVariantMap &fields) {
+        fx.addTask(uid, project, fields);
+    };
+    const QString review = QStringLiteral("review_dt");
+    task(QStringLiteral("r-inbox-b"), GlobalInbox, {{review, localDay(0, 10)}});
+    task(QStringLiteral("r-inbox-a"), GlobalInbox, {{review, localDay(0, 10)}});
+    task(QStringLiteral("r-late"), QStringLiteral("P"), {{review, localDay(-30, 8)}, {QStringLiteral("priority"), 2}});
+    task(QStringLiteral("r-tomorrow"), QStringLiteral("P"),
+         {{QStringLiteral("start_dt"), localDay(1, 9)}, {QStringLiteral("flagged"), 1}});
+    task(QStringLiteral("r-in-two-days"), QStringLiteral("P"),
+         {{QStringLiteral("end_dt"), localDay(2, 17)}, {QStringLiteral("flagged"), 2}});
+    task(QStringLiteral("r-next-week"), QStringLiteral("P"),
+         {{review, localDay(8, 9)}, {QStringLiteral("flagged"), 3}, {QStringLiteral("duration"), 30}});
+    task(QStringLiteral("r-quick-b"), QStringLiteral("P"), {{QStringLiteral("duration"), 15}});
+    task(QStringLiteral("r-quick-a"), QStringLiteral("P"), {{QStringLiteral("duration"), 15}});
+    task(QStringLiteral("r-important"), QStringLiteral("P"), {{QStringLiteral("priority"), 3}});
+    task(QStringLiteral("r-done-b"), QStringLiteral("P"), {{QStringLiteral("completed_dt"), localDay(0, 8)}});
+    task(QStringLiteral("r-done-a"), QStringLiteral("P"), {{QStringLiteral("completed_dt"), localDay(0, 8)}});
+    task(QStringLiteral("r-child-b"), QStringLiteral("P"),
+         {{QStringLiteral("super_uid"), QStringLiteral("r-late")}, {review, localDay(-30, 8)}});
+    task(QStringLiteral("r-child-a"), QStringLiteral("P"),
+         {{QStringLiteral("super_uid"), QStringLiteral("r-late")}, {review, localDay(-30, 8)}});
+    task(QStringLiteral("r-weekly"), QStringLiteral("P"),
+         {{QStringLiteral("repeat"), QStringLiteral("w01:1111111")}, {QStringLiteral("start_dt"), localDay(-20, 7)}});
+    task(QStringLiteral("r-daily"), QStringLiteral("P"),
+         {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(-12, 6)}});
+    task(QStringLiteral("r-daily-5"), QStringLiteral("P"),
+         {{QStringLiteral("repeat_super_uid"), QStringLiteral("r-daily")},
+          {QStringLiteral("repeat_dt"), localDay(-5, 6)}, {review, localDay(-5, 6)}});
+    task(QStringLiteral("r-monthly"), QStringLiteral("P"),
+         {{QStringLiteral("repeat"), QStringLiteral("m01:0:00")}, {review, localDay(0, 12)}});
+}
+
 // Tasks stored out of uid order that no sort key tells apart: the same
 // name, flags, priority and dates (reviewed today), all open, all linked
 // to one context, three subtasks below the first by uid.
@@ -128,6 +183,7 @@ private slots:
     void cappedPanelKeepsStoredOrderOfEqualRows();
     void rowsTiedOnEverySortKeyComeByUid_data() { addEngineRows(); }
     void rowsTiedOnEverySortKeyComeByUid();
+    void reviewListsShowTheSameRowsOnBothEngines();
     void trashAndContextScopes_data();
     void trashAndContextScopes();
     void countsIncludeRepeatTemplatesAndMissingOccurrences_data() { addEngineRows(); }
@@ -574,6 +630,49 @@ void TstActionModelQueries::rowsTiedOnEverySortKeyComeByUid()
         const QStringList subtasks = uids.filter(QRegularExpression(QStringLiteral("^s-")));
         QVERIFY2(subtasks.isEmpty() || subtasks.join(QLatin1Char(' ')).startsWith(QStringLiteral("s-1 s-2 s-3")),
                  qPrintable(shown));
+    }
+}
+
+// The same tasks give every review list, and the date lists as dashboard
+// panels, the same rows in the same order on SQLite and PostgreSQL: tied
+// rows, repeating tasks with their occurrence rows and an instance,
+// subtasks, flags, durations and completions.
+void TstActionModelQueries::reviewListsShowTheSameRowsOnBothEngines()
+{
+    if (!TestDatabase::engines().contains(TestDatabase::postgresql()))
+        QSKIP("no PostgreSQL server to compare with");
+    QVector<QPair<QString, ListOptions>> lists;
+    for (const QString &list : {GlobalInbox, InternalProjectDashboard, InternalReviewNextSteps, InternalReviewToday,
+                                InternalReviewTomorrow, InternalReviewPlus2Days, InternalReviewThisWeek,
+                                InternalReviewOverdue, InternalReviewSomeday, InternalReviewNextWeek,
+                                InternalReviewDuration, InternalReviewFlagged, InternalReviewImportant,
+                                InternalReviewUrgent, InternalReviewUrgentAndImportant, InternalReviewPriority,
+                                InternalReviewRepeating, InternalReviewEverything}) {
+        ListOptions options = list == InternalReviewNextSteps ? todayWindow(list) : listOf(list);
+        if (list == InternalReviewNextSteps)
+            options.till = options.till.addDays(7);
+        lists.append({list, options});
+    }
+    for (const QString &panel : {InternalReviewToday, InternalReviewTomorrow, InternalReviewPlus2Days,
+                                 InternalReviewThisWeek, InternalReviewOverdue})
+        lists.append({panel + QStringLiteral(" panel"), listOf(panel, ActionModel::LoadForDashboardPanel)});
+
+    QMap<QString, QVector<QStringList>> shown;
+    for (const QString &engine : {TestDatabase::sqlite(), TestDatabase::postgresql()}) {
+        TaskFixture fx(engine);
+        addTiedTasks(fx);
+        addReviewTasks(fx);
+        QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+        for (const auto &list : qAsConst(lists))
+            shown[engine].append(treeLines(*list.second.build(fx.db)));
+        TestDatabase::closeAll();
+    }
+    for (int i = 0; i < lists.size(); ++i) {
+        const QStringList onSQLite = shown.value(TestDatabase::sqlite()).at(i);
+        const QStringList onPostgres = shown.value(TestDatabase::postgresql()).at(i);
+        QVERIFY2(onPostgres == onSQLite,
+                 qPrintable(lists.at(i).first + QStringLiteral("\nSQLite:\n  ") + onSQLite.join(QStringLiteral("\n  "))
+                            + QStringLiteral("\nPostgreSQL:\n  ") + onPostgres.join(QStringLiteral("\n  "))));
     }
 }
 
