@@ -22,8 +22,14 @@
 namespace {
 
 const QString kProject = QStringLiteral("MENU PROJECT");
-// Stored out of alphabetical order.
+// Named out of alphabetical order; before the Alphabet sort, tasks tied on
+// every key come in the order of their uids, which is this one.
 const QStringList kTaskNames{QStringLiteral("Cherry"), QStringLiteral("Apple"), QStringLiteral("Banana")};
+
+QString taskUid(const QString &name)
+{
+    return QStringLiteral("MENU-TASK-%1").arg(kTaskNames.indexOf(name));
+}
 
 bool addProjectWithTasks()
 {
@@ -31,7 +37,7 @@ bool addProjectWithTasks()
                         {kProject, QStringLiteral("Menu project")});
     for (int i = 0; ok && i < kTaskNames.size(); ++i) {
         ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
-                       {QStringLiteral("MENU-TASK-") + kTaskNames.at(i), kTaskNames.at(i), kProject});
+                       {taskUid(kTaskNames.at(i)), kTaskNames.at(i), kProject});
     }
     return ok;
 }
@@ -41,8 +47,7 @@ QStringList namesTopDown(const AIActionMapWidget *scene)
 {
     QStringList names = kTaskNames;
     std::sort(names.begin(), names.end(), [scene](const QString &a, const QString &b) {
-        return scene->nodeForUID(QStringLiteral("MENU-TASK-") + a)->y()
-               < scene->nodeForUID(QStringLiteral("MENU-TASK-") + b)->y();
+        return scene->nodeForUID(taskUid(a))->y() < scene->nodeForUID(taskUid(b))->y();
     });
     return names;
 }
@@ -50,7 +55,7 @@ QStringList namesTopDown(const AIActionMapWidget *scene)
 bool allNodesShown(const AIActionMapWidget *scene)
 {
     return std::all_of(kTaskNames.cbegin(), kTaskNames.cend(), [scene](const QString &name) {
-        return scene->nodeForUID(QStringLiteral("MENU-TASK-") + name) != nullptr;
+        return scene->nodeForUID(taskUid(name)) != nullptr;
     });
 }
 
