@@ -254,10 +254,20 @@ int statementsPerBuild(const BenchList &list)
     return statementsTraced;
 }
 
-void buildList(benchmark::State &state, const BenchList &list)
+// afterWrite: as a list is shown after any change, a write before each
+// build empties what the connection kept from the last one.
+void buildList(benchmark::State &state, const BenchList &list, bool afterWrite)
 {
+    const QSqlDatabase db = heavyDatabase();
+    if (afterWrite)
+        BenchDatabase::exec(db, QStringLiteral("create table if not exists bench_touch (x integer)"));
     int rows = 0;
     for (auto _ : state) {
+        if (afterWrite) {
+            state.PauseTiming();
+            BenchDatabase::exec(db, QStringLiteral("insert into bench_touch (x) values (1)"));
+            state.ResumeTiming();
+        }
         auto model = list.build();
         // Counting and freeing the rows is not part of the build.
         state.PauseTiming();
@@ -266,27 +276,8 @@ void buildList(benchmark::State &state, const BenchList &list)
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
-    state.counters["statements"] = statementsPerBuild(list);
-}
-
-// As a list is shown after any change: a write before each build empties
-// what the connection kept from the last one.
-void buildAfterWrite(benchmark::State &state, const BenchList &list)
-{
-    const QSqlDatabase db = heavyDatabase();
-    BenchDatabase::exec(db, QStringLiteral("create table if not exists bench_touch (x integer)"));
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        BenchDatabase::exec(db, QStringLiteral("insert into bench_touch (x) values (1)"));
-        state.ResumeTiming();
-        auto model = list.build();
-        state.PauseTiming();
-        rows = rowsBelow(*model);
-        model.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = rows;
+    if (!afterWrite)
+        state.counters["statements"] = statementsPerBuild(list);
 }
 
 void plainQuery(benchmark::State &state, const BenchList &list)
@@ -454,10 +445,10 @@ void registerBenchmarks()
     for (const BenchList &list : benchLists()) {
         if (list.loadflag == ActionModel::LoadForDashboardPanel)
             benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BuildAfterWrite/") + list.name),
-                                         [list](benchmark::State &state) { buildAfterWrite(state, list); })
+                                         [list](benchmark::State &state) { buildList(state, list, true); })
                 ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Build/") + list.name),
-                                     [list](benchmark::State &state) { buildList(state, list); })
+                                     [list](benchmark::State &state) { buildList(state, list, false); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("PlainQuery/") + list.name),
                                      [list](benchmark::State &state) { plainQuery(state, list); })

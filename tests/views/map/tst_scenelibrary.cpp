@@ -300,14 +300,20 @@ private slots:
         QCOMPARE(t.tasks.count("select count(*) from aiprojects where deleted_flag=1"), 0);
     }
 
-    void theTasksOfSubprojectsLandInTheTrash()
+    // House (H) with a task and the sub-project Roof (H2) with one.
+    static void addHouseWithRoof(SceneTest &t)
     {
-        SceneTest t;
-        showGarden(t);
         t.tasks.addProject("H", QStringLiteral("House"));
         t.tasks.addProject("H2", QStringLiteral("Roof"), "H");
         t.tasks.addTask("h1", "H");
         t.tasks.addTask("h2", "H2");
+    }
+
+    void theTasksOfSubprojectsLandInTheTrash()
+    {
+        SceneTest t;
+        showGarden(t);
+        addHouseWithRoof(t);
         m_dialogs->messageAnswers << 1;
 
         t.controller().deleteProject("H");
@@ -326,10 +332,7 @@ private slots:
     {
         SceneTest t;
         showGarden(t);
-        t.tasks.addProject("H", QStringLiteral("House"));
-        t.tasks.addProject("H2", QStringLiteral("Roof"), "H");
-        t.tasks.addTask("h1", "H");
-        t.tasks.addTask("h2", "H2");
+        addHouseWithRoof(t);
         t.tasks.addTask("h3", "H2", {{"completed_dt", "2024-01-01 10:00:00 +0000"}});
         ProjectListModel *projects = t.controller().projectModel();
         projects->reloadProjects();
