@@ -76,7 +76,6 @@ void addProtectedTasks(TaskFixture &fx)
         fx.addTask(QStringLiteral("L-empty"), QStringLiteral("P"), {{QStringLiteral("protectionlevel"), QString()}});
 }
 
-
 // The tree in order, a line a row: depth, uid, occurrence date and name.
 QStringList treeLines(const ActionModel &model, const QModelIndex &parent = QModelIndex(), int depth = 0)
 {
@@ -153,6 +152,7 @@ void addTiedTasks(TaskFixture &fx)
     for (const char *uid : {"s-3", "s-1", "s-2"})
         fx.addTask(QLatin1String(uid), QStringLiteral("P"), below);
 }
+
 }
 
 class TstActionModelQueries : public QObject
