@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 class QWidget;
 
@@ -37,6 +38,11 @@ public:
     // statements prepared once per batch rather than once per row.
     static bool appendSyncLogRows(QSqlDatabase db, const QString &changetype, const QString &table,
                                   const QStringList &uids);
+    // Rows of values (all of one width) for insertHead ("insert into …
+    // values "), a few hundred values a statement, each statement prepared
+    // once per batch size; in the caller's transaction, false at the first
+    // statement that fails.
+    static bool insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows);
     // The one writer of push-queue rows.
     static bool appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
                                   const QString &uid);

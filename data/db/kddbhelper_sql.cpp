@@ -11,10 +11,19 @@
 
 namespace {
 
-// Four bound values a row. Qt hands SQLite its placeholders by name, and
-// SQLite looks each name up in a list: a statement's parse grows with the
-// square of its values, so a few hundred values a statement cost least.
-const int kLogRowsPerStatement = 50;
+// Qt hands SQLite its placeholders by name, and SQLite looks each name up
+// in a list: a statement's parse grows with the square of its values, so a
+// few hundred values a statement cost least.
+const int kValuesPerStatement = 200;
+
+// The text count times, joined by ", ", after the start.
+QString repeatJoined(const QString &text, int count, const QString &start)
+{
+    QString joined = start;
+    for (int i = 0; i < count; ++i)
+        joined += (i == 0 ? QString() : QStringLiteral(", ")) + text;
+    return joined;
+}
 
 bool allGiven(const QString &changetype, const QString &table, const QString &uid)
 {
@@ -106,29 +115,37 @@ bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, c
     if (given.size() == 1)
         return appendSyncLogRow(db, changetype, table, given.constFirst());
     const QString dts = currentSyncLogTimestamp();
+    QVector<QVariantList> rows;
+    rows.reserve(given.size());
+    for (const QString &uid : qAsConst(given))
+        rows << QVariantList{uid, changetype, table, dts};
+    return insertRows(db, QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values "), rows);
+}
+
+bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    const int width = qMax(1, int(rows.constFirst().size()));
+    const int rowsPerStatement = qMax(1, kValuesPerStatement / width);
+    const QString tuple = repeatJoined(QStringLiteral("?"), width, QStringLiteral("(")) + QLatin1Char(')');
     QSqlQuery query(db);
     int prepared = 0;
-    for (int first = 0; first < given.size(); first += kLogRowsPerStatement) {
-        const int rows = qMin(kLogRowsPerStatement, given.size() - first);
-        if (rows != prepared) {
-            QStringList tuples;
-            for (int row = 0; row < rows; ++row)
-                tuples << QStringLiteral("(?, ?, ?, ?)");
-            if (!query.prepare(QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values ")
-                               + tuples.join(QStringLiteral(", ")))) {
-                kdDebug() << "SQL failed: " << query.lastQuery() << " " << query.lastError();
+    for (int first = 0; first < rows.size(); first += rowsPerStatement) {
+        const int count = qMin(rowsPerStatement, rows.size() - first);
+        if (count != prepared) {
+            if (!query.prepare(insertHead + repeatJoined(tuple, count, QString()))) {
+                kdDebug() << "SQL failed: " << insertHead << " " << query.lastError();
                 return false;
             }
-            prepared = rows;
+            prepared = count;
         }
-        for (int row = first; row < first + rows; ++row) {
-            query.addBindValue(given.at(row));
-            query.addBindValue(changetype);
-            query.addBindValue(table);
-            query.addBindValue(dts);
+        for (int row = first; row < first + count; ++row) {
+            for (const QVariant &value : rows.at(row))
+                query.addBindValue(value);
         }
         if (!query.exec()) {
-            kdDebug() << "SQL failed: " << query.lastQuery() << " " << query.lastError();
+            kdDebug() << "SQL failed: " << insertHead << " " << query.lastError();
             return false;
         }
     }

@@ -277,6 +277,11 @@ public slots:
     void removeProjectSortOrder();
     void saveContextSortOrder(const QString &aicontexts_uid, int sorting);
     void removeContextSortOrder();
+    // The whole stored order of one kind ("P" projects, "C" contexts) from
+    // the uids in shown order, each at its place; an empty uid keeps its
+    // place unstored. The same rows and change-log entries as a removal and
+    // one save per uid, in one transaction: a failure keeps the old order.
+    bool replaceSortOrder(const QString &kind, const QStringList &uids);
 
     void fullReloadFromDB();
     void fullReloadFromDBWithSearch(const QString &searchstring);
@@ -378,6 +383,11 @@ private:
     void saveCollapsed(const CollapsedKind &kind);
     void saveSortOrder(const QString &prefix, const QString &uid, int sorting);
     void removeSortOrder(const QString &prefix);
+    // In the caller's transaction.
+    bool deleteSortRows(const QString &prefix);
+    // Change-log rows (and push-queue rows with a cloud controller) of the
+    // uids, in the caller's transaction.
+    bool logChanges(const QString &changetype, const QString &table, const QStringList &uids);
 
     // projectlistmodel_trash.cpp
     // Applies the assignments to every task the condition (on alias "ai")

@@ -8,6 +8,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
+#include "data/db/kddbhelper.h"
 
 #include <QSettings>
 
@@ -129,19 +130,53 @@ void ProjectListModel::saveSortOrder(const QString &prefix, const QString &uid, 
 
 void ProjectListModel::removeSortOrder(const QString &prefix)
 {
+    SqlTransaction transaction(m_db);
+    if (transaction.isActive() && deleteSortRows(prefix))
+        transaction.commit();
+}
+
+bool ProjectListModel::deleteSortRows(const QString &prefix)
+{
     // The prefix is a fixed text of letters and a blank: nothing to escape.
     const Statement rows = Statement().add(QStringLiteral(" from aiitemsorting where aiprojects_uid like ?"),
                                            {prefix + QLatin1Char('%')});
-    SqlTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return;
     const QStringList uids = readUIDs(Statement().add(QStringLiteral("select uid")).add(rows.sql, rows.values));
-    if (!runCommand(QStringLiteral("delete") + rows.sql, rows.values))
-        return;
-    for (const QString &uid : uids)
-        if (!addChangeOnTableForUID(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), uid))
-            return;
-    transaction.commit();
+    return runCommand(QStringLiteral("delete") + rows.sql, rows.values)
+        && logChanges(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), uids);
+}
+
+bool ProjectListModel::logChanges(const QString &changetype, const QString &table, const QStringList &uids)
+{
+    if (!m_cloudController)
+        return KDDBHelper::appendSyncLogRows(m_db, changetype, table, uids);
+    for (const QString &uid : uids) {
+        if (!addChangeOnTableForUID(changetype, table, uid))
+            return false;
+    }
+    return true;
+}
+
+bool ProjectListModel::replaceSortOrder(const QString &kind, const QStringList &uids)
+{
+    const QString prefix = kind == QLatin1String("P") ? ProjectSortPrefix
+        : kind == QLatin1String("C")                  ? ContextSortPrefix
+                                                      : QString();
+    if (prefix.isEmpty())
+        return false;
+    QStringList rowUIDs;
+    QVector<QVariantList> rows;
+    for (int place = 0; place < uids.size(); ++place) {
+        if (uids.at(place).isEmpty())
+            continue;
+        rowUIDs << KDHelper::createUID();
+        rows << QVariantList{rowUIDs.last(), prefix + uids.at(place), place};
+    }
+    SqlTransaction transaction(m_db);
+    return transaction.isActive() && deleteSortRows(prefix)
+        && KDDBHelper::insertRows(m_db, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) "
+                                                       "values "),
+                                  rows)
+        && logChanges(QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUIDs) && transaction.commit();
 }
 
 void ProjectListModel::saveProjectSortOrder(const QString &aiprojects_uid, int sorting)

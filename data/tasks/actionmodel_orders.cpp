@@ -45,8 +45,7 @@ bool isBacklog(const QString &laneUID)
 const QString kPositionInsert = QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, ai_from, "
                                                "ai_till, super_uid, itemuid, sorting) values ");
 const QString kInsertPosition = kPositionInsert + QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
-// Rows of one delete or insert statement: up to 8 values a row, a few
-// hundred a statement, as for the change-log rows.
+// Ids of one delete statement.
 const int kRowsPerStatement = 25;
 
 QVariantList taskPositionValues(const QString &aitype, const QString &listUID, const QString &from,
@@ -291,35 +290,9 @@ bool ActionModel::deleteRowsByID(const QString &table, const QVariantList &ids)
     return true;
 }
 
-// Rows of values for "insert into … values " + one "(?, …)" per row; a
-// statement is prepared once per batch size.
 bool ActionModel::insertRows(const QString &insertHead, const QVector<QVariantList> &rows)
 {
-    QSqlQuery query(m_db);
-    int prepared = 0;
-    for (int first = 0; first < rows.size(); first += kRowsPerStatement) {
-        const int count = qMin(kRowsPerStatement, rows.size() - first);
-        if (count != prepared) {
-            const QString tuple = QLatin1Char('(') + placeholders(rows.at(first).size()) + QLatin1Char(')');
-            QStringList tuples;
-            for (int row = 0; row < count; ++row)
-                tuples << tuple;
-            if (!query.prepare(insertHead + tuples.join(QStringLiteral(", ")))) {
-                kdDebug() << "ActionModel: statement failed:" << insertHead << query.lastError();
-                return false;
-            }
-            prepared = count;
-        }
-        for (int row = first; row < first + count; ++row) {
-            for (const QVariant &value : rows.at(row))
-                query.addBindValue(value);
-        }
-        if (!query.exec()) {
-            kdDebug() << "ActionModel: statement failed:" << insertHead << query.lastError();
-            return false;
-        }
-    }
-    return true;
+    return KDDBHelper::insertRows(m_db, insertHead, rows);
 }
 
 void ActionModel::saveManualSortOrderInProject(const QString &aitype, const QString &aitype_uid,

@@ -31,6 +31,10 @@ private slots:
     void wholeTreeOperations();
     void sortOrderRows_data() { addEngineRows(); }
     void sortOrderRows();
+    void shownOrderReplacesTheStoredOrder_data() { addEngineRows(); }
+    void shownOrderReplacesTheStoredOrder();
+    void aFailedOrderSaveKeepsTheOldOrder_data() { addEngineRows(); }
+    void aFailedOrderSaveKeepsTheOldOrder();
 };
 
 void TstProjectListModelState::init()
@@ -156,6 +160,92 @@ void TstProjectListModelState::sortOrderRows()
                                        QStringLiteral("DELETE aiitemsorting ") + projectRows.at(1)}));
     QCOMPARE(columnValues(fx.db, QStringLiteral("select aiprojects_uid from aiitemsorting order by aiprojects_uid")),
              QStringList({QStringLiteral("CSORT C"), QStringLiteral("P")}));
+}
+
+namespace {
+
+// The stored rows of one prefix as "aiprojects_uid@sorting", by position.
+QStringList storedOrder(QSqlDatabase db, const QString &prefix)
+{
+    return columnValues(db, QStringLiteral("select aiprojects_uid || '@' || sorting from aiitemsorting "
+                                           "where aiprojects_uid like ? order by sorting"),
+                        {prefix + QLatin1Char('%')});
+}
+
+QStringList rowUIDs(QSqlDatabase db, const QString &prefix)
+{
+    return columnValues(db, QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ? "
+                                           "order by sorting"),
+                        {prefix + QLatin1Char('%')});
+}
+
+QStringList logged(const QString &changetype, const QStringList &uids)
+{
+    QStringList rows;
+    for (const QString &uid : uids)
+        rows << changetype + QStringLiteral(" aiitemsorting ") + uid;
+    return rows;
+}
+
+}
+
+// One call writes what a removal and a save per row wrote: a deletion
+// logged for each old row, then a logged row for each uid at its place;
+// an empty place is counted and not stored; the other kind and the task
+// positions stay.
+void TstProjectListModelState::shownOrderReplacesTheStoredOrder()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.insert(QStringLiteral("aiitemsorting"), {{QStringLiteral("uid"), QStringLiteral("task order")},
+                                                {QStringLiteral("aiprojects_uid"), QStringLiteral("P")},
+                                                {QStringLiteral("sorting"), 4}});
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    model->saveProjectSortOrder(QStringLiteral("A"), 0);
+    model->saveProjectSortOrder(QStringLiteral("B"), 1);
+    model->saveContextSortOrder(QStringLiteral("C"), 0);
+    const QStringList old = rowUIDs(fx.db, ProjectSortPrefix);
+    const SyncLogMark log(fx.db);
+
+    QVERIFY(model->replaceSortOrder(QStringLiteral("P"), {QStringLiteral("B"), QString(), QStringLiteral("A")}));
+
+    QCOMPARE(storedOrder(fx.db, ProjectSortPrefix), QStringList({QStringLiteral("PSORT B@0"),
+                                                                 QStringLiteral("PSORT A@2")}));
+    QCOMPARE(log.added(), logged(QStringLiteral("DELETE"), old)
+                              + logged(QStringLiteral("INSERT"), rowUIDs(fx.db, ProjectSortPrefix)));
+    QCOMPARE(storedOrder(fx.db, ContextSortPrefix), QStringList{QStringLiteral("CSORT C@0")});
+    QCOMPARE(valueOf(fx.db, QStringLiteral("aiitemsorting"), QStringLiteral("aiprojects_uid"),
+                     QStringLiteral("task order")),
+             QStringLiteral("P"));
+
+    QVERIFY(model->replaceSortOrder(QStringLiteral("C"), {QStringLiteral("D"), QStringLiteral("C")}));
+    QCOMPARE(storedOrder(fx.db, ContextSortPrefix), QStringList({QStringLiteral("CSORT D@0"),
+                                                                 QStringLiteral("CSORT C@1")}));
+    QCOMPARE(storedOrder(fx.db, ProjectSortPrefix).size(), 2);
+
+    const SyncLogMark none(fx.db);
+    QVERIFY(!model->replaceSortOrder(QStringLiteral("F"), {QStringLiteral("A")}));
+    QVERIFY(none.added().isEmpty());
+}
+
+// A row that cannot be written half-way leaves the stored order and the
+// change log as they were.
+void TstProjectListModelState::aFailedOrderSaveKeepsTheOldOrder()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    model->saveProjectSortOrder(QStringLiteral("A"), 0);
+    model->saveProjectSortOrder(QStringLiteral("B"), 1);
+    QVERIFY(fx.refuseInserts(QStringLiteral("aiitemsorting"), QStringLiteral("new.aiprojects_uid = 'PSORT BAD'")));
+    const SyncLogMark log(fx.db);
+
+    QVERIFY(!model->replaceSortOrder(QStringLiteral("P"), {QStringLiteral("B"), QStringLiteral("A"),
+                                                           QStringLiteral("BAD")}));
+
+    QCOMPARE(storedOrder(fx.db, ProjectSortPrefix), QStringList({QStringLiteral("PSORT A@0"),
+                                                                 QStringLiteral("PSORT B@1")}));
+    QVERIFY(log.added().isEmpty());
 }
 
 QTEST_MAIN(TstProjectListModelState)
