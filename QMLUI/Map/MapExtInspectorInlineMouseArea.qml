@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import "InlineSwipe.js" as InlineSwipe
 
 // A mouse area of the inspectors that also reads a sideways drag past its
 // threshold, in either direction, or a sideways wheel turn, as a swipe.
@@ -21,7 +22,7 @@ MouseArea {
     }
 
     onPositionChanged: {
-        if (pressed && !_swiped && Math.abs(mouse.x - origin.x) > dragThreshold) {
+        if (pressed && !_swiped && InlineSwipe.pastThreshold(mouse, origin, dragThreshold)) {
             _swiped = true
             swipedRight()
         }
@@ -33,7 +34,7 @@ MouseArea {
     }
 
     onWheel: {
-        if (wheel.angleDelta.x > 15)
+        if (InlineSwipe.wheelSwipes(wheel, 1))
             swipedRight()
         else
             wheel.accepted = false
