@@ -128,13 +128,14 @@ private slots:
             << QStringLiteral(":/QMLUI/Map/MapExtButtonFilterBarItemView.qml") << 8;
         QTest::newRow("MapExtBarCalendarPicker") << QStringLiteral(":/QMLUI/Map/MapExtBarCalendarPicker.qml") << 0;
         QTest::newRow("MapExtCalendarPickerJS") << QStringLiteral(":/QMLUI/Map/MapExtCalendarPickerJS.js") << 1;
-        // The library deck calls the controller for its tabs, search and
-        // rating; its row view for the renames; the section header view
-        // and the search field call nothing yet.
-        QTest::newRow("MenuGridView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridView.qml") << 5;
+        // The library deck calls the controller for its tabs, search,
+        // rating and rows; its row view for the renames; the section header
+        // view, the search field and the deck's mouse area call nothing.
+        QTest::newRow("MenuGridView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridView.qml") << 12;
         QTest::newRow("MenuGridItemView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridItemView.qml") << 2;
         QTest::newRow("MenuGridSectionHeaderView")
             << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml") << 0;
+        QTest::newRow("MenuInlineMouseArea") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuInlineMouseArea.qml") << 0;
         QTest::newRow("MapExtSearchFieldInput") << QStringLiteral(":/QMLUI/Map/MapExtSearchFieldInput.qml") << 0;
     }
 

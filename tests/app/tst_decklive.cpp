@@ -4,12 +4,19 @@
 // the tabs switch the list; text typed into the search field narrows the
 // Projects tab to the matching rows, wildcards and quotes taken as they
 // stand; the controller's go-to-project leaves two rows above the project.
-// Pictures of the deck, light and dark, with both tab sizes, are kept under
-// artefacts/deck.
+// Real presses, moves and releases on the rows: a click opens a project's
+// list, a drag in the manual order stores the new positions in one logged
+// write and a drop on a row's lower strip its new parent, a drop into the
+// row's own subtree changes nothing, Escape's cancel stores nothing; a task
+// dropped on a project row moves there; a sideways wheel turn over the deck
+// puts it away. Pictures of the deck, light and dark, with both tab sizes,
+// are kept under artefacts/deck.
 
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/pointereventsender.h"
+#include "tests/support/qmlwarningguard.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -101,6 +108,63 @@ bool near(const QColor &actual, const QColor &expected)
 QString colourText(const QColor &colour)
 {
     return colour.name();
+}
+
+// The four projects of the row tests, in this order by name and by their
+// making.
+const QStringList kRowProjects = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                  QStringLiteral("D")};
+
+QString projectUID(int index)
+{
+    return QStringLiteral("DECK-P-%1").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+// The stored manual project order as "uid@position", by position.
+QStringList storedProjectOrder()
+{
+    QSqlQuery query(KDDBHelper::masterDatabase());
+    query.exec(QStringLiteral("select aiprojects_uid, sorting from aiitemsorting where aiprojects_uid like 'PSORT %' "
+                              "order by sorting"));
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString().mid(6) + QLatin1Char('@') + query.value(1).toString();
+    return rows;
+}
+
+QString superUID(const QString &project)
+{
+    return scalar(QStringLiteral("select coalesce(super_uid, '') from aiprojects where uid = ?"), {project}).toString();
+}
+
+// A real press at the point, the pointer taken through the points, each
+// move handled before the next; released at the last unless told not to.
+bool dragThrough(const QPoint &from, const QList<QPoint> &through, bool release = true)
+{
+    if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+                  QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")}))
+        return false;
+    QTest::qWait(50);
+    for (const QPoint &at : through) {
+        if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                      QString::number(at.y())}))
+            return false;
+        QTest::qWait(40);
+    }
+    if (release && !xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}))
+        return false;
+    QTest::qWait(100);
+    return true;
+}
+
+// Points from the start straight down (or up) by dy, every few pixels.
+QList<QPoint> stepsDown(const QPoint &from, int dy)
+{
+    QList<QPoint> points;
+    const int step = dy < 0 ? -3 : 3;
+    for (int moved = step; qAbs(moved) <= qAbs(dy); moved += step)
+        points << from + QPoint(0, moved);
+    return points;
 }
 
 }
@@ -287,7 +351,222 @@ private slots:
         QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-go-to-project.png"))));
     }
 
+    // A click on a project's row opens its list in the task area.
+    void clickOnARowOpensItsList()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects(kRowProjects));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = projectsTab(harness);
+        QVERIFY(deck);
+        QQuickItem *row = shownRow(harness, deck, projectUID(1));
+        QVERIFY(row);
+        QVERIFY(clickOn(row));
+        QTRY_COMPARE(harness.controller.sceneController()->currentProjectUID(), projectUID(1));
+        QTRY_COMPARE(deck->property("selectedUID").toString(), projectUID(1));
+    }
+
+    // In the manual order A dragged over B's middle and let go: the tab's
+    // every row stored at its new place, each with one logged insert, and
+    // A takes the parent of C after it, the top level.
+    void dragInTheManualOrderStoresThePositions()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects(kRowProjects));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = projectsTab(harness, 0);
+        QVERIFY(deck);
+        QmlWarningGuard guard;
+        guard.watch(&harness.engine);
+        QQuickItem *a = shownRow(harness, deck, projectUID(0));
+        QQuickItem *b = shownRow(harness, deck, projectUID(1));
+        QVERIFY(a && b);
+        const QPoint start = middle(a);
+        QVERIFY(dragThrough(start, stepsDown(start, 42), false));
+        // The rows have changed places on screen, the stored order not yet.
+        QTRY_VERIFY(a->y() > b->y());
+        QVERIFY(storedProjectOrder().isEmpty());
+        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-row-drag.png"))));
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+
+        const QStringList expected{projectUID(1) + QStringLiteral("@0"), projectUID(0) + QStringLiteral("@1"),
+                                   projectUID(2) + QStringLiteral("@2"), projectUID(3) + QStringLiteral("@3"),
+                                   QStringLiteral("INTERNAL ARCHIVES@4"), QStringLiteral("GLOBAL COMPLETED@5"),
+                                   QStringLiteral("GLOBAL DELETED@6")};
+        QTRY_COMPARE(storedProjectOrder(), expected);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog l where l.tablename = 'aiitemsorting' "
+                                       "and l.changetype = 'INSERT' and l.uid in (select uid from aiitemsorting)"))
+                     .toInt(),
+                 expected.size());
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename = 'aiitemsorting'")).toInt(),
+                 expected.size());
+        QCOMPARE(superUID(projectUID(0)), QString());
+        QTRY_COMPARE(rowNames(deck->property("menuGridView").value<QQuickItem *>()).mid(0, 4),
+                     QStringList({QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"),
+                                  QStringLiteral("D")}));
+        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // In the manual order D let go over B's lower strip becomes B's child.
+    void dropOnTheLowerStripStoresTheParent()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects(kRowProjects));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = projectsTab(harness, 0);
+        QVERIFY(deck);
+        QmlWarningGuard guard;
+        guard.watch(&harness.engine);
+        QQuickItem *b = shownRow(harness, deck, projectUID(1));
+        QQuickItem *d = shownRow(harness, deck, projectUID(3));
+        QVERIFY(b && d);
+        // The content follows the pointer from where its drag began, 12
+        // pixels up: this puts the hot spot 30 pixels into B's 38.
+        const QPoint start = middle(d);
+        QList<QPoint> moves = stepsDown(start, -12);
+        moves << b->mapToGlobal(QPointF(b->width() / 2, 18)).toPoint();
+        QVERIFY(dragThrough(start, moves));
+        QTRY_COMPARE(superUID(projectUID(3)), projectUID(1));
+        QCOMPARE(storedProjectOrder().size(), 7);
+        QCOMPARE(storedProjectOrder().mid(0, 4),
+                 QStringList({projectUID(0) + QStringLiteral("@0"), projectUID(1) + QStringLiteral("@1"),
+                              projectUID(2) + QStringLiteral("@2"), projectUID(3) + QStringLiteral("@3")}));
+        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Sorted by name, A dropped on its own sub-project: the tree stays.
+    void dropIntoTheOwnSubtreeChangesNothing()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects({QStringLiteral("A"), QStringLiteral("B")}));
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
+                          {QStringLiteral("DECK-P-A1"), QStringLiteral("A1"), projectUID(0)}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = projectsTab(harness, 1);
+        QVERIFY(deck);
+        QmlWarningGuard guard;
+        guard.watch(&harness.engine);
+        QQuickItem *a = shownRow(harness, deck, projectUID(0));
+        QQuickItem *child = shownRow(harness, deck, QStringLiteral("DECK-P-A1"));
+        QVERIFY(a && child);
+        QCOMPARE(child->y(), a->y() + a->height());
+        // Over the child's lower strip, which shows the subtask line.
+        const QPoint start = middle(a);
+        QVERIFY(dragThrough(start, stepsDown(start, 57), false));
+        auto *cell = child->property("cell").value<QObject *>();
+        QTRY_VERIFY(cell->property("showDropAsSubtaskIndicator").toBool());
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTest::qWait(200);
+        QCOMPARE(superUID(QStringLiteral("DECK-P-A1")), projectUID(0));
+        QCOMPARE(superUID(projectUID(0)), QString());
+        QVERIFY(storedProjectOrder().isEmpty());
+        QCOMPARE(deck->property("isInSourceDragOperation").toBool(), false);
+        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Escape during a row drag: the drag ends, the rows come back in their
+    // stored order and nothing is stored, also after the release.
+    void escapeCancelsARowDrag()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects(kRowProjects));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = projectsTab(harness, 0);
+        QVERIFY(deck);
+        QmlWarningGuard guard;
+        guard.watch(&harness.engine);
+        QQuickItem *a = shownRow(harness, deck, projectUID(0));
+        QQuickItem *b = shownRow(harness, deck, projectUID(1));
+        QVERIFY(a && b);
+        const QPoint start = middle(a);
+        QVERIFY(dragThrough(start, stepsDown(start, 42), false));
+        QTRY_VERIFY(a->y() > b->y());
+        QVERIFY(deck->property("isInSourceDragOperation").toBool());
+        harness.controller.sceneController()->keysEscapePressed();
+        QCOMPARE(deck->property("isInSourceDragOperation").toBool(), false);
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTest::qWait(200);
+        QVERIFY(storedProjectOrder().isEmpty());
+        QCOMPARE(rowNames(deck->property("menuGridView").value<QQuickItem *>()).mid(0, 4), kRowProjects);
+        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // A task of C's list dropped on A's row is in A after the move.
+    void taskDroppedOnAProjectMovesThere()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects(kRowProjects));
+        QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                          {QStringLiteral("DECK-T-1"), QStringLiteral("Pack"), projectUID(2)}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = projectsTab(harness);
+        QVERIFY(deck);
+        QVERIFY(showProjectList(harness, projectUID(2)));
+        QQuickItem *a = shownRow(harness, deck, projectUID(0));
+        QVERIFY(a);
+        PointerEventSender drag;
+        QVERIFY(drag.dragAndDrop(a, QPointF(a->width() / 2, a->height() / 2),
+                                 {{QStringLiteral("vantorelle/aiitems_id"), QStringLiteral("DECK-T-1")},
+                                  {QStringLiteral("vantorelle/drag/source/aiprojects_uid"), projectUID(2)}}));
+        QTRY_COMPARE(scalar(QStringLiteral("select aiprojects_uid from aiitems where uid = ?"),
+                            {QStringLiteral("DECK-T-1")})
+                         .toString(),
+                     projectUID(0));
+    }
+
+    // A turn of the wheel to the left beside the tabs puts the deck away,
+    // also at the next start.
+    void sidewaysWheelHidesTheDock()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownDeck(harness);
+        QVERIFY(deck);
+        QQuickItem *free = shownItem(deck, "menu_left_filler_bottom_");
+        QVERIFY(free);
+        const QPoint at = middle(free);
+        // Button 7 is the wheel's turn to the left.
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("7")}));
+        QTRY_VERIFY(!harness.controller.sceneController()->projectDockIsVisible());
+        QCOMPARE(PreferencesHandler::settingValue(QStringLiteral("MainWindow/projectDock")).toBool(), false);
+    }
+
 private:
+    static QPoint middle(QQuickItem *item)
+    {
+        return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    // The deck on the Projects tab, its rows in that sort order (kept
+    // unless given).
+    static QQuickItem *projectsTab(MainWindowHarness &harness, int sortOrder = -1)
+    {
+        QQuickItem *deck = shownDeck(harness);
+        if (!deck)
+            return nullptr;
+        QQuickWindow *shown = window(harness);
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(shown->winId())});
+        if (sortOrder >= 0)
+            harness.controller.setProjectsSortOrder(sortOrder);
+        harness.controller.sceneController()->selectLibraryTab(1);
+        if (!QTest::qWaitFor([deck] { return deck->property("selectedTab").toInt() == 1; }, 5000)
+            || (sortOrder >= 0 && deck->property("projectSortOrder").toInt() != sortOrder) || !nextFrame(shown))
+            return nullptr;
+        return deck;
+    }
+
+    // The list's row of the uid, as laid out.
+    static QQuickItem *shownRow(MainWindowHarness &harness, QQuickItem *deck, const QString &uid)
+    {
+        const QModelIndex index = harness.controller.sceneController()->projectModel()->indexForUID(uid);
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        QQuickItem *row = nullptr;
+        if (index.isValid())
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index.row()));
+        return row;
+    }
+
     // The row whose top stands at the top of the list's view.
     static int rowAtTop(QQuickItem *list)
     {

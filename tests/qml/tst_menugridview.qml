@@ -440,6 +440,32 @@ DocumentTestCase {
         compare([drag.cancels, deck.isInSourceDragOperation], [1, true])
     }
 
+    // Beneath every other element, a turn to the left where nothing else
+    // takes it puts the deck away; any other turn, and a drag on the
+    // desktop, do not.
+    function test_swipeAreaHidesTheDock_data() {
+        return [
+            { tag: "left beside the tabs", at: "menu_left_filler_bottom_", x: -16, hides: true },
+            { tag: "left at the threshold", at: "menu_left_filler_bottom_", x: -15, hides: false },
+            { tag: "a notch to the right", at: "menu_left_filler_bottom_", x: 120, hides: false },
+            { tag: "left over the bottom bar", at: "menuDeckBottomBar", x: -120, hides: true },
+            { tag: "left over a row", at: "row", x: -120, hides: true }
+        ]
+    }
+
+    function test_swipeAreaHidesTheDock(data) {
+        var deck = createDeck({})
+        deck.changeTabBarSelection("PROJECT")
+        deck.menuGridView.forceLayout()
+        QtHandler.clear()
+        var place = data.at === "row" ? deck.menuGridView.itemAtIndex(1) : part(deck, data.at)
+        mouseWheel(place, 10, 10, data.x, 0)
+        compare(calls(), data.hides ? ["setProjectDockVisible(false)"] : [])
+        QtHandler.clear()
+        mouseDrag(part(deck, "menu_left_filler_bottom_"), 10, 100, 100, 0)
+        compare(calls(), [])
+    }
+
     function test_ratingIsReadAgain() {
         var deck = createDeck({})
         compare(deck.enableRateMePanel, false)

@@ -630,6 +630,20 @@ public:
     Q_INVOKABLE void toggleMyDayPanel() { record(QStringLiteral("toggleMyDayPanel")); }
     Q_INVOKABLE void goToPrevInHistory() { record(QStringLiteral("goToPrevInHistory")); }
     Q_INVOKABLE void goToNextInHistory() { record(QStringLiteral("goToNextInHistory")); }
+    // Its rows: the selection of each tab and the library menu.
+    Q_INVOKABLE void focusSelectionChanged(const QString &uid) { record(QStringLiteral("focusSelectionChanged"), {uid}); }
+    Q_INVOKABLE void projectSelectionChanged(const QString &uid)
+    {
+        record(QStringLiteral("projectSelectionChanged"), {uid});
+    }
+    Q_INVOKABLE void contextSelectionChanged(const QString &uid)
+    {
+        record(QStringLiteral("contextSelectionChanged"), {uid});
+    }
+    Q_INVOKABLE void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid)
+    {
+        record(QStringLiteral("showLibraryContextMenu"), {x, y, nodeX, nodeY, uid});
+    }
 
 private:
     QVariantList pickerList(const QString &name, const QVariantList &args = {});

@@ -12,8 +12,7 @@ import "../Container"
 // any of them. The deck holds no data: the scene controller writes its
 // inputs by the object name "menu_content_" and calls its functions.
 //
-// Not built yet: the swipe-to-close area, the rows' press, drag, swipe and
-// drop handling, the scroll bar, the rating panel, the side buttons, the
+// Not built yet: the scroll bar, the rating panel, the side buttons, the
 // bottom bar's buttons, the picker overlay and the header action picker;
 // they stand as empty items in their places, so the list and the geometry
 // the container reads are already right.
@@ -372,9 +371,274 @@ Item {
         return source && source.Drag.keys.indexOf("vantorelle/aiitems_id") < 0
     }
 
-    // Not built yet: the swipe-to-close area beneath everything.
-    Item {
+    // --- row drags: what the rows hand over and what their drags do
+
+    function rowDragKeys(tab) {
+        return tab === 1 ? ["aiprojects_uid", "name"] : tab === 2 ? ["aicontexts_uid", "name"] : []
+    }
+
+    function rowDragData(tab, uid, name) {
+        return tab === 1 ? { "aiprojects_uid": uid, "name": name }
+                         : tab === 2 ? { "aicontexts_uid": uid, "name": name } : {}
+    }
+
+    function rowDragType(kind) {
+        if (kind === "P" || kind === "C")
+            return Drag.Internal
+        shared.trace("DRAG NOT SUPPORTED FOR MODELTYPE " + kind)
+        return Drag.None
+    }
+
+    function isManualOrder() {
+        return (selectedTab === 1 && projectSortOrder === 0) || (selectedTab === 2 && contextSortOrder === 0)
+    }
+
+    // Archives, Trash and Completed stand outside the tree.
+    function isOutsideScope(uid) {
+        return uid === "INTERNAL ARCHIVES" || uid === "GLOBAL DELETED" || uid === "GLOBAL COMPLETED"
+    }
+
+    // The shown order as the stored manual order of the kind ("P" or "C"),
+    // every place of the list, in one write.
+    function saveShownOrder(items, kind) {
+        var uids = []
+        for (var i = 0; i < items.count; ++i) {
+            var entry = items.get(i)
+            uids.push(entry && entry.model && entry.model.uid ? String(entry.model.uid) : "")
+        }
+        shared.trace("SAVE ORDER " + kind + " of " + uids.length)
+        root.model.replaceSortOrder(kind, uids)
+    }
+
+    // Escape can cancel the drag from now on.
+    function startRowDrag(row, content) {
+        row.iconOrigin = Qt.point(content.x, content.y)
+        content.opacity = 0.6
+        content.dragStarted = true
+        isInSourceDragOperation = true
+        dragOperationSource = content
+    }
+
+    // Also run for every row as it is made. The row whose drag ended keeps
+    // an order its moves changed; the reload comes last, as it takes the
+    // row away.
+    function endRowDrag(row, content) {
+        var dragEnded = content.dragStarted
+        content.dragStarted = false
+        content.opacity = 1
+        if (row.showRightAccessoryButton)
+            content.x = -112 * pixelScaleFactor
+        isInSourceDragOperation = false
+        dragOperationSource = undefined
+        if (!dragEnded || !root.unsafedReorderChanges)
+            return
+        var model = root.model
+        saveShownOrder(row.shownOrder(), selectedTab === 2 ? "C" : "P")
+        root.unsafedReorderChanges = false
+        model.reloadProjects()
+    }
+
+    // A cancelled drag keeps nothing: the reload puts the rows back in
+    // their stored order.
+    function cancelRowDrag(content) {
+        shared.trace("icon cancelDrag()")
+        var model = root.model
+        root.unsafedReorderChanges = false
+        content.Drag.cancel()
+        model.reloadProjects()
+    }
+
+    // A row drag drops where its hot spot stands, then the content goes
+    // back to the row; a swipe leaves it shifted to show the button or puts
+    // it back.
+    function releaseRow(row, content, mouse) {
+        shared.trace("MenuGridView onReleased " + row.myName + " axis " + row.drag.axis)
+        if (mouse.button === Qt.RightButton || (!inImplicitEditMode && !inReorderMode))
+            return
+        row.callRowView("verifyAccessoryButtonsAfterSwipe")
+        var axis = row.drag.axis
+        if (axis === Drag.XAxis) {
+            var opened = mouse.x - row.origin.x < -100 * pixelScaleFactor
+            content.x = opened ? -112 * pixelScaleFactor : 0
+            if (!opened)
+                content.y = row.iconOrigin.y
+            row.showRightAccessoryButton = opened
+            root.accessoryButtonVisible = opened
+            root.accessoryButtonIndex = opened ? row.visualIndex : -1
+        } else if (axis === Drag.YAxis) {
+            var startX = row.dragStartX
+            var startY = row.dragStartY
+            content.Drag.drop()
+            content.parent = row
+            content.x = startX
+            content.y = startY
+        } else if (axis === Drag.XAndYAxis) {
+            // Pressed in an edit mode and let go before the first move
+            // chose: no drop, and the content back where it was.
+            content.x = row.dragStartX
+            content.y = row.dragStartY
+        } else {
+            content.x = row.iconOrigin.x
+            content.y = row.iconOrigin.y
+            row.showRightAccessoryButton = false
+            root.accessoryButtonVisible = false
+            root.accessoryButtonIndex = -1
+        }
+    }
+
+    // --- row drops
+
+    function hasEntry(list, entry) {
+        return !!list && list.indexOf(entry) > -1
+    }
+
+    // A drag within the window names its kind by its source's keys, one
+    // from the platform by its own.
+    function dragCarries(drag, key) {
+        return (!!drag.source && hasEntry(drag.source.Drag.keys, key)) || hasEntry(drag.keys, key)
+    }
+
+    // Only the Inbox and project rows are lists a task can be filed in.
+    function takesTasks(cell) {
+        return cell.itemUID === "GLOBAL INBOX" || cell.itemType === "P"
+    }
+
+    function clearDropMarks(cell) {
+        cell.showDropAsSubtaskIndicator = false
+        cell.showDropAsTopleveltaskIndicator = false
+        cell.showDragOverMarker = false
+    }
+
+    // What a drag over the row shows there; in a manual order a library
+    // row passing the middle of another takes its place in the shown order.
+    function processDragActionAtPosition(row, drag) {
+        var cell = row.cell
+        if (row.myUID === "INTERNAL ARCHIVES")
+            return
+        var isTask = dragCarries(drag, "vantorelle/aiitems_id")
+        if (isTask || dragCarries(drag, "text/uri-list")) {
+            cell.showDropAsSubtaskIndicator = false
+            cell.showDropAsTopleveltaskIndicator = false
+            cell.showDragOverMarker = !isTask || takesTasks(cell)
+            return
+        }
+        if (row.myUID === "GLOBAL DELETED" || row.myUID === "GLOBAL COMPLETED"
+                || (!inImplicitEditMode && !inReorderMode) || cell.level < 0)
+            return
+        var source = drag.source
+        if (drag.y > row.height - 15 * pixelScaleFactor) {
+            var other = !!source && source.myUID !== row.myUID
+            cell.showDropAsSubtaskIndicator = other
+            cell.showDropAsTopleveltaskIndicator = !other
+            return
+        }
+        // Only a dragged row of this list has a place to move.
+        if (!isManualOrder() || !source || source.visualIndex === undefined)
+            return
+        cell.showDropAsSubtaskIndicator = false
+        row.shownOrder().move(source.visualIndex, row.visualIndex)
+        root.unsafedReorderChanges = true
+    }
+
+    function dropOnRow(row, drop) {
+        shared.trace("MenuGridView gridItemDropArea_ onDropped: " + row.myName + " keys " + drop.keys)
+        clearDropMarks(row.cell)
+        if (hasEntry(drop.keys, "vantorelle/aiitems_id"))
+            dropTaskOnRow(row, drop)
+        else if (hasEntry(drop.keys, "aiprojects_uid") || hasEntry(drop.keys, "aicontexts_uid"))
+            dropLibraryRowOnRow(row, drop, hasEntry(drop.keys, "aiprojects_uid"))
+        else
+            dropLinksOnRow(row.cell, drop)
+    }
+
+    // Links or files from another program become tasks of the row's list;
+    // on a context row the controller files them in the Inbox with it.
+    function dropLinksOnRow(cell, drop) {
+        shared.trace("EXTERNAL DROP")
+        if (hasEntry(drop.formats, "text/uri-list"))
+            QtHandler.dropURLOnMap(drop.x, drop.y, drop.getDataAsString("text/uri-list"),
+                                   drop.getDataAsString("application/x-kandrovell-url-name-list"), cell.itemUID,
+                                   cell.librarySection,
+                                   drop.getDataAsString("application/x-kandrovell-public-url-name"))
+        drop.accept()
+    }
+
+    // Without a uid in its data a task names itself through its drag item.
+    // Any other row than the Inbox or a project would become the task's
+    // project: nothing is asked and the drag item stays.
+    function dropTaskOnRow(row, drop) {
+        var source = drop.source
+        var uid = drop.getDataAsString("vantorelle/aiitems_id")
+        var project = drop.getDataAsString("vantorelle/drag/source/aiprojects_uid")
+        if ((uid === "" || KDTheme.uiFeatureMobileDrag()) && source) {
+            uid = source.myUID || ""
+            project = source.myProjectUID || ""
+        }
+        if (uid === "" || !takesTasks(row.cell))
+            return
+        shared.trace("gridItemDropArea_ MOVE TASK TO PROJECT: " + uid)
+        QtHandler.moveAIItemToAIProject(uid, row.myUID, project)
+        drop.accept()
+        if (source && project !== row.myUID)
+            source.visible = false
+    }
+
+    function moveLibraryRow(model, isProject, target, uid) {
+        if (isProject)
+            model.moveAIProjectUIDToAIProjectUID(target, uid)
+        else
+            model.moveAIContextUIDToAIContextUID(target, uid)
+    }
+
+    // Sorted by a field, the dropped row becomes the child of the target
+    // (the top level on Archives, Trash or Completed). In the manual order
+    // the moves have already placed it: the order is kept, then the row
+    // becomes the child of the target (dropped on its lower strip) or
+    // takes the parent of the row now after it.
+    function dropLibraryRowOnRow(row, drop, isProject) {
+        var source = drop.source
+        if (!source)
+            return
+        var manual = isManualOrder()
+        var outside = isOutsideScope(row.myUID)
+        if (outside && manual) {
+            drop.accept()
+            return
+        }
+        var model = root.model
+        var items = row.shownOrder()
+        if (manual)
+            saveShownOrder(items, isProject ? "P" : "C")
+        root.unsafedReorderChanges = false
+        if (!manual || drop.y > row.height - 15 * pixelScaleFactor) {
+            moveLibraryRow(model, isProject, outside ? "" : row.myUID, source.myUID)
+            drop.accept()
+            return
+        }
+        var below = source.visualIndex + 1
+        if (below < 0 || below >= items.count)
+            return
+        var next = String(items.get(below).model.uid)
+        if (isProject)
+            model.transferAIProjectSuperUID(source.myUID, next)
+        else
+            model.transferAIContextSuperUID(source.myUID, next)
+    }
+
+    // Takes what nothing above it takes; a swipe to the left puts the deck
+    // away.
+    MenuInlineMouseArea {
+        objectName: "menuInlineMouseArea_"
         anchors.fill: parent
+        pixelScaleFactor: menu_frame_.pixelScaleFactor
+        propagateComposedEvents: false
+        preventStealing: true
+        hoverEnabled: true
+
+        onSwipedLeft: {
+            shared.trace("MenuGridView MenuInlineMouseArea onSwipedLeft")
+            QtHandler.setProjectDockVisible(false)
+        }
     }
 
     // Under the image tabs the filler covers the deck and draws its right
@@ -731,9 +995,12 @@ Item {
         }
     }
 
-    // One row: the part that moves in a drag (icon) holds the loader of
-    // the row or section header view. The loader is the view's context
-    // object, so its properties are what the views read by name.
+    // One row: the part that moves in a drag or swipe (icon) holds the
+    // loader of the row or section header view; the row's drop area lies
+    // above them. The loader is the view's context object, so its
+    // properties are what the views read by name. A drop can reload the
+    // library and so take this row away while its own handler runs: what
+    // may reload runs in the deck's functions, on the items handed to them.
     Component {
         id: rowComponent
 
@@ -745,23 +1012,218 @@ Item {
             property string myUID: model.uid
             property string modelType: model.modeltype
             property alias cell: actionCell
+            property int currentIndex: root.currentIndex
+            property int accessoryButtonIndex: root.accessoryButtonIndex
+            // The last press, in row coordinates.
+            property point origin: Qt.point(0, 0)
+            // Where icon stood when its drag became active.
+            property point iconOrigin: Qt.point(0, 0)
+            // The content is shifted left and shows the swipe button.
+            property bool showRightAccessoryButton: false
+            property int dragStartX: 0
+            property int dragStartY: 0
             width: root.cellWidth
             height: model.level === -2 ? sectionHeaderHeight : root.cellHeight
             propagateComposedEvents: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             drag.target: isDraggableRow(myUID, modelType) ? icon : null
 
-            // Not built yet: the row drag; a dragged row goes back in place.
-            onReleased: {
-                icon.x = 0
-                icon.y = 0
+            onCurrentIndexChanged: hideAccessoryButton(true)
+            // A row swiped or pressed elsewhere closes this one's button.
+            onAccessoryButtonIndexChanged: {
+                if (showRightAccessoryButton && root.accessoryButtonVisible
+                        && root.accessoryButtonIndex !== visualIndex)
+                    hideAccessoryButton(false)
+            }
+
+            // The list's shown order, which a drag changes without the model.
+            function shownOrder() {
+                return DelegateModel.model.items
+            }
+
+            function hideAccessoryButton(updateRoot) {
+                if (showRightAccessoryButton) {
+                    showRightAccessoryButton = false
+                    icon.x = 0
+                    callRowView("hideAccessoryButtons")
+                }
+                if (updateRoot) {
+                    root.accessoryButtonVisible = false
+                    root.accessoryButtonIndex = -1
+                }
+            }
+
+            // The desktop platforms drag a row from anywhere on it, the
+            // others from its right end only.
+            function pointXInsideDragYArea(x) {
+                if (shared.isDesktopPlatform())
+                    return true
+                var inside = x >= width - 48 * pixelScaleFactor
+                shared.trace("mouse action " + (inside ? "inside" : "left of") + " drag area x: " + x
+                             + " with Width " + width)
+                return inside
+            }
+
+            // A section header has no swipe button.
+            function callRowView(name) {
+                var view = actionCell.item
+                if (view && typeof view[name] === "function")
+                    view[name]()
+            }
+
+            // Only project and context rows are dragged or swiped.
+            function takesNoGesture() {
+                if (!actionCell.item || actionCell.modelType === "P" || actionCell.modelType === "C")
+                    return false
+                shared.trace("DRAG NOT SUPPORTED FOR MODELTYPE " + actionCell.modelType)
+                return true
+            }
+
+            function notePress(mouse) {
+                origin = Qt.point(mouse.x, mouse.y)
+                dragStartX = icon.x
+                dragStartY = icon.y
+                QtHandler.closeAllPickers(null, true)
+            }
+
+            // False when the press ends here: a press on the row whose
+            // button shows only closes it.
+            function pressStartsGesture() {
+                if (root.accessoryButtonVisible && root.accessoryButtonIndex !== visualIndex)
+                    root.accessoryButtonIndex = visualIndex
+                if (showRightAccessoryButton) {
+                    hideAccessoryButton(true)
+                    return false
+                }
+                return !takesNoGesture()
+            }
+
+            onPressed: {
+                shared.trace("MenuGridView onPressed (button=" + mouse.button + ")")
+                notePress(mouse)
+                if (mouse.button === Qt.RightButton) {
+                    QtHandler.showLibraryContextMenu(origin.x, origin.y - root.contentY, root.x,
+                                                     delegateRoot.y + root.y, model.uid)
+                    mouse.accepted = false
+                    return
+                }
+                if (!pressStartsGesture())
+                    return
+                if (!swipeActionEnabled && pointXInsideDragYArea(mouse.x))
+                    drag.axis = Drag.YAxis
+                else if (inImplicitEditMode || inReorderMode)
+                    drag.axis = pointXInsideDragYArea(mouse.x) ? Drag.XAndYAxis : Drag.XAxis
+                else
+                    drag.axis = Drag.XAxis
+            }
+
+            onPressAndHold: {
+                shared.trace("MenuGridView onPressAndHold (button=" + mouse.button + ")")
+                notePress(mouse)
+                if (!pressStartsGesture())
+                    return
+                if (pointXInsideDragYArea(mouse.x))
+                    drag.axis = Drag.YAxis
+                if (kdPlatformOS === "winrt")
+                    shared.trace("Platform DND not supported on WINRT")
+            }
+
+            onPositionChanged: {
+                if (mouse.button === Qt.RightButton || takesNoGesture())
+                    return
+                var threshold = 32 * pixelScaleFactor
+                var sideways = Math.abs(mouse.x - origin.x)
+                if (drag.axis === Drag.XAndYAxis) {
+                    if (sideways > threshold) {
+                        if (!swipeHidesDock(mouse)) {
+                            icon.y = iconOrigin.y
+                            drag.axis = Drag.XAxis
+                            callRowView("enableRightAccessoryButton")
+                        }
+                    } else if (Math.abs(mouse.y - origin.y) > threshold && pointXInsideDragYArea(mouse.x)) {
+                        var inList = delegateRoot.mapToItem(root, iconOrigin.x, iconOrigin.y)
+                        icon.parent = root
+                        icon.x = iconOrigin.x
+                        icon.y = inList.y
+                        drag.axis = Drag.YAxis
+                    }
+                } else if (drag.axis === Drag.XAxis && sideways > 100 * pixelScaleFactor) {
+                    if (!swipeHidesDock(mouse))
+                        callRowView("showRightAccessoryButton")
+                }
+            }
+
+            // On the touch platforms a sideways swipe puts the deck away.
+            function swipeHidesDock(mouse) {
+                if (!shared.isTouchPlatform())
+                    return false
+                QtHandler.setProjectDockVisible(false)
+                mouse.accepted = false
+                return true
+            }
+
+            onReleased: releaseRow(delegateRoot, icon, mouse)
+
+            onClicked: {
+                shared.trace("MenuGridView CLICKED: " + model.name)
+                if (mouse.button === Qt.RightButton)
+                    return
+                root.currentIndex = model.index
+                if (selectedTab === 0)
+                    QtHandler.focusSelectionChanged(model.uid)
+                else if (selectedTab === 1)
+                    QtHandler.projectSelectionChanged(model.uid)
+                else if (selectedTab === 2)
+                    QtHandler.contextSelectionChanged(model.uid)
+                if (inReorderMode)
+                    inReorderMode = false
+            }
+
+            onDoubleClicked: {
+                if (mouse.button !== Qt.RightButton && actionCell.itemIsEditable)
+                    callRowView("startEdit")
             }
 
             Item {
                 id: icon
                 objectName: "icon"
+                property bool activeDrag: delegateRoot.drag.active
+                // Its end runs when the drag of this row ends, not when the
+                // row is made.
+                property bool dragStarted: false
                 width: root.cellWidth
                 height: model.level === -2 ? sectionHeaderHeight : root.cellHeight
+
+                // Within the window only: a drop target tells the kind by
+                // the keys and reads the rest from the source.
+                Drag.active: activeDrag
+                Drag.source: delegateRoot
+                Drag.hotSpot.x: 36
+                Drag.hotSpot.y: root.cellHeight / 2
+                Drag.keys: rowDragKeys(selectedTab)
+                Drag.mimeData: rowDragData(selectedTab, model.uid, model.name)
+                Drag.dragType: rowDragType(actionCell.modelType)
+
+                function cancelDrag() {
+                    cancelRowDrag(icon)
+                }
+
+                states: [
+                    State {
+                        when: icon.Drag.active
+                        StateChangeScript {
+                            name: "startSwipeOrDragScript"
+                            script: startRowDrag(delegateRoot, icon)
+                        }
+                    },
+                    State {
+                        when: !icon.Drag.active
+                        StateChangeScript {
+                            name: "endSwipeOrDragScript"
+                            script: endRowDrag(delegateRoot, icon)
+                        }
+                    }
+                ]
 
                 Loader {
                     id: actionCell
@@ -834,6 +1296,31 @@ Item {
                         if (itemIsSelected)
                             root.currentIndex = index
                     }
+                }
+            }
+
+            // Above the content and the row view's own drop target: every
+            // drag that reaches the row is taken here.
+            DropArea {
+                id: gridItemDropArea_
+                objectName: "gridItemDropArea_"
+                property alias currentGridItemCell_: actionCell
+                anchors.fill: parent
+
+                onEntered: {
+                    if (shared.tracing())
+                        shared.trace("MenuGridView gridItemDropArea_ onEntered: " + model.name + " at " + model.level
+                                     + (drag.source ? " from " + drag.source.objectName : "") + " keys " + drag.keys)
+                    processDragActionAtPosition(delegateRoot, drag)
+                }
+                onPositionChanged: processDragActionAtPosition(delegateRoot, drag)
+                onExited: clearDropMarks(currentGridItemCell_)
+                onDropped: dropOnRow(delegateRoot, drop)
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#40ff00ff"
+                    visible: QtHandler ? QtHandler.featureCheckDebugMode() : false
                 }
             }
         }
