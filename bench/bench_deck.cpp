@@ -8,15 +8,21 @@
 // first frame with the new list is drawn: under 100 ms. One key typed into
 // the search field of the Projects tab until the list is rebuilt and
 // drawn: under 100 ms. One wheel step over the Projects list until a frame
-// shows the list moved: under 16 ms.
+// shows the list moved: under 16 ms. In the manual project order, one step
+// of a row drag that moves the row to its neighbour's place until drawn:
+// under 16 ms; the drop, which stores the place of every row in one write
+// and reloads the tree, until drawn: under 500 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
+#include "data/db/kddbhelper.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QSqlQuery>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
@@ -164,10 +170,145 @@ void BM_WheelStep(benchmark::State &state)
     state.counters["scrolled"] = d.list->property("contentY").toReal();
 }
 
+// A row drag in the manual order of the Projects tab, by real mouse
+// events: the dragged row, and the pointer where it stands.
+struct RowDrag
+{
+    Deck &d;
+    QQuickItem *row = nullptr;
+    QPoint pointer;
+
+    explicit RowDrag(Deck &deck)
+        : d(deck)
+    {
+    }
+
+    QQuickItem *shownRow(int index) const
+    {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(d.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+        return item;
+    }
+
+    int place() const { return row->property("visualIndex").toInt(); }
+
+    // Where the drop areas take the dragged row: 36 pixels in, half-way down.
+    qreal hotSpotY() const
+    {
+        auto *icon = row->findChild<QQuickItem *>(QStringLiteral("icon"));
+        return icon->mapToScene(QPointF(36, icon->height() / 2)).y();
+    }
+
+    void moveBy(int dy)
+    {
+        pointer += QPoint(0, dy);
+        QTest::mouseMove(d.window, pointer);
+    }
+
+    // Pressed on the row at the index and moved until its drag runs; then
+    // the hot spot taken 10 pixels into the next row, whose place the row
+    // takes. False if the drag did not start or move the row.
+    bool start(int index)
+    {
+        row = shownRow(index);
+        QQuickItem *next = shownRow(index + 1);
+        if (!row || !next)
+            return false;
+        pointer = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+        QTest::mousePress(d.window, Qt::LeftButton, Qt::NoModifier, pointer);
+        auto *drag = row->property("drag").value<QObject *>();
+        for (int i = 0; i < 20 && !drag->property("active").toBool(); ++i)
+            moveBy(3);
+        const qreal target = next->mapToScene(QPointF(0, 10)).y();
+        moveBy(int(target - hotSpotY()));
+        d.nextFrame();
+        return drag->property("active").toBool() && place() == index + 1;
+    }
+
+    void release() { QTest::mouseRelease(d.window, Qt::LeftButton, Qt::NoModifier, pointer); }
+};
+
+void showManualProjectOrder(Deck &d)
+{
+    d.controller.setProjectsSortOrder(0);
+    d.showTab("PROJECT");
+    d.nextFrame();
+}
+
+int storedProjectPositions()
+{
+    QSqlQuery query(KDDBHelper::masterDatabase());
+    query.exec(QStringLiteral("select count(*) from aiitemsorting where aiprojects_uid like 'PSORT %'"));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+// One row height up or down, alternately, each taking the dragged row to
+// its neighbour's place, until drawn.
+void BM_RowDragStep(benchmark::State &state)
+{
+    Deck &d = deck();
+    showManualProjectOrder(d);
+    RowDrag drag(d);
+    if (!drag.start(5)) {
+        state.SkipWithError("the row drag did not start");
+        return;
+    }
+    const int step = d.deck->property("itemHeight").toInt();
+    int direction = -1;
+    for (auto _ : state) {
+        const int before = drag.place();
+        drag.moveBy(direction * step);
+        if (!d.nextFrame() || drag.place() != before + direction) {
+            state.SkipWithError("the row did not move to its neighbour's place");
+            break;
+        }
+        direction = -direction;
+    }
+    QMetaObject::invokeMethod(d.deck, "cancelSourceDrag");
+    drag.release();
+    d.nextFrame();
+    state.counters["rows"] = d.list->property("count").toInt();
+}
+
+// The release of a row that took its neighbour's place, until the reloaded
+// tree is drawn: every row's place stored in one write, the row given the
+// parent of the row after it.
+void BM_RowDrop(benchmark::State &state)
+{
+    Deck &d = deck();
+    showManualProjectOrder(d);
+    int stored = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RowDrag drag(d);
+        if (!drag.start(5)) {
+            state.SkipWithError("the row drag did not start");
+            break;
+        }
+        state.ResumeTiming();
+        drag.release();
+        if (!d.nextFrame()) {
+            state.SkipWithError("the drop was not drawn");
+            break;
+        }
+        state.PauseTiming();
+        stored = storedProjectPositions();
+        if (stored < d.list->property("count").toInt()) {
+            state.SkipWithError("the drop did not store the order");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = d.list->property("count").toInt();
+    state.counters["stored"] = stored;
+}
+
 BENCHMARK(BM_FocusToProjects)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ProjectsToContexts)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WheelStep)->Arg(0)->Arg(1)->ArgName("direct")->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_RowDragStep)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_RowDrop)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }
 
