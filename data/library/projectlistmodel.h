@@ -224,7 +224,7 @@ public:
     bool appendRowAsSibling(const QModelIndex &sibling, const QString &name, const QString &type, int category);
     // Re-parenting by drop. A drop onto one of the row's own descendants,
     // onto the archives or onto a row of the other kind is refused: false,
-    // nothing written, the tree reloaded.
+    // nothing written, the tree reloaded. The empty target is the top level.
     Q_INVOKABLE bool moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid);
     Q_INVOKABLE bool moveAIContextUIDToAIContextUID(const QString &droptargetUID, const QString &contextuid);
     // The target takes the parent of the source.

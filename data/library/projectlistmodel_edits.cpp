@@ -214,15 +214,19 @@ bool ProjectListModel::moveRecord(const QString &table, const QString &group, co
                                   const QString &uid)
 {
     const bool toTopLevel = droptargetUID == group || droptargetUID == uid;
+    // The empty text is stored as it is, an empty parent: the top level.
+    const bool toEmptyParent = droptargetUID.isEmpty();
     const bool allowed = !uid.isEmpty() && !isBuiltIn(uid)
-        && (toTopLevel
+        && (toTopLevel || toEmptyParent
             || (!isBuiltIn(droptargetUID) && isLiveRecord(table, droptargetUID)
                 && !isSelfOrAncestor(table, uid, droptargetUID)));
     if (!allowed) {
         fullReloadFromDB();
         return false;
     }
-    const QVariant parent = toTopLevel ? QVariant(QVariant::String) : QVariant(droptargetUID);
+    const QVariant parent = toTopLevel ? QVariant(QVariant::String)
+        : toEmptyParent                ? QVariant(QStringLiteral(""))
+                                       : QVariant(droptargetUID);
     if (!runLogged(Statement().add(QStringLiteral("update %1 set super_uid=? where uid=?").arg(table), {parent, uid}),
                    kUpdate, table, uid))
         return false;

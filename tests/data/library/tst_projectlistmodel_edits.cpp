@@ -179,6 +179,7 @@ void TstProjectListModelEdits::dropProject_data()
         row("onto its grandchild", QStringLiteral("E"), false, QStringLiteral("A"));
         row("onto itself", QStringLiteral("B"), true, kNull);
         row("onto the group", InternalProjects, true, kNull);
+        row("onto the empty text", QString(""), true, QString(""));
         row("onto an unrelated project", QStringLiteral("D"), true, QStringLiteral("D"));
         row("onto a project in a parent loop", QStringLiteral("L1"), true, QStringLiteral("L1"));
         row("onto the archive", GlobalCompleted, false, QStringLiteral("A"));
@@ -225,6 +226,7 @@ void TstProjectListModelEdits::dropContext_data()
         row("onto a project", QStringLiteral("P"), false, kNull);
         row("onto another context", QStringLiteral("other"), true, QStringLiteral("other"));
         row("onto the group", InternalContexts, true, kNull);
+        row("onto the empty text", QString(""), true, QString(""));
     }
 }
 
