@@ -464,6 +464,32 @@ private slots:
         QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
     }
 
+    // A sub-project let go below the last row goes to the top level.
+    void dropOnTheFreeSpaceMakesTopLevel()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects({QStringLiteral("A")}));
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
+                          {QStringLiteral("DECK-P-A1"), QStringLiteral("A1"), projectUID(0)}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = projectsTab(harness, 1);
+        QVERIFY(deck);
+        QmlWarningGuard guard;
+        guard.watch(&harness.engine);
+        QQuickItem *child = shownRow(harness, deck, QStringLiteral("DECK-P-A1"));
+        QVERIFY(child);
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        const int count = list->property("count").toInt();
+        QQuickItem *last = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last), Q_ARG(int, count - 1));
+        QVERIFY(last);
+        const QPoint start = middle(child);
+        const int below = int(last->mapToGlobal(QPointF(0, last->height() + 60)).y()) - start.y();
+        QVERIFY(dragThrough(start, stepsDown(start, below)));
+        QTRY_COMPARE(superUID(QStringLiteral("DECK-P-A1")), QString());
+        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
     // Escape during a row drag: the drag ends, the rows come back in their
     // stored order and nothing is stored, also after the release.
     void escapeCancelsARowDrag()

@@ -348,22 +348,21 @@ Item {
     }
 
     // A project or context row dropped where no row lies becomes top level.
+    // Its mark goes first: the move reloads the rows.
     function dropOnFreeSpace(drop) {
         var source = drop.source
         if (!source)
             return
-        var isTask = drop.keys.indexOf("vantorelle/aiitems_id") > -1
-        var isProject = drop.keys.indexOf("aiprojects_uid") > -1
-        var isContext = drop.keys.indexOf("aicontexts_uid") > -1
+        var isTask = hasEntry(drop.keys, "vantorelle/aiitems_id")
+        var isProject = hasEntry(drop.keys, "aiprojects_uid")
+        var isContext = hasEntry(drop.keys, "aicontexts_uid")
         shared.trace("isTask " + isTask + " isProject " + isProject + " isContext " + isContext)
         if (isTask)
             return
         shared.trace("MOVE TO TOP LEVEL: " + source.myName + "(" + source.myUID + ")")
-        if (isProject)
-            root.model.moveAIProjectUIDToAIProjectUID("", source.myUID)
-        if (isContext)
-            root.model.moveAIContextUIDToAIContextUID("", source.myUID)
         source.cell.showDropAsTopleveltaskIndicator = false
+        if (isProject || isContext)
+            moveLibraryRow(root.model, isProject, "", source.myUID)
         drop.accept(true)
     }
 
