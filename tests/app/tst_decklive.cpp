@@ -455,6 +455,7 @@ private slots:
         QVERIFY(dragThrough(start, stepsDown(start, 57), false));
         auto *cell = child->property("cell").value<QObject *>();
         QTRY_VERIFY(cell->property("showDropAsSubtaskIndicator").toBool());
+        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-row-over-lower-strip.png"))));
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QTest::qWait(200);
         QCOMPARE(superUID(QStringLiteral("DECK-P-A1")), projectUID(0));

@@ -187,6 +187,39 @@ DocumentTestCase {
         compare(calls()[0], "closeAllPickers(null,true)")
     }
 
+    // On "ios" in reorder mode the first move past 32 pixels decides: to
+    // the side it puts the deck away, down in the drag strip it lifts the
+    // row into the list for a row drag; exactly 32 decides nothing. Past
+    // 100 pixels to the side a swipe also puts the deck away, and its
+    // release shows the row's button.
+    function test_firstMoveDecides_data() {
+        return [
+            { tag: "sideways", x: 170, dx: 40, dy: 0, axis: Drag.XAndYAxis, dock: true, lifted: false },
+            { tag: "exactly 32 sideways", x: 170, dx: 32, dy: 0, axis: Drag.XAndYAxis, dock: false, lifted: false },
+            { tag: "down", x: 170, dx: 0, dy: 40, axis: Drag.YAxis, dock: false, lifted: true },
+            { tag: "exactly 32 down", x: 170, dx: 0, dy: 32, axis: Drag.XAndYAxis, dock: false, lifted: false },
+            { tag: "a swipe, far", x: 100, dx: -120, dy: 0, axis: Drag.XAxis, dock: true, lifted: false, open: true },
+            { tag: "a swipe, short", x: 100, dx: -90, dy: 0, axis: Drag.XAxis, dock: false, lifted: false }
+        ]
+    }
+
+    function test_firstMoveDecides(data) {
+        var deck = createDeck("PROJECT", {}, "ios")
+        deck.inReorderMode = true
+        var delegate = row(deck, 1)
+        var icon = content(delegate)
+        press(deck, delegate, data.x)
+        var steps = Math.max(Math.abs(data.dx), Math.abs(data.dy)) / 4
+        for (var i = 1; i <= steps; ++i)
+            movePointer(deck, data.dx / steps, data.dy / steps)
+        compare(delegate.drag.axis, data.axis)
+        compare(actions().indexOf("setProjectDockVisible(false)") > -1, data.dock)
+        compare(icon.parent === deck.menuGridView, data.lifted)
+        release(deck)
+        compare(icon.parent, delegate)
+        compare([icon.x, icon.y], [data.open ? -112 : 0, 0])
+    }
+
     // Focus rows take no gesture: the axis stays as it was.
     function test_focusRowsTakeNoAxis() {
         var deck = createDeck("FOCUS", {}, "linux")
