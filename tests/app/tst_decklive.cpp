@@ -132,6 +132,13 @@ QStringList storedProjectOrder()
     return rows;
 }
 
+// "A1" (DECK-P-A1) below the first project.
+bool addSubProjectOfA()
+{
+    return execBound(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
+                     {QStringLiteral("DECK-P-A1"), QStringLiteral("A1"), projectUID(0)});
+}
+
 QString superUID(const QString &project)
 {
     return scalar(QStringLiteral("select coalesce(super_uid, '') from aiprojects where uid = ?"), {project}).toString();
@@ -354,16 +361,13 @@ private slots:
     // A click on a project's row opens its list in the task area.
     void clickOnARowOpensItsList()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects(kRowProjects));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = projectsTab(harness);
-        QVERIFY(deck);
-        QQuickItem *row = shownRow(harness, deck, projectUID(1));
+        ProjectsTab tab(kRowProjects, -1);
+        QVERIFY(tab.deck);
+        QQuickItem *row = tab.row(projectUID(1));
         QVERIFY(row);
         QVERIFY(clickOn(row));
-        QTRY_COMPARE(harness.controller.sceneController()->currentProjectUID(), projectUID(1));
-        QTRY_COMPARE(deck->property("selectedUID").toString(), projectUID(1));
+        QTRY_COMPARE(tab.harness.controller.sceneController()->currentProjectUID(), projectUID(1));
+        QTRY_COMPARE(tab.deck->property("selectedUID").toString(), projectUID(1));
     }
 
     // In the manual order A dragged over B's middle and let go: the tab's
@@ -371,22 +375,17 @@ private slots:
     // A takes the parent of C after it, the top level.
     void dragInTheManualOrderStoresThePositions()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects(kRowProjects));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = projectsTab(harness, 0);
-        QVERIFY(deck);
-        QmlWarningGuard guard;
-        guard.watch(&harness.engine);
-        QQuickItem *a = shownRow(harness, deck, projectUID(0));
-        QQuickItem *b = shownRow(harness, deck, projectUID(1));
+        ProjectsTab tab(kRowProjects, 0);
+        QVERIFY(tab.deck);
+        QQuickItem *a = tab.row(projectUID(0));
+        QQuickItem *b = tab.row(projectUID(1));
         QVERIFY(a && b);
         const QPoint start = middle(a);
         QVERIFY(dragThrough(start, stepsDown(start, 42), false));
         // The rows have changed places on screen, the stored order not yet.
         QTRY_VERIFY(a->y() > b->y());
         QVERIFY(storedProjectOrder().isEmpty());
-        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-row-drag.png"))));
+        QVERIFY(window(tab.harness)->grabWindow().save(artefact(QStringLiteral("deck-row-drag.png"))));
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
 
         const QStringList expected{projectUID(1) + QStringLiteral("@0"), projectUID(0) + QStringLiteral("@1"),
@@ -401,24 +400,19 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename = 'aiitemsorting'")).toInt(),
                  expected.size());
         QCOMPARE(superUID(projectUID(0)), QString());
-        QTRY_COMPARE(rowNames(deck->property("menuGridView").value<QQuickItem *>()).mid(0, 4),
+        QTRY_COMPARE(rowNames(tab.list()).mid(0, 4),
                      QStringList({QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"),
                                   QStringLiteral("D")}));
-        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
     }
 
     // In the manual order D let go over B's lower strip becomes B's child.
     void dropOnTheLowerStripStoresTheParent()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects(kRowProjects));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = projectsTab(harness, 0);
-        QVERIFY(deck);
-        QmlWarningGuard guard;
-        guard.watch(&harness.engine);
-        QQuickItem *b = shownRow(harness, deck, projectUID(1));
-        QQuickItem *d = shownRow(harness, deck, projectUID(3));
+        ProjectsTab tab(kRowProjects, 0);
+        QVERIFY(tab.deck);
+        QQuickItem *b = tab.row(projectUID(1));
+        QQuickItem *d = tab.row(projectUID(3));
         QVERIFY(b && d);
         // The content follows the pointer from where its drag began, 12
         // pixels up: this puts the hot spot 30 pixels into B's 38.
@@ -431,23 +425,16 @@ private slots:
         QCOMPARE(storedProjectOrder().mid(0, 4),
                  QStringList({projectUID(0) + QStringLiteral("@0"), projectUID(1) + QStringLiteral("@1"),
                               projectUID(2) + QStringLiteral("@2"), projectUID(3) + QStringLiteral("@3")}));
-        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
     }
 
     // Sorted by name, A dropped on its own sub-project: the tree stays.
     void dropIntoTheOwnSubtreeChangesNothing()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects({QStringLiteral("A"), QStringLiteral("B")}));
-        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
-                          {QStringLiteral("DECK-P-A1"), QStringLiteral("A1"), projectUID(0)}));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = projectsTab(harness, 1);
-        QVERIFY(deck);
-        QmlWarningGuard guard;
-        guard.watch(&harness.engine);
-        QQuickItem *a = shownRow(harness, deck, projectUID(0));
-        QQuickItem *child = shownRow(harness, deck, QStringLiteral("DECK-P-A1"));
+        ProjectsTab tab({QStringLiteral("A"), QStringLiteral("B")}, 1, true);
+        QVERIFY(tab.deck);
+        QQuickItem *a = tab.row(projectUID(0));
+        QQuickItem *child = tab.row(QStringLiteral("DECK-P-A1"));
         QVERIFY(a && child);
         QCOMPARE(child->y(), a->y() + a->height());
         // Over the child's lower strip, which shows the subtask line.
@@ -455,31 +442,24 @@ private slots:
         QVERIFY(dragThrough(start, stepsDown(start, 57), false));
         auto *cell = child->property("cell").value<QObject *>();
         QTRY_VERIFY(cell->property("showDropAsSubtaskIndicator").toBool());
-        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-row-over-lower-strip.png"))));
+        QVERIFY(window(tab.harness)->grabWindow().save(artefact(QStringLiteral("deck-row-over-lower-strip.png"))));
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QTest::qWait(200);
         QCOMPARE(superUID(QStringLiteral("DECK-P-A1")), projectUID(0));
         QCOMPARE(superUID(projectUID(0)), QString());
         QVERIFY(storedProjectOrder().isEmpty());
-        QCOMPARE(deck->property("isInSourceDragOperation").toBool(), false);
-        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QCOMPARE(tab.deck->property("isInSourceDragOperation").toBool(), false);
+        QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
     }
 
     // A sub-project let go below the last row goes to the top level.
     void dropOnTheFreeSpaceMakesTopLevel()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects({QStringLiteral("A")}));
-        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
-                          {QStringLiteral("DECK-P-A1"), QStringLiteral("A1"), projectUID(0)}));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = projectsTab(harness, 1);
-        QVERIFY(deck);
-        QmlWarningGuard guard;
-        guard.watch(&harness.engine);
-        QQuickItem *child = shownRow(harness, deck, QStringLiteral("DECK-P-A1"));
+        ProjectsTab tab({QStringLiteral("A")}, 1, true);
+        QVERIFY(tab.deck);
+        QQuickItem *child = tab.row(QStringLiteral("DECK-P-A1"));
         QVERIFY(child);
-        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        auto *list = tab.list();
         const int count = list->property("count").toInt();
         QQuickItem *last = nullptr;
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last), Q_ARG(int, count - 1));
@@ -488,48 +468,40 @@ private slots:
         const int below = int(last->mapToGlobal(QPointF(0, last->height() + 60)).y()) - start.y();
         QVERIFY(dragThrough(start, stepsDown(start, below)));
         QTRY_COMPARE(superUID(QStringLiteral("DECK-P-A1")), QString());
-        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
     }
 
     // Escape during a row drag: the drag ends, the rows come back in their
     // stored order and nothing is stored, also after the release.
     void escapeCancelsARowDrag()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects(kRowProjects));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = projectsTab(harness, 0);
-        QVERIFY(deck);
-        QmlWarningGuard guard;
-        guard.watch(&harness.engine);
-        QQuickItem *a = shownRow(harness, deck, projectUID(0));
-        QQuickItem *b = shownRow(harness, deck, projectUID(1));
+        ProjectsTab tab(kRowProjects, 0);
+        QVERIFY(tab.deck);
+        QQuickItem *a = tab.row(projectUID(0));
+        QQuickItem *b = tab.row(projectUID(1));
         QVERIFY(a && b);
         const QPoint start = middle(a);
         QVERIFY(dragThrough(start, stepsDown(start, 42), false));
         QTRY_VERIFY(a->y() > b->y());
-        QVERIFY(deck->property("isInSourceDragOperation").toBool());
-        harness.controller.sceneController()->keysEscapePressed();
-        QCOMPARE(deck->property("isInSourceDragOperation").toBool(), false);
+        QVERIFY(tab.deck->property("isInSourceDragOperation").toBool());
+        tab.harness.controller.sceneController()->keysEscapePressed();
+        QCOMPARE(tab.deck->property("isInSourceDragOperation").toBool(), false);
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QTest::qWait(200);
         QVERIFY(storedProjectOrder().isEmpty());
-        QCOMPARE(rowNames(deck->property("menuGridView").value<QQuickItem *>()).mid(0, 4), kRowProjects);
-        QVERIFY2(guard.isClean(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QCOMPARE(rowNames(tab.list()).mid(0, 4), kRowProjects);
+        QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
     }
 
     // A task of C's list dropped on A's row is in A after the move.
     void taskDroppedOnAProjectMovesThere()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects(kRowProjects));
+        ProjectsTab tab(kRowProjects, -1);
+        QVERIFY(tab.deck);
         QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
                           {QStringLiteral("DECK-T-1"), QStringLiteral("Pack"), projectUID(2)}));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = projectsTab(harness);
-        QVERIFY(deck);
-        QVERIFY(showProjectList(harness, projectUID(2)));
-        QQuickItem *a = shownRow(harness, deck, projectUID(0));
+        QVERIFY(showProjectList(tab.harness, projectUID(2)));
+        QQuickItem *a = tab.row(projectUID(0));
         QVERIFY(a);
         PointerEventSender drag;
         QVERIFY(drag.dragAndDrop(a, QPointF(a->width() / 2, a->height() / 2),
@@ -560,6 +532,30 @@ private slots:
     }
 
 private:
+    // The real window on the Projects tab in the sort order (kept when
+    // negative), with the QML warnings from then on.
+    struct ProjectsTab
+    {
+        bool filled;
+        MainWindowHarness harness{mainDocument()};
+        QmlWarningGuard guard;
+        QQuickItem *deck = nullptr;
+
+        // A new database with the projects, and A1 below the first one if
+        // asked, before the window opens; no deck if any of it failed.
+        ProjectsTab(const QStringList &projects, int sortOrder, bool subProjectOfA = false)
+            : filled(startOnNewDatabase(settingsFor(0, 1, kLightStyle)) && addProjects(projects)
+                     && (!subProjectOfA || addSubProjectOfA()))
+            , deck(filled ? projectsTab(harness, sortOrder) : nullptr)
+        {
+            guard.watch(&harness.engine);
+        }
+
+        QQuickItem *row(const QString &uid) { return shownRow(harness, deck, uid); }
+        QQuickItem *list() const { return deck->property("menuGridView").value<QQuickItem *>(); }
+        QString warnings() const { return guard.warnings().join(QLatin1Char('\n')); }
+    };
+
     static QPoint middle(QQuickItem *item)
     {
         return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();

@@ -15,6 +15,43 @@ QVariant setting(const QString &key)
     return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).value(key);
 }
 
+// The stored rows of one prefix as "aiprojects_uid@sorting", by position.
+QStringList storedOrder(QSqlDatabase db, const QString &prefix)
+{
+    return columnValues(db, QStringLiteral("select aiprojects_uid || '@' || sorting from aiitemsorting "
+                                           "where aiprojects_uid like ? order by sorting"),
+                        {prefix + QLatin1Char('%')});
+}
+
+QStringList rowUIDs(QSqlDatabase db, const QString &prefix)
+{
+    return columnValues(db, QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ? "
+                                           "order by sorting"),
+                        {prefix + QLatin1Char('%')});
+}
+
+// The task position "task order" of list P, the projects' positions in
+// the order given and context C's at 0.
+std::unique_ptr<ProjectListModel> storedOrders(TaskFixture &fx, const QStringList &projects)
+{
+    fx.insert(QStringLiteral("aiitemsorting"), {{QStringLiteral("uid"), QStringLiteral("task order")},
+                                                {QStringLiteral("aiprojects_uid"), QStringLiteral("P")},
+                                                {QStringLiteral("sorting"), 4}});
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    for (int i = 0; i < projects.size(); ++i)
+        model->saveProjectSortOrder(projects.at(i), i);
+    model->saveContextSortOrder(QStringLiteral("C"), 0);
+    return model;
+}
+
+QStringList logged(const QString &changetype, const QStringList &uids)
+{
+    QStringList rows;
+    for (const QString &uid : uids)
+        rows << changetype + QStringLiteral(" aiitemsorting ") + uid;
+    return rows;
+}
+
 }
 
 class TstProjectListModelState : public QObject
@@ -141,13 +178,7 @@ void TstProjectListModelState::sortOrderRows()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
-    fx.insert(QStringLiteral("aiitemsorting"), {{QStringLiteral("uid"), QStringLiteral("task order")},
-                                                {QStringLiteral("aiprojects_uid"), QStringLiteral("P")},
-                                                {QStringLiteral("sorting"), 4}});
-    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
-    model->saveProjectSortOrder(QStringLiteral("A"), 0);
-    model->saveProjectSortOrder(QStringLiteral("A"), 1);
-    model->saveContextSortOrder(QStringLiteral("C"), 0);
+    auto model = storedOrders(fx, {QStringLiteral("A"), QStringLiteral("A")});
     const QStringList projectRows = columnValues(
         fx.db, QStringLiteral("select uid from aiitemsorting where aiprojects_uid=? order by sorting"),
         {QStringLiteral("PSORT A")});
@@ -162,33 +193,6 @@ void TstProjectListModelState::sortOrderRows()
              QStringList({QStringLiteral("CSORT C"), QStringLiteral("P")}));
 }
 
-namespace {
-
-// The stored rows of one prefix as "aiprojects_uid@sorting", by position.
-QStringList storedOrder(QSqlDatabase db, const QString &prefix)
-{
-    return columnValues(db, QStringLiteral("select aiprojects_uid || '@' || sorting from aiitemsorting "
-                                           "where aiprojects_uid like ? order by sorting"),
-                        {prefix + QLatin1Char('%')});
-}
-
-QStringList rowUIDs(QSqlDatabase db, const QString &prefix)
-{
-    return columnValues(db, QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ? "
-                                           "order by sorting"),
-                        {prefix + QLatin1Char('%')});
-}
-
-QStringList logged(const QString &changetype, const QStringList &uids)
-{
-    QStringList rows;
-    for (const QString &uid : uids)
-        rows << changetype + QStringLiteral(" aiitemsorting ") + uid;
-    return rows;
-}
-
-}
-
 // One call writes what a removal and a save per row wrote: a deletion
 // logged for each old row, then a logged row for each uid at its place;
 // an empty place is counted and not stored; the other kind and the task
@@ -197,13 +201,7 @@ void TstProjectListModelState::shownOrderReplacesTheStoredOrder()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
-    fx.insert(QStringLiteral("aiitemsorting"), {{QStringLiteral("uid"), QStringLiteral("task order")},
-                                                {QStringLiteral("aiprojects_uid"), QStringLiteral("P")},
-                                                {QStringLiteral("sorting"), 4}});
-    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
-    model->saveProjectSortOrder(QStringLiteral("A"), 0);
-    model->saveProjectSortOrder(QStringLiteral("B"), 1);
-    model->saveContextSortOrder(QStringLiteral("C"), 0);
+    auto model = storedOrders(fx, {QStringLiteral("A"), QStringLiteral("B")});
     const QStringList old = rowUIDs(fx.db, ProjectSortPrefix);
     const SyncLogMark log(fx.db);
 
@@ -234,9 +232,7 @@ void TstProjectListModelState::aFailedOrderSaveKeepsTheOldOrder()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
-    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
-    model->saveProjectSortOrder(QStringLiteral("A"), 0);
-    model->saveProjectSortOrder(QStringLiteral("B"), 1);
+    auto model = storedOrders(fx, {QStringLiteral("A"), QStringLiteral("B")});
     QVERIFY(fx.refuseInserts(QStringLiteral("aiitemsorting"), QStringLiteral("new.aiprojects_uid = 'PSORT BAD'")));
     const SyncLogMark log(fx.db);
 
