@@ -2,6 +2,7 @@
 
 #include "data/db/kddebugstream.h"
 #include "platform/platformos.h"
+#include "views/map/documentnames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -337,10 +338,10 @@ void KDQMLHelper::publishPlatformName(QQmlEngine *engine)
 bool KDQMLHelper::hideAllPicker()
 {
     QObject *root = applicationRootObject();
-    QObject *container = root ? root->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    QObject *container = root ? root->findChild<QQuickItem *>(MapDocuments::MapExtContainer::kObject) : nullptr;
     if (!container)
         return false;
-    return QMetaObject::invokeMethod(container, "hideAllPicker");
+    return QMetaObject::invokeMethod(container, MapDocuments::MapExtContainer::kHideAllPicker);
 }
 
 void KDQMLHelper::setMyDayHooks(const MyDayHooks &hooks)

@@ -3,12 +3,15 @@
 #include "data/pickers/calendarbarlist.h"
 #include "data/tasks/actionmodel.h"
 #include "sync/aicloudlogininspectorhandler.h"
+#include "views/map/documentnames.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+
+using namespace MapDocuments;
 
 // Construction, the shared getters and the small slots.
 
@@ -114,9 +117,9 @@ QString AIActionMapWidget::rootNodeProjectUID() const
     if (_nodemap.isEmpty() || !_nodemap.first())
         return QString();
     QQuickItem *root = _nodemap.first();
-    if (root->property("itemUID").toString() != QLatin1String("INTERNAL SECTION HEADER"))
+    if (root->property(TaskItem::kItemUID).toString() != QLatin1String("INTERNAL SECTION HEADER"))
         return QString();
-    return root->property("itemProjectUID").toString();
+    return root->property(TaskItem::kItemProjectUID).toString();
 }
 
 int AIActionMapWidget::rootObjectWidth() const
@@ -167,28 +170,28 @@ void AIActionMapWidget::defaultShowPrivateSyncSettingsRequested()
 
 void AIActionMapWidget::cloudLoginPickerShowPage(const QString &page)
 {
-    invokeOnItem(QStringLiteral("cloudLoginPicker"), "showPage", {page});
+    invokeOnItem(Panels::kCloudLoginPicker, PickerCloudLogin::kShowPage, {page});
 }
 
 void AIActionMapWidget::cloudPickerResetLogin()
 {
-    QQuickItem *picker = itemWithName(QStringLiteral("cloudLoginPicker"));
+    QQuickItem *picker = itemWithName(Panels::kCloudLoginPicker);
     if (!picker)
         return;
-    invokeOnItem(picker, "resetLogin");
+    invokeOnItem(picker, PickerCloudLogin::kResetLogin);
     cloudSharePickerShowPage(QStringLiteral("NOT-LOGGED-IN"));
 }
 
 void AIActionMapWidget::cloudPickerResetLoginWithEmail(const QString &email, bool activate)
 {
-    QQuickItem *picker = itemWithName(QStringLiteral("cloudLoginPicker"));
+    QQuickItem *picker = itemWithName(Panels::kCloudLoginPicker);
     if (!picker)
         return;
-    invokeOnItem(picker, "resetLoginWithEmail", {email, activate});
+    invokeOnItem(picker, PickerCloudLogin::kResetLoginWithEmail, {email, activate});
     cloudSharePickerShowPage(QStringLiteral("NOT-LOGGED-IN"));
 }
 
 void AIActionMapWidget::cloudSharePickerShowPage(const QString &page)
 {
-    invokeOnItem(QStringLiteral("cloudSharePicker"), "showPage", {page});
+    invokeOnItem(Panels::kCloudSharePicker, PickerCloudShare::kShowPage, {page});
 }

@@ -482,8 +482,8 @@ public:
     // The search field's text and the top bar's filter options; -1 is no
     // filter, also while the bar or its switch is missing.
     QString searchText() const;
-    QString searchFieldObjectName() const { return QStringLiteral("searchFieldInputDesktop"); }
-    QString searchFieldRibbonObjectName() const { return QStringLiteral("mapExtRibbonBar"); }
+    QString searchFieldObjectName() const;
+    QString searchFieldRibbonObjectName() const;
     int searchFilterForCompleted() const;
     int searchFilterForEisenhower() const;
     int searchFilterForReviewDate() const;
@@ -1606,7 +1606,8 @@ private:
     void finishTemplateImport(bool imported, const QString &failedTitle, const QString &failedText);
     QModelIndex newLibraryRowParent(ProjectListModel *tree, int tab, bool asChild);
     QPointer<QObject> m_templateModel;
-    void setProjectDates(QQuickItem *details, const char *prefix, const QString &stored) const;
+    // The date's text, year, month and day, in these properties.
+    void setProjectDates(QQuickItem *details, const char *const (&properties)[4], const QString &stored) const;
 
     // aiactionmapwidget_values.cpp
     NodeLookupCache *lookupsFor(ActionModel *model, NodeLookupCache &fallback) const;

@@ -6,6 +6,7 @@
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
 #include "views/map/attachmentoptionrows.h"
+#include "views/map/documentnames.h"
 #include "views/viewtimer.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,8 @@
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QUrl>
+
+using namespace MapDocuments;
 
 // Attachments of tasks: adding files and web links, the attachment lists
 // and option picker, removing, and saving them into a folder. Thumbnails
@@ -198,14 +201,13 @@ void AIActionMapWidget::_addAttachmentOnMobileToItem(const QString &uid)
 
 void AIActionMapWidget::showInWindowFilePicker(const QString &mode, const QString &uid)
 {
-    invokeOnItem(_rootObject, "loadFilePicker");
-    QObject *picker =
-        _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("applicationFilePicker_")) : nullptr;
+    invokeOnItem(_rootObject, MainWindow::kLoadFilePicker);
+    QObject *picker = _rootObject ? _rootObject->findChild<QObject *>(MainWindow::kFilePicker) : nullptr;
     if (!picker)
         return;
-    setOnItem(picker, "operationMode", mode);
-    setOnItem(picker, "itemUID", uid);
-    invokeOnItem(picker, "show");
+    setOnItem(picker, FileBrowser::kOperationMode, mode);
+    setOnItem(picker, FileBrowser::kItemUID, uid);
+    invokeOnItem(picker, FileBrowser::kShow);
 }
 
 void AIActionMapWidget::addWebLinkToItem(const QString &uid)

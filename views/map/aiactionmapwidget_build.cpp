@@ -3,11 +3,14 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "views/kdgraphicslineitem.h"
+#include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 #include "views/map/nodelookupcache.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The task map: the list, diagram and Gantt styles built from the model's
 // tree, and the row walker the panel and lane builders share.
@@ -35,11 +38,11 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     if (restore) {
         QQuickItem *current = selectionCount() == 1 ? currentItem() : nullptr;
         if (current) {
-            rememberedUID = current->property("itemUID").toString();
+            rememberedUID = current->property(TaskItem::kItemUID).toString();
             wasEditing = isEditing();
         }
-        scrollX = invokeOnItem(QStringLiteral("mapScrollView"), "mapX").toInt();
-        scrollY = invokeOnItem(QStringLiteral("mapScrollView"), "mapY").toInt();
+        scrollX = invokeOnItem(MapScrollView::kObject, MapScrollView::kMapX).toInt();
+        scrollY = invokeOnItem(MapScrollView::kObject, MapScrollView::kMapY).toInt();
     } else if (_selectionModel) {
         _selectionModel->clear();
     }
@@ -118,8 +121,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
 // take no drops.
 void AIActionMapWidget::applyDropMode()
 {
-    setOnItem(QStringLiteral("mapContainer"), "swipeActionOngoing_", false);
-    invokeOnItem(QStringLiteral("mapContainer"), _readOnly ? "disableDropMode" : "enableDropMode");
+    setOnItem(MapContainer::kObject, MapContainer::kSwipeActionOngoing, false);
+    invokeOnItem(MapContainer::kObject, _readOnly ? MapContainer::kDisableDropMode : MapContainer::kEnableDropMode);
     if (!_sceneRoot)
         return;
     bool target = !_readOnly;
@@ -128,35 +131,35 @@ void AIActionMapWidget::applyDropMode()
     if (_currentProjectUID.startsWith(QLatin1String("INTERNAL"))
         && _currentProjectUID.left(15) != QLatin1String("INTERNAL REVIEW"))
         target = false;
-    setOnItem(_sceneRoot, "isValidDropTarget", true);
+    setOnItem(_sceneRoot, MapExtContainer::kIsValidDropTarget, true);
     if (!target)
-        setOnItem(_sceneRoot, "isValidDropTarget", false);
+        setOnItem(_sceneRoot, MapExtContainer::kIsValidDropTarget, false);
 }
 
 void AIActionMapWidget::applyFilterBar()
 {
-    QQuickItem *bar = itemWithName(QStringLiteral("mapFilterBar"));
+    QQuickItem *bar = itemWithName(MapFilterBar::kObject);
     if (!bar)
         return;
     const QString listUID = _model ? _model->currentProjectUID() : QString();
     const bool search = searchIsActive();
     if (!search && listUID == SpecialLists::InternalReviewDuration) {
-        setOnItem(bar, "sideBarButtonType", 1);
+        setOnItem(bar, MapFilterBar::kSideBarButtonType, 1);
         reloadDurationBarCounters();
-        invokeOnItem(bar, "showFilterBar", {_reviewByDurationPreSelection, false});
+        invokeOnItem(bar, MapFilterBar::kShowFilterBar, {_reviewByDurationPreSelection, false});
     } else if (!search
                && (listUID == SpecialLists::InternalReviewNextSteps || listUID == SpecialLists::InternalReviewSomeday)) {
-        setOnItem(bar, "sideBarButtonType", 0);
+        setOnItem(bar, MapFilterBar::kSideBarButtonType, 0);
         reloadCalendarBarCounters();
         if (_pickerbarCalendarDTS.size() >= 10) {
-            invokeOnItem(bar, "expandFilterBar", {false, _pickerbarCalendarDTS});
+            invokeOnItem(bar, MapFilterBar::kExpandFilterBar, {false, _pickerbarCalendarDTS});
         } else {
             if (listUID == SpecialLists::InternalReviewSomeday)
                 _reviewPreSelection = 0;
-            invokeOnItem(bar, "showFilterBar", {_reviewPreSelection, true});
+            invokeOnItem(bar, MapFilterBar::kShowFilterBar, {_reviewPreSelection, true});
         }
     } else {
-        invokeOnItem(bar, "hideFilterBar");
+        invokeOnItem(bar, MapFilterBar::kHideFilterBar);
     }
 }
 
@@ -165,7 +168,7 @@ int AIActionMapWidget::createPreviewForNextSteps()
 {
     if (!_model || searchIsActive() || _model->currentProjectUID() != SpecialLists::InternalReviewNextSteps)
         return 0;
-    setOnItem(QStringLiteral("mapContainer"), "documentPixelScaleFactor", m_pixelScaleFactor * _scaleFactor);
+    setOnItem(MapContainer::kObject, MapContainer::kDocumentPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
     const QDateTime from = _model->fromDateTime();
     const QDateTime till = _model->tillDateTime();
     const qint64 days = from.isValid() && till.isValid() ? from.daysTo(till) : -1;
@@ -273,8 +276,8 @@ void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QMo
         if (!node)
             continue;
         _nodemap.append(node);
-        loadOnItem(node, "_itemIsSectionHeader", !type.isEmpty());
-        loadOnItem(node, "_itemLevel", level);
+        loadOnItem(node, TaskNode::kItemIsSectionHeader, !type.isEmpty());
+        loadOnItem(node, TaskNode::kItemLevel, level);
 
         const bool buildsChildren = childrenAreBuilt(index, uid, projectUID);
         QPoint childDock;
@@ -283,8 +286,8 @@ void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QMo
             continue;
         if (!model->hasChildren(index))
             continue;
-        loadOnItem(node, "itemHasChildren", true);
-        loadOnItem(node, "itemIsCollapsed", !buildsChildren);
+        loadOnItem(node, TaskItem::kItemHasChildren, true);
+        loadOnItem(node, TaskNode::kItemIsCollapsed, !buildsChildren);
         if (buildsChildren)
             parseTree(rootModel, index, node, level, childDock, panelUID, loadflag);
     }
@@ -324,7 +327,7 @@ void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNod
         childDock = QPoint(x + int(16 * p), y + height);
         break;
     case KD_MapStyle_Tree:
-        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
+        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
         if (x + _itemWidth > _nextNodeX)
             _nextNodeX = x + _itemWidth + _listIndent;
         _nextNodeY += _listRowSpacing + height;
@@ -334,13 +337,13 @@ void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNod
         break;
     case KD_MapStyle_Dashboard:
     case KD_MapStyle_Eisenhower:
-        setOnItem(node, "isPartOfDashboard", true);
-        setOnItem(node, "panelUID", panelUID);
-        setOnItem(node, "loadflag", loadflag);
+        setOnItem(node, TaskNode::kIsPartOfDashboard, true);
+        setOnItem(node, TaskNode::kPanelUID, panelUID);
+        setOnItem(node, TaskNode::kLoadflag, loadflag);
         placeInContainer(node, parentNode);
         node->setX(p);
         _panelMaxNodeHeight = qMax(_panelMaxNodeHeight, height);
-        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
+        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
         _nextNodeY += height + 1;
         break;
     case KD_MapStyle_KANBAN:
@@ -348,7 +351,7 @@ void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNod
         node->setWidth(_laneWidth - 28 * p);
         node->setX(p);
         placeCardThumbnail(node);
-        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
+        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
         _nextNodeY += height + 1;
         break;
     default:
@@ -363,7 +366,7 @@ void AIActionMapWidget::restoreAfterBuild(const QString &uid, int scrollX, int s
     if (_selectionModel)
         _selectionModel->clear();
     if (node) {
-        invokeOnItem(node, "select", {false});
+        invokeOnItem(node, TaskNode::kSelect, {false});
         const QModelIndex index = _model->indexForUID(uid);
         if (_selectionModel) {
             const auto flags = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
@@ -372,11 +375,11 @@ void AIActionMapWidget::restoreAfterBuild(const QString &uid, int scrollX, int s
         }
         emit selectionChanged(index);
     }
-    if (QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"))) {
+    if (QQuickItem *scrollView = itemWithName(MapScrollView::kObject)) {
         if (scrollView->width() < _maxX)
-            invokeOnItem(scrollView, "mapSetX", {scrollX});
+            invokeOnItem(scrollView, MapScrollView::kMapSetX, {scrollX});
         if (scrollView->height() < _maxY)
-            invokeOnItem(scrollView, "mapSetY", {scrollY});
+            invokeOnItem(scrollView, MapScrollView::kMapSetY, {scrollY});
     }
     if (node)
         ensureVisible(node);

@@ -2,17 +2,20 @@
 
 #include "data/library/projectlistmodel.h"
 #include "views/map/completionchartspan.h"
+#include "views/map/documentnames.h"
 #include "views/viewclock.h"
 
 #include <QDateTime>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The completion chart of a statistics tile: due and completed tasks per
 // bucket of its span, counted over the whole library, and the totals.
 
 void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &paneluid)
 {
-    auto *content = frame->findChild<QQuickItem *>(QStringLiteral("dashboardContent_"));
+    auto *content = frame->findChild<QQuickItem *>(DashboardContent::kObject);
     if (!content)
         return;
     const QVariantMap contextProperties = {
@@ -27,14 +30,15 @@ void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &pan
         return;
     }
     placeInContainer(chart, content);
-    setOnItem(chart, "pixelScaleFactor", m_pixelScaleFactor);
-    invokeOnItem(chart, "reanchor");
+    setOnItem(chart, DashboardGraphCompletion::kPixelScaleFactor, m_pixelScaleFactor);
+    invokeOnItem(chart, DashboardGraphCompletion::kReanchor);
 
     const ProjectListModel *counts = _projectModel;
     if (counts) {
-        setOnItem(chart, "openTasks", counts->countOpenTasks(QDateTime(), QDateTime()));
-        setOnItem(chart, "completedTasks", counts->countCompletedTasks(QDateTime(), QDateTime(), false));
-        setOnItem(chart, "deletedTasks", counts->countDeletedTasks());
+        setOnItem(chart, DashboardGraphCompletion::kOpenTasks, counts->countOpenTasks(QDateTime(), QDateTime()));
+        setOnItem(chart, DashboardGraphCompletion::kCompletedTasks,
+                  counts->countCompletedTasks(QDateTime(), QDateTime(), false));
+        setOnItem(chart, DashboardGraphCompletion::kDeletedTasks, counts->countDeletedTasks());
     }
     const CompletionChartSpan span = CompletionChartSpan::forTile(paneluid, ViewClock::currentDateTime());
     // One statement per series: a quarter has 92 buckets.
@@ -50,18 +54,18 @@ void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &pan
         completed << double(completedCounts.value(i));
     }
     if (counts) {
-        setOnItem(chart, "targetTimespanOpenTasks",
+        setOnItem(chart, DashboardGraphCompletion::kTargetTimespanOpenTasks,
                   counts->countDueTasks(span.targetFrom, span.targetTill, false, true));
-        setOnItem(chart, "targetTimespanCompletedTasks",
+        setOnItem(chart, DashboardGraphCompletion::kTargetTimespanCompletedTasks,
                   counts->countCompletedTasks(span.targetFrom, span.targetTill, true));
     }
-    setOnItem(chart, "targetTimespanDeletedTasks", 0);
-    setOnItem(frame, "label", span.label);
-    setOnItem(frame, "shortLabel", span.shortLabel);
-    setOnItem(chart, "label", span.label);
-    setOnItem(chart, "xValueCount", span.valueCount());
-    setOnItem(chart, "xLabel", span.bucketLabels());
-    setOnItem(chart, "xDueTasks", due);
-    setOnItem(chart, "xCompletedTasks", completed);
-    invokeOnItem(chart, "reloadBarChart");
+    setOnItem(chart, DashboardGraphCompletion::kTargetTimespanDeletedTasks, 0);
+    setOnItem(frame, DashboardFrame::kLabel, span.label);
+    setOnItem(frame, DashboardFrame::kShortLabel, span.shortLabel);
+    setOnItem(chart, DashboardGraphCompletion::kLabel, span.label);
+    setOnItem(chart, DashboardGraphCompletion::kXValueCount, span.valueCount());
+    setOnItem(chart, DashboardGraphCompletion::kXLabel, span.bucketLabels());
+    setOnItem(chart, DashboardGraphCompletion::kXDueTasks, due);
+    setOnItem(chart, DashboardGraphCompletion::kXCompletedTasks, completed);
+    invokeOnItem(chart, DashboardGraphCompletion::kReloadBarChart);
 }

@@ -4,10 +4,13 @@
 #include "platform/serviceaddresses.h"
 #include "platform/urlopener.h"
 #include "sync/kdprivatecloudsynccontroller.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
 #include <QUrl>
 #include <QUrlQuery>
+
+using namespace MapDocuments;
 
 // The cloud's voice in the main container: the sync backlog in the library
 // deck, the log-in and share pickers and the account picker.
@@ -16,9 +19,9 @@ void AIActionMapWidget::privateCloudSyncStatusUpdated(int pull, int push)
 {
     if (pull > 0 || push > 0)
         privateCloudSyncStarted();
-    QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"));
-    setOnItem(deck, "cloudSyncPushBacklog", push);
-    setOnItem(deck, "cloudSyncPullBacklog", pull);
+    QQuickItem *deck = itemWithName(LibraryDock::kDeck);
+    setOnItem(deck, MenuGridView::kCloudSyncPushBacklog, push);
+    setOnItem(deck, MenuGridView::kCloudSyncPullBacklog, pull);
 }
 
 void AIActionMapWidget::privateCloudSyncStarted()
@@ -34,9 +37,9 @@ void AIActionMapWidget::_privateCloudSyncStatusUpdate()
 
 void AIActionMapWidget::privateCloudSyncCompleted()
 {
-    QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"));
-    setOnItem(deck, "cloudSyncPushBacklog", 0);
-    setOnItem(deck, "cloudSyncPullBacklog", 0);
+    QQuickItem *deck = itemWithName(LibraryDock::kDeck);
+    setOnItem(deck, MenuGridView::kCloudSyncPushBacklog, 0);
+    setOnItem(deck, MenuGridView::kCloudSyncPullBacklog, 0);
     reloadCloudSyncStatus();
 }
 
@@ -57,14 +60,14 @@ void AIActionMapWidget::cloudShareOrLogin()
     if (!_sceneRoot)
         return;
     if (!settingValue(QStringLiteral("prefPrivateCloudEmail"), QString()).toString().isEmpty())
-        invokeOnItem(_sceneRoot, "showShareOnCloudPicker");
+        invokeOnItem(_sceneRoot, MapExtContainer::kShowShareOnCloudPicker);
     else
-        invokeOnItem(_sceneRoot, "showCloudLoginPicker");
+        invokeOnItem(_sceneRoot, MapExtContainer::kShowCloudLoginPicker);
 }
 
 void AIActionMapWidget::showShareOnCloudPicker()
 {
-    invokeOnItem(_sceneRoot, "showShareOnCloudPicker");
+    invokeOnItem(_sceneRoot, MapExtContainer::kShowShareOnCloudPicker);
 }
 
 QStringList AIActionMapWidget::manageCloudPickerList() const

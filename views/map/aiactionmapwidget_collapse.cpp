@@ -3,6 +3,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "platform/urlopener.h"
+#include "views/map/documentnames.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,8 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QUrl>
+
+using namespace MapDocuments;
 
 // Which subtrees the builder leaves out, the end of swipe gestures and a
 // picture of the window.
@@ -49,7 +52,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     int total = 0;
     for (int i = _nodemap.size() - 1; i >= 0; --i) {
         QQuickItem *node = _nodemap.at(i);
-        if (!node || !subtasks.contains(readOnItem(node, "itemUID").toString()))
+        if (!node || !subtasks.contains(readOnItem(node, TaskItem::kItemUID).toString()))
             continue;
         total += int(node->height()) + _listRowSpacing;
         _nodemap.removeAt(i);
@@ -60,7 +63,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         QTimer::singleShot(kMissingNodeRebuildDelay, this, &AIActionMapWidget::reloadAndFocusDocument);
         return;
     }
-    setOnItem(node, "itemIsCollapsed", true);
+    setOnItem(node, TaskNode::kItemIsCollapsed, true);
     for (int i = _nodemap.indexOf(node) + 1; i < _nodemap.size(); ++i) {
         if (QQuickItem *later = _nodemap.at(i))
             later->setY(later->y() - total);
@@ -107,17 +110,17 @@ void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
         QQuickItem *node = _nodemap.at(i);
         if (!node || node == except)
             continue;
-        invokeOnItem(node, "endSwipeAction");
-        invokeOnItem(node, "hideAccessoryButtons");
+        invokeOnItem(node, TaskNode::kEndSwipeAction);
+        invokeOnItem(node, TaskNode::kHideAccessoryButtons);
     }
 }
 
 void AIActionMapWidget::hideAccessoryButtons()
 {
     for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (node && node->property("itemType").toString().isEmpty()
-            && node->property("accessoryButtonVisible").toBool())
-            invokeOnItem(node, "hideAccessoryButtons");
+        if (node && node->property(TaskItem::kItemType).toString().isEmpty()
+            && node->property(TaskNode::kAccessoryButtonVisible).toBool())
+            invokeOnItem(node, TaskNode::kHideAccessoryButtons);
     }
 }
 

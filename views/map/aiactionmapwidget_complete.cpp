@@ -5,10 +5,13 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
+#include "views/map/documentnames.h"
 #include "views/undoredoobject.h"
 
 #include <QQuickItem>
 #include <QTimer>
+
+using namespace MapDocuments;
 
 // Completing and reopening tasks. One row completed or reopened stacks an
 // undo record; a subtree or a chain of parents changed at once does not,
@@ -252,8 +255,8 @@ void AIActionMapWidget::showReopened(const QStringList &reopened)
         }
         for (const QString &uid : reopened) {
             QQuickItem *card = nodeForUID(uid);
-            setOnItem(card, "itemCompleted", false);
-            setOnItem(card, "itemCompletedDTS", QString());
+            setOnItem(card, TaskItem::kItemCompleted, false);
+            setOnItem(card, TaskItem::kItemCompletedDTS, QString());
         }
         break;
     case KD_MapStyle_Dashboard:

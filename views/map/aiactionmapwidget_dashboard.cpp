@@ -5,11 +5,14 @@
 #include "data/tasks/speciallists.h"
 #include "views/map/completionchartspan.h"
 #include "views/map/dashboardgrid.h"
+#include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
 #include <QSettings>
+
+using namespace MapDocuments;
 
 // The dashboard: one panel per tile, each with a task model and selection
 // model of its own that its frame owns, laid out in a grid of columns.
@@ -40,13 +43,13 @@ void AIActionMapWidget::prepareForPanels(KD_MapStyles style)
     _dropTargetNode = nullptr;
     initScopeBar(_model ? _model->searchString() : QString());
     initTopBar();
-    invokeOnItem(QStringLiteral("mapFilterBar"), "hideFilterBar");
+    invokeOnItem(MapFilterBar::kObject, MapFilterBar::kHideFilterBar);
 }
 
 void AIActionMapWidget::beginPanelBuild()
 {
     _reloadIsRunning = true;
-    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     _maxX = scrollView ? int(scrollView->width()) : MapMeasures::wholePart(320 * m_pixelScaleFactor);
     _maxY = 0;
     _dashboardPanelHeaderHeight = MapMeasures::wholePart(48 * m_pixelScaleFactor);
@@ -82,10 +85,10 @@ ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QStrin
                                   QString(), limitRows, QMap<QString, int>(), 0);
     model->setParent(frame);
     const QString name = model->getProjectNameForProjectUID(listUID, true);
-    setOnItem(frame, "label", name);
-    setOnItem(frame, "shortLabel", name);
-    setOnItem(frame, "model", QVariant::fromValue<QObject *>(model));
-    setOnItem(frame, "selectionModel", QVariant::fromValue<QObject *>(new QItemSelectionModel(model, model)));
+    setOnItem(frame, DashboardFrame::kLabel, name);
+    setOnItem(frame, DashboardFrame::kShortLabel, name);
+    setOnItem(frame, ListPanel::kModel, QVariant::fromValue<QObject *>(model));
+    setOnItem(frame, ListPanel::kSelectionModel, QVariant::fromValue<QObject *>(new QItemSelectionModel(model, model)));
     return model;
 }
 
@@ -107,34 +110,33 @@ QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int to
     }
     const double p = m_pixelScaleFactor;
     _dashboardframemap.append(frame);
-    placeInContainer(frame, itemWithName(QStringLiteral("mapContainer")));
-    setOnItem(frame, "pixelScaleFactor", p);
+    placeInContainer(frame, itemWithName(MapContainer::kObject));
+    setOnItem(frame, ListPanel::kPixelScaleFactor, p);
     frame->setX(12 * p);
     frame->setY(12 * p + top);
     frame->setWidth(_dashboardPanelSize - 24 * p);
     frame->setHeight(321 * p);
-    setOnItem(frame, "uid", paneluid);
+    setOnItem(frame, ListPanel::kUid, paneluid);
     if (CompletionChartSpan::isChartTile(paneluid)) {
         addCompletionChart(frame, paneluid);
         return frame;
     }
     const int rows = previewRows();
     ActionModel *model = createPanelModel(frame, paneluid, ActionModel::LoadForDashboardPanel, rows);
-    setOnItem(frame, "maxEntries", rows);
-    if (auto *content = frame->findChild<QQuickItem *>(QStringLiteral("dashboardContent_")))
+    setOnItem(frame, DashboardFrame::kMaxEntries, rows);
+    if (auto *content = frame->findChild<QQuickItem *>(DashboardContent::kObject))
         buildPanelNodes(model, content, paneluid, 0);
     return frame;
 }
 
 void AIActionMapWidget::adjustDashboardPanelSize(int lineHeight)
 {
-    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!scrollView)
         return;
-    const DashboardGrid grid = DashboardGrid::compute(readOnItem(scrollView, "viewportWidth").toInt(),
-                                                      _dashboardColumnStyle, m_pixelScaleFactor, lineHeight,
-                                                      previewRows(), _dashboardPanelHeaderHeight,
-                                                      _dashboardframemap.size());
+    const DashboardGrid grid = DashboardGrid::compute(
+        readOnItem(scrollView, MapScrollView::kViewportWidth).toInt(), _dashboardColumnStyle, m_pixelScaleFactor,
+        lineHeight, previewRows(), _dashboardPanelHeaderHeight, _dashboardframemap.size());
     _dashboardPanelSize = grid.columnWidth;
     QVector<QRect> places;
     for (const QPoint &corner : grid.positions)
@@ -179,7 +181,7 @@ void AIActionMapWidget::refeshCurrentItemOnDashboards()
 {
     if (_currentProjectUID != SpecialLists::InternalProjectDashboard)
         return;
-    const QString uid = readOnItem(itemWithName(QStringLiteral("mapExtInspector")), "itemUID").toString();
+    const QString uid = readOnItem(itemWithName(MapExtInspector::kObject), TaskItem::kItemUID).toString();
     if (!uid.isEmpty())
         refreshItemOnDashboards(uid);
 }

@@ -2,8 +2,11 @@
 
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The library dock at the left of the main container: its visibility lives
 // in the container, its width in the dock item; the settings remember both
@@ -19,7 +22,7 @@ const int kDefaultDockWidth = 280;
 
 void AIActionMapWidget::setProjectDockVisible(bool visible)
 {
-    setOnItem(_sceneRoot, "projectDockVisible", visible);
+    setOnItem(_sceneRoot, MapExtContainer::kProjectDockVisible, visible);
     setSettingValue(kDockVisibleKey, visible ? 1 : 0);
     updateQMLPerspectiveButtonState(-1);
 }
@@ -27,12 +30,12 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
 // A passing change: the stored visibility stays as it was.
 void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)
 {
-    setOnItem(_sceneRoot, "projectDockVisible", forceVisible || !projectDockIsVisible());
+    setOnItem(_sceneRoot, MapExtContainer::kProjectDockVisible, forceVisible || !projectDockIsVisible());
 }
 
 bool AIActionMapWidget::projectDockIsVisible() const
 {
-    return readOnItem(_sceneRoot, "projectDockVisible").toBool();
+    return readOnItem(_sceneRoot, MapExtContainer::kProjectDockVisible).toBool();
 }
 
 void AIActionMapWidget::toggleSideBarLeftTriggered()
@@ -56,7 +59,7 @@ int AIActionMapWidget::getProjectDockWidthFromSettings() const
 
 void AIActionMapWidget::loadProjectDockWidth(int width)
 {
-    setOnItem(QStringLiteral("projectDock_"), "width", width);
+    setOnItem(ProjectDock::kObject, ProjectDock::kWidth, width);
 }
 
 void AIActionMapWidget::saveProjectDockWidth(int width)

@@ -3,10 +3,13 @@
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // Reaching the documents by object name, the one way of asking the user,
 // and the write guard.
@@ -65,7 +68,7 @@ bool stillFoundBy(const QQuickItem *item, const QString &name, const QObject *ro
 // documents' parts are asked for all the time, so a found one is kept.
 QQuickItem *AIActionMapWidget::namedItem(const QString &name) const
 {
-    if (name == QLatin1String("mapLayoutItem"))
+    if (name == MapExtContainer::kObject)
         return _sceneRoot ? _sceneRoot : (_rootObject ? _rootObject->findChild<QQuickItem *>(name) : nullptr);
     if (!_sceneRoot)
         return nullptr;

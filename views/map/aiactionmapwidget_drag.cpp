@@ -3,10 +3,13 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/dropsegment.h"
 #include "views/map/touchindentlevels.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The drag over the task area: which node is dragged, where the pointer
 // is, which node shows the drop marker and in which part of its row, the
@@ -21,7 +24,8 @@ int whole(const QVariant &value)
 
 QQuickItem *nodeOfDragItem(const QQuickItem *dragNode)
 {
-    return dragNode ? qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>()) : nullptr;
+    return dragNode ? qobject_cast<QQuickItem *>(dragNode->property(TaskNode::kMyItemView).value<QObject *>())
+                    : nullptr;
 }
 }
 
@@ -43,8 +47,8 @@ QQuickItem *AIActionMapWidget::dropTargetNode() const
 void AIActionMapWidget::setReadOnly(bool readOnly)
 {
     _readOnly = readOnly;
-    invokeOnItem(QStringLiteral("mapContainer"), readOnly ? "disableDropMode" : "enableDropMode");
-    setOnItem(QStringLiteral("mapExtTopBar"), "projectIsReadOnly", readOnly);
+    invokeOnItem(MapContainer::kObject, readOnly ? MapContainer::kDisableDropMode : MapContainer::kEnableDropMode);
+    setOnItem(BarStack::kTopBar, MapExtTopBar::kProjectIsReadOnly, readOnly);
 }
 
 void AIActionMapWidget::initMapDragSource(QQuickItem *dragNode)
@@ -59,13 +63,13 @@ void AIActionMapWidget::startQMLDrag()
 
 void AIActionMapWidget::setInDragModeForContainer(bool inDragOperation)
 {
-    setOnItem(_sceneRoot, "inDragOperation", inDragOperation);
+    setOnItem(_sceneRoot, MapExtContainer::kInDragOperation, inDragOperation);
 }
 
 void AIActionMapWidget::switchDropMarkerOff()
 {
     if (_dropTargetNode)
-        setOnItem(_dropTargetNode, "showDragOverMarker", false);
+        setOnItem(_dropTargetNode, TaskNode::kShowDragOverMarker, false);
 }
 
 void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
@@ -86,12 +90,12 @@ void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNod
     if (_readOnly || _mapStyle != KD_MapStyle_Tree)
         return;
     QQuickItem *target = nodeAtPos(QPoint(x, y), false, nodeOfDragItem(dragNode));
-    if (target && target->property("itemUID").toString() != SpecialLists::InternalRecentlyCompleted) {
+    if (target && target->property(TaskItem::kItemUID).toString() != SpecialLists::InternalRecentlyCompleted) {
         const int segment = getDropSegmentForNode(target, x, y);
         const bool edge
             = segment == ActionModel::DroppedOnNodeSegmentAbove || segment == ActionModel::DroppedOnNodeSegmentBelow;
-        setOnItem(target, "showDragOverMarkerInSegment", edge ? segment : 0);
-        setOnItem(target, "showDragOverMarker", true);
+        setOnItem(target, TaskNode::kShowDragOverMarkerInSegment, edge ? segment : 0);
+        setOnItem(target, TaskNode::kShowDragOverMarker, true);
     }
     if (_dropTargetNode != target)
         switchDropMarkerOff();
@@ -115,7 +119,7 @@ void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *drag
     _mapDragSource = dragNode;
     _dropTargetNode = nodeAtPos(QPoint(x, y), false, dragNode);
     if (_dropTargetNode)
-        setOnItem(_dropTargetNode, "showDragOverMarker", true);
+        setOnItem(_dropTargetNode, TaskNode::kShowDragOverMarker, true);
 }
 
 void AIActionMapWidget::removeDropTargetMarker()
@@ -137,7 +141,8 @@ int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, 
     Q_UNUSED(x)
     if (!dropTargetNode)
         return DropSegment::None;
-    return DropSegment::forRow(whole(readOnItem(dropTargetNode, "y")), whole(readOnItem(dropTargetNode, "height")), y,
+    return DropSegment::forRow(whole(readOnItem(dropTargetNode, TaskNode::kY)),
+                               whole(readOnItem(dropTargetNode, TaskNode::kHeight)), y,
                                KDHelper::isManuallySorted(_model));
 }
 
@@ -152,21 +157,21 @@ void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
     QQuickItem *above = around.indentAllowed ? nodeAbovePos(QPoint(x, y), false, ignored) : nullptr;
     if (above) {
         around.hasAbove = true;
-        around.aboveLevel = whole(readOnItem(above, "_itemLevel"));
-        around.aboveHasChildren = readOnItem(above, "itemHasChildren").toBool();
+        around.aboveLevel = whole(readOnItem(above, TaskNode::kItemLevel));
+        around.aboveHasChildren = readOnItem(above, TaskItem::kItemHasChildren).toBool();
         around.onlyChildOfAbove
-            = readOnItem(dragNode, "mySuperUID").toString() == readOnItem(above, "itemUID").toString()
+            = readOnItem(dragNode, TaskNode::kMySuperUID).toString() == readOnItem(above, TaskItem::kItemUID).toString()
             && _model->rowCount(modelIndexOf(above)) == 1;
         if (QQuickItem *below = nodeBelowPos(QPoint(x, y), false, ignored)) {
             around.hasBelow = true;
-            around.belowLevel = whole(readOnItem(below, "_itemLevel"));
+            around.belowLevel = whole(readOnItem(below, TaskNode::kItemLevel));
         }
     }
     const TouchIndentLevels levels = TouchIndentLevels::forNeighbours(around);
-    setOnItem(dragNode, "_mobileDragInsetLevelMin", levels.min);
-    setOnItem(dragNode, "_mobileDragInsetLevelMax", levels.max);
-    setOnItem(dragNode, "_mobileDragInsetLevelDefault", levels.max);
-    setOnItem(dragNode, "_mobileDragInsetLevelCurrent",
-              levels.levelForGesture(whole(readOnItem(dragNode, "_mobileDragInsetStartX")),
-                                     whole(readOnItem(dragNode, "_mobileDragInsetCurrentX")), _listIndent));
+    setOnItem(dragNode, TaskNode::kMobileDragInsetLevelMin, levels.min);
+    setOnItem(dragNode, TaskNode::kMobileDragInsetLevelMax, levels.max);
+    setOnItem(dragNode, TaskNode::kMobileDragInsetLevelDefault, levels.max);
+    setOnItem(dragNode, TaskNode::kMobileDragInsetLevelCurrent,
+              levels.levelForGesture(whole(readOnItem(dragNode, TaskNode::kMobileDragInsetStartX)),
+                                     whole(readOnItem(dragNode, TaskNode::kMobileDragInsetCurrentX)), _listIndent));
 }

@@ -1,17 +1,19 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/dragscrollstep.h"
 
 #include <QCursor>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+using namespace MapDocuments;
+
 // Scrolling the task area one step at a time while a dragged node, card
 // or list row lingers near an edge of the visible part.
 
 namespace {
-const QString kScrollView = QStringLiteral("mapScrollView");
 const double kEdgeZone = 42;
 const double kTinyScreenEdgeZone = 12;
 const double kStep = 12;
@@ -25,7 +27,7 @@ int whole(const QVariant &value)
 void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode, bool adjustX,
                                           bool adjustY, bool useRelativePositionInMap)
 {
-    if (!node || !readOnItem(node, "inDragOperation").toBool())
+    if (!node || !readOnItem(node, TaskNode::kInDragOperation).toBool())
         return;
     DragScrollStep::NodeDrag drag;
     const double zone = _runsOnTinyScreen ? kTinyScreenEdgeZone : kEdgeZone;
@@ -39,7 +41,7 @@ bool AIActionMapWidget::dragScrollMove(QQuickItem *node, int x, int y, QQuickIte
                                        bool adjustY, bool useRelativePositionInMap, double edgeZone,
                                        DragScrollStep::NodeDrag &drag)
 {
-    QQuickItem *scrollView = itemWithName(kScrollView);
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!scrollView)
         return false;
     const double p = KDHelper::pixelScaleFactor();
@@ -47,10 +49,10 @@ bool AIActionMapWidget::dragScrollMove(QQuickItem *node, int x, int y, QQuickIte
     drag.y = y;
     drag.width = int(node->width());
     drag.height = int(node->height());
-    drag.mapX = whole(invokeOnItem(scrollView, "mapX"));
-    drag.mapY = whole(invokeOnItem(scrollView, "mapY"));
-    drag.mapWidth = whole(invokeOnItem(scrollView, "mapWidth"));
-    drag.mapHeight = whole(invokeOnItem(scrollView, "mapHeight"));
+    drag.mapX = whole(invokeOnItem(scrollView, MapScrollView::kMapX));
+    drag.mapY = whole(invokeOnItem(scrollView, MapScrollView::kMapY));
+    drag.mapWidth = whole(invokeOnItem(scrollView, MapScrollView::kMapWidth));
+    drag.mapHeight = whole(invokeOnItem(scrollView, MapScrollView::kMapHeight));
     drag.viewWidth = int(scrollView->width());
     drag.viewHeight = int(scrollView->height());
     drag.relativeToMap = useRelativePositionInMap;
@@ -60,9 +62,9 @@ bool AIActionMapWidget::dragScrollMove(QQuickItem *node, int x, int y, QQuickIte
     const QPoint target = DragScrollStep::forNode(drag);
 
     if (adjustX)
-        invokeOnItem(scrollView, "mapSetX", {target.x()});
+        invokeOnItem(scrollView, MapScrollView::kMapSetX, {target.x()});
     if (adjustY)
-        invokeOnItem(scrollView, "mapSetY", {target.y()});
+        invokeOnItem(scrollView, MapScrollView::kMapSetY, {target.y()});
     if (adjustDragNode) {
         // The dragged item moves with the content, so it stays under the pointer.
         const int dx = (useRelativePositionInMap ? drag.mapX : 0) - target.x();
@@ -88,16 +90,16 @@ void AIActionMapWidget::dragScrollLaneUnderCard(QQuickItem *node, const DragScro
     if (!lane)
         return;
     const int step = int(kStep * p);
-    const int contentY = whole(readOnItem(lane, "contentY"));
+    const int contentY = whole(readOnItem(lane, KanbanSwimLaneFrame::kContentY));
     if (drag.y < int(top + 12 * p + 48 * p) + top && contentY > 0)
-        setOnItem(lane, "contentY", qMax(0, contentY - step));
-    const int contentHeight = whole(readOnItem(lane, "contentHeight"));
-    const int visible = whole(readOnItem(lane, "contentViewAreaHeight"));
+        setOnItem(lane, KanbanSwimLaneFrame::kContentY, qMax(0, contentY - step));
+    const int contentHeight = whole(readOnItem(lane, KanbanSwimLaneFrame::kContentHeight));
+    const int visible = whole(readOnItem(lane, KanbanSwimLaneFrame::kContentViewAreaHeight));
     if (drag.height + drag.y > top + drag.viewHeight && visible < contentHeight) {
         const int limit = contentHeight - visible;
-        const int now = whole(readOnItem(lane, "contentY"));
+        const int now = whole(readOnItem(lane, KanbanSwimLaneFrame::kContentY));
         if (now < limit)
-            setOnItem(lane, "contentY", qMin(limit, now + step));
+            setOnItem(lane, KanbanSwimLaneFrame::kContentY, qMin(limit, now + step));
     }
 }
 
@@ -110,16 +112,16 @@ void AIActionMapWidget::dragScrollTreeTrigger()
     const QRect root(int(_sceneRoot->x()), int(_sceneRoot->y()), int(_sceneRoot->width()), int(_sceneRoot->height()));
     if (!root.contains(pos))
         return;
-    QQuickItem *scrollView = itemWithName(kScrollView);
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!scrollView)
         return;
     const int zone = int(kEdgeZone * KDHelper::pixelScaleFactor());
-    const int target = DragScrollStep::forListCursor(pos.y() - whole(readOnItem(scrollView, "topInset")),
+    const int target = DragScrollStep::forListCursor(pos.y() - whole(readOnItem(scrollView, MapScrollView::kTopInset)),
                                                      int(scrollView->height()), zone,
-                                                     whole(invokeOnItem(scrollView, "mapY")),
-                                                     whole(invokeOnItem(scrollView, "mapHeight")));
+                                                     whole(invokeOnItem(scrollView, MapScrollView::kMapY)),
+                                                     whole(invokeOnItem(scrollView, MapScrollView::kMapHeight)));
     if (target < 0)
         return;
-    invokeOnItem(scrollView, "mapSetY", {target});
+    invokeOnItem(scrollView, MapScrollView::kMapSetY, {target});
     emit scrollDragViewUpdated();
 }

@@ -4,11 +4,14 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/dragformats.h"
 #include "views/map/dropsegment.h"
 #include "views/undoredoobject.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // Moving tasks by drop: onto, next to or below a row, to the top level of
 // a list or a library project, a diagram node onto another, and a project
@@ -92,8 +95,8 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
     QString newParent;
     if (onNode) {
         segment = getDropSegmentForNode(node, x, y);
-        dropUID = textOf(node, "itemUID");
-        dropProject = textOf(node, "itemProjectUID");
+        dropUID = textOf(node, TaskItem::kItemUID);
+        dropProject = textOf(node, TaskItem::kItemProjectUID);
         // No task becomes a child in a perspective or a context list.
         if (flatList && segment == ActionModel::DroppedOnNodeSegmentBelow)
             segment = ActionModel::DroppedOnNodeSegmentOnTop;
@@ -202,13 +205,13 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString 
 
 void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y, bool adjustNodeDelta)
 {
-    if (_readOnly || !node || textOf(node, "itemUID").isEmpty())
+    if (_readOnly || !node || textOf(node, TaskItem::kItemUID).isEmpty())
         return;
     const QPoint point = adjustNodeDelta ? QPoint(x + int(node->x()), y + int(node->y())) : QPoint(x, y);
     QQuickItem *target = nodeAtPos(point, false, nullptr);
     if (!target)
         return;
-    reparentDroppedNode(node, textOf(target, "itemUID"), textOf(target, "itemProjectUID"));
+    reparentDroppedNode(node, textOf(target, TaskItem::kItemUID), textOf(target, TaskItem::kItemProjectUID));
 }
 
 void AIActionMapWidget::dropNodeOnNode(QQuickItem *node, const QString &droponuid, const QString &droponprojectuid)
@@ -222,7 +225,7 @@ void AIActionMapWidget::dropNodeOnNode(QQuickItem *node, const QString &droponui
 // top level of its project.
 void AIActionMapWidget::reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject)
 {
-    const QString uid = textOf(node, "itemUID");
+    const QString uid = textOf(node, TaskItem::kItemUID);
     ActionModel *model = _model;
     if (!model || uid.isEmpty() || targetUID.isEmpty() || targetUID == uid
         || KDHelper::isTaskOrAncestorOf(model, uid, targetUID)
@@ -231,7 +234,8 @@ void AIActionMapWidget::reparentDroppedNode(QQuickItem *node, const QString &tar
     const QString parent = isInternal(targetUID) ? QString() : targetUID;
     {
         SqlTransaction transaction(model->database());
-        if (!writeDroppedTask(model, uid, parent, targetProject, textOf(node, "itemProjectUID") != targetProject)
+        if (!writeDroppedTask(model, uid, parent, targetProject,
+                              textOf(node, TaskItem::kItemProjectUID) != targetProject)
             || !transaction.commit())
             return;
     }

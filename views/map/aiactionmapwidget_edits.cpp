@@ -3,8 +3,11 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // Single fields of tasks changed from the nodes, the task inspector and the
 // pickers. A row is always read and written in the model it came from, so
@@ -245,11 +248,11 @@ void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, con
         return;
     _model->removeContextForTypeFromUID(pillUID, itemUID, pillType);
     if (QQuickItem *node = nodeForUID(itemUID))
-        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
-    QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector"));
-    if (inspector && inspector->property("itemUID").toString() == itemUID) {
+        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
+    QQuickItem *inspector = itemWithName(MapExtInspector::kObject);
+    if (inspector && inspector->property(TaskItem::kItemUID).toString() == itemUID) {
         reloadInspectorPills(inspector, itemUID);
-        invokeOnItem(inspector, "initUIFromValues");
+        invokeOnItem(inspector, MapExtInspector::kInitUIFromValues);
     }
     emit itemCountForContextUIDChanged(pillUID);
 }
@@ -268,15 +271,16 @@ void AIActionMapWidget::removeContextForTypeFromProject(const QString &pillUID, 
 void AIActionMapWidget::setDuration(const QString &duration)
 {
     _projectDurationText = duration;
-    setOnItem(QStringLiteral("mapExtTopBar"), "projectDuration", duration);
+    setOnItem(BarStack::kTopBar, MapExtTopBar::kProjectDuration, duration);
 }
 
 void AIActionMapWidget::setProgress(int progresspercent)
 {
     _projectProgress = progresspercent;
-    QQuickItem *topBar = itemWithName(QStringLiteral("mapExtTopBar"));
+    QQuickItem *topBar = itemWithName(BarStack::kTopBar);
     if (!topBar)
         return;
-    setOnItem(topBar, "projectProgress", progresspercent > 0 ? QStringLiteral("%1%").arg(progresspercent) : QString());
-    setOnItem(topBar, "projectProgressValue", progresspercent);
+    setOnItem(topBar, MapExtTopBar::kProjectProgress,
+              progresspercent > 0 ? QStringLiteral("%1%").arg(progresspercent) : QString());
+    setOnItem(topBar, MapExtTopBar::kProjectProgressValue, progresspercent);
 }

@@ -4,18 +4,20 @@
 #include "data/pickers/calendarbarobject.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "views/map/documentnames.h"
 #include "views/map/filterbarperiod.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
+using namespace MapDocuments;
+
 // The filter bar beside the task area: its date and duration buttons, the
 // button or calendar day picked, the period and duration asked for by the
 // list controller, and the buttons' counters.
 
 namespace {
-const QString kFilterBar = QStringLiteral("mapFilterBar");
 const QString kCalendarButtons = QStringLiteral("sideBarFilterCalendarButtonModel");
 const QString kDurationButtons = QStringLiteral("sideBarFilterDurationButtonModel");
 }
@@ -53,8 +55,8 @@ void AIActionMapWidget::reloadDurationBar()
 
 int AIActionMapWidget::pickerbarSelection() const
 {
-    QQuickItem *bar = itemWithName(kFilterBar);
-    const QVariant row = invokeOnItem(bar, "filterBarPickerSelection");
+    QQuickItem *bar = itemWithName(MapFilterBar::kObject);
+    const QVariant row = invokeOnItem(bar, MapFilterBar::kFilterBarPickerSelection);
     return bar && row.isValid() ? row.toInt() : -1;
 }
 
@@ -90,7 +92,7 @@ void AIActionMapWidget::markPickerbarSelection(int selection)
 {
     _reviewPreSelection = selection;
     _reviewByDurationPreSelection = selection;
-    invokeOnItem(kFilterBar, "setFilterBarPickerSelection", {selection});
+    invokeOnItem(MapFilterBar::kObject, MapFilterBar::kSetFilterBarPickerSelection, {selection});
 }
 
 // The button of the span the list has already, after each reload and at the
@@ -107,7 +109,8 @@ void AIActionMapWidget::setPickerBarSelectionByDuration(int durationstartfilter,
 
 void AIActionMapWidget::setPickerbarExpanded(bool expanded)
 {
-    invokeOnItem(kFilterBar, expanded ? "expandFilterBar" : "collapseFilterBar", {false, _pickerbarCalendarDTS});
+    invokeOnItem(MapFilterBar::kObject, expanded ? MapFilterBar::kExpandFilterBar : MapFilterBar::kCollapseFilterBar,
+                 {false, _pickerbarCalendarDTS});
 }
 
 // --- the period and duration asked for ---

@@ -1,8 +1,11 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The size of the map container per style, the stretching of list rows to
 // it and the insets of the map area.
@@ -25,8 +28,8 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
 {
     if (_startupPrepIsRunning)
         return;
-    QQuickItem *container = itemWithName(QStringLiteral("mapContainer"));
-    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    QQuickItem *container = itemWithName(MapContainer::kObject);
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!container || !scrollView)
         return;
     const int gap = MapMeasures::wholePart(32 * m_pixelScaleFactor);
@@ -35,13 +38,13 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
         sizeListMap(container, scrollView, maxX, maxY, forceXAdjust, forceYAdjust);
         return;
     case KD_MapStyle_Dashboard:
-        setOnItem(scrollView, "__readjustingSize", true);
+        setOnItem(scrollView, MapScrollView::kReadjustingSize, true);
         if (forceYAdjust)
             container->setHeight(maxY);
         adjustDashboardPanelSize(_panelMaxNodeHeight);
         container->setWidth(maxX);
         container->setHeight(maxY);
-        setOnItem(scrollView, "__readjustingSize", false);
+        setOnItem(scrollView, MapScrollView::kReadjustingSize, false);
         return;
     case KD_MapStyle_Eisenhower:
         container->setWidth(scrollView->width());
@@ -52,10 +55,10 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
         sizeKanbanMap(container, scrollView, maxX, maxY, forceYAdjust);
         return;
     default:
-        if (maxX < number(scrollView, "viewportWidth"))
-            maxX = int(number(scrollView, "viewportWidth")) - gap;
-        if (maxY < number(scrollView, "viewportHeight"))
-            maxY = int(number(scrollView, "viewportHeight")) - gap;
+        if (maxX < number(scrollView, MapScrollView::kViewportWidth))
+            maxX = int(number(scrollView, MapScrollView::kViewportWidth)) - gap;
+        if (maxY < number(scrollView, MapScrollView::kViewportHeight))
+            maxY = int(number(scrollView, MapScrollView::kViewportHeight)) - gap;
         container->setWidth(maxX);
         container->setHeight(maxY);
         return;
@@ -68,14 +71,15 @@ void AIActionMapWidget::sizeListMap(QQuickItem *container, QQuickItem *scrollVie
 {
     if (maxY < 0 || !_sceneRoot)
         return;
-    setOnItem(scrollView, "__readjustingSize", true);
+    setOnItem(scrollView, MapScrollView::kReadjustingSize, true);
     if (forceYAdjust)
         container->setHeight(maxY);
     if (forceXAdjust)
         container->setWidth(maxX);
-    const int width = int(number(scrollView, "viewportWidth") - sideMargin());
-    const int viewportHeight = int(number(scrollView, "viewportHeight"));
-    const int height = maxY > viewportHeight ? maxY : viewportHeight - int(number(_sceneRoot, "actionBarHeight"));
+    const int width = int(number(scrollView, MapScrollView::kViewportWidth) - sideMargin());
+    const int viewportHeight = int(number(scrollView, MapScrollView::kViewportHeight));
+    const int height
+        = maxY > viewportHeight ? maxY : viewportHeight - int(number(_sceneRoot, MapExtContainer::kActionBarHeight));
     if (height != viewportHeight)
         container->setHeight(height);
     container->setWidth(width - kRowGap * m_pixelScaleFactor);
@@ -83,7 +87,7 @@ void AIActionMapWidget::sizeListMap(QQuickItem *container, QQuickItem *scrollVie
         _maxX = width;
         adjustNodemapToWidth(width);
     }
-    setOnItem(scrollView, "__readjustingSize", false);
+    setOnItem(scrollView, MapScrollView::kReadjustingSize, false);
 }
 
 // Lanes are clipped to the usable height and scroll inside; a change of
@@ -92,10 +96,10 @@ void AIActionMapWidget::sizeKanbanMap(QQuickItem *container, QQuickItem *scrollV
                                       bool forceYAdjust)
 {
     const int gap = MapMeasures::wholePart(32 * m_pixelScaleFactor);
-    if (maxX < number(scrollView, "viewportWidth"))
-        maxX = int(number(scrollView, "viewportWidth")) - gap;
-    if (maxY < number(scrollView, "viewportHeight"))
-        maxY = int(number(scrollView, "viewportHeight")) - gap;
+    if (maxX < number(scrollView, MapScrollView::kViewportWidth))
+        maxX = int(number(scrollView, MapScrollView::kViewportWidth)) - gap;
+    if (maxY < number(scrollView, MapScrollView::kViewportHeight))
+        maxY = int(number(scrollView, MapScrollView::kViewportHeight)) - gap;
     const int outer = int(scrollView->height());
     const int usable = outer - gap;
     if (outer != _maxY || forceYAdjust) {
@@ -103,7 +107,8 @@ void AIActionMapWidget::sizeKanbanMap(QQuickItem *container, QQuickItem *scrollV
         for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
             if (!lane)
                 continue;
-            const double content = qMax(number(lane, "laneContentHeight"), number(lane, "laneMaxHeight"));
+            const double content = qMax(number(lane, KanbanSwimLaneFrame::kLaneContentHeight),
+                                        number(lane, KanbanSwimLaneFrame::kLaneMaxHeight));
             lane->setHeight(qMin(content, double(usable)));
         }
     }
@@ -135,14 +140,14 @@ void AIActionMapWidget::stretchNode(QQuickItem *node, int width, double containe
     const double stretched = width - node->x();
     if (node->width() != stretched)
         node->setWidth(stretched);
-    setOnItem(node, "_itemContainerWidth", containerWidth);
+    setOnItem(node, TaskNode::kItemContainerWidth, containerWidth);
 }
 
 void AIActionMapWidget::adjustNodemapToWidth(int width)
 {
     if (width == -1)
         width = _maxX;
-    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     const double containerWidth = scrollView ? scrollView->width() : _maxX + kRowGap;
     if (_calendarPreviewItem)
         _calendarPreviewItem->setWidth(containerWidth);
@@ -157,7 +162,7 @@ void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
         return;
     if (width == -1)
         width = _maxX;
-    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     stretchNode(nod, width, scrollView ? scrollView->width() : _maxX + kRowGap);
 }
 
@@ -192,12 +197,12 @@ void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)
 
 int AIActionMapWidget::leftMapInset() const
 {
-    const QQuickItem *background = itemWithName(QStringLiteral("mapBackground"));
+    const QQuickItem *background = itemWithName(TaskArea::kObject);
     return background ? int(background->x()) : 0;
 }
 
 int AIActionMapWidget::topMapInset() const
 {
-    const QQuickItem *ribbon = itemWithName(QStringLiteral("mapExtRibbonBar"));
+    const QQuickItem *ribbon = itemWithName(BarStack::kRibbonBar);
     return ribbon && ribbon->isVisible() ? int(ribbon->height()) : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "data/values/kdhelper.h"
 #include "platform/tooltippresenter.h"
+#include "views/map/documentnames.h"
 
 #include <QFile>
 #include <QFont>
@@ -10,16 +11,18 @@
 
 #include <cmath>
 
+using namespace MapDocuments;
+
 // The keyboard-shortcut help overlay and the tool tips of the task area.
 
 void AIActionMapWidget::showHelpOverlay()
 {
-    invokeOnItem(_sceneRoot, "loadHelpOverlay");
+    invokeOnItem(_sceneRoot, MapExtContainer::kLoadHelpOverlay);
 }
 
 void AIActionMapWidget::hideHelpOverlay()
 {
-    invokeOnItem(_sceneRoot, "unloadHelpOverlay");
+    invokeOnItem(_sceneRoot, MapExtContainer::kUnloadHelpOverlay);
 }
 
 // The page of the current language: the translation names its file.
@@ -37,11 +40,11 @@ QString AIActionMapWidget::shortCutHelpText() const
 // the screen position they map to.
 void AIActionMapWidget::showToolTip(const QString &text, int x, int y)
 {
-    QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector"));
+    QQuickItem *inspector = itemWithName(MapExtInspector::kObject);
     if (!inspector)
         return;
-    const int mx = invokeOnItem(inspector, "mapItemX", {0}).toInt();
-    const int my = invokeOnItem(inspector, "mapItemY", {0}).toInt();
+    const int mx = invokeOnItem(inspector, MapExtInspector::kMapItemX, {0}).toInt();
+    const int my = invokeOnItem(inspector, MapExtInspector::kMapItemY, {0}).toInt();
     setToolTipFont();
     const double p = KDHelper::pixelScaleFactor();
     showToolTipAt(int(std::abs(mx) + leftMapInset() + x + 10 * p), std::abs(my) + y, text);

@@ -2,10 +2,13 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // Editing a task's title in place, in its node or in the task inspector,
 // the library row's title, and the text commands of the Edit menu while a
@@ -15,7 +18,6 @@ namespace {
 const int kStartEditDelay = 10;
 const int kStartProjectEditDelay = 150;
 const int kInspectorTitleDelay = 1;
-const QString kInspector = QStringLiteral("mapExtInspector");
 }
 
 void AIActionMapWidget::edit()
@@ -24,16 +26,16 @@ void AIActionMapWidget::edit()
         return;
     saveCachedUpdate();
     QQuickItem *node = currentItem();
-    if (!node || !makeEditable(node->property("itemModelIndex").value<QModelIndex>()))
+    if (!node || !makeEditable(node->property(TaskItem::kItemModelIndex).value<QModelIndex>()))
         return;
     ensureVisible(node);
-    invokeOnItem(node, "select", {false});
+    invokeOnItem(node, TaskNode::kSelect, {false});
     QTimer::singleShot(kStartEditDelay, this, &AIActionMapWidget::_startEditCurrentItem);
 }
 
 void AIActionMapWidget::_startEditCurrentItem()
 {
-    invokeOnItem(currentItem(), "startEdit");
+    invokeOnItem(currentItem(), TaskNode::kStartEdit);
 }
 
 void AIActionMapWidget::editCurrentProject()
@@ -46,11 +48,11 @@ void AIActionMapWidget::editCurrentProject()
 
 void AIActionMapWidget::_startEditCurrentProject()
 {
-    QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"));
+    QQuickItem *deck = itemWithName(LibraryDock::kDeck);
     if (!deck)
         return;
     setFocus(0);
-    invokeOnItem(deck, "startEdit");
+    invokeOnItem(deck, MenuGridView::kStartEdit);
 }
 
 // The row's own project decides, whatever list shows it: a perspective
@@ -82,14 +84,14 @@ void AIActionMapWidget::endEdit(bool success)
     QQuickItem *node = currentItem();
     if (!node)
         return;
-    invokeOnItem(node, "endEdit", {success});
-    invokeOnItem(kInspector, "deactivateEdit");
+    invokeOnItem(node, TaskNode::kEndEdit, {success});
+    invokeOnItem(MapExtInspector::kObject, MapExtInspector::kDeactivateEdit);
 }
 
 void AIActionMapWidget::endMenuGridEdit(bool success)
 {
     if (_sceneRoot)
-        invokeOnItem(_sceneRoot, "endMenuGridEdit", {success});
+        invokeOnItem(_sceneRoot, MapExtContainer::kEndMenuGridEdit, {success});
 }
 
 void AIActionMapWidget::editInspectorTitle()
@@ -100,7 +102,7 @@ void AIActionMapWidget::editInspectorTitle()
 void AIActionMapWidget::_editInspectorTitle()
 {
     if (isInspectorExpanded())
-        invokeOnItem(kInspector, "editTitle");
+        invokeOnItem(MapExtInspector::kObject, MapExtInspector::kEditTitle);
 }
 
 // --- the item a text command acts on ---
@@ -110,9 +112,9 @@ QQuickItem *AIActionMapWidget::selectedTextTarget() const
     QQuickItem *node = currentItem();
     if (!node)
         return nullptr;
-    if (invokeOnItem(node, "hasSelectedText").toBool())
+    if (invokeOnItem(node, TaskItem::kHasSelectedText).toBool())
         return node;
-    return itemWithName(kInspector);
+    return itemWithName(MapExtInspector::kObject);
 }
 
 QQuickItem *AIActionMapWidget::editingTarget() const
@@ -120,10 +122,10 @@ QQuickItem *AIActionMapWidget::editingTarget() const
     QQuickItem *node = currentItem();
     if (!node)
         return nullptr;
-    if (node->property("isEditing").toBool())
+    if (node->property(TaskItem::kIsEditing).toBool())
         return node;
-    QQuickItem *inspector = itemWithName(kInspector);
-    return inspector && inspector->property("isEditing").toBool() ? inspector : nullptr;
+    QQuickItem *inspector = itemWithName(MapExtInspector::kObject);
+    return inspector && inspector->property(TaskItem::kIsEditing).toBool() ? inspector : nullptr;
 }
 
 bool AIActionMapWidget::isEditing() const
@@ -131,15 +133,15 @@ bool AIActionMapWidget::isEditing() const
     QQuickItem *node = currentItem();
     if (!node)
         return false;
-    if (node->property("isEditing").toBool())
+    if (node->property(TaskItem::kIsEditing).toBool())
         return true;
-    const QQuickItem *inspector = itemWithName(kInspector);
-    return inspector && inspector->property("isEditing").toBool();
+    const QQuickItem *inspector = itemWithName(MapExtInspector::kObject);
+    return inspector && inspector->property(TaskItem::kIsEditing).toBool();
 }
 
 bool AIActionMapWidget::hasSelectedText() const
 {
-    return invokeOnItem(selectedTextTarget(), "hasSelectedText").toBool();
+    return invokeOnItem(selectedTextTarget(), TaskItem::kHasSelectedText).toBool();
 }
 
 QString AIActionMapWidget::selectedText() const
@@ -147,10 +149,10 @@ QString AIActionMapWidget::selectedText() const
     QQuickItem *node = currentItem();
     if (!node)
         return QString();
-    const QString text = invokeOnItem(node, "selectedText").toString();
+    const QString text = invokeOnItem(node, TaskItem::kSelectedText).toString();
     if (!text.isEmpty())
         return text;
-    return invokeOnItem(kInspector, "selectedText").toString();
+    return invokeOnItem(MapExtInspector::kObject, TaskItem::kSelectedText).toString();
 }
 
 // --- the text commands ---
@@ -166,8 +168,8 @@ void AIActionMapWidget::cutSelectedText()
     QQuickItem *source = selectedTextTarget();
     if (!source)
         return;
-    const QString text = invokeOnItem(source, "selectedText").toString();
-    invokeOnItem(source, "deleteSelectedText");
+    const QString text = invokeOnItem(source, TaskItem::kSelectedText).toString();
+    invokeOnItem(source, TaskItem::kDeleteSelectedText);
     if (!text.isEmpty())
         copyTextToClipboard(text);
 }
@@ -176,7 +178,7 @@ void AIActionMapWidget::pasteText()
 {
     QQuickItem *target = editingTarget();
     if (target)
-        invokeOnItem(target, "pasteText", {QGuiApplication::clipboard()->text()});
+        invokeOnItem(target, TaskItem::kPasteText, {QGuiApplication::clipboard()->text()});
 }
 
 void AIActionMapWidget::copyTextToClipboard(const QString &text)
@@ -186,25 +188,25 @@ void AIActionMapWidget::copyTextToClipboard(const QString &text)
 
 bool AIActionMapWidget::isUndoTextAvailable() const
 {
-    return invokeOnItem(editingTarget(), "isUndoAvailable").toBool();
+    return invokeOnItem(editingTarget(), TaskItem::kIsUndoAvailable).toBool();
 }
 
 bool AIActionMapWidget::isRedoTextAvailable() const
 {
-    return invokeOnItem(editingTarget(), "isRedoAvailable").toBool();
+    return invokeOnItem(editingTarget(), TaskItem::kIsRedoAvailable).toBool();
 }
 
 void AIActionMapWidget::undoText()
 {
-    invokeOnItem(editingTarget(), "undo");
+    invokeOnItem(editingTarget(), TaskItem::kUndo);
 }
 
 void AIActionMapWidget::redoText()
 {
-    invokeOnItem(editingTarget(), "redo");
+    invokeOnItem(editingTarget(), TaskItem::kRedo);
 }
 
 void AIActionMapWidget::selectAllText()
 {
-    invokeOnItem(editingTarget(), "selectAll");
+    invokeOnItem(editingTarget(), TaskItem::kSelectAll);
 }

@@ -1,10 +1,13 @@
 #include "views/map/aiactionmapwidget.h"
+#include "views/map/documentnames.h"
 #include "views/map/rowselection.h"
 
 #include "data/tasks/actionmodel.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The task inspector in the right side bar: whether it starts open, showing
 // and hiding it, filling it with the current task, and the requests for the
@@ -41,30 +44,30 @@ void AIActionMapWidget::initInspector()
     loadInspectorUIBackgroundStyle();
     loadInspectorUIStyle();
     if (_sceneRoot)
-        invokeOnItem(_sceneRoot, "initSideBarRight", {settingValue(kVisibleKey, false).toBool()});
+        invokeOnItem(_sceneRoot, MapExtContainer::kInitSideBarRight, {settingValue(kVisibleKey, false).toBool()});
 }
 
 void AIActionMapWidget::showTaskInspector()
 {
     endEdit(true);
-    invokeOnItem(_sceneRoot, "showSideBarRight");
+    invokeOnItem(_sceneRoot, MapExtContainer::kShowSideBarRight);
 }
 
 void AIActionMapWidget::hideTaskInspector()
 {
     endEdit(true);
-    invokeOnItem(_sceneRoot, "hideSideBarRight");
+    invokeOnItem(_sceneRoot, MapExtContainer::kHideSideBarRight);
 }
 
 void AIActionMapWidget::toggleTaskInspector()
 {
     endEdit(true);
-    invokeOnItem(_sceneRoot, "toggleSideBarRight");
+    invokeOnItem(_sceneRoot, MapExtContainer::kToggleSideBarRight);
 }
 
 bool AIActionMapWidget::isInspectorExpanded() const
 {
-    return _sceneRoot && invokeOnItem(_sceneRoot, "isSideBarRightVisible").toBool();
+    return _sceneRoot && invokeOnItem(_sceneRoot, MapExtContainer::kIsSideBarRightVisible).toBool();
 }
 
 void AIActionMapWidget::inspectorStatusChanged(bool display)
@@ -76,12 +79,12 @@ void AIActionMapWidget::loadInspectorValues()
 {
     if (!_sceneRoot)
         return;
-    invokeOnItem(_sceneRoot, "loadInspector");
-    QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector"));
+    invokeOnItem(_sceneRoot, MapExtContainer::kLoadInspector);
+    QQuickItem *inspector = itemWithName(MapExtInspector::kObject);
     if (!inspector)
         return;
     const bool inPlace = settingValue(QStringLiteral("itemValueSelectionUIStyle"), 0).toInt() == kInPlacePickers;
-    setOnItem(inspector, "useInPlacePickers", inPlace);
+    setOnItem(inspector, MapExtInspector::kUseInPlacePickers, inPlace);
     QModelIndex index;
     if (usesPanelSelection()) {
         if (const QItemSelectionModel *selection = selectionModelForCurrentPanel())

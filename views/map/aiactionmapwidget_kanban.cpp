@@ -4,12 +4,15 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "views/map/boardsnap.h"
+#include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 #include "views/map/swimlaneslots.h"
 
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The kanban board: the backlog, the project's lanes in their order and
 // the add-list lane side by side, each lane with a task model and cards
@@ -19,10 +22,6 @@
 namespace {
 using namespace SpecialLists;
 
-const QString kContent = QStringLiteral("swimLaneContent_");
-const QString kFlickable = QStringLiteral("swimLaneContentFlickable_");
-const QString kScrollView = QStringLiteral("mapScrollView");
-
 int whole(const QVariant &value)
 {
     return int(value.toDouble());
@@ -31,7 +30,7 @@ int whole(const QVariant &value)
 
 QQuickItem *AIActionMapWidget::laneContent(QQuickItem *lane) const
 {
-    return lane ? lane->findChild<QQuickItem *>(kContent) : nullptr;
+    return lane ? lane->findChild<QQuickItem *>(SwimLaneContent::kObject) : nullptr;
 }
 
 QQuickItem *AIActionMapWidget::dragOverSwimLaneContent() const
@@ -41,7 +40,7 @@ QQuickItem *AIActionMapWidget::dragOverSwimLaneContent() const
 
 int AIActionMapWidget::mapOffset(const char *function) const
 {
-    QQuickItem *scrollView = itemWithName(kScrollView);
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     return scrollView ? whole(invokeOnItem(scrollView, function)) : 0;
 }
 
@@ -60,12 +59,12 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     int savedY = 0;
     QHash<QString, int> laneOffsets;
     if (saveView) {
-        savedX = mapOffset("mapX");
-        savedY = mapOffset("mapY");
+        savedX = mapOffset(MapScrollView::kMapX);
+        savedY = mapOffset(MapScrollView::kMapY);
         for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
             if (QQuickItem *content = laneContent(lane))
-                laneOffsets.insert(readOnItem(lane, "uid").toString(),
-                                   whole(readOnItem(content, "kanbanSwimLaneContentY")));
+                laneOffsets.insert(readOnItem(lane, KanbanSwimLaneFrame::kUid).toString(),
+                                   whole(readOnItem(content, SwimLaneContent::kKanbanSwimLaneContentY)));
         }
     } else {
         _mapStyle = KD_MapStyle_KANBAN;
@@ -76,7 +75,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     resetSceneView();
     initScopeBar(searchText());
     initTopBar();
-    invokeOnItem(QStringLiteral("mapFilterBar"), "hideFilterBar");
+    invokeOnItem(MapFilterBar::kObject, MapFilterBar::kHideFilterBar);
 
     _reloadIsRunning = true;
     m_thumbnailsNotShown.clear();
@@ -92,7 +91,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
             continue;
         _kanbanswimlanemap.append(lane);
         _maxX += _laneWidth + _laneSpacing;
-        _maxY = qMax(_maxY, whole(readOnItem(lane, "laneMaxHeight")));
+        _maxY = qMax(_maxY, whole(readOnItem(lane, KanbanSwimLaneFrame::kLaneMaxHeight)));
     }
     endBuildLookups();
     updateKanbanSwimLaneNavigation();
@@ -108,17 +107,17 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     QSet<QString> waiting;
     waiting.swap(m_thumbnailsNotShown);
     if (saveView) {
-        if (QQuickItem *scrollView = itemWithName(kScrollView)) {
+        if (QQuickItem *scrollView = itemWithName(MapScrollView::kObject)) {
             if (_maxX > scrollView->width())
-                invokeOnItem(scrollView, "mapSetX", {savedX});
+                invokeOnItem(scrollView, MapScrollView::kMapSetX, {savedX});
             if (_maxY > scrollView->height())
-                invokeOnItem(scrollView, "mapSetY", {savedY});
+                invokeOnItem(scrollView, MapScrollView::kMapSetY, {savedY});
         }
         for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
-            const int offset = laneOffsets.value(readOnItem(lane, "uid").toString());
+            const int offset = laneOffsets.value(readOnItem(lane, KanbanSwimLaneFrame::kUid).toString());
             QQuickItem *content = laneContent(lane);
             if (offset > 0 && content)
-                setOnItem(content, "kanbanSwimLaneContentY", offset);
+                setOnItem(content, SwimLaneContent::kKanbanSwimLaneContentY, offset);
         }
     }
     m_thumbnailsNotShown.swap(waiting);
@@ -136,21 +135,21 @@ QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int
         delete object;
         return nullptr;
     }
-    placeInContainer(lane, itemWithName(QStringLiteral("mapContainer")));
+    placeInContainer(lane, itemWithName(MapContainer::kObject));
     const double p = m_pixelScaleFactor;
-    setOnItem(lane, "pixelScaleFactor", p);
+    setOnItem(lane, KanbanSwimLaneFrame::kPixelScaleFactor, p);
     lane->setX(left);
     lane->setY(12 * p);
     lane->setWidth(SwimLaneSlots::laneItemWidth({_laneWidth, _laneSpacing}));
-    setOnItem(lane, "uid", swimLaneUID);
-    setOnItem(lane, "backgroundColorId", colorIdForSwimLane(swimLaneUID));
+    setOnItem(lane, KanbanSwimLaneFrame::kUid, swimLaneUID);
+    setOnItem(lane, KanbanSwimLaneFrame::kBackgroundColorId, colorIdForSwimLane(swimLaneUID));
     QQuickItem *content = laneContent(lane);
     if (!content)
         return lane;
-    showThumbnailsWhenChanged(content, "kanbanSwimLaneContentY");
+    showThumbnailsWhenChanged(content, SwimLaneContent::kKanbanSwimLaneContentY);
     if (ActionModel *model = createLaneModel(lane, swimLaneUID, _currentProjectUID, false)) {
-        setOnItem(lane, "label", model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
-        setOnItem(lane, "model", QVariant::fromValue<QObject *>(model));
+        setOnItem(lane, KanbanSwimLaneFrame::kLabel, model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
+        setOnItem(lane, KanbanSwimLaneFrame::kModel, QVariant::fromValue<QObject *>(model));
         buildLaneCards(model, content);
     }
     layoutKanbanSwimLaneForNodeInContainer(content);
@@ -191,8 +190,8 @@ void AIActionMapWidget::updateKanbanSwimLaneNavigation()
     const int count = _kanbanswimlanemap.size();
     for (int i = 0; i < count; ++i) {
         const SwimLaneSlots::Navigation nav = SwimLaneSlots::navigation(i, count);
-        setOnItem(_kanbanswimlanemap.at(i), "enableLeftNav", nav.left);
-        setOnItem(_kanbanswimlanemap.at(i), "enableRightNav", nav.right);
+        setOnItem(_kanbanswimlanemap.at(i), KanbanSwimLaneFrame::kEnableLeftNav, nav.left);
+        setOnItem(_kanbanswimlanemap.at(i), KanbanSwimLaneFrame::kEnableRightNav, nav.right);
     }
 }
 
@@ -210,7 +209,7 @@ QVector<CardStack::Card> AIActionMapWidget::cardsOf(const QQuickItem *content, c
     const QList<QQuickItem *> children = content->childItems();
     cards.reserve(children.size());
     for (const QQuickItem *child : children)
-        cards.append({readOnItem(child, "itemUID").toString(), child->height(), child == itemView});
+        cards.append({readOnItem(child, TaskItem::kItemUID).toString(), child->height(), child == itemView});
     return cards;
 }
 
@@ -221,9 +220,9 @@ CardStack::Placeholder AIActionMapWidget::placeholderIn(const QQuickItem *conten
     if (!itemView)
         return placeholder;
     const double p = m_pixelScaleFactor;
-    const int laneX = whole(readOnItem(content, "kanbanSwimLaneX"));
-    const int laneY = whole(readOnItem(content, "kanbanSwimLaneY"));
-    const int contentY = whole(readOnItem(content, "kanbanSwimLaneContentY"));
+    const int laneX = whole(readOnItem(content, SwimLaneContent::kKanbanSwimLaneX));
+    const int laneY = whole(readOnItem(content, SwimLaneContent::kKanbanSwimLaneY));
+    const int contentY = whole(readOnItem(content, SwimLaneContent::kKanbanSwimLaneContentY));
     const int width = int(content->width());
     placeholder.target = int(contentY + dragY - laneY - _topBarBottom() - topMapInset() - 48 * p);
     placeholder.height = itemView->height();
@@ -245,11 +244,11 @@ void AIActionMapWidget::layoutKanbanSwimLaneForNodeInContainer(QQuickItem *conta
 {
     if (!container)
         return;
-    const QString uid = readOnItem(container, "uid").toString();
+    const QString uid = readOnItem(container, SwimLaneContent::kUid).toString();
     if (uid.isEmpty())
         return;
     const bool inDrag = inDragOperation && uid != InternalAddList;
-    const QVariant contentY = readOnItem(container, "kanbanSwimLaneContentY");
+    const QVariant contentY = readOnItem(container, SwimLaneContent::kKanbanSwimLaneContentY);
     // Widths first: a card's height follows its width.
     const QList<QQuickItem *> children = container->childItems();
     const double cardWidth = container->width() - 2 * _laneCardInset;
@@ -264,13 +263,13 @@ void AIActionMapWidget::layoutKanbanSwimLaneForNodeInContainer(QQuickItem *conta
         children.at(i)->setX(_laneCardInset);
     }
     container->setHeight(stack.height);
-    invokeOnItem(container, "layoutSwimLane");
-    const double laneMaxHeight = readOnItem(container, "laneMaxHeight").toDouble();
+    invokeOnItem(container, SwimLaneContent::kLayoutSwimLane);
+    const double laneMaxHeight = readOnItem(container, SwimLaneContent::kLaneMaxHeight).toDouble();
     if (inDrag || laneMaxHeight > _maxY) {
         _maxY = int(laneMaxHeight + 32 * m_pixelScaleFactor);
         setMapSizeByMax(_maxX, _maxY, false, false);
     }
-    setOnItem(container, "kanbanSwimLaneContentY", contentY);
+    setOnItem(container, SwimLaneContent::kKanbanSwimLaneContentY, contentY);
     showThumbnailsNearView();
 }
 
@@ -289,7 +288,7 @@ QQuickItem *AIActionMapWidget::kanbanSwimLaneAtPos(int x, int y) const
 QQuickItem *AIActionMapWidget::kanbanSwimLaneForSwimLaneUID(const QString &swimLaneUID) const
 {
     for (QQuickItem *lane : _kanbanswimlanemap) {
-        if (lane && readOnItem(lane, "uid").toString() == swimLaneUID)
+        if (lane && readOnItem(lane, KanbanSwimLaneFrame::kUid).toString() == swimLaneUID)
             return lane;
     }
     return nullptr;
@@ -330,15 +329,15 @@ int AIActionMapWidget::kanbanSwimLaneSnapXForSwipeX(int swipeX, int direction, i
 void AIActionMapWidget::kanbanSwimLanesLockInteractive()
 {
     for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
-        if (QObject *flickable = lane ? lane->findChild<QObject *>(kFlickable) : nullptr)
-            setOnItem(flickable, "interactive", false);
+        if (QObject *flickable = lane ? lane->findChild<QObject *>(SwimLaneContentFlickable::kObject) : nullptr)
+            setOnItem(flickable, SwimLaneContentFlickable::kInteractive, false);
     }
 }
 
 void AIActionMapWidget::kanbanSwimLanesUnlockInteractive()
 {
     for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
-        if (QObject *flickable = lane ? lane->findChild<QObject *>(kFlickable) : nullptr)
-            setOnItem(flickable, "interactive", true);
+        if (QObject *flickable = lane ? lane->findChild<QObject *>(SwimLaneContentFlickable::kObject) : nullptr)
+            setOnItem(flickable, SwimLaneContentFlickable::kInteractive, true);
     }
 }

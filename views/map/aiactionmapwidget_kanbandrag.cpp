@@ -3,11 +3,14 @@
 #include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "views/map/documentnames.h"
 #include "views/map/droporders.h"
 #include "views/map/lanedragslots.h"
 #include "views/map/swimlaneslots.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // Dragging cards and lanes on the kanban board: the lanes make room while
 // the pointer moves, and a drop writes the new lane of the card with the
@@ -59,7 +62,7 @@ LaneDragSlots AIActionMapWidget::laneSlotsFor(QQuickItem *swimLaneView, int drag
     drag.firstX = backlog ? int(backlog->x()) : 0;
     drag.count = _kanbanswimlanemap.size();
     drag.dragged = _kanbanswimlanemap.indexOf(swimLaneView);
-    drag.dropX = dragX - leftMapInset() + mapOffset("mapX");
+    drag.dropX = dragX - leftMapInset() + mapOffset(MapScrollView::kMapX);
     drag.inDrag = inDrag;
     drag.pitch = SwimLaneSlots::pitch({_laneWidth, _laneSpacing});
     return LaneDragSlots::arrange(drag);
@@ -68,10 +71,10 @@ LaneDragSlots AIActionMapWidget::laneSlotsFor(QQuickItem *swimLaneView, int drag
 void AIActionMapWidget::layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool inDragOperation, int dragX, int dragY)
 {
     QQuickItem *container = parentItemOf(itemView);
-    if (!container || readOnItem(container, "uid").toString().isEmpty())
+    if (!container || readOnItem(container, SwimLaneContent::kUid).toString().isEmpty())
         return;
-    const int x = dragX + mapOffset("mapX");
-    const int y = dragY + mapOffset("mapY");
+    const int x = dragX + mapOffset(MapScrollView::kMapX);
+    const int y = dragY + mapOffset(MapScrollView::kMapY);
     layoutKanbanSwimLaneForNodeInContainer(container, itemView, inDragOperation, x, y);
     if (!inDragOperation) {
         if (_dragOverSwimLaneContent) {
@@ -98,7 +101,7 @@ void AIActionMapWidget::layoutKanbanSwimLaneForSwimLane(QQuickItem *swimLaneView
 {
     Q_UNUSED(dragY)
     if (_kanbanSwimLaneLayoutRunning || !swimLaneView || _kanbanswimlanemap.size() < 2
-        || readOnItem(swimLaneView, "uid").toString().isEmpty())
+        || readOnItem(swimLaneView, KanbanSwimLaneFrame::kUid).toString().isEmpty())
         return;
     _kanbanSwimLaneLayoutRunning = true;
     const LaneDragSlots arranged = laneSlotsFor(swimLaneView, dragX, inDragOperation);
@@ -113,7 +116,7 @@ void AIActionMapWidget::layoutKanbanSwimLaneForSwimLane(QQuickItem *swimLaneView
 void AIActionMapWidget::dragScrollKanbanSwimLaneTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode,
                                                         bool adjustX, bool adjustY, bool useRelativePositionInMap)
 {
-    if (!node || !readOnItem(node, "inDragOperation").toBool())
+    if (!node || !readOnItem(node, TaskNode::kInDragOperation).toBool())
         return;
     DragScrollStep::NodeDrag drag;
     dragScrollMove(node, x, y, adjustDragNode, adjustX, adjustY, useRelativePositionInMap, kEdgeZone, drag);
@@ -128,12 +131,12 @@ bool AIActionMapWidget::saveDropInLane(QQuickItem *container, QQuickItem *itemVi
                                        bool *placed)
 {
     *placed = false;
-    const QString laneUID = readOnItem(container, "uid").toString();
+    const QString laneUID = readOnItem(container, SwimLaneContent::kUid).toString();
     if (laneUID.isEmpty() || laneUID == InternalAddList)
         return true;
     QVector<CardStack::Card> cards;
     const CardStack stack = stackOf(container, itemView, true, dragX, dragY, cards);
-    const QString uid = readOnItem(itemView, "itemUID").toString();
+    const QString uid = readOnItem(itemView, TaskItem::kItemUID).toString();
     *placed = stack.placesDragged() && !uid.isEmpty();
     if (!write)
         return true;
@@ -169,8 +172,8 @@ void AIActionMapWidget::dropItemOnKanban(int x, int y, QQuickItem *dropSource, c
     QQuickItem *source = parentItemOf(itemView);
     if (!source)
         return;
-    x += mapOffset("mapX");
-    y += mapOffset("mapY");
+    x += mapOffset(MapScrollView::kMapX);
+    y += mapOffset(MapScrollView::kMapY);
     QQuickItem *lane = kanbanSwimLaneAtPos(x - leftMapInset(), y - _topBarBottom() - topMapInset());
     QQuickItem *target = laneContent(lane);
     if (target == source)
@@ -206,7 +209,7 @@ void AIActionMapWidget::dropSwimLaneOnKanban(int dragX, int dragY, QQuickItem *d
     QStringList order;
     for (int index : arranged.order) {
         QQuickItem *lane = index == dragged ? nullptr : _kanbanswimlanemap.value(index);
-        order << (index == dragged ? swimLaneUID : readOnItem(lane, "uid").toString());
+        order << (index == dragged ? swimLaneUID : readOnItem(lane, KanbanSwimLaneFrame::kUid).toString());
         if (lane && arranged.xs.value(index, -1) >= 0)
             lane->setX(arranged.xs.at(index));
     }

@@ -2,11 +2,14 @@
 
 #include "data/tasks/actionmodel.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/tasksearch.h"
 
 #include <QItemSelectionModel>
 #include <QMetaProperty>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The keys of the task area: moving and extending the selection from task
 // to task, and the single keys on the current task.
@@ -41,9 +44,9 @@ private:
 
 QVector<TaskSearch::Entry> entriesOf(const QList<QQuickItem *> &nodes)
 {
-    NodeProperty uid("itemUID");
-    NodeProperty panelUID("panelUID");
-    NodeProperty loadflag("loadflag");
+    NodeProperty uid(TaskItem::kItemUID);
+    NodeProperty panelUID(TaskNode::kPanelUID);
+    NodeProperty loadflag(TaskNode::kLoadflag);
     QVector<TaskSearch::Entry> entries;
     entries.reserve(nodes.size());
     for (const QQuickItem *node : nodes) {
@@ -123,8 +126,8 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
         if (extend) {
             if (!target || !model)
                 return;
-            const QString uid = target->property("itemUID").toString();
-            const QModelIndex index = model->indexForUID(uid, target->property("itemProjectUID").toString());
+            const QString uid = target->property(TaskItem::kItemUID).toString();
+            const QModelIndex index = model->indexForUID(uid, target->property(TaskItem::kItemProjectUID).toString());
             selection->select(index, kExtend);
             selection->setCurrentIndex(index, kExtendCurrent);
             _lastSelectionUID = uid;
@@ -135,7 +138,7 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
     } else {
         const int found = up ? TaskSearch::previous(entries, _nodemap.size(), panels) : TaskSearch::next(entries, 0, panels);
         target = _nodemap.value(found);
-        if (target && TaskSearch::isBuiltIn(target->property("itemUID").toString()))
+        if (target && TaskSearch::isBuiltIn(target->property(TaskItem::kItemUID).toString()))
             target = nullptr;
     }
     if (!target)
@@ -156,9 +159,9 @@ void AIActionMapWidget::moveInSwimLane(bool up)
     const int at = cards.indexOf(card);
     const int count = cards.size();
     QQuickItem *target = cards.at(up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1));
-    const QModelIndex index = target->property("itemModelIndex").value<QModelIndex>();
+    const QModelIndex index = target->property(TaskItem::kItemModelIndex).value<QModelIndex>();
     _kanbanLastSelectionIndex = index;
-    _kanbanLastSelectionUID = target->property("itemUID").toString();
+    _kanbanLastSelectionUID = target->property(TaskItem::kItemUID).toString();
     syncDisplayWithSelectionModel();
     emit selectionChanged(index);
 }
@@ -166,13 +169,15 @@ void AIActionMapWidget::moveInSwimLane(bool up)
 void AIActionMapWidget::keysCollapsePressed()
 {
     if (QQuickItem *current = currentItem())
-        collapseItem(current->property("itemUID").toString(), current->property("itemProjectUID").toString());
+        collapseItem(current->property(TaskItem::kItemUID).toString(),
+                     current->property(TaskItem::kItemProjectUID).toString());
 }
 
 void AIActionMapWidget::keysExpandPressed()
 {
     if (QQuickItem *current = currentItem())
-        expandItem(current->property("itemUID").toString(), current->property("itemProjectUID").toString());
+        expandItem(current->property(TaskItem::kItemUID).toString(),
+                   current->property(TaskItem::kItemProjectUID).toString());
 }
 
 void AIActionMapWidget::keysDeletePressed()
@@ -206,13 +211,13 @@ void AIActionMapWidget::keysEscapePressed()
 {
     closeAllPickers(nullptr, false);
     KDQMLHelper::hideAllPicker();
-    QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"));
-    if (deck && deck->property("isInSourceDragOperation").toBool()) {
-        invokeOnItem(deck, "cancelSourceDrag");
+    QQuickItem *deck = itemWithName(LibraryDock::kDeck);
+    if (deck && deck->property(MenuGridView::kIsInSourceDragOperation).toBool()) {
+        invokeOnItem(deck, MenuGridView::kCancelSourceDrag);
         return;
     }
-    if (_mapDragSource && _mapDragSource->property("inDragOperation").toBool()) {
-        invokeOnItem(_mapDragSource, "cancelDrag");
+    if (_mapDragSource && _mapDragSource->property(TaskNode::kInDragOperation).toBool()) {
+        invokeOnItem(_mapDragSource, TaskNode::kCancelDrag);
         removeMapDropTargetMarker();
         return;
     }

@@ -5,10 +5,13 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/droporders.h"
 #include "views/map/swimlaneslots.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The lane commands of the kanban board: create, rename, recolour,
 // reorder and remove lanes, complete a lane's tasks, add a task in a lane
@@ -85,12 +88,12 @@ void AIActionMapWidget::createKanbanSwimLane(const QString &swimLaneTitle, const
         _kanbanswimlanemap.append(lane);
         lane->setX(addItem->x());
         lane->setY(12 * m_pixelScaleFactor);
-        setOnItem(lane, "uid", newUID);
+        setOnItem(lane, KanbanSwimLaneFrame::kUid, newUID);
         addItem->setX(addItem->x() + pitch);
         _maxX += pitch;
         _maxY = qMax(_maxY, int(lane->height()));
         if (autoEdit)
-            invokeOnItem(lane, "editLabel");
+            invokeOnItem(lane, KanbanSwimLaneFrame::kEditLabel);
     }
     updateKanbanSwimLaneNavigation();
     setMapSizeByMax(_maxX, _maxY, false, false);
@@ -114,7 +117,7 @@ void AIActionMapWidget::_editKanbanSwimLaneLabel()
     if (_kanbanEditSwimLaneUID.isEmpty())
         return;
     if (QQuickItem *lane = kanbanSwimLaneForSwimLaneUID(_kanbanEditSwimLaneUID))
-        invokeOnItem(lane, "editLabel");
+        invokeOnItem(lane, KanbanSwimLaneFrame::kEditLabel);
 }
 
 void AIActionMapWidget::removeKanbanSwimLane(const QString &swimLaneUID, const QString &projectUID)
@@ -171,7 +174,7 @@ void AIActionMapWidget::moveKanbanSwimLaneLeft(const QString &swimLaneUID)
     for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
         if (!lane)
             continue;
-        const QString uid = readOnItem(lane, "uid").toString();
+        const QString uid = readOnItem(lane, KanbanSwimLaneFrame::kUid).toString();
         if (!moved && uid == swimLaneUID) {
             if (!neighbour)
                 return;
@@ -201,9 +204,9 @@ void AIActionMapWidget::moveKanbanSwimLaneRight(const QString &swimLaneUID)
     if (swimLaneUID == InternalSwimlaneBacklog)
         return;
     for (int i = 0; i + 1 < _kanbanswimlanemap.size(); ++i) {
-        if (readOnItem(_kanbanswimlanemap.at(i), "uid").toString() != swimLaneUID)
+        if (readOnItem(_kanbanswimlanemap.at(i), KanbanSwimLaneFrame::kUid).toString() != swimLaneUID)
             continue;
-        const QString next = readOnItem(_kanbanswimlanemap.at(i + 1), "uid").toString();
+        const QString next = readOnItem(_kanbanswimlanemap.at(i + 1), KanbanSwimLaneFrame::kUid).toString();
         // The last project lane has only the add-list lane to its right.
         if (next != InternalAddList)
             moveKanbanSwimLaneLeft(next);
@@ -261,11 +264,11 @@ void AIActionMapWidget::_kanbanShowOptionsForSwimLane()
     QQuickItem *lane = kanbanSwimLaneForSwimLaneUID(_kanbanOptionsSwimLaneUID);
     if (!lane)
         return;
-    const int x = int(lane->x()) + readOnItem(lane, "sandwichButtonPointToX").toInt() + leftMapInset()
-        - mapOffset("mapX");
-    const int y = int(lane->y()) + readOnItem(lane, "sandwichButtonPointToY").toInt() + _scopeBarBottom()
-        + topMapInset() + _topBarBottom() - mapOffset("mapY");
-    invokeOnItem(_sceneRoot, "showSwimlanePickerForSwimlaneUIDAt", {_kanbanOptionsSwimLaneUID, x, y});
+    const int x = int(lane->x()) + readOnItem(lane, KanbanSwimLaneFrame::kSandwichButtonPointToX).toInt()
+        + leftMapInset() - mapOffset(MapScrollView::kMapX);
+    const int y = int(lane->y()) + readOnItem(lane, KanbanSwimLaneFrame::kSandwichButtonPointToY).toInt()
+        + _scopeBarBottom() + topMapInset() + _topBarBottom() - mapOffset(MapScrollView::kMapY);
+    invokeOnItem(_sceneRoot, MapExtContainer::kShowSwimlanePickerForSwimlaneUIDAt, {_kanbanOptionsSwimLaneUID, x, y});
 }
 
 QList<QObject *> AIActionMapWidget::kanbanShowOptionsForSwimLanePickerList(const QString &uid)
@@ -303,7 +306,7 @@ void AIActionMapWidget::kanbanShowOptionsForSwimLanePickerColorSelectionChanged(
     if (!_model->setSwimLaneColorIdForSwimLaneUID(swimlaneUID, index))
         return;
     if (QQuickItem *lane = kanbanSwimLaneForSwimLaneUID(swimlaneUID))
-        setOnItem(lane, "backgroundColorId", index);
+        setOnItem(lane, KanbanSwimLaneFrame::kBackgroundColorId, index);
 }
 
 // --- tasks in lanes ---
@@ -325,7 +328,7 @@ void AIActionMapWidget::addTaskInSwimLane(const QString &swimLaneUID, const QStr
             ActionModel *model = createLaneModel(item, swimLaneUID, project, true);
             if (!model)
                 return;
-            setOnItem(item, "label", model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
+            setOnItem(item, KanbanSwimLaneFrame::kLabel, model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
             const QList<QQuickItem *> old = content->childItems();
             for (QQuickItem *card : old) {
                 _nodemap.removeAll(card);
@@ -335,7 +338,7 @@ void AIActionMapWidget::addTaskInSwimLane(const QString &swimLaneUID, const QStr
             layoutKanbanSwimLaneForNodeInContainer(content);
             QStringList shown;
             for (const QQuickItem *card : content->childItems())
-                shown << readOnItem(card, "itemUID").toString();
+                shown << readOnItem(card, TaskItem::kItemUID).toString();
             shown.removeAll(QString());
             const QStringList order
                 = DropOrders::cardOrder(shown, shown, _model->getManualSortOrderInSwimLane(swimLaneUID, project));
@@ -362,8 +365,8 @@ void AIActionMapWidget::moveAIItemToKanbanSwimLane(const QString &taskuid, const
         qCDebug(lcScene) << "moveAIItemToKanbanSwimLane: not written" << taskuid;
     if (_mapStyle == KD_MapStyle_KANBAN)
         kanbanSwimLaneAssignmentChanged(QString());
-    if (QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector")))
-        reloadTask(readOnItem(inspector, "itemUID").toString());
+    if (QQuickItem *inspector = itemWithName(MapExtInspector::kObject))
+        reloadTask(readOnItem(inspector, TaskItem::kItemUID).toString());
 }
 
 void AIActionMapWidget::kanbanSwimLaneAssignmentChanged(const QString &uid)

@@ -7,8 +7,11 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // Deleting a project with its sub-projects and their tasks, or a context
 // with its sub-contexts and links, from the library; the Inbox is shown
@@ -149,7 +152,7 @@ void AIActionMapWidget::_deleteProjectFromLibrary()
 {
     deleteProject(_deleteProjectUID);
     emit projectInvalidated(_deleteProjectUID);
-    invokeOnItem(_sceneRoot, "endEditMode");
+    invokeOnItem(_sceneRoot, MapExtContainer::kEndEditMode);
 }
 
 void AIActionMapWidget::deleteContextFromLibrary(const QString &uid)
@@ -163,7 +166,7 @@ void AIActionMapWidget::deleteContextFromLibrary(const QString &uid)
 void AIActionMapWidget::_deleteContextFromLibrary()
 {
     deleteContext(_deleteContextUID);
-    invokeOnItem(_sceneRoot, "endEditMode");
+    invokeOnItem(_sceneRoot, MapExtContainer::kEndEditMode);
 }
 
 void AIActionMapWidget::deleteSelectedItemFromLibrary()
@@ -179,5 +182,5 @@ void AIActionMapWidget::_deleteSelectedItemFromLibrary()
         deleteContext(uid);
     else if (!isFixedList(uid))
         deleteProject(uid);
-    invokeOnItem(_sceneRoot, "endEditMode");
+    invokeOnItem(_sceneRoot, MapExtContainer::kEndEditMode);
 }

@@ -4,15 +4,16 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The library sidebar's commands: its three trees, their counters, search
 // and tabs, and the sidebar's size and colour style.
 
 namespace {
-const QString kDeck = QStringLiteral("menu_content_");
-const QString kTopBar = QStringLiteral("mapExtTopBar");
 
 // The tree of a library tab: 0 focus, 1 projects, 2 contexts.
 enum LibraryTab { FocusTab = 0, ProjectTab = 1, ContextTab = 2 };
@@ -51,7 +52,7 @@ void AIActionMapWidget::updateInboxCounter()
     _focusModel->updateCountForIndex(inbox);
     const bool publishedByMe =
         _projectModel && _projectModel->getProjectShareAccessLevelForProjectUID(SpecialLists::GlobalInbox) == QLatin1String("2");
-    setOnItem(kDeck, "itemInboxPublishedByMe", publishedByMe);
+    setOnItem(LibraryDock::kDeck, MenuGridView::kItemInboxPublishedByMe, publishedByMe);
 }
 
 ProjectListModel *AIActionMapWidget::libraryTreeForTab(int tab) const
@@ -176,36 +177,36 @@ void AIActionMapWidget::reloadLibrarySectionForSearch(const QString &searchstrin
             return;
         tree->fullReloadFromDBWithSearch(searchstring);
     }
-    invokeOnItem(itemWithName(kDeck), "refocusAfterSearch");
+    invokeOnItem(itemWithName(LibraryDock::kDeck), MenuGridView::kRefocusAfterSearch);
 }
 
 void AIActionMapWidget::selectLibraryTab(int tab)
 {
     const QString name = tab == ProjectTab ? QStringLiteral("PROJECT") : tab == ContextTab ? QStringLiteral("CONTEXT")
                                                                                          : QStringLiteral("FOCUS");
-    invokeOnItem(itemWithName(kDeck), "changeTabBarSelection", {name});
+    invokeOnItem(itemWithName(LibraryDock::kDeck), MenuGridView::kChangeTabBarSelection, {name});
 }
 
 int AIActionMapWidget::selectedLibraryTab() const
 {
-    return readOnItem(itemWithName(kDeck), "selectedTab").toInt();
+    return readOnItem(itemWithName(LibraryDock::kDeck), MenuGridView::kSelectedTab).toInt();
 }
 
 QString AIActionMapWidget::selectedLibraryTabType() const
 {
-    if (!itemWithName(kDeck))
+    if (!itemWithName(LibraryDock::kDeck))
         return QString();
     return selectedLibraryTab() == ContextTab ? QStringLiteral("C") : QStringLiteral("P");
 }
 
 QString AIActionMapWidget::selectedLibraryUID() const
 {
-    return readOnItem(itemWithName(kDeck), "selectedUID").toString();
+    return readOnItem(itemWithName(LibraryDock::kDeck), MenuGridView::kSelectedUID).toString();
 }
 
 void AIActionMapWidget::selectedLibraryStartEdit()
 {
-    invokeOnItem(itemWithName(kDeck), "startEdit");
+    invokeOnItem(itemWithName(LibraryDock::kDeck), MenuGridView::kStartEdit);
 }
 
 // The project reload brings the focus tree along: each tree loads once.
@@ -288,29 +289,29 @@ void AIActionMapWidget::setItemCountForContextUIDChanged(const QString &contextU
 void AIActionMapWidget::showLibraryInspector()
 {
     endEdit(true);
-    QQuickItem *topBar = itemWithName(kTopBar);
+    QQuickItem *topBar = itemWithName(BarStack::kTopBar);
     if (!_sceneRoot || !topBar)
         return;
-    const bool project = readOnItem(topBar, "projectActionEnabled").toBool();
-    const bool context = readOnItem(topBar, "contextActionEnabled").toBool();
-    const bool dashboard = readOnItem(topBar, "dashboardActionEnabled").toBool();
+    const bool project = readOnItem(topBar, MapExtTopBar::kProjectActionEnabled).toBool();
+    const bool context = readOnItem(topBar, MapExtTopBar::kContextActionEnabled).toBool();
+    const bool dashboard = readOnItem(topBar, MapExtTopBar::kDashboardActionEnabled).toBool();
     if (project)
-        invokeOnItem(_sceneRoot, "showProjectSettingsOverlay");
+        invokeOnItem(_sceneRoot, MapExtContainer::kShowProjectSettingsOverlay);
     if (context)
-        invokeOnItem(_sceneRoot, "showContextSettingsOverlay");
+        invokeOnItem(_sceneRoot, MapExtContainer::kShowContextSettingsOverlay);
     if (dashboard)
-        invokeOnItem(_sceneRoot, "showDashboardSettingsOverlay");
+        invokeOnItem(_sceneRoot, MapExtContainer::kShowDashboardSettingsOverlay);
 }
 
 void AIActionMapWidget::hideLibraryInspector()
 {
-    if (_sceneRoot && itemWithName(kTopBar))
-        invokeOnItem(_sceneRoot, "hideSettingsOverlays");
+    if (_sceneRoot && itemWithName(BarStack::kTopBar))
+        invokeOnItem(_sceneRoot, MapExtContainer::kHideSettingsOverlays);
 }
 
 bool AIActionMapWidget::isLibraryInspectorVisible() const
 {
-    return invokeOnItem(_sceneRoot, "isSettingsOverlayVisible").toBool();
+    return invokeOnItem(_sceneRoot, MapExtContainer::kIsSettingsOverlayVisible).toBool();
 }
 
 void AIActionMapWidget::toggleLibraryInspector()
@@ -327,9 +328,9 @@ void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
 {
     _libraryTabSize = tabSize;
     _libraryFontSize = fontSize;
-    QQuickItem *deck = itemWithName(kDeck);
-    setOnItem(deck, "uiTabSize", tabSize);
-    setOnItem(deck, "uiFontSize", fontSize);
+    QQuickItem *deck = itemWithName(LibraryDock::kDeck);
+    setOnItem(deck, MenuGridView::kUiTabSize, tabSize);
+    setOnItem(deck, MenuGridView::kUiFontSize, fontSize);
 }
 
 // The stored colour style decides the look; the number handed in is only
@@ -339,9 +340,9 @@ void AIActionMapWidget::setLibraryUIStyle(int style)
     _currentLibraryUIStyle = style;
     const LibraryLook look = libraryLookForStyle(
         settingValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 5).toInt());
-    setOnItem(_sceneRoot, "libraryDarkUIStyle", look.dark);
-    setOnItem(_sceneRoot, "librarySolidBackgroundColor_", look.solidBackground);
-    setOnItem(_rootObject, "uiStyle", look.dark ? 1 : 0);
+    setOnItem(_sceneRoot, MapExtContainer::kLibraryDarkUIStyle, look.dark);
+    setOnItem(_sceneRoot, MapExtContainer::kLibrarySolidBackgroundColor, look.solidBackground);
+    setOnItem(_rootObject, MacMainWindow::kUiStyle, look.dark ? 1 : 0);
     for (ProjectListModel *tree : {_focusModel, _projectModel, _contextModel}) {
         if (!tree)
             continue;

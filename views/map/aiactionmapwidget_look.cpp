@@ -1,10 +1,13 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/interfacestyletables.h"
 #include "views/map/mapmeasures.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The looks the settings choose: the bars around the task area, the node
 // look of the view style and the task area's background.
@@ -42,32 +45,33 @@ void AIActionMapWidget::applyBarLook(const char *key, int automaticDark, int aut
 void AIActionMapWidget::loadActionBarUIStyle()
 {
     noteBarStyle(m_barStyleLoads, "loadActionBarUIStyle");
-    applyBarLook("actionBarUIStyle", _actionBarStyle, _actionBarBackgroundStyle, "actionBarDarkUIStyle", nullptr);
+    applyBarLook("actionBarUIStyle", _actionBarStyle, _actionBarBackgroundStyle, MapExtContainer::kActionBarDarkUIStyle,
+                 nullptr);
 }
 
 void AIActionMapWidget::loadActionBarUIBackgroundStyle()
 {
     noteBarStyle(m_barStyleLoads, "loadActionBarUIBackgroundStyle");
     applyBarLook("actionBarUIStyle", _actionBarStyle, _actionBarBackgroundStyle, nullptr,
-                 "actionBarSolidBackgroundColor_");
+                 MapExtContainer::kActionBarSolidBackgroundColor);
 }
 
 void AIActionMapWidget::loadFilterBarUIStyle()
 {
     noteBarStyle(m_barStyleLoads, "loadFilterBarUIStyle");
-    QQuickItem *filterBar = itemWithName(QStringLiteral("mapExtButtonFilterBar"));
+    QQuickItem *filterBar = itemWithName(BarStack::kButtonFilterBar);
     if (!filterBar)
         return;
     const bool dark = barLookFromSetting("dateTimeSelectorUIStyle", _filterBarStyle, _filterBarBackgroundStyle).dark;
-    setOnItem(_sceneRoot, "filterBarDarkUIStyle", dark);
-    setOnItem(filterBar, "filterBarDarkUIStyle", dark);
+    setOnItem(_sceneRoot, MapExtContainer::kFilterBarDarkUIStyle, dark);
+    setOnItem(filterBar, MapExtButtonFilterBar::kFilterBarDarkUIStyle, dark);
 }
 
 void AIActionMapWidget::loadFilterBarUIBackgroundStyle()
 {
     noteBarStyle(m_barStyleLoads, "loadFilterBarUIBackgroundStyle");
     applyBarLook("dateTimeSelectorUIStyle", _filterBarStyle, _filterBarBackgroundStyle, nullptr,
-                 "filterBarSolidBackgroundColor_");
+                 MapExtContainer::kFilterBarSolidBackgroundColor);
 }
 
 // Dark glass turns light on a tiny screen; start-up leaves the inspector
@@ -83,19 +87,19 @@ void AIActionMapWidget::loadInspectorUIStyle()
     bool dark = InterfaceStyleTables::barLook(value, _inspectorStyle == 1, _inspectorBackgroundStyle).dark;
     if (value == 2)
         dark = !_runsOnTinyScreen;
-    setOnItem(_sceneRoot, "inspectorDarkUIStyle", dark);
-    QQuickItem *inspector = namedItem(QStringLiteral("mapExtInspector"));
-    if (!inspector || readOnItem(inspector, "inspectorDarkUIStyle") == QVariant(dark))
+    setOnItem(_sceneRoot, MapExtContainer::kInspectorDarkUIStyle, dark);
+    QQuickItem *inspector = namedItem(MapExtInspector::kObject);
+    if (!inspector || readOnItem(inspector, MapExtInspector::kInspectorDarkUIStyle) == QVariant(dark))
         return;
-    setOnItem(inspector, "inspectorDarkUIStyle", dark);
-    invokeOnItem(inspector, "initUIFromValues");
+    setOnItem(inspector, MapExtInspector::kInspectorDarkUIStyle, dark);
+    invokeOnItem(inspector, MapExtInspector::kInitUIFromValues);
 }
 
 void AIActionMapWidget::loadInspectorUIBackgroundStyle()
 {
     noteBarStyle(m_barStyleLoads, "loadInspectorUIBackgroundStyle");
     const Look look = barLookFromSetting("itemInspectorUIStyle", _inspectorStyle, _inspectorBackgroundStyle);
-    setOnItem(_sceneRoot, "inspectorSolidBackgroundColor_",
+    setOnItem(_sceneRoot, MapExtContainer::kInspectorSolidBackgroundColor,
               _runsOnTinyScreen ? int(InterfaceStyleTables::Solid) : look.backgroundKind);
 }
 
@@ -103,13 +107,14 @@ void AIActionMapWidget::loadTopBarUIStyle()
 {
     noteBarStyle(m_barStyleLoads, "loadTopBarUIStyle");
     _topBarDarkStyle = barLookFromSetting("topBarUIStyle", _topBarStyle, _topBarBackgroundStyle).dark;
-    setOnItem(_sceneRoot, "topBarDarkUIStyle", _topBarDarkStyle);
+    setOnItem(_sceneRoot, MapExtContainer::kTopBarDarkUIStyle, _topBarDarkStyle);
 }
 
 void AIActionMapWidget::loadTopBarUIBackgroundStyle()
 {
     noteBarStyle(m_barStyleLoads, "loadTopBarUIBackgroundStyle");
-    applyBarLook("topBarUIStyle", _topBarStyle, _topBarBackgroundStyle, nullptr, "topBarSolidBackgroundColor_");
+    applyBarLook("topBarUIStyle", _topBarStyle, _topBarBackgroundStyle, nullptr,
+                 MapExtContainer::kTopBarSolidBackgroundColor);
 }
 
 bool AIActionMapWidget::featureCheckInPlacePickerEnabled() const
@@ -134,8 +139,8 @@ void AIActionMapWidget::setBackgroundColor(const QColor &color)
 {
     _backgroundStyle = 0;
     _backgroundColor = color;
-    setOnItem(QStringLiteral("mapBackground"), "backgroundStyle", 0);
-    setOnItem(QStringLiteral("contentAreaBackgroundColor"), "color", color);
+    setOnItem(TaskArea::kObject, TaskArea::kBackgroundStyle, 0);
+    setOnItem(ContentAreaBackgroundColor::kObject, ContentAreaBackgroundColor::kColor, color);
 }
 
 void AIActionMapWidget::setBackgroundGradient(const QColor &top, const QColor &bottom)
@@ -143,8 +148,8 @@ void AIActionMapWidget::setBackgroundGradient(const QColor &top, const QColor &b
     _backgroundStyle = 1;
     _backgroundGradientTop = top;
     _backgroundGradientBottom = bottom;
-    setOnItem(QStringLiteral("mapBackground"), "backgroundStyle", 1);
-    setOnItem(QStringLiteral("contentAreaBackgroundColor"), "color", top);
+    setOnItem(TaskArea::kObject, TaskArea::kBackgroundStyle, 1);
+    setOnItem(ContentAreaBackgroundColor::kObject, ContentAreaBackgroundColor::kColor, top);
 }
 
 void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeats)
@@ -152,12 +157,12 @@ void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeat
     _backgroundStyle = imagePath.isEmpty() ? 0 : 2;
     _backgroundImagePath = imagePath;
     _backgroundImageRepeats = repeats;
-    QQuickItem *background = itemWithName(QStringLiteral("mapBackground"));
+    QQuickItem *background = itemWithName(TaskArea::kObject);
     if (!background)
         return;
-    setOnItem(background, "backgroundStyle", _backgroundStyle);
-    setOnItem(background, "backgroundImage", imagePath);
-    setOnItem(background, "backgroundRepeat", repeats);
+    setOnItem(background, TaskArea::kBackgroundStyle, _backgroundStyle);
+    setOnItem(background, TaskArea::kBackgroundImage, imagePath);
+    setOnItem(background, TaskArea::kBackgroundRepeat, repeats);
 }
 
 void AIActionMapWidget::setBackgroundFromIntegratedImage(const QString &name)

@@ -1,15 +1,17 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/documentnames.h"
 #include "views/map/nodescan.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // Finding node items by place, row or uid, and scrolling the map (and a
 // kanban lane) so that a node shows.
 
 namespace {
-const QString kScrollView = QStringLiteral("mapScrollView");
 
 int numberOf(const QVariant &value)
 {
@@ -42,11 +44,12 @@ bool sameRow(const QModelIndex &a, const QModelIndex &b)
 
 QPoint AIActionMapWidget::adjustPointByScrollPosition(QPoint pos) const
 {
-    QQuickItem *scrollView = itemWithName(kScrollView);
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!scrollView)
         return pos;
     return pos
-        + QPoint(numberOf(invokeOnItem(scrollView, "mapX")), numberOf(invokeOnItem(scrollView, "mapY")));
+        + QPoint(numberOf(invokeOnItem(scrollView, MapScrollView::kMapX)),
+                 numberOf(invokeOnItem(scrollView, MapScrollView::kMapY)));
 }
 
 QPoint AIActionMapWidget::displaced(QPoint pos, bool adjustScrollViewDisplacement) const
@@ -62,27 +65,27 @@ int AIActionMapWidget::firstScannedNode() const
 
 void AIActionMapWidget::centerOn(int x, int y)
 {
-    QQuickItem *scrollView = itemWithName(kScrollView);
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!scrollView || !_sceneRoot)
         return;
-    const int mapWidth = numberOf(invokeOnItem(scrollView, "mapWidth"));
-    const int mapHeight = numberOf(invokeOnItem(scrollView, "mapHeight"));
-    invokeOnItem(scrollView, "mapSetX", {NodeScan::centred(x, int(_sceneRoot->width()), mapWidth)});
-    invokeOnItem(scrollView, "mapSetY", {NodeScan::centred(y, int(_sceneRoot->height()), mapHeight)});
+    const int mapWidth = numberOf(invokeOnItem(scrollView, MapScrollView::kMapWidth));
+    const int mapHeight = numberOf(invokeOnItem(scrollView, MapScrollView::kMapHeight));
+    invokeOnItem(scrollView, MapScrollView::kMapSetX, {NodeScan::centred(x, int(_sceneRoot->width()), mapWidth)});
+    invokeOnItem(scrollView, MapScrollView::kMapSetY, {NodeScan::centred(y, int(_sceneRoot->height()), mapHeight)});
 }
 
 void AIActionMapWidget::cornerOn(int x, int y)
 {
-    QQuickItem *scrollView = itemWithName(kScrollView);
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!scrollView)
         return;
-    invokeOnItem(scrollView, "mapSetX", {x});
-    invokeOnItem(scrollView, "mapSetY", {y});
+    invokeOnItem(scrollView, MapScrollView::kMapSetX, {x});
+    invokeOnItem(scrollView, MapScrollView::kMapSetY, {y});
 }
 
 void AIActionMapWidget::ensureVisible(QQuickItem *node)
 {
-    QQuickItem *scrollView = itemWithName(kScrollView);
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!node || !scrollView)
         return;
     int x = int(node->x());
@@ -92,24 +95,24 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     // A card scrolls inside its lane; the map only has to show the lane.
     QObject *lane = _mapStyle == KD_MapStyle_KANBAN ? node->parent() : nullptr;
     if (lane) {
-        const int laneY = numberOf(lane->property("kanbanSwimLaneContentY"));
-        const int visible = numberOf(lane->property("kanbanSwimLaneContentVisibleHeight"));
+        const int laneY = numberOf(lane->property(SwimLaneContent::kKanbanSwimLaneContentY));
+        const int visible = numberOf(lane->property(SwimLaneContent::kKanbanSwimLaneContentVisibleHeight));
         if (y + h > laneY + visible)
-            lane->setProperty("kanbanSwimLaneContentY", y + h - visible + 100);
-        x = numberOf(lane->property("kanbanSwimLaneX"));
+            lane->setProperty(SwimLaneContent::kKanbanSwimLaneContentY, y + h - visible + 100);
+        x = numberOf(lane->property(SwimLaneContent::kKanbanSwimLaneX));
         y = 0;
     }
-    const int mapX = numberOf(invokeOnItem(scrollView, "mapX"));
-    const int mapY = numberOf(invokeOnItem(scrollView, "mapY"));
-    const int mapWidth = numberOf(invokeOnItem(scrollView, "mapWidth"));
-    const int mapHeight = numberOf(invokeOnItem(scrollView, "mapHeight"));
-    const int viewWidth = numberOf(scrollView->property("viewportWidth"));
-    const int viewHeight = numberOf(scrollView->property("viewportHeight"));
+    const int mapX = numberOf(invokeOnItem(scrollView, MapScrollView::kMapX));
+    const int mapY = numberOf(invokeOnItem(scrollView, MapScrollView::kMapY));
+    const int mapWidth = numberOf(invokeOnItem(scrollView, MapScrollView::kMapWidth));
+    const int mapHeight = numberOf(invokeOnItem(scrollView, MapScrollView::kMapHeight));
+    const int viewWidth = numberOf(scrollView->property(MapScrollView::kViewportWidth));
+    const int viewHeight = numberOf(scrollView->property(MapScrollView::kViewportHeight));
     int target = 0;
     if (_mapStyle != KD_MapStyle_Tree && NodeScan::scrollTarget(x, w, mapX, viewWidth, mapWidth, target))
-        invokeOnItem(scrollView, "mapSetX", {target});
+        invokeOnItem(scrollView, MapScrollView::kMapSetX, {target});
     if (NodeScan::scrollTarget(y, h, mapY, viewHeight, mapHeight, target))
-        invokeOnItem(scrollView, "mapSetY", {target});
+        invokeOnItem(scrollView, MapScrollView::kMapSetY, {target});
 }
 
 QQuickItem *AIActionMapWidget::nodeAtPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const
@@ -153,7 +156,7 @@ QList<QQuickItem *> AIActionMapWidget::laneCards() const
 {
     QList<QQuickItem *> cards;
     for (QQuickItem *lane : _kanbanswimlanemap) {
-        const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
+        const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(SwimLaneContent::kObject) : nullptr;
         if (content)
             cards << content->childItems();
     }
@@ -162,7 +165,7 @@ QList<QQuickItem *> AIActionMapWidget::laneCards() const
 
 QModelIndex AIActionMapWidget::modelIndexOf(const QObject *node) const
 {
-    return readOnItem(node, "itemModelIndex").value<QModelIndex>();
+    return readOnItem(node, TaskItem::kItemModelIndex).value<QModelIndex>();
 }
 
 QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const
@@ -192,7 +195,8 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
         if (!node)
             continue;
         if (panels
-            && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
+            && (node->property(TaskNode::kPanelUID).toString() != panelUID
+                || node->property(TaskNode::kLoadflag).toInt() != loadflag))
             continue;
         if (sameRow(shown.isEmpty() ? modelIndexOf(node) : shown.at(i), index))
             return i;
@@ -206,11 +210,11 @@ QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
     // A node is named after its task when it is made: comparing names
     // spares reading a property of every node of a long list.
     for (QQuickItem *node : nodes) {
-        if (node && node->objectName() == uid && readOnItem(node, "itemUID").toString() == uid)
+        if (node && node->objectName() == uid && readOnItem(node, TaskItem::kItemUID).toString() == uid)
             return node;
     }
     for (QQuickItem *node : nodes) {
-        if (node && node->objectName() != uid && readOnItem(node, "itemUID").toString() == uid)
+        if (node && node->objectName() != uid && readOnItem(node, TaskItem::kItemUID).toString() == uid)
             return node;
     }
     return nullptr;
@@ -221,5 +225,6 @@ QModelIndex AIActionMapWidget::indexAt(QPoint pos) const
     const QQuickItem *node = nodeAtPos(pos, false, nullptr);
     if (!node || !_model)
         return QModelIndex();
-    return _model->indexForUID(node->property("itemUID").toString(), node->property("itemProjectUID").toString());
+    return _model->indexForUID(node->property(TaskItem::kItemUID).toString(),
+                               node->property(TaskItem::kItemProjectUID).toString());
 }

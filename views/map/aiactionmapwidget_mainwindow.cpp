@@ -3,10 +3,13 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "platform/urlopener.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
 #include <QSettings>
 #include <QUrl>
+
+using namespace MapDocuments;
 
 // What the main window controller reaches of the scene controller for its
 // badge, settings and menus.
@@ -36,8 +39,8 @@ void AIActionMapWidget::presetProjectSortOrder(int order)
         if (library)
             library->setProjectSortOrder(order);
     }
-    if (QQuickItem *deck = itemWithName(QStringLiteral("menu_content_")))
-        setOnItem(deck, "projectSortOrder", order);
+    if (QQuickItem *deck = itemWithName(LibraryDock::kDeck))
+        setOnItem(deck, MenuGridView::kProjectSortOrder, order);
 }
 
 void AIActionMapWidget::presetContextSortOrder(int order)
@@ -45,14 +48,14 @@ void AIActionMapWidget::presetContextSortOrder(int order)
     _contextSortOrder = order;
     if (_contextModel)
         _contextModel->setContextSortOrder(order);
-    if (QQuickItem *deck = itemWithName(QStringLiteral("menu_content_")))
-        setOnItem(deck, "contextSortOrder", order);
+    if (QQuickItem *deck = itemWithName(LibraryDock::kDeck))
+        setOnItem(deck, MenuGridView::kContextSortOrder, order);
 }
 
 void AIActionMapWidget::hideProjectFromTemplatePicker()
 {
     if (_rootObject)
-        invokeOnItem(_rootObject->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_")), "hide");
+        invokeOnItem(_rootObject->findChild<QObject *>(MainWindow::kTemplatePicker), TemplateBrowser::kHide);
 }
 
 void AIActionMapWidget::revealFolder(const QString &path)

@@ -1,10 +1,13 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/documentnames.h"
 #include "views/map/quadrantlayout.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The Eisenhower matrix: four quadrants of the shown list's open tasks by
 // their important and urgent flags, each a panel with its own models.
@@ -36,20 +39,20 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
         return nullptr;
     }
     _dashboardframemap.append(frame);
-    placeInContainer(frame, itemWithName(QStringLiteral("mapContainer")));
-    setOnItem(frame, "pixelScaleFactor", m_pixelScaleFactor);
-    setOnItem(frame, "uid", paneluid);
-    setOnItem(frame, "loadflag", loadflag);
+    placeInContainer(frame, itemWithName(MapContainer::kObject));
+    setOnItem(frame, ListPanel::kPixelScaleFactor, m_pixelScaleFactor);
+    setOnItem(frame, ListPanel::kUid, paneluid);
+    setOnItem(frame, ListPanel::kLoadflag, loadflag);
     ActionModel *model = createPanelModel(frame, paneluid, loadflag, -1);
-    setOnItem(frame, "sublabel", eisenhowerQuadrantLabel(loadflag));
-    if (auto *content = frame->findChild<QQuickItem *>(QStringLiteral("matrixContent_")))
+    setOnItem(frame, MatrixFrame::kSublabel, eisenhowerQuadrantLabel(loadflag));
+    if (auto *content = frame->findChild<QQuickItem *>(MatrixContent::kObject))
         content->setHeight(buildPanelNodes(model, content, paneluid, loadflag));
     return frame;
 }
 
 void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
 {
-    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!scrollView)
         return;
     const QuadrantLayout layout = QuadrantLayout::compute(width == 0 ? int(scrollView->width()) : width,

@@ -7,11 +7,14 @@
 #include "platform/menupresenter.h"
 #include "views/dock/aiactiondockcontextmenuproxy.h"
 #include "views/dock/aiprojectdockcontextmenuproxy.h"
+#include "views/map/documentnames.h"
 #include "views/viewtimer.h"
 
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+using namespace MapDocuments;
 
 // The task and library context menus: built by the two proxies of the list
 // controller, kept here while they show and deleted once they close, so
@@ -34,9 +37,9 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, cons
         return;
     int dx = leftMapInset();
     int dy = 0;
-    if (QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"))) {
-        dx += invokeOnItem(scrollView, "mapItemX", {x}).toInt();
-        dy += invokeOnItem(scrollView, "mapItemY", {y}).toInt();
+    if (QQuickItem *scrollView = itemWithName(MapScrollView::kObject)) {
+        dx += invokeOnItem(scrollView, MapScrollView::kMapItemX, {x}).toInt();
+        dy += invokeOnItem(scrollView, MapScrollView::kMapItemY, {y}).toInt();
     }
     x += dx;
     y += dy;
@@ -104,7 +107,7 @@ QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
 {
     if (!_libraryContextMenuProxy)
         return nullptr;
-    const bool deckShown = itemWithName(QStringLiteral("menu_content_"));
+    const bool deckShown = itemWithName(LibraryDock::kDeck);
     _libraryContextMenuProxy->setModel(deckShown ? libraryTreeForTab(selectedLibraryTab()) : nullptr);
     return _libraryContextMenuProxy->createContextMenuForUID(uid);
 }
@@ -114,7 +117,7 @@ void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int node
     saveCachedUpdate();
     if (currentListUID() == SpecialLists::InternalProjectDashboard)
         return;
-    if (QQuickItem *deck = itemWithName(QStringLiteral("menu_content_"))) {
+    if (QQuickItem *deck = itemWithName(LibraryDock::kDeck)) {
         x += int(deck->x());
         y += int(deck->y());
     }

@@ -5,10 +5,13 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "sync/aicloudlogininspectorhandler.h"
+#include "views/map/documentnames.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
 #include <QTimer>
+
+using namespace MapDocuments;
 
 // The model hand-over, the reload dispatch and the builders it reaches.
 
@@ -96,14 +99,14 @@ void AIActionMapWidget::scheduleReload(int delay)
 void AIActionMapWidget::reloadAndFocusDocument()
 {
     reload();
-    invokeOnItem(QStringLiteral("mapContainer"), "setFocus");
+    invokeOnItem(MapContainer::kObject, MapContainer::kSetFocus);
 }
 
 void AIActionMapWidget::_reloadFromModel()
 {
     if (!_sceneRoot)
         return;
-    invokeOnItem(QStringLiteral("mapBackground"), "update");
+    invokeOnItem(TaskArea::kObject, TaskArea::kUpdate);
 }
 
 void AIActionMapWidget::_requestReload()

@@ -1,8 +1,11 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "views/kdqmlhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QQmlEngine>
+
+using namespace MapDocuments;
 
 // The My Day window, the colour of the native status bar and the input
 // method requests of text fields.
@@ -75,10 +78,10 @@ QObject *AIActionMapWidget::themeObject() const
 
 void AIActionMapWidget::showInputMethod()
 {
-    invokeOnItem(_rootObject, "showInputMethod");
+    invokeOnItem(_rootObject, TouchMainWindow::kShowInputMethod);
 }
 
 void AIActionMapWidget::hideInputMethod()
 {
-    invokeOnItem(_rootObject, "hideInputMethod");
+    invokeOnItem(_rootObject, TouchMainWindow::kHideInputMethod);
 }

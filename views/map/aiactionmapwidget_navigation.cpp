@@ -1,8 +1,11 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/library/projectlistmodel.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // Requests to show another list: the library deck is prepared here, the
 // main window controller loads the list and the list controller keeps the
@@ -26,7 +29,7 @@ void AIActionMapWidget::_goToProject()
     const QModelIndex row = _projectModel && !_goToProjectUID.isEmpty() ? _projectModel->indexForUID(_goToProjectUID)
                                                                          : QModelIndex();
     if (row.isValid())
-        invokeOnItem(itemWithName(QStringLiteral("menu_content_")), "scrollToIndex",
+        invokeOnItem(itemWithName(LibraryDock::kDeck), MenuGridView::kScrollToIndex,
                      {qMax(row.row() - kRowsAboveProject, 0)});
     emit goToProjectRequested(_goToProjectUID);
 }
@@ -91,20 +94,20 @@ void AIActionMapWidget::libraryChoiceMade(const QString &typeIdentifier, const Q
 
 void AIActionMapWidget::setPrevHistoryCount(int count)
 {
-    setOnItem(QStringLiteral("mapExtTopBar"), "historyCount", count);
+    setOnItem(BarStack::kTopBar, MapExtTopBar::kHistoryCount, count);
 }
 
 void AIActionMapWidget::setNextHistoryCount(int count)
 {
-    setOnItem(QStringLiteral("mapExtTopBar"), "forwardHistoryCount", count);
+    setOnItem(BarStack::kTopBar, MapExtTopBar::kForwardHistoryCount, count);
 }
 
 int AIActionMapWidget::prevHistoryCount() const
 {
-    return readOnItem(itemWithName(QStringLiteral("mapExtTopBar")), "historyCount").toInt();
+    return readOnItem(itemWithName(BarStack::kTopBar), MapExtTopBar::kHistoryCount).toInt();
 }
 
 int AIActionMapWidget::nextHistoryCount() const
 {
-    return readOnItem(itemWithName(QStringLiteral("mapExtTopBar")), "forwardHistoryCount").toInt();
+    return readOnItem(itemWithName(BarStack::kTopBar), MapExtTopBar::kForwardHistoryCount).toInt();
 }

@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "views/kdgraphicslineitem.h"
+#include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
 
 #include <QQmlComponent>
@@ -11,6 +12,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+using namespace MapDocuments;
 
 // The node, connector line and calendar preview items of the scene.
 
@@ -66,7 +69,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &projectUID, const QString &type,
                                              const QString &title, int x, int y)
 {
-    QQuickItem *container = itemWithName(QStringLiteral("mapContainer"));
+    QQuickItem *container = itemWithName(MapContainer::kObject);
     const QVariantMap contextProperties = {
         {QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler)},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
@@ -82,25 +85,25 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     }
     const auto *model = qobject_cast<const ActionModel *>(index.model());
     node->setObjectName(uid);
-    loadOnItem(node, "itemUID", uid);
-    setOnItem(node, "itemModelIndex", QVariant::fromValue(index));
-    loadOnItem(node, "isFlatModel", model && model->isFlatModel());
+    loadOnItem(node, TaskItem::kItemUID, uid);
+    setOnItem(node, TaskItem::kItemModelIndex, QVariant::fromValue(index));
+    loadOnItem(node, TaskNode::kIsFlatModel, model && model->isFlatModel());
     placeInContainer(node, container);
-    loadOnItem(node, "pixelScaleFactor", m_pixelScaleFactor * _scaleFactor);
-    loadOnItem(node, "numberOfPreviewLines", _numberOfPreviewLines);
+    loadOnItem(node, TaskNode::kPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
+    loadOnItem(node, TaskNode::kNumberOfPreviewLines, _numberOfPreviewLines);
     loadValuesInNode(node, type, index, false);
-    loadOnItem(node, "currentProjectType", model ? model->currentLoadflag() : 0);
-    loadOnItem(node, "mapStyle", int(_mapStyle));
-    loadOnItem(node, "nodeStyle", _nodeUIStyle);
-    loadOnItem(node, "colorMarkerStyle", _colorMarkerStyle);
-    loadOnItem(node, "textColorStyle", _textColorStyle);
-    invokeOnItem(node, "updateNodeLayout");
+    loadOnItem(node, TaskNode::kCurrentProjectType, model ? model->currentLoadflag() : 0);
+    loadOnItem(node, TaskNode::kMapStyle, int(_mapStyle));
+    loadOnItem(node, TaskNode::kNodeStyle, _nodeUIStyle);
+    loadOnItem(node, TaskNode::kColorMarkerStyle, _colorMarkerStyle);
+    loadOnItem(node, TaskNode::kTextColorStyle, _textColorStyle);
+    invokeOnItem(node, TaskNode::kUpdateNodeLayout);
     if (_mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS)
-        invokeOnItem(node, "setCollapsedIndicatorStyle", {1});
-    invokeOnItem(node, "setTitle", {title});
+        invokeOnItem(node, TaskNode::kSetCollapsedIndicatorStyle, {1});
+    invokeOnItem(node, TaskNode::kSetTitle, {title});
     applyNodeEditModes(node, type, projectUID);
     NodeLookupCache single(_model);
-    loadOnItem(node, "itemIsReadOnly", lookupsFor(_model, single)->projectIsReadOnly(projectUID));
+    loadOnItem(node, TaskItem::kItemIsReadOnly, lookupsFor(_model, single)->projectIsReadOnly(projectUID));
     node->setX(x);
     node->setY(y);
     _itemHeight = int(node->height());
@@ -113,16 +116,16 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
 void AIActionMapWidget::applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID)
 {
     if (_readOnly) {
-        invokeOnItem(node, "disableEditMode");
-        invokeOnItem(node, "disableDragMode");
-        invokeOnItem(node, "disableDropMode");
+        invokeOnItem(node, TaskNode::kDisableEditMode);
+        invokeOnItem(node, TaskNode::kDisableDragMode);
+        invokeOnItem(node, TaskNode::kDisableDropMode);
         return;
     }
     if (!type.isEmpty() && startsWithBuiltInList(projectUID))
-        invokeOnItem(node, "disableEditMode");
+        invokeOnItem(node, TaskNode::kDisableEditMode);
     if (type.isEmpty() && _currentProjectUID.startsWith(QLatin1String("GLOBAL"))
         && _currentProjectUID != QLatin1String("GLOBAL INBOX"))
-        invokeOnItem(node, "disableDropMode");
+        invokeOnItem(node, TaskNode::kDisableDropMode);
 }
 
 KDGraphicsLineItem *AIActionMapWidget::createMapConnection(int startX, int startY, int endX, int endY, int lineStyle)
@@ -133,7 +136,7 @@ KDGraphicsLineItem *AIActionMapWidget::createMapConnection(int startX, int start
         delete object;
         return nullptr;
     }
-    placeInContainer(line, itemWithName(QStringLiteral("mapContainer")));
+    placeInContainer(line, itemWithName(MapContainer::kObject));
     line->setX(startX);
     line->setY(startY);
     // The build's scale, read once for all its lines.
@@ -161,8 +164,8 @@ QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, c
     }
     // The calendar goes with the preview.
     calendar->setParent(preview);
-    placeInContainer(preview, itemWithName(QStringLiteral("mapContainer")));
-    setOnItem(QStringLiteral("mapContainer"), "documentPixelScaleFactor", m_pixelScaleFactor * _scaleFactor);
+    placeInContainer(preview, itemWithName(MapContainer::kObject));
+    setOnItem(MapContainer::kObject, MapContainer::kDocumentPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
     return preview;
 }
 

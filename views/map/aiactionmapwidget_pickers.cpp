@@ -4,9 +4,12 @@
 #include "data/pickers/pickeractionobject.h"
 #include "data/tasks/speciallists.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
 #include <QTimer>
+
+using namespace MapDocuments;
 
 // The picker protocol: the pop-up pickers ask for their rows here when
 // they open and report the choice back to a companion slot. Entries are
@@ -141,7 +144,7 @@ void AIActionMapWidget::actionBarViewStylesForSelectionChanged(const QString &ac
         viewAsEisenhower(-1);
     else if (action == QLatin1String("VIEW_GANTT"))
         viewAsGantt(-1);
-    invokeOnItem(QStringLiteral("mapScrollView"), "mapGoToTopCorner");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kMapGoToTopCorner);
 }
 
 QList<QObject *> AIActionMapWidget::actionBarGroupingStylesForSelection()
@@ -159,7 +162,7 @@ void AIActionMapWidget::actionBarGroupingStylesForSelectionChanged(const QString
         applyGroupingStyle(KD_GroupingStyle_ByProject);
     else
         return;
-    invokeOnItem(QStringLiteral("mapScrollView"), "mapGoToTopCorner");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kMapGoToTopCorner);
 }
 
 namespace {
@@ -233,7 +236,7 @@ void AIActionMapWidget::actionBarColumnStylesForSelectionChanged(const QString &
         return;
     _dashboardColumnStyle = row + 1;
     setScaleFactor(scaleForDashboardColumnStyle(_dashboardColumnStyle), true);
-    invokeOnItem(QStringLiteral("mapScrollView"), "mapGoToTopCorner");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kMapGoToTopCorner);
 }
 
 QList<QObject *> AIActionMapWidget::actionBarViewFilterForSelection()
@@ -307,8 +310,8 @@ void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &ac
     } else if (action == QLatin1String("TASK_DUPLICATE")) {
         duplicateCurrentItem(false);
     } else if (action == QLatin1String("GO_TO_PROJECT")) {
-        if (QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector")))
-            goToProject(readOnItem(inspector, "itemProjectUID").toString());
+        if (QQuickItem *inspector = itemWithName(MapExtInspector::kObject))
+            goToProject(readOnItem(inspector, TaskItem::kItemProjectUID).toString());
     } else if (action == QLatin1String("TASK_CONVERT_TO_PROJECT")) {
         emit convertItemToProjectRequested(QString());
     } else if (action == QLatin1String("TASK_DELETE")) {

@@ -1,12 +1,15 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The context and role pills of a task node, of the task inspector and of
 // the project inspector: one pill item per assignment in a named container.
@@ -31,7 +34,7 @@ void retirePills(AIActionMapWidget *scene, QQuickItem *container)
 {
     QList<QQmlContext *> contexts;
     for (QQuickItem *pill : container->childItems()) {
-        scene->invokeOnItem(pill, "remove");
+        scene->invokeOnItem(pill, ItemContextPill::kRemove);
         QQmlContext *context = QQmlEngine::contextForObject(pill);
         if (context && context->parent() == container && !contexts.contains(context))
             contexts << context;
@@ -76,12 +79,12 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &ui
         }
         pill->setObjectName(assignment.value(ContextUID));
         placeInContainer(pill, container);
-        loadOnItem(pill, "pillUID", assignment.value(ContextUID));
-        loadOnItem(pill, "pillType", assignment.value(RoleType));
-        loadOnItem(pill, "pillSubject", assignment.value(Subject));
-        loadOnItem(pill, "displayForItemUID", forTask);
-        loadOnItem(pill, "itemUID", uid);
-        loadOnItem(pill, "pillActionEdit", editable);
+        loadOnItem(pill, ItemContextPill::kPillUID, assignment.value(ContextUID));
+        loadOnItem(pill, ItemContextPill::kPillType, assignment.value(RoleType));
+        loadOnItem(pill, ItemContextPill::kPillSubject, assignment.value(Subject));
+        loadOnItem(pill, ItemContextPill::kDisplayForItemUID, forTask);
+        loadOnItem(pill, ItemContextPill::kItemUID, uid);
+        loadOnItem(pill, ItemContextPill::kPillActionEdit, editable);
         ++count;
     }
     return count;
@@ -92,8 +95,8 @@ void AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &p
 {
     if (!node)
         return;
-    const QString uid = node->property("itemUID").toString();
-    loadOnItem(node, "contextPillCount", reloadContextsForNode(node, uid, pillArea, roleFilter, true, false));
+    const QString uid = node->property(TaskItem::kItemUID).toString();
+    loadOnItem(node, TaskItem::kContextPillCount, reloadContextsForNode(node, uid, pillArea, roleFilter, true, false));
 }
 
 // The task inspector's rows of contexts and of each role.
@@ -101,19 +104,19 @@ void AIActionMapWidget::reloadInspectorPills(QQuickItem *inspector, const QStrin
 {
     static const struct
     {
-        const char *container;
+        DocumentObject container;
         const char *filter;
         const char *count;
     } rows[] = {
-        {"extInspectorContextPillRect", "", "contextPillCount"},
-        {"extInspectorRACI_R_PillRect", "R", "raci_R_PillCount"},
-        {"extInspectorRACI_A_PillRect", "A", "raci_A_PillCount"},
-        {"extInspectorRACI_C_PillRect", "C", "raci_C_PillCount"},
-        {"extInspectorRACI_I_PillRect", "I", "raci_I_PillCount"},
+        {MapExtInspector::kContextPills, "", TaskItem::kContextPillCount},
+        {MapExtInspector::kResponsiblePills, "R", MapExtInspector::kRaciRPillCount},
+        {MapExtInspector::kAccountablePills, "A", MapExtInspector::kRaciAPillCount},
+        {MapExtInspector::kConsultedPills, "C", MapExtInspector::kRaciCPillCount},
+        {MapExtInspector::kInformedPills, "I", MapExtInspector::kRaciIPillCount},
     };
     for (const auto &row : rows) {
-        const int count = reloadContextsForNode(inspector, itemUID, QLatin1String(row.container),
-                                                QLatin1String(row.filter), true, true);
+        const int count
+            = reloadContextsForNode(inspector, itemUID, row.container, QLatin1String(row.filter), true, true);
         setOnItem(inspector, row.count, count);
     }
 }

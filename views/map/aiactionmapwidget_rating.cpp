@@ -3,6 +3,7 @@
 #include "platform/dialogservice.h"
 #include "platform/serviceaddresses.h"
 #include "platform/urlopener.h"
+#include "views/map/documentnames.h"
 #include "views/viewtimer.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QQuickItem>
 #include <QSettings>
 #include <QSysInfo>
+
+using namespace MapDocuments;
 
 // The rating prompt of the library deck: whether it is due, the rating
 // dialog, the rating sent to the maker's service, and the store page.
@@ -128,7 +131,7 @@ void AIActionMapWidget::updateRatingData()
 
 void AIActionMapWidget::_updateRatingData()
 {
-    invokeOnItem(QStringLiteral("menu_content_"), "reloadRating");
+    invokeOnItem(LibraryDock::kDeck, MenuGridView::kReloadRating);
 }
 
 void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)

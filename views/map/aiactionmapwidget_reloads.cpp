@@ -3,9 +3,12 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
 #include <QTimer>
+
+using namespace MapDocuments;
 
 // After a change to one task only its node is refreshed where that shows
 // the change; a missing node or several changed rows rebuild the view.
@@ -20,7 +23,7 @@ const int kRestackDelay = 1;
 // row of a model that does not show it.
 void AIActionMapWidget::refreshNodeValues(QQuickItem *node, const QModelIndex &index)
 {
-    const QString type = node->property("itemType").toString();
+    const QString type = node->property(TaskItem::kItemType).toString();
     const QModelIndex own = modelIndexOf(node);
     ActionModel *ownModel = modelOf(own);
     if (own.isValid() && ownModel && own.model() != index.model()) {
@@ -33,7 +36,7 @@ void AIActionMapWidget::refreshNodeValues(QQuickItem *node, const QModelIndex &i
 
 void AIActionMapWidget::loadInspectorWhenSelected(QQuickItem *node)
 {
-    if (node->property("isSelected").toBool())
+    if (node->property(TaskNode::kIsSelected).toBool())
         loadInspectorValues();
 }
 
@@ -46,7 +49,7 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     emit itemNeedsReload(uid);
     if (_model && _model->currentProjectUID() == SpecialLists::InternalProjectDashboard) {
         for (QQuickItem *node : qAsConst(_nodemap)) {
-            if (!node || node->property("itemUID").toString() != uid)
+            if (!node || node->property(TaskItem::kItemUID).toString() != uid)
                 continue;
             refreshNodeValues(node, index);
             loadInspectorWhenSelected(node);
@@ -73,7 +76,7 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     }
     const double before = node->height();
     refreshNodeValues(node, index);
-    invokeOnItem(node, "updateNodeLayout");
+    invokeOnItem(node, TaskNode::kUpdateNodeLayout);
     const double after = node->height();
     loadInspectorWhenSelected(node);
     adjustNodeToWidth(node, -1);
@@ -159,9 +162,9 @@ void AIActionMapWidget::reloadRootNode()
     if (!root || _model->currentLoadflag() != ActionModel::LoadByProjectUID)
         return;
     const QString uid = _model->currentProjectUID();
-    invokeOnItem(root, "setTitle", {QVariant(_model->getProjectNameForProjectUID(uid, true))});
-    invokeOnItem(root, "setStatus", {QVariant(_model->getProjectStatusForProjectUID(uid))});
-    invokeOnItem(root, "setRunstatus", {QVariant(_model->getProjectRunstatusForProjectUID(uid))});
+    invokeOnItem(root, TaskNode::kSetTitle, {QVariant(_model->getProjectNameForProjectUID(uid, true))});
+    invokeOnItem(root, TaskNode::kSetStatus, {QVariant(_model->getProjectStatusForProjectUID(uid))});
+    invokeOnItem(root, TaskNode::kSetRunstatus, {QVariant(_model->getProjectRunstatusForProjectUID(uid))});
 }
 
 void AIActionMapWidget::reloadContextCountForContextUIDList(const QStringList &uids)

@@ -1,15 +1,18 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/topbarflags.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The ribbon bar: its perspective buttons follow the library dock.
 
 int AIActionMapWidget::qmlPerspectiveButtonState() const
 {
-    return readOnItem(itemWithName(QStringLiteral("mapExtRibbonBar")), "currentPerspective").toInt();
+    return readOnItem(itemWithName(BarStack::kRibbonBar), RibbonBar::kCurrentPerspective).toInt();
 }
 
 void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
@@ -22,7 +25,7 @@ void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
 {
     if (perspective == -1)
         perspective = projectDockIsVisible() ? 0 : 1;
-    setOnItem(QStringLiteral("mapExtRibbonBar"), "currentPerspective", perspective);
+    setOnItem(BarStack::kRibbonBar, RibbonBar::kCurrentPerspective, perspective);
 }
 
 namespace {
@@ -39,18 +42,18 @@ QString AIActionMapWidget::_showPreferencesSection;
 // 0 hides the ribbon, 1 shows it, 2 restores it as it was last time.
 void AIActionMapWidget::initRibbonUIFromSettings()
 {
-    QObject *layout = _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    QObject *layout = _rootObject ? _rootObject->findChild<QObject *>(MapExtContainer::kObject) : nullptr;
     if (!layout)
         return;
     switch (settingValue(QStringLiteral("displayRibbonUIShowOnStartup"), 1).toInt()) {
     case 0:
-        setOnItem(layout, "ribbonBarVisible", false);
+        setOnItem(layout, MapExtContainer::kRibbonBarVisible, false);
         break;
     case 1:
-        setOnItem(layout, "ribbonBarVisible", true);
+        setOnItem(layout, MapExtContainer::kRibbonBarVisible, true);
         break;
     case 2:
-        setOnItem(layout, "ribbonBarVisible", settingValue(kRibbonVisibleKey, true).toBool());
+        setOnItem(layout, MapExtContainer::kRibbonBarVisible, settingValue(kRibbonVisibleKey, true).toBool());
         break;
     default:
         break;
@@ -59,39 +62,40 @@ void AIActionMapWidget::initRibbonUIFromSettings()
 
 bool AIActionMapWidget::qmlRibbonUIVisible() const
 {
-    return readOnItem(_sceneRoot, "ribbonBarVisible").toBool();
+    return readOnItem(_sceneRoot, MapExtContainer::kRibbonBarVisible).toBool();
 }
 
 void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
 {
     if (!_sceneRoot)
         return;
-    setOnItem(_sceneRoot, "ribbonBarVisible", visible);
+    setOnItem(_sceneRoot, MapExtContainer::kRibbonBarVisible, visible);
     setSettingValue(kRibbonVisibleKey, visible);
 }
 
 bool AIActionMapWidget::qmlRibbonUIExpanded() const
 {
-    return readOnItem(_sceneRoot, "ribbonBarShowExpanded").toBool();
+    return readOnItem(_sceneRoot, MapExtContainer::kRibbonBarShowExpanded).toBool();
 }
 
 void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool visible)
 {
     if (!_sceneRoot)
         return;
-    setOnItem(_sceneRoot, "ribbonBarShowExpanded", visible);
+    setOnItem(_sceneRoot, MapExtContainer::kRibbonBarShowExpanded, visible);
     setSettingValue(kRibbonExpandedKey, visible);
 }
 
 void AIActionMapWidget::updateRibbonAIDFilterIcon()
 {
-    setOnItem(QStringLiteral("ribbonButtonAIDFilter"), "currentSelectionIconId", TopBarFlags::aidFilterIconId(m_aidFilter));
+    setOnItem(RibbonButtonAIDFilter::kObject, RibbonButtonAIDFilter::kCurrentSelectionIconId,
+              TopBarFlags::aidFilterIconId(m_aidFilter));
 }
 
 void AIActionMapWidget::updateRibbonTaskStyleIcon()
 {
     const int icon = _numberOfPreviewLines < 0 ? 0 : _numberOfPreviewLines == 0 ? 1 : 2;
-    setOnItem(QStringLiteral("mapExtRibbonBar"), "taskStyleSelectionIconId", icon);
+    setOnItem(BarStack::kRibbonBar, RibbonBar::kTaskStyleSelectionIconId, icon);
 }
 
 bool AIActionMapWidget::isWideDevice() const
@@ -108,17 +112,17 @@ bool AIActionMapWidget::isWideDevice() const
 void AIActionMapWidget::showBackstage(const QString &preselect)
 {
     Q_UNUSED(preselect)
-    invokeOnItem(_sceneRoot, "showRibbonBackstage");
+    invokeOnItem(_sceneRoot, MapExtContainer::kShowRibbonBackstage);
 }
 
 void AIActionMapWidget::showBackstageSettingsPanel(const QString &preselect)
 {
-    invokeOnItem(_sceneRoot, "showRibbonBackstageSettings", {preselect});
+    invokeOnItem(_sceneRoot, MapExtContainer::kShowRibbonBackstageSettings, {preselect});
 }
 
 void AIActionMapWidget::hideBackstage()
 {
-    invokeOnItem(_sceneRoot, "hideRibbonBackstage");
+    invokeOnItem(_sceneRoot, MapExtContainer::kHideRibbonBackstage);
 }
 
 void AIActionMapWidget::showPreferences(const QString &section)
@@ -146,9 +150,9 @@ void AIActionMapWidget::showCalendarPreferences()
 
 void AIActionMapWidget::reloadBackstageSettingsForCalendar()
 {
-    QQuickItem *backstage = itemWithName(QStringLiteral("mapExtRibbonBackstage"));
+    QQuickItem *backstage = itemWithName(RibbonBackstage::kObject);
     if (backstage && backstage->isVisible())
-        invokeOnItem(backstage, "reloadSettingsForCalendar");
+        invokeOnItem(backstage, RibbonBackstage::kReloadSettingsForCalendar);
 }
 
 // --- command buttons: the pickers close before the controllers react ---
@@ -224,17 +228,17 @@ QString AIActionMapWidget::objectNameForActionBarButton(AIActionBarButton button
 {
     switch (button) {
     case addButton:
-        return QStringLiteral("addButton");
+        return ActionBar::kAddButton;
     case quickAddButton:
-        return QStringLiteral("quickAddButton");
+        return ActionBar::kQuickAddButton;
     case deleteButton:
-        return QStringLiteral("deleteButton");
+        return ActionBar::kDeleteButton;
     case showCompletedToggleButton:
-        return QStringLiteral("showCompletedToggleButton");
+        return ActionBar::kShowCompletedToggleButton;
     case authorizeButton:
-        return QStringLiteral("authorizeButton");
+        return ActionBar::kAuthorizeButton;
     case uiStylePickerButton:
-        return QStringLiteral("uiStylePickerButton");
+        return ActionBar::kUiStylePickerButton;
     }
     return QString();
 }
@@ -245,12 +249,12 @@ void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
 {
     const QString name = objectNameForActionBarButton(button);
     if (!name.isEmpty() && _sceneRoot)
-        setOnItem(_sceneRoot->findChild<QObject *>(name), "checked", checked);
+        setOnItem(_sceneRoot->findChild<QObject *>(name), ActionBar::kChecked, checked);
 }
 
 void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
 {
     const QString name = objectNameForActionBarButton(button);
     if (!name.isEmpty() && _sceneRoot)
-        setOnItem(_sceneRoot->findChild<QObject *>(name), "enabled", enabled);
+        setOnItem(_sceneRoot->findChild<QObject *>(name), ActionBar::kEnabled, enabled);
 }

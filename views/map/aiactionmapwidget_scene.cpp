@@ -7,11 +7,14 @@
 #include "data/values/kdhelper.h"
 #include "sync/aicloudlogininspectorhandler.h"
 #include "sync/kdprivatecloudsynccontroller.h"
+#include "views/map/documentnames.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSettings>
+
+using namespace MapDocuments;
 
 // The scene set-up at start-up, the reset before every build and the
 // scroll view's modes.
@@ -33,7 +36,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
     _rootObject = rootObject;
     _runsOnTinyScreen = false;
     _sceneRoot = nullptr;
-    _sceneRoot = itemWithName(QStringLiteral("mapLayoutItem"));
+    _sceneRoot = itemWithName(MapExtContainer::kObject);
     if (!engine)
         return;
     readBuildSettings();
@@ -48,13 +51,13 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
     createLibraryModels(settings.value(QStringLiteral("QuickAccessLoader"), QStringLiteral("QUICK_FLAGGED")).toString());
     publishToDocuments();
     applyStoredBackground();
-    if (QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"))) {
+    if (QQuickItem *scrollView = itemWithName(MapScrollView::kObject)) {
         if (scrollView->metaObject()->indexOfSignal("scrollViewMoved()") >= 0)
             connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
         else
             qCDebug(lcScene) << "no signal scrollViewMoved on mapScrollView";
-        showThumbnailsWhenChanged(scrollView, "viewportWidth");
-        showThumbnailsWhenChanged(scrollView, "viewportHeight");
+        showThumbnailsWhenChanged(scrollView, MapScrollView::kViewportWidth);
+        showThumbnailsWhenChanged(scrollView, MapScrollView::kViewportHeight);
     }
     reloadCloudSyncStatus();
 }
@@ -125,7 +128,7 @@ void AIActionMapWidget::resetSceneView()
     retireItems(_kanbanswimlanemap);
     unlockScrollInList();
     if (_sceneRoot) {
-        setOnItem(_sceneRoot, "uiScaleFactor", _scaleFactor);
+        setOnItem(_sceneRoot, MapExtContainer::kUiScaleFactor, _scaleFactor);
         applyContainerOverlays();
     }
     loadProjectDashboardMenuFromSettings();
@@ -154,56 +157,56 @@ void AIActionMapWidget::applyContainerOverlays()
         project = _currentProjectType == 0;
         context = _currentProjectType == 1;
     }
-    invokeOnItem(_sceneRoot, "setProjectSettingsOverlayEnabled", {project});
-    invokeOnItem(_sceneRoot, "setContextSettingsOverlayEnabled", {context});
-    invokeOnItem(_sceneRoot, "setDashboardSettingsOverlayEnabled", {dashboard});
-    invokeOnItem(_sceneRoot, "setTitleOptionsMenuEnabled", {titleMenu});
+    invokeOnItem(_sceneRoot, MapExtContainer::kSetProjectSettingsOverlayEnabled, {project});
+    invokeOnItem(_sceneRoot, MapExtContainer::kSetContextSettingsOverlayEnabled, {context});
+    invokeOnItem(_sceneRoot, MapExtContainer::kSetDashboardSettingsOverlayEnabled, {dashboard});
+    invokeOnItem(_sceneRoot, MapExtContainer::kSetTitleOptionsMenuEnabled, {titleMenu});
 }
 
 void AIActionMapWidget::applyStylesToBars()
 {
     if (!_sceneRoot)
         return;
-    setOnItem(QStringLiteral("mapExtRibbonBar"), "currentMapStyle", int(_mapStyle));
-    if (QQuickItem *topBar = itemWithName(QStringLiteral("mapExtTopBar"))) {
-        setOnItem(topBar, "currentMapStyle", int(_mapStyle));
-        setOnItem(topBar, "currentGroupingStyle", int(_groupingStyle));
-        setOnItem(topBar, "currentColumnStyle", _dashboardColumnStyle - 1);
-        setOnItem(topBar, "currentScaleFactor", _scaleFactor);
+    setOnItem(BarStack::kRibbonBar, RibbonBar::kCurrentMapStyle, int(_mapStyle));
+    if (QQuickItem *topBar = itemWithName(BarStack::kTopBar)) {
+        setOnItem(topBar, MapExtTopBar::kCurrentMapStyle, int(_mapStyle));
+        setOnItem(topBar, MapExtTopBar::kCurrentGroupingStyle, int(_groupingStyle));
+        setOnItem(topBar, MapExtTopBar::kCurrentColumnStyle, _dashboardColumnStyle - 1);
+        setOnItem(topBar, MapExtTopBar::kCurrentScaleFactor, _scaleFactor);
     }
 }
 
 void AIActionMapWidget::setupFlickableForList()
 {
-    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForList");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kSetupFlickableForList);
 }
 
 void AIActionMapWidget::setupFlickableForMap()
 {
-    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForMap");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kSetupFlickableForMap);
 }
 
 void AIActionMapWidget::setupFlickableForDashboard()
 {
-    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForDashboard");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kSetupFlickableForDashboard);
 }
 
 void AIActionMapWidget::setupFlickableForMatrix()
 {
-    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForMatrix");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kSetupFlickableForMatrix);
 }
 
 void AIActionMapWidget::setupFlickableForKanbanBoard()
 {
-    invokeOnItem(QStringLiteral("mapScrollView"), "setupFlickableForKanbanBoard");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kSetupFlickableForKanbanBoard);
 }
 
 void AIActionMapWidget::lockScrollInList()
 {
-    invokeOnItem(QStringLiteral("mapScrollView"), "lockFlickable");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kLockFlickable);
 }
 
 void AIActionMapWidget::unlockScrollInList()
 {
-    invokeOnItem(QStringLiteral("mapScrollView"), "unlockFlickable");
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kUnlockFlickable);
 }

@@ -3,19 +3,18 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "sync/aicloudlogininspectorhandler.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
 #include <QTimer>
+
+using namespace MapDocuments;
 
 // The search field with the top bar's filter options and the scope bar:
 // what the model builders read out of the documents, the scope choices of
 // the shown list, and restoring both after every rebuild.
 
 namespace {
-const QString kSearchField = QStringLiteral("searchFieldInputDesktop");
-const QString kRibbon = QStringLiteral("mapExtRibbonBar");
-const QString kTopBar = QStringLiteral("mapExtTopBar");
-const QString kScopeChoices = QStringLiteral("scopeFieldFrame");
 const int kReloadDelay = 50;
 }
 
@@ -31,33 +30,43 @@ void AIActionMapWidget::resetSearch()
     QTimer::singleShot(kReloadDelay, this, &AIActionMapWidget::_requestReload);
 }
 
+QString AIActionMapWidget::searchFieldObjectName() const
+{
+    return SearchFieldInputDesktop::kObject;
+}
+
+QString AIActionMapWidget::searchFieldRibbonObjectName() const
+{
+    return BarStack::kRibbonBar;
+}
+
 QString AIActionMapWidget::searchText() const
 {
-    QQuickItem *field = itemWithName(kSearchField);
-    return field ? readOnItem(field, "text").toString() : QString();
+    QQuickItem *field = itemWithName(SearchFieldInputDesktop::kObject);
+    return field ? readOnItem(field, SearchFieldInputDesktop::kText).toString() : QString();
 }
 
 void AIActionMapWidget::setSearchText(const QString &text)
 {
-    QQuickItem *field = itemWithName(kSearchField);
+    QQuickItem *field = itemWithName(SearchFieldInputDesktop::kObject);
     if (!field)
         return;
-    setOnItem(field, "text", text);
+    setOnItem(field, SearchFieldInputDesktop::kText, text);
     if (!text.isEmpty())
-        invokeOnItem(kRibbon, "activateSearch");
+        invokeOnItem(BarStack::kRibbonBar, RibbonBar::kActivateSearch);
 }
 
 void AIActionMapWidget::deactivateSearch()
 {
-    invokeOnItem(kRibbon, "deactivateSearch");
-    setOnItem(QStringLiteral("mapExtScopeBarFrame_"), "showTemporary", false);
+    invokeOnItem(BarStack::kRibbonBar, RibbonBar::kDeactivateSearch);
+    setOnItem(ScopeBarFrame::kObject, ScopeBarFrame::kShowTemporary, false);
 }
 
 // The ribbon's and the scope bar's fields share the name; the one on
 // screen takes the focus.
 void AIActionMapWidget::focusSearchField()
 {
-    QQuickItem *frame = itemWithName(QStringLiteral("searchFieldFrame"));
+    QQuickItem *frame = itemWithName(SearchFieldFrame::kObject);
     if (!frame)
         return;
     if (!frame->isVisible() && _rootObject) {
@@ -70,12 +79,12 @@ void AIActionMapWidget::focusSearchField()
         }
     }
     setFocus(0);
-    invokeOnItem(frame, "activate");
+    invokeOnItem(frame, SearchFieldFrame::kActivate);
 }
 
 int AIActionMapWidget::searchFilterOption(const char *active, const char *option) const
 {
-    QQuickItem *bar = itemWithName(kTopBar);
+    QQuickItem *bar = itemWithName(BarStack::kTopBar);
     if (!bar || !readOnItem(bar, active).toBool())
         return -1;
     return readOnItem(bar, option).toInt();
@@ -83,22 +92,22 @@ int AIActionMapWidget::searchFilterOption(const char *active, const char *option
 
 int AIActionMapWidget::searchFilterForCompleted() const
 {
-    return searchFilterOption("filterForCompletedActive", "filterForCompletedOption");
+    return searchFilterOption(MapExtTopBar::kFilterForCompletedActive, MapExtTopBar::kFilterForCompletedOption);
 }
 
 int AIActionMapWidget::searchFilterForEisenhower() const
 {
-    return searchFilterOption("filterForEisenhowerActive", "filterForEisenhowerOption");
+    return searchFilterOption(MapExtTopBar::kFilterForEisenhowerActive, MapExtTopBar::kFilterForEisenhowerOption);
 }
 
 int AIActionMapWidget::searchFilterForReviewDate() const
 {
-    return searchFilterOption("filterForReviewDateActive", "filterForReviewDateOption");
+    return searchFilterOption(MapExtTopBar::kFilterForReviewDateActive, MapExtTopBar::kFilterForReviewDateOption);
 }
 
 int AIActionMapWidget::searchFilterLimitRows() const
 {
-    return searchFilterOption("filterLimitActive", "filterLimitRows");
+    return searchFilterOption(MapExtTopBar::kFilterLimitActive, MapExtTopBar::kFilterLimitRows);
 }
 
 QMap<QString, int> AIActionMapWidget::searchFilters() const
@@ -112,7 +121,7 @@ QMap<QString, int> AIActionMapWidget::searchFilters() const
 
 int AIActionMapWidget::_scopeBarBottom() const
 {
-    QQuickItem *bar = itemWithName(QStringLiteral("mapExtScopeBar"));
+    QQuickItem *bar = itemWithName(BarStack::kScopeBar);
     if (!bar || !bar->isVisible())
         return 0;
     return int(bar->y() + bar->height());
@@ -177,12 +186,12 @@ void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool co
 {
     Q_UNUSED(projectsChanged)
     Q_UNUSED(contextsChanged)
-    invokeOnItem(kScopeChoices, "reloadSelectionOptions");
+    invokeOnItem(ScopeFieldFrame::kObject, ScopeFieldFrame::kReloadSelectionOptions);
 }
 
 void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)
 {
-    invokeOnItem(kScopeChoices, "setCurrentScopeFilter", {selector, index});
+    invokeOnItem(ScopeFieldFrame::kObject, ScopeFieldFrame::kSetCurrentScopeFilter, {selector, index});
 }
 
 void AIActionMapWidget::initScopeBar(const QString &searchString)
@@ -209,6 +218,6 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int type)
         _cloudLoginHandler->setCurrentSelection(uid, 0);
     else
         _cloudLoginHandler->setCurrentSelection(QString(), 1);
-    if (QQuickItem *library = itemWithName(QStringLiteral("menu_content_")))
-        setOnItem(library, "selectedUID", uid);
+    if (QQuickItem *library = itemWithName(LibraryDock::kDeck))
+        setOnItem(library, MenuGridView::kSelectedUID, uid);
 }

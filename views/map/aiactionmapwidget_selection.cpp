@@ -1,6 +1,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/documentnames.h"
 #include "views/map/rowselection.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QItemSelectionModel>
 #include <QQuickItem>
 #include <QWidget>
+
+using namespace MapDocuments;
 
 // Which rows are selected and which one is current, in the home the style
 // keeps them in, and the nodes and side bar told about it.
@@ -49,16 +52,16 @@ void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
     for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
         if (!frame)
             continue;
-        const bool match = readOnItem(frame, "uid").toString() == paneluid
-            && readOnItem(frame, "loadflag").toInt() == loadflag;
-        setOnItem(frame, "isSelected", match);
+        const bool match = readOnItem(frame, ListPanel::kUid).toString() == paneluid
+            && readOnItem(frame, ListPanel::kLoadflag).toInt() == loadflag;
+        setOnItem(frame, ListPanel::kIsSelected, match);
     }
 }
 
 QQuickItem *AIActionMapWidget::currentPanel() const
 {
     for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
-        if (frame && readOnItem(frame, "isSelected").toBool())
+        if (frame && readOnItem(frame, ListPanel::kIsSelected).toBool())
             return frame;
     }
     return nullptr;
@@ -68,20 +71,20 @@ QQuickItem *AIActionMapWidget::currentPanel() const
 QString AIActionMapWidget::currentPanelUID() const
 {
     QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
-    return panel ? readOnItem(panel, "uid").toString() : QString();
+    return panel ? readOnItem(panel, ListPanel::kUid).toString() : QString();
 }
 
 int AIActionMapWidget::currentPanelLoadFlag() const
 {
     QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
-    return panel ? readOnItem(panel, "loadflag").toInt() : 0;
+    return panel ? readOnItem(panel, ListPanel::kLoadflag).toInt() : 0;
 }
 
 ActionModel *AIActionMapWidget::modelForCurrentPanel() const
 {
     QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
     if (panel)
-        return qobject_cast<ActionModel *>(readOnItem(panel, "model").value<QObject *>());
+        return qobject_cast<ActionModel *>(readOnItem(panel, ListPanel::kModel).value<QObject *>());
     return _model;
 }
 
@@ -89,7 +92,7 @@ QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
 {
     QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
     if (panel)
-        return qobject_cast<QItemSelectionModel *>(readOnItem(panel, "selectionModel").value<QObject *>());
+        return qobject_cast<QItemSelectionModel *>(readOnItem(panel, ListPanel::kSelectionModel).value<QObject *>());
     return _selectionModel;
 }
 
@@ -113,7 +116,7 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
     hideContextMenu();
     closeAllPickers(nullptr, false);
     if (usesPanelSelection())
-        selectPanel(panelUID, panelItem ? panelItem->property("loadflag").toInt() : 0);
+        selectPanel(panelUID, panelItem ? panelItem->property(ListPanel::kLoadflag).toInt() : 0);
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection) {
         _lastSelectionUID.clear();
@@ -198,10 +201,11 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
     }
     if (allowPanelChange && _mapStyle == KD_MapStyle_Eisenhower) {
         for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
-            auto *model = frame ? qobject_cast<ActionModel *>(frame->property("model").value<QObject *>()) : nullptr;
+            auto *model
+                = frame ? qobject_cast<ActionModel *>(frame->property(ListPanel::kModel).value<QObject *>()) : nullptr;
             const QModelIndex index = model ? model->indexForUID(uid) : QModelIndex();
             if (index.isValid()) {
-                selectPanel(frame->property("uid").toString(), frame->property("loadflag").toInt());
+                selectPanel(frame->property(ListPanel::kUid).toString(), frame->property(ListPanel::kLoadflag).toInt());
                 selectIndex(index);
                 return;
             }
@@ -273,7 +277,7 @@ void AIActionMapWidget::selectionWillChange()
 {
     saveCachedUpdate();
     if (selectionCount() == 1)
-        invokeOnItem(QStringLiteral("mapExtInspector"), "reviewAllDataForChanges");
+        invokeOnItem(MapExtInspector::kObject, MapExtInspector::kReviewAllDataForChanges);
 }
 
 // --- the current item ---
@@ -317,13 +321,13 @@ QString AIActionMapWidget::currentUID() const
     if (_mapStyle == KD_MapStyle_KANBAN)
         return _kanbanLastSelectionUID;
     const QQuickItem *item = currentItem();
-    return item ? item->property("itemUID").toString() : QString();
+    return item ? item->property(TaskItem::kItemUID).toString() : QString();
 }
 
 QString AIActionMapWidget::currentTitle() const
 {
-    const QQuickItem *topBar = itemWithName(QStringLiteral("mapExtTopBar"));
-    return topBar ? topBar->property("projectTitle").toString() : QString();
+    const QQuickItem *topBar = itemWithName(BarStack::kTopBar);
+    return topBar ? topBar->property(MapExtTopBar::kProjectTitle).toString() : QString();
 }
 
 void AIActionMapWidget::currentListNeedsRecount()
@@ -349,7 +353,7 @@ void AIActionMapWidget::setFocus(int reason)
             focused->clearFocus();
     }
     if (selectionCount() == 0)
-        invokeOnItem(QStringLiteral("mapContainer"), "setFocus");
+        invokeOnItem(MapContainer::kObject, MapContainer::kSetFocus);
 }
 
 void AIActionMapWidget::loadKanbanSwimLaneList()
@@ -362,12 +366,12 @@ void AIActionMapWidget::loadKanbanSwimLaneList()
 QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &laneUID, const QString &uid) const
 {
     for (QQuickItem *lane : _kanbanswimlanemap) {
-        if (!lane || lane->property("uid").toString() != laneUID)
+        if (!lane || lane->property(KanbanSwimLaneFrame::kUid).toString() != laneUID)
             continue;
-        const QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+        const QQuickItem *content = lane->findChild<QQuickItem *>(SwimLaneContent::kObject);
         const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
         for (QQuickItem *card : cards) {
-            if (card->property("itemUID").toString() == uid)
+            if (card->property(TaskItem::kItemUID).toString() == uid)
                 return card;
         }
     }
@@ -399,7 +403,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         }
     }
     applyNodeSelection(count);
-    invokeOnItem(QStringLiteral("mapSideBarRight"), "setSelectionCount", {count, _readOnly});
+    invokeOnItem(SideBarRight::kObject, SideBarRight::kSetSelectionCount, {count, _readOnly});
     clearMultiSelectionDrag();
     // Not built yet: the inspector's autohide.
     const bool again = syncAgain;
@@ -413,17 +417,17 @@ void AIActionMapWidget::applyNodeSelection(int &count)
 {
     if (_mapStyle == KD_MapStyle_KANBAN) {
         for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
-            const QString laneUID = lane ? lane->property("uid").toString() : QString();
-            const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
+            const QString laneUID = lane ? lane->property(KanbanSwimLaneFrame::kUid).toString() : QString();
+            const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(SwimLaneContent::kObject) : nullptr;
             const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
             for (QQuickItem *card : cards) {
-                if (card->property("itemUID").toString() == _kanbanLastSelectionUID
+                if (card->property(TaskItem::kItemUID).toString() == _kanbanLastSelectionUID
                     && laneUID == _kanbanLastSelectionSwimLaneUID) {
                     _kanbanLastSelectionIndex = modelIndexOf(card);
-                    invokeOnItem(card, "select", {false});
+                    invokeOnItem(card, TaskNode::kSelect, {false});
                     ++count;
                 } else {
-                    invokeOnItem(card, "deselect");
+                    invokeOnItem(card, TaskNode::kDeselect);
                 }
             }
         }
@@ -435,7 +439,7 @@ void AIActionMapWidget::applyNodeSelection(int &count)
     const QSet<QModelIndex> selectedRows = panelSelection ? QSet<QModelIndex>()
                                                           : RowSelection::firstColumns(_selectionModel);
     for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (!node || !readOnItem(node, "itemType").toString().isEmpty())
+        if (!node || !readOnItem(node, TaskItem::kItemType).toString().isEmpty())
             continue;
         const QModelIndex shown = modelIndexOf(node);
         bool selected = false;
@@ -449,8 +453,8 @@ void AIActionMapWidget::applyNodeSelection(int &count)
             selected = _selectionModel && shown.isValid() && _selectionModel->isSelected(shown);
         }
         if (selected)
-            invokeOnItem(node, "select", {multi});
-        else if (readOnItem(node, "isSelected").toBool())
-            invokeOnItem(node, "deselect");
+            invokeOnItem(node, TaskNode::kSelect, {multi});
+        else if (readOnItem(node, TaskNode::kIsSelected).toBool())
+            invokeOnItem(node, TaskNode::kDeselect);
     }
 }

@@ -6,8 +6,11 @@
 #include "data/pickers/subtasksmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "sync/kdprivatecloudsynccontroller.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The lists of the selection pickers: a fresh model for each request, set on
 // the picker item named by the request.
@@ -36,7 +39,7 @@ void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, co
     auto *model = new ProjectListModel(db, _currentProjectUID, filter, 0, 0, ProjectListModel::ProjectPicker,
                                        QString(), includeInbox, includeTopLevel, picker);
     model->setPrivateCloudSyncController(_cloudSyncController);
-    handOver(picker, "projectModel", model);
+    handOver(picker, PickerProject::kProjectModel, model);
 }
 
 // Ticks come from the current task, from nothing (choosing a parent, with
@@ -62,7 +65,7 @@ void AIActionMapWidget::resetContextModelForSelector(const QString &selector, co
     model->setDisplayDarkCheckboxes(true);
     if (_model)
         model->setSyncController(_model->privateCloudSyncController());
-    handOver(picker, "contextModel", model);
+    handOver(picker, PickerContext::kContextModel, model);
     model->setNeedsRefresh();
 }
 
@@ -77,7 +80,7 @@ void AIActionMapWidget::resetSubtasksModelForSelector(const QString &selector, c
     model->setDisplayDarkCheckboxes(true);
     if (_model)
         model->setSyncController(_model->privateCloudSyncController());
-    handOver(picker, "subtasksModel", model);
+    handOver(picker, PickerSubtasks::kSubtasksModel, model);
     model->setNeedsRefresh();
 }
 
@@ -85,15 +88,15 @@ void AIActionMapWidget::resetSubtasksModelForSelector(const QString &selector, c
 void AIActionMapWidget::resetKanbanModelForSelector(const QString &selector, const QString &filter)
 {
     QQuickItem *picker = itemWithName(selector);
-    QQuickItem *inspector = itemWithName(QStringLiteral("mapExtInspector"));
+    QQuickItem *inspector = itemWithName(MapExtInspector::kObject);
     const QSqlDatabase db = KDDBHelper::masterDatabase();
     if (!picker || !inspector || !db.isOpen())
         return;
-    const QString projectUID = inspector->property("itemProjectUID").toString();
+    const QString projectUID = inspector->property(TaskItem::kItemProjectUID).toString();
     auto *model = new ProjectListModel(db, projectUID, filter, 0, 0, ProjectListModel::SwimLanePicker, QString(),
                                        true, false, picker);
     model->setPrivateCloudSyncController(_cloudSyncController);
-    handOver(picker, "kanbanModel", model);
+    handOver(picker, PickerKanban::kKanbanModel, model);
 }
 
 void AIActionMapWidget::filterDisplayContentBy(const QString &selector, const QString &contextType,

@@ -2,35 +2,37 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
 #include <QSettings>
+
+using namespace MapDocuments;
 
 // The values of the project and context settings inspectors for the shown
 // list, and their role pills. Every fill is bracketed by itemIsLoading, so
 // the inspectors write nothing back while they are filled.
 
 namespace {
-const QString kProjectDetails = QStringLiteral("mapExtPSInspectorDetails");
-const QString kContextDetails = QStringLiteral("mapExtCSInspectorDetails");
 
 struct PillRow
 {
     const char *role;
-    const char *area;
+    DocumentObject area;
     const char *count;
 };
 
 const PillRow kPillRows[] = {
-    {"O", "extProjectInspectorRACI_O_PillRect", "raci_O_PillCount"},
-    {"B", "extProjectInspectorRACI_B_PillRect", "raci_B_PillCount"},
-    {"P", "extProjectInspectorRACI_P_PillRect", "raci_P_PillCount"},
-    {"T", "extProjectInspectorRACI_T_PillRect", "raci_T_PillCount"},
-    {"", "extInspectorDefaultsContextPillRect", "defaultsContextPillCount"},
-    {"R", "extProjectInspectorDefaultsRACI_R_PillRect", "defaults_raci_R_PillCount"},
-    {"A", "extProjectInspectorDefaultsRACI_A_PillRect", "defaults_raci_A_PillCount"},
-    {"C", "extProjectInspectorDefaultsRACI_C_PillRect", "defaults_raci_C_PillCount"},
-    {"I", "extProjectInspectorDefaultsRACI_I_PillRect", "defaults_raci_I_PillCount"},
+    {"O", MapExtProjectSettingsInspector::kRaciOPills, MapExtProjectSettingsInspector::kRaciOPillCount},
+    {"B", MapExtProjectSettingsInspector::kRaciBPills, MapExtProjectSettingsInspector::kRaciBPillCount},
+    {"P", MapExtProjectSettingsInspector::kRaciPPills, MapExtProjectSettingsInspector::kRaciPPillCount},
+    {"T", MapExtProjectSettingsInspector::kRaciTPills, MapExtProjectSettingsInspector::kRaciTPillCount},
+    {"", MapExtProjectSettingsInspector::kDefaultsContextPills,
+     MapExtProjectSettingsInspector::kDefaultsContextPillCount},
+    {"R", MapExtProjectSettingsInspector::kDefaultsRaciRPills, MapExtProjectSettingsInspector::kDefaultsRaciRPillCount},
+    {"A", MapExtProjectSettingsInspector::kDefaultsRaciAPills, MapExtProjectSettingsInspector::kDefaultsRaciAPillCount},
+    {"C", MapExtProjectSettingsInspector::kDefaultsRaciCPills, MapExtProjectSettingsInspector::kDefaultsRaciCPillCount},
+    {"I", MapExtProjectSettingsInspector::kDefaultsRaciIPills, MapExtProjectSettingsInspector::kDefaultsRaciIPillCount},
 };
 
 struct ContextField
@@ -40,15 +42,29 @@ struct ContextField
 };
 
 const ContextField kContextFields[] = {
-    {"context_adr_email", "adr_email"},         {"context_adr_acronym", "adr_acronym"},
-    {"context_adr_name", "adr_name"},           {"context_adr_lastname", "adr_lastname"},
-    {"context_adr_phone", "adr_phone"},         {"context_adr_company", "adr_company"},
-    {"context_adr_division", "adr_division"},   {"context_adr_team", "adr_team"},
-    {"context_adr_street", "adr_street"},       {"context_adr_zip", "adr_zip"},
-    {"context_adr_city", "adr_city"},           {"context_adr_country", "adr_country"},
-    {"context_location_name", "location_name"}, {"context_latitude", "location_latitude"},
-    {"context_longitude", "location_longitude"},
+    {MapExtContextSettingsInspector::kContextAdrEmail, "adr_email"},
+    {MapExtContextSettingsInspector::kContextAdrAcronym, "adr_acronym"},
+    {MapExtContextSettingsInspector::kContextAdrName, "adr_name"},
+    {MapExtContextSettingsInspector::kContextAdrLastname, "adr_lastname"},
+    {MapExtContextSettingsInspector::kContextAdrPhone, "adr_phone"},
+    {MapExtContextSettingsInspector::kContextAdrCompany, "adr_company"},
+    {MapExtContextSettingsInspector::kContextAdrDivision, "adr_division"},
+    {MapExtContextSettingsInspector::kContextAdrTeam, "adr_team"},
+    {MapExtContextSettingsInspector::kContextAdrStreet, "adr_street"},
+    {MapExtContextSettingsInspector::kContextAdrZip, "adr_zip"},
+    {MapExtContextSettingsInspector::kContextAdrCity, "adr_city"},
+    {MapExtContextSettingsInspector::kContextAdrCountry, "adr_country"},
+    {MapExtContextSettingsInspector::kContextLocationName, "location_name"},
+    {MapExtContextSettingsInspector::kContextLatitude, "location_latitude"},
+    {MapExtContextSettingsInspector::kContextLongitude, "location_longitude"},
 };
+
+const char *const kStartDate[4]
+    = {MapExtProjectSettingsInspector::kProjectStartDTS, MapExtProjectSettingsInspector::kProjectStartYear,
+       MapExtProjectSettingsInspector::kProjectStartMonth, MapExtProjectSettingsInspector::kProjectStartDay};
+const char *const kEndDate[4]
+    = {MapExtProjectSettingsInspector::kProjectEndDTS, MapExtProjectSettingsInspector::kProjectEndYear,
+       MapExtProjectSettingsInspector::kProjectEndMonth, MapExtProjectSettingsInspector::kProjectEndDay};
 
 QString dateText(const QString &stored)
 {
@@ -81,86 +97,99 @@ bool dashboardListsProject(const QString &uid)
 }
 }
 
-void AIActionMapWidget::setProjectDates(QQuickItem *details, const char *prefix, const QString &stored) const
+void AIActionMapWidget::setProjectDates(QQuickItem *details, const char *const (&properties)[4],
+                                        const QString &stored) const
 {
-    const QByteArray name(prefix);
     const QVector<int> parts = dateParts(stored);
-    setOnItem(details, (name + "DTS").constData(), dateText(stored));
-    setOnItem(details, (name + "Year").constData(), parts.at(0));
-    setOnItem(details, (name + "Month").constData(), parts.at(1));
-    setOnItem(details, (name + "Day").constData(), parts.at(2));
+    setOnItem(details, properties[0], dateText(stored));
+    setOnItem(details, properties[1], parts.at(0));
+    setOnItem(details, properties[2], parts.at(1));
+    setOnItem(details, properties[3], parts.at(2));
 }
 
 void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
 {
-    QQuickItem *details = itemWithName(kProjectDetails);
+    QQuickItem *details = itemWithName(SettingsHosts::kProjectDetails);
     if (!details || !_model)
         return;
     const QString uid = _currentProjectUID;
     const QString parent = _model->getProjectParentUIDForProjectUID(uid);
     const QString note = _model->getProjectCommentForProjectUID(uid);
-    setOnItem(details, "itemIsLoading", true);
-    setOnItem(details, "projectUID", uid);
-    setOnItem(details, "projectTitle", currentTitle());
-    setOnItem(details, "projectParentUID", parent);
-    setOnItem(details, "projectParentTitle", _model->getProjectNameForProjectUID(parent, true));
-    setOnItem(details, "projectIsFlagged", _model->getProjectFlaggedForProjectUID(uid));
-    setOnItem(details, "projectRunStatus", _model->getProjectRunstatusForProjectUID(uid));
-    setOnItem(details, "projectStatus", _model->getProjectStatusForProjectUID(uid));
-    setOnItem(details, "projectBackgroundColor", _model->getProjectViewSettingsForProjectUID(uid));
-    setOnItem(details, "projectCategory", _model->getProjectCategoryForProjectUID(uid));
-    setOnItem(details, "projectHasNote", !note.isEmpty());
-    setOnItem(details, "projectNote", note);
-    setOnItem(details, "projectReviewDTS", dateText(_model->getProjectReviewDTSForProjectUID(uid)));
-    setProjectDates(details, "projectStart", _model->getProjectStartDTSForProjectUID(uid));
-    setProjectDates(details, "projectEnd", _model->getProjectEndDTSForProjectUID(uid));
-    setOnItem(details, "projectDefaultViewStyleBehaviour",
+    setOnItem(details, MapExtProjectSettingsInspector::kItemIsLoading, true);
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectUID, uid);
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectTitle, currentTitle());
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectParentUID, parent);
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectParentTitle,
+              _model->getProjectNameForProjectUID(parent, true));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectIsFlagged, _model->getProjectFlaggedForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectRunStatus,
+              _model->getProjectRunstatusForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectStatus, _model->getProjectStatusForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectBackgroundColor,
+              _model->getProjectViewSettingsForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectCategory, _model->getProjectCategoryForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectHasNote, !note.isEmpty());
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectNote, note);
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectReviewDTS,
+              dateText(_model->getProjectReviewDTSForProjectUID(uid)));
+    setProjectDates(details, kStartDate, _model->getProjectStartDTSForProjectUID(uid));
+    setProjectDates(details, kEndDate, _model->getProjectEndDTSForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectDefaultViewStyleBehaviour,
               settingValue(QStringLiteral("DefaultViewStyleEnabledForProject-") + uid, 0).toInt());
-    setOnItem(details, "projectDefaultViewStyle",
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectDefaultViewStyle,
               settingValue(QStringLiteral("DefaultViewStyleForProject-") + uid, 0).toInt());
-    setOnItem(details, "projectDefaultsBehaviour", _model->getProjectDefaultsBehaviourForProjectUID(uid));
-    setOnItem(details, "defaults_taskPriority", _model->getDefaultTaskPriorityForProjectUID(uid));
-    setOnItem(details, "defaults_taskAIDType", _model->getDefaultTaskTypeForProjectUID(uid));
-    setOnItem(details, "projectCreatedDTS", dateText(_model->getProjectCreatedDTSForProjectUID(uid)));
-    setOnItem(details, "projectModifiedDTS", dateText(_model->getProjectModifiedDTSForProjectUID(uid)));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectDefaultsBehaviour,
+              _model->getProjectDefaultsBehaviourForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kDefaultsTaskPriority,
+              _model->getDefaultTaskPriorityForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kDefaultsTaskAIDType,
+              _model->getDefaultTaskTypeForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectCreatedDTS,
+              dateText(_model->getProjectCreatedDTSForProjectUID(uid)));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectModifiedDTS,
+              dateText(_model->getProjectModifiedDTSForProjectUID(uid)));
     loadRACIForProjectSettings(false);
-    setOnItem(details, "displayProjectOnDashboard", dashboardListsProject(uid));
-    invokeOnItem(details, "initUIFromValues");
-    setOnItem(details, "itemIsLoading", false);
+    setOnItem(details, MapExtProjectSettingsInspector::kDisplayProjectOnDashboard, dashboardListsProject(uid));
+    invokeOnItem(details, MapExtProjectSettingsInspector::kInitUIFromValues);
+    setOnItem(details, MapExtProjectSettingsInspector::kItemIsLoading, false);
 }
 
 void AIActionMapWidget::reloadValuesForContextSettingsInspector()
 {
-    QQuickItem *details = itemWithName(kContextDetails);
+    QQuickItem *details = itemWithName(SettingsHosts::kContextDetails);
     if (!details || !_model)
         return;
     const QString uid = _currentProjectUID;
     const QString parent = _model->getContextParentUIDForContextUID(uid);
     const QString note = _model->getContextCommentForContextUID(uid);
-    setOnItem(details, "itemIsLoading", true);
-    setOnItem(details, "contextUID", uid);
-    setOnItem(details, "contextTitle", _model->getContextNameForContextUID(uid));
-    setOnItem(details, "contextParentUID", parent);
-    setOnItem(details, "contextParentTitle", _model->getContextNameForContextUID(parent));
-    setOnItem(details, "contextIsFlagged", _model->getContextFlaggedForContextUID(uid));
-    setOnItem(details, "contextType", _model->getContextTypeForContextUID(uid));
-    setOnItem(details, "contextBackgroundColor", _model->getContextViewSettingsForContextUID(uid));
-    setOnItem(details, "contextStatus", _model->getContextStatusForContextUID(uid));
+    setOnItem(details, MapExtContextSettingsInspector::kItemIsLoading, true);
+    setOnItem(details, MapExtContextSettingsInspector::kContextUID, uid);
+    setOnItem(details, MapExtContextSettingsInspector::kContextTitle, _model->getContextNameForContextUID(uid));
+    setOnItem(details, MapExtContextSettingsInspector::kContextParentUID, parent);
+    setOnItem(details, MapExtContextSettingsInspector::kContextParentTitle,
+              _model->getContextNameForContextUID(parent));
+    setOnItem(details, MapExtContextSettingsInspector::kContextIsFlagged, _model->getContextFlaggedForContextUID(uid));
+    setOnItem(details, MapExtContextSettingsInspector::kContextType, _model->getContextTypeForContextUID(uid));
+    setOnItem(details, MapExtContextSettingsInspector::kContextBackgroundColor,
+              _model->getContextViewSettingsForContextUID(uid));
+    setOnItem(details, MapExtContextSettingsInspector::kContextStatus, _model->getContextStatusForContextUID(uid));
     for (const ContextField &field : kContextFields)
         setOnItem(details, field.property,
                   _model->getContextStringFieldForContextUID(uid, QString::fromLatin1(field.column)));
-    setOnItem(details, "contextHasNote", !note.isEmpty());
-    setOnItem(details, "contextNote", note);
-    setOnItem(details, "contextCreatedDTS", dateText(_model->getContextCreatedDTSForContextUID(uid)));
-    setOnItem(details, "contextModifiedDTS", dateText(_model->getContextModifiedDTSForContextUID(uid)));
+    setOnItem(details, MapExtContextSettingsInspector::kContextHasNote, !note.isEmpty());
+    setOnItem(details, MapExtContextSettingsInspector::kContextNote, note);
+    setOnItem(details, MapExtContextSettingsInspector::kContextCreatedDTS,
+              dateText(_model->getContextCreatedDTSForContextUID(uid)));
+    setOnItem(details, MapExtContextSettingsInspector::kContextModifiedDTS,
+              dateText(_model->getContextModifiedDTSForContextUID(uid)));
     loadRACIForProjectSettings(false);
-    invokeOnItem(details, "initUIFromValues");
-    setOnItem(details, "itemIsLoading", false);
+    invokeOnItem(details, MapExtContextSettingsInspector::kInitUIFromValues);
+    setOnItem(details, MapExtContextSettingsInspector::kItemIsLoading, false);
 }
 
 void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
 {
-    const int overlay = readOnItem(_sceneRoot, "currentSettingsOverlay").toInt();
+    const int overlay = invokeOnItem(_sceneRoot, MapExtContainer::kCurrentSettingsOverlay).toInt();
     if (overlay == 1)
         reloadValuesForProjectSettingsInspector();
     else if (overlay == 2)
@@ -170,18 +199,18 @@ void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
 // Only a shown project inspector gets its pills.
 void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
 {
-    QQuickItem *details = itemWithName(kProjectDetails);
-    if (!details || !readOnItem(details, "visible").toBool())
+    QQuickItem *details = itemWithName(SettingsHosts::kProjectDetails);
+    if (!details || !readOnItem(details, MapExtProjectSettingsInspector::kVisible).toBool())
         return;
     for (const PillRow &row : kPillRows) {
-        const int count = reloadContextsForNode(details, _currentProjectUID, QString::fromLatin1(row.area),
-                                                QString::fromLatin1(row.role), false, true);
+        const int count
+            = reloadContextsForNode(details, _currentProjectUID, row.area, QString::fromLatin1(row.role), false, true);
         setOnItem(details, row.count, count);
     }
     if (!autoInit)
         return;
-    invokeOnItem(details, "initUIFromValues");
-    setOnItem(details, "itemIsLoading", false);
+    invokeOnItem(details, MapExtProjectSettingsInspector::kInitUIFromValues);
+    setOnItem(details, MapExtProjectSettingsInspector::kItemIsLoading, false);
 }
 
 void AIActionMapWidget::loadRACIForProjectSettings()
@@ -206,6 +235,6 @@ void AIActionMapWidget::dashboardSettingsInpectorDidHide()
 
 int AIActionMapWidget::projectSettingsInspectorY() const
 {
-    const QQuickItem *inspector = itemWithName(QStringLiteral("mapExtPSInspector"));
+    const QQuickItem *inspector = itemWithName(SettingsHosts::kProjectHost);
     return inspector ? int(inspector->y()) : 0;
 }

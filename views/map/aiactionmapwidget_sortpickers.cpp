@@ -1,8 +1,11 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "views/map/documentnames.h"
 #include "views/map/sortpickertables.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The string-list pickers of row style, task order, task type filter,
 // library orders and scope, and the tab-bar menu. Their answers only tell
@@ -44,8 +47,8 @@ QStringList AIActionMapWidget::sortTasksPickerList() const
 void AIActionMapWidget::setItemSortOrder(int order)
 {
     m_itemSortOrder = order;
-    if (QQuickItem *topBar = itemWithName(QStringLiteral("mapExtTopBar")))
-        setOnItem(topBar, "itemSortOrder", order);
+    if (QQuickItem *topBar = itemWithName(BarStack::kTopBar))
+        setOnItem(topBar, MapExtTopBar::kItemSortOrder, order);
 }
 
 QStringList AIActionMapWidget::taskFilterPickerList() const

@@ -3,9 +3,12 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 
 #include <QSettings>
+
+using namespace MapDocuments;
 
 // View styles, the scene scale with the layout measures it gives, node
 // styles and grouping.
@@ -22,10 +25,10 @@ QSettings appSettings()
 QString nodeDocumentForStyle(int style)
 {
     if (style == AIActionMapWidget::KD_MapStyle_MindMap || style == AIActionMapWidget::KD_MapStyle_WBS)
-        return QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml");
+        return QLatin1String(ItemViewBasic::kDocument);
     if (style == AIActionMapWidget::KD_MapStyle_KANBAN)
-        return QStringLiteral("qrc:/QMLUI/Map/ItemViewKanban.qml");
-    return QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml");
+        return QLatin1String(ItemViewKanban::kDocument);
+    return QLatin1String(ItemViewTree::kDocument);
 }
 
 // The node style setting of a style; none for the panel and Gantt styles.
@@ -53,13 +56,13 @@ const char *nodeStyleKey(int style, int *defaultValue)
 void AIActionMapWidget::setDocumentLocations()
 {
     _nodeQML = nodeDocumentForStyle(_mapStyle);
-    _connectionQML = QStringLiteral("qrc:/QMLUI/Map/ConnectionViewBasic.qml");
-    _calendarPreviewQML = QStringLiteral("qrc:/QMLUI/Map/ItemCalendarPreview.qml");
-    _contextPillQML = QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml");
-    _dashboardFrameQML = QStringLiteral("qrc:/QMLUI/Map/DashboardFrame.qml");
-    _dashboardGraphQML = QStringLiteral("qrc:/QMLUI/Map/DashboardGraphCompletion.qml");
-    _matrixFrameQML = QStringLiteral("qrc:/QMLUI/Map/MatrixFrame.qml");
-    _swimLaneFrameQML = QStringLiteral("qrc:/QMLUI/Map/KanbanSwimLaneFrame.qml");
+    _connectionQML = QLatin1String(ConnectionViewBasic::kDocument);
+    _calendarPreviewQML = QLatin1String(ItemCalendarPreview::kDocument);
+    _contextPillQML = QLatin1String(ItemContextPill::kDocument);
+    _dashboardFrameQML = QLatin1String(DashboardFrame::kDocument);
+    _dashboardGraphQML = QLatin1String(DashboardGraphCompletion::kDocument);
+    _matrixFrameQML = QLatin1String(MatrixFrame::kDocument);
+    _swimLaneFrameQML = QLatin1String(KanbanSwimLaneFrame::kDocument);
 }
 
 double AIActionMapWidget::rememberedScaleForMapStyle(int style) const

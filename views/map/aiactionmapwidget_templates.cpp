@@ -7,12 +7,15 @@
 #include "data/tasks/speciallists.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
+#include "views/map/documentnames.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QUrl>
+
+using namespace MapDocuments;
 
 // New projects from built-in or saved templates, and the project selected
 // in the library saved as a template in the user's template folder.
@@ -32,22 +35,22 @@ void AIActionMapWidget::_addProjectFromTemplateOnMobile()
 {
     if (!_rootObject)
         return;
-    invokeOnItem(_rootObject, "loadTemplatePicker");
-    QQuickItem *picker = _rootObject->findChild<QQuickItem *>(QStringLiteral("applicationTemplatePicker_"));
+    invokeOnItem(_rootObject, MainWindow::kLoadTemplatePicker);
+    QQuickItem *picker = _rootObject->findChild<QQuickItem *>(MainWindow::kTemplatePicker);
     if (!picker)
         return;
     // The picker holds one list at a time.
     if (m_templateModel)
         m_templateModel->deleteLater();
     m_templateModel = new TemplateModel(picker);
-    setOnItem(picker, "templateModel", QVariant::fromValue<QObject *>(m_templateModel));
-    setOnItem(picker, "userDefinedTemplatesFolder", QString());
+    setOnItem(picker, TemplateBrowser::kTemplateModel, QVariant::fromValue<QObject *>(m_templateModel));
+    setOnItem(picker, TemplateBrowser::kUserDefinedTemplatesFolder, QString());
     const QString folder = KDDBHelper::getUDFTemplatePath();
     if (QFileInfo(folder).isDir()) {
-        setOnItem(picker, "userDefinedTemplatesFolderExists", true);
-        setOnItem(picker, "userDefinedTemplatesFolder", folder);
+        setOnItem(picker, TemplateBrowser::kUserDefinedTemplatesFolderExists, true);
+        setOnItem(picker, TemplateBrowser::kUserDefinedTemplatesFolder, folder);
     }
-    invokeOnItem(picker, "show");
+    invokeOnItem(picker, TemplateBrowser::kShow);
 }
 
 // The project selected in the projects tab; with another tab shown the

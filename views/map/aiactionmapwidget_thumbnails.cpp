@@ -1,6 +1,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
+
+using namespace MapDocuments;
 
 // A task's thumbnail: made from an attachment (a linked web page is
 // rendered into a picture first) or from the attachment browser, and
@@ -68,10 +71,10 @@ void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
 // has loaded; a page that never loads never answers.
 bool AIActionMapWidget::startThumbnailWebView(const QString &task, const QString &link)
 {
-    QQuickItem *container = itemWithName(QStringLiteral("mapContainer"));
+    QQuickItem *container = itemWithName(MapContainer::kObject);
     if (!_engine || !container)
         return false;
-    QQmlComponent component(_engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/Widgets/AIAttachmentsWebView.qml")));
+    QQmlComponent component(_engine, QUrl(QLatin1String(AIAttachmentsWebView::kDocument)));
     auto *context = new QQmlContext(_engine->rootContext());
     QObject *created = component.beginCreate(context);
     auto *view = qobject_cast<QQuickItem *>(created);
@@ -86,8 +89,8 @@ bool AIActionMapWidget::startThumbnailWebView(const QString &task, const QString
     view->setParentItem(container);
     component.completeCreate();
     view->setSize(QSizeF(kWebViewSide, kWebViewSide));
-    setOnItem(view, "saveAsThumbnailForTaskUID", task);
-    setOnItem(view, "url", QUrl(link));
+    setOnItem(view, AIAttachmentsWebView::kSaveAsThumbnailForTaskUID, task);
+    setOnItem(view, AIAttachmentsWebView::kUrl, QUrl(link));
     return true;
 }
 
@@ -123,7 +126,7 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QS
     NodeLookupCache single(_model);
     const ActionModel::ThumbnailRow row = lookupsFor(_model, single)->thumbnailRow(taskUID);
     m_thumbnailsNotShown.remove(taskUID);
-    loadOnItem(node, "thumbnailImageSource", m_thumbnailSources.source(_model, taskUID, row));
+    loadOnItem(node, ItemViewKanban::kThumbnailImageSource, m_thumbnailSources.source(_model, taskUID, row));
 }
 
 void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node)
@@ -137,12 +140,12 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuick
 // near the view. A card placed outside a build gets it at once.
 void AIActionMapWidget::placeCardThumbnail(QQuickItem *card)
 {
-    const QString uid = readOnItem(card, "itemUID").toString();
+    const QString uid = readOnItem(card, TaskItem::kItemUID).toString();
     if (!m_buildLookups) {
         loadThumbnailForTaskUIDInNode(card, uid);
         return;
     }
-    loadOnItem(card, "thumbnailImageSource", QString());
+    loadOnItem(card, ItemViewKanban::kThumbnailImageSource, QString());
     if (m_buildLookups->thumbnailRow(uid).id > 0)
         m_thumbnailsNotShown.insert(uid);
 }
@@ -151,11 +154,12 @@ void AIActionMapWidget::placeCardThumbnail(QQuickItem *card)
 CardReach::View AIActionMapWidget::boardView() const
 {
     const double everything = 1e12;
-    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     if (!scrollView)
         return {0, 0, everything, everything};
-    return {double(mapOffset("mapX")), double(mapOffset("mapY")), readOnItem(scrollView, "viewportWidth").toDouble(),
-            readOnItem(scrollView, "viewportHeight").toDouble()};
+    return {double(mapOffset(MapScrollView::kMapX)), double(mapOffset(MapScrollView::kMapY)),
+            readOnItem(scrollView, MapScrollView::kViewportWidth).toDouble(),
+            readOnItem(scrollView, MapScrollView::kViewportHeight).toDouble()};
 }
 
 void AIActionMapWidget::showThumbnailsNearView()
@@ -172,13 +176,13 @@ void AIActionMapWidget::showThumbnailsNearView()
         if (!content)
             continue;
         const CardReach::Lane place{lane->x(), lane->width(), lane->y() + header,
-                                    readOnItem(content, "kanbanSwimLaneContentY").toDouble()};
+                                    readOnItem(content, SwimLaneContent::kKanbanSwimLaneContentY).toDouble()};
         if (!CardReach::laneIsNear(view, place))
             continue;
         for (QQuickItem *card : content->childItems()) {
             if (!CardReach::cardIsNear(view, place, card->y(), card->height()))
                 continue;
-            const QString uid = readOnItem(card, "itemUID").toString();
+            const QString uid = readOnItem(card, TaskItem::kItemUID).toString();
             if (m_thumbnailsNotShown.contains(uid)) {
                 cards << card;
                 uids << uid;
@@ -191,7 +195,7 @@ void AIActionMapWidget::showThumbnailsNearView()
     const QHash<QString, ActionModel::ThumbnailRow> rows = _model->getThumbnailRowsForUIDs(uids);
     for (int i = 0; i < cards.size(); ++i) {
         m_thumbnailsNotShown.remove(uids.at(i));
-        loadOnItem(cards.at(i), "thumbnailImageSource",
+        loadOnItem(cards.at(i), ItemViewKanban::kThumbnailImageSource,
                    m_thumbnailSources.source(_model, uids.at(i), rows.value(uids.at(i))));
     }
 }

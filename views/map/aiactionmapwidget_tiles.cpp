@@ -2,11 +2,14 @@
 
 #include "data/pickers/pickeractionobject.h"
 #include "views/map/dashboardtilelist.h"
+#include "views/map/documentnames.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTimer>
+
+using namespace MapDocuments;
 
 // The dashboard's tile list in the settings, its changes, the check boxes
 // of the dashboard inspector and the options picker of a panel.
@@ -119,11 +122,12 @@ bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 {
     // The inspector exists only once its host has loaded it.
-    QQuickItem *inspector = namedItem(QStringLiteral("mapExtDashboardInspectorDetails"));
+    QQuickItem *inspector = namedItem(SettingsHosts::kDashboardDetails);
     if (!inspector)
         return;
     QSettings settings = appSettings();
-    setOnItem(inspector, "displayPreviewItems", settings.value(QStringLiteral("dashboardPreviewItems"), 6).toInt());
+    setOnItem(inspector, MapExtDashboardSettingsInspector::kDisplayPreviewItems,
+              settings.value(QStringLiteral("dashboardPreviewItems"), 6).toInt());
     const bool stored = settings.contains(kTileCount);
     const QStringList ticked = stored ? storedTiles(settings) : DashboardTileList::unstoredInspectorTicks();
     for (const DashboardTileList::InspectorBox &box : DashboardTileList::inspectorBoxes())
@@ -142,16 +146,17 @@ void AIActionMapWidget::_dashboardShowOptionsForPanel()
 {
     if (!_sceneRoot || _dashboardOptionsPanelUID.isEmpty())
         return;
-    QQuickItem *scrollView = itemWithName(QStringLiteral("mapScrollView"));
-    const int mapX = invokeOnItem(scrollView, "mapX").toInt();
-    const int mapY = invokeOnItem(scrollView, "mapY").toInt();
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
+    const int mapX = invokeOnItem(scrollView, MapScrollView::kMapX).toInt();
+    const int mapY = invokeOnItem(scrollView, MapScrollView::kMapY).toInt();
     for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
-        if (!frame || readOnItem(frame, "uid").toString() != _dashboardOptionsPanelUID)
+        if (!frame || readOnItem(frame, ListPanel::kUid).toString() != _dashboardOptionsPanelUID)
             continue;
-        const double x = frame->x() + readOnItem(frame, "sandwichButtonPointToX").toDouble() + leftMapInset() - mapX;
-        const double y = frame->y() + readOnItem(frame, "sandwichButtonPointToY").toDouble() - mapY + _topBarBottom()
-            + _scopeBarBottom() + topMapInset() - _topBarCollapsibleOffset();
-        invokeOnItem(_sceneRoot, "showDashboardPickerForPanelUIDAt", {_dashboardOptionsPanelUID, x, y});
+        const double x = frame->x() + readOnItem(frame, DashboardFrame::kSandwichButtonPointToX).toDouble()
+            + leftMapInset() - mapX;
+        const double y = frame->y() + readOnItem(frame, DashboardFrame::kSandwichButtonPointToY).toDouble() - mapY
+            + _topBarBottom() + _scopeBarBottom() + topMapInset() - _topBarCollapsibleOffset();
+        invokeOnItem(_sceneRoot, MapExtContainer::kShowDashboardPickerForPanelUIDAt, {_dashboardOptionsPanelUID, x, y});
     }
 }
 

@@ -2,20 +2,19 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "views/map/documentnames.h"
 #include "views/map/topbarflags.h"
 
 #include <QQuickItem>
 
+using namespace MapDocuments;
+
 // The top bar above the task area describes the shown list: its title and
 // kind, which view selectors it may use, its sharing role and its totals.
 
-namespace {
-const QString kTopBar = QStringLiteral("mapExtTopBar");
-}
-
 void AIActionMapWidget::initTopBar()
 {
-    QQuickItem *topBar = itemWithName(kTopBar);
+    QQuickItem *topBar = itemWithName(BarStack::kTopBar);
     if (!topBar)
         return;
     const QString uid = _currentProjectUID;
@@ -28,34 +27,34 @@ void AIActionMapWidget::initTopBar()
     const QString access = _model ? _model->getProjectShareAccessLevelForProjectUID(uid) : QString();
     const TopBarFlags flags = TopBarFlags::forList(uid, kind, access);
 
-    setOnItem(topBar, "viewStyleSelectionEnabled", flags.viewStyleSelectionEnabled);
-    setOnItem(topBar, "viewFilterSelectionEnabled", flags.viewFilterSelectionEnabled);
-    setOnItem(topBar, "groupStyleSelectionEnabled", flags.groupStyleSelectionEnabled);
-    setOnItem(topBar, "columnStyleSelectionEnabled", flags.columnStyleSelectionEnabled);
-    setOnItem(topBar, "projectIsSharedByMe", flags.projectIsSharedByMe);
-    setOnItem(topBar, "projectIsReadOnly", _readOnly);
-    setOnItem(topBar, "joinedProjectAsTeamMember", flags.joinedProjectAsTeamMember);
-    setOnItem(topBar, "joinedProjectAsManager", flags.joinedProjectAsManager);
-    setOnItem(topBar, "projectUID", uid);
-    setOnItem(topBar, "projectTitle", title);
+    setOnItem(topBar, MapExtTopBar::kViewStyleSelectionEnabled, flags.viewStyleSelectionEnabled);
+    setOnItem(topBar, MapExtTopBar::kViewFilterSelectionEnabled, flags.viewFilterSelectionEnabled);
+    setOnItem(topBar, MapExtTopBar::kGroupStyleSelectionEnabled, flags.groupStyleSelectionEnabled);
+    setOnItem(topBar, MapExtTopBar::kColumnStyleSelectionEnabled, flags.columnStyleSelectionEnabled);
+    setOnItem(topBar, MapExtTopBar::kProjectIsSharedByMe, flags.projectIsSharedByMe);
+    setOnItem(topBar, MapExtTopBar::kProjectIsReadOnly, _readOnly);
+    setOnItem(topBar, MapExtTopBar::kJoinedProjectAsTeamMember, flags.joinedProjectAsTeamMember);
+    setOnItem(topBar, MapExtTopBar::kJoinedProjectAsManager, flags.joinedProjectAsManager);
+    setOnItem(topBar, MapExtTopBar::kProjectUID, uid);
+    setOnItem(topBar, MapExtTopBar::kProjectTitle, title);
     setDuration(_projectDurationText);
     setProgress(_projectProgress);
-    setOnItem(topBar, "projectType", flags.projectType);
+    setOnItem(topBar, MapExtTopBar::kProjectType, flags.projectType);
 
     QString span;
     if (uid == SpecialLists::InternalReviewNextSteps)
         span = hrtextForDayPickerSelection();
     else if (uid == SpecialLists::InternalReviewDuration)
         span = hrtextForDurationPickerSelection();
-    setOnItem(topBar, "displaySpanSubtitle", span);
+    setOnItem(topBar, MapExtTopBar::kDisplaySpanSubtitle, span);
 
     const bool context = flags.projectType == QLatin1String("C");
     QString category;
     if (_model)
         category = context ? QString::number(_model->getContextTypeForContextUID(uid))
                            : _model->getProjectCategoryForProjectUID(uid);
-    setOnItem(topBar, "projectCategory", category);
-    setOnItem(topBar, "projectFlagged",
+    setOnItem(topBar, MapExtTopBar::kProjectCategory, category);
+    setOnItem(topBar, MapExtTopBar::kProjectFlagged,
               context || !_model ? QString() : _model->getProjectFlaggedForProjectUID(uid));
 }
 
@@ -67,19 +66,20 @@ void AIActionMapWidget::updateTopViewTotals()
 
 void AIActionMapWidget::setProjectJoinedAsManager(bool manager)
 {
-    setOnItem(kTopBar, "joinedProjectAsManager", manager);
+    setOnItem(BarStack::kTopBar, MapExtTopBar::kJoinedProjectAsManager, manager);
 }
 
 int AIActionMapWidget::_topBarBottom() const
 {
-    QQuickItem *topBar = itemWithName(kTopBar);
+    QQuickItem *topBar = itemWithName(BarStack::kTopBar);
     return topBar ? int(topBar->y() + topBar->height()) : 0;
 }
 
 int AIActionMapWidget::_topBarCollapsibleOffset() const
 {
-    QQuickItem *topBar = itemWithName(kTopBar);
-    if (!topBar || !readOnItem(topBar, "autoCollapseEnabled").toBool())
+    QQuickItem *topBar = itemWithName(BarStack::kTopBar);
+    if (!topBar || !readOnItem(topBar, MapExtTopBar::kAutoCollapseEnabled).toBool())
         return 0;
-    return readOnItem(topBar, "collapsibleAreaHeight").toInt() - readOnItem(topBar, "collapsibleAreaAdjust").toInt();
+    return readOnItem(topBar, MapExtTopBar::kCollapsibleAreaHeight).toInt()
+        - readOnItem(topBar, MapExtTopBar::kCollapsibleAreaAdjust).toInt();
 }

@@ -5,9 +5,12 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
 
 #include <QQuickItem>
+
+using namespace MapDocuments;
 
 // The values of one task model row in a node or in the task inspector:
 // one property contract for both.
@@ -48,8 +51,8 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodety
     if (!node)
         return;
     if (loadInspector)
-        setOnItem(node, "itemIsLoading", true);
-    setOnItem(node, "itemModelIndex", QVariant::fromValue(index));
+        setOnItem(node, MapExtInspector::kItemIsLoading, true);
+    setOnItem(node, TaskItem::kItemModelIndex, QVariant::fromValue(index));
     if (nodetype == QLatin1String("I")) {
         loadHeaderValues(node, index);
     } else if (nodetype.isEmpty()) {
@@ -58,8 +61,8 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodety
         loadTaskValues(node, index, loadInspector, *lookupsFor(model, single));
     }
     if (loadInspector) {
-        invokeOnItem(node, "initUIFromValues");
-        setOnItem(node, "itemIsLoading", false);
+        invokeOnItem(node, MapExtInspector::kInitUIFromValues);
+        setOnItem(node, MapExtInspector::kItemIsLoading, false);
     }
 }
 
@@ -103,18 +106,18 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
         ? QString()
         : KDHelper::qrcIconPathForLibraryItem(projectUID, type, category, flag, 0, _nodeUIStyle != 1);
 
-    loadOnItem(node, "itemProjectUID", projectUID);
-    loadOnItem(node, "itemType", type);
-    loadOnItem(node, "itemIconPathSelected", icon);
-    loadOnItem(node, "itemNotePreview", notePreview(_model->getProjectCommentForProjectUID(projectUID)));
-    loadOnItem(node, "itemStartDTS",
-              KDHelper::sqlDateToLocalDateTimeString(_model->getProjectStartDTSForProjectUID(projectUID)));
-    loadOnItem(node, "itemEndDTS",
-              KDHelper::sqlDateToLocalDateTimeString(_model->getProjectEndDTSForProjectUID(projectUID)));
-    loadOnItem(node, "itemInformOnProgress", _model->getProjectShareAccessLevelForProjectUID(projectUID));
-    invokeOnItem(node, "setTitle", {title});
-    invokeOnItem(node, "setStatus", {status});
-    invokeOnItem(node, "setRunstatus", {runstatus});
+    loadOnItem(node, TaskItem::kItemProjectUID, projectUID);
+    loadOnItem(node, TaskItem::kItemType, type);
+    loadOnItem(node, TaskNode::kItemIconPathSelected, icon);
+    loadOnItem(node, TaskItem::kItemNotePreview, notePreview(_model->getProjectCommentForProjectUID(projectUID)));
+    loadOnItem(node, TaskItem::kItemStartDTS,
+               KDHelper::sqlDateToLocalDateTimeString(_model->getProjectStartDTSForProjectUID(projectUID)));
+    loadOnItem(node, TaskItem::kItemEndDTS,
+               KDHelper::sqlDateToLocalDateTimeString(_model->getProjectEndDTSForProjectUID(projectUID)));
+    loadOnItem(node, TaskItem::kItemInformOnProgress, _model->getProjectShareAccessLevelForProjectUID(projectUID));
+    invokeOnItem(node, TaskNode::kSetTitle, {title});
+    invokeOnItem(node, TaskNode::kSetStatus, {status});
+    invokeOnItem(node, TaskNode::kSetRunstatus, {runstatus});
 }
 
 void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector,
@@ -126,40 +129,40 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     const QString duration = column(index, ActionModel::DurationColumn);
     const QString laneUID = column(index, ActionModel::KanbanUIDColumn);
 
-    loadOnItem(node, "itemIsReadOnly", lookups.projectIsReadOnly(projectUID));
-    loadOnItem(node, "itemUID", uid);
-    loadOnItem(node, "itemCurrentListUID", _currentProjectUID);
-    loadOnItem(node, "itemTitle", column(index, ActionModel::NameColumn));
-    loadOnItem(node, "itemCompleted", !column(index, ActionModel::CompletedDateColumn).isEmpty());
-    loadOnItem(node, "itemDeleted", column(index, ActionModel::DeletedFlagColumn).toInt() == 1);
-    loadOnItem(node, "itemSuperUID", column(index, ActionModel::SuperUIDColumn));
-    loadOnItem(node, "itemProjectUID", projectUID);
-    loadOnItem(node, "itemProjectName", lookups.projectName(projectUID));
-    loadOnItem(node, "itemType", column(index, ActionModel::TypeColumn));
-    loadOnItem(node, "itemKanbanUID", laneUID);
-    loadOnItem(node, "itemKanbanName", lookups.swimLaneName(laneUID));
-    loadOnItem(node, "itemFlag", column(index, ActionModel::FlaggedColumn).toInt());
-    loadOnItem(node, "itemPriority", column(index, ActionModel::PriorityColumn).toInt());
-    loadOnItem(node, "itemAIDType", column(index, ActionModel::TaskTypeColumn).toInt());
-    loadOnItem(node, "itemAttachmentCount", lookups.attachmentCount(uid));
-    loadOnItem(node, "itemHasNote", !note.isEmpty());
-    loadOnItem(node, "itemNotePreview", notePreview(note));
-    loadOnItem(node, "itemNote", note);
-    loadOnItem(node, "itemBackgroundColor", column(index, ActionModel::ConsultedColumn).toInt());
-    loadOnItem(node, "itemProgress", column(index, ActionModel::ProgressPercentColumn).toInt());
-    loadOnItem(node, "itemDuration", KDHelper::readableDurationString(duration, true));
-    loadOnItem(node, "itemDurationInMinutes", duration.toInt());
-    loadOnItem(node, "itemInformOnProgress", column(index, ActionModel::InformOnProgressColumn));
-    loadOnItem(node, "itemHasChildren", lookups.hasOpenSubtasks(uid));
-    loadOnItem(node, "itemProjectType", lookups.projectCategory(projectUID).toInt());
+    loadOnItem(node, TaskItem::kItemIsReadOnly, lookups.projectIsReadOnly(projectUID));
+    loadOnItem(node, TaskItem::kItemUID, uid);
+    loadOnItem(node, TaskItem::kItemCurrentListUID, _currentProjectUID);
+    loadOnItem(node, TaskItem::kItemTitle, column(index, ActionModel::NameColumn));
+    loadOnItem(node, TaskItem::kItemCompleted, !column(index, ActionModel::CompletedDateColumn).isEmpty());
+    loadOnItem(node, TaskItem::kItemDeleted, column(index, ActionModel::DeletedFlagColumn).toInt() == 1);
+    loadOnItem(node, TaskItem::kItemSuperUID, column(index, ActionModel::SuperUIDColumn));
+    loadOnItem(node, TaskItem::kItemProjectUID, projectUID);
+    loadOnItem(node, TaskItem::kItemProjectName, lookups.projectName(projectUID));
+    loadOnItem(node, TaskItem::kItemType, column(index, ActionModel::TypeColumn));
+    loadOnItem(node, TaskItem::kItemKanbanUID, laneUID);
+    loadOnItem(node, TaskItem::kItemKanbanName, lookups.swimLaneName(laneUID));
+    loadOnItem(node, TaskItem::kItemFlag, column(index, ActionModel::FlaggedColumn).toInt());
+    loadOnItem(node, TaskItem::kItemPriority, column(index, ActionModel::PriorityColumn).toInt());
+    loadOnItem(node, TaskItem::kItemAIDType, column(index, ActionModel::TaskTypeColumn).toInt());
+    loadOnItem(node, TaskItem::kItemAttachmentCount, lookups.attachmentCount(uid));
+    loadOnItem(node, TaskItem::kItemHasNote, !note.isEmpty());
+    loadOnItem(node, TaskItem::kItemNotePreview, notePreview(note));
+    loadOnItem(node, TaskItem::kItemNote, note);
+    loadOnItem(node, TaskItem::kItemBackgroundColor, column(index, ActionModel::ConsultedColumn).toInt());
+    loadOnItem(node, TaskItem::kItemProgress, column(index, ActionModel::ProgressPercentColumn).toInt());
+    loadOnItem(node, TaskItem::kItemDuration, KDHelper::readableDurationString(duration, true));
+    loadOnItem(node, TaskItem::kItemDurationInMinutes, duration.toInt());
+    loadOnItem(node, TaskItem::kItemInformOnProgress, column(index, ActionModel::InformOnProgressColumn));
+    loadOnItem(node, TaskItem::kItemHasChildren, lookups.hasOpenSubtasks(uid));
+    loadOnItem(node, TaskItem::kItemProjectType, lookups.projectCategory(projectUID).toInt());
     loadTaskDates(node, index);
-    loadOnItem(node, "itemCreatedDTS", KDHelper::sqlDateToLocaleString(lookups.createdDTS(uid)));
+    loadOnItem(node, TaskItem::kItemCreatedDTS, KDHelper::sqlDateToLocaleString(lookups.createdDTS(uid)));
     // A build makes a node's pills and card thumbnail where it places the
     // node.
     if (loadInspector) {
         loadInspectorExtras(node, index);
     } else if (!m_buildLookups) {
-        reloadContextsForNode(node, QStringLiteral("contextPillRect"), QStringLiteral("ALL"));
+        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
         if (_mapStyle == KD_MapStyle_KANBAN)
             loadThumbnailForTaskUIDInNode(node, uid);
     }
@@ -172,18 +175,18 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
     const QDateTime reviewAt = KDHelper::sqlStringToDateTime(column(index, ActionModel::ReviewDateColumn));
     const bool hasReview = reviewAt.isValid();
     const QString reviewText = KDHelper::localeDateTimeString(reviewAt);
-    loadOnItem(node, "itemReviewDTS", reviewText);
-    loadOnItem(node, "itemReviewSQLDTS", KDHelper::localDateTimeString(reviewAt));
-    loadOnItem(node, "itemReviewDayIndex",
-              hasReview ? kTodayDayIndex + int(QDate::currentDate().daysTo(reviewAt.date())) : kTodayDayIndex);
-    loadOnItem(node, "itemReviewHourIndex", hasReview ? reviewAt.time().hour() : 14);
-    loadOnItem(node, "itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : 7);
-    loadOnItem(node, "itemReviewDTSIsOverdue", KDHelper::openRunningLateState(reviewAt, now));
-    loadOnItem(node, "itemReviewYear", hasReview ? reviewAt.date().year() : 2016);
-    loadOnItem(node, "itemReviewMonth", hasReview ? reviewAt.date().month() : 1);
-    loadOnItem(node, "itemReviewDay", hasReview ? reviewAt.date().day() : 1);
-    loadOnItem(node, "itemReviewHour", hasReview ? reviewAt.time().hour() : 9);
-    loadOnItem(node, "itemReviewMinutes", hasReview ? reviewAt.time().minute() : 0);
+    loadOnItem(node, TaskItem::kItemReviewDTS, reviewText);
+    loadOnItem(node, TaskItem::kItemReviewSQLDTS, KDHelper::localDateTimeString(reviewAt));
+    loadOnItem(node, TaskItem::kItemReviewDayIndex,
+               hasReview ? kTodayDayIndex + int(QDate::currentDate().daysTo(reviewAt.date())) : kTodayDayIndex);
+    loadOnItem(node, TaskItem::kItemReviewHourIndex, hasReview ? reviewAt.time().hour() : 14);
+    loadOnItem(node, TaskItem::kItemReviewMinuteIndex, hasReview ? reviewAt.time().minute() : 7);
+    loadOnItem(node, TaskItem::kItemReviewDTSIsOverdue, KDHelper::openRunningLateState(reviewAt, now));
+    loadOnItem(node, TaskItem::kItemReviewYear, hasReview ? reviewAt.date().year() : 2016);
+    loadOnItem(node, TaskItem::kItemReviewMonth, hasReview ? reviewAt.date().month() : 1);
+    loadOnItem(node, TaskItem::kItemReviewDay, hasReview ? reviewAt.date().day() : 1);
+    loadOnItem(node, TaskItem::kItemReviewHour, hasReview ? reviewAt.time().hour() : 9);
+    loadOnItem(node, TaskItem::kItemReviewMinutes, hasReview ? reviewAt.time().minute() : 0);
 
     // Start and due dates: months counted from 0, as the date pickers do.
     const struct
@@ -191,10 +194,10 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
         int column;
         const char *text, *stored, *year, *month, *day, *overdue;
     } spans[] = {
-        {ActionModel::StartDateColumn, "itemStartDTS", "itemStartSQLDTS", "itemStartYear", "itemStartMonth",
-         "itemStartDay", "itemStartDTSIsOverdue"},
-        {ActionModel::EndDateColumn, "itemEndDTS", "itemEndSQLDTS", "itemEndYear", "itemEndMonth", "itemEndDay",
-         "itemEndDTSIsOverdue"},
+        {ActionModel::StartDateColumn, TaskItem::kItemStartDTS, TaskItem::kItemStartSQLDTS, TaskItem::kItemStartYear,
+         TaskItem::kItemStartMonth, TaskItem::kItemStartDay, TaskItem::kItemStartDTSIsOverdue},
+        {ActionModel::EndDateColumn, TaskItem::kItemEndDTS, TaskItem::kItemEndSQLDTS, TaskItem::kItemEndYear,
+         TaskItem::kItemEndMonth, TaskItem::kItemEndDay, TaskItem::kItemEndDTSIsOverdue},
     };
     for (const auto &span : spans) {
         const QString stored = column(index, span.column);
@@ -215,21 +218,21 @@ void AIActionMapWidget::loadTaskDates(QQuickItem *node, const QModelIndex &index
         repeatText = KDHelper::readableRepeatPattern(pattern);
     else if (!repeatSuperUID.isEmpty())
         repeatText = reviewText;
-    loadOnItem(node, "itemRepeatPattern", pattern);
-    loadOnItem(node, "itemRepeatReviewDTS", repeatText);
-    loadOnItem(node, "itemRepeatReviewIcon",
-              repeatIcon(pattern, column(index, ActionModel::RepeatDateColumn), repeatSuperUID));
-    loadOnItem(node, "itemCompletedDTS",
-              KDHelper::sqlDateToLocaleString(column(index, ActionModel::CompletedDateColumn)));
+    loadOnItem(node, TaskItem::kItemRepeatPattern, pattern);
+    loadOnItem(node, TaskItem::kItemRepeatReviewDTS, repeatText);
+    loadOnItem(node, TaskItem::kItemRepeatReviewIcon,
+               repeatIcon(pattern, column(index, ActionModel::RepeatDateColumn), repeatSuperUID));
+    loadOnItem(node, TaskItem::kItemCompletedDTS,
+               KDHelper::sqlDateToLocaleString(column(index, ActionModel::CompletedDateColumn)));
 }
 
 void AIActionMapWidget::loadInspectorExtras(QQuickItem *node, const QModelIndex &index)
 {
     const int level = column(index, ActionModel::ProtectionLevelColumn).toInt();
-    loadOnItem(node, "protectionLevel", level);
-    loadOnItem(node, "protectionLevelHR",
-              QStringLiteral("L%1: %2").arg(level).arg(KDHelper::displayNameForProtectionLevel(level)));
+    loadOnItem(node, MapExtInspector::kProtectionLevel, level);
+    loadOnItem(node, MapExtInspector::kProtectionLevelHR,
+               QStringLiteral("L%1: %2").arg(level).arg(KDHelper::displayNameForProtectionLevel(level)));
     auto *progress = new ProgressModel(KDDBHelper::masterDatabase(), column(index, ActionModel::UIDColumn), node);
-    setOnItem(node, "progressHistoryModel", QVariant::fromValue<QObject *>(progress));
+    setOnItem(node, MapExtInspector::kProgressHistoryModel, QVariant::fromValue<QObject *>(progress));
     reloadInspectorPills(node, column(index, ActionModel::UIDColumn));
 }

@@ -1,5 +1,9 @@
 #include "views/map/dashboardtilelist.h"
 
+#include "views/map/documentnames.h"
+
+using namespace MapDocuments;
+
 QStringList DashboardTileList::defaultTiles()
 {
     return {QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY"), QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY"),
@@ -10,24 +14,32 @@ QStringList DashboardTileList::defaultTiles()
 const QVector<DashboardTileList::InspectorBox> &DashboardTileList::inspectorBoxes()
 {
     static const QVector<InspectorBox> boxes = {
-        {QStringLiteral("GLOBAL INBOX"), "displayInbox"},
-        {QStringLiteral("INTERNAL REVIEW OVERDUE"), "displayOverdue"},
-        {QStringLiteral("INTERNAL REVIEW TODAY"), "displayToday"},
-        {QStringLiteral("INTERNAL REVIEW THIS WEEK"), "displayThisWeek"},
-        {QStringLiteral("INTERNAL REVIEW FLAGGED"), "displayFlagged"},
-        {QStringLiteral("INTERNAL REVIEW IMPORTANT"), "displayImportant"},
-        {QStringLiteral("INTERNAL REVIEW URGENT"), "displayUrgent"},
-        {QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"), "displayUrgentAndImportant"},
-        {QStringLiteral("INTERNAL REVIEW SOMEDAY"), "displaySomeday"},
-        {QStringLiteral("INTERNAL REVIEW EVERYTHING"), "displayEverything"},
-        {QStringLiteral("INTERNAL REVIEW PRIORITY"), "displayPriority"},
-        {QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY"), "displayStatsCompletionDaily"},
-        {QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY"), "displayStatsCompletionWeekly"},
-        {QStringLiteral("INTERNAL REVIEW COMPSTATS LAST YEAR"), "displayStatsCompletionLastYear"},
-        {QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT YEAR"), "displayStatsCompletionCurrentYear"},
-        {QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT QUARTER"), "displayStatsCompletionCurrentQuarter"},
-        {QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT MONTH"), "displayStatsCompletionCurrentMonth"},
-        {QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT WEEK"), "displayStatsCompletionCurrentWeek"},
+        {QStringLiteral("GLOBAL INBOX"), MapExtDashboardSettingsInspector::kDisplayInbox},
+        {QStringLiteral("INTERNAL REVIEW OVERDUE"), MapExtDashboardSettingsInspector::kDisplayOverdue},
+        {QStringLiteral("INTERNAL REVIEW TODAY"), MapExtDashboardSettingsInspector::kDisplayToday},
+        {QStringLiteral("INTERNAL REVIEW THIS WEEK"), MapExtDashboardSettingsInspector::kDisplayThisWeek},
+        {QStringLiteral("INTERNAL REVIEW FLAGGED"), MapExtDashboardSettingsInspector::kDisplayFlagged},
+        {QStringLiteral("INTERNAL REVIEW IMPORTANT"), MapExtDashboardSettingsInspector::kDisplayImportant},
+        {QStringLiteral("INTERNAL REVIEW URGENT"), MapExtDashboardSettingsInspector::kDisplayUrgent},
+        {QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"),
+         MapExtDashboardSettingsInspector::kDisplayUrgentAndImportant},
+        {QStringLiteral("INTERNAL REVIEW SOMEDAY"), MapExtDashboardSettingsInspector::kDisplaySomeday},
+        {QStringLiteral("INTERNAL REVIEW EVERYTHING"), MapExtDashboardSettingsInspector::kDisplayEverything},
+        {QStringLiteral("INTERNAL REVIEW PRIORITY"), MapExtDashboardSettingsInspector::kDisplayPriority},
+        {QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY"),
+         MapExtDashboardSettingsInspector::kDisplayStatsCompletionDaily},
+        {QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY"),
+         MapExtDashboardSettingsInspector::kDisplayStatsCompletionWeekly},
+        {QStringLiteral("INTERNAL REVIEW COMPSTATS LAST YEAR"),
+         MapExtDashboardSettingsInspector::kDisplayStatsCompletionLastYear},
+        {QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT YEAR"),
+         MapExtDashboardSettingsInspector::kDisplayStatsCompletionCurrentYear},
+        {QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT QUARTER"),
+         MapExtDashboardSettingsInspector::kDisplayStatsCompletionCurrentQuarter},
+        {QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT MONTH"),
+         MapExtDashboardSettingsInspector::kDisplayStatsCompletionCurrentMonth},
+        {QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT WEEK"),
+         MapExtDashboardSettingsInspector::kDisplayStatsCompletionCurrentWeek},
     };
     return boxes;
 }

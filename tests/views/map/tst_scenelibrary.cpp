@@ -586,7 +586,7 @@ private slots:
         QFETCH(QString, filled);
         SceneTest t;
         showGarden(t);
-        t.stage.item("mapLayoutItem")->setProperty("currentSettingsOverlay", overlay);
+        t.stage.item("mapLayoutItem")->setProperty("shownSettingsOverlay", overlay);
         t.stage.clearCalls();
 
         t.controller().reloadValuesForCurrentSettingsInspector();

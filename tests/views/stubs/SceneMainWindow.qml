@@ -254,7 +254,9 @@ Window {
 
         // The project and context settings inspectors' details: what is set
         // while itemIsLoading holds is recorded.
-        property int currentSettingsOverlay: 0
+        // The settings overlay shown, as currentSettingsOverlay() answers.
+        property int shownSettingsOverlay: 0
+        function currentSettingsOverlay() { return shownSettingsOverlay }
         Item {
             objectName: "mapExtPSInspector"
             y: 37
