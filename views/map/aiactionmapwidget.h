@@ -80,8 +80,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 //
 // Node reloads in _reloads.cpp; context pills in _pills.cpp; field edits in
 // _edits.cpp; keys in _keys.cpp; in-place editing and the text clipboard in
-// _inplace.cpp; the task inspector side bar in _inspector.cpp; what the main
-// container document calls and no other theme offers in _container.cpp.
+// _inplace.cpp; the task inspector side bar in _inspector.cpp.
 //
 // Item commands: new records in _create.cpp, completion in _complete.cpp,
 // the Trash in _delete.cpp, moves in _move.cpp, project and context
@@ -111,6 +110,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 //
 // The kanban board: its lanes, cards and layout in _kanban.cpp, the lane
 // commands in _lanes.cpp, dragging cards and lanes in _kanbandrag.cpp.
+//
+// Attachments in _attachments.cpp, thumbnails in _thumbnails.cpp; the
+// cloud's backlog and pickers in _cloud.cpp; the shortcut help and tool
+// tips in _help.cpp; the bars' and the background's looks in _look.cpp;
+// what the main window controller reaches in _mainwindow.cpp; My Day, the
+// status bar colour and the input method in _myday.cpp; the rating prompt
+// in _rating.cpp. The names used on the documents are in documentnames.h.
 //
 // Not built yet: the dashboard inspector and the chrome of the later
 // issues; the slots of those already wired by the main window do nothing.
@@ -1724,7 +1730,8 @@ private:
     int m_displayDateSetting = 0;
     double m_pixelScaleFactor = 1.0;
 
-    // aiactionmapwidget_filters.cpp
+    // The protection level opened (_unlock.cpp) and the scope bar's choices
+    // (_search.cpp).
     int _libraryAuthenticationLevel = 0;
     QStringList _projectFilterUIDs;
     QStringList _contextFilterUIDs;
