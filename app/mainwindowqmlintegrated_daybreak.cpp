@@ -100,8 +100,8 @@ int MainWindowQMLIntegrated::appBadgeCount(int mode) const
             return 0;
         const QDateTime from = mode == 1 ? QDateTime(today, QTime(0, 0)) : QDateTime();
         const QDateTime till = QDateTime(today, mode == 1 ? QTime(23, 59) : QTime(0, 0));
-        return model->getCountForModel(QString(), QLatin1String(kNextSteps), 0, 0, QString(), from, till, 0, 1, 0,
-                                       QString(), QString(), -1, -1);
+        return model->getCountForModel(QString(), QLatin1String(kNextSteps), ListKind::Project, 0, QString(), from,
+                                       till, 0, 1, 0, QString(), QString(), -1, -1);
     }
     case 3:
         return sceneController() ? sceneController()->projectCounterForUID(QLatin1String(kInbox)) : 0;

@@ -33,13 +33,13 @@ QString currentListUID(const QString &uid)
     return renamed.value(uid, uid);
 }
 
-int loadflagForType(const QString &typeIdentifier)
+ListKind loadflagForType(const QString &typeIdentifier)
 {
     if (typeIdentifier == QLatin1String("C"))
-        return 1;
+        return ListKind::Context;
     if (typeIdentifier == QLatin1String("S"))
-        return 3;
-    return 0;
+        return ListKind::SharedProject;
+    return ListKind::Project;
 }
 
 // The text of another column of the same library row.
@@ -163,12 +163,12 @@ void MainWindowQMLIntegrated::projectSelectionChanged(const QString &typeIdentif
         return;
     scene->prepareModelChange();
     m_actionDockWidget->resetSearch(false);
-    const int loadflag = loadflagForType(typeIdentifier);
+    const ListKind loadflag = loadflagForType(typeIdentifier);
     setAIDFilterMarks(0);
     ActionModel *model = m_actionDockWidget->model();
     QString uid = loadByUID;
     // A project that is gone is never loaded as a project.
-    if (loadflag == 0 && model && !model->projectExists(uid))
+    if (loadflag == ListKind::Project && model && !model->projectExists(uid))
         uid = QLatin1String(kInbox);
     m_actionDockWidget->reloadItemsBySelection(uid, loadflag, 0, scene->itemSortOrder(), loadFilter,
                                                AIActionDockWidget::defaultGroupingStyleForProject(uid));
@@ -246,13 +246,13 @@ void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()
     if (asListWithPreview)
         list->viewAsListWithPreview();
     if (asMap)
-        list->viewAsMap(AIActionMapWidget::KD_MapStyle_MindMap);
+        list->viewAsMap(ViewStyle::MindMap);
     if (asMapWithPreview)
-        list->viewAsMapWithPreview(AIActionMapWidget::KD_MapStyle_MindMap);
+        list->viewAsMapWithPreview(ViewStyle::MindMap);
     if (asWBS)
-        list->viewAsMap(AIActionMapWidget::KD_MapStyle_WBS);
+        list->viewAsMap(ViewStyle::WBS);
     if (asWBSWithPreview)
-        list->viewAsMapWithPreview(AIActionMapWidget::KD_MapStyle_WBS);
+        list->viewAsMapWithPreview(ViewStyle::WBS);
 }
 
 void MainWindowQMLIntegrated::changeModel(ActionModel *newModel)

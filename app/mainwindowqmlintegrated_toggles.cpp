@@ -267,7 +267,7 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int panel)
     settings.setValue(QStringLiteral("projectDashboardTileCount"), panels.size());
     settings.sync();
     if (m_actionDockWidget && selectedLibraryUID() == QLatin1String(kDashboard))
-        m_actionDockWidget->reloadItemsBySelection(QLatin1String(kDashboard), 0, 0, 0, QString(),
+        m_actionDockWidget->reloadItemsBySelection(QLatin1String(kDashboard), ListKind::Project, 0, 0, QString(),
                                                    AIActionMapWidget::KD_GroupingStyles(0));
 }
 

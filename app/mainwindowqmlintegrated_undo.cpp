@@ -14,8 +14,6 @@
 // duration, one or several new parents.
 
 namespace {
-enum RecordKind { Trash = 3, Completion = 5, DateOrDuration = 7, Parent = 8, Parents = 9 };
-
 // Records deleted by their producer are dropped, never dereferenced.
 void dropDangling(QList<QPointer<UndoRedoObject>> &stack)
 {
@@ -97,11 +95,11 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
     const QVariant value = reverse ? record.oldValue() : record.newValue();
     bool written = true;
     switch (record.action()) {
-    case Trash:
+    case UndoRecordKind::Trash:
         written = value.toString() == QLatin1String("1") ? m_actionDockWidget->deleteItemWithUID(uid)
                                                           : m_actionDockWidget->undoDeleteItemWithUID(uid);
         break;
-    case Completion:
+    case UndoRecordKind::Completion:
         if (value.toString().isEmpty())
             written = model->uncompleteItem(uid);
         else if (reverse)
@@ -109,7 +107,7 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
         else
             written = model->checkAndMarkAsCompleted(uid);
         break;
-    case DateOrDuration:
+    case UndoRecordKind::DateOrDuration:
         if (record.field() == QLatin1String("review_dt"))
             written = model->setReviewDateForUID(value.toString(), uid);
         else if (record.field() == QLatin1String("duration"))
@@ -117,11 +115,11 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
         else
             return true;
         break;
-    case Parent:
+    case UndoRecordKind::Parent:
         written = applyParents(*model, {value.toString()}, {uid},
                                reverse ? record.oldProjectUIDs() : record.newProjectUIDs());
         break;
-    case Parents:
+    case UndoRecordKind::Parents:
         written = applyParents(*model, (reverse ? record.oldValue() : record.extra()).toStringList(),
                                record.newValue().toStringList(),
                                reverse ? record.oldProjectUIDs() : record.newProjectUIDs());

@@ -31,8 +31,8 @@ struct BareWindow
         QmlTypes::publishContext(&engine);
         engine.load(QUrl::fromLocalFile(QStringLiteral(TOLLIBAR_BARE_WINDOW)));
         controller._finalizeStartup();
-        controller.listController()->reloadItemsBySelection(SpecialLists::GlobalInbox, 0, 0, 0, QString(),
-                                                            AIActionMapWidget::KD_GroupingStyles(0));
+        controller.listController()->reloadItemsBySelection(SpecialLists::GlobalInbox, ListKind::Project, 0, 0,
+                                                            QString(), AIActionMapWidget::KD_GroupingStyles(0));
     }
 
     // One window for the whole run, made on first use.

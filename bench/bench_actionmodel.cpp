@@ -134,7 +134,7 @@ struct BenchList
     // Reads the rows the list shows in its order, without building anything.
     QString plainSql;
     QVariantList plainValues;
-    int loadflag = ActionModel::LoadByProjectUID;
+    ListKind loadflag = ListKind::Project;
     int limit = -1;
 
     std::unique_ptr<ActionModel> build() const
@@ -180,15 +180,15 @@ QVector<BenchList> benchLists()
          windowValues(dayStart, dayEnd)},
         // Dashboard panels: the repeating tasks' occurrences of the day and the week.
         {QStringLiteral("PanelToday"), SpecialLists::InternalReviewToday, {}, {}, 1,
-         select + kLiveOpen + window + kListOrder, windowValues(dayStart, dayEnd), ActionModel::LoadForDashboardPanel},
+         select + kLiveOpen + window + kListOrder, windowValues(dayStart, dayEnd), ListKind::DashboardPanel},
         {QStringLiteral("PanelThisWeek"), SpecialLists::InternalReviewThisWeek, {}, {}, 1,
          select + kLiveOpen + window + kListOrder, windowValues(dayStart, weekEnd),
-         ActionModel::LoadForDashboardPanel},
+         ListKind::DashboardPanel},
         // The dashboard's Overdue panel of six rows: every missed occurrence
         // of the repeating tasks since their start is overdue.
         {QStringLiteral("PanelOverdue"), SpecialLists::InternalReviewOverdue, {}, {}, 1,
          select + kLiveOpen + window + kListOrder + QStringLiteral(" limit 6"),
-         windowValues(QDateTime(QDate(1901, 1, 1), QTime(0, 0)), dayStart), ActionModel::LoadForDashboardPanel, 6},
+         windowValues(QDateTime(QDate(1901, 1, 1), QTime(0, 0)), dayStart), ListKind::DashboardPanel, 6},
         {QStringLiteral("Project3000"), kBigProject, {}, {}, 1,
          select + kLiveOpen + QStringLiteral("and aiprojects_uid in (?, ?, ?, ?, ?, ?)") + kListOrder,
          {kBigProject, kBigProject + QLatin1Char('0'), kBigProject + QLatin1Char('1'), kBigProject + QLatin1Char('2'),
@@ -304,7 +304,7 @@ void plainQuery(benchmark::State &state, const BenchList &list)
 void countList(benchmark::State &state, const BenchList &list)
 {
     const auto model = std::make_unique<ActionModel>(
-        heavyDatabase(), QString(), ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+        heavyDatabase(), QString(), ListKind::Project, QString(), QDateTime(), QDateTime(), 7, 1, 0,
         QString(), QString(), 0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
     int count = 0;
     for (auto _ : state) {
@@ -443,7 +443,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("FilterBarCounters/PerButton", perButtonBarCounters)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ScopeNameLists/Everything", scopeNameLists)->Unit(benchmark::kMillisecond);
     for (const BenchList &list : benchLists()) {
-        if (list.loadflag == ActionModel::LoadForDashboardPanel)
+        if (list.loadflag == ListKind::DashboardPanel)
             benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BuildAfterWrite/") + list.name),
                                          [list](benchmark::State &state) { buildList(state, list, true); })
                 ->Unit(benchmark::kMillisecond);

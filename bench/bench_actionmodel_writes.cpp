@@ -46,9 +46,9 @@ QSqlDatabase database()
 
 std::unique_ptr<ActionModel> listModel(const QString &project)
 {
-    return std::make_unique<ActionModel>(database(), project, ActionModel::LoadByProjectUID, QString(), QDateTime(),
-                                         QDateTime(), 7, 3, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false,
-                                         QString(), -1, QMap<QString, int>(), 0);
+    return std::make_unique<ActionModel>(database(), project, ListKind::Project, QString(), QDateTime(), QDateTime(), 7,
+                                         3, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), -1,
+                                         QMap<QString, int>(), 0);
 }
 
 void BM_FieldWrites(benchmark::State &state)

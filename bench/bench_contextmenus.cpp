@@ -53,7 +53,7 @@ struct Selection
     Selection()
         : list(new AIActionDockWidget(heavyDatabase(), &owner))
     {
-        list->reloadItemsBySelection(kBigProject, ActionModel::LoadByProjectUID, 0, 0, QString(),
+        list->reloadItemsBySelection(kBigProject, ListKind::Project, 0, 0, QString(),
                                      AIActionMapWidget::KD_GroupingStyle_Ungrouped);
         QModelIndexList rows;
         collectTaskRows(*list->model(), QModelIndex(), rows);

@@ -30,8 +30,8 @@ const char *const kCharts[] = {
 ActionModel *dashboardList()
 {
     static auto model = std::make_unique<ActionModel>(
-        HeavyLists::database(), kDashboard, ActionModel::LoadForDashboardPanel, QString(), QDateTime(), QDateTime(),
-        7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
+        HeavyLists::database(), kDashboard, ListKind::DashboardPanel, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+        QString(), QString(), 0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
     return model.get();
 }
 
@@ -46,7 +46,7 @@ std::unique_ptr<SceneStage> dashboardStage(const QStringList &tiles)
     if (!stage->load().isEmpty())
         qFatal("stub documents not loaded");
     AIActionMapWidget &controller = *stage->controller;
-    controller.setCurrentProjectUID(kDashboard, 2);
+    controller.setCurrentProjectUID(kDashboard, ListKind::DashboardPanel);
     controller.setReadOnly(false);
     controller.setModel(dashboardList());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -52,9 +52,9 @@ bool fill(QSqlDatabase db)
 std::unique_ptr<ActionModel> everything(int sortOrder)
 {
     return std::make_unique<ActionModel>(BenchDatabase::master(QStringLiteral("drag.sqlite"), fill), kEverything,
-                                         ActionModel::LoadForDashboardPanel, QString(), QDateTime(), QDateTime(), 7,
-                                         1, 0, QString(), QString(), sortOrder, 99, 3, 7, -1, -1, 0, false,
-                                         QString(), kRows, QMap<QString, int>(), 0);
+                                         ListKind::DashboardPanel, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                                         QString(), QString(), sortOrder, 99, 3, 7, -1, -1, 0, false, QString(), kRows,
+                                         QMap<QString, int>(), 0);
 }
 
 struct ShownList
@@ -66,8 +66,8 @@ struct ShownList
         if (!stage->load().isEmpty())
             qFatal("stub documents not loaded");
         AIActionMapWidget &controller = *stage->controller;
-        controller.setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        controller.setCurrentProjectUID(kEverything, 1);
+        controller.setMapStyle(ViewStyle::Tree, false);
+        controller.setCurrentProjectUID(kEverything, ListKind::Context);
         controller.setReadOnly(false);
         controller.setModel(model.get());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -68,7 +68,7 @@ void BM_ChooseList(benchmark::State &state, const QString &uid, int bar)
             state.ResumeTiming();
             list->reloadAndRebuildFilter();
         } else {
-            list->reloadItemsBySelection(uid, ActionModel::LoadByProjectUID, 0, 0, QString(),
+            list->reloadItemsBySelection(uid, ListKind::Project, 0, 0, QString(),
                                          AIActionMapWidget::KD_GroupingStyle_Ungrouped);
         }
         releaseReplacedModels();

@@ -104,8 +104,8 @@ void BM_UndoTrash(benchmark::State &state)
     w.controller.projectSelectionChanged(QStringLiteral("P"), kBigProject);
     const QString uid = list->model()->index(0, ActionModel::UIDColumn).data().toString();
     list->deleteItemWithUID(uid);
-    w.controller.gotNewUndoObject(new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("0"),
-                                                     QStringLiteral("1"), list));
+    w.controller.gotNewUndoObject(new UndoRedoObject(UndoRecordKind::Trash, uid, QStringLiteral("deleted_flag"),
+                                                     QStringLiteral("0"), QStringLiteral("1"), list));
     for (auto _ : state) {
         w.controller.undo();
         releaseReplacedModels();

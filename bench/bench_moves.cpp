@@ -61,9 +61,9 @@ QSqlDatabase database()
 
 std::unique_ptr<ActionModel> listModel(const QString &project, int sortOrder)
 {
-    return std::make_unique<ActionModel>(database(), project, ActionModel::LoadByProjectUID, QString(), QDateTime(),
-                                         QDateTime(), 7, 3, 0, QString(), QString(), sortOrder, 99, 3, 7, -1, -1, 0,
-                                         false, QString(), -1, QMap<QString, int>(), 0);
+    return std::make_unique<ActionModel>(database(), project, ListKind::Project, QString(), QDateTime(), QDateTime(), 7,
+                                         3, 0, QString(), QString(), sortOrder, 99, 3, 7, -1, -1, 0, false, QString(),
+                                         -1, QMap<QString, int>(), 0);
 }
 
 // The list on screen is the task's own; the project picker moves it.
@@ -93,9 +93,9 @@ void BM_TextDropIntoManualList(benchmark::State &state)
     mime.setText(QStringLiteral("Dropped"));
     for (auto _ : state) {
         QDropEvent event(QPointF(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        const QModelIndex made = KDHelper::processTextDropOnIndex(
-            &event, model->indexForUID(QStringLiteral("M1000")), ActionModel::DroppedOnNodeSegmentOnTop,
-            model.get(), kSorted, ActionModel::LoadByProjectUID, QDateTime(), QString());
+        const QModelIndex made = KDHelper::processTextDropOnIndex(&event, model->indexForUID(QStringLiteral("M1000")),
+                                                                  ActionModel::DroppedOnNodeSegmentOnTop, model.get(),
+                                                                  kSorted, ListKind::Project, QDateTime(), QString());
         state.PauseTiming();
         if (!made.isValid())
             state.SkipWithError("no task made");

@@ -46,9 +46,9 @@ QSqlDatabase database()
 
 void BM_SaveOrderAfterMove(benchmark::State &state)
 {
-    const auto model = std::make_unique<ActionModel>(
-        database(), kProject, ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(),
-        QString(), kSortManually, 99, 3, 7, -1, -1, 0, false, QString(), -1, QMap<QString, int>(), 0);
+    const auto model = std::make_unique<ActionModel>(database(), kProject, ListKind::Project, QString(), QDateTime(),
+                                                     QDateTime(), 7, 1, 0, QString(), QString(), kSortManually, 99, 3,
+                                                     7, -1, -1, 0, false, QString(), -1, QMap<QString, int>(), 0);
     if (model->rowCount() != kTaskCount)
         state.SkipWithError("list incomplete");
     int round = 0;

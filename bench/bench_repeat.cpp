@@ -171,7 +171,7 @@ void BM_OverduePanelOfMissedSeries(benchmark::State &state)
         BenchDatabase::exec(db, QStringLiteral("update aiprojects set name = name where uid = 'P'"));
         state.ResumeTiming();
         const auto model = std::make_unique<ActionModel>(
-            db, SpecialLists::InternalReviewOverdue, ActionModel::LoadForDashboardPanel, QString(), QDateTime(),
+            db, SpecialLists::InternalReviewOverdue, ListKind::DashboardPanel, QString(), QDateTime(),
             QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), 6,
             QMap<QString, int>(), 0);
         rows = model->rowCount();

@@ -26,10 +26,10 @@ const int kNodes = 2000;
 
 std::unique_ptr<ActionModel> everythingModel(int limitRows)
 {
-    return std::make_unique<ActionModel>(
-        HeavyLists::heavyUserDatabase(QStringLiteral("scene.sqlite")), QStringLiteral("INTERNAL REVIEW EVERYTHING"),
-        ActionModel::LoadForDashboardPanel, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0,
-        99, 3, 7, -1, -1, 0, false, QString(), limitRows, QMap<QString, int>(), 0);
+    return std::make_unique<ActionModel>(HeavyLists::heavyUserDatabase(QStringLiteral("scene.sqlite")),
+                                         QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel,
+                                         QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3,
+                                         7, -1, -1, 0, false, QString(), limitRows, QMap<QString, int>(), 0);
 }
 
 // The Everything list of open tasks; its first rows in tree order.
@@ -78,14 +78,14 @@ void makeNodes(AIActionMapWidget &controller)
     }
 }
 
-std::unique_ptr<SceneStage> newStage(int style, ActionModel *model = nullptr)
+std::unique_ptr<SceneStage> newStage(ViewStyle style, ActionModel *model = nullptr)
 {
     auto stage = std::make_unique<SceneStage>();
     if (!stage->load().isEmpty())
         qFatal("stub documents not loaded");
     AIActionMapWidget &controller = *stage->controller;
-    controller.setMapStyle(AIActionMapWidget::KD_MapStyles(style), false);
-    controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2);
+    controller.setMapStyle(ViewStyle(style), false);
+    controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel);
     controller.setReadOnly(false);
     controller.setModel(model ? model : everything());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -103,7 +103,7 @@ void BM_SceneNodesCold(benchmark::State &state)
     benchRows();
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<SceneStage> stage = newStage(int(state.range(0)));
+        std::unique_ptr<SceneStage> stage = newStage(ViewStyle(state.range(0)));
         state.ResumeTiming();
         makeNodes(*stage->controller);
         state.PauseTiming();
@@ -116,7 +116,7 @@ void BM_SceneNodesCold(benchmark::State &state)
 
 void BM_SceneNodesWarm(benchmark::State &state)
 {
-    std::unique_ptr<SceneStage> stage = newStage(int(state.range(0)));
+    std::unique_ptr<SceneStage> stage = newStage(ViewStyle(state.range(0)));
     AIActionMapWidget &controller = *stage->controller;
     controller.beginBuildLookups();
     makeNodes(controller);
@@ -135,7 +135,7 @@ void BM_SceneNodesWarm(benchmark::State &state)
 void BM_ReloadTaskmap(benchmark::State &state)
 {
     ActionModel *model = everythingCapped(int(state.range(0)));
-    std::unique_ptr<SceneStage> stage = newStage(int(state.range(1)), model);
+    std::unique_ptr<SceneStage> stage = newStage(ViewStyle(state.range(1)), model);
     AIActionMapWidget &controller = *stage->controller;
     for (auto _ : state) {
         controller.reloadTaskmap(true);
@@ -160,7 +160,7 @@ QQuickItem *firstParentRow(const AIActionMapWidget &controller)
 
 void BM_CollapseInLargeList(benchmark::State &state)
 {
-    std::unique_ptr<SceneStage> stage = newStage(AIActionMapWidget::KD_MapStyle_Tree, everythingCapped(10000));
+    std::unique_ptr<SceneStage> stage = newStage(ViewStyle::Tree, everythingCapped(10000));
     AIActionMapWidget &controller = *stage->controller;
     int removed = 0;
     for (auto _ : state) {
@@ -206,7 +206,7 @@ bool runDisplaySync(SceneStage &stage)
 void BM_ShiftClickRangeInLargeList(benchmark::State &state)
 {
     const bool withDisplay = state.range(0) != 0;
-    std::unique_ptr<SceneStage> stage = newStage(AIActionMapWidget::KD_MapStyle_Tree, everythingCapped(10000));
+    std::unique_ptr<SceneStage> stage = newStage(ViewStyle::Tree, everythingCapped(10000));
     AIActionMapWidget &controller = *stage->controller;
     const QList<QQuickItem *> nodes = controller.nodes();
     const QModelIndex first = nodes.value(1)->property("itemModelIndex").value<QModelIndex>();

@@ -38,9 +38,9 @@ QSqlDatabase database()
 
 std::unique_ptr<ActionModel> projectModel(const QString &uid)
 {
-    return std::make_unique<ActionModel>(database(), uid, ActionModel::LoadByProjectUID, QString(), QDateTime(),
-                                         QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false,
-                                         QString(), -1, QMap<QString, int>(), 0);
+    return std::make_unique<ActionModel>(database(), uid, ListKind::Project, QString(), QDateTime(), QDateTime(), 7, 1,
+                                         0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), -1,
+                                         QMap<QString, int>(), 0);
 }
 
 // The stage with its dialogs answering "confirm" to every question.
@@ -56,7 +56,7 @@ struct Stage
         DialogService::setInstance(dialogs);
         if (!stage.load().isEmpty())
             qFatal("stub documents not loaded");
-        stage.controller->setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        stage.controller->setMapStyle(ViewStyle::Tree, false);
         stage.controller->setReadOnly(false);
     }
     ~Stage() { DialogService::setInstance(nullptr); }
@@ -64,7 +64,7 @@ struct Stage
     void show(const QString &uid)
     {
         model = projectModel(uid);
-        stage.controller->setCurrentProjectUID(uid, 0);
+        stage.controller->setCurrentProjectUID(uid, ListKind::Project);
         stage.controller->setModel(model.get());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -19,11 +19,10 @@ namespace {
 // The edits write: a database of their own.
 std::unique_ptr<ActionModel> everythingCapped(int limitRows)
 {
-    return std::make_unique<ActionModel>(
-        HeavyLists::heavyUserDatabase(QStringLiteral("scene_edits.sqlite")),
-        QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadForDashboardPanel, QString(), QDateTime(),
-        QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), limitRows,
-        QMap<QString, int>(), 0);
+    return std::make_unique<ActionModel>(HeavyLists::heavyUserDatabase(QStringLiteral("scene_edits.sqlite")),
+                                         QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel,
+                                         QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3,
+                                         7, -1, -1, 0, false, QString(), limitRows, QMap<QString, int>(), 0);
 }
 
 std::unique_ptr<SceneStage> listStage(ActionModel *model)
@@ -32,8 +31,8 @@ std::unique_ptr<SceneStage> listStage(ActionModel *model)
     if (!stage->load().isEmpty())
         qFatal("stub documents not loaded");
     AIActionMapWidget &controller = *stage->controller;
-    controller.setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-    controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2);
+    controller.setMapStyle(ViewStyle::Tree, false);
+    controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel);
     controller.setReadOnly(false);
     controller.setModel(model);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -18,9 +18,9 @@ namespace BoardStage {
 
 inline std::unique_ptr<ActionModel> taskList(QSqlDatabase db, const QString &project)
 {
-    return std::make_unique<ActionModel>(db, project, ActionModel::LoadByProjectUID, QString(), QDateTime(),
-                                         QDateTime(), 7, 1, 0, QString(), QString(), 5, 0, 0, 7, -1, -1, 0, false,
-                                         QString(), -1, QMap<QString, int>(), 0);
+    return std::make_unique<ActionModel>(db, project, ListKind::Project, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                                         QString(), QString(), 5, 0, 0, 7, -1, -1, 0, false, QString(), -1,
+                                         QMap<QString, int>(), 0);
 }
 
 // A new controller on the project's list, its board not built yet.
@@ -31,7 +31,7 @@ inline std::unique_ptr<SceneStage> staged(const QString &project, ActionModel *l
     if (!stage->load().isEmpty())
         qFatal("stub documents not loaded");
     AIActionMapWidget &controller = *stage->controller;
-    controller.setCurrentProjectUID(project, 1);
+    controller.setCurrentProjectUID(project, ListKind::Context);
     controller.setReadOnly(false);
     controller.setModel(list);
     return stage;

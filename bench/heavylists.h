@@ -65,7 +65,7 @@ inline int runGuiBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
 inline ActionModel *choose(AIActionDockWidget &list, const QString &uid)
 {
     QSignalSpy models(&list, &AIActionDockWidget::actionModelChanged);
-    list.reloadItemsBySelection(uid, ActionModel::LoadByProjectUID, 0, 0, QString(),
+    list.reloadItemsBySelection(uid, ListKind::Project, 0, 0, QString(),
                                 AIActionDockWidget::defaultGroupingStyleForProject(uid));
     if (models.isEmpty())
         models.wait(1000);

@@ -1,7 +1,8 @@
 #include "views/undoredoobject.h"
 
-UndoRedoObject::UndoRedoObject(int action, const QString &uid, const QString &field, const QVariant &oldValue,
-                               const QVariant &newValue, QObject *parent, const QVariant &extra)
+UndoRedoObject::UndoRedoObject(UndoRecordKind action, const QString &uid, const QString &field,
+                               const QVariant &oldValue, const QVariant &newValue, QObject *parent,
+                               const QVariant &extra)
     : QObject(parent)
     , m_action(action)
     , m_uid(uid)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tasks/listkind.h"
 #include "data/tasks/treeitem.h"
 
 #include <QAbstractItemModel>
@@ -34,18 +35,6 @@ class ActionModel : public QAbstractItemModel
     Q_OBJECT
 
 public:
-    enum LoadFlags {
-        LoadByProjectUID = 0,
-        LoadByContextUID = 1,
-        LoadForDashboardPanel = 2,
-        LoadBySharedProjectUID = 3,
-        LoadBySwimLaneUID = 4,
-        LoadByMatrixImportant = 5,
-        LoadByMatrixUrgent = 6,
-        LoadByMatrixUrgentAndImportant = 7,
-        LoadByMatrixNeither = 8,
-    };
-
     // Where a task was dropped on a task node.
     // Where a task was dropped on a task node; the scene controller gives -1
     // for a point outside the row.
@@ -131,7 +120,7 @@ public:
     using RowValues = QVector<QVariant>;
 
     // --- construction and accessors (actionmodel_surface.cpp) ---
-    ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int loadflag, const QString &searchstring,
+    ActionModel(QSqlDatabase db, const QString &selectedProjectUID, ListKind loadflag, const QString &searchstring,
                 const QDateTime &fromDate, const QDateTime &tillDate, int aidflag, int completedflag,
                 int showTaskStructureFlag, const QString &scopebarProjectUID, const QString &scopebarContextUID,
                 int itemSortOrder, int authenticationLevel, int inPlaceSubfoldersFilter, int reviewScope,
@@ -140,7 +129,7 @@ public:
                 int groupingStyle);
     ~ActionModel() override;
 
-    int currentLoadflag() const { return m_loadflag; }
+    ListKind currentLoadflag() const { return m_loadflag; }
     QString currentProjectUID() const { return m_selectedProjectUID; }
     QString getScopebarProjectUID() const { return m_scopebarProjectUID; }
     QString getScopebarContextUID() const { return m_scopebarContextUID; }
@@ -191,13 +180,13 @@ public:
 
     // --- list statements (actionmodel_queries.cpp) ---
     SqlStatement composeModelSQL(bool justCount, const QString &super_uid, const QString &selectedProjectUID,
-                                 int loadflag, int options, const QString &searchstring, const QDateTime &fromDate,
+                                 ListKind loadflag, int options, const QString &searchstring, const QDateTime &fromDate,
                                  const QDateTime &tillDate, int aidflag, int completedflag,
                                  int showTaskStructureFlag, const QString &scopebarProjectUID,
                                  const QString &scopebarContextUID, int authenticationLevel, int durationMin,
                                  int durationMax) const;
     SqlStatement composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn) const;
-    int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, int loadflag, int options,
+    int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, ListKind loadflag, int options,
                          const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
                          int aidflag, int completedflag, int showTaskStructureFlag,
                          const QString &scopebarProjectUID, const QString &scopebarContextUID, int durationMin,
@@ -214,7 +203,7 @@ public:
     // Appends the rows of one list below parent. Runs on the model's own
     // connection; db must be that connection.
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const QString &super_uid,
-                                    const QString &selectedProjectUID, int loadflag, int options,
+                                    const QString &selectedProjectUID, ListKind loadflag, int options,
                                     const QString &searchstring, const QDateTime &fromDate,
                                     const QDateTime &tillDate, int aidflag, int completedflag,
                                     int showTaskStructureFlag, const QString &scopebarProjectUID,
@@ -627,7 +616,7 @@ private:
         // at once and matches each to its parent's project afterwards.
         bool anyProject = false;
         QString selectedProjectUID;
-        int loadflag = LoadByProjectUID;
+        ListKind loadflag = ListKind::Project;
         int options = 0;
         QString searchstring;
         QDateTime fromDate;
@@ -661,7 +650,7 @@ private:
     bool runStatement(QSqlQuery &query, const SqlStatement &statement) const;
 
     // actionmodel_queries.cpp
-    static ListParameters listParameters(const QString &super_uid, const QString &selectedProjectUID, int loadflag,
+    static ListParameters listParameters(const QString &super_uid, const QString &selectedProjectUID, ListKind loadflag,
                                          int options, const QString &searchstring, const QDateTime &fromDate,
                                          const QDateTime &tillDate, int aidflag, int completedflag,
                                          int showTaskStructureFlag, const QString &scopebarProjectUID,
@@ -726,7 +715,7 @@ private:
         bool reviewInWindow = false;
     };
     struct RepeatExpansion;
-    RepeatWindow repeatWindow(const QString &listUID, int loadflag, const QDateTime &from,
+    RepeatWindow repeatWindow(const QString &listUID, ListKind loadflag, const QDateTime &from,
                               const QDateTime &till) const;
     // The plans of the window, kept in the connection's cache (which may be
     // null) until the data changes. followsClock: some plan counts from
@@ -890,7 +879,7 @@ private:
     SyncDispatcher *m_cloudController = nullptr;
     QString m_superUID;
     QString m_selectedProjectUID;
-    int m_loadflag;
+    ListKind m_loadflag;
     int m_options = 0;
     QDateTime m_fromDate;
     QDateTime m_tillDate;

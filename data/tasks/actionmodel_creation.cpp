@@ -211,7 +211,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
 
     // A task added in a context list carries that context, or its section's.
     QString listContext;
-    if (m_loadflag == LoadByContextUID) {
+    if (m_loadflag == ListKind::Context) {
         const QModelIndex section = sectionHeaderForIndex(index);
         listContext = section.isValid() ? nodeOf(section)->data(ProjectUIDColumn).toString() : m_selectedProjectUID;
     }
@@ -235,7 +235,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
 
 QString ActionModel::listFallbackProject() const
 {
-    if (m_loadflag != LoadByProjectUID && m_loadflag != LoadBySharedProjectUID)
+    if (m_loadflag != ListKind::Project && m_loadflag != ListKind::SharedProject)
         return GlobalInbox;
     if (m_selectedProjectUID.size() > 8 && m_selectedProjectUID.startsWith(QLatin1String("INTERNAL")))
         return GlobalInbox;

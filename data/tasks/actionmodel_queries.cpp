@@ -224,9 +224,10 @@ ActionModel::SqlStatement &ActionModel::SqlStatement::add(const SqlStatement &ot
 // --- public composer ---
 
 ActionModel::SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_uid,
-                                                       const QString &selectedProjectUID, int loadflag, int options,
-                                                       const QString &searchstring, const QDateTime &fromDate,
-                                                       const QDateTime &tillDate, int aidflag, int completedflag,
+                                                       const QString &selectedProjectUID, ListKind loadflag,
+                                                       int options, const QString &searchstring,
+                                                       const QDateTime &fromDate, const QDateTime &tillDate,
+                                                       int aidflag, int completedflag,
                                                        int showTaskStructureFlag, const QString &scopebarProjectUID,
                                                        const QString &scopebarContextUID, int authenticationLevel,
                                                        int durationMin, int durationMax) const
@@ -239,7 +240,7 @@ ActionModel::SqlStatement ActionModel::composeModelSQL(bool justCount, const QSt
 }
 
 ActionModel::ListParameters ActionModel::listParameters(const QString &super_uid, const QString &selectedProjectUID,
-                                                       int loadflag, int options, const QString &searchstring,
+                                                       ListKind loadflag, int options, const QString &searchstring,
                                                        const QDateTime &fromDate, const QDateTime &tillDate,
                                                        int aidflag, int completedflag, int showTaskStructureFlag,
                                                        const QString &scopebarProjectUID,
@@ -309,17 +310,17 @@ ActionModel::SqlStatement ActionModel::composeListStatement(const ListParameters
     if (!p.searchstring.isEmpty())
         return searchStatement(p);
     switch (p.loadflag) {
-    case LoadByProjectUID:
-    case LoadForDashboardPanel:
-    case LoadBySharedProjectUID:
+    case ListKind::Project:
+    case ListKind::DashboardPanel:
+    case ListKind::SharedProject:
         return projectFamilyStatement(p);
-    case LoadByContextUID:
+    case ListKind::Context:
         return contextStatement(p);
-    case LoadBySwimLaneUID:
-    case LoadByMatrixImportant:
-    case LoadByMatrixUrgent:
-    case LoadByMatrixUrgentAndImportant:
-    case LoadByMatrixNeither:
+    case ListKind::SwimLane:
+    case ListKind::MatrixImportant:
+    case ListKind::MatrixUrgent:
+    case ListKind::MatrixUrgentAndImportant:
+    case ListKind::MatrixNeither:
         return laneOrQuadrantStatement(p);
     default:
         return SqlStatement();
@@ -334,7 +335,7 @@ ActionModel::SqlStatement ActionModel::searchStatement(const ListParameters &p) 
         matches << QStringLiteral("upper(%1) like upper(?) %2").arg(QLatin1String(column), SqlDialect::likeEscapeClause());
     SqlStatement s;
     s.add(QStringLiteral("select ")).add(composeSQLColumns(p.justCount, QStringLiteral("ai"), false));
-    const bool lane = p.loadflag == LoadBySwimLaneUID;
+    const bool lane = p.loadflag == ListKind::SwimLane;
     const bool backlog = m_swimLaneUID == InternalSwimlaneBacklog;
     s.add(lane && !backlog ? QStringLiteral(" from aiitems ai, aikanbanstreams kanban where ")
                            : QStringLiteral(" from aiitems ai where "));
@@ -413,7 +414,7 @@ ActionModel::SqlStatement ActionModel::otherProjectBase(const ListParameters &p)
     s.add(kLive).add(completionCondition(p.completedflag));
     if (p.anyProject)
         return s;
-    if (p.loadflag == LoadForDashboardPanel && (m_inPlaceSubfoldersFilter & 1)) {
+    if (p.loadflag == ListKind::DashboardPanel && (m_inPlaceSubfoldersFilter & 1)) {
         const QStringList projects
             = QStringList(p.selectedProjectUID) + getSubprojectUIDListForProjectUID(p.selectedProjectUID, false);
         if (projects.size() > 1) {
@@ -499,7 +500,7 @@ ActionModel::SqlStatement ActionModel::contextStatement(const ListParameters &p)
 
 ActionModel::SqlStatement ActionModel::laneOrQuadrantStatement(const ListParameters &p) const
 {
-    const bool lane = p.loadflag == LoadBySwimLaneUID;
+    const bool lane = p.loadflag == ListKind::SwimLane;
     const bool joinLane = lane && m_swimLaneUID != InternalSwimlaneBacklog;
     SqlStatement s;
     s.add(QStringLiteral("select "))
@@ -510,10 +511,10 @@ ActionModel::SqlStatement ActionModel::laneOrQuadrantStatement(const ListParamet
         s.add(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), {m_swimLaneUID});
     else if (lane)
         s.add(QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)"));
-    else if (p.loadflag == LoadByMatrixNeither)
+    else if (p.loadflag == ListKind::MatrixNeither)
         s.add(QStringLiteral(" and (ai.flagged=0 or ai.flagged is null)"));
     else
-        s.add(QStringLiteral(" and ai.flagged=?"), {p.loadflag - LoadByMatrixImportant + 1});
+        s.add(QStringLiteral(" and ai.flagged=?"), {int(p.loadflag) - int(ListKind::MatrixImportant) + 1});
     s.add(completionCondition(p.completedflag));
     s.add(QStringLiteral(" and ai.aiprojects_uid=?"), {p.selectedProjectUID});
     s.add(QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')"));
@@ -528,7 +529,7 @@ ActionModel::SqlStatement ActionModel::manualOrderColumn(const QString &prefix) 
 {
     // min(): positions stored twice (by sync) must not break the statement.
     SqlStatement s;
-    if (m_loadflag == LoadBySwimLaneUID) {
+    if (m_loadflag == ListKind::SwimLane) {
         s.add(QStringLiteral(", coalesce((select min(aso.sorting) from aikanbanstreamsorting aso where "
                              "aso.ASSOC_TYPE='K' and aso.ASSOC_TARGET=%1uid and aso.aikanbanstreams_uid=?")
                   .arg(prefix),
@@ -548,9 +549,9 @@ ActionModel::SqlStatement ActionModel::manualOrderColumn(const QString &prefix) 
                 if (m_durationMax > 0)
                     s.add(QStringLiteral(" and aso.ai_till=?"), {QString::number(m_durationMax)});
             }
-        } else if (m_loadflag == LoadByContextUID) {
+        } else if (m_loadflag == ListKind::Context) {
             s.add(QStringLiteral("aso.aitype='C' and aso.aiprojects_uid=?"), {m_selectedProjectUID});
-        } else if (m_loadflag == LoadBySharedProjectUID) {
+        } else if (m_loadflag == ListKind::SharedProject) {
             s.add(QStringLiteral("aso.aitype='S' and aso.aiprojects_uid=?"), {m_selectedProjectUID});
         } else {
             s.add(QStringLiteral("aso.aitype='P' and aso.aiprojects_uid=%1aiprojects_uid").arg(prefix));
@@ -679,7 +680,7 @@ QString ActionModel::listSortTerms(const ListParameters &p, bool prefixedList) c
         return validSort ? QLatin1String(kSortTerms[m_itemSortOrder]) : QString();
     if (p.selectedProjectUID == GlobalCompleted)
         return QStringLiteral("ai.completed_dt desc nulls last");
-    if (p.loadflag == LoadForDashboardPanel) {
+    if (p.loadflag == ListKind::DashboardPanel) {
         return p.completedflag == 2 ? QStringLiteral("ai.completed_dt desc nulls last")
                                     : QStringLiteral("ai.completed_dt asc nulls first, ai.flagged desc, "
                                                      "ai.priority desc, ai.end_dt asc nulls first");
@@ -694,13 +695,13 @@ QString ActionModel::listSortTerms(const ListParameters &p, bool prefixedList) c
 
 // --- counting ---
 
-int ActionModel::getCountForModel(const QString &super_uid, const QString &selectedProjectUID, int loadflag,
+int ActionModel::getCountForModel(const QString &super_uid, const QString &selectedProjectUID, ListKind loadflag,
                                   int options, const QString &searchstring, const QDateTime &fromDate,
                                   const QDateTime &tillDate, int aidflag, int completedflag,
                                   int showTaskStructureFlag, const QString &scopebarProjectUID,
                                   const QString &scopebarContextUID, int durationMin, int durationMax) const
 {
-    kdDebug() << "int ActionModel::getCountForModel" << selectedProjectUID << loadflag;
+    kdDebug() << "int ActionModel::getCountForModel" << selectedProjectUID << int(loadflag);
     const SqlStatement statement = composeModelSQL(true, super_uid, selectedProjectUID, loadflag, options,
                                                    searchstring, fromDate, tillDate, aidflag, completedflag,
                                                    showTaskStructureFlag, scopebarProjectUID, scopebarContextUID,

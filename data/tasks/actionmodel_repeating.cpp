@@ -210,10 +210,10 @@ struct ActionModel::RepeatExpansion
     }
 };
 
-ActionModel::RepeatWindow ActionModel::repeatWindow(const QString &listUID, int loadflag, const QDateTime &from,
+ActionModel::RepeatWindow ActionModel::repeatWindow(const QString &listUID, ListKind loadflag, const QDateTime &from,
                                                     const QDateTime &till) const
 {
-    if (loadflag == LoadForDashboardPanel && isReviewPanel(listUID))
+    if (loadflag == ListKind::DashboardPanel && isReviewPanel(listUID))
         return {getStartDateForReviewPerspective(listUID), getEndDateForReviewPerspective(listUID)};
     if (listUID == InternalReviewNextSteps && (m_reviewScope & 1))
         return {from, till};

@@ -36,14 +36,13 @@ const QVector<QVariant> &ActionModel::columnTitles()
     return titles;
 }
 
-ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int loadflag,
-                         const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
-                         int aidflag, int completedflag, int showTaskStructureFlag,
-                         const QString &scopebarProjectUID, const QString &scopebarContextUID, int itemSortOrder,
-                         int authenticationLevel, int inPlaceSubfoldersFilter, int reviewScope, int durationMin,
-                         int durationMax, int showRepeatTemplates, bool showRecentlyCompleted,
-                         const QString &swimLaneUID, int limitRows, const QMap<QString, int> &searchFilters,
-                         int groupingStyle)
+ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, ListKind loadflag,
+                         const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate, int aidflag,
+                         int completedflag, int showTaskStructureFlag, const QString &scopebarProjectUID,
+                         const QString &scopebarContextUID, int itemSortOrder, int authenticationLevel,
+                         int inPlaceSubfoldersFilter, int reviewScope, int durationMin, int durationMax,
+                         int showRepeatTemplates, bool showRecentlyCompleted, const QString &swimLaneUID, int limitRows,
+                         const QMap<QString, int> &searchFilters, int groupingStyle)
     : QAbstractItemModel(nullptr)
     , m_db(db)
     , m_selectedProjectUID(selectedProjectUID)
@@ -69,10 +68,10 @@ ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int
     , m_searchFilters(searchFilters)
     , m_itemSortOrder(itemSortOrder)
 {
-    kdDebug() << "ActionModel::ActionModel" << selectedProjectUID << loadflag;
+    kdDebug() << "ActionModel::ActionModel" << selectedProjectUID << int(loadflag);
     // Panels, quadrants and searches never show completed tasks as a group.
-    const bool panelOrQuadrant = loadflag == LoadForDashboardPanel
-        || (loadflag >= LoadByMatrixImportant && loadflag <= LoadByMatrixNeither);
+    const bool panelOrQuadrant = loadflag == ListKind::DashboardPanel
+        || (loadflag >= ListKind::MatrixImportant && loadflag <= ListKind::MatrixNeither);
     if (panelOrQuadrant || !searchstring.isEmpty())
         m_showRecentlyCompleted = false;
     m_rootItem = new ActionItem(columnTitles(), nullptr);

@@ -88,7 +88,7 @@ struct ActionModel::BuildState
 };
 
 void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const QString &super_uid,
-                                             const QString &selectedProjectUID, int loadflag, int options,
+                                             const QString &selectedProjectUID, ListKind loadflag, int options,
                                              const QString &searchstring, const QDateTime &fromDate,
                                              const QDateTime &tillDate, int aidflag, int completedflag,
                                              int showTaskStructureFlag, const QString &scopebarProjectUID,
@@ -96,7 +96,7 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
                                              int durationMin, int durationMax)
 {
     Q_ASSERT(db.connectionName() == m_db.connectionName());
-    kdDebug() << "void ActionModel::setupModelDataFromDatabase" << selectedProjectUID << loadflag;
+    kdDebug() << "void ActionModel::setupModelDataFromDatabase" << selectedProjectUID << int(loadflag);
     const ListParameters p = listParameters(super_uid, selectedProjectUID, loadflag, options, searchstring, fromDate,
                                             tillDate, aidflag, completedflag, showTaskStructureFlag,
                                             scopebarProjectUID, scopebarContextUID, authenticationLevel, durationMin,
@@ -161,7 +161,7 @@ bool ActionModel::showsSubtasks(const ListParameters &p) const
 {
     if (!p.searchstring.isEmpty() || p.showTaskStructureFlag != 0)
         return false;
-    if (p.loadflag != LoadByProjectUID && p.loadflag != LoadBySharedProjectUID)
+    if (p.loadflag != ListKind::Project && p.loadflag != ListKind::SharedProject)
         return false;
     const QString &uid = p.selectedProjectUID;
     return uid == InternalReviewNextSteps || !(uid == GlobalCompleted || uid == GlobalDeleted || isInternal(uid));
@@ -171,9 +171,9 @@ bool ActionModel::showsSections(const ListParameters &p) const
 {
     if (!p.superUID.isEmpty() || !p.searchstring.isEmpty())
         return false;
-    const bool projectList = p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID;
+    const bool projectList = p.loadflag == ListKind::Project || p.loadflag == ListKind::SharedProject;
     return ((m_inPlaceSubfoldersFilter & 1) && projectList)
-        || ((m_inPlaceSubfoldersFilter & 2) && p.loadflag == LoadByContextUID);
+        || ((m_inPlaceSubfoldersFilter & 2) && p.loadflag == ListKind::Context);
 }
 
 // The statement for the subtasks of many parents: the list's own conditions
@@ -297,7 +297,7 @@ void ActionModel::appendSubtasks(ActionItem *item, const SubtaskMap &subtasks, c
 
 void ActionModel::appendSections(ActionItem *parent, const ListParameters &p, BuildState &state)
 {
-    const bool contexts = p.loadflag == LoadByContextUID;
+    const bool contexts = p.loadflag == ListKind::Context;
     // With a scope the folders' tasks join the list without section rows.
     const bool sectionRows = p.scopebarProjectUID.isEmpty() && p.scopebarContextUID.isEmpty();
     state.visitedFolders.insert(p.selectedProjectUID);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tasks/listkind.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QSqlDatabase>
@@ -12,7 +14,7 @@ class ActionModel;
 struct ListModelRequest
 {
     QString list;
-    int loadflag = 0;
+    ListKind loadflag = ListKind::Project;
     QString search;
     QDateTime from;
     QDateTime till;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tasks/listkind.h"
+
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -217,16 +219,16 @@ public:
     static void showAndClearModelError(ActionModel *model, const QString &title);
     // The new task's uid, or the empty text when nothing was made.
     static QString addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
-                                         const QString &lastSelectionUID, int loadflag, const QString &title,
+                                         const QString &lastSelectionUID, ListKind loadflag, const QString &title,
                                          const QString &urlstring, const QDateTime &reviewDropDate);
     static QModelIndex processTextDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
                                               int dropInSegment, ActionModel *actionmodel,
-                                              const QString &lastSelectionUID, int loadflag,
+                                              const QString &lastSelectionUID, ListKind loadflag,
                                               const QDateTime &reviewDropDate, const QString &reviewDuration);
     // made, when given, receives the number of tasks the drop made.
     static QModelIndex processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
                                              int dropInSegment, ActionModel *actionmodel,
-                                             const QString &lastSelectionUID, int loadflag,
+                                             const QString &lastSelectionUID, ListKind loadflag,
                                              const QDateTime &reviewDropDate, const QString &reviewDuration,
                                              int *made = nullptr);
 };

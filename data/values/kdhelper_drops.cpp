@@ -105,7 +105,7 @@ struct EmptySpaceDrop
     int segment;
     ActionModel *model;
     QString list;
-    int loadflag;
+    ListKind loadflag;
     QDateTime reviewDropDate;
     QString reviewDuration;
     bool urlDrop;
@@ -152,8 +152,8 @@ QString dropOnEmptySpace(const EmptySpaceDrop &drop, const NewTask &task)
     }
     if (drop.list == InternalReviewEverything || drop.list == InternalReviewRepeating)
         return inboxTask(drop, task, inboxReview);
-    const bool takesTasks = drop.loadflag == ActionModel::LoadByProjectUID
-        || drop.loadflag == ActionModel::LoadByContextUID || drop.loadflag == ActionModel::LoadBySharedProjectUID;
+    const bool takesTasks = drop.loadflag == ListKind::Project
+        || drop.loadflag == ListKind::Context || drop.loadflag == ListKind::SharedProject;
     if (!takesTasks)
         return QString();
     const QString uid = KDHelper::addNewDropItemWithURL(QModelIndex(), drop.segment, model, drop.list, drop.loadflag,
@@ -279,13 +279,13 @@ void KDHelper::showAndClearModelError(ActionModel *model, const QString &title)
 }
 
 QString KDHelper::addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
-                                        const QString &lastSelectionUID, int loadflag, const QString &title,
+                                        const QString &lastSelectionUID, ListKind loadflag, const QString &title,
                                         const QString &urlstring, const QDateTime &reviewDropDate)
 {
     if (!actionmodel)
         return QString();
     const QString review = reviewText(reviewDropDate);
-    if (loadflag == ActionModel::LoadByContextUID) {
+    if (loadflag == ListKind::Context) {
         // The model links the context shown; a drop on the window names the
         // Inbox here, which is no context.
         const QString uid
@@ -295,7 +295,7 @@ QString KDHelper::addNewDropItemWithURL(const QModelIndex &index, int dropInSegm
         showAndClearError(actionmodel);
         return uid;
     }
-    if (loadflag != ActionModel::LoadByProjectUID && loadflag != ActionModel::LoadBySharedProjectUID)
+    if (loadflag != ListKind::Project && loadflag != ListKind::SharedProject)
         return QString();
     // The new task goes into lastSelectionUID: its own project decides.
     if (isProjectReadOnly(actionmodel, true, lastSelectionUID))
@@ -318,7 +318,7 @@ QString KDHelper::addNewDropItemWithURL(const QModelIndex &index, int dropInSegm
 
 QModelIndex KDHelper::processTextDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
                                              int dropInSegment, ActionModel *actionmodel,
-                                             const QString &lastSelectionUID, int loadflag,
+                                             const QString &lastSelectionUID, ListKind loadflag,
                                              const QDateTime &reviewDropDate, const QString &reviewDuration)
 {
     if (!actionmodel)
@@ -347,7 +347,7 @@ QModelIndex KDHelper::processTextDropOnIndex(QDropEvent *event, const QModelInde
 
 QModelIndex KDHelper::processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
                                             int dropInSegment, ActionModel *actionmodel,
-                                            const QString &lastSelectionUID, int loadflag,
+                                            const QString &lastSelectionUID, ListKind loadflag,
                                             const QDateTime &reviewDropDate, const QString &reviewDuration,
                                             int *made)
 {

@@ -122,9 +122,8 @@ bool KDHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
     const bool onRow = droptargetIndex.isValid();
     const QString reference = onRow ? valueAt(droptargetIndex, ActionModel::UIDColumn) : QString();
     const QString newParent = onRow ? newParentFor(droptargetIndex, dropInSegment) : QString();
-    const int loadflag = actionmodel->currentLoadflag();
-    const bool projectList
-        = loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadBySharedProjectUID;
+    const ListKind loadflag = actionmodel->currentLoadflag();
+    const bool projectList = loadflag == ListKind::Project || loadflag == ListKind::SharedProject;
     const QString project = destinationProject(
         actionmodel, onRow ? valueAt(droptargetIndex, ActionModel::ProjectUIDColumn)
                            : (projectList ? actionmodel->currentProjectUID() : QString()));

@@ -63,17 +63,17 @@ KDHelper::ManualOrderKey KDHelper::manualOrderKey(const ActionModel *model, cons
     }
     key.listUID = projectUID;
     switch (model->currentLoadflag()) {
-    case ActionModel::LoadByProjectUID:
+    case ListKind::Project:
         key.aitype = QStringLiteral("P");
         break;
-    case ActionModel::LoadByContextUID:
+    case ListKind::Context:
         key.aitype = QStringLiteral("C");
         key.listUID = list;
         break;
-    case ActionModel::LoadForDashboardPanel:
+    case ListKind::DashboardPanel:
         key.aitype = QStringLiteral("I");
         break;
-    case ActionModel::LoadBySharedProjectUID:
+    case ListKind::SharedProject:
         key.aitype = QStringLiteral("S");
         break;
     default:

@@ -127,8 +127,7 @@ inline QQuickItem *shownContainer(const MainWindowHarness &harness)
 // show it in time.
 inline bool showProjectList(MainWindowHarness &harness, const QString &project)
 {
-    harness.controller.listController()->reloadItemsBySelection(project, ActionModel::LoadByProjectUID, 0, 0,
-                                                                QString(),
+    harness.controller.listController()->reloadItemsBySelection(project, ListKind::Project, 0, 0, QString(),
                                                                 AIActionMapWidget::KD_GroupingStyle_Ungrouped);
     AIActionMapWidget *scene = harness.controller.sceneController();
     return QTest::qWaitFor([scene, &project] { return scene->currentProjectUID() == project; }, 5000);

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(scene && list && root);
         QTRY_VERIFY(namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>());
         SceneTrace lookups;
-        list->reloadItemsBySelection(kProject, ActionModel::LoadByProjectUID, 0, 0, QString(),
+        list->reloadItemsBySelection(kProject, ListKind::Project, 0, 0, QString(),
                                      AIActionMapWidget::KD_GroupingStyle_Ungrouped);
         QTRY_COMPARE(scene->currentProjectUID(), kProject);
         QTRY_VERIFY_WITH_TIMEOUT(allNodesShown(scene), 10000);
@@ -112,7 +112,7 @@ private slots:
                        "actionBarViewStylePicker", "pickerForActionListRows_", 3, "menus-viewstyle.png");
         if (QTest::currentTestFailed())
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), AIActionMapWidget::KD_MapStyle_KANBAN, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), ViewStyle::Kanban, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!scene->swimLanes().isEmpty(), 10000);
         QTest::qWait(100);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("menus-kanban.png"))));

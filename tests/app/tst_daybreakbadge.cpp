@@ -308,8 +308,8 @@ private slots:
         QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join(", ")));
         Started s;
         QTRY_VERIFY(s.finished());
-        s.controller.listController()->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), 0, 0, 0, QString(),
-                                                               AIActionMapWidget::KD_GroupingStyles(0));
+        s.controller.listController()->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), ListKind::Project, 0, 0,
+                                                              QString(), AIActionMapWidget::KD_GroupingStyles(0));
 
         PreferencesHandler::storeSetting(QStringLiteral("appIconBadge"), mode);
         s.surface->counts.clear();

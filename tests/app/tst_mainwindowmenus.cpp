@@ -195,7 +195,8 @@ private slots:
         Started s;
         QTRY_VERIFY(s.root->property("visible").toBool());
         const QString loaded = list == QLatin1String(kDashboard) ? QStringLiteral("GLOBAL INBOX") : list;
-        s.list()->reloadItemsBySelection(loaded, 0, 0, 0, QString(), AIActionMapWidget::KD_GroupingStyles(0));
+        s.list()->reloadItemsBySelection(loaded, ListKind::Project, 0, 0, QString(),
+                                         AIActionMapWidget::KD_GroupingStyles(0));
         QVERIFY(s.list()->model());
         QVERIFY(s.list()->model()->rowCount() >= 2);
         s.markLibraryRow(list);

@@ -164,7 +164,7 @@ private slots:
         QTRY_VERIFY(n.finished());
         n.controller.goToContext(QStringLiteral("C1"));
         QCOMPARE(n.loaded(), QStringLiteral("C1"));
-        QCOMPARE(n.list()->loadflag(), 1);
+        QCOMPARE(n.list()->loadflag(), ListKind::Context);
         QCOMPARE(n.scene()->selectedLibraryTab(), 2);
         QCOMPARE(n.list()->model()->rowCount(), 1);
     }
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(row.isValid());
         n.controller.projectSelectionChanged(row);
         QCOMPARE(n.loaded(), QStringLiteral("C1"));
-        QCOMPARE(n.list()->loadflag(), 1);
+        QCOMPARE(n.list()->loadflag(), ListKind::Context);
     }
 
     // Taking a task out of the Trash counts again in the list shown, in the
@@ -277,7 +277,7 @@ private slots:
         Navigated n;
         QTRY_VERIFY(n.finished());
         n.controller.goToProject(QStringLiteral("P"));
-        n.list()->viewAsMap(AIActionMapWidget::KD_MapStyle_WBS);
+        n.list()->viewAsMap(ViewStyle::WBS);
         QVERIFY(n.list()->displaysAsWBS());
         QSignalSpy models(n.list(), &AIActionDockWidget::actionModelChanged);
         n.controller.reloadCurrentProjectSelection();

@@ -210,7 +210,7 @@ private slots:
         Started s;
         QTRY_VERIFY(s.root->property("visible").toBool());
         AIActionDockWidget *list = s.controller.listController();
-        list->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), 0, 0, 5, QString(),
+        list->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), ListKind::Project, 0, 5, QString(),
                                      AIActionMapWidget::KD_GroupingStyles(0));
         QCOMPARE(s.controller.sceneController()->itemSortOrder(), 5);
         QSignalSpy models(list, &AIActionDockWidget::actionModelChanged);
@@ -361,7 +361,7 @@ private slots:
     {
         Started s;
         AIActionDockWidget *list = s.controller.listController();
-        list->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), 0, 0, 5, QString(),
+        list->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), ListKind::Project, 0, 5, QString(),
                                      AIActionMapWidget::KD_GroupingStyles(0));
         QSignalSpy models(list, &AIActionDockWidget::actionModelChanged);
         QVERIFY(s.controller.isStartingUp());

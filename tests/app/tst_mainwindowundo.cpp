@@ -70,7 +70,7 @@ struct Started : Database, MainWindowHarness
     }
 
     AIActionDockWidget *list() const { return controller.listController(); }
-    UndoRedoObject *record(int kind, const QString &uid, const QString &field, const QVariant &oldValue,
+    UndoRedoObject *record(UndoRecordKind kind, const QString &uid, const QString &field, const QVariant &oldValue,
                            const QVariant &newValue, const QVariant &extra = QVariant())
     {
         auto *made = new UndoRedoObject(kind, uid, field, oldValue, newValue, list(), extra);
@@ -101,7 +101,7 @@ private slots:
     // values before, Redo the values after.
     void kinds_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<UndoRecordKind>("kind");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("oldValue");
         QTest::addColumn<QVariant>("newValue");
@@ -109,33 +109,35 @@ private slots:
         QTest::addColumn<Fields>("undone");
         QTest::addColumn<Fields>("redone");
         // A task out of the Trash has no deletion flag at all.
-        QTest::newRow("trash") << 3 << "deleted_flag" << QVariant("0") << QVariant("1")
+        QTest::newRow("trash") << UndoRecordKind::Trash << "deleted_flag" << QVariant("0") << QVariant("1")
                                << Fields{{"deleted_flag", 1}} << Fields{{"deleted_flag", ""}}
                                << Fields{{"deleted_flag", "1"}};
-        QTest::newRow("restore") << 3 << "deleted_flag" << QVariant("1") << QVariant("") << Fields{{"deleted_flag", 0}}
-                                 << Fields{{"deleted_flag", "1"}} << Fields{{"deleted_flag", ""}};
-        QTest::newRow("complete") << 5 << "completed_dt" << QVariant("") << QVariant(QDateTime::currentDateTime())
-                                  << Fields{{"completed_dt", kNewDate}} << Fields{{"completed_dt", ""}}
-                                  << Fields{{"completed_dt", "set"}};
+        QTest::newRow("restore") << UndoRecordKind::Trash << "deleted_flag" << QVariant("1") << QVariant("")
+                                 << Fields{{"deleted_flag", 0}} << Fields{{"deleted_flag", "1"}}
+                                 << Fields{{"deleted_flag", ""}};
+        QTest::newRow("complete") << UndoRecordKind::Completion << "completed_dt" << QVariant("")
+                                  << QVariant(QDateTime::currentDateTime()) << Fields{{"completed_dt", kNewDate}}
+                                  << Fields{{"completed_dt", ""}} << Fields{{"completed_dt", "set"}};
         // The completion date the task had comes back with it.
-        QTest::newRow("reopen") << 5 << "completed_dt" << QVariant(kOldDate) << QVariant("")
+        QTest::newRow("reopen") << UndoRecordKind::Completion << "completed_dt" << QVariant(kOldDate) << QVariant("")
                                 << Fields{{"completed_dt", QVariant()}} << Fields{{"completed_dt", kOldDate}}
                                 << Fields{{"completed_dt", ""}};
-        QTest::newRow("review date") << 7 << "review_dt" << QVariant(kOldDate) << QVariant(kNewDate)
-                                     << Fields{{"review_dt", kNewDate}} << Fields{{"review_dt", kOldDate}}
-                                     << Fields{{"review_dt", kNewDate}};
-        QTest::newRow("duration leaves the review date") << 7 << "duration" << QVariant("30") << QVariant("60")
-                                                         << Fields{{"duration", "60"}, {"review_dt", kNewDate}}
-                                                         << Fields{{"duration", "30"}, {"review_dt", kNewDate}}
-                                                         << Fields{{"duration", "60"}, {"review_dt", kNewDate}};
-        QTest::newRow("one parent") << 8 << "super_uid" << QVariant("t2") << QVariant("t3")
+        QTest::newRow("review date") << UndoRecordKind::DateOrDuration << "review_dt" << QVariant(kOldDate)
+                                     << QVariant(kNewDate) << Fields{{"review_dt", kNewDate}}
+                                     << Fields{{"review_dt", kOldDate}} << Fields{{"review_dt", kNewDate}};
+        QTest::newRow("duration leaves the review date")
+            << UndoRecordKind::DateOrDuration << "duration" << QVariant("30") << QVariant("60")
+            << Fields{{"duration", "60"}, {"review_dt", kNewDate}}
+            << Fields{{"duration", "30"}, {"review_dt", kNewDate}}
+            << Fields{{"duration", "60"}, {"review_dt", kNewDate}};
+        QTest::newRow("one parent") << UndoRecordKind::Parent << "super_uid" << QVariant("t2") << QVariant("t3")
                                     << Fields{{"super_uid", "t3"}} << Fields{{"super_uid", "t2"}}
                                     << Fields{{"super_uid", "t3"}};
     }
 
     void kinds()
     {
-        QFETCH(int, kind);
+        QFETCH(UndoRecordKind, kind);
         QFETCH(QString, field);
         QFETCH(QVariant, oldValue);
         QFETCH(QVariant, newValue);
@@ -162,13 +164,33 @@ private slots:
         QVERIFY(!s.redoEnabled());
     }
 
+    // The kinds keep the numbers their records have always had.
+    void recordKindsKeepTheirNumbers_data()
+    {
+        QTest::addColumn<UndoRecordKind>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("trash") << UndoRecordKind::Trash << 3;
+        QTest::newRow("completion") << UndoRecordKind::Completion << 5;
+        QTest::newRow("date or duration") << UndoRecordKind::DateOrDuration << 7;
+        QTest::newRow("parent") << UndoRecordKind::Parent << 8;
+        QTest::newRow("parents") << UndoRecordKind::Parents << 9;
+    }
+
+    void recordKindsKeepTheirNumbers()
+    {
+        QFETCH(UndoRecordKind, kind);
+        QFETCH(int, number);
+        QCOMPARE(int(kind), number);
+    }
+
     // Undo of a trash in the project shown builds the list once, and the
     // task is in it again.
     void trashUndoReloadsOnce()
     {
         Started s;
         s.list()->deleteItemWithUID(QStringLiteral("t1"));
-        s.record(3, QStringLiteral("t1"), QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"));
+        s.record(UndoRecordKind::Trash, QStringLiteral("t1"), QStringLiteral("deleted_flag"), QStringLiteral("0"),
+                 QStringLiteral("1"));
         QSignalSpy built(s.list(), &AIActionDockWidget::actionModelChanged);
 
         s.controller.undo();
@@ -188,7 +210,7 @@ private slots:
         const QStringList after{"t1", "t1", "t1"};
         for (int i = 0; i < items.size(); ++i)
             s.set(items.at(i), {{"super_uid", after.at(i)}});
-        s.record(9, QStringLiteral("t1"), QStringLiteral("super_uid"), before, items, after);
+        s.record(UndoRecordKind::Parents, QStringLiteral("t1"), QStringLiteral("super_uid"), before, items, after);
         QSignalSpy models(s.list(), &AIActionDockWidget::actionModelChanged);
 
         s.controller.undo();
@@ -213,8 +235,8 @@ private slots:
         s.fixture.addProject(QStringLiteral("Q"), QStringLiteral("Other"));
         s.fixture.addTask(QStringLiteral("s1"), QStringLiteral("Q"), {{"super_uid", "t1"}});
         s.set(QStringLiteral("t1"), {{"aiprojects_uid", "Q"}, {"super_uid", ""}});
-        UndoRedoObject *made = s.record(8, QStringLiteral("t1"), QStringLiteral("super_uid"), QStringLiteral("t2"),
-                                        QString());
+        UndoRedoObject *made = s.record(UndoRecordKind::Parent, QStringLiteral("t1"), QStringLiteral("super_uid"),
+                                        QStringLiteral("t2"), QString());
         made->setProjectUIDs({QStringLiteral("P")}, {QStringLiteral("Q")});
         const Fields moved{{"aiprojects_uid", "Q"}, {"super_uid", ""}};
         const Fields back{{"aiprojects_uid", "P"}, {"super_uid", "t2"}};
@@ -236,8 +258,8 @@ private slots:
     {
         Started s;
         s.set(QStringLiteral("t2"), {{"super_uid", "t1"}});
-        s.record(9, QStringLiteral("t1"), QStringLiteral("super_uid"), QStringList{"", ""}, QStringList{"t2"},
-                 QStringList{"t1"});
+        s.record(UndoRecordKind::Parents, QStringLiteral("t1"), QStringLiteral("super_uid"), QStringList{"", ""},
+                 QStringList{"t2"}, QStringList{"t1"});
         s.controller.undo();
         QCOMPARE(s.fixture.taskField(QStringLiteral("t2"), QStringLiteral("super_uid")).toString(),
                  QStringLiteral("t1"));
@@ -247,7 +269,8 @@ private slots:
     {
         Started s;
         s.set(QStringLiteral("t1"), {{"review_dt", kNewDate}});
-        s.record(7, QStringLiteral("t1"), QStringLiteral("review_dt"), QVariant(kOldDate), QVariant(kNewDate));
+        s.record(UndoRecordKind::DateOrDuration, QStringLiteral("t1"), QStringLiteral("review_dt"), QVariant(kOldDate),
+                 QVariant(kNewDate));
         QQuickItem *inspector = s.addRecordingInspector(true);
         s.controller.sceneController()->selectionModel()->select(s.list()->model()->index(0, 0),
                                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -266,10 +289,12 @@ private slots:
     {
         Started s;
         s.set(QStringLiteral("t1"), {{"duration", "60"}});
-        s.record(7, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"), QVariant("60"));
+        s.record(UndoRecordKind::DateOrDuration, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"),
+                 QVariant("60"));
         s.controller.undo();
         s.set(QStringLiteral("t1"), {{"duration", "90"}});
-        s.record(7, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"), QVariant("90"));
+        s.record(UndoRecordKind::DateOrDuration, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"),
+                 QVariant("90"));
         QVERIFY(!s.redoEnabled());
 
         s.controller.redo();
@@ -280,7 +305,8 @@ private slots:
     void failedWriteKeepsTheRecord()
     {
         Started s;
-        s.record(3, QStringLiteral("t1"), QStringLiteral("deleted_flag"), QVariant("0"), QVariant("1"));
+        s.record(UndoRecordKind::Trash, QStringLiteral("t1"), QStringLiteral("deleted_flag"), QVariant("0"),
+                 QVariant("1"));
         KDDBHelper::masterDatabase().close();
         s.controller.undo();
         QVERIFY(s.undoEnabled());
@@ -292,7 +318,8 @@ private slots:
         Started s;
         TestDatabase::writeSettingsFor(TestDatabase::sqlite(), s.fixture.db);
         s.set(QStringLiteral("t1"), {{"duration", "60"}});
-        s.record(7, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"), QVariant("60"));
+        s.record(UndoRecordKind::DateOrDuration, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"),
+                 QVariant("60"));
 
         emit globalPreferencesHandler()->databasePreferencesChanged();
         QVERIFY(!s.undoEnabled());
@@ -308,8 +335,10 @@ private slots:
     {
         Started s;
         s.set(QStringLiteral("t1"), {{"duration", "60"}});
-        s.record(7, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"), QVariant("45"));
-        delete s.record(7, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("45"), QVariant("60"));
+        s.record(UndoRecordKind::DateOrDuration, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"),
+                 QVariant("45"));
+        delete s.record(UndoRecordKind::DateOrDuration, QStringLiteral("t1"), QStringLiteral("duration"),
+                        QVariant("45"), QVariant("60"));
         s.controller.updateMenuEdit();
         QVERIFY(s.undoEnabled());
 
@@ -334,7 +363,8 @@ private slots:
     {
         Started s;
         s.set(QStringLiteral("t1"), {{"duration", "60"}});
-        s.record(7, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"), QVariant("60"));
+        s.record(UndoRecordKind::DateOrDuration, QStringLiteral("t1"), QStringLiteral("duration"), QVariant("30"),
+                 QVariant("60"));
         // The dashboard is shown; the library marks it.
         s.controller.goToProjectDashboard();
         QTRY_COMPARE(s.controller.sceneController()->selectedLibraryUID(),

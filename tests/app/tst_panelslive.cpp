@@ -158,8 +158,8 @@ private slots:
         QVERIFY(root);
         QQuickWindow *window = root->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
-        harness.controller.listController()->reloadItemsBySelection(
-            kBoard, ActionModel::LoadByProjectUID, 0, 0, QString(), AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+        harness.controller.listController()->reloadItemsBySelection(kBoard, ListKind::Project, 0, 0, QString(),
+                                                                    AIActionMapWidget::KD_GroupingStyle_Ungrouped);
         QTRY_COMPARE(scene->currentProjectUID(), kBoard);
         scene->viewAsKanban();
         QTRY_VERIFY_WITH_TIMEOUT(scene->kanbanSwimLaneForSwimLaneUID(QStringLiteral("LANE-Todo")), 10000);

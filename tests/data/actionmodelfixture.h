@@ -154,7 +154,7 @@ public:
 struct ListOptions
 {
     QString list;
-    int loadflag = ActionModel::LoadByProjectUID;
+    ListKind loadflag = ListKind::Project;
     QString search;
     QDateTime from;
     QDateTime till;
@@ -192,7 +192,7 @@ struct ListOptions
 };
 Q_DECLARE_METATYPE(ListOptions)
 
-inline ListOptions listOf(const QString &uid, int loadflag = ActionModel::LoadByProjectUID)
+inline ListOptions listOf(const QString &uid, ListKind loadflag = ListKind::Project)
 {
     ListOptions options;
     options.list = uid;
@@ -201,7 +201,7 @@ inline ListOptions listOf(const QString &uid, int loadflag = ActionModel::LoadBy
 }
 
 // The list sorted by the order the user gave it.
-inline ListOptions manuallySorted(const QString &uid, int loadflag = ActionModel::LoadByProjectUID)
+inline ListOptions manuallySorted(const QString &uid, ListKind loadflag = ListKind::Project)
 {
     ListOptions options = listOf(uid, loadflag);
     options.sort = 5;

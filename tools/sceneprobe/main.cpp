@@ -195,19 +195,19 @@ int main(int argc, char **argv)
         scrollView->setProperty("viewportHeight", size.value(1).toInt());
     }
     if (parser.isSet("style"))
-        controller.setMapStyle(AIActionMapWidget::KD_MapStyles(parser.value("style").toInt()), true);
+        controller.setMapStyle(ViewStyle(parser.value("style").toInt()), true);
     if (parser.isSet("scale"))
         controller.setScaleFactor(parser.value("scale").toDouble());
 
     if (parser.isSet("tiles"))
         storeDashboardTiles(parser.value("tiles").split(',', Qt::SkipEmptyParts));
     const QString list = parser.value("list");
-    const int loadflag = parser.value("type").toInt();
+    const ListKind loadflag = ListKind(parser.value("type").toInt());
     auto model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), list, loadflag,
                                                QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(),
                                                0, 99, 3, 7, -1, -1, 0, true, QString(), parser.value("rows").toInt(),
                                                QMap<QString, int>(), 0);
-    controller.setCurrentProjectUID(list, loadflag == ActionModel::LoadByContextUID ? 1 : loadflag);
+    controller.setCurrentProjectUID(list, loadflag);
     controller.setReadOnly(false);
     controller.setModel(model.get());
     if (parser.isSet("select"))

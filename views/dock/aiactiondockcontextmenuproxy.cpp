@@ -85,7 +85,7 @@ bool AIActionDockContextMenuProxy::isReadOnlyTarget(const QModelIndex &contextMe
     auto *tasks = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(contextMenuTarget.model()));
     if (!tasks)
         return false;
-    if (tasks->currentLoadflag() == ActionModel::LoadBySharedProjectUID
+    if (tasks->currentLoadflag() == ListKind::SharedProject
         && KDHelper::isProjectReadOnly(tasks, false, tasks->currentProjectUID()))
         return true;
     const QString project =

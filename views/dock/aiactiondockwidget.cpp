@@ -27,7 +27,7 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase db, QObject *parent)
     // The first model lists nothing: no list is chosen yet.
     m_lastRequest.inPlaceSubfolders = 0;
     m_model = m_lastRequest.build(m_db);
-    m_mapWidget->setCurrentProjectUID(QString(), 0);
+    m_mapWidget->setCurrentProjectUID(QString(), ListKind::Project);
 
     m_contextMenuProxy = new AIActionDockContextMenuProxy();
     m_libraryContextMenuProxy = new AIProjectDockContextMenuProxy();

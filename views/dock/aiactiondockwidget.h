@@ -42,7 +42,6 @@ class AIActionDockWidget : public QObject
     Q_OBJECT
 
 public:
-    using KD_MapStyles = AIActionMapWidget::KD_MapStyles;
     using KD_GroupingStyles = AIActionMapWidget::KD_GroupingStyles;
 
     AIActionDockWidget(QSqlDatabase db, QObject *parent);
@@ -58,7 +57,7 @@ public:
 
     // --- filter state ---
     QString lastSelectionUID() const { return m_lastSelectionUID; }
-    int loadflag() const { return m_loadflag; }
+    ListKind loadflag() const { return m_loadflag; }
     int completedFilter() const { return m_completedFilter; }
     int taskStructureFilter() const { return m_taskStructureFilter; }
     int inPlaceSubfoldersFilter() const { return m_inPlaceSubfoldersFilter; }
@@ -75,14 +74,14 @@ public:
     ListModelRequest lastModelRequest() const { return m_lastRequest; }
 
     // --- view styles (_styles.cpp) ---
-    static KD_MapStyles taskViewDefaultStyleSettingsToMapStyle(int settingsValue);
-    KD_MapStyles defaultViewStyleForProject(const QString &projectUID) const;
-    int defaultPreviewLinesForProject(const QString &projectUID, KD_MapStyles style) const;
+    static ViewStyle taskViewDefaultStyleSettingsToMapStyle(int settingsValue);
+    ViewStyle defaultViewStyleForProject(const QString &projectUID) const;
+    int defaultPreviewLinesForProject(const QString &projectUID, ViewStyle style) const;
     int defaultPreviewLinesForProject(const QString &projectUID) const;
     static KD_GroupingStyles defaultGroupingStyleForProject(const QString &projectUID);
     void loadDefaultViewStyle(const QString &selectionUID);
     void loadDefaultGroupingStyle(const QString &selectionUID);
-    void viewAsViewStyle(KD_MapStyles viewStyle, int previewLines);
+    void viewAsViewStyle(ViewStyle viewStyle, int previewLines);
     bool displaysAsList() const;
     bool displaysAsListWithPreview() const;
     bool displaysAsMap() const;
@@ -142,18 +141,18 @@ public slots:
     void setLibraryVisible(bool visible);
 
     // --- view styles (_styles.cpp) ---
-    void viewAsMap(KD_MapStyles style);
+    void viewAsMap(ViewStyle style);
     void viewAsMap();
-    void viewAsMapWithPreview(KD_MapStyles style);
+    void viewAsMapWithPreview(ViewStyle style);
     void viewAsMapWithPreview();
     void viewAsList();
     void viewAsListWithPreview();
     void reload();
 
     // --- history, search and item operations (_history.cpp) ---
-    void addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
+    void addToHistory(const QString &selectionUID, ListKind loadflag, int aidfilterPreset, int order,
                       const QDateTime &start, const QDateTime &end, int durationstart, int durationend);
-    void addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order);
+    void addToHistory(const QString &selectionUID, ListKind loadflag, int aidfilterPreset, int order);
     void updateHistoryStatus();
     void reloadPrevFromHistory();
     void reloadNextFromHistory();
@@ -182,7 +181,7 @@ public slots:
     void _moveAllCompletedToTrash();
 
     // --- library selection, bars and menu state (_selection.cpp) ---
-    void reloadItemsBySelection(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
+    void reloadItemsBySelection(const QString &selectionUID, ListKind loadflag, int aidfilterPreset, int order,
                                 const QString &dateText, KD_GroupingStyles groupingStyle);
     void composeAndSetLayout();
     void updateDateSegment(int newseg);
@@ -302,8 +301,8 @@ private:
     // announcement of its successor has run.
     void replaceModel(ActionModel *model);
     ListModelRequest composeModelRequest() const;
-    void viewInStyle(KD_MapStyles style, int previewLines);
-    bool displaysIn(KD_MapStyles style, bool withPreview) const;
+    void viewInStyle(ViewStyle style, int previewLines);
+    bool displaysIn(ViewStyle style, bool withPreview) const;
     void selectDateBarAndReload(int bar);
     void afterTrashChange(const QString &uid);
     void applyDayOfDateText(const QString &dateText);
@@ -388,7 +387,7 @@ private:
     int m_completedFilter = 1;
     int m_taskStructureFilter = 0;
     int m_inPlaceSubfoldersFilter = 3;
-    int m_loadflag = 0;
+    ListKind m_loadflag = ListKind::Project;
     int m_authenticationLevel = 0;
     int m_dashboardScope = 0;
     int m_projectPublishFlag = -1;

@@ -72,7 +72,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     if (m_lastSelectionUID == InternalReviewNextSteps)
         return addInDatePerspective(aidType, autoEdit);
     QString uid;
-    if (m_mapWidget->mapStyle() == AIActionMapWidget::KD_MapStyle_KANBAN)
+    if (m_mapWidget->mapStyle() == ViewStyle::Kanban)
         uid = addInKanbanLane(aidType);
     else if (showsProjectForAdding())
         uid = addAtLevelInProject(aidType, addAtLevel);
@@ -125,8 +125,7 @@ QString AIActionDockWidget::addInKanbanLane(int aidType)
 bool AIActionDockWidget::showsProjectForAdding() const
 {
     const QString &list = m_lastSelectionUID;
-    return currentIndex().isValid()
-        && (m_loadflag == ActionModel::LoadByProjectUID || m_loadflag == ActionModel::LoadBySharedProjectUID)
+    return currentIndex().isValid() && (m_loadflag == ListKind::Project || m_loadflag == ListKind::SharedProject)
         && list.size() > 8 && !isPerspective(list) && list != GlobalCompleted && list != GlobalDeleted;
 }
 
@@ -155,8 +154,8 @@ QString AIActionDockWidget::addAtLevelInProject(int aidType, int addAtLevel)
 // the new task what they show.
 QString AIActionDockWidget::addWithPerspectivePreset(int aidType)
 {
-    const QModelIndex anchor =
-        m_loadflag == ActionModel::LoadByContextUID ? m_model->sectionHeaderForIndex(currentIndex()) : QModelIndex();
+    const QModelIndex anchor
+        = m_loadflag == ListKind::Context ? m_model->sectionHeaderForIndex(currentIndex()) : QModelIndex();
     SqlTransaction transaction(m_model->database());
     const QString uid =
         m_model->appendRowAsSibling(-1, anchor, aidType, QString(), QString(), QString(), QString(), true);

@@ -123,7 +123,7 @@ AIActionDockWidget::DropPlace AIActionDockWidget::dropPlaceFor(QDropEvent *event
         // The recently completed group takes no drops: the list does.
         if (uidOf(place.target) == InternalRecentlyCompleted)
             place.target = QModelIndex();
-        else if (QQuickItem *node = m_mapWidget->nodeForIndex(place.target, QString(), 0))
+        else if (QQuickItem *node = m_mapWidget->nodeForIndex(place.target))
             place.segment = m_mapWidget->getDropSegmentForNode(node, pos.x(), pos.y());
     }
     if (overrideReview.isValid())
@@ -224,8 +224,8 @@ int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pla
             moved = uids.size();
             event->accept();
             const QStringList newParents = KDHelper::valuesInOrder(uids, m_model->getSuperUIDsForUIDs(uids));
-            emit undoableActionTriggered(
-                new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, uids, this, newParents));
+            emit undoableActionTriggered(new UndoRedoObject(
+                UndoRecordKind::Parents, targetUID, QStringLiteral("super_uid"), oldParents, uids, this, newParents));
         }
         // Tasks from other lists join the rows only when they are read again.
         m_mapWidget->reloadAfterDrag();
@@ -272,7 +272,7 @@ int AIActionDockWidget::dropText(QDropEvent *event, const DropPlace &place)
 void AIActionDockWidget::afterNewDroppedTask(const QModelIndex &index, const DropPlace &place)
 {
     updateAndSelect(index, false);
-    if (m_loadflag == ActionModel::LoadByContextUID)
+    if (m_loadflag == ListKind::Context)
         emit itemCountForContextUIDChanged(place.project);
 }
 
@@ -367,7 +367,8 @@ void AIActionDockWidget::moveDropItemToBar(QDropEvent *event, int segment, const
     m_mapWidget->deselectAll(QString());
     writeBarValue(uids, single, bar.dates, date, value);
     for (int i = 0; i < uids.size(); ++i)
-        emit undoableActionTriggered(new UndoRedoObject(7, uids.at(i), bar.field, oldValues.at(i), value, this));
+        emit undoableActionTriggered(
+            new UndoRedoObject(UndoRecordKind::DateOrDuration, uids.at(i), bar.field, oldValues.at(i), value, this));
     if (!single) {
         event->setDropAction(Qt::MoveAction);
         event->accept();

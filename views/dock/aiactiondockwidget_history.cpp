@@ -25,9 +25,8 @@ const int kConfirmationDelay = 1;
 
 // --- history ---
 
-void AIActionDockWidget::addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
-                                      const QDateTime &start, const QDateTime &end, int durationstart,
-                                      int durationend)
+void AIActionDockWidget::addToHistory(const QString &selectionUID, ListKind loadflag, int aidfilterPreset, int order,
+                                      const QDateTime &start, const QDateTime &end, int durationstart, int durationend)
 {
     // Only the uid counts: a new span or filter on the same list is no new place.
     if (selectionUID.isEmpty() || selectionUID == SpecialLists::InternalContexts)
@@ -35,10 +34,10 @@ void AIActionDockWidget::addToHistory(const QString &selectionUID, int loadflag,
     if (!m_projectUIDHistory.isEmpty() && m_projectUIDHistory.last()->selectionUID() == selectionUID)
         return;
     m_projectUIDHistory.append(
-        new HistoryObject(selectionUID, loadflag, aidfilterPreset, order, start, end, durationstart, durationend));
+        new HistoryObject(selectionUID, int(loadflag), aidfilterPreset, order, start, end, durationstart, durationend));
 }
 
-void AIActionDockWidget::addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order)
+void AIActionDockWidget::addToHistory(const QString &selectionUID, ListKind loadflag, int aidfilterPreset, int order)
 {
     addToHistory(selectionUID, loadflag, aidfilterPreset, order, QDateTime(), QDateTime(), -1, -1);
 }
@@ -77,8 +76,9 @@ void AIActionDockWidget::reloadNextFromHistory()
 
 void AIActionDockWidget::loadFromHistoryObject(HistoryObject *lastProject)
 {
-    reloadItemsBySelection(lastProject->selectionUID(), lastProject->loadflag(), lastProject->aidfilterPreset(),
-                           lastProject->order(), QString(), AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+    reloadItemsBySelection(lastProject->selectionUID(), ListKind(lastProject->loadflag()),
+                           lastProject->aidfilterPreset(), lastProject->order(), QString(),
+                           AIActionMapWidget::KD_GroupingStyle_Ungrouped);
 }
 
 // --- search ---
@@ -212,7 +212,7 @@ void AIActionDockWidget::updateReviewDate(const QModelIndex &index, const QDateT
     m_model->setData(review, newReviewDT, Qt::EditRole);
     if (!createUndoObject)
         return;
-    auto *record = new UndoRedoObject(7, uid, QStringLiteral("review_dt"), oldValue,
+    auto *record = new UndoRedoObject(UndoRecordKind::DateOrDuration, uid, QStringLiteral("review_dt"), oldValue,
                                       KDHelper::dateTimeToSQLString(newReviewDT), this, QVariant());
     emit undoableActionTriggered(record);
 }

@@ -70,7 +70,7 @@ QString AIActionDockWidget::listMailSubject() const
     const QString fixed = fixedSubject(m_lastSelectionUID);
     if (!fixed.isEmpty())
         return fixed;
-    if (m_loadflag == ActionModel::LoadByContextUID)
+    if (m_loadflag == ListKind::Context)
         return tr("Your tasks for ") + m_model->getContextNameForContextUID(m_lastSelectionUID);
     return tr("Your tasks for ") + m_model->getProjectNameForProjectUID(m_lastSelectionUID, true);
 }

@@ -120,7 +120,7 @@ void AIActionDockWidget::scopebarSelectionChanged()
 
 void AIActionDockWidget::updateTopView()
 {
-    const bool shared = m_loadflag == ActionModel::LoadBySharedProjectUID;
+    const bool shared = m_loadflag == ListKind::SharedProject;
     m_mapWidget->setReadOnly(shared && m_projectPublishFlag == 0);
     m_mapWidget->setProjectJoinedAsManager(shared && m_projectPublishFlag == 1);
     m_mapWidget->initTopBar();

@@ -46,15 +46,14 @@ bool isReviewList(const QString &uid)
     return lists.contains(uid);
 }
 
-bool isProjectLoad(int loadflag)
+bool isProjectLoad(ListKind loadflag)
 {
-    return loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadBySharedProjectUID;
+    return loadflag == ListKind::Project || loadflag == ListKind::SharedProject;
 }
 }
 
-void AIActionDockWidget::reloadItemsBySelection(const QString &selectionUID, int loadflag, int aidfilterPreset,
-                                                int order, const QString &dateText,
-                                                KD_GroupingStyles groupingStyle)
+void AIActionDockWidget::reloadItemsBySelection(const QString &selectionUID, ListKind loadflag, int aidfilterPreset,
+                                                int order, const QString &dateText, KD_GroupingStyles groupingStyle)
 {
     AIActionMapWidget *scene = m_mapWidget;
     m_lastSelectionUID = selectionUID;
@@ -129,11 +128,10 @@ void AIActionDockWidget::composeAndSetLayout()
     else if (m_lastSelectionUID == SpecialLists::InternalProjectDashboard)
         setMenuFlags(false, false, false, false, false);
     else if (isReviewList(m_lastSelectionUID))
-        setMenuFlags(true, false, isProjectLoad(m_loadflag) || m_loadflag == ActionModel::LoadByContextUID, true,
-                     false);
+        setMenuFlags(true, false, isProjectLoad(m_loadflag) || m_loadflag == ListKind::Context, true, false);
     else if (isProjectLoad(m_loadflag))
         setMenuFlags(true, true, true, true, true);
-    else if (m_loadflag == ActionModel::LoadByContextUID)
+    else if (m_loadflag == ListKind::Context)
         setMenuFlags(true, false, true, true, false);
     else
         setMenuFlags(true, false, false, true, false);

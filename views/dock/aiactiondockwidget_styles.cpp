@@ -22,33 +22,33 @@ int chosenOrRemembered(const char *key, const char *rememberKey)
 }
 }
 
-AIActionDockWidget::KD_MapStyles AIActionDockWidget::taskViewDefaultStyleSettingsToMapStyle(int settingsValue)
+ViewStyle AIActionDockWidget::taskViewDefaultStyleSettingsToMapStyle(int settingsValue)
 {
     switch (settingsValue) {
     case 2:
-        return Scene::KD_MapStyle_MindMap;
+        return ViewStyle::MindMap;
     case 3:
-        return Scene::KD_MapStyle_WBS;
+        return ViewStyle::WBS;
     case 4:
-        return Scene::KD_MapStyle_KANBAN;
+        return ViewStyle::Kanban;
     case 5:
-        return Scene::KD_MapStyle_Eisenhower;
+        return ViewStyle::Eisenhower;
     case 6:
-        return Scene::KD_MapStyle_Gantt;
+        return ViewStyle::Gantt;
     default:
-        return Scene::KD_MapStyle_Tree;
+        return ViewStyle::Tree;
     }
 }
 
-AIActionDockWidget::KD_MapStyles AIActionDockWidget::defaultViewStyleForProject(const QString &projectUID) const
+ViewStyle AIActionDockWidget::defaultViewStyleForProject(const QString &projectUID) const
 {
     if (projectUID == SpecialLists::GlobalInbox)
         return taskViewDefaultStyleSettingsToMapStyle(
             chosenOrRemembered("taskViewDefaultStyleForInbox", "taskViewDefaultStyleForInboxRemember"));
     if (projectUID == SpecialLists::InternalProjectDashboard)
-        return Scene::KD_MapStyle_Dashboard;
+        return ViewStyle::Dashboard;
     if (projectUID.startsWith(QLatin1String("GLOBAL")) || projectUID.startsWith(QLatin1String("INTERNAL")))
-        return Scene::KD_MapStyle_Tree;
+        return ViewStyle::Tree;
     if (storedInt(QStringLiteral("DefaultViewStyleEnabledForProject-") + projectUID, 0) == 1)
         return taskViewDefaultStyleSettingsToMapStyle(
             storedInt(QStringLiteral("DefaultViewStyleForProject-") + projectUID, 0));
@@ -56,7 +56,7 @@ AIActionDockWidget::KD_MapStyles AIActionDockWidget::defaultViewStyleForProject(
         chosenOrRemembered("taskViewDefaultStyleForProjects", "taskViewDefaultStyleForProjectsRemember"));
 }
 
-int AIActionDockWidget::defaultPreviewLinesForProject(const QString &projectUID, KD_MapStyles style) const
+int AIActionDockWidget::defaultPreviewLinesForProject(const QString &projectUID, ViewStyle style) const
 {
     if (projectUID == SpecialLists::InternalProjectDashboard)
         return 0;
@@ -65,7 +65,7 @@ int AIActionDockWidget::defaultPreviewLinesForProject(const QString &projectUID,
 
 int AIActionDockWidget::defaultPreviewLinesForProject(const QString &projectUID) const
 {
-    return defaultPreviewLinesForProject(projectUID, Scene::KD_MapStyle_Tree);
+    return defaultPreviewLinesForProject(projectUID, ViewStyle::Tree);
 }
 
 // Only the review lists remember a grouping.
@@ -78,8 +78,7 @@ AIActionDockWidget::KD_GroupingStyles AIActionDockWidget::defaultGroupingStyleFo
 
 void AIActionDockWidget::loadDefaultViewStyle(const QString &selectionUID)
 {
-    const KD_MapStyles style =
-        selectionUID.isEmpty() ? Scene::KD_MapStyle_Tree : defaultViewStyleForProject(selectionUID);
+    const ViewStyle style = selectionUID.isEmpty() ? ViewStyle::Tree : defaultViewStyleForProject(selectionUID);
     const int previewLines = defaultPreviewLinesForProject(selectionUID, style);
     if (style != m_mapWidget->mapStyle() || previewLines != m_mapWidget->numberOfPreviewLines())
         viewAsViewStyle(style, previewLines);
@@ -93,7 +92,7 @@ void AIActionDockWidget::loadDefaultGroupingStyle(const QString &selectionUID)
         m_mapWidget->setGroupingStyle(grouping);
 }
 
-void AIActionDockWidget::viewAsViewStyle(KD_MapStyles viewStyle, int previewLines)
+void AIActionDockWidget::viewAsViewStyle(ViewStyle viewStyle, int previewLines)
 {
     if (viewStyle != m_mapWidget->mapStyle())
         m_mapWidget->setMapStyle(viewStyle, false);
@@ -101,7 +100,7 @@ void AIActionDockWidget::viewAsViewStyle(KD_MapStyles viewStyle, int previewLine
         m_mapWidget->setNumberOfPreviewLines(previewLines);
 }
 
-void AIActionDockWidget::viewInStyle(KD_MapStyles style, int previewLines)
+void AIActionDockWidget::viewInStyle(ViewStyle style, int previewLines)
 {
     m_mapWidget->setNumberOfPreviewLines(previewLines);
     m_mapWidget->setMapStyle(style, false);
@@ -109,80 +108,80 @@ void AIActionDockWidget::viewInStyle(KD_MapStyles style, int previewLines)
     emit actionListDisplayTypeChanged();
 }
 
-void AIActionDockWidget::viewAsMap(KD_MapStyles style)
+void AIActionDockWidget::viewAsMap(ViewStyle style)
 {
     viewInStyle(style, 0);
 }
 
 void AIActionDockWidget::viewAsMap()
 {
-    viewAsMap(Scene::KD_MapStyle_MindMap);
+    viewAsMap(ViewStyle::MindMap);
 }
 
-void AIActionDockWidget::viewAsMapWithPreview(KD_MapStyles style)
+void AIActionDockWidget::viewAsMapWithPreview(ViewStyle style)
 {
     viewInStyle(style, m_mapWidget->defaultNodeStyleForMapStyle(style));
 }
 
 void AIActionDockWidget::viewAsMapWithPreview()
 {
-    viewAsMapWithPreview(Scene::KD_MapStyle_MindMap);
+    viewAsMapWithPreview(ViewStyle::MindMap);
 }
 
 void AIActionDockWidget::viewAsList()
 {
-    viewAsMap(Scene::KD_MapStyle_Tree);
+    viewAsMap(ViewStyle::Tree);
 }
 
 void AIActionDockWidget::viewAsListWithPreview()
 {
-    viewAsMapWithPreview(Scene::KD_MapStyle_Tree);
+    viewAsMapWithPreview(ViewStyle::Tree);
 }
 
-bool AIActionDockWidget::displaysIn(KD_MapStyles style, bool withPreview) const
+bool AIActionDockWidget::displaysIn(ViewStyle style, bool withPreview) const
 {
     return m_mapWidget->mapStyle() == style && (m_mapWidget->numberOfPreviewLines() != 0) == withPreview;
 }
 
 bool AIActionDockWidget::displaysAsList() const
 {
-    return displaysIn(Scene::KD_MapStyle_Tree, false);
+    return displaysIn(ViewStyle::Tree, false);
 }
 
 bool AIActionDockWidget::displaysAsListWithPreview() const
 {
-    return displaysIn(Scene::KD_MapStyle_Tree, true);
+    return displaysIn(ViewStyle::Tree, true);
 }
 
 bool AIActionDockWidget::displaysAsMap() const
 {
-    return displaysIn(Scene::KD_MapStyle_MindMap, false);
+    return displaysIn(ViewStyle::MindMap, false);
 }
 
 bool AIActionDockWidget::displaysAsMapWithPreview() const
 {
-    return displaysIn(Scene::KD_MapStyle_MindMap, true);
+    return displaysIn(ViewStyle::MindMap, true);
 }
 
 bool AIActionDockWidget::displaysAsWBS() const
 {
-    return displaysIn(Scene::KD_MapStyle_WBS, false);
+    return displaysIn(ViewStyle::WBS, false);
 }
 
 bool AIActionDockWidget::displaysAsWBSWithPreview() const
 {
-    return displaysIn(Scene::KD_MapStyle_WBS, true);
+    return displaysIn(ViewStyle::WBS, true);
 }
 
 // The kanban board, dashboard, matrix, Gantt style and WBS stay as they are.
 void AIActionDockWidget::reload()
 {
     if (displaysAsList())
-        viewAsMap(Scene::KD_MapStyle_Tree);
+        viewAsMap(ViewStyle::Tree);
     else if (displaysAsListWithPreview())
         viewAsListWithPreview();
     else if (displaysAsMap())
-        viewAsMap(Scene::KD_MapStyle_MindMap);
+        viewAsMap(ViewStyle::MindMap);
     else if (displaysAsMapWithPreview())
-        viewAsMapWithPreview(Scene::KD_MapStyle_MindMap);
+        viewAsMapWithPreview(ViewStyle::MindMap);
 }

@@ -49,7 +49,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
     // The work breakdown style with its measures, before any settings.
-    setMapStyle(KD_MapStyle_WBS, false);
+    setMapStyle(ViewStyle::WBS, false);
 
     const QSettings settings = appSettings();
     _reviewPreSelection = settings.value(QStringLiteral("reviewPreSelection"), 5).toInt();
@@ -91,7 +91,7 @@ QItemSelectionModel *AIActionMapWidget::selectionModel() const
 
 ActionModel *AIActionMapWidget::activeModel() const
 {
-    if (_mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower)
+    if (_mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Eisenhower)
         return modelForCurrentPanel();
     return _model;
 }

@@ -22,6 +22,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "data/tasks/listkind.h"
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
 #include "views/map/dragscrollstep.h"
@@ -29,6 +30,7 @@
 #include "views/map/interfacestyletables.h"
 #include "views/map/memberindexcache.h"
 #include "views/map/thumbnailsources.h"
+#include "views/map/viewstyle.h"
 
 #include <functional>
 
@@ -125,17 +127,6 @@ class AIActionMapWidget : public QObject
     Q_OBJECT
 
 public:
-    enum KD_MapStyles {
-        KD_MapStyle_MindMap = 0,
-        KD_MapStyle_WBS = 1,
-        KD_MapStyle_Tree = 2,
-        KD_MapStyle_Dashboard = 3,
-        KD_MapStyle_KANBAN = 4,
-        KD_MapStyle_Eisenhower = 5,
-        KD_MapStyle_Gantt = 6,
-    };
-    Q_ENUM(KD_MapStyles)
-
     enum KD_GroupingStyles {
         KD_GroupingStyle_Ungrouped = 0,
         KD_GroupingStyle_ByProject = 1,
@@ -164,7 +155,7 @@ public:
     // --- shared state ---
     ActionModel *model() const;
     QItemSelectionModel *selectionModel() const;
-    KD_MapStyles mapStyle() const { return _mapStyle; }
+    ViewStyle mapStyle() const { return _mapStyle; }
     ProjectListModel *projectModel() const { return _projectModel; }
     ProjectListModel *focusModel() const { return _focusModel; }
     ProjectListModel *contextModel() const { return _contextModel; }
@@ -178,11 +169,11 @@ public:
     // The first panel whose isSelected is set; null for none.
     QQuickItem *currentPanel() const;
     QString currentPanelUID() const;
-    int currentPanelLoadFlag() const;
+    ListKind currentPanelLoadFlag() const;
     void setMembershipState(int state) { _membershipState = state; }
     int membershipState() const { return _membershipState; }
     QString currentProjectUID() const { return _currentProjectUID; }
-    int currentProjectType() const { return _currentProjectType; }
+    ListKind currentProjectType() const { return _currentProjectType; }
     bool isReadOnly() const { return _readOnly; }
     QString rootNodeProjectUID() const;
     QStringList collapsedItems() const { return _collapsedItems; }
@@ -208,14 +199,14 @@ public:
     QQuickItem *namedItem(const QString &name) const;
 
     // --- view styles and scale (aiactionmapwidget_styles.cpp) ---
-    void setMapStyle(KD_MapStyles style, bool autoLoadPreviewSettings);
-    void loadNodeStyleOptionsForMapStyle(KD_MapStyles style);
-    int defaultNodeStyleForMapStyle(int style) const;
+    void setMapStyle(ViewStyle style, bool autoLoadPreviewSettings);
+    void loadNodeStyleOptionsForMapStyle(ViewStyle style);
+    int defaultNodeStyleForMapStyle(ViewStyle style) const;
     static double scaleForDashboardColumnStyle(int columnStyle);
     KD_GroupingStyles groupingStyle() const { return _groupingStyle; }
     void setGroupingStyle(KD_GroupingStyles style) { _groupingStyle = style; }
     void applyGroupingStyle(int style);
-    double rememberedScaleForMapStyle(int style) const;
+    double rememberedScaleForMapStyle(ViewStyle style) const;
     int dashboardColumnStyle() const { return _dashboardColumnStyle; }
     QString nodeDocument() const { return _nodeQML; }
     // The layout measures now in force.
@@ -272,7 +263,8 @@ public:
     QQuickItem *nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode = nullptr) const;
     QQuickItem *nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode = nullptr) const;
     QList<QQuickItem *> nodesBetween(QPoint topPos, QPoint bottomPos, bool adjustScrollViewDisplacement) const;
-    QQuickItem *nodeForIndex(const QModelIndex &index, const QString &panelUID = QString(), int loadflag = 0) const;
+    QQuickItem *nodeForIndex(const QModelIndex &index, const QString &panelUID = QString(),
+                             ListKind loadflag = ListKind::Project) const;
     QQuickItem *nodeForUID(const QString &uid) const;
     QModelIndex indexAt(QPoint pos) const;
     int leftMapInset() const;
@@ -338,9 +330,9 @@ public:
     // _charts.cpp, _matrix.cpp) ---
     // One panel or quadrant; null when its document cannot be made.
     QQuickItem *addDashboardPanel(const QString &paneluid, int top);
-    QQuickItem *addMatrixPanel(const QString &paneluid, int loadflag, int top);
+    QQuickItem *addMatrixPanel(const QString &paneluid, ListKind loadflag, int top);
     void adjustMatrixPanelSize(int width, int height);
-    static QString eisenhowerQuadrantLabel(int loadflag);
+    static QString eisenhowerQuadrantLabel(ListKind loadflag);
     // The settings are the authority; the tile list is a working copy.
     void loadDashboardTilesFromSettings();
     void saveDashboardTilesToSettings();
@@ -911,7 +903,7 @@ public slots:
     void loadInspectorUIBackgroundStyle();
     void loadTopBarUIStyle();
     void loadTopBarUIBackgroundStyle();
-    void loadNodeUIStyle(int mapStyle);
+    void loadNodeUIStyle(ViewStyle mapStyle);
     int inspectorUiStyle() const { return _inspectorStyle; }
     int inspectorUiBackgroundStyle() const { return _inspectorBackgroundStyle; }
     int filterBarUiStyle() const { return _filterBarStyle; }
@@ -923,7 +915,7 @@ public slots:
     bool featureCheckInPlacePickerEnabled() const;
 
     // --- dashboard, tiles, charts and matrix ---
-    void selectPanel(const QString &paneluid, int loadflag = 0);
+    void selectPanel(const QString &paneluid, ListKind loadflag = ListKind::Project);
     void adjustDashboardPanelSize(int lineHeight);
     void setDashboardPreviewItems(int items);
     void refreshItemOnDashboards(const QString &itemUID);
@@ -1284,7 +1276,7 @@ public slots:
     void filterProjectByNameList(int index);
     void filterContextByNameList(int index);
     void scopeSelectionChanged(int index);
-    void setCurrentProjectUID(const QString &uid, int type);
+    void setCurrentProjectUID(const QString &uid, ListKind type);
     QStringList tabBarMenuPickerList() const;
     QStringList taskStylePickerList() const;
     int taskStylePickerSelection() const;
@@ -1438,9 +1430,9 @@ private:
     void setDocumentLocations();
     void applyMeasures();
     void rememberStyle(int rememberedValue);
-    void switchViewStyle(KD_MapStyles style, double scale, bool rebuildFilteredRows);
+    void switchViewStyle(ViewStyle style, double scale, bool rebuildFilteredRows);
     int readNodeStyleSetting(const char *key, int defaultValue) const;
-    static int rememberedValueForMapStyle(int style);
+    static int rememberedValueForMapStyle(ViewStyle style);
 
     // aiactionmapwidget_scene.cpp
     void readBuildSettings();
@@ -1462,10 +1454,10 @@ private:
     // aiactionmapwidget_build.cpp
     // rootModel gives the rows below an invalid parentIndex.
     void parseTree(const QAbstractItemModel *rootModel, const QModelIndex &parentIndex, QQuickItem *parentNode,
-                   int level, QPoint dock, const QString &panelUID, int loadflag);
+                   int level, QPoint dock, const QString &panelUID, ListKind loadflag);
     QQuickItem *createRootNode(int x, int y);
     void placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock, QPoint &childDock,
-                          bool buildsChildren, const QString &panelUID, int loadflag);
+                          bool buildsChildren, const QString &panelUID, ListKind loadflag);
     bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
     void prefetchNodeLookups(const QAbstractItemModel *model);
     void collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &uids,
@@ -1491,11 +1483,11 @@ private:
 
     // aiactionmapwidget_dashboard.cpp, _charts.cpp
     // The model of a list panel or quadrant, owned by its frame.
-    ActionModel *createPanelModel(QQuickItem *frame, const QString &listUID, int loadflag, int limitRows);
+    ActionModel *createPanelModel(QQuickItem *frame, const QString &listUID, ListKind loadflag, int limitRows);
     void addCompletionChart(QQuickItem *frame, const QString &paneluid);
     // Builds the rows of model into content; the height reached.
-    int buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID, int loadflag);
-    void prepareForPanels(KD_MapStyles style);
+    int buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID, ListKind loadflag);
+    void prepareForPanels(ViewStyle style);
     void placePanels(const QVector<QRect> &places, double nodeWidth);
     // Panel items and the map width before the panels are made.
     void beginPanelBuild();
@@ -1519,7 +1511,7 @@ private:
     QModelIndex modelIndexOf(const QObject *node) const;
     // Where in _nodemap nodeForIndex's node is, -1 for none; shown, when
     // not empty, holds the rows of _nodemap read beforehand.
-    int nodePositionForIndex(const QModelIndex &index, const QString &panelUID, int loadflag,
+    int nodePositionForIndex(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                              const QVector<QModelIndex> &shown) const;
     void applyNodeSelection(int &count);
     static QString uidOf(const QModelIndex &index);
@@ -1657,7 +1649,7 @@ private:
     ProjectListModel *_focusModel = nullptr;
     ProjectListModel *_projectModel = nullptr;
     ProjectListModel *_contextModel = nullptr;
-    KD_MapStyles _mapStyle = KD_MapStyle_WBS;
+    ViewStyle _mapStyle = ViewStyle::WBS;
     KD_GroupingStyles _groupingStyle = KD_GroupingStyle_Ungrouped;
     int _numberOfPreviewLines = 0;
     double _scaleFactor = 1.0;
@@ -1671,7 +1663,7 @@ private:
     int _dashboardColumnStyle = 0;
     int _dashboardPanelSize = 460;
     QString _currentProjectUID;
-    int _currentProjectType = 0;
+    ListKind _currentProjectType = ListKind::Project;
     bool _readOnly = true;
     int _itemWidth = 0;
     int _itemHeight = 44;

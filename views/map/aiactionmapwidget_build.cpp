@@ -57,7 +57,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     _reloadIsRunning = true;
     _maxX = 0;
     _maxY = 0;
-    if (_mapStyle == KD_MapStyle_Tree)
+    if (_mapStyle == ViewStyle::Tree)
         setupFlickableForList();
     else
         setupFlickableForMap();
@@ -65,7 +65,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
 
     if (_model && _model->rowCount() > 0) {
         const double p = m_pixelScaleFactor;
-        const bool list = _mapStyle == KD_MapStyle_Tree;
+        const bool list = _mapStyle == ViewStyle::Tree;
         const int rootX = list ? whole((_runsOnTinyScreen ? 4 : 12) * p) - _listIndent : whole(12 * p);
         const int rootY = whole(12 * p) + previewHeight;
         if (QQuickItem *root = createRootNode(rootX, rootY)) {
@@ -75,17 +75,17 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             _rootNodeY = rootY + _itemSpacingY + _itemHeight;
             _nodemap.append(root);
             QPoint dock;
-            if (_mapStyle == KD_MapStyle_MindMap) {
+            if (_mapStyle == ViewStyle::MindMap) {
                 dock = QPoint(rootX + _itemWidth, rootY + _itemHeight / 2);
                 root->setY(root->y() + (_itemHeight - root->height()) / 2);
-            } else if (_mapStyle == KD_MapStyle_WBS) {
+            } else if (_mapStyle == ViewStyle::WBS) {
                 dock = QPoint(rootX + _itemWidth / 2, rootY + int(root->height()));
             }
             beginBuildLookups();
             prefetchNodeLookups(_model);
-            parseTree(_model, QModelIndex(), root, 0, dock, QString(), 0);
+            parseTree(_model, QModelIndex(), root, 0, dock, QString(), ListKind::Project);
             endBuildLookups();
-            if (_mapStyle == KD_MapStyle_WBS) {
+            if (_mapStyle == ViewStyle::WBS) {
                 // The root ends centred over the map, and so do the lines
                 // to the first level.
                 const int moved = (_maxX / 2 - _itemWidth / 2) - int(root->x());
@@ -104,7 +104,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     // The map shows no thumbnails: the board's are let go.
     m_thumbnailSources.sweep();
     m_thumbnailsNotShown.clear();
-    if (_mapStyle == KD_MapStyle_MindMap) {
+    if (_mapStyle == ViewStyle::MindMap) {
         _maxY += _itemHeight;
         _maxX += _itemWidth;
     }
@@ -183,11 +183,11 @@ QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
     const QString listUID = _model->currentProjectUID();
     const QModelIndex root;
     switch (_model->currentLoadflag()) {
-    case ActionModel::LoadByProjectUID:
-    case ActionModel::LoadBySharedProjectUID:
+    case ListKind::Project:
+    case ListKind::SharedProject:
         return createMapNode(root, kSectionHeader, listUID, QStringLiteral("I"),
                              _model->getProjectNameForProjectUID(listUID, false), x, y);
-    case ActionModel::LoadByContextUID:
+    case ListKind::Context:
         return createMapNode(root, kSectionHeader, listUID, QStringLiteral("C"),
                              _model->getContextNameForContextUID(listUID), x, y);
     default:
@@ -207,7 +207,7 @@ void AIActionMapWidget::prefetchNodeLookups(const QAbstractItemModel *model)
     collectBuiltUIDs(model, QModelIndex(), uids, projectUIDs);
     m_buildLookups->prefetchTasks(uids);
     m_buildLookups->prefetchProjects(projectUIDs.values());
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         m_buildLookups->prefetchThumbnailRows(uids);
 }
 
@@ -232,16 +232,17 @@ void AIActionMapWidget::collectBuiltUIDs(const QAbstractItemModel *model, const 
 // not into a collapsed row, not into Recently Completed in the diagrams.
 bool AIActionMapWidget::childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const
 {
-    if (_mapStyle != KD_MapStyle_MindMap && _mapStyle != KD_MapStyle_WBS && _mapStyle != KD_MapStyle_Tree)
+    if (_mapStyle != ViewStyle::MindMap && _mapStyle != ViewStyle::WBS && _mapStyle != ViewStyle::Tree)
         return false;
-    if ((_mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS)
+    if ((_mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS)
         && uid == SpecialLists::InternalRecentlyCompleted)
         return false;
     return index.model()->hasChildren(index) && !_collapsedItems.contains(uid + QLatin1Char(';') + projectUID);
 }
 
 void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QModelIndex &parentIndex,
-                                  QQuickItem *parentNode, int level, QPoint dock, const QString &panelUID, int loadflag)
+                                  QQuickItem *parentNode, int level, QPoint dock, const QString &panelUID,
+                                  ListKind loadflag)
 {
     ++level;
     const QAbstractItemModel *model = parentIndex.isValid() ? parentIndex.model() : rootModel;
@@ -255,21 +256,21 @@ void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QMo
         const QString type = cell(index, ActionModel::TypeColumn);
         const QString uid = cell(index, ActionModel::UIDColumn);
         const QString projectUID = cell(index, ActionModel::ProjectUIDColumn);
-        const bool diagram = _mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS;
-        if (_mapStyle == KD_MapStyle_Gantt || (diagram && uid == SpecialLists::InternalRecentlyCompleted))
+        const bool diagram = _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
+        if (_mapStyle == ViewStyle::Gantt || (diagram && uid == SpecialLists::InternalRecentlyCompleted))
             continue;
 
         QPoint at(1, _nextNodeY);
-        if (_mapStyle == KD_MapStyle_MindMap) {
+        if (_mapStyle == ViewStyle::MindMap) {
             at.setX((_itemSpacingX + _itemWidth) * level);
-        } else if (_mapStyle == KD_MapStyle_WBS) {
+        } else if (_mapStyle == ViewStyle::WBS) {
             if (level == 1) {
                 _nextNodeY = int((_rootNodeY - _itemHeight) * (m_pixelScaleFactor - 1) + _rootNodeY);
                 at = QPoint(_nextNodeX, _nextNodeY);
             } else {
                 at.setX(int(parentNode->x()) + _wbsIndent);
             }
-        } else if (_mapStyle == KD_MapStyle_Tree) {
+        } else if (_mapStyle == ViewStyle::Tree) {
             at.setX(int(parentNode->x()) + _listIndent);
         }
         QQuickItem *node = createMapNode(index, uid, projectUID, type, title, at.x(), at.y());
@@ -282,7 +283,7 @@ void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QMo
         const bool buildsChildren = childrenAreBuilt(index, uid, projectUID);
         QPoint childDock;
         placeTaskmapNode(node, parentNode, level, dock, childDock, buildsChildren, panelUID, loadflag);
-        if (!diagram && _mapStyle != KD_MapStyle_Tree)
+        if (!diagram && _mapStyle != ViewStyle::Tree)
             continue;
         if (!model->hasChildren(index))
             continue;
@@ -297,14 +298,14 @@ void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QMo
 // extent and where its children's lines start.
 void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock,
                                          QPoint &childDock, bool buildsChildren, const QString &panelUID,
-                                         int loadflag)
+                                         ListKind loadflag)
 {
     const double p = m_pixelScaleFactor;
     const int x = int(node->x());
     const int y = int(node->y());
     const int height = int(node->height());
     switch (_mapStyle) {
-    case KD_MapStyle_MindMap:
+    case ViewStyle::MindMap:
         node->setY(y + (_itemHeight - height) / 2);
         appendConnection(createMapConnection(dock.x(), dock.y(), x, _nextNodeY + _itemHeight / 2, 0));
         _maxY = qMax(_maxY, _nextNodeY);
@@ -313,7 +314,7 @@ void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNod
         if (!buildsChildren)
             _nextNodeY += _itemHeight + int(p * _itemSpacingY);
         break;
-    case KD_MapStyle_WBS:
+    case ViewStyle::WBS:
         if (level == 1)
             appendConnection(createMapConnection(dock.x(), dock.y(), x + _itemWidth / 2, y, 1));
         else
@@ -326,7 +327,7 @@ void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNod
         _maxX = qMax(_maxX, _nextNodeX);
         childDock = QPoint(x + int(16 * p), y + height);
         break;
-    case KD_MapStyle_Tree:
+    case ViewStyle::Tree:
         reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
         if (x + _itemWidth > _nextNodeX)
             _nextNodeX = x + _itemWidth + _listIndent;
@@ -335,18 +336,18 @@ void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNod
         _maxX = qMax(_maxX, _nextNodeX);
         childDock = QPoint(x + _listIndent / 2, y + _itemHeight);
         break;
-    case KD_MapStyle_Dashboard:
-    case KD_MapStyle_Eisenhower:
+    case ViewStyle::Dashboard:
+    case ViewStyle::Eisenhower:
         setOnItem(node, TaskNode::kIsPartOfDashboard, true);
         setOnItem(node, TaskNode::kPanelUID, panelUID);
-        setOnItem(node, TaskNode::kLoadflag, loadflag);
+        setOnItem(node, TaskNode::kLoadflag, int(loadflag));
         placeInContainer(node, parentNode);
         node->setX(p);
         _panelMaxNodeHeight = qMax(_panelMaxNodeHeight, height);
         reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
         _nextNodeY += height + 1;
         break;
-    case KD_MapStyle_KANBAN:
+    case ViewStyle::Kanban:
         placeInContainer(node, parentNode);
         node->setWidth(_laneWidth - 28 * p);
         node->setX(p);

@@ -38,7 +38,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     if (_collapsedItems.contains(key))
         return;
     _collapsedItems << key;
-    if (_mapStyle != KD_MapStyle_Tree || uid == SpecialLists::InternalSectionHeader
+    if (_mapStyle != ViewStyle::Tree || uid == SpecialLists::InternalSectionHeader
         || uid == SpecialLists::InternalRecentlyCompleted || !_model) {
         QTimer::singleShot(kRebuildDelay, this, &AIActionMapWidget::reloadAndFocusDocument);
         return;

@@ -18,7 +18,6 @@ using namespace MapDocuments;
 // and runs in one transaction.
 
 namespace {
-const int kCompletionAction = 5;
 const int kNodeReloadDelay = 1;
 const QString kAll = QStringLiteral("ALL");
 const QString kCompletedField = QStringLiteral("completed_dt");
@@ -51,8 +50,8 @@ QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex
     QStringList contexts = model->getContextUIDListForItemUID(uid, kAll);
     const QDateTime now = QDateTime::currentDateTime();
     model->setData(completedCell(itemindex), now, Qt::EditRole);
-    emit undoableActionTriggered(
-        new UndoRedoObject(kCompletionAction, uid, kCompletedField, QStringLiteral(""), now, this, QVariant()));
+    emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Completion, uid, kCompletedField,
+                                                    QStringLiteral(""), now, this, QVariant()));
     if (!autoCompleteSubs)
         return contexts;
     const QModelIndex parent = firstColumn(itemindex);
@@ -172,7 +171,7 @@ void AIActionMapWidget::completeStateChangedForTasks(const QStringList &taskUIDs
             emit contextInvalidated(context);
     }
     for (const QString &uid : qAsConst(uids)) {
-        if (_mapStyle != KD_MapStyle_Dashboard) {
+        if (_mapStyle != ViewStyle::Dashboard) {
             reloadTask(uid);
             continue;
         }
@@ -197,8 +196,8 @@ void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
     if (!isCompletedText(completed))
         return;
     model->setData(completedCell(itemindex), QVariant(QDateTime()), Qt::EditRole);
-    emit undoableActionTriggered(
-        new UndoRedoObject(kCompletionAction, uid, kCompletedField, completed, QStringLiteral(""), this, QVariant()));
+    emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Completion, uid, kCompletedField, completed,
+                                                    QStringLiteral(""), this, QVariant()));
     reloadNodeSoon(itemindex);
 }
 
@@ -237,9 +236,9 @@ void AIActionMapWidget::showReopened(const QStringList &reopened)
     for (const QString &uid : reopened)
         allShown = allShown && nodeForUID(uid);
     switch (_mapStyle) {
-    case KD_MapStyle_MindMap:
-    case KD_MapStyle_WBS:
-    case KD_MapStyle_Tree:
+    case ViewStyle::MindMap:
+    case ViewStyle::WBS:
+    case ViewStyle::Tree:
         if (allShown) {
             completeStateChangedForTasks(reopened);
         } else {
@@ -248,7 +247,7 @@ void AIActionMapWidget::showReopened(const QStringList &reopened)
             _model->reload();
         }
         break;
-    case KD_MapStyle_KANBAN:
+    case ViewStyle::Kanban:
         if (!allShown) {
             reloadKanbanBoard(true);
             break;
@@ -259,7 +258,7 @@ void AIActionMapWidget::showReopened(const QStringList &reopened)
             setOnItem(card, TaskItem::kItemCompletedDTS, QString());
         }
         break;
-    case KD_MapStyle_Dashboard:
+    case ViewStyle::Dashboard:
         completeStateChangedForTasks(reopened);
         break;
     default:

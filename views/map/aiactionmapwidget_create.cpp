@@ -41,13 +41,13 @@ void AIActionMapWidget::addSubtaskForTask(const QString &projectUID, const QStri
         }
     }
     switch (_mapStyle) {
-    case KD_MapStyle_MindMap:
-    case KD_MapStyle_WBS:
-    case KD_MapStyle_Tree:
+    case ViewStyle::MindMap:
+    case ViewStyle::WBS:
+    case ViewStyle::Tree:
         model->reloadItems();
         reloadTaskmap(true, super_uid);
         break;
-    case KD_MapStyle_Dashboard: {
+    case ViewStyle::Dashboard: {
         const QModelIndex parent = model->indexForUID(super_uid);
         if (parent.isValid()) {
             model->reloadItemAtIndex(parent);
@@ -119,7 +119,7 @@ void AIActionMapWidget::addContext(bool createAsSubcontext)
     const QModelIndex parent = newLibraryRowParent(_contextModel, 2, createAsSubcontext);
     const QString uid = _contextModel->appendRowAsChildReturningUID(parent, untitled(), QStringLiteral("C"), 0);
     _contextModel->reloadProjects();
-    setCurrentProjectUID(uid, 1);
+    setCurrentProjectUID(uid, ListKind::Context);
     contextSelectionChanged(uid, true);
     editCurrentProject();
 }

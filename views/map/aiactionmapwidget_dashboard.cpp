@@ -29,13 +29,13 @@ int previewRows()
 }
 
 // What the dashboard and the matrix do before their panels are made.
-void AIActionMapWidget::prepareForPanels(KD_MapStyles style)
+void AIActionMapWidget::prepareForPanels(ViewStyle style)
 {
     if (_selectionModel)
         _selectionModel->clear();
     _mapStyle = style;
     setDocumentLocations();
-    if (style == KD_MapStyle_Dashboard)
+    if (style == ViewStyle::Dashboard)
         setupFlickableForDashboard();
     else
         setupFlickableForMatrix();
@@ -60,7 +60,7 @@ void AIActionMapWidget::reloadDashboard()
 {
     if (_currentProjectUID != SpecialLists::InternalProjectDashboard)
         return;
-    prepareForPanels(KD_MapStyle_Dashboard);
+    prepareForPanels(ViewStyle::Dashboard);
     beginPanelBuild();
     loadDashboardTilesFromSettings();
     for (const QString &tile : qAsConst(_dashboardTiles))
@@ -77,7 +77,7 @@ void AIActionMapWidget::reloadDashboard()
 // The panel's rows as the list itself selects them, completed ones last,
 // at most limitRows (-1: all); the model and its selection model go with
 // the frame.
-ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QString &listUID, int loadflag,
+ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QString &listUID, ListKind loadflag,
                                                  int limitRows)
 {
     auto *model = new ActionModel(KDDBHelper::masterDatabase(), listUID, loadflag, QString(), QDateTime(),
@@ -93,7 +93,7 @@ ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QStrin
 }
 
 int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID,
-                                       int loadflag)
+                                       ListKind loadflag)
 {
     _nextNodeY = 1;
     parseTree(model, QModelIndex(), content, 0, QPoint(), panelUID, loadflag);
@@ -122,10 +122,10 @@ QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int to
         return frame;
     }
     const int rows = previewRows();
-    ActionModel *model = createPanelModel(frame, paneluid, ActionModel::LoadForDashboardPanel, rows);
+    ActionModel *model = createPanelModel(frame, paneluid, ListKind::DashboardPanel, rows);
     setOnItem(frame, DashboardFrame::kMaxEntries, rows);
     if (auto *content = frame->findChild<QQuickItem *>(DashboardContent::kObject))
-        buildPanelNodes(model, content, paneluid, 0);
+        buildPanelNodes(model, content, paneluid, ListKind::Project);
     return frame;
 }
 

@@ -16,7 +16,6 @@
 // deleted at once does not, and runs in one transaction.
 
 namespace {
-const int kTrashAction = 3;
 const int kTwinDelay = 1;
 const QString kAll = QStringLiteral("ALL");
 const QString kDeletedField = QStringLiteral("deleted_flag");
@@ -157,7 +156,7 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
     const QModelIndex row = itemindex.sibling(itemindex.row(), 0);
     if (!model->removeRows(row.row(), 1, row.parent()))
         return {};
-    emit undoableActionTriggered(new UndoRedoObject(kTrashAction, uid, kDeletedField, QStringLiteral("0"),
+    emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Trash, uid, kDeletedField, QStringLiteral("0"),
                                                     QStringLiteral("1"), this, QVariant()));
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
@@ -193,7 +192,7 @@ void AIActionMapWidget::_undeleteItem()
     if (!restored)
         return;
     const QStringList contexts = model->getContextUIDListForItemUID(uid, kAll);
-    emit undoableActionTriggered(new UndoRedoObject(kTrashAction, uid, kDeletedField, QStringLiteral("1"),
+    emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Trash, uid, kDeletedField, QStringLiteral("1"),
                                                     QStringLiteral(""), this, QVariant()));
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());

@@ -87,7 +87,7 @@ void AIActionMapWidget::initDropTargetMarker(int x, int y)
 
 void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    if (_readOnly || _mapStyle != KD_MapStyle_Tree)
+    if (_readOnly || _mapStyle != ViewStyle::Tree)
         return;
     QQuickItem *target = nodeAtPos(QPoint(x, y), false, nodeOfDragItem(dragNode));
     if (target && target->property(TaskItem::kItemUID).toString() != SpecialLists::InternalRecentlyCompleted) {
@@ -152,7 +152,7 @@ void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
         return;
     TouchIndentLevels::Neighbours around;
     around.indentAllowed = _model && !SpecialLists::isInternal(_model->currentProjectUID())
-        && _model->currentLoadflag() != ActionModel::LoadByContextUID;
+        && _model->currentLoadflag() != ListKind::Context;
     QQuickItem *ignored = nodeOfDragItem(dragNode);
     QQuickItem *above = around.indentAllowed ? nodeAbovePos(QPoint(x, y), false, ignored) : nullptr;
     if (above) {

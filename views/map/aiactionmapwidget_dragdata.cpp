@@ -17,8 +17,8 @@ void AIActionMapWidget::prepareMultiSelectionDrag()
     // A read-only list lends its tasks out as copies only.
     _multiSelectionDragSupportedActions = _readOnly ? kCopy : kCopyAndMove;
     _multiSelectionDragPreferredAction = _readOnly ? kCopy : kMove;
-    const DragFormats::KeyedData drag
-        = DragFormats::multiSelection(_model ? _model->currentLoadflag() : 0, getUIDListForSelection());
+    const DragFormats::KeyedData drag = DragFormats::multiSelection(
+        int(_model ? _model->currentLoadflag() : ListKind::Project), getUIDListForSelection());
     _multiSelectionDragKeys = drag.keys;
     _multiSelectionDragData = drag.data;
 }

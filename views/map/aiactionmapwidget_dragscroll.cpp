@@ -33,7 +33,7 @@ void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuick
     const double zone = _runsOnTinyScreen ? kTinyScreenEdgeZone : kEdgeZone;
     if (!dragScrollMove(node, x, y, adjustDragNode, adjustX, adjustY, useRelativePositionInMap, zone, drag))
         return;
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         dragScrollLaneUnderCard(node, drag);
 }
 

@@ -21,8 +21,6 @@ using namespace MapDocuments;
 namespace {
 using namespace SpecialLists;
 
-const int kParentRecord = 8;
-const int kParentsRecord = 9;
 const int kReloadDelay = 50;
 const int kHandOffDelay = 50;
 const QString kParentField = QStringLiteral("super_uid");
@@ -76,7 +74,7 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
     Q_UNUSED(dragNode)
     if (_readOnly)
         return;
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         emit itemCountInListChanged(QString(), projectUID);
         reloadAfterDrag();
         return;
@@ -85,7 +83,7 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
         return;
     ActionModel *model = _model;
     const QString list = model->currentProjectUID();
-    const bool flatList = isInternal(list) || model->currentLoadflag() == ActionModel::LoadByContextUID;
+    const bool flatList = isInternal(list) || model->currentLoadflag() == ListKind::Context;
 
     QQuickItem *node = nodeAtPos(QPoint(x, y), false, nullptr);
     const bool onNode = node && (x >= 0 || y >= 0);
@@ -119,7 +117,7 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
     if (droppableTasks(model, {itemUID}, dropProject).isEmpty())
         return;
 
-    const bool moves = !(model->currentLoadflag() == ActionModel::LoadByContextUID
+    const bool moves = !(model->currentLoadflag() == ListKind::Context
                          || (isInternal(list) && !list.startsWith(QLatin1String("INTERNAL REVIEW"))));
     const QString oldParent = model->getSuperUIDForUID(itemUID);
     const QString oldProject = model->getProjectUIDForUID(itemUID);
@@ -157,7 +155,7 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
         break;
     }
     if (moves) {
-        auto *record = new UndoRedoObject(kParentRecord, itemUID, kParentField, oldParent,
+        auto *record = new UndoRedoObject(UndoRecordKind::Parent, itemUID, kParentField, oldParent,
                                           model->getSuperUIDForUID(itemUID), this);
         record->setProjectUIDs({oldProject}, {model->getProjectUIDForUID(itemUID)});
         emit undoableActionTriggered(record);
@@ -196,7 +194,8 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString 
     const QStringList newProjects = KDHelper::valuesInOrder(moving, model->getProjectUIDsForUIDs(moving));
     for (const QString &project : qAsConst(oldProjects))
         emit itemCountInListChanged(QString(), project);
-    auto *record = new UndoRedoObject(kParentsRecord, projectUID, kParentField, oldParents, moving, this, newParents);
+    auto *record
+        = new UndoRedoObject(UndoRecordKind::Parents, projectUID, kParentField, oldParents, moving, this, newParents);
     record->setProjectUIDs(oldProjects, newProjects);
     emit undoableActionTriggered(record);
     emit itemCountInListChanged(QString(), projectUID);

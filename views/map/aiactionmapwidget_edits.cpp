@@ -211,7 +211,7 @@ void AIActionMapWidget::writeFlag(const QModelIndex &updateIndex, int flag)
     if (!model || uid.isEmpty())
         return;
     model->setData(updateIndex.sibling(updateIndex.row(), ActionModel::FlaggedColumn), flag, Qt::EditRole);
-    if (_mapStyle == KD_MapStyle_Eisenhower) {
+    if (_mapStyle == ViewStyle::Eisenhower) {
         reloadEisenhowerMatrix(true);
         selectItemByUID(uid, true);
     }

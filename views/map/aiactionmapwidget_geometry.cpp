@@ -34,10 +34,10 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
         return;
     const int gap = MapMeasures::wholePart(32 * m_pixelScaleFactor);
     switch (_mapStyle) {
-    case KD_MapStyle_Tree:
+    case ViewStyle::Tree:
         sizeListMap(container, scrollView, maxX, maxY, forceXAdjust, forceYAdjust);
         return;
-    case KD_MapStyle_Dashboard:
+    case ViewStyle::Dashboard:
         setOnItem(scrollView, MapScrollView::kReadjustingSize, true);
         if (forceYAdjust)
             container->setHeight(maxY);
@@ -46,12 +46,12 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
         container->setHeight(maxY);
         setOnItem(scrollView, MapScrollView::kReadjustingSize, false);
         return;
-    case KD_MapStyle_Eisenhower:
+    case ViewStyle::Eisenhower:
         container->setWidth(scrollView->width());
         container->setHeight(scrollView->height());
         adjustMatrixPanelSize(int(scrollView->width()), int(scrollView->height()));
         return;
-    case KD_MapStyle_KANBAN:
+    case ViewStyle::Kanban:
         sizeKanbanMap(container, scrollView, maxX, maxY, forceYAdjust);
         return;
     default:
@@ -158,7 +158,7 @@ void AIActionMapWidget::adjustNodemapToWidth(int width)
 // Diagram nodes and kanban cards keep their own width.
 void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
 {
-    if (!nod || _mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS || _mapStyle == KD_MapStyle_KANBAN)
+    if (!nod || _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS || _mapStyle == ViewStyle::Kanban)
         return;
     if (width == -1)
         width = _maxX;
@@ -168,7 +168,7 @@ void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
 
 void AIActionMapWidget::adjustNodemapByImplicitHeight()
 {
-    if (_mapStyle != KD_MapStyle_Tree)
+    if (_mapStyle != ViewStyle::Tree)
         return;
     int y = int((_calendarPreviewItem ? _calendarPreviewItem->height() : 0) + 12 * m_pixelScaleFactor);
     for (int i = 1; i < _nodemap.size(); ++i) {

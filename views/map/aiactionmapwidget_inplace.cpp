@@ -65,7 +65,7 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
     const QString uid = uidOf(index);
     if (KDHelper::isTaskReadOnly(model, uid))
         return false;
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         return true;
     if (cellText(index, ActionModel::RepeatDateColumn).isEmpty()
         || !cellText(index, ActionModel::RepeatSuperUIDColumn).isEmpty())

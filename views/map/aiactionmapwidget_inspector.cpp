@@ -89,7 +89,7 @@ void AIActionMapWidget::loadInspectorValues()
     if (usesPanelSelection()) {
         if (const QItemSelectionModel *selection = selectionModelForCurrentPanel())
             index = selection->currentIndex();
-    } else if (_mapStyle == KD_MapStyle_KANBAN) {
+    } else if (_mapStyle == ViewStyle::Kanban) {
         index = _kanbanLastSelectionIndex;
     } else if (_selectionModel) {
         const QModelIndexList rows = RowSelection::rows(_selectionModel);

@@ -54,7 +54,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     _kanbanDragNodeUID.clear();
     _kanbanSwimLaneLayoutRunning = false;
 
-    const bool saveView = restore && _mapStyle == KD_MapStyle_KANBAN;
+    const bool saveView = restore && _mapStyle == ViewStyle::Kanban;
     int savedX = 0;
     int savedY = 0;
     QHash<QString, int> laneOffsets;
@@ -67,7 +67,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
                                    whole(readOnItem(content, SwimLaneContent::kKanbanSwimLaneContentY)));
         }
     } else {
-        _mapStyle = KD_MapStyle_KANBAN;
+        _mapStyle = ViewStyle::Kanban;
         setDocumentLocations();
     }
 
@@ -162,10 +162,9 @@ ActionModel *AIActionMapWidget::createLaneModel(QQuickItem *lane, const QString 
     const QSqlDatabase db = KDDBHelper::masterDatabase();
     if (!db.isOpen())
         return nullptr;
-    auto *model = new ActionModel(db, projectUID, ActionModel::LoadBySwimLaneUID,
-                                  forAdding ? QString() : searchText(), QDateTime(), QDateTime(),
-                                  forAdding ? 7 : m_aidFilter, 1, forAdding ? 0 : 1, QString(), QString(), 5, 0, 0,
-                                  7, -1, -1, 0, false, laneUID, -1, QMap<QString, int>(), 0);
+    auto *model = new ActionModel(db, projectUID, ListKind::SwimLane, forAdding ? QString() : searchText(), QDateTime(),
+                                  QDateTime(), forAdding ? 7 : m_aidFilter, 1, forAdding ? 0 : 1, QString(), QString(),
+                                  5, 0, 0, 7, -1, -1, 0, false, laneUID, -1, QMap<QString, int>(), 0);
     model->setPrivateCloudSyncController(_model ? _model->privateCloudSyncController() : nullptr);
     model->setParent(lane);
     return model;
@@ -180,7 +179,7 @@ void AIActionMapWidget::buildLaneCards(ActionModel *model, QQuickItem *content)
         beginBuildLookups();
     prefetchNodeLookups(model);
     _nextNodeY = 1;
-    parseTree(model, QModelIndex(), content, 0, QPoint(), QString(), 0);
+    parseTree(model, QModelIndex(), content, 0, QPoint(), QString(), ListKind::Project);
     if (ownLookups)
         endBuildLookups();
 }
@@ -197,7 +196,7 @@ void AIActionMapWidget::updateKanbanSwimLaneNavigation()
 
 void AIActionMapWidget::setKanbanModelInvalidated()
 {
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         QTimer::singleShot(1, this, [this] { reloadKanbanBoard(true); });
 }
 

@@ -54,7 +54,7 @@ QVector<TaskSearch::Entry> entriesOf(const QList<QQuickItem *> &nodes)
         if (node) {
             entry.uid = uid.of(node).toString();
             entry.panelUID = panelUID.of(node).toString();
-            entry.loadflag = loadflag.of(node).toInt();
+            entry.loadflag = ListKind(loadflag.of(node).toInt());
         }
         entries << entry;
     }
@@ -111,7 +111,7 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
         return;
     ActionModel *model = usesPanelSelection() ? modelForCurrentPanel() : _model.data();
     selectionWillChange();
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         if (!_kanbanLastSelectionSwimLaneUID.isEmpty())
             moveInSwimLane(up);
         return;

@@ -363,7 +363,7 @@ void AIActionMapWidget::moveAIItemToKanbanSwimLane(const QString &taskuid, const
         return;
     if (!_model->setSwimLaneForTaskUID(moveToSwimLaneUID, taskuid))
         qCDebug(lcScene) << "moveAIItemToKanbanSwimLane: not written" << taskuid;
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         kanbanSwimLaneAssignmentChanged(QString());
     if (QQuickItem *inspector = itemWithName(MapExtInspector::kObject))
         reloadTask(readOnItem(inspector, TaskItem::kItemUID).toString());

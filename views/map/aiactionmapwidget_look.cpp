@@ -124,7 +124,7 @@ bool AIActionMapWidget::featureCheckInPlacePickerEnabled() const
 
 // The row spacing comes from the same measures as the scale setter's, so
 // a style reload cannot undo the interface scale.
-void AIActionMapWidget::loadNodeUIStyle(int mapStyle)
+void AIActionMapWidget::loadNodeUIStyle(ViewStyle mapStyle)
 {
     const InterfaceStyleTables::NodeStyleKeys keys = InterfaceStyleTables::nodeStyleKeys(mapStyle);
     _nodeUIStyle = settingValue(keys.border, 0).toInt();

@@ -60,7 +60,7 @@ QPoint AIActionMapWidget::displaced(QPoint pos, bool adjustScrollViewDisplacemen
 // The hidden root of the list is no answer.
 int AIActionMapWidget::firstScannedNode() const
 {
-    return _mapStyle == KD_MapStyle_Tree ? 1 : 0;
+    return _mapStyle == ViewStyle::Tree ? 1 : 0;
 }
 
 void AIActionMapWidget::centerOn(int x, int y)
@@ -93,7 +93,7 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     const int w = int(node->width());
     const int h = int(node->height());
     // A card scrolls inside its lane; the map only has to show the lane.
-    QObject *lane = _mapStyle == KD_MapStyle_KANBAN ? node->parent() : nullptr;
+    QObject *lane = _mapStyle == ViewStyle::Kanban ? node->parent() : nullptr;
     if (lane) {
         const int laneY = numberOf(lane->property(SwimLaneContent::kKanbanSwimLaneContentY));
         const int visible = numberOf(lane->property(SwimLaneContent::kKanbanSwimLaneContentVisibleHeight));
@@ -109,7 +109,7 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     const int viewWidth = numberOf(scrollView->property(MapScrollView::kViewportWidth));
     const int viewHeight = numberOf(scrollView->property(MapScrollView::kViewportHeight));
     int target = 0;
-    if (_mapStyle != KD_MapStyle_Tree && NodeScan::scrollTarget(x, w, mapX, viewWidth, mapWidth, target))
+    if (_mapStyle != ViewStyle::Tree && NodeScan::scrollTarget(x, w, mapX, viewWidth, mapWidth, target))
         invokeOnItem(scrollView, MapScrollView::kMapSetX, {target});
     if (NodeScan::scrollTarget(y, h, mapY, viewHeight, mapHeight, target))
         invokeOnItem(scrollView, MapScrollView::kMapSetY, {target});
@@ -168,11 +168,11 @@ QModelIndex AIActionMapWidget::modelIndexOf(const QObject *node) const
     return readOnItem(node, TaskItem::kItemModelIndex).value<QModelIndex>();
 }
 
-QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const
+QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID, ListKind loadflag) const
 {
     if (!index.isValid())
         return nullptr;
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         for (QQuickItem *card : laneCards()) {
             const QModelIndex shown = modelIndexOf(card);
             if (shown.model() == index.model() && sameRow(shown, index))
@@ -184,19 +184,19 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
     return found < 0 ? nullptr : _nodemap.at(found);
 }
 
-int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QString &panelUID, int loadflag,
+int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                                             const QVector<QModelIndex> &shown) const
 {
     if (!index.isValid())
         return -1;
-    const bool panels = _mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower;
+    const bool panels = _mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Eisenhower;
     for (int i = 0; i < _nodemap.size(); ++i) {
         const QQuickItem *node = _nodemap.at(i);
         if (!node)
             continue;
         if (panels
             && (node->property(TaskNode::kPanelUID).toString() != panelUID
-                || node->property(TaskNode::kLoadflag).toInt() != loadflag))
+                || ListKind(node->property(TaskNode::kLoadflag).toInt()) != loadflag))
             continue;
         if (sameRow(shown.isEmpty() ? modelIndexOf(node) : shown.at(i), index))
             return i;
@@ -206,7 +206,7 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
-    const QList<QQuickItem *> nodes = _mapStyle == KD_MapStyle_KANBAN ? laneCards() : _nodemap;
+    const QList<QQuickItem *> nodes = _mapStyle == ViewStyle::Kanban ? laneCards() : _nodemap;
     // A node is named after its task when it is made: comparing names
     // spares reading a property of every node of a long list.
     for (QQuickItem *node : nodes) {

@@ -15,11 +15,11 @@ using namespace MapDocuments;
 void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
 {
     Q_UNUSED(restore)
-    prepareForPanels(KD_MapStyle_Eisenhower);
+    prepareForPanels(ViewStyle::Eisenhower);
     beginPanelBuild();
     const QString uid = _model ? _model->currentProjectUID() : QString();
-    for (int loadflag : {ActionModel::LoadByMatrixUrgentAndImportant, ActionModel::LoadByMatrixImportant,
-                         ActionModel::LoadByMatrixUrgent, ActionModel::LoadByMatrixNeither})
+    for (ListKind loadflag : {ListKind::MatrixUrgentAndImportant, ListKind::MatrixImportant, ListKind::MatrixUrgent,
+                              ListKind::MatrixNeither})
         addMatrixPanel(uid, loadflag, _maxY);
     _reloadIsRunning = false;
     if (_sceneRoot) {
@@ -29,7 +29,7 @@ void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
     setMapSizeByMax(_maxX, _maxY, false, false);
 }
 
-QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadflag, int top)
+QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, ListKind loadflag, int top)
 {
     Q_UNUSED(top)
     QObject *object = createInContext(componentFor(_matrixFrameQML), {});
@@ -42,7 +42,7 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
     placeInContainer(frame, itemWithName(MapContainer::kObject));
     setOnItem(frame, ListPanel::kPixelScaleFactor, m_pixelScaleFactor);
     setOnItem(frame, ListPanel::kUid, paneluid);
-    setOnItem(frame, ListPanel::kLoadflag, loadflag);
+    setOnItem(frame, ListPanel::kLoadflag, int(loadflag));
     ActionModel *model = createPanelModel(frame, paneluid, loadflag, -1);
     setOnItem(frame, MatrixFrame::kSublabel, eisenhowerQuadrantLabel(loadflag));
     if (auto *content = frame->findChild<QQuickItem *>(MatrixContent::kObject))
@@ -62,14 +62,14 @@ void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
     _maxY = layout.mapHeight;
 }
 
-QString AIActionMapWidget::eisenhowerQuadrantLabel(int loadflag)
+QString AIActionMapWidget::eisenhowerQuadrantLabel(ListKind loadflag)
 {
     switch (loadflag) {
-    case ActionModel::LoadByMatrixUrgentAndImportant:
+    case ListKind::MatrixUrgentAndImportant:
         return tr("Urgent and Important");
-    case ActionModel::LoadByMatrixImportant:
+    case ListKind::MatrixImportant:
         return tr("Important");
-    case ActionModel::LoadByMatrixUrgent:
+    case ListKind::MatrixUrgent:
         return tr("Urgent");
     default:
         return QString();

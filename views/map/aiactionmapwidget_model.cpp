@@ -70,11 +70,11 @@ void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
             reloadDashboard();
             return;
         }
-        if (_mapStyle == KD_MapStyle_KANBAN) {
+        if (_mapStyle == ViewStyle::Kanban) {
             reloadKanbanBoard(restore);
             return;
         }
-        if (_mapStyle == KD_MapStyle_Eisenhower) {
+        if (_mapStyle == ViewStyle::Eisenhower) {
             reloadEisenhowerMatrix(restore);
             return;
         }
@@ -111,7 +111,7 @@ void AIActionMapWidget::_reloadFromModel()
 
 void AIActionMapWidget::_requestReload()
 {
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         reloadKanbanBoard(true);
     else
         emit requestReload();
@@ -128,7 +128,7 @@ void AIActionMapWidget::prepareModelChange()
 
 void AIActionMapWidget::layoutChanged()
 {
-    if (_mapStyle != KD_MapStyle_KANBAN)
+    if (_mapStyle != ViewStyle::Kanban)
         scheduleReload(kStyleSwitchReloadDelay);
 }
 

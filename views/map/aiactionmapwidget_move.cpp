@@ -15,7 +15,6 @@
 namespace {
 const int kMoveDelay = 50;
 const int kReloadDelay = 50;
-const int kParentAction = 8;
 const QString kProjectColumn = QStringLiteral("aiprojects_uid");
 }
 
@@ -53,8 +52,8 @@ void AIActionMapWidget::_moveAIItemToAIProject()
             || (subtasksFollow && !moveSubtasksToProject(model, rowuid, projectuid)) || !transaction.commit())
             return;
     }
-    emit undoableActionTriggered(new UndoRedoObject(kParentAction, rowuid, QStringLiteral("super_uid"), oldParent,
-                                                    model->getSuperUIDForUID(rowuid), this, oldProject));
+    emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Parent, rowuid, QStringLiteral("super_uid"),
+                                                    oldParent, model->getSuperUIDForUID(rowuid), this, oldProject));
     if (!touched || m_moveDisableReload)
         reloadTask(rowuid);
     if (currentUID() == rowuid)
@@ -75,9 +74,8 @@ void AIActionMapWidget::_moveAIItemToAIProject()
 // write; the caller holds the transaction.
 bool AIActionMapWidget::moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectuid)
 {
-    ActionModel *rows = _mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower
-        ? modelForCurrentPanel()
-        : _model.data();
+    ActionModel *rows = _mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Eisenhower ? modelForCurrentPanel()
+                                                                                                : _model.data();
     QStringList notShown;
     for (const QString &subtask : model->getSubtasksUIDListForTaskUID(uid, QString())) {
         const QModelIndex row = rows ? rows->indexForUID(subtask) : QModelIndex();

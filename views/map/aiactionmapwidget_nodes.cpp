@@ -92,13 +92,13 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     loadOnItem(node, TaskNode::kPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
     loadOnItem(node, TaskNode::kNumberOfPreviewLines, _numberOfPreviewLines);
     loadValuesInNode(node, type, index, false);
-    loadOnItem(node, TaskNode::kCurrentProjectType, model ? model->currentLoadflag() : 0);
+    loadOnItem(node, TaskNode::kCurrentProjectType, int(model ? model->currentLoadflag() : ListKind::Project));
     loadOnItem(node, TaskNode::kMapStyle, int(_mapStyle));
     loadOnItem(node, TaskNode::kNodeStyle, _nodeUIStyle);
     loadOnItem(node, TaskNode::kColorMarkerStyle, _colorMarkerStyle);
     loadOnItem(node, TaskNode::kTextColorStyle, _textColorStyle);
     invokeOnItem(node, TaskNode::kUpdateNodeLayout);
-    if (_mapStyle == KD_MapStyle_MindMap || _mapStyle == KD_MapStyle_WBS)
+    if (_mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS)
         invokeOnItem(node, TaskNode::kSetCollapsedIndicatorStyle, {1});
     invokeOnItem(node, TaskNode::kSetTitle, {title});
     applyNodeEditModes(node, type, projectUID);

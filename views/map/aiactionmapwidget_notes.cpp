@@ -34,8 +34,9 @@ void AIActionMapWidget::cachedProjectCommentChanged(const QString &projectuid, c
 {
     if (_reloadIsRunning || _readOnly || !_model)
         return;
-    const QString stored = _currentProjectType == 1 ? _model->getContextCommentForContextUID(projectuid)
-                                                    : _model->getProjectCommentForProjectUID(projectuid);
+    const QString stored = _currentProjectType == ListKind::Context
+        ? _model->getContextCommentForContextUID(projectuid)
+        : _model->getProjectCommentForProjectUID(projectuid);
     if (stored == newValue)
         return;
     _cachedListCommentUID = projectuid;
@@ -61,7 +62,7 @@ void AIActionMapWidget::saveCachedUpdate()
     if (_cachedCommentPending && !saveHeldTaskNote())
         return;
     if (_cachedListCommentPending && _model) {
-        const bool written = _currentProjectType == 1
+        const bool written = _currentProjectType == ListKind::Context
             ? _model->setContextCommentForContextUID(_cachedListCommentUID, _cachedListComment)
             : _model->setProjectCommentForProjectUID(_cachedListCommentUID, _cachedListComment);
         // A refused write stays held for the next save.
@@ -121,14 +122,14 @@ void AIActionMapWidget::_clearCommentForItem()
     if (!taskIsWritable(uid) || !model->setRichCommentForUID(uid, QString()))
         return;
     refreshClearedTask(model, uid);
-    if (_mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_KANBAN || _mapStyle == KD_MapStyle_Eisenhower)
+    if (_mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Kanban || _mapStyle == ViewStyle::Eisenhower)
         loadInspectorValues();
 }
 
 // The written row was re-read by the model; the node follows.
 void AIActionMapWidget::refreshClearedTask(ActionModel *model, const QString &uid)
 {
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         auto *cardModel = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(_kanbanLastSelectionIndex.model()));
         if (cardModel && cardModel != model)
             cardModel->reloadItemWithUID(uid, false);
@@ -160,7 +161,7 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
         return;
     saveCachedUpdate();
     if (_model) {
-        if (_currentProjectType == 1) {
+        if (_currentProjectType == ListKind::Context) {
             _model->setContextCommentForContextUID(_clearCommentUID, QString());
             reloadValuesForContextSettingsInspector();
         } else {

@@ -117,8 +117,8 @@ QList<QObject *> AIActionMapWidget::taskAutomateActionList()
 {
     QList<QObject *> list = entries({{QT_TRANSLATE_NOOP("AIActionMapWidget", "Add Subtask"), "ADD_SUBTASK"},
                                      {QT_TRANSLATE_NOOP("AIActionMapWidget", "Duplicate Task"), "TASK_DUPLICATE"}});
-    const bool mixesProjects = _currentProjectType == 1
-                               || (_currentProjectType == 0 && _currentProjectUID.startsWith(QLatin1String("INTERNAL")));
+    const bool mixesProjects = _currentProjectType == ListKind::Context
+        || (_currentProjectType == ListKind::Project && _currentProjectUID.startsWith(QLatin1String("INTERNAL")));
     if (mixesProjects)
         list << entries({{"", "-"}, {QT_TRANSLATE_NOOP("AIActionMapWidget", "Go to Project"), "GO_TO_PROJECT"}});
     list << entries({{"", "-"},

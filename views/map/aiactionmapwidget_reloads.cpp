@@ -61,7 +61,7 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     QQuickItem *node = nodeForUID(uid);
     if (!node && !usesPanelSelection())
         node = nodeForIndex(index);
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         if (!node) {
             reloadKanbanBoard(true);
             return;
@@ -103,7 +103,7 @@ void AIActionMapWidget::reloadTask(const QString &uid)
             update(index);
         }
     }
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         ActionModel *cards = modelOf(_kanbanLastSelectionIndex);
         if (!cards)
             return;
@@ -125,7 +125,7 @@ void AIActionMapWidget::reloadTask(const QString &uid)
 
 void AIActionMapWidget::reloadNodeAfterExternalValueChange(const QString &uid)
 {
-    if (_mapStyle == KD_MapStyle_Dashboard) {
+    if (_mapStyle == ViewStyle::Dashboard) {
         ActionModel *panel = modelForCurrentPanel();
         const QModelIndex index = panel ? panel->indexForUID(uid) : QModelIndex();
         if (index.isValid()) {
@@ -134,7 +134,7 @@ void AIActionMapWidget::reloadNodeAfterExternalValueChange(const QString &uid)
         }
         return;
     }
-    ActionModel *model = _mapStyle == KD_MapStyle_Eisenhower ? modelForCurrentPanel() : _model.data();
+    ActionModel *model = _mapStyle == ViewStyle::Eisenhower ? modelForCurrentPanel() : _model.data();
     const QModelIndex index = model ? model->indexForUID(uid) : QModelIndex();
     if (index.isValid())
         reloadNode(index);
@@ -147,7 +147,7 @@ void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QMode
         reloadNode(topLeft);
         return;
     }
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         reloadKanbanBoard(true);
     else
         scheduleReload(kRebuildDelay);
@@ -159,7 +159,7 @@ void AIActionMapWidget::reloadRootNode()
     if (_nodemap.isEmpty() || !_model)
         return;
     QQuickItem *root = _nodemap.first();
-    if (!root || _model->currentLoadflag() != ActionModel::LoadByProjectUID)
+    if (!root || _model->currentLoadflag() != ListKind::Project)
         return;
     const QString uid = _model->currentProjectUID();
     invokeOnItem(root, TaskNode::kSetTitle, {QVariant(_model->getProjectNameForProjectUID(uid, true))});

@@ -154,8 +154,8 @@ void AIActionMapWidget::applyContainerOverlays()
                || _currentProjectUID.startsWith(QLatin1String("INTERNAL"))) {
         titleMenu = _currentProjectUID == QLatin1String("GLOBAL INBOX");
     } else {
-        project = _currentProjectType == 0;
-        context = _currentProjectType == 1;
+        project = _currentProjectType == ListKind::Project;
+        context = _currentProjectType == ListKind::Context;
     }
     invokeOnItem(_sceneRoot, MapExtContainer::kSetProjectSettingsOverlayEnabled, {project});
     invokeOnItem(_sceneRoot, MapExtContainer::kSetContextSettingsOverlayEnabled, {context});

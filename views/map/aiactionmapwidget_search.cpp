@@ -210,11 +210,11 @@ void AIActionMapWidget::initScopeBar(const QString &searchString)
 
 // --- the shown list ---
 
-void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int type)
+void AIActionMapWidget::setCurrentProjectUID(const QString &uid, ListKind type)
 {
     _currentProjectUID = uid;
     _currentProjectType = type;
-    if (type == 0 || type == 3)
+    if (type == ListKind::Project || type == ListKind::SharedProject)
         _cloudLoginHandler->setCurrentSelection(uid, 0);
     else
         _cloudLoginHandler->setCurrentSelection(QString(), 1);

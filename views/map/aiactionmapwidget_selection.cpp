@@ -40,20 +40,20 @@ QString AIActionMapWidget::uidOf(const QModelIndex &index)
 
 bool AIActionMapWidget::usesPanelSelection() const
 {
-    return _mapStyle == KD_MapStyle_Dashboard || _mapStyle == KD_MapStyle_Eisenhower;
+    return _mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Eisenhower;
 }
 
 // --- panels ---
 
 // The frames show their own selection: exactly the frame of that uid and
 // load flag is selected, every other one not; a wrong load flag clears all.
-void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
+void AIActionMapWidget::selectPanel(const QString &paneluid, ListKind loadflag)
 {
     for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
         if (!frame)
             continue;
         const bool match = readOnItem(frame, ListPanel::kUid).toString() == paneluid
-            && readOnItem(frame, ListPanel::kLoadflag).toInt() == loadflag;
+            && ListKind(readOnItem(frame, ListPanel::kLoadflag).toInt()) == loadflag;
         setOnItem(frame, ListPanel::kIsSelected, match);
     }
 }
@@ -74,10 +74,10 @@ QString AIActionMapWidget::currentPanelUID() const
     return panel ? readOnItem(panel, ListPanel::kUid).toString() : QString();
 }
 
-int AIActionMapWidget::currentPanelLoadFlag() const
+ListKind AIActionMapWidget::currentPanelLoadFlag() const
 {
     QQuickItem *panel = usesPanelSelection() ? currentPanel() : nullptr;
-    return panel ? readOnItem(panel, ListPanel::kLoadflag).toInt() : 0;
+    return ListKind(panel ? readOnItem(panel, ListPanel::kLoadflag).toInt() : 0);
 }
 
 ActionModel *AIActionMapWidget::modelForCurrentPanel() const
@@ -104,7 +104,7 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
     Q_UNUSED(type)
     selectionWillChange();
     const QString uid = uidOf(index);
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         const QString lane = _model ? _model->getSwimLaneUIDForTaskUID(uid) : QString();
         _kanbanLastSelectionUID = uid;
         _kanbanLastSelectionSwimLaneUID = uid.isEmpty() ? QString() : (lane.isEmpty() ? kBacklog : lane);
@@ -116,7 +116,7 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
     hideContextMenu();
     closeAllPickers(nullptr, false);
     if (usesPanelSelection())
-        selectPanel(panelUID, panelItem ? panelItem->property(ListPanel::kLoadflag).toInt() : 0);
+        selectPanel(panelUID, ListKind(panelItem ? panelItem->property(ListPanel::kLoadflag).toInt() : 0));
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection) {
         _lastSelectionUID.clear();
@@ -158,7 +158,7 @@ bool AIActionMapWidget::selectRange(QItemSelectionModel *selection, const QModel
     shown.reserve(_nodemap.size());
     for (const QQuickItem *node : qAsConst(_nodemap))
         shown << modelIndexOf(node);
-    const int a = nodePositionForIndex(index, QString(), 0, shown);
+    const int a = nodePositionForIndex(index, QString(), ListKind::Project, shown);
     const int b = nodePositionForIndex(currentIndex(), currentPanelUID(), currentPanelLoadFlag(), shown);
     if (a < 0 || b < 0)
         return false;
@@ -192,20 +192,21 @@ void AIActionMapWidget::selectItem(QQuickItem *item)
 
 void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChange)
 {
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         const QString lane = _model ? _model->getSwimLaneUIDForTaskUID(uid) : QString();
         _kanbanLastSelectionUID = uid;
         _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? kBacklog : lane;
         syncDisplayWithSelectionModel();
         return;
     }
-    if (allowPanelChange && _mapStyle == KD_MapStyle_Eisenhower) {
+    if (allowPanelChange && _mapStyle == ViewStyle::Eisenhower) {
         for (QQuickItem *frame : qAsConst(_dashboardframemap)) {
             auto *model
                 = frame ? qobject_cast<ActionModel *>(frame->property(ListPanel::kModel).value<QObject *>()) : nullptr;
             const QModelIndex index = model ? model->indexForUID(uid) : QModelIndex();
             if (index.isValid()) {
-                selectPanel(frame->property(ListPanel::kUid).toString(), frame->property(ListPanel::kLoadflag).toInt());
+                selectPanel(frame->property(ListPanel::kUid).toString(),
+                            ListKind(frame->property(ListPanel::kLoadflag).toInt()));
                 selectIndex(index);
                 return;
             }
@@ -241,7 +242,7 @@ void AIActionMapWidget::selectAll()
 
 void AIActionMapWidget::clearSelection()
 {
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         _kanbanLastSelectionSwimLaneUID.clear();
         _kanbanLastSelectionUID.clear();
     } else {
@@ -261,7 +262,7 @@ void AIActionMapWidget::deselectAll(const QString &ignoreUID)
     endEdit(true);
     clearSelection();
     if (_currentProjectUID == QLatin1String("INTERNAL PROJECT DASHBOARD"))
-        selectPanel(QString(), 0);
+        selectPanel(QString(), ListKind::Project);
     else
         emit selectionChanged(QModelIndex());
     syncDisplayWithSelectionModel();
@@ -284,7 +285,7 @@ void AIActionMapWidget::selectionWillChange()
 
 int AIActionMapWidget::selectionCount() const
 {
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         return _kanbanLastSelectionIndex.isValid() ? 1 : 0;
     const QItemSelectionModel *selection = usesPanelSelection() ? selectionModelForCurrentPanel() : _selectionModel.data();
     return RowSelection::count(selection);
@@ -292,7 +293,7 @@ int AIActionMapWidget::selectionCount() const
 
 QModelIndex AIActionMapWidget::currentIndex() const
 {
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         return _kanbanLastSelectionIndex;
     const QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection || !selection->hasSelection())
@@ -303,7 +304,7 @@ QModelIndex AIActionMapWidget::currentIndex() const
 
 QQuickItem *AIActionMapWidget::currentItem() const
 {
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         if (_kanbanLastSelectionUID.isEmpty() || _kanbanLastSelectionSwimLaneUID.isEmpty())
             return nullptr;
         return nodeInSwimLaneForUID(_kanbanLastSelectionSwimLaneUID, _kanbanLastSelectionUID);
@@ -313,12 +314,12 @@ QQuickItem *AIActionMapWidget::currentItem() const
         return nullptr;
     if (usesPanelSelection())
         return nodeForIndex(index, currentPanelUID(), currentPanelLoadFlag());
-    return nodeForIndex(index, QString(), 0);
+    return nodeForIndex(index);
 }
 
 QString AIActionMapWidget::currentUID() const
 {
-    if (_mapStyle == KD_MapStyle_KANBAN)
+    if (_mapStyle == ViewStyle::Kanban)
         return _kanbanLastSelectionUID;
     const QQuickItem *item = currentItem();
     return item ? item->property(TaskItem::kItemUID).toString() : QString();
@@ -394,7 +395,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
     syncRunning = true;
     syncAgain = false;
     int count = 0;
-    if (_mapStyle != KD_MapStyle_KANBAN) {
+    if (_mapStyle != ViewStyle::Kanban) {
         count = selectionCount();
         if (usesPanelSelection() && !selectionModelForCurrentPanel()) {
             syncRunning = false;
@@ -415,7 +416,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
 // Tells each node whether it is selected; count is what the side bar shows.
 void AIActionMapWidget::applyNodeSelection(int &count)
 {
-    if (_mapStyle == KD_MapStyle_KANBAN) {
+    if (_mapStyle == ViewStyle::Kanban) {
         for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
             const QString laneUID = lane ? lane->property(KanbanSwimLaneFrame::kUid).toString() : QString();
             const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(SwimLaneContent::kObject) : nullptr;

@@ -16,7 +16,6 @@
 // controller with the button's review date or duration.
 
 namespace {
-const int kBarDropAction = 7;
 const int kReloadDelay = 50;
 const QString kReviewField = QStringLiteral("review_dt");
 const QString kDurationField = QStringLiteral("duration");
@@ -54,7 +53,7 @@ void AIActionMapWidget::dropTasksOnSidebar(const QDateTime &start, const QDateTi
     const QString value = period ? KDHelper::dateTimeToSQLString(review) : QString::number(durationEnd);
     for (const QString &uid : uids) {
         const QString old = period ? _model->getReviewDateForUID(uid) : _model->getDurationForUID(uid);
-        emit undoableActionTriggered(new UndoRedoObject(kBarDropAction, uid, field, old, value, this));
+        emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::DateOrDuration, uid, field, old, value, this));
     }
     if (uids.size() == 1)
         period ? _model->setReviewDateForUID(review, uids.first()) : _model->setDurationForUID(value, uids.first());

@@ -22,29 +22,29 @@ QSettings appSettings()
     return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
 }
 
-QString nodeDocumentForStyle(int style)
+QString nodeDocumentForStyle(ViewStyle style)
 {
-    if (style == AIActionMapWidget::KD_MapStyle_MindMap || style == AIActionMapWidget::KD_MapStyle_WBS)
+    if (style == ViewStyle::MindMap || style == ViewStyle::WBS)
         return QLatin1String(ItemViewBasic::kDocument);
-    if (style == AIActionMapWidget::KD_MapStyle_KANBAN)
+    if (style == ViewStyle::Kanban)
         return QLatin1String(ItemViewKanban::kDocument);
     return QLatin1String(ItemViewTree::kDocument);
 }
 
 // The node style setting of a style; none for the panel and Gantt styles.
-const char *nodeStyleKey(int style, int *defaultValue)
+const char *nodeStyleKey(ViewStyle style, int *defaultValue)
 {
     switch (style) {
-    case AIActionMapWidget::KD_MapStyle_MindMap:
+    case ViewStyle::MindMap:
         *defaultValue = 0;
         return "lrDiagramViewNodeStyle";
-    case AIActionMapWidget::KD_MapStyle_WBS:
+    case ViewStyle::WBS:
         *defaultValue = 1;
         return "wbsViewNodeStyle";
-    case AIActionMapWidget::KD_MapStyle_Tree:
+    case ViewStyle::Tree:
         *defaultValue = 0;
         return "taskViewNodeStyle";
-    case AIActionMapWidget::KD_MapStyle_KANBAN:
+    case ViewStyle::Kanban:
         *defaultValue = 1;
         return "kanbanViewNodeStyle";
     default:
@@ -65,25 +65,25 @@ void AIActionMapWidget::setDocumentLocations()
     _swimLaneFrameQML = QLatin1String(KanbanSwimLaneFrame::kDocument);
 }
 
-double AIActionMapWidget::rememberedScaleForMapStyle(int style) const
+double AIActionMapWidget::rememberedScaleForMapStyle(ViewStyle style) const
 {
     switch (style) {
-    case KD_MapStyle_MindMap:
+    case ViewStyle::MindMap:
         return _mindMapScale;
-    case KD_MapStyle_WBS:
+    case ViewStyle::WBS:
         return _wbsScale;
-    case KD_MapStyle_KANBAN:
+    case ViewStyle::Kanban:
         return _kanbanScale;
-    case KD_MapStyle_Dashboard:
+    case ViewStyle::Dashboard:
         return scaleForDashboardColumnStyle(_dashboardColumnStyle);
-    case KD_MapStyle_Eisenhower:
+    case ViewStyle::Eisenhower:
         return _eisenhowerScale;
     default:
         return _listScale;
     }
 }
 
-void AIActionMapWidget::setMapStyle(KD_MapStyles style, bool autoLoadPreviewSettings)
+void AIActionMapWidget::setMapStyle(ViewStyle style, bool autoLoadPreviewSettings)
 {
     _mapStyle = style;
     setScaleFactor(rememberedScaleForMapStyle(style), false);
@@ -124,25 +124,25 @@ void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
     _scaleFactor = factor;
     applyMeasures();
     switch (_mapStyle) {
-    case KD_MapStyle_Tree:
+    case ViewStyle::Tree:
         _listScale = factor;
         break;
-    case KD_MapStyle_MindMap:
+    case ViewStyle::MindMap:
         _mindMapScale = factor;
         break;
-    case KD_MapStyle_WBS:
+    case ViewStyle::WBS:
         _wbsScale = factor;
         break;
-    case KD_MapStyle_KANBAN:
+    case ViewStyle::Kanban:
         _kanbanScale = factor;
         break;
-    case KD_MapStyle_Eisenhower:
+    case ViewStyle::Eisenhower:
         _eisenhowerScale = factor;
         break;
-    case KD_MapStyle_Gantt:
+    case ViewStyle::Gantt:
         _ganttScale = factor;
         break;
-    case KD_MapStyle_Dashboard:
+    case ViewStyle::Dashboard:
         break;
     }
     if (setNeedsReload) {
@@ -157,7 +157,7 @@ int AIActionMapWidget::readNodeStyleSetting(const char *key, int defaultValue) c
     return appSettings().value(QLatin1String(key), defaultValue).toInt();
 }
 
-void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(KD_MapStyles style)
+void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(ViewStyle style)
 {
     int defaultValue = 0;
     const char *key = nodeStyleKey(style, &defaultValue);
@@ -170,7 +170,7 @@ void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(KD_MapStyles style)
         setNumberOfPreviewLines(stored);
 }
 
-int AIActionMapWidget::defaultNodeStyleForMapStyle(int style) const
+int AIActionMapWidget::defaultNodeStyleForMapStyle(ViewStyle style) const
 {
     int unused = 0;
     const char *key = nodeStyleKey(style, &unused);
@@ -180,17 +180,17 @@ int AIActionMapWidget::defaultNodeStyleForMapStyle(int style) const
     return stored == kNoNodeStyleStored ? 0 : stored;
 }
 
-int AIActionMapWidget::rememberedValueForMapStyle(int style)
+int AIActionMapWidget::rememberedValueForMapStyle(ViewStyle style)
 {
     switch (style) {
-    case KD_MapStyle_MindMap:
+    case ViewStyle::MindMap:
         return 2;
-    case KD_MapStyle_WBS:
+    case ViewStyle::WBS:
         return 3;
-    case KD_MapStyle_Tree:
+    case ViewStyle::Tree:
         return 1;
     default:
-        return style;
+        return int(style);
     }
 }
 
@@ -198,34 +198,34 @@ void AIActionMapWidget::rememberStyle(int rememberedValue)
 {
     if (_currentProjectUID == SpecialLists::GlobalInbox)
         appSettings().setValue(QStringLiteral("taskViewDefaultStyleForInboxRemember"), rememberedValue);
-    else if (_currentProjectType == 0 || _currentProjectType == 3)
+    else if (_currentProjectType == ListKind::Project || _currentProjectType == ListKind::SharedProject)
         appSettings().setValue(QStringLiteral("taskViewDefaultStyleForProjectsRemember"), rememberedValue);
 }
 
 // The sequence every view-style slot shares; the dashboard is not
 // remembered and comes back at the list scale.
-void AIActionMapWidget::switchViewStyle(KD_MapStyles style, double scale, bool rebuildFilteredRows)
+void AIActionMapWidget::switchViewStyle(ViewStyle style, double scale, bool rebuildFilteredRows)
 {
-    if (style != KD_MapStyle_Dashboard)
+    if (style != ViewStyle::Dashboard)
         rememberStyle(rememberedValueForMapStyle(style));
     // The board and the matrix filter the model's rows: the outline styles
     // need them all back.
-    const bool filteredStyle =
-        _mapStyle == KD_MapStyle_KANBAN || _mapStyle == KD_MapStyle_Eisenhower || _mapStyle == KD_MapStyle_Gantt;
+    const bool filteredStyle
+        = _mapStyle == ViewStyle::Kanban || _mapStyle == ViewStyle::Eisenhower || _mapStyle == ViewStyle::Gantt;
     if (rebuildFilteredRows && filteredStyle && _model)
         _model->reloadItems();
     setMapStyle(style, false);
     switch (style) {
-    case KD_MapStyle_Dashboard:
-    case KD_MapStyle_Eisenhower:
-    case KD_MapStyle_Gantt:
+    case ViewStyle::Dashboard:
+    case ViewStyle::Eisenhower:
+    case ViewStyle::Gantt:
         setNumberOfPreviewLines(0);
         break;
     default:
         loadNodeStyleOptionsForMapStyle(style);
         break;
     }
-    const double remembered = style == KD_MapStyle_Dashboard ? _listScale : rememberedScaleForMapStyle(style);
+    const double remembered = style == ViewStyle::Dashboard ? _listScale : rememberedScaleForMapStyle(style);
     setScaleFactor(scale < _minimumScaleFactor ? remembered : scale, false);
     scheduleReload(kStyleSwitchReloadDelay);
     emit actionListDisplayTypeChanged();
@@ -235,32 +235,32 @@ void AIActionMapWidget::viewAsList(double scale)
 {
     // The dashboard list's list style is the dashboard.
     const bool dashboard = _currentProjectUID == SpecialLists::InternalProjectDashboard;
-    switchViewStyle(dashboard ? KD_MapStyle_Dashboard : KD_MapStyle_Tree, scale, true);
+    switchViewStyle(dashboard ? ViewStyle::Dashboard : ViewStyle::Tree, scale, true);
 }
 
 void AIActionMapWidget::viewAsMindMap(double scale)
 {
-    switchViewStyle(KD_MapStyle_MindMap, scale, true);
+    switchViewStyle(ViewStyle::MindMap, scale, true);
 }
 
 void AIActionMapWidget::viewAsWBS(double scale)
 {
-    switchViewStyle(KD_MapStyle_WBS, scale, true);
+    switchViewStyle(ViewStyle::WBS, scale, true);
 }
 
 void AIActionMapWidget::viewAsKanban(double scale)
 {
-    switchViewStyle(KD_MapStyle_KANBAN, scale, false);
+    switchViewStyle(ViewStyle::Kanban, scale, false);
 }
 
 void AIActionMapWidget::viewAsEisenhower(double scale)
 {
-    switchViewStyle(KD_MapStyle_Eisenhower, scale, false);
+    switchViewStyle(ViewStyle::Eisenhower, scale, false);
 }
 
 void AIActionMapWidget::viewAsGantt(double scale)
 {
-    switchViewStyle(KD_MapStyle_Gantt, scale, false);
+    switchViewStyle(ViewStyle::Gantt, scale, false);
 }
 
 void AIActionMapWidget::applyGroupingStyle(int style)

@@ -164,7 +164,7 @@ CardReach::View AIActionMapWidget::boardView() const
 
 void AIActionMapWidget::showThumbnailsNearView()
 {
-    if (m_thumbnailsNotShown.isEmpty() || _mapStyle != KD_MapStyle_KANBAN || _reloadIsRunning || !_model)
+    if (m_thumbnailsNotShown.isEmpty() || _mapStyle != ViewStyle::Kanban || _reloadIsRunning || !_model)
         return;
     const CardReach::View view = boardView();
     // The lane's header lies above its cards.

@@ -18,11 +18,11 @@ void AIActionMapWidget::initTopBar()
     if (!topBar)
         return;
     const QString uid = _currentProjectUID;
-    const int kind = _currentProjectType;
+    const ListKind kind = _currentProjectType;
     QString title;
-    if (_model && (kind == 0 || kind == 3))
+    if (_model && (kind == ListKind::Project || kind == ListKind::SharedProject))
         title = _model->getProjectNameForProjectUID(uid, false);
-    else if (_model && kind == 1)
+    else if (_model && kind == ListKind::Context)
         title = _model->getContextNameForContextUID(uid);
     const QString access = _model ? _model->getProjectShareAccessLevelForProjectUID(uid) : QString();
     const TopBarFlags flags = TopBarFlags::forList(uid, kind, access);

@@ -74,13 +74,13 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
     const QString projectUID = index.isValid() ? column(index, ActionModel::ProjectUIDColumn)
                                                : _model->currentProjectUID();
     const bool recentlyCompleted = column(index, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted;
-    const int loadflag = _model->currentLoadflag();
+    const ListKind loadflag = _model->currentLoadflag();
     QString type;
     if (recentlyCompleted)
         type = QStringLiteral("I");
-    else if (loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadBySharedProjectUID)
+    else if (loadflag == ListKind::Project || loadflag == ListKind::SharedProject)
         type = QStringLiteral("P");
-    else if (loadflag == ActionModel::LoadByContextUID)
+    else if (loadflag == ListKind::Context)
         type = QStringLiteral("C");
     const bool context = type == QLatin1String("C");
 
@@ -163,7 +163,7 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
         loadInspectorExtras(node, index);
     } else if (!m_buildLookups) {
         reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
-        if (_mapStyle == KD_MapStyle_KANBAN)
+        if (_mapStyle == ViewStyle::Kanban)
             loadThumbnailForTaskUIDInNode(node, uid);
     }
 }

@@ -62,17 +62,17 @@ InterfaceStyleTables::BarLook InterfaceStyleTables::barLook(int value, bool auto
     }
 }
 
-InterfaceStyleTables::NodeStyleKeys InterfaceStyleTables::nodeStyleKeys(int mapStyle)
+InterfaceStyleTables::NodeStyleKeys InterfaceStyleTables::nodeStyleKeys(ViewStyle mapStyle)
 {
     QString prefix;
     switch (mapStyle) {
-    case 0:
+    case ViewStyle::MindMap:
         prefix = QStringLiteral("lrDiagram");
         break;
-    case 1:
+    case ViewStyle::WBS:
         prefix = QStringLiteral("wbs");
         break;
-    case 4:
+    case ViewStyle::Kanban:
         prefix = QStringLiteral("kanban");
         break;
     default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/map/viewstyle.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +32,7 @@ public:
     };
     // The settings of the node look of a view style; the panel, list,
     // Eisenhower and Gantt styles share the task view's.
-    static NodeStyleKeys nodeStyleKeys(int mapStyle);
+    static NodeStyleKeys nodeStyleKeys(ViewStyle mapStyle);
 
     struct Wallpaper
     {

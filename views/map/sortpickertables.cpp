@@ -30,16 +30,16 @@ int SortPickerTables::taskStyleRowForPreviewLines(int previewLines)
     return previewLines == 0 ? 1 : 2;
 }
 
-QString SortPickerTables::taskStyleSettingsKey(int mapStyle)
+QString SortPickerTables::taskStyleSettingsKey(ViewStyle mapStyle)
 {
     switch (mapStyle) {
-    case 0:
+    case ViewStyle::MindMap:
         return QStringLiteral("displayLRDiagramShowPreviewLastSelection");
-    case 1:
+    case ViewStyle::WBS:
         return QStringLiteral("displayWBSShowPreviewLastSelection");
-    case 2:
+    case ViewStyle::Tree:
         return QStringLiteral("displayTaskShowPreviewLastSelection");
-    case 4:
+    case ViewStyle::Kanban:
         return QStringLiteral("displayKanbanShowPreviewLastSelection");
     default:
         return QString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/map/viewstyle.h"
+
 #include <QString>
 
 // Rows of the sort, task filter and row style pickers and the values they
@@ -12,7 +14,7 @@ public:
     static int taskStyleRowForPreviewLines(int previewLines);
     // The setting that remembers the row style of a map style; empty for a
     // style that keeps none.
-    static QString taskStyleSettingsKey(int mapStyle);
+    static QString taskStyleSettingsKey(ViewStyle mapStyle);
 
     // Task type filter flags: 1 action, 2 information, 4 decision, 8
     // intelligent action; 7 and 0 filter nothing.

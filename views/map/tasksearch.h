@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tasks/listkind.h"
+
 #include <QString>
 #include <QVector>
 
@@ -15,7 +17,7 @@ public:
     {
         QString uid;
         QString panelUID;
-        int loadflag = 0;
+        ListKind loadflag = ListKind::Project;
     };
 
     // panels: the dashboard and Eisenhower styles. Positions out of range

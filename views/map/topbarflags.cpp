@@ -10,14 +10,14 @@ bool isSpecialList(const QString &uid)
     return (uid.startsWith(QLatin1String("GLOBAL")) && uid != kInbox) || uid.startsWith(QLatin1String("INTERNAL"));
 }
 
-QString typeLetter(const QString &uid, int kind)
+QString typeLetter(const QString &uid, ListKind kind)
 {
     switch (kind) {
-    case 0:
+    case ListKind::Project:
         return uid.startsWith(QLatin1String("INTERNAL")) ? QStringLiteral("R") : QStringLiteral("P");
-    case 1:
+    case ListKind::Context:
         return QStringLiteral("C");
-    case 3:
+    case ListKind::SharedProject:
         return QStringLiteral("P");
     default:
         return QString();
@@ -25,10 +25,11 @@ QString typeLetter(const QString &uid, int kind)
 }
 }
 
-TopBarFlags TopBarFlags::forList(const QString &uid, int kind, const QString &shareAccess)
+TopBarFlags TopBarFlags::forList(const QString &uid, ListKind kind, const QString &shareAccess)
 {
     TopBarFlags flags;
-    flags.viewStyleSelectionEnabled = !isSpecialList(uid) && (kind == 0 || kind == 3);
+    flags.viewStyleSelectionEnabled
+        = !isSpecialList(uid) && (kind == ListKind::Project || kind == ListKind::SharedProject);
     if (uid == kDashboard) {
         flags.columnStyleSelectionEnabled = true;
     } else {

@@ -273,8 +273,8 @@ void TstActionModelCreation::projectRule_data()
     QTest::addColumn<QStringList>("links");
     const QString inbox = SpecialLists::GlobalInbox;
     const ListOptions perspective = listOf(SpecialLists::InternalReviewFlagged);
-    const ListOptions context = listOf(QStringLiteral("C"), ActionModel::LoadByContextUID);
-    const ListOptions panel = listOf(P, ActionModel::LoadForDashboardPanel);
+    const ListOptions context = listOf(QStringLiteral("C"), ListKind::Context);
+    const ListOptions panel = listOf(P, ListKind::DashboardPanel);
     for (const QString &engine : TestDatabase::engines()) {
         const auto row = [&engine](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;

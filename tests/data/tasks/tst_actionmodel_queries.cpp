@@ -249,27 +249,26 @@ void TstActionModelQueries::callerTextNeverEntersStatementText()
     TaskFixture fx(engine);
     const QString hostile = QStringLiteral("x' or 'a'='a");
     QMap<QString, int> filters{{QStringLiteral("searchFilterForEisenhower"), 2}};
-    const ActionModel lane(fx.db, QString(), ActionModel::LoadBySwimLaneUID, QString(), QDateTime(), QDateTime(), 7,
-                           1, 0, QString(), QString(), 5, 0, 3, 7, -1, -1, 0, true, hostile, 10, filters, 1);
+    const ActionModel lane(fx.db, QString(), ListKind::SwimLane, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                           QString(), QString(), 5, 0, 3, 7, -1, -1, 0, true, hostile, 10, filters, 1);
     struct Case
     {
         const char *name;
         QString list;
-        int loadflag;
+        ListKind loadflag;
         QString search;
         QString scopeProject;
         QString scopeContext;
         QString superUID;
     };
-    const QVector<Case> cases = {
-        {"project", hostile, ActionModel::LoadByProjectUID, QString(), hostile, hostile, hostile},
-        {"trash", GlobalDeleted, ActionModel::LoadByProjectUID, QString(), hostile, hostile, hostile},
-        {"today", InternalReviewToday, ActionModel::LoadByProjectUID, QString(), hostile, hostile, QString()},
-        {"context", hostile, ActionModel::LoadByContextUID, QString(), hostile, hostile, QString()},
-        {"lane", hostile, ActionModel::LoadBySwimLaneUID, QString(), hostile, hostile, QString()},
-        {"quadrant", hostile, ActionModel::LoadByMatrixUrgent, QString(), hostile, hostile, QString()},
-        {"search", hostile, ActionModel::LoadBySwimLaneUID, hostile, hostile, hostile, QString()}
-    };
+    const QVector<Case> cases
+        = {{"project", hostile, ListKind::Project, QString(), hostile, hostile, hostile},
+           {"trash", GlobalDeleted, ListKind::Project, QString(), hostile, hostile, hostile},
+           {"today", InternalReviewToday, ListKind::Project, QString(), hostile, hostile, QString()},
+           {"context", hostile, ListKind::Context, QString(), hostile, hostile, QString()},
+           {"lane", hostile, ListKind::SwimLane, QString(), hostile, hostile, QString()},
+           {"quadrant", hostile, ListKind::MatrixUrgent, QString(), hostile, hostile, QString()},
+           {"search", hostile, ListKind::SwimLane, hostile, hostile, hostile, QString()}};
     for (const Case &c : cases) {
         for (bool justCount : {false, true}) {
             const ActionModel::SqlStatement statement = lane.composeModelSQL(
@@ -304,11 +303,13 @@ void TstActionModelQueries::everyListStatementRuns()
     for (int sort = 0; sort <= 7; ++sort) {
         for (int grouping : {0, 1}) {
             const QString lane = sort % 2 ? InternalSwimlaneBacklog : QString();
-            const ActionModel model(fx.db, QString(), ActionModel::LoadByProjectUID, QString(), from, from.addDays(1),
-                                    7, 1, 0, QString(), QString(), sort, 2, 3, 7, 0, 60, 0, true, lane, 25,
+            const ActionModel model(fx.db, QString(), ListKind::Project, QString(), from, from.addDays(1), 7, 1, 0,
+                                    QString(), QString(), sort, 2, 3, 7, 0, 60, 0, true, lane, 25,
                                     {{QStringLiteral("searchFilterForReviewDate"), 0}}, grouping);
-            for (int loadflag = 0; loadflag <= 8; ++loadflag) {
-                const bool projectFamily = loadflag == 0 || loadflag == 2 || loadflag == 3;
+            for (int kind = 0; kind <= int(ListKind::MatrixNeither); ++kind) {
+                const ListKind loadflag = ListKind(kind);
+                const bool projectFamily = loadflag == ListKind::Project || loadflag == ListKind::DashboardPanel
+                    || loadflag == ListKind::SharedProject;
                 for (const QString &list : projectFamily ? lists : QStringList{QStringLiteral("P")}) {
                     for (const QString &search : {QString(), QStringLiteral("x")}) {
                         const ActionModel::SqlStatement statement = model.composeModelSQL(
@@ -340,8 +341,8 @@ void TstActionModelQueries::protectionHidesHigherLevels_data()
         ListOptions search = listOf(GlobalInbox);
         search.search = QStringLiteral("secret");
         engineRow(engine, "project, its subtasks and completions") << listOf(QStringLiteral("P")) << all << "L2" << 1;
-        engineRow(engine, "context") << listOf(QStringLiteral("C"), ActionModel::LoadByContextUID)
-                                     << QStringList{"L3"} << "L2" << 1;
+        engineRow(engine, "context") << listOf(QStringLiteral("C"), ListKind::Context) << QStringList{"L3"} << "L2"
+                                     << 1;
         engineRow(engine, "search") << search << QStringList{"L3"} << "L2" << 1;
         engineRow(engine, "today") << listOf(InternalReviewToday) << QStringList{"L3"} << "L2" << 1;
         engineRow(engine, "next actions") << todayWindow(InternalReviewNextSteps) << all << "L2" << 1;
@@ -590,7 +591,7 @@ void TstActionModelQueries::cappedPanelKeepsStoredOrderOfEqualRows()
     fx.addTask(QStringLiteral("flagged"), GlobalInbox, {{QStringLiteral("flagged"), 1}});
     fx.addTask(QStringLiteral("done"), GlobalInbox, {{QStringLiteral("completed_dt"), localDay(-1)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewEverything, ActionModel::LoadForDashboardPanel);
+    ListOptions options = listOf(InternalReviewEverything, ListKind::DashboardPanel);
     const QStringList all{"flagged", "urgent", "equal-0", "equal-1", "equal-2", "equal-3", "equal-4", "due"};
 
     QCOMPARE(topLevelUIDs(*options.build(fx.db)), all);
@@ -612,11 +613,11 @@ void TstActionModelQueries::rowsTiedOnEverySortKeyComeByUid()
         ListOptions project = listOf(QStringLiteral("P"));
         project.sort = sort;
         lists.append({QStringLiteral("project, order %1").arg(sort), project});
-        ListOptions context = listOf(QStringLiteral("K"), ActionModel::LoadByContextUID);
+        ListOptions context = listOf(QStringLiteral("K"), ListKind::Context);
         context.sort = sort;
         lists.append({QStringLiteral("context, order %1").arg(sort), context});
     }
-    lists.append({QStringLiteral("Today panel"), listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel)});
+    lists.append({QStringLiteral("Today panel"), listOf(InternalReviewToday, ListKind::DashboardPanel)});
     lists.append({QStringLiteral("Next Actions"), todayWindow(InternalReviewNextSteps)});
     ListOptions search = listOf(QStringLiteral("P"));
     search.search = QStringLiteral("same");
@@ -655,7 +656,7 @@ void TstActionModelQueries::reviewListsShowTheSameRowsOnBothEngines()
     }
     for (const QString &panel : {InternalReviewToday, InternalReviewTomorrow, InternalReviewPlus2Days,
                                  InternalReviewThisWeek, InternalReviewOverdue})
-        lists.append({panel + QStringLiteral(" panel"), listOf(panel, ActionModel::LoadForDashboardPanel)});
+        lists.append({panel + QStringLiteral(" panel"), listOf(panel, ListKind::DashboardPanel)});
 
     QMap<QString, QVector<QStringList>> shown;
     for (const QString &engine : {TestDatabase::sqlite(), TestDatabase::postgresql()}) {
@@ -688,7 +689,7 @@ void TstActionModelQueries::trashAndContextScopes_data()
         ListOptions none = listOf(QStringLiteral("P"));
         none.scopeContext = InternalDisplayNone;
         engineRow(engine, "tasks without a live context") << none << QStringList{"moved", "no-context", "unlinked"};
-        ListOptions context = listOf(QStringLiteral("C"), ActionModel::LoadByContextUID);
+        ListOptions context = listOf(QStringLiteral("C"), ListKind::Context);
         engineRow(engine, "context list") << context << QStringList{"linked"};
         context.scopeContext = InternalDisplayNone;
         engineRow(engine, "context list scoped to none") << context << QStringList();

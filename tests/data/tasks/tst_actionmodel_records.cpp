@@ -210,7 +210,7 @@ void TstActionModelRecords::contextFields()
     QFETCH(bool, allowed);
     TaskFixture fx(engine);
     fx.addContext(QStringLiteral("C"), QStringLiteral("Office"));
-    auto model = listOf(QStringLiteral("C"), ActionModel::LoadByContextUID).build(fx.db);
+    auto model = listOf(QStringLiteral("C"), ListKind::Context).build(fx.db);
 
     QCOMPARE(model->setContextStringFieldForContextUID(QStringLiteral("C"), field, QStringLiteral("it's")), allowed);
     QCOMPARE(model->getContextStringFieldForContextUID(QStringLiteral("C"), field),

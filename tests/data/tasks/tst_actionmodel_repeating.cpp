@@ -155,7 +155,7 @@ void TstActionModelRepeating::writesBetweenBuildsShow()
     fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
     addDailySeries(fx, kTask);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    const ListOptions options = listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel);
+    const ListOptions options = listOf(InternalReviewToday, ListKind::DashboardPanel);
     const QStringList before{todayAtNine(kTask)};
     auto model = options.build(fx.db);
     QCOMPARE(occurrenceTexts(*model, true), before);
@@ -201,7 +201,7 @@ void TstActionModelRepeating::writesOfAnOpenTransactionShow()
     TaskFixture fx(engine);
     fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
     addDailySeries(fx, kTask);
-    const ListOptions options = listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel);
+    const ListOptions options = listOf(InternalReviewToday, ListKind::DashboardPanel);
     const QStringList before{todayAtNine(kTask)};
     QCOMPARE(occurrenceTexts(*options.build(fx.db), true), before);
 
@@ -292,7 +292,7 @@ void TstActionModelRepeating::aRowLimitHoldsForOccurrencesToo()
                {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(-10, 9)}});
     fx.addTask(QStringLiteral("late"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-2, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewOverdue, ActionModel::LoadForDashboardPanel);
+    ListOptions options = listOf(InternalReviewOverdue, ListKind::DashboardPanel);
     const auto unlimited = options.build(fx.db);
     QVERIFY(unlimited->rowCount() > 3);
 
@@ -351,7 +351,7 @@ void TstActionModelRepeating::aLimitedPanelShowsTheTopOfTheWholeList()
     fx.addTask(QStringLiteral("late"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-2, 9)}});
     fx.addTask(QStringLiteral("later"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-40, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewOverdue, ActionModel::LoadForDashboardPanel);
+    ListOptions options = listOf(InternalReviewOverdue, ListKind::DashboardPanel);
     options.recentlyCompleted = false;
     const auto rowsOf = [](const ActionModel &model, int count) {
         QStringList rows;
@@ -379,7 +379,7 @@ void TstActionModelRepeating::occurrencesPerDay_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("list");
-    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<ListKind>("loadflag");
     QTest::addColumn<int>("startOffset");
     QTest::addColumn<QString>("scopeProject");
     QTest::addColumn<bool>("expanded");
@@ -388,25 +388,21 @@ void TstActionModelRepeating::occurrencesPerDay_data()
     const struct {
         const char *name;
         QString list;
-        int loadflag;
+        ListKind loadflag;
         int startOffset;
         QString scope;
         bool expanded;
     } rows[] = {
-        {"today", InternalReviewToday, ActionModel::LoadForDashboardPanel, 0, QString(), true},
-        {"tomorrow", InternalReviewTomorrow, ActionModel::LoadForDashboardPanel, 0, QString(), true},
-        {"+2 days, started before", InternalReviewPlus2Days, ActionModel::LoadForDashboardPanel, -1, QString(),
-         true},
-        {"this week from its first day", InternalReviewThisWeek, ActionModel::LoadForDashboardPanel, weekStart,
-         QString(), true},
-        {"this week, started before", InternalReviewThisWeek, ActionModel::LoadForDashboardPanel, weekStart - 3,
-         QString(), true},
-        {"other project scoped out", InternalReviewThisWeek, ActionModel::LoadForDashboardPanel, weekStart,
-         QStringLiteral("Q"), false},
-        {"own project scoped in", InternalReviewToday, ActionModel::LoadForDashboardPanel, 0, QStringLiteral("P"),
-         true},
-        {"project list", QStringLiteral("P"), ActionModel::LoadByProjectUID, 0, QString(), false},
-        {"today outside a panel", InternalReviewToday, ActionModel::LoadByProjectUID, 0, QString(), false},
+        {"today", InternalReviewToday, ListKind::DashboardPanel, 0, QString(), true},
+        {"tomorrow", InternalReviewTomorrow, ListKind::DashboardPanel, 0, QString(), true},
+        {"+2 days, started before", InternalReviewPlus2Days, ListKind::DashboardPanel, -1, QString(), true},
+        {"this week from its first day", InternalReviewThisWeek, ListKind::DashboardPanel, weekStart, QString(), true},
+        {"this week, started before", InternalReviewThisWeek, ListKind::DashboardPanel, weekStart - 3, QString(), true},
+        {"other project scoped out", InternalReviewThisWeek, ListKind::DashboardPanel, weekStart, QStringLiteral("Q"),
+         false},
+        {"own project scoped in", InternalReviewToday, ListKind::DashboardPanel, 0, QStringLiteral("P"), true},
+        {"project list", QStringLiteral("P"), ListKind::Project, 0, QString(), false},
+        {"today outside a panel", InternalReviewToday, ListKind::Project, 0, QString(), false},
     };
     for (const QString &engine : TestDatabase::engines()) {
         for (const auto &r : rows)
@@ -419,7 +415,7 @@ void TstActionModelRepeating::occurrencesPerDay()
 {
     QFETCH(QString, engine);
     QFETCH(QString, list);
-    QFETCH(int, loadflag);
+    QFETCH(ListKind, loadflag);
     QFETCH(int, startOffset);
     QFETCH(QString, scopeProject);
     QFETCH(bool, expanded);
@@ -464,7 +460,7 @@ void TstActionModelRepeating::instanceReplacesOccurrence()
     fx.linkContext(kTask, QStringLiteral("C"));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     const QString occurrence = localDay(0, 9);
-    const ListOptions options = listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel);
+    const ListOptions options = listOf(InternalReviewToday, ListKind::DashboardPanel);
 
     auto model = options.build(fx.db);
     QCOMPARE(occurrenceTexts(*model), QStringList{occurrence});
@@ -501,7 +497,7 @@ void TstActionModelRepeating::invalidIndexCreatesNothing()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
-    const auto model = listOf(InternalReviewToday, ActionModel::LoadForDashboardPanel).build(fx.db);
+    const auto model = listOf(InternalReviewToday, ListKind::DashboardPanel).build(fx.db);
     QVERIFY(!model->createRepeatPatternInstance(QModelIndex()));
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where repeat_super_uid is not null")), 0);
 }

@@ -64,6 +64,8 @@ private slots:
     void removeRowFromViewLeavesDatabase();
     void removeRowsMovesTasksToTheTrash_data() { addEngineRows(); }
     void removeRowsMovesTasksToTheTrash();
+    void listKindsKeepTheirNumbers_data();
+    void listKindsKeepTheirNumbers();
 };
 
 void TstActionModelSurface::cleanup()
@@ -253,12 +255,12 @@ void TstActionModelSurface::recentlyCompletedGroup_data()
         const ListOptions project = listOf(QStringLiteral("P"));
         row("project list") << project << false << true;
         row("duplicate for printing") << project << true << false;
-        ListOptions quadrant = listOf(QStringLiteral("P"), ActionModel::LoadByMatrixNeither);
+        ListOptions quadrant = listOf(QStringLiteral("P"), ListKind::MatrixNeither);
         row("Eisenhower quadrant") << quadrant << false << false;
         ListOptions search = project;
         search.search = QStringLiteral("Task");
         row("search") << search << false << false;
-        ListOptions panel = listOf(QStringLiteral("P"), ActionModel::LoadForDashboardPanel);
+        ListOptions panel = listOf(QStringLiteral("P"), ListKind::DashboardPanel);
         row("dashboard panel") << panel << false << false;
     }
 }
@@ -403,6 +405,29 @@ void TstActionModelSurface::removeRowsMovesTasksToTheTrash()
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aisynclog")), logged + 2);
     // Subtasks are not the rows given: they stay.
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where uid='R1a' and deleted_flag is null")), 1);
+}
+
+// The nodes and panels carry these numbers.
+void TstActionModelSurface::listKindsKeepTheirNumbers_data()
+{
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<int>("number");
+    QTest::newRow("project") << ListKind::Project << 0;
+    QTest::newRow("context") << ListKind::Context << 1;
+    QTest::newRow("dashboard panel") << ListKind::DashboardPanel << 2;
+    QTest::newRow("shared project") << ListKind::SharedProject << 3;
+    QTest::newRow("swim lane") << ListKind::SwimLane << 4;
+    QTest::newRow("important") << ListKind::MatrixImportant << 5;
+    QTest::newRow("urgent") << ListKind::MatrixUrgent << 6;
+    QTest::newRow("urgent and important") << ListKind::MatrixUrgentAndImportant << 7;
+    QTest::newRow("neither") << ListKind::MatrixNeither << 8;
+}
+
+void TstActionModelSurface::listKindsKeepTheirNumbers()
+{
+    QFETCH(ListKind, kind);
+    QFETCH(int, number);
+    QCOMPARE(int(kind), number);
 }
 
 QTEST_GUILESS_MAIN(TstActionModelSurface)

@@ -230,7 +230,7 @@ void TstActionModelTree::subfolderSections_data()
         options.scopeProject = QStringLiteral("S1");
         row("a scope leaves the section rows out")
             << options << QStringList{"s1-task", "[completed] Recently Completed", "  s1-done"};
-        options = listOf(QStringLiteral("C"), ActionModel::LoadByContextUID);
+        options = listOf(QStringLiteral("C"), ListKind::Context);
         row("sub-contexts") << options << QStringList{"p-task", "[section] Kitchen", "  s2-task"};
         options.inPlace = 1;
         row("sub-contexts switched off") << options << QStringList{"p-task"};

@@ -176,7 +176,7 @@ void TstKDHelperDrops::textOnEmptySpaceOfReviewLists()
     QFETCH(QString, value);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(list, ActionModel::LoadForDashboardPanel).build(fx.db);
+    auto model = listOf(list, ListKind::DashboardPanel).build(fx.db);
     const Drop drop(QStringLiteral("Call Bob"));
     const QDateTime review(QDate(2024, 5, 1), QTime(9, 30), Qt::OffsetFromUTC, 2 * 3600);
 
@@ -270,7 +270,7 @@ void TstKDHelperDrops::textInContextList()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(K, ActionModel::LoadByContextUID).build(fx.db);
+    auto model = listOf(K, ListKind::Context).build(fx.db);
     const Drop drop(QStringLiteral("Call Bob"));
 
     const QModelIndex made = KDHelper::processTextDropOnIndex(drop.event(), QModelIndex(), -1, model.get(), K,
@@ -299,7 +299,7 @@ void TstKDHelperDrops::urlInContextListLinksOnlyTheContextShown()
     QFETCH(QString, target);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(K, ActionModel::LoadByContextUID).build(fx.db);
+    auto model = listOf(K, ListKind::Context).build(fx.db);
     const Drop drop(QString(), {QUrl(QStringLiteral("https://example.org/call"))}, false);
 
     const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), QModelIndex(), -1, model.get(), target,
@@ -420,7 +420,7 @@ void TstKDHelperDrops::fileNamedOnlyByTextIsNotRead()
     addLists(fx);
     QTemporaryDir dir;
     const QString path = writeFile(dir, QStringLiteral("private.eml"), "Subject: Secret\r\n\r\nkey material\r\n");
-    auto model = listOf(SpecialLists::InternalReviewNextSteps, ActionModel::LoadForDashboardPanel).build(fx.db);
+    auto model = listOf(SpecialLists::InternalReviewNextSteps, ListKind::DashboardPanel).build(fx.db);
     const Drop drop(path, {QUrl(QStringLiteral("https://example.com/page"))});
 
     const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), QModelIndex(), -1, model.get(),
@@ -440,7 +440,7 @@ void TstKDHelperDrops::fileOnNextStepsIsAttachedOnce()
     addLists(fx);
     QTemporaryDir dir;
     const QString path = writeFile(dir, QStringLiteral("notes.txt"), "notes");
-    auto model = listOf(SpecialLists::InternalReviewNextSteps, ActionModel::LoadForDashboardPanel).build(fx.db);
+    auto model = listOf(SpecialLists::InternalReviewNextSteps, ListKind::DashboardPanel).build(fx.db);
     const Drop drop(QString(), {QUrl::fromLocalFile(path)}, false);
     const QDateTime review(QDate(2024, 5, 1), QTime(7, 30), Qt::UTC);
 
@@ -459,7 +459,7 @@ void TstKDHelperDrops::readOnlySharedProjectTakesNothing()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(J, ActionModel::LoadBySharedProjectUID).build(fx.db);
+    auto model = listOf(J, ListKind::SharedProject).build(fx.db);
     const QStringList before = uidsOf(*model);
     const Drop text(QStringLiteral("Call Bob"));
     const Drop link(QString(), {QUrl(QStringLiteral("https://example.com"))}, false);
@@ -473,7 +473,7 @@ void TstKDHelperDrops::readOnlySharedProjectTakesNothing()
 
     QVERIFY(!text.event()->isAccepted());
     QVERIFY(!link.event()->isAccepted());
-    QCOMPARE(uidsOf(*listOf(J, ActionModel::LoadBySharedProjectUID).build(fx.db)), before);
+    QCOMPARE(uidsOf(*listOf(J, ListKind::SharedProject).build(fx.db)), before);
     QVERIFY(uidNamed(fx, QStringLiteral("Call Bob")).isEmpty());
     QVERIFY(!m_dialogs->shownMessages.isEmpty());
     QCOMPARE(m_dialogs->shownMessages.first().windowTitle, QStringLiteral("Read Only Access"));

@@ -337,7 +337,7 @@ void TstKDHelperMoves::dropOnEmptySpace()
     QVERIFY(placements(fx).contains(QStringLiteral("A2 A1 Y")));
 
     // A context is no project: the task only leaves its parent.
-    auto contextList = listOf(QStringLiteral("K"), ActionModel::LoadByContextUID).build(fx.db);
+    auto contextList = listOf(QStringLiteral("K"), ListKind::Context).build(fx.db);
     KDHelper::moveUIDListToIndex({QStringLiteral("D")}, QModelIndex(), Below, contextList.get());
     QVERIFY(placements(fx).contains(QStringLiteral("D  Y")));
 }
@@ -374,7 +374,7 @@ void TstKDHelperMoves::readOnlyProjectsRefuseMoves()
                                  model.get());
     // Into it, whatever list is on screen.
     QCOMPARE(KDHelper::moveUIDListToProject({QStringLiteral("B")}, J, model.get(), false), QStringList());
-    auto shared = listOf(J, ActionModel::LoadBySharedProjectUID).build(fx.db);
+    auto shared = listOf(J, ListKind::SharedProject).build(fx.db);
     KDHelper::moveUIDListToIndex({QStringLiteral("C")}, shared->indexForUID(QStringLiteral("S")), OnTop,
                                  shared.get());
 

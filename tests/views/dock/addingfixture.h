@@ -44,7 +44,7 @@ public:
         QObject::connect(list, &L::actionModelInvalidated, list, [this] { m_lines << QStringLiteral("invalidated"); });
         QObject::connect(list, &L::undoableActionTriggered, list, [this](UndoRedoObject *record) {
             records << record;
-            m_lines << QStringLiteral("undo(%1,%2)").arg(record->action()).arg(record->uid());
+            m_lines << QStringLiteral("undo(%1,%2)").arg(int(record->action())).arg(record->uid());
         });
     }
 

@@ -98,7 +98,7 @@ struct ListControllerTest
     AIActionMapWidget &scene() { return *list->mapWidget(); }
 
     // A library choice as the main window makes it.
-    void choose(const QString &uid, int loadflag = ActionModel::LoadByProjectUID, const QString &dateText = {})
+    void choose(const QString &uid, ListKind loadflag = ListKind::Project, const QString &dateText = {})
     {
         list->reloadItemsBySelection(uid, loadflag, 0, scene().itemSortOrder(), dateText,
                                      AIActionDockWidget::defaultGroupingStyleForProject(uid));

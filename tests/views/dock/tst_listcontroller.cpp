@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(list.completedFilter(), 1);
         QCOMPARE(list.taskStructureFilter(), 0);
         QCOMPARE(list.inPlaceSubfoldersFilter(), 3);
-        QCOMPARE(list.loadflag(), 0);
+        QCOMPARE(list.loadflag(), ListKind::Project);
         QCOMPARE(list.projectPublishFlag(), -1);
         QCOMPARE(list.durationStartFilter(), -1);
         QVERIFY(list.startFilter().isNull());
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(list.lastModelRequest().inPlaceSubfolders, 0);
         QCOMPARE(list.lastModelRequest().aidflag, 7);
         QCOMPARE(t.scene().aidFilter(), 7);
-        QCOMPARE(t.scene().mapStyle(), Scene::KD_MapStyle_Tree);
+        QCOMPARE(t.scene().mapStyle(), ViewStyle::Tree);
         QCOMPARE(t.scene().numberOfPreviewLines(), 0);
         QCOMPARE(t.scene().model(), list.model());
         QCOMPARE(t.scene().parent(), &t.owner);
@@ -91,11 +91,9 @@ private slots:
         ListControllerTest t;
         t.list->updateTaskStructureByMenuSelection(nested);
         // The scope bar's choices: the projects of P2's list, the contexts of P1's.
-        t.list->reloadItemsBySelection("P2", ActionModel::LoadByProjectUID, 7, 0, QString(),
-                                       Scene::KD_GroupingStyle_Ungrouped);
+        t.list->reloadItemsBySelection("P2", ListKind::Project, 7, 0, QString(), Scene::KD_GroupingStyle_Ungrouped);
         QCOMPARE(t.scene().currentViewProjectNameList(), (QStringList{"All", "House"}));
-        t.list->reloadItemsBySelection("P1", ActionModel::LoadByProjectUID, 7, 0, QString(),
-                                       Scene::KD_GroupingStyle_Ungrouped);
+        t.list->reloadItemsBySelection("P1", ListKind::Project, 7, 0, QString(), Scene::KD_GroupingStyle_Ungrouped);
         QCOMPARE(t.scene().currentViewContextNameList(), (QStringList{"All", "None", "Phone"}));
         if (scopeSelector == 0)
             t.scene().filterProjectByNameList(scopeIndex);
@@ -108,8 +106,7 @@ private slots:
         topBar->setProperty("filterLimitActive", true);
         topBar->setProperty("filterLimitRows", 50);
 
-        t.list->reloadItemsBySelection("P1", ActionModel::LoadByProjectUID, aid, 0, QString(),
-                                       Scene::KD_GroupingStyle_Ungrouped);
+        t.list->reloadItemsBySelection("P1", ListKind::Project, aid, 0, QString(), Scene::KD_GroupingStyle_Ungrouped);
 
         const ListModelRequest request = t.list->lastModelRequest();
         QCOMPARE(request.list, QStringLiteral("P1"));
@@ -286,18 +283,18 @@ private slots:
 
     void joinedProjectSetsTheTopView_data()
     {
-        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<ListKind>("loadflag");
         QTest::addColumn<QString>("publishFlag");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<bool>("manager");
-        QTest::newRow("read-only share") << 3 << "0" << true << false;
-        QTest::newRow("managed share") << 3 << "1" << false << true;
-        QTest::newRow("share opened as project") << 0 << "0" << false << false;
+        QTest::newRow("read-only share") << ListKind::SharedProject << "0" << true << false;
+        QTest::newRow("managed share") << ListKind::SharedProject << "1" << false << true;
+        QTest::newRow("share opened as project") << ListKind::Project << "0" << false << false;
     }
 
     void joinedProjectSetsTheTopView()
     {
-        QFETCH(int, loadflag);
+        QFETCH(ListKind, loadflag);
         QFETCH(QString, publishFlag);
         QFETCH(bool, readOnly);
         QFETCH(bool, manager);
@@ -401,26 +398,26 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QString>("uid");
-        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<ListKind>("loadflag");
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("previewLines");
         QTest::newRow("inbox as kanban")
             << QVariantMap{{"taskViewDefaultStyleForInbox", 0}, {"taskViewDefaultStyleForInboxRemember", 4},
                            {"kanbanViewNodeStyle", 2}}
-            << kInbox << 0 << 4 << 2;
+            << kInbox << ListKind::Project << 4 << 2;
         QTest::newRow("context ignores project keys")
             << QVariantMap{{"DefaultViewStyleEnabledForProject-C1", 1}, {"DefaultViewStyleForProject-C1", 4},
                            {"taskViewNodeStyle", 1}}
-            << "C1" << 1 << 2 << 1;
+            << "C1" << ListKind::Context << 2 << 1;
         QTest::newRow("dashboard without preview")
-            << QVariantMap{{"taskViewNodeStyle", 1}} << kDashboard << 0 << 3 << 0;
+            << QVariantMap{{"taskViewNodeStyle", 1}} << kDashboard << ListKind::Project << 3 << 0;
     }
 
     void listChoiceOpensInItsStyle()
     {
         QFETCH(QVariantMap, stored);
         QFETCH(QString, uid);
-        QFETCH(int, loadflag);
+        QFETCH(ListKind, loadflag);
         QFETCH(int, style);
         QFETCH(int, previewLines);
         storeSettings(stored);
@@ -460,7 +457,7 @@ private slots:
         ActionModel *shown = t.list->model();
 
         // The style and lines as they are: nothing changes, nothing is said.
-        t.list->viewAsViewStyle(Scene::KD_MapStyle_Tree, 2);
+        t.list->viewAsViewStyle(ViewStyle::Tree, 2);
         QCOMPARE(displayType.count(), 0);
         QVERIFY(t.list->displaysAsListWithPreview());
 
@@ -471,7 +468,7 @@ private slots:
 
         t.list->viewAsList();
         QVERIFY(t.list->displaysAsList());
-        t.list->viewAsMapWithPreview(Scene::KD_MapStyle_WBS);
+        t.list->viewAsMapWithPreview(ViewStyle::WBS);
         QVERIFY(t.list->displaysAsWBSWithPreview());
         t.list->viewAsMap();
         QVERIFY(t.list->displaysAsMap());
@@ -498,7 +495,7 @@ private slots:
         QFETCH(int, style);
         QFETCH(int, previewLines);
         ListControllerTest t;
-        t.list->viewAsViewStyle(Scene::KD_MapStyles(style), previewLines);
+        t.list->viewAsViewStyle(ViewStyle(style), previewLines);
         QSignalSpy displayType(t.list, &AIActionDockWidget::actionListDisplayTypeChanged);
         t.list->reload();
         QCOMPARE(displayType.count(), 0);

@@ -220,7 +220,7 @@ private slots:
         t.choose(QStringLiteral("P1"));
         const QString lane = t.list->model()->addNewSwimLaneForProject(QStringLiteral("Doing"), QStringLiteral("P1"));
         QVERIFY(t.list->model()->setSwimLaneForTaskUID(lane, QStringLiteral("T2")));
-        t.scene().setMapStyle(Scene::KD_MapStyle_KANBAN, false);
+        t.scene().setMapStyle(ViewStyle::Kanban, false);
         t.scene().changeSelectionByIndex(QString(), t.list->model()->indexForUID(QStringLiteral("T2")), 0);
 
         const QString uid = t.list->addNewItem(-1, -1, false);
@@ -247,7 +247,7 @@ private slots:
     void contextListLinksTheContextAndCountsIt()
     {
         ListControllerTest t;
-        t.choose(QStringLiteral("C1"), ActionModel::LoadByContextUID);
+        t.choose(QStringLiteral("C1"), ListKind::Context);
         EmittedSignals emitted(t.list);
 
         const QString uid = t.list->addNewItem(-1, -1, false);

@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(taskField(t, "T1", "super_uid"), QStringLiteral("T2"));
         QCOMPARE(emitted.records.size(), 1);
         const UndoRedoObject *record = emitted.records.first();
-        QCOMPARE(record->action(), 9);
+        QCOMPARE(record->action(), UndoRecordKind::Parents);
         QCOMPARE(record->uid(), QStringLiteral("T2"));
         QCOMPARE(record->field(), QStringLiteral("super_uid"));
         QCOMPARE(record->oldValue().toStringList(), QStringList{""});

@@ -151,7 +151,7 @@ private slots:
         QFETCH(QDateTime, end);
         ListControllerTest t;
         QSignalSpy models(t.list, &AIActionDockWidget::actionModelChanged);
-        t.choose(kNextSteps, 0, dateText);
+        t.choose(kNextSteps, ListKind::Project, dateText);
         QCOMPARE(t.list->startFilter(), start);
         QCOMPARE(t.list->endFilter(), end);
         QVERIFY(waitForReload(models));
@@ -192,24 +192,24 @@ private slots:
     void menuStateOfTheList_data()
     {
         QTest::addColumn<QString>("uid");
-        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<ListKind>("loadflag");
         QTest::addColumn<QString>("flags");  // completed, structure, subfolders, share list, share project
-        QTest::newRow("trash") << "GLOBAL DELETED" << 0 << "00010";
-        QTest::newRow("completed") << "GLOBAL COMPLETED" << 0 << "00010";
-        QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << 0 << "00000";
-        QTest::newRow("date perspective") << "INTERNAL REVIEW OVERDUE" << 0 << "10110";
-        QTest::newRow("flagged") << "INTERNAL REVIEW FLAGGED" << 0 << "10110";
-        QTest::newRow("project") << "P1" << 0 << "11111";
-        QTest::newRow("joined project") << "P1" << 3 << "11111";
-        QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << "11111";
-        QTest::newRow("context") << "C1" << 1 << "10110";
-        QTest::newRow("other kind") << "L1" << 4 << "10010";
+        QTest::newRow("trash") << "GLOBAL DELETED" << ListKind::Project << "00010";
+        QTest::newRow("completed") << "GLOBAL COMPLETED" << ListKind::Project << "00010";
+        QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << ListKind::Project << "00000";
+        QTest::newRow("date perspective") << "INTERNAL REVIEW OVERDUE" << ListKind::Project << "10110";
+        QTest::newRow("flagged") << "INTERNAL REVIEW FLAGGED" << ListKind::Project << "10110";
+        QTest::newRow("project") << "P1" << ListKind::Project << "11111";
+        QTest::newRow("joined project") << "P1" << ListKind::SharedProject << "11111";
+        QTest::newRow("inbox") << "GLOBAL INBOX" << ListKind::Project << "11111";
+        QTest::newRow("context") << "C1" << ListKind::Context << "10110";
+        QTest::newRow("other kind") << "L1" << ListKind::SwimLane << "10010";
     }
 
     void menuStateOfTheList()
     {
         QFETCH(QString, uid);
-        QFETCH(int, loadflag);
+        QFETCH(ListKind, loadflag);
         QFETCH(QString, flags);
         ListControllerTest t;
         SignalLog log(t.list);
@@ -366,7 +366,7 @@ private slots:
         QStringList oldValues;
         for (const QList<QVariant> &args : undo) {
             auto *record = args.at(0).value<UndoRedoObject *>();
-            QCOMPARE(record->action(), 7);
+            QCOMPARE(record->action(), UndoRecordKind::DateOrDuration);
             QCOMPARE(record->field(), QStringLiteral("review_dt"));
             QCOMPARE(record->newValue().toString(), nextStored);
             QCOMPARE(record->parent(), t.list);

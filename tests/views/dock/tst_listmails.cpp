@@ -54,27 +54,29 @@ private slots:
     void subjectByList_data()
     {
         QTest::addColumn<QString>("list");
-        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<ListKind>("loadflag");
         QTest::addColumn<QString>("subject");
-        QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << "Your Inbox tasks";
-        QTest::newRow("flagged") << "INTERNAL REVIEW FLAGGED" << 0 << "Your flagged Tasks";
-        QTest::newRow("important") << "INTERNAL REVIEW IMPORTANT" << 0 << "Your important Tasks";
-        QTest::newRow("urgent") << "INTERNAL REVIEW URGENT" << 0 << "Your urgent Tasks";
-        QTest::newRow("both") << "INTERNAL REVIEW URGENT AND IMPORTANT" << 0 << "Your urgent and important Tasks";
-        QTest::newRow("priority") << "INTERNAL REVIEW PRIORITY" << 0 << "Your High Priority Tasks";
-        QTest::newRow("repeating") << "INTERNAL REVIEW REPEATING" << 0 << "Your Repeating Tasks";
-        QTest::newRow("everything") << "INTERNAL REVIEW EVERYTHING" << 0 << "All your open tasks";
-        QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << 0 << "Your Project Dashboard";
-        QTest::newRow("project") << "P1" << 0 << "Your tasks for Garden";
-        QTest::newRow("context") << "C1" << 1 << "Your tasks for Phone";
+        QTest::newRow("inbox") << "GLOBAL INBOX" << ListKind::Project << "Your Inbox tasks";
+        QTest::newRow("flagged") << "INTERNAL REVIEW FLAGGED" << ListKind::Project << "Your flagged Tasks";
+        QTest::newRow("important") << "INTERNAL REVIEW IMPORTANT" << ListKind::Project << "Your important Tasks";
+        QTest::newRow("urgent") << "INTERNAL REVIEW URGENT" << ListKind::Project << "Your urgent Tasks";
+        QTest::newRow("both") << "INTERNAL REVIEW URGENT AND IMPORTANT" << ListKind::Project
+                              << "Your urgent and important Tasks";
+        QTest::newRow("priority") << "INTERNAL REVIEW PRIORITY" << ListKind::Project << "Your High Priority Tasks";
+        QTest::newRow("repeating") << "INTERNAL REVIEW REPEATING" << ListKind::Project << "Your Repeating Tasks";
+        QTest::newRow("everything") << "INTERNAL REVIEW EVERYTHING" << ListKind::Project << "All your open tasks";
+        QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << ListKind::Project << "Your Project Dashboard";
+        QTest::newRow("project") << "P1" << ListKind::Project << "Your tasks for Garden";
+        QTest::newRow("context") << "C1" << ListKind::Context << "Your tasks for Phone";
         // The duration bar preselected by default.
-        QTest::newRow("duration") << "INTERNAL REVIEW DURATION" << 0 << "Your Tasks for Duration 30 Mins";
+        QTest::newRow("duration") << "INTERNAL REVIEW DURATION" << ListKind::Project
+                                  << "Your Tasks for Duration 30 Mins";
     }
 
     void subjectByList()
     {
         QFETCH(QString, list);
-        QFETCH(int, loadflag);
+        QFETCH(ListKind, loadflag);
         QFETCH(QString, subject);
         ListControllerTest t;
         t.choose(list, loadflag);
@@ -89,7 +91,7 @@ private slots:
     void nextStepsSubjectNamesTheDay()
     {
         ListControllerTest t;
-        t.choose(SpecialLists::InternalReviewNextSteps, 0, QStringLiteral("2026-03-02"));
+        t.choose(SpecialLists::InternalReviewNextSteps, ListKind::Project, QStringLiteral("2026-03-02"));
         waitForModel(t);
         UrlRecorder mails(QStringLiteral("mailto"));
         t.list->sendCurrentListByEmail();

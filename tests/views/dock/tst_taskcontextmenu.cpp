@@ -54,7 +54,7 @@ private slots:
     void menuOffersWhatTheListAndSelectionAllow_data()
     {
         QTest::addColumn<QString>("list");
-        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<ListKind>("loadflag");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QStringList>("expected");
@@ -63,29 +63,29 @@ private slots:
                                           {"Add Attachment...", "-", "Go to Project", "-", "Convert to Project...",
                                            "-", "Add Action", "-", "Delete"}});
         QTest::newRow("read-only joined project, one row")
-            << "J" << 3 << "J1" << QStringList{"J1"} << QStringList{"Task Inspector", "Note Editor"};
+            << "J" << ListKind::SharedProject << "J1" << QStringList{"J1"}
+            << QStringList{"Task Inspector", "Note Editor"};
         QTest::newRow("read-only joined project, two rows")
-            << "J" << 3 << "J1" << QStringList{"J1", "J2"} << QStringList{"Task Inspector"};
-        QTest::newRow("empty space, nothing selected")
-            << kTaskList << 0 << "" << QStringList() << QStringList{"Task Inspector", "-", "Add Action"};
+            << "J" << ListKind::SharedProject << "J1" << QStringList{"J1", "J2"} << QStringList{"Task Inspector"};
+        QTest::newRow("empty space, nothing selected") << kTaskList << ListKind::Project << "" << QStringList()
+                                                       << QStringList{"Task Inspector", "-", "Add Action"};
         QTest::newRow("empty space, one row selected")
-            << kTaskList << 0 << "" << QStringList{"T1"}
+            << kTaskList << ListKind::Project << "" << QStringList{"T1"}
             << QStringList{"Edit", "Task Inspector", "Note Editor", "-", "Add Action"};
-        QTest::newRow("one row") << kTaskList << 0 << "T1" << QStringList{"T1"} << single;
-        QTest::newRow("two rows")
-            << kTaskList << 0 << "T1" << QStringList{"T1", "T2"}
-            << lines({{"Task Inspector", "-"}, kSubmenus, {"-", "Add Action", "-", "Delete"}});
+        QTest::newRow("one row") << kTaskList << ListKind::Project << "T1" << QStringList{"T1"} << single;
+        QTest::newRow("two rows") << kTaskList << ListKind::Project << "T1" << QStringList{"T1", "T2"}
+                                  << lines({{"Task Inspector", "-"}, kSubmenus, {"-", "Add Action", "-", "Delete"}});
         QTest::newRow("a perspective's row of a read-only project")
-            << SpecialLists::InternalReviewEverything << 0 << "J1" << QStringList{"J1"}
+            << SpecialLists::InternalReviewEverything << ListKind::Project << "J1" << QStringList{"J1"}
             << QStringList{"Task Inspector", "Note Editor"};
         QTest::newRow("a perspective's writable row")
-            << SpecialLists::InternalReviewEverything << 0 << "T1" << QStringList{"T1"} << single;
+            << SpecialLists::InternalReviewEverything << ListKind::Project << "T1" << QStringList{"T1"} << single;
     }
 
     void menuOffersWhatTheListAndSelectionAllow()
     {
         QFETCH(QString, list);
-        QFETCH(int, loadflag);
+        QFETCH(ListKind, loadflag);
         QFETCH(QString, target);
         QFETCH(QStringList, selected);
         QFETCH(QStringList, expected);
@@ -588,7 +588,7 @@ private slots:
     {
         ViewClock::freezeAt(QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC));
         MenuTest t;
-        t.choose(SpecialLists::InternalProjectDashboard, ActionModel::LoadByProjectUID);
+        t.choose(SpecialLists::InternalProjectDashboard, ListKind::Project);
         t.scene().showContextMenu(1, 1, 0, 0, t.row("T1"));
         QVERIFY(!t.scene().contextMenu());
         ViewClock::advance(1);

@@ -75,7 +75,7 @@ struct SceneTest
     }
 
     // The list as the list controller shows it: recorded, then handed over.
-    ActionModel *show(const QString &uid, int type, const ListOptions &options)
+    ActionModel *show(const QString &uid, ListKind type, const ListOptions &options)
     {
         controller().setCurrentProjectUID(uid, type);
         ActionModel *shown = model(options);

@@ -64,7 +64,7 @@ private slots:
     {
         QFETCH(int, mapStyle);
         QFETCH(QStringList, keys);
-        const InterfaceStyleTables::NodeStyleKeys found = InterfaceStyleTables::nodeStyleKeys(mapStyle);
+        const InterfaceStyleTables::NodeStyleKeys found = InterfaceStyleTables::nodeStyleKeys(ViewStyle(mapStyle));
         QCOMPARE((QStringList{found.border, found.textColor, found.colorMarker}), keys);
     }
 

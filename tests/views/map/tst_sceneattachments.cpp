@@ -69,9 +69,9 @@ private:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject);
         t.tasks.addTask("b", kProject);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         select(t, model, "a");
         return model;
     }

@@ -64,7 +64,7 @@ void addBoard(TaskFixture &fx)
 ActionModel *showBoard(SceneTest &t)
 {
     t.controller().setReadOnly(false);
-    ActionModel *model = t.show(kProject, 1, listOf(kProject));
+    ActionModel *model = t.show(kProject, ListKind::Context, listOf(kProject));
     t.controller().reloadKanbanBoard(false);
     return model;
 }
@@ -934,7 +934,7 @@ private slots:
         }
         AIActionMapWidget &c = t.controller();
         c.setReadOnly(false);
-        ActionModel *model = t.show(kProject, 1, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Context, listOf(kProject));
         for (const QString &uid : backlog + QStringList{"C1", "C2", "C3", "C4", "C5"})
             QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::red), uid));
         QQuickItem *view = t.stage.item("mapScrollView");

@@ -92,7 +92,7 @@ private slots:
         SceneTest t;
         addLists(t);
         t.controller().setModel(t.model(listOf(SpecialLists::GlobalInbox)));
-        t.controller().setCurrentProjectUID(uid, kind);
+        t.controller().setCurrentProjectUID(uid, ListKind(kind));
         t.controller().initTopBar();
 
         QQuickItem *bar = topBar(t);
@@ -127,7 +127,7 @@ private slots:
         options.from = QDateTime(QDate(2024, 5, 6), QTime(0, 0));
         options.till = QDateTime(QDate(2024, 5, 12), QTime(23, 59));
         t.controller().setModel(t.model(options));
-        t.controller().setCurrentProjectUID(uid, 0);
+        t.controller().setCurrentProjectUID(uid, ListKind::Project);
         t.controller().initTopBar();
         const QString expected = uid.endsWith(QLatin1String("DURATION"))
                                      ? t.controller().hrtextForDurationPickerSelection()
@@ -661,7 +661,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, rows);
         SceneTest t;
-        t.controller().setCurrentProjectUID(uid, kind);
+        t.controller().setCurrentProjectUID(uid, ListKind(kind));
         const QStringList actions = actionsOf(t.controller().taskAutomateActionList());
         QCOMPARE(actions.size(), rows);
         QCOMPARE(actions.contains(QStringLiteral("GO_TO_PROJECT")), rows == 8);
@@ -771,7 +771,7 @@ private slots:
         t.tasks.addTask(QStringLiteral("p1"), QStringLiteral("P1"));
         t.controller().reloadLibrary();
         t.controller().setReadOnly(false);
-        t.show(QStringLiteral("P1"), 0, listOf(QStringLiteral("P1")));
+        t.show(QStringLiteral("P1"), ListKind::Project, listOf(QStringLiteral("P1")));
         t.controller().selectLibraryTab(1);
         deck(t)->setProperty("selectedUID", QStringLiteral("P1"));
         auto *dialogs = static_cast<ScriptedDialogService *>(DialogService::instance());

@@ -17,7 +17,7 @@ const QString kStoredDate = QStringLiteral("2026-01-05 08:00:00 +0000");
 
 struct UndoRecord
 {
-    int action = 0;
+    UndoRecordKind action = UndoRecordKind::Trash;
     QString uid;
     QString field;
     QVariant oldValue;
@@ -62,7 +62,7 @@ private:
     ScriptedDialogService *m_dialogs = nullptr;
 
     // Tasks a (with a1, which has a11), b and c of P1 shown as a list.
-    static ActionModel *showTree(SceneTest &t, AIActionMapWidget::KD_MapStyles style = AIActionMapWidget::KD_MapStyle_Tree)
+    static ActionModel *showTree(SceneTest &t, ViewStyle style = ViewStyle::Tree)
     {
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject);
@@ -72,7 +72,7 @@ private:
         t.tasks.addTask("c", kProject);
         t.controller().setMapStyle(style, false);
         t.controller().setReadOnly(false);
-        return t.show(kProject, 0, listOf(kProject));
+        return t.show(kProject, ListKind::Project, listOf(kProject));
     }
 
     static void select(SceneTest &t, ActionModel *model, const QString &uid, int modifiers = 0)
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(made.size(), 1);
         QCOMPARE(t.controller().selectedLibraryTab(), 2);
         QCOMPARE(t.controller().currentProjectUID(), made.first());
-        QCOMPARE(t.controller().currentProjectType(), 1);
+        QCOMPARE(t.controller().currentProjectType(), ListKind::Context);
         QCOMPARE(listRequests(lists), QStringList{"C " + made.first()});
     }
 
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(t.tasks.count("select count(*) from aisynclog"), logged + 1);
         QCOMPARE(undo.records.size(), 1);
         const UndoRecord record = undo.records.first();
-        QCOMPARE(record.action, 5);
+        QCOMPARE(record.action, UndoRecordKind::Completion);
         QCOMPARE(record.uid, QStringLiteral("b"));
         QCOMPARE(record.field, QStringLiteral("completed_dt"));
         QCOMPARE(record.oldValue.toString(), QString(""));
@@ -251,7 +251,7 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("r", kProject, {{"repeat", "d01"}});
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         UndoLog undo(t.controller());
         m_dialogs->messageAnswers << answer;
 
@@ -343,7 +343,7 @@ private slots:
         t.controller().setReadOnly(false);
         ListOptions options = listOf(kProject);
         options.completedflag = 0;
-        ActionModel *model = t.show(kProject, 0, options);
+        ActionModel *model = t.show(kProject, ListKind::Project, options);
         QVERIFY(model->indexForUID("a1").isValid());
         UndoLog undo(t.controller());
 
@@ -363,7 +363,7 @@ private slots:
         t.controller().setReadOnly(false);
         ListOptions options = listOf(kProject);
         options.completedflag = 0;
-        ActionModel *model = t.show(kProject, 0, options);
+        ActionModel *model = t.show(kProject, ListKind::Project, options);
         UndoLog undo(t.controller());
 
         t.controller().uncompleteItemAtIndex(model->indexForUID("a"));
@@ -372,7 +372,7 @@ private slots:
 
         QCOMPARE(t.tasks.taskField("a", "completed_dt"), QVariant(QVariant::String));
         QCOMPARE(undo.records.size(), 1);
-        QCOMPARE(undo.records.first().action, 5);
+        QCOMPARE(undo.records.first().action, UndoRecordKind::Completion);
         QCOMPARE(undo.records.first().oldValue.toString(), kStoredDate);
         QCOMPARE(undo.records.first().newValue.toString(), QString(""));
     }
@@ -411,7 +411,7 @@ private slots:
         QVERIFY(m_dialogs->shownMessages.isEmpty());
         QCOMPARE(undo.records.size(), 1);
         const UndoRecord record = undo.records.first();
-        QCOMPARE(record.action, 3);
+        QCOMPARE(record.action, UndoRecordKind::Trash);
         QCOMPARE(record.uid, QStringLiteral("b"));
         QCOMPARE(record.field, QStringLiteral("deleted_flag"));
         QCOMPARE(record.oldValue.toString(), QStringLiteral("0"));
@@ -507,7 +507,7 @@ private slots:
         t.tasks.addTask("a", kProject);
         t.tasks.addTask("a1", kProject, {{"super_uid", "a"}, {"deleted_flag", 1}, {"deleted_dt", kStoredDate}});
         t.controller().setReadOnly(false);
-        ActionModel *trash = t.show("GLOBAL DELETED", 0, listOf("GLOBAL DELETED"));
+        ActionModel *trash = t.show("GLOBAL DELETED", ListKind::Project, listOf("GLOBAL DELETED"));
         QVERIFY(trash->indexForUID("a1").isValid());
         UndoLog undo(t.controller());
         QSignalSpy reloads(&t.controller(), &AIActionMapWidget::itemListNeedsReload);
@@ -536,7 +536,7 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject, {{"deleted_flag", 1}, {"deleted_dt", kStoredDate}});
         t.controller().setReadOnly(false);
-        ActionModel *trash = t.show("GLOBAL DELETED", 0, listOf("GLOBAL DELETED"));
+        ActionModel *trash = t.show("GLOBAL DELETED", ListKind::Project, listOf("GLOBAL DELETED"));
         QCOMPARE(trash->rowCount(), 1);
 
         t.controller().emptyTrash();
@@ -571,7 +571,7 @@ private slots:
                  QStringList{"P2|a1"});
         QCOMPARE(undo.records.size(), 1);
         const UndoRecord record = undo.records.first();
-        QCOMPARE(record.action, 8);
+        QCOMPARE(record.action, UndoRecordKind::Parent);
         QCOMPARE(record.field, QStringLiteral("super_uid"));
         QCOMPARE(record.oldValue.toString(), QStringLiteral("a"));
         QVERIFY(record.newValue.toString().isEmpty());

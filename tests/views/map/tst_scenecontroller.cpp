@@ -40,7 +40,7 @@ private slots:
         AIActionMapWidget controller;
 
         QCOMPARE(controller.objectName(), QStringLiteral("ActionMapWidget"));
-        QCOMPARE(controller.mapStyle(), AIActionMapWidget::KD_MapStyle_WBS);
+        QCOMPARE(controller.mapStyle(), ViewStyle::WBS);
         QCOMPARE(controller.nodeDocument(), QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml"));
         // The style's measures come from its scale 0.7; the scale itself
         // then starts at 1.
@@ -69,7 +69,7 @@ private slots:
     void aForeignModelIsRebuiltOnce()
     {
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.stage.clearCalls();
         ActionModel *inbox = t.model(listOf(kInbox));
 
@@ -108,10 +108,10 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QString, build);
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyles(style), false);
+        t.controller().setMapStyle(ViewStyle(style), false);
         ListOptions options = listOf(kInbox);
         options.search = search;
-        t.show(list, 2, options);
+        t.show(list, ListKind::DashboardPanel, options);
         t.stage.clearCalls();
 
         t.controller().reload();
@@ -123,7 +123,7 @@ private slots:
     void updateOfAnInvalidIndexRebuildsLater()
     {
         SceneTest t;
-        t.show(kInbox, 2, listOf(kInbox));
+        t.show(kInbox, ListKind::DashboardPanel, listOf(kInbox));
         t.stage.clearCalls();
 
         t.controller().update(QModelIndex());
@@ -135,7 +135,7 @@ private slots:
     void updateWithoutIndexDoesNothing()
     {
         SceneTest t;
-        t.show(kInbox, 2, listOf(kInbox));
+        t.show(kInbox, ListKind::DashboardPanel, listOf(kInbox));
         // The build's own deferred work first.
         QTest::qWait(30);
         t.stage.clearCalls();
@@ -159,8 +159,8 @@ private slots:
         QFETCH(int, style);
         QFETCH(int, rebuilds);
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyles(style), false);
-        ActionModel *shown = t.show(kInbox, 2, listOf(kInbox));
+        t.controller().setMapStyle(ViewStyle(style), false);
+        ActionModel *shown = t.show(kInbox, ListKind::DashboardPanel, listOf(kInbox));
         t.stage.clearCalls();
 
         emit shown->layoutChanged();
@@ -173,7 +173,7 @@ private slots:
     void onlyTheShownModelIsListenedTo()
     {
         SceneTest t;
-        ActionModel *first = t.show(kInbox, 2, listOf(kInbox));
+        ActionModel *first = t.show(kInbox, ListKind::DashboardPanel, listOf(kInbox));
         QItemSelectionModel *firstSelection = t.controller().selectionModel();
         ActionModel *second = t.model(listOf(kInbox));
         t.controller().setModel(second);
@@ -199,7 +199,7 @@ private slots:
         t.tasks.addTask(QStringLiteral("done"), QStringLiteral("P1"),
                         {{QStringLiteral("completed_dt"), localDay(0)}});
 
-        t.show(QStringLiteral("P1"), 0, listOf(QStringLiteral("P1")));
+        t.show(QStringLiteral("P1"), ListKind::Project, listOf(QStringLiteral("P1")));
 
         QCOMPARE(t.controller().collapsedItems(),
                  QStringList{QStringLiteral("INTERNAL RECENTLY COMPLETED;P1")});
@@ -220,7 +220,7 @@ private slots:
         QFETCH(int, requests);
         QFETCH(QStringList, builds);
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyles(style), false);
+        t.controller().setMapStyle(ViewStyle(style), false);
         t.stage.clearCalls();
         QSignalSpy requested(&t.controller(), &AIActionMapWidget::requestReload);
 
@@ -295,7 +295,7 @@ private slots:
         SceneTest t;
         ListOptions options = listOf(kInbox);
         options.search = search;
-        t.show(list, type, options);
+        t.show(list, ListKind(type), options);
         t.stage.clearCalls();
 
         t.controller().resetSceneView();
@@ -312,7 +312,7 @@ private slots:
     void resetBringsBarsAndScaleInLine()
     {
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setScaleFactor(0.8);
         t.stage.clearCalls();
 
@@ -332,7 +332,7 @@ private slots:
     void resetTakesItemsOutAtOnceAndFreesThemLater()
     {
         SceneTest t;
-        t.show(kInbox, 0, listOf(kInbox));
+        t.show(kInbox, ListKind::Project, listOf(kInbox));
         QPointer<QQuickItem> node =
             t.controller().createMapNode(QModelIndex(), "root", kInbox, "I", "Inbox", 0, 0);
         QVERIFY(node);
@@ -356,8 +356,8 @@ private slots:
     void rebuildFromANodesOwnCallNeitherCrashesNorWarns()
     {
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        t.show(kInbox, 0, listOf(kInbox));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.show(kInbox, ListKind::Project, listOf(kInbox));
         QPointer<QQuickItem> node = t.controller().createMapNode(QModelIndex(), "root", kInbox, "I", "Inbox", 0, 0);
         QVERIFY(node);
         t.controller().appendNode(node);
@@ -386,8 +386,8 @@ private slots:
     void keptLookupsFollowTheScene()
     {
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        t.show(kInbox, 0, listOf(kInbox));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.show(kInbox, ListKind::Project, listOf(kInbox));
         QQuickItem *container = t.stage.item(QStringLiteral("mapContainer"));
         QCOMPARE(t.controller().itemWithName(QStringLiteral("mapContainer")), container);
 
@@ -475,8 +475,8 @@ private slots:
         t.tasks.addTask(QStringLiteral("shared"), QStringLiteral("S1"));
         t.tasks.addTask(QStringLiteral("own"), QStringLiteral("P1"));
         QVERIFY2(t.tasks.errors.isEmpty(), qPrintable(t.tasks.errors.join('\n')));
-        t.show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2,
-               listOf(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadForDashboardPanel));
+        t.show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel,
+               listOf(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel));
 
         QVERIFY(!t.controller().taskIsWritable(QStringLiteral("shared")));
         QVERIFY(t.controller().taskIsWritable(QStringLiteral("own")));
@@ -499,7 +499,7 @@ private slots:
         QFETCH(int, memberType);
         SceneTest t;
 
-        t.controller().setCurrentProjectUID(QStringLiteral("P1"), type);
+        t.controller().setCurrentProjectUID(QStringLiteral("P1"), ListKind(type));
 
         QCOMPARE(t.controller().cloudLoginHandler()->currentUID(), handlerUID);
         QCOMPARE(t.controller().cloudLoginHandler()->currentMemberType(), memberType);

@@ -48,7 +48,7 @@ QStringList tickedBoxes(SceneTest &t)
 void showDashboard(SceneTest &t)
 {
     t.controller().setReadOnly(false);
-    t.show(kDashboard, 2, listOf(kDashboard, ActionModel::LoadForDashboardPanel));
+    t.show(kDashboard, ListKind::DashboardPanel, listOf(kDashboard, ListKind::DashboardPanel));
 }
 
 void showDashboard(SceneTest &t, const QStringList &tiles)
@@ -57,11 +57,13 @@ void showDashboard(SceneTest &t, const QStringList &tiles)
     showDashboard(t);
 }
 
-QList<QQuickItem *> nodesOfPanel(const AIActionMapWidget &controller, const QString &panelUID, int loadflag = 0)
+QList<QQuickItem *> nodesOfPanel(const AIActionMapWidget &controller, const QString &panelUID,
+                                 ListKind loadflag = ListKind::Project)
 {
     QList<QQuickItem *> found;
     for (QQuickItem *node : controller.nodes()) {
-        if (node->property("panelUID").toString() == panelUID && node->property("loadflag").toInt() == loadflag)
+        if (node->property("panelUID").toString() == panelUID
+            && ListKind(node->property("loadflag").toInt()) == loadflag)
             found << node;
     }
     return found;
@@ -346,13 +348,13 @@ private slots:
         QCOMPARE(c.currentPanelUID(), kProject);
         QCOMPARE(c.modelForCurrentPanel(), garden->property("model").value<QObject *>());
 
-        c.selectPanel(kProject, 1);
+        c.selectPanel(kProject, ListKind::Context);
         for (QQuickItem *panel : c.panels())
             QVERIFY(!panel->property("isSelected").toBool());
         QVERIFY(!c.currentPanel());
 
         c.selectPanel(kProject);
-        c.setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        c.setMapStyle(ViewStyle::Tree, false);
         QVERIFY(c.currentPanelUID().isEmpty());
         QCOMPARE(c.modelForCurrentPanel(), c.model());
         VERIFY_NO_QML_WARNING(t);
@@ -423,9 +425,9 @@ private slots:
         t.tasks.addTask("zero", kProject, {{"flagged", 0}});
         QQuickItem *scrollView = t.stage.item("mapScrollView");
         scrollView->setSize(QSizeF(1000, 700));
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Eisenhower, false);
+        t.controller().setMapStyle(ViewStyle::Eisenhower, false);
         t.controller().setReadOnly(false);
-        t.show(kProject, 0, listOf(kProject));
+        t.show(kProject, ListKind::Project, listOf(kProject));
 
         const QList<QQuickItem *> quadrants = t.controller().panels();
         QCOMPARE(quadrants.size(), 4);
@@ -438,15 +440,16 @@ private slots:
         for (QQuickItem *quadrant : quadrants)
             sublabels << quadrant->property("sublabel").toString();
         QCOMPARE(sublabels, (QStringList{"Urgent and Important", "Important", "Urgent", ""}));
-        QCOMPARE(uidsOf(nodesOfPanel(t.controller(), kProject, 7)), QStringList{"both"});
-        QCOMPARE(uidsOf(nodesOfPanel(t.controller(), kProject, 5)), QStringList{"important"});
-        QCOMPARE(uidsOf(nodesOfPanel(t.controller(), kProject, 6)), QStringList{"urgent"});
-        QStringList neither = uidsOf(nodesOfPanel(t.controller(), kProject, 8));
+        QCOMPARE(uidsOf(nodesOfPanel(t.controller(), kProject, ListKind::MatrixUrgentAndImportant)),
+                 QStringList{"both"});
+        QCOMPARE(uidsOf(nodesOfPanel(t.controller(), kProject, ListKind::MatrixImportant)), QStringList{"important"});
+        QCOMPARE(uidsOf(nodesOfPanel(t.controller(), kProject, ListKind::MatrixUrgent)), QStringList{"urgent"});
+        QStringList neither = uidsOf(nodesOfPanel(t.controller(), kProject, ListKind::MatrixNeither));
         neither.sort();
         QCOMPARE(neither, (QStringList{"plain", "zero"}));
         QQuickItem *content = quadrants.at(3)->findChild<QQuickItem *>("matrixContent_");
         QCOMPARE(int(content->height()), 1 + 2 * 41);
-        QCOMPARE(nodesOfPanel(t.controller(), kProject, 8).first()->width(), 482.0 - 4);
+        QCOMPARE(nodesOfPanel(t.controller(), kProject, ListKind::MatrixNeither).first()->width(), 482.0 - 4);
 
         t.controller().adjustMatrixPanelSize(35, 700);
         QCOMPARE(quadrants.at(0)->width(), 0.0);
@@ -459,22 +462,24 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
         t.tasks.addTask("a", kProject);
         t.tasks.addTask("b", kProject, {{"flagged", 1}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Eisenhower, false);
+        t.controller().setMapStyle(ViewStyle::Eisenhower, false);
         t.controller().setReadOnly(false);
-        t.show(kProject, 0, listOf(kProject));
+        t.show(kProject, ListKind::Project, listOf(kProject));
         AIActionMapWidget &c = t.controller();
         QQuickItem *neither = c.panels().at(3);
         auto *model = qobject_cast<ActionModel *>(neither->property("model").value<QObject *>());
         const QModelIndex a = model->indexForUID("a");
 
         // The same row in another quadrant is that quadrant's own task.
-        QCOMPARE(c.nodeForIndex(a, kProject, 8)->property("itemUID").toString(), QStringLiteral("a"));
-        QCOMPARE(c.nodeForIndex(a, kProject, 5)->property("itemUID").toString(), QStringLiteral("b"));
-        QVERIFY(!c.nodeForIndex(a, kProject, 6));
+        QCOMPARE(c.nodeForIndex(a, kProject, ListKind::MatrixNeither)->property("itemUID").toString(),
+                 QStringLiteral("a"));
+        QCOMPARE(c.nodeForIndex(a, kProject, ListKind::MatrixImportant)->property("itemUID").toString(),
+                 QStringLiteral("b"));
+        QVERIFY(!c.nodeForIndex(a, kProject, ListKind::MatrixUrgent));
 
-        c.selectPanel(kProject, 8);
+        c.selectPanel(kProject, ListKind::MatrixNeither);
         QCOMPARE(c.currentPanel(), neither);
-        QCOMPARE(c.currentPanelLoadFlag(), 8);
+        QCOMPARE(c.currentPanelLoadFlag(), ListKind::MatrixNeither);
 
         // A click in another quadrant selects that quadrant first.
         QQuickItem *important = c.panels().at(1);
@@ -492,9 +497,9 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
         t.tasks.addTask("a", kProject);
         t.tasks.addTask("b", kProject);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Eisenhower, false);
+        t.controller().setMapStyle(ViewStyle::Eisenhower, false);
         t.controller().setReadOnly(false);
-        t.show(kProject, 0, listOf(kProject));
+        t.show(kProject, ListKind::Project, listOf(kProject));
         AIActionMapWidget &c = t.controller();
         QQuickItem *neither = c.panels().at(3);
         auto *model = qobject_cast<ActionModel *>(neither->property("model").value<QObject *>());
@@ -504,9 +509,9 @@ private slots:
         settle();
 
         QCOMPARE(t.tasks.taskField("a", "flagged").toInt(), 2);
-        QCOMPARE(uidsOf(nodesOfPanel(c, kProject, 6)), QStringList{"a"});
-        QCOMPARE(uidsOf(nodesOfPanel(c, kProject, 8)), QStringList{"b"});
-        QCOMPARE(c.currentPanelLoadFlag(), 6);
+        QCOMPARE(uidsOf(nodesOfPanel(c, kProject, ListKind::MatrixUrgent)), QStringList{"a"});
+        QCOMPARE(uidsOf(nodesOfPanel(c, kProject, ListKind::MatrixNeither)), QStringList{"b"});
+        QCOMPARE(c.currentPanelLoadFlag(), ListKind::MatrixUrgent);
         QCOMPARE(c.currentUID(), QStringLiteral("a"));
         VERIFY_NO_QML_WARNING(t);
     }

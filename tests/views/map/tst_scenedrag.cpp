@@ -58,9 +58,9 @@ private:
         for (const char *uid : {"a", "b", "c"})
             t.tasks.addTask(QString::fromLatin1(uid), kProject);
         t.tasks.addTask("done", kProject, {{"completed_dt", recentlyDone()}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        return t.show(kProject, 0, options);
+        return t.show(kProject, ListKind::Project, options);
     }
 
     static QQuickItem *node(SceneTest &t, const QString &uid)
@@ -214,9 +214,9 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject);
         AIActionMapWidget &c = t.controller();
-        c.setMapStyle(AIActionMapWidget::KD_MapStyle_WBS, false);
+        c.setMapStyle(ViewStyle::WBS, false);
         c.setReadOnly(false);
-        t.show(kProject, 0, listOf(kProject));
+        t.show(kProject, ListKind::Project, listOf(kProject));
         QQuickItem *a = node(t, "a");
         QVERIFY(a);
         QQuickItem *source = node(t, "INTERNAL SECTION HEADER");
@@ -328,14 +328,14 @@ private slots:
     void touchDragInAPerspectiveOrContextListStaysFlat_data()
     {
         QTest::addColumn<QString>("list");
-        QTest::addColumn<int>("loadflag");
-        QTest::newRow("a perspective") << "INTERNAL REVIEW EVERYTHING" << int(ActionModel::LoadForDashboardPanel);
-        QTest::newRow("a context list") << "C1" << int(ActionModel::LoadByContextUID);
+        QTest::addColumn<ListKind>("loadflag");
+        QTest::newRow("a perspective") << "INTERNAL REVIEW EVERYTHING" << ListKind::DashboardPanel;
+        QTest::newRow("a context list") << "C1" << ListKind::Context;
     }
     void touchDragInAPerspectiveOrContextListStaysFlat()
     {
         QFETCH(QString, list);
-        QFETCH(int, loadflag);
+        QFETCH(ListKind, loadflag);
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addContext("C1", QStringLiteral("Context"));
@@ -343,9 +343,10 @@ private slots:
             t.tasks.addTask(QString::fromLatin1(uid), kProject);
             t.tasks.linkContext(QString::fromLatin1(uid), "C1");
         }
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        t.show(list, loadflag == ActionModel::LoadByContextUID ? 2 : 1, listOf(list, loadflag));
+        t.show(list, loadflag == ListKind::Context ? ListKind::DashboardPanel : ListKind::Context,
+               listOf(list, loadflag));
         QQuickItem *b = node(t, "b");
         QVERIFY(b);
         const std::unique_ptr<QQuickItem> drag = dragItemFor(t, b);
@@ -378,9 +379,9 @@ private slots:
             t.tasks.addTask(uids.last(), kProject);
         }
         AIActionMapWidget &c = t.controller();
-        c.setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        c.setMapStyle(ViewStyle::Tree, false);
         c.setReadOnly(false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         for (const QString &uid : uids)
             ctrlClick(t, model, uid);
 

@@ -144,9 +144,9 @@ private:
 
     static ActionModel *showList(SceneTest &t, const QString &uid, int type, const ListOptions &options)
     {
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        return t.show(uid, type, options);
+        return t.show(uid, ListKind(type), options);
     }
 
     // Drops task of project on the row of uid at place; false without that row.
@@ -203,7 +203,7 @@ private:
     static ActionModel *twoProjects(SceneTest &t)
     {
         addTwoProjects(t);
-        return showList(t, kEverything, 1, listOf(kEverything, ActionModel::LoadForDashboardPanel));
+        return showList(t, kEverything, 1, listOf(kEverything, ListKind::DashboardPanel));
     }
 
 private slots:
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(emitted.undo.count(), 1);
         const UndoRedoObject *record = emitted.record();
         QVERIFY(record);
-        QCOMPARE(record->action(), 8);
+        QCOMPARE(record->action(), UndoRecordKind::Parent);
         QCOMPARE(record->uid(), QStringLiteral("T"));
         QCOMPARE(record->field(), QStringLiteral("super_uid"));
         QCOMPARE(record->oldValue().toString(), QString());
@@ -260,7 +260,7 @@ private slots:
         t.tasks.addTask("Q", kP1);
         t.tasks.addTask("T", kP1, {{"super_uid", "Q"}});
         t.tasks.addTask("R", kP1);
-        showList(t, kEverything, 1, listOf(kEverything, ActionModel::LoadForDashboardPanel));
+        showList(t, kEverything, 1, listOf(kEverything, ListKind::DashboardPanel));
 
         QVERIFY(dropOnRow(t, "R", Bottom, "T", kP1));
 
@@ -279,7 +279,7 @@ private slots:
         t.tasks.addTask("R", kP2);
         for (const char *uid : {"Q", "T", "R"})
             t.tasks.linkContext(QString::fromLatin1(uid), "C1");
-        showList(t, "C1", 2, listOf("C1", ActionModel::LoadByContextUID));
+        showList(t, "C1", 2, listOf("C1", ListKind::Context));
         const int log = lastLogId(t);
         DropSignals emitted(t.controller());
 
@@ -411,7 +411,7 @@ private slots:
         t.tasks.addTask("T", kP1);
         t.tasks.addTask("JR", "J");
         t.tasks.addTask("JT", "J");
-        showList(t, kEverything, 1, listOf(kEverything, ActionModel::LoadForDashboardPanel));
+        showList(t, kEverything, 1, listOf(kEverything, ListKind::DashboardPanel));
 
         QVERIFY(dropOnRow(t, "JR", Top, "T", kP1));
         QCOMPARE(projectOf(t, "T"), kP1);
@@ -447,7 +447,7 @@ private slots:
         QCOMPARE(emitted.undo.count(), 1);
         const UndoRedoObject *record = emitted.record();
         QVERIFY(record);
-        QCOMPARE(record->action(), 9);
+        QCOMPARE(record->action(), UndoRecordKind::Parents);
         QCOMPARE(record->uid(), kP2);
         QCOMPARE(record->oldValue().toStringList(), (QStringList{"Q", "", "Q"}));
         QCOMPARE(record->newValue().toStringList(), (QStringList{"A", "B", "C"}));

@@ -88,9 +88,9 @@ private:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         for (const char *uid : {"a", "b", "c"})
             t.tasks.addTask(QString::fromLatin1(uid), kProject);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        return t.show(list, type, listOf(list, type == 0 ? 0 : ActionModel::LoadForDashboardPanel));
+        return t.show(list, ListKind(type), listOf(list, type == 0 ? ListKind::Project : ListKind::DashboardPanel));
     }
 
     // Task a of P1, linked to the contexts C1 "Home" and C2 "Office" as
@@ -103,9 +103,9 @@ private:
         t.tasks.addTask("a", kProject);
         for (const QString &context : linked)
             t.tasks.linkContext("a", context);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        t.show(kProject, 0, listOf(kProject));
+        t.show(kProject, ListKind::Project, listOf(kProject));
         return t.controller().nodeForUID("a");
     }
 
@@ -169,8 +169,8 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject);
         t.controller().setReadOnly(false);
-        t.show(kDashboard, 2, listOf(kDashboard, ActionModel::LoadForDashboardPanel));
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Dashboard, false);
+        t.show(kDashboard, ListKind::DashboardPanel, listOf(kDashboard, ListKind::DashboardPanel));
+        t.controller().setMapStyle(ViewStyle::Dashboard, false);
         QList<QQuickItem *> nodes;
         QList<ActionModel *> panels;
         for (const char *panelUID : {"left", "right"}) {
@@ -294,8 +294,8 @@ private slots:
         t.tasks.addTask("X", "X");
         t.tasks.linkContext("X", "C1");
         t.tasks.insert("aiprojectcontext", {{"uid", "pc"}, {"projectuid", "X"}, {"contextuid", "C2"}, {"type", ""}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        t.show("X", 0, listOf("X"));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.show("X", ListKind::Project, listOf("X"));
         QQuickItem *inspector = t.stage.item("mapExtInspector");
         QQuickItem *pills = inspector->findChild<QQuickItem *>("extInspectorContextPillRect");
 
@@ -338,9 +338,9 @@ private slots:
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject, {{"review_dt", localDay(1)}, {"repeat", "d01"}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         select(t, model, "a");
         const int rows = logRows(t.tasks);
         QSignalSpy titles(&t.controller(), &AIActionMapWidget::itemTitleChanged);
@@ -360,9 +360,9 @@ private slots:
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject, {{"review_dt", localDay(1)}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         select(t, model, "a");
         QSignalSpy dates(&t.controller(), &AIActionMapWidget::itemDateChanged);
 
@@ -380,9 +380,9 @@ private slots:
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject, {{"flagged", 2}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
 
         t.controller().setImportantForItem(model->indexForUID("a"), true);
         QCOMPARE(fieldOf(t.tasks, "a", "flagged"), QStringLiteral("3"));
@@ -405,10 +405,11 @@ private slots:
         SceneTest t;
         t.tasks.addJoinedProject("S1");
         t.tasks.addTask("s", "S1", {{"flagged", 0}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         // The list controller marks only the shared project's own list.
         t.controller().setReadOnly(list == QLatin1String("S1"));
-        ActionModel *model = t.show(list, type, listOf(list, type == 0 ? 0 : ActionModel::LoadForDashboardPanel));
+        ActionModel *model
+            = t.show(list, ListKind(type), listOf(list, type == 0 ? ListKind::Project : ListKind::DashboardPanel));
         QVERIFY(model->indexForUID("s").isValid());
         select(t, model, "s");
         const int rows = logRows(t.tasks);

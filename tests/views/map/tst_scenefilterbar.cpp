@@ -28,9 +28,8 @@ QStringList recordLines(const QSignalSpy &records)
     for (const QList<QVariant> &arguments : records) {
         const auto *record = arguments.first().value<UndoRedoObject *>();
         lines << QStringLiteral("%1 %2 %3 %4>%5")
-                     .arg(record->action())
-                     .arg(record->uid(), record->field(), record->oldValue().toString(),
-                          record->newValue().toString());
+                     .arg(int(record->action()))
+                     .arg(record->uid(), record->field(), record->oldValue().toString(), record->newValue().toString());
     }
     return lines;
 }
@@ -73,9 +72,10 @@ private:
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
         t.tasks.addTask("a", kProject);
         t.tasks.addTask("b", kProject);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(list, type, listOf(list, type == 0 ? 0 : ActionModel::LoadForDashboardPanel));
+        ActionModel *model
+            = t.show(list, ListKind(type), listOf(list, type == 0 ? ListKind::Project : ListKind::DashboardPanel));
         t.controller().changeSelectionByIndex(QString(), model->indexForUID("a"), 0);
         return model;
     }
@@ -168,9 +168,10 @@ private slots:
         SceneTest t;
         t.tasks.addJoinedProject("S1");
         t.tasks.addTask("s", "S1", {{"review_dt", localDay(3)}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(list == QLatin1String("S1"));
-        ActionModel *model = t.show(list, type, listOf(list, type == 0 ? 0 : ActionModel::LoadForDashboardPanel));
+        ActionModel *model
+            = t.show(list, ListKind(type), listOf(list, type == 0 ? ListKind::Project : ListKind::DashboardPanel));
         QVERIFY(model->indexForUID("s").isValid());
         t.controller().changeSelectionByIndex(QString(), model->indexForUID("s"), 0);
         const int rows = logRows(t.tasks);
@@ -209,7 +210,7 @@ private slots:
         QFETCH(int, reviewPreSelection);
         QFETCH(int, durationPreSelection);
         SceneTest t;
-        t.show(list, 2, listOf(list));
+        t.show(list, ListKind::DashboardPanel, listOf(list));
         t.controller().pickerbarCalendarSelectionChanged(QStringLiteral("2024-06-02 00:00:00 +0000"));
         QSignalSpy dates(&t.controller(), &AIActionMapWidget::reloadByDateBarSelection);
         QSignalSpy durations(&t.controller(), &AIActionMapWidget::reloadByDurationBarSelection);
@@ -227,8 +228,8 @@ private slots:
     void calendarDayOverridesTheButtonUntilTheNextPick()
     {
         SceneTest t;
-        t.controller().setCurrentProjectUID(kNextSteps, 2);
-        t.show(kNextSteps, 2, listOf(kNextSteps));
+        t.controller().setCurrentProjectUID(kNextSteps, ListKind::DashboardPanel);
+        t.show(kNextSteps, ListKind::DashboardPanel, listOf(kNextSteps));
         t.controller().setPickerbarSelection(5);
         QCOMPARE(t.controller().pickerbarSelection(), 5);
         QCOMPARE(t.controller().getStartDateTimeForDayPickerSelection(), dateButton(t, 5)->start());
@@ -333,7 +334,7 @@ private slots:
         t.tasks.addTask("done", kProject,
                         {{"review_dt", stored(todayStart)}, {"duration", 11}, {"completed_dt", stored(todayStart)}});
         t.tasks.addTask("gone", kProject, {{"review_dt", stored(todayStart)}, {"duration", 11}, {"deleted_flag", 1}});
-        t.show(kProject, 0, listOf(kProject));
+        t.show(kProject, ListKind::Project, listOf(kProject));
 
         t.controller().reloadCalendarBarCounters();
         t.controller().reloadDurationBarCounters();
@@ -366,7 +367,7 @@ private slots:
         SceneTest t;
         showWithSelection(t);
         t.tasks.addTask("c", kProject, {{"review_dt", localDay(3)}});
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         QVERIFY(model->indexForUID("c").isValid());
         QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
         const CalendarBarObject *today = dateButton(t, 5);
@@ -428,9 +429,9 @@ private slots:
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
         t.tasks.addTask("T", kProject, {{"repeat", "d01"}, {"start_dt", localDay(0, 9)}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(kToday, 2, listOf(kToday, ActionModel::LoadForDashboardPanel));
+        ActionModel *model = t.show(kToday, ListKind::DashboardPanel, listOf(kToday, ListKind::DashboardPanel));
         QVERIFY(model->indexForUID("T").isValid());
         QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
 
@@ -461,9 +462,9 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
         t.tasks.addJoinedProject("S1");
         t.tasks.addTask("s", "S1", {{"review_dt", localDay(3)}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(list == QLatin1String("S1"));
-        t.show(list, type, listOf(list, type == 0 ? 0 : ActionModel::LoadForDashboardPanel));
+        t.show(list, ListKind(type), listOf(list, type == 0 ? ListKind::Project : ListKind::DashboardPanel));
         QSignalSpy records(&t.controller(), &AIActionMapWidget::undoableActionTriggered);
         const int rows = logRows(t.tasks);
         const CalendarBarObject *today = dateButton(t, 5);
@@ -527,13 +528,13 @@ private slots:
         SceneTest t;
         QSignalSpy compact(&t.controller(), &AIActionMapWidget::showActionsCompact);
         QSignalSpy expanded(&t.controller(), &AIActionMapWidget::showActionsExpanded);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().taskStylePickerSelectionChanged(2);
         QCOMPARE(sceneSettings().value("displayTaskShowPreviewLastSelection").toInt(), 2);
         QCOMPARE(expanded.count(), 1);
 
         // The dashboard keeps no row style, but the choice still goes out.
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Dashboard, false);
+        t.controller().setMapStyle(ViewStyle::Dashboard, false);
         t.controller().taskStylePickerSelectionChanged(1);
         QCOMPARE(compact.count(), 1);
         QCOMPARE(sceneSettings().value("displayTaskShowPreviewLastSelection").toInt(), 2);

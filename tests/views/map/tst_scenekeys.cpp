@@ -44,9 +44,9 @@ private:
         for (const char *uid : {"a", "b", "c"})
             t.tasks.addTask(QString::fromLatin1(uid), kProject);
         t.tasks.addTask("done", kProject, {{"completed_dt", recentlyDone()}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        return t.show(kProject, 0, listOf(kProject));
+        return t.show(kProject, ListKind::Project, listOf(kProject));
     }
 
     static void click(SceneTest &t, ActionModel *model, const QString &uid, int modifiers = 0)
@@ -133,8 +133,8 @@ private slots:
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("done", kProject, {{"completed_dt", recentlyDone()}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        t.show(kProject, 0, listOf(kProject));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
         QCOMPARE(t.controller().nodes().size(), 2);
 
         t.controller().keysUpPressed();
@@ -189,8 +189,8 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject);
         t.tasks.addTask("a1", kProject, {{"super_uid", "a"}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         QSignalSpy quickLook(&t.controller(), &AIActionMapWidget::toggleQuicklook);
         const QStringList collapsed = t.controller().collapsedItems();
         t.controller().regularKeyPressed("-");
@@ -212,10 +212,10 @@ private slots:
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
         t.tasks.addTask("T", kProject, {{"repeat", "d01"}, {"start_dt", localDay(0, 9)}});
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        ListOptions options = listOf(kToday, ActionModel::LoadForDashboardPanel);
-        ActionModel *model = t.show(kToday, 2, options);
+        ListOptions options = listOf(kToday, ListKind::DashboardPanel);
+        ActionModel *model = t.show(kToday, ListKind::DashboardPanel, options);
         const QModelIndex occurrence = model->indexForUID("T");
         QVERIFY(!occurrence.sibling(occurrence.row(), ActionModel::RepeatDateColumn).data().toString().isEmpty());
         t.controller().changeSelectionByIndex(QString(), occurrence, 0);
@@ -253,9 +253,10 @@ private slots:
         t.tasks.addTask("s", "S1");
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyles(style), false);
+        t.controller().setMapStyle(ViewStyle(style), false);
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(kEverything, 2, listOf(kEverything, ActionModel::LoadForDashboardPanel));
+        ActionModel *model
+            = t.show(kEverything, ListKind::DashboardPanel, listOf(kEverything, ListKind::DashboardPanel));
 
         QCOMPARE(t.controller().makeEditable(model->indexForUID(task)), editable);
     }

@@ -63,7 +63,7 @@ private:
         t.tasks.addTask("g1", "G");
         t.tasks.addTask("g2", "G");
         t.controller().setReadOnly(false);
-        t.show("G", 0, listOf("G"));
+        t.show("G", ListKind::Project, listOf("G"));
         t.controller().selectLibraryTab(1);
     }
 
@@ -517,7 +517,7 @@ private slots:
         t.stage.clearCalls();
 
         t.controller().reloadValuesForProjectSettingsInspector();
-        t.controller().setCurrentProjectUID("C", 1);
+        t.controller().setCurrentProjectUID("C", ListKind::Context);
         t.controller().reloadValuesForContextSettingsInspector();
 
         QCOMPARE(callsStartingWith(t.stage.calls(), "ps."),
@@ -536,7 +536,7 @@ private slots:
         t.tasks.addContext("C", QStringLiteral("Anna"), "C0");
         TestDatabase::run(t.tasks.db, "update aicontexts set adr_city='Bern', location_longitude='7.4', type=1 "
                                       "where uid='C'", {});
-        t.controller().setCurrentProjectUID("C", 1);
+        t.controller().setCurrentProjectUID("C", ListKind::Context);
         QQuickItem *details = t.stage.item("mapExtCSInspectorDetails");
 
         t.controller().reloadValuesForContextSettingsInspector();

@@ -251,14 +251,14 @@ private slots:
         settings.setValue(prefix + "NodeBorderStyle", 1);
         settings.setValue(prefix + "TextColorStyle", 0);
         settings.setValue(markerKey, 3);
-        c.loadNodeUIStyle(mapStyle);
+        c.loadNodeUIStyle(ViewStyle(mapStyle));
         QCOMPARE(c.nodeUIStyle(), 1);
         QCOMPARE(c.textColorStyle(), 0);
         QCOMPARE(c.colorMarkerStyle(), 3);
         QCOMPARE(c.listRowSpacing(), 0);
         // Without the border the text colour is 1 whatever is stored.
         settings.setValue(prefix + "NodeBorderStyle", 0);
-        c.loadNodeUIStyle(mapStyle);
+        c.loadNodeUIStyle(ViewStyle(mapStyle));
         QCOMPARE(c.nodeUIStyle(), 0);
         QCOMPARE(c.textColorStyle(), 1);
     }
@@ -282,10 +282,10 @@ private slots:
         QFETCH(int, spacing);
         resetSceneSettings(uiScale);
         AIActionMapWidget c;
-        c.setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        c.setMapStyle(ViewStyle::Tree, false);
         c.setScaleFactor(scale);
         QCOMPARE(c.listRowSpacing(), spacing);
-        c.loadNodeUIStyle(AIActionMapWidget::KD_MapStyle_Tree);
+        c.loadNodeUIStyle(ViewStyle::Tree);
         QCOMPARE(c.listRowSpacing(), spacing);
     }
 

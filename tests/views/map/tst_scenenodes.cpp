@@ -37,11 +37,11 @@ private slots:
     {
         sceneSettings().setValue(QStringLiteral("itemListDisplayDate"), 2);
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setScaleFactor(1.5);
         t.controller().setReadOnly(false);
         t.tasks.addTask(QStringLiteral("t1"), kInbox, {{QStringLiteral("name"), QString(70, QLatin1Char('x'))}});
-        ActionModel *inbox = t.show(kInbox, 0, listOf(kInbox));
+        ActionModel *inbox = t.show(kInbox, ListKind::Project, listOf(kInbox));
 
         QQuickItem *node = taskNode(t, inbox, QStringLiteral("t1"));
 
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(node->property("receivedDisplayDate").toInt(), 2);
         QCOMPARE(node->property("pixelScaleFactor").toDouble(), 1.5);
         QCOMPARE(node->property("mapStyle").toInt(), 2);
-        QCOMPARE(node->property("currentProjectType").toInt(), int(ActionModel::LoadByProjectUID));
+        QCOMPARE(node->property("currentProjectType").toInt(), int(ListKind::Project));
         QCOMPARE(node->position(), QPointF(10, 20));
         QCOMPARE(nodeCalls(node).mid(0, 2), (QStringList{"updateNodeLayout()", "setTitle(" + QString(70, 'x') + ")"}));
         // The builder spaces rows by the size the document gives itself.
@@ -81,11 +81,11 @@ private slots:
         QFETCH(QString, list);
         QFETCH(bool, dropsRefused);
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
         t.tasks.addTask(QStringLiteral("t1"), kInbox);
-        ActionModel *inbox = t.show(kInbox, 0, listOf(kInbox));
-        t.controller().setCurrentProjectUID(list, 0);
+        ActionModel *inbox = t.show(kInbox, ListKind::Project, listOf(kInbox));
+        t.controller().setCurrentProjectUID(list, ListKind::Project);
 
         QQuickItem *node = taskNode(t, inbox, QStringLiteral("t1"));
 
@@ -108,7 +108,7 @@ private slots:
         QFETCH(bool, editRefused);
         SceneTest t;
         t.controller().setReadOnly(false);
-        t.show(projectUID, 0, listOf(projectUID));
+        t.show(projectUID, ListKind::Project, listOf(projectUID));
 
         QQuickItem *node = t.controller().createMapNode(QModelIndex(), "root", projectUID, "I", "Header", 0, 0);
 
@@ -133,8 +133,8 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(int, misses);
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyles(style), false);
-        t.show(kInbox, 0, listOf(kInbox));
+        t.controller().setMapStyle(ViewStyle(style), false);
+        t.show(kInbox, ListKind::Project, listOf(kInbox));
         t.controller().setReadOnly(true);
 
         QQuickItem *node = t.controller().createMapNode(QModelIndex(), "root", kInbox, "I", "Inbox", 0, 0);
@@ -149,7 +149,8 @@ private slots:
         SceneTest t;
         t.tasks.addJoinedProject(QStringLiteral("S1"));
         t.tasks.addTask(QStringLiteral("shared"), QStringLiteral("S1"));
-        ActionModel *shared = t.show(QStringLiteral("S1"), 3, listOf(QStringLiteral("S1"), ActionModel::LoadBySharedProjectUID));
+        ActionModel *shared = t.show(QStringLiteral("S1"), ListKind::SharedProject,
+                                     listOf(QStringLiteral("S1"), ListKind::SharedProject));
 
         QQuickItem *node = taskNode(t, shared, QStringLiteral("shared"));
 
@@ -207,7 +208,7 @@ private slots:
         if (!review.isEmpty())
             fields.insert(QStringLiteral("review_dt"), review);
         t.tasks.addTask(QStringLiteral("t1"), kInbox, fields);
-        ActionModel *inbox = t.show(kInbox, 0, listOf(kInbox));
+        ActionModel *inbox = t.show(kInbox, ListKind::Project, listOf(kInbox));
 
         QQuickItem *node = taskNode(t, inbox, QStringLiteral("t1"));
 
@@ -225,7 +226,7 @@ private slots:
         const QString march = stored(QDateTime(QDate(2025, 3, 15), QTime(12, 0)));
         t.tasks.addTask(QStringLiteral("t1"), kInbox,
                         {{QStringLiteral("start_dt"), march}, {QStringLiteral("review_dt"), march}});
-        ActionModel *inbox = t.show(kInbox, 0, listOf(kInbox));
+        ActionModel *inbox = t.show(kInbox, ListKind::Project, listOf(kInbox));
 
         QQuickItem *node = taskNode(t, inbox, QStringLiteral("t1"));
 
@@ -258,7 +259,7 @@ private slots:
         if (!duration.isEmpty())
             fields.insert(QStringLiteral("duration"), duration);
         t.tasks.addTask(QStringLiteral("t1"), kInbox, fields);
-        ActionModel *inbox = t.show(kInbox, 0, listOf(kInbox));
+        ActionModel *inbox = t.show(kInbox, ListKind::Project, listOf(kInbox));
 
         QQuickItem *node = taskNode(t, inbox, QStringLiteral("t1"));
 
@@ -286,7 +287,7 @@ private slots:
         QFETCH(bool, reviewAsRepeatText);
         SceneTest t;
         t.tasks.addTask(QStringLiteral("t1"), kInbox, fields);
-        ActionModel *inbox = t.show(kInbox, 0, listOf(kInbox));
+        ActionModel *inbox = t.show(kInbox, ListKind::Project, listOf(kInbox));
 
         QQuickItem *node = taskNode(t, inbox, QStringLiteral("t1"));
 
@@ -305,7 +306,7 @@ private slots:
                         {{"name", "Dig"}, {"flagged", 3}, {"priority", 2}, {"comment", "<p>first</p><p>second</p>"},
                          {"super_uid", "parent"}, {"progresspercent", 40}, {"deleted_flag", 0}});
         t.tasks.addTask(QStringLiteral("child"), QStringLiteral("P1"), {{"super_uid", "t1"}});
-        ActionModel *project = t.show(QStringLiteral("P1"), 0, listOf(QStringLiteral("P1")));
+        ActionModel *project = t.show(QStringLiteral("P1"), ListKind::Project, listOf(QStringLiteral("P1")));
 
         QQuickItem *node = taskNode(t, project, QStringLiteral("t1"));
 
@@ -336,7 +337,7 @@ private slots:
                          {"progresspercent", 40}});
         t.tasks.addTask(QStringLiteral("child"), QStringLiteral("P1"), {{"super_uid", "busy"}});
         t.tasks.addTask(QStringLiteral("plain"), QStringLiteral("P1"), {{"name", "Rest"}});
-        ActionModel *project = t.show(QStringLiteral("P1"), 0, listOf(QStringLiteral("P1")));
+        ActionModel *project = t.show(QStringLiteral("P1"), ListKind::Project, listOf(QStringLiteral("P1")));
         QQuickItem *node = taskNode(t, project, QStringLiteral("busy"));
         node->setProperty("itemTitle", QStringLiteral("typed"));
         node->setProperty("itemFlag", 1);
@@ -362,18 +363,21 @@ private slots:
     void headerValues_data()
     {
         QTest::addColumn<QString>("list");
-        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<ListKind>("loadflag");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("title");
-        QTest::newRow("project root") << "P1" << 0 << "P" << "Garden";
-        QTest::newRow("context root") << "C1" << 1 << "C" << "Office";
-        QTest::newRow("perspective root") << "INTERNAL REVIEW TODAY" << 2 << "" << "";
+        QTest::newRow("project root") << "P1" << ListKind::Project << "P"
+                                      << "Garden";
+        QTest::newRow("context root") << "C1" << ListKind::Context << "C"
+                                      << "Office";
+        QTest::newRow("perspective root") << "INTERNAL REVIEW TODAY" << ListKind::DashboardPanel << ""
+                                          << "";
     }
 
     void headerValues()
     {
         QFETCH(QString, list);
-        QFETCH(int, loadflag);
+        QFETCH(ListKind, loadflag);
         QFETCH(QString, type);
         QFETCH(QString, title);
         SceneTest t;
@@ -397,7 +401,7 @@ private slots:
         SceneTest t;
         t.tasks.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
         t.tasks.addTask(QStringLiteral("done"), QStringLiteral("P1"), {{"completed_dt", localDay(0)}});
-        ActionModel *project = t.show(QStringLiteral("P1"), 0, listOf(QStringLiteral("P1")));
+        ActionModel *project = t.show(QStringLiteral("P1"), ListKind::Project, listOf(QStringLiteral("P1")));
         const QModelIndex group = rowOf(project, QStringLiteral("INTERNAL RECENTLY COMPLETED"));
         QVERIFY(group.isValid());
 
@@ -412,7 +416,7 @@ private slots:
     void otherKindsLoadOnlyTheIndex()
     {
         SceneTest t;
-        t.show(QStringLiteral("C1"), 1, listOf(QStringLiteral("C1"), ActionModel::LoadByContextUID));
+        t.show(QStringLiteral("C1"), ListKind::Context, listOf(QStringLiteral("C1"), ListKind::Context));
         QQuickItem *node = t.controller().createMapNode(QModelIndex(), "root", "C1", "C", "Office", 0, 0);
         node->setProperty("calls", QVariantList());
 
@@ -426,7 +430,7 @@ private slots:
     {
         SceneTest t;
         t.tasks.addTask(QStringLiteral("t1"), kInbox, {{"protectionlevel", 3}});
-        ActionModel *inbox = t.show(kInbox, 0, listOf(kInbox));
+        ActionModel *inbox = t.show(kInbox, ListKind::Project, listOf(kInbox));
         QQuickItem *inspector = taskNode(t, inbox, QStringLiteral("t1"));
         inspector->setProperty("calls", QVariantList());
 

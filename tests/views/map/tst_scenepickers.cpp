@@ -37,9 +37,9 @@ ActionModel *showList(SceneTest &t)
     t.tasks.addProject(kProject, QStringLiteral("Garden"));
     for (const char *uid : {"a", "b", "c"})
         t.tasks.addTask(QString::fromLatin1(uid), kProject);
-    t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+    t.controller().setMapStyle(ViewStyle::Tree, false);
     t.controller().setReadOnly(false);
-    return t.show(kProject, 0, listOf(kProject));
+    return t.show(kProject, ListKind::Project, listOf(kProject));
 }
 
 QString noteOf(TaskFixture &tasks, const QString &uid)
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, goToProject);
         SceneTest t;
-        t.controller().setCurrentProjectUID(uid, type);
+        t.controller().setCurrentProjectUID(uid, ListKind(type));
         QStringList expected{"Add Subtask/ADD_SUBTASK", "Duplicate Task/TASK_DUPLICATE"};
         if (goToProject)
             expected << "/-" << "Go to Project/GO_TO_PROJECT";
@@ -155,16 +155,16 @@ private slots:
 
         t.stage.clearCalls();
         c.actionBarViewStylesForSelectionChanged("VIEW_DIAGRAM", "ignored");
-        QCOMPARE(c.mapStyle(), AIActionMapWidget::KD_MapStyle_MindMap);
+        QCOMPARE(c.mapStyle(), ViewStyle::MindMap);
         QVERIFY(t.stage.calls().contains("mapScrollView.mapGoToTopCorner()"));
         c.actionBarViewStylesForSelectionChanged("VIEW_EISENHOWER", QString());
-        QCOMPARE(c.mapStyle(), AIActionMapWidget::KD_MapStyle_Eisenhower);
+        QCOMPARE(c.mapStyle(), ViewStyle::Eisenhower);
         c.actionBarViewStylesForSelectionChanged("VIEW_LIST", QString());
-        QCOMPARE(c.mapStyle(), AIActionMapWidget::KD_MapStyle_Tree);
+        QCOMPARE(c.mapStyle(), ViewStyle::Tree);
 
         t.stage.clearCalls();
         c.actionBarViewStylesForSelectionChanged("VIEW_NOTHING", QString());
-        QCOMPARE(c.mapStyle(), AIActionMapWidget::KD_MapStyle_Tree);
+        QCOMPARE(c.mapStyle(), ViewStyle::Tree);
         QCOMPARE(t.stage.calls(), QStringList{"mapScrollView.mapGoToTopCorner()"});
         QTest::qWait(80);
         VERIFY_NO_QML_WARNING(t);
@@ -189,7 +189,7 @@ private slots:
     {
         SceneTest t;
         t.controller().setReadOnly(false);
-        t.show(kDashboard, 2, listOf(kDashboard, ActionModel::LoadForDashboardPanel));
+        t.show(kDashboard, ListKind::DashboardPanel, listOf(kDashboard, ListKind::DashboardPanel));
         AIActionMapWidget &c = t.controller();
         QCOMPARE(rowsOf(c.actionBarColumnStylesForSelection()),
                  (QStringList{"1 Column, 100%/COL1_100", "2 Columns, 50%/COL2_50", "2 Columns, 80%/COL2_80",

@@ -42,8 +42,8 @@ private:
         t.tasks.addTask("a", "P1");
         t.tasks.addTask("b", "P2");
         t.tasks.linkContext("a", "C1");
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        return t.show(options.list, 2, options);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        return t.show(options.list, ListKind::DashboardPanel, options);
     }
 
     static QQuickItem *topBar(SceneTest &t) { return t.stage.item("mapExtTopBar"); }
@@ -56,7 +56,7 @@ private slots:
     void scopeListsFollowTheShownTasks()
     {
         SceneTest t;
-        ActionModel *model = showThreeProjects(t, listOf(kEverything, ActionModel::LoadForDashboardPanel));
+        ActionModel *model = showThreeProjects(t, listOf(kEverything, ListKind::DashboardPanel));
         const QStringList order = projectsInRowOrder(model);
         QCOMPARE(order.size(), 3);
         const QHash<QString, QString> names{{"P1", "Garden"}, {"P2", "House"}, {"P3", "Car"}};
@@ -77,7 +77,7 @@ private slots:
     {
         SceneTest t;
         t.tasks.addProject("P1", QStringLiteral("Garden"));
-        t.show("P1", 0, listOf("P1"));
+        t.show("P1", ListKind::Project, listOf("P1"));
         QCOMPARE(t.controller().currentViewContextNameList(), (QStringList{"All", "None"}));
         QCOMPARE(t.controller().currentViewProjectNameList(), QStringList{"All"});
     }
@@ -85,7 +85,7 @@ private slots:
     void scopeChoices()
     {
         SceneTest t;
-        showThreeProjects(t, listOf(kEverything, ActionModel::LoadForDashboardPanel));
+        showThreeProjects(t, listOf(kEverything, ListKind::DashboardPanel));
         t.controller().currentViewProjectNameList();
         t.controller().currentViewContextNameList();
         QSignalSpy reloads(&t.controller(), &AIActionMapWidget::requestReload);
@@ -135,13 +135,13 @@ private slots:
         QFETCH(QString, scopeContext);
         QFETCH(QString, marked);
         SceneTest t;
-        ListOptions options = listOf(kEverything, ActionModel::LoadForDashboardPanel);
+        ListOptions options = listOf(kEverything, ListKind::DashboardPanel);
         t.controller().setCurrentFilterSelector(selector);
         // The unscoped list fills the choices; the scoped one is shown next.
         showThreeProjects(t, options);
         options.scopeProject = scopeProject;
         options.scopeContext = scopeContext;
-        t.show(kEverything, 2, options);
+        t.show(kEverything, ListKind::DashboardPanel, options);
         QQuickItem *choices = t.stage.item("scopeFieldFrame");
 
         t.controller().initScopeBar(QStringLiteral("milk"));
@@ -258,9 +258,9 @@ private slots:
         QFETCH(QString, cloudUID);
         QFETCH(int, memberType);
         SceneTest t;
-        t.controller().setCurrentProjectUID("L", type);
+        t.controller().setCurrentProjectUID("L", ListKind(type));
         QCOMPARE(t.controller().currentProjectUID(), QStringLiteral("L"));
-        QCOMPARE(t.controller().currentProjectType(), type);
+        QCOMPARE(t.controller().currentProjectType(), ListKind(type));
         QCOMPARE(t.controller().cloudLoginHandler()->currentUID(), cloudUID);
         QCOMPARE(t.controller().cloudLoginHandler()->currentMemberType(), memberType);
         QCOMPARE(t.stage.item("menu_content_")->property("selectedUID").toString(), QStringLiteral("L"));

@@ -79,9 +79,9 @@ private:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         for (const char *uid : {"a", "b", "c", "d"})
             t.tasks.addTask(QString::fromLatin1(uid), kProject);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        return t.show(kProject, 0, listOf(kProject));
+        return t.show(kProject, ListKind::Project, listOf(kProject));
     }
 
     static void click(SceneTest &t, ActionModel *model, const QString &uid, int modifiers = 0)
@@ -238,7 +238,7 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         t.tasks.addTask("a", kProject, {{"comment", "kept"}, {"delegatedto", "1"}});
         t.controller().setReadOnly(false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         const QString stored = model->indexForUID("a").sibling(model->indexForUID("a").row(), ActionModel::CommentColumn)
                                    .data(Qt::EditRole)
                                    .toString();

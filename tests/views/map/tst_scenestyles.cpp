@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, remembered);
         AIActionMapWidget controller;
-        controller.setCurrentProjectUID(list, type);
+        controller.setCurrentProjectUID(list, ListKind(type));
 
         (controller.*slotNamed(slot))(-1.0);
 
@@ -114,7 +114,7 @@ private slots:
 
         controller.viewAsList(requested);
 
-        QCOMPARE(controller.mapStyle(), AIActionMapWidget::KD_MapStyle_Tree);
+        QCOMPARE(controller.mapStyle(), ViewStyle::Tree);
         QCOMPARE(controller.scaleFactor(), applied);
     }
 
@@ -136,11 +136,11 @@ private slots:
     {
         AIActionMapWidget controller;
         controller.viewAsList(0.6);
-        controller.setCurrentProjectUID(QStringLiteral("INTERNAL PROJECT DASHBOARD"), 2);
+        controller.setCurrentProjectUID(QStringLiteral("INTERNAL PROJECT DASHBOARD"), ListKind::DashboardPanel);
 
         controller.viewAsList();
 
-        QCOMPARE(controller.mapStyle(), AIActionMapWidget::KD_MapStyle_Dashboard);
+        QCOMPARE(controller.mapStyle(), ViewStyle::Dashboard);
         QCOMPARE(controller.scaleFactor(), 0.6);
         QCOMPARE(controller.numberOfPreviewLines(), 0);
     }
@@ -167,19 +167,20 @@ private slots:
 
         QCOMPARE(controller.numberOfPreviewLines(), previewLines);
         QCOMPARE(controller.nodeDocument(), QStringLiteral("qrc:/QMLUI/Map/ItemViewKanban.qml"));
-        QCOMPARE(controller.defaultNodeStyleForMapStyle(4), stored.isValid() && stored.toInt() != -2 ? 2 : 0);
+        QCOMPARE(controller.defaultNodeStyleForMapStyle(ViewStyle::Kanban),
+                 stored.isValid() && stored.toInt() != -2 ? 2 : 0);
     }
 
     void switchesApplyAtOnceAndRebuildLater()
     {
         SceneTest t;
-        t.show(kInbox, 0, listOf(kInbox));
+        t.show(kInbox, ListKind::Project, listOf(kInbox));
         t.stage.clearCalls();
         QSignalSpy changed(&t.controller(), &AIActionMapWidget::actionListDisplayTypeChanged);
 
         t.controller().viewAsList();
 
-        QCOMPARE(t.controller().mapStyle(), AIActionMapWidget::KD_MapStyle_Tree);
+        QCOMPARE(t.controller().mapStyle(), ViewStyle::Tree);
         QCOMPARE(changed.count(), 1);
         QVERIFY(t.stage.calls().isEmpty());
         QTRY_VERIFY(t.stage.calls().contains("mapScrollView.setupFlickableForList()"));
@@ -204,8 +205,8 @@ private slots:
         QFETCH(QString, slot);
         QFETCH(int, resets);
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyles(from), false);
-        ActionModel *shown = t.show(kInbox, 0, listOf(kInbox));
+        t.controller().setMapStyle(ViewStyle(from), false);
+        ActionModel *shown = t.show(kInbox, ListKind::Project, listOf(kInbox));
         QSignalSpy reset(shown, &QAbstractItemModel::modelReset);
 
         (t.controller().*slotNamed(slot))(-1.0);
@@ -216,14 +217,35 @@ private slots:
     void scaleChangeWithReloadRebuildsAtOnce()
     {
         SceneTest t;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        t.show(kInbox, 0, listOf(kInbox));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.show(kInbox, ListKind::Project, listOf(kInbox));
         t.stage.clearCalls();
 
         t.controller().setScaleFactor(1.2, true);
 
         QVERIFY(t.stage.calls().contains("mapScrollView.setupFlickableForList()"));
         QCOMPARE(t.stage.item("mapLayoutItem")->property("uiScaleFactor").toDouble(), 1.2);
+    }
+
+    // The settings and the documents hold these numbers.
+    void viewStylesKeepTheirNumbers_data()
+    {
+        QTest::addColumn<ViewStyle>("style");
+        QTest::addColumn<int>("number");
+        QTest::newRow("mind map") << ViewStyle::MindMap << 0;
+        QTest::newRow("work breakdown") << ViewStyle::WBS << 1;
+        QTest::newRow("list") << ViewStyle::Tree << 2;
+        QTest::newRow("dashboard") << ViewStyle::Dashboard << 3;
+        QTest::newRow("kanban") << ViewStyle::Kanban << 4;
+        QTest::newRow("Eisenhower") << ViewStyle::Eisenhower << 5;
+        QTest::newRow("Gantt") << ViewStyle::Gantt << 6;
+    }
+
+    void viewStylesKeepTheirNumbers()
+    {
+        QFETCH(ViewStyle, style);
+        QFETCH(int, number);
+        QCOMPARE(int(style), number);
     }
 
     void groupingIsStoredForReviewListsOnly_data()
@@ -239,7 +261,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(bool, stored);
         SceneTest t;
-        t.show(list, 0, listOf(list, ActionModel::LoadForDashboardPanel));
+        t.show(list, ListKind::Project, listOf(list, ListKind::DashboardPanel));
         QSignalSpy settingsChanged(&t.controller(), &AIActionMapWidget::taskListSettingsChanged);
 
         t.controller().applyGroupingStyle(1);

@@ -122,7 +122,7 @@ private slots:
     {
         QFETCH(int, mapStyle);
         QFETCH(QString, key);
-        QCOMPARE(SortPickerTables::taskStyleSettingsKey(mapStyle), key);
+        QCOMPARE(SortPickerTables::taskStyleSettingsKey(ViewStyle(mapStyle)), key);
     }
 };
 

@@ -68,12 +68,12 @@ private:
         tasks.addTask(QStringLiteral("c"), kProject);
     }
 
-    static ActionModel *showTree(SceneTest &t, AIActionMapWidget::KD_MapStyles style)
+    static ActionModel *showTree(SceneTest &t, ViewStyle style)
     {
         addTree(t.tasks);
         t.controller().setMapStyle(style, false);
         t.controller().setReadOnly(false);
-        return t.show(kProject, 0, listOf(kProject));
+        return t.show(kProject, ListKind::Project, listOf(kProject));
     }
 
 private slots:
@@ -84,7 +84,7 @@ private slots:
     void listRootIsHiddenAndTheFirstLevelStartsAtTheMargin()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        showTree(t, ViewStyle::Tree);
         AIActionMapWidget &c = t.controller();
 
         QCOMPARE(c.nodes().size(), 7);
@@ -104,8 +104,8 @@ private slots:
     {
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Project"));
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        t.show(kProject, 0, listOf(kProject));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
 
         QVERIFY(t.controller().nodes().isEmpty());
     }
@@ -113,7 +113,7 @@ private slots:
     void workBreakdownColumnsShareOneRowUnderACentredRoot()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_WBS);
+        showTree(t, ViewStyle::WBS);
         AIActionMapWidget &c = t.controller();
         QQuickItem *a = node(c, "a");
         QQuickItem *a1 = node(c, "a1");
@@ -146,7 +146,7 @@ private slots:
     void mindMapCollapsedNodesAdvanceLikeLeaves()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_MindMap);
+        showTree(t, ViewStyle::MindMap);
         AIActionMapWidget &c = t.controller();
         c.collapseItem(QStringLiteral("b"), kProject);
         c.reloadTaskmap(false);
@@ -172,8 +172,8 @@ private slots:
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         for (int i = 0; i < 30; ++i)
             t.tasks.addTask(QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')), kProject);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-        ActionModel *model = t.show(kProject, 0, listOf(kProject));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
         AIActionMapWidget &c = t.controller();
         c.changeSelectionByIndex(QString(), model->indexForUID(QStringLiteral("t03")), 0);
         c.cornerOn(0, 120);
@@ -212,7 +212,7 @@ private slots:
         QFETCH(bool, readOnly);
         QFETCH(bool, target);
         SceneTest t;
-        t.controller().setCurrentProjectUID(list, 0);
+        t.controller().setCurrentProjectUID(list, ListKind::Project);
         t.controller().setReadOnly(readOnly);
         t.stage.clearCalls();
 
@@ -242,13 +242,13 @@ private slots:
         QFETCH(bool, preview);
         SceneTest t;
         t.tasks.addTask(QStringLiteral("t1"), QStringLiteral("GLOBAL INBOX"));
-        ListOptions options = listOf(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ActionModel::LoadForDashboardPanel);
+        ListOptions options = listOf(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ListKind::DashboardPanel);
         options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
         options.till = options.from.addDays(days);
         options.search = search;
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
 
-        t.show(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 2, options);
+        t.show(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ListKind::DashboardPanel, options);
 
         QCOMPARE(t.controller().calendarPreviewItem() != nullptr, preview);
     }
@@ -263,11 +263,11 @@ private slots:
             t.tasks.addTask(parent, i < 5 ? kProject : QStringLiteral("P2"));
             t.tasks.addTask(parent + QStringLiteral("c"), i < 5 ? kProject : QStringLiteral("P2"), childOf(parent));
         }
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         sqlite3 *handle = sqliteHandle(t.tasks.db);
         QVERIFY(handle);
         auto statementsOfABuild = [&](const QString &list) {
-            t.show(list, 0, listOf(list));
+            t.show(list, ListKind::Project, listOf(list));
             statementsRun = 0;
             sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, nullptr);
             t.controller().reloadTaskmap(false);
@@ -288,7 +288,7 @@ private slots:
     {
         SceneTest t;
         t.stage.item("mapLayoutItem")->setProperty("actionBarHeight", 30);
-        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        showTree(t, ViewStyle::Tree);
         QQuickItem *container = t.stage.item("mapContainer");
 
         QCOMPARE(container->height(), 700.0 - 30);
@@ -305,7 +305,7 @@ private slots:
     {
         SceneTest t;
         AIActionMapWidget &c = t.controller();
-        c.setMapStyle(AIActionMapWidget::KD_MapStyle_KANBAN, false);
+        c.setMapStyle(ViewStyle::Kanban, false);
         QQuickItem *lane = createStub(t.stage, "KanbanSwimLaneFrame.qml");
         QVERIFY(lane);
         lane->setProperty("laneContentHeight", 2000);
@@ -350,7 +350,7 @@ private slots:
     void ensureVisibleInTheList()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        showTree(t, ViewStyle::Tree);
         AIActionMapWidget &c = t.controller();
         QQuickItem *a1 = node(c, "a1");
         t.stage.clearCalls();
@@ -369,7 +369,7 @@ private slots:
     void ensureVisibleMovesALeftEdgeNodeLeft()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_MindMap);
+        showTree(t, ViewStyle::MindMap);
         QQuickItem *a1 = node(t.controller(), "a1");
         t.stage.item("mapContainer")->setWidth(5000);
         t.controller().cornerOn(int(a1->x()), 0);
@@ -384,7 +384,7 @@ private slots:
     {
         SceneTest t;
         AIActionMapWidget &c = t.controller();
-        c.setMapStyle(AIActionMapWidget::KD_MapStyle_KANBAN, false);
+        c.setMapStyle(ViewStyle::Kanban, false);
         QQuickItem *lane = createStub(t.stage, "KanbanSwimLaneFrame.qml");
         auto *content = lane->findChild<QQuickItem *>("swimLaneContent_");
         content->setProperty("kanbanSwimLaneContentVisibleHeight", 300);
@@ -408,7 +408,7 @@ private slots:
     void geometricLookupsSkipTheListRoot()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        showTree(t, ViewStyle::Tree);
         AIActionMapWidget &c = t.controller();
         QQuickItem *a = node(c, "a");
 
@@ -426,7 +426,7 @@ private slots:
     void collapsingAListRowClosesUpInPlace()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        showTree(t, ViewStyle::Tree);
         t.tasks.addTask(QStringLiteral("a3"), kProject, childOf(QStringLiteral("a2")));
         t.controller().model()->reloadItems();
         t.controller().reloadTaskmap(false);
@@ -460,7 +460,7 @@ private slots:
     void expandingRebuildsOnlyWhatWasCollapsed()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        showTree(t, ViewStyle::Tree);
         AIActionMapWidget &c = t.controller();
         t.stage.clearCalls();
 
@@ -477,7 +477,7 @@ private slots:
     void collapseLists()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        showTree(t, ViewStyle::Tree);
         AIActionMapWidget &c = t.controller();
 
         c.itemsCollapseReset();
@@ -489,7 +489,7 @@ private slots:
     void swipesEndExceptOnTheSwipingRow()
     {
         SceneTest t;
-        showTree(t, AIActionMapWidget::KD_MapStyle_Tree);
+        showTree(t, ViewStyle::Tree);
         AIActionMapWidget &c = t.controller();
         QQuickItem *a = node(c, "a");
         QQuickItem *b = node(c, "b");
