@@ -139,9 +139,13 @@ struct BenchList
 
     std::unique_ptr<ActionModel> build() const
     {
-        return std::make_unique<ActionModel>(heavyDatabase(), uid, loadflag, QString(), from,
-                                             till, 7, completedflag, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0,
-                                             true, QString(), limit, QMap<QString, int>(), 0);
+        ListModelRequest request = BenchDatabase::openList(uid);
+        request.loadflag = loadflag;
+        request.from = from;
+        request.till = till;
+        request.completedflag = completedflag;
+        request.limitRows = limit;
+        return std::unique_ptr<ActionModel>(request.build(heavyDatabase()));
     }
 
     int count(const ActionModel &model) const
@@ -303,9 +307,7 @@ void plainQuery(benchmark::State &state, const BenchList &list)
 
 void countList(benchmark::State &state, const BenchList &list)
 {
-    const auto model = std::make_unique<ActionModel>(
-        heavyDatabase(), QString(), ListKind::Project, QString(), QDateTime(), QDateTime(), 7, 1, 0,
-        QString(), QString(), 0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
+    const std::unique_ptr<ActionModel> model(BenchDatabase::openList(QString()).build(heavyDatabase()));
     int count = 0;
     for (auto _ : state) {
         count = list.count(*model);

@@ -46,9 +46,10 @@ QSqlDatabase database()
 
 std::unique_ptr<ActionModel> listModel(const QString &project)
 {
-    return std::make_unique<ActionModel>(database(), project, ListKind::Project, QString(), QDateTime(), QDateTime(), 7,
-                                         3, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), -1,
-                                         QMap<QString, int>(), 0);
+    ListModelRequest request = BenchDatabase::openList(project);
+    request.completedflag = 3;
+    request.recentlyCompleted = false;
+    return std::unique_ptr<ActionModel>(request.build(database()));
 }
 
 void BM_FieldWrites(benchmark::State &state)

@@ -29,9 +29,11 @@ const char *const kCharts[] = {
 
 ActionModel *dashboardList()
 {
-    static auto model = std::make_unique<ActionModel>(
-        HeavyLists::database(), kDashboard, ListKind::DashboardPanel, QString(), QDateTime(), QDateTime(), 7, 1, 0,
-        QString(), QString(), 0, 99, 3, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
+    static const std::unique_ptr<ActionModel> model([] {
+        ListModelRequest request = BenchDatabase::openList(kDashboard);
+        request.loadflag = ListKind::DashboardPanel;
+        return request.build(HeavyLists::database());
+    }());
     return model.get();
 }
 

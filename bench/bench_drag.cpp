@@ -51,10 +51,12 @@ bool fill(QSqlDatabase db)
 // The drops write: a database of their own.
 std::unique_ptr<ActionModel> everything(int sortOrder)
 {
-    return std::make_unique<ActionModel>(BenchDatabase::master(QStringLiteral("drag.sqlite"), fill), kEverything,
-                                         ListKind::DashboardPanel, QString(), QDateTime(), QDateTime(), 7, 1, 0,
-                                         QString(), QString(), sortOrder, 99, 3, 7, -1, -1, 0, false, QString(), kRows,
-                                         QMap<QString, int>(), 0);
+    ListModelRequest request = BenchDatabase::openList(kEverything);
+    request.loadflag = ListKind::DashboardPanel;
+    request.sortOrder = sortOrder;
+    request.recentlyCompleted = false;
+    request.limitRows = kRows;
+    return std::unique_ptr<ActionModel>(request.build(BenchDatabase::master(QStringLiteral("drag.sqlite"), fill)));
 }
 
 struct ShownList

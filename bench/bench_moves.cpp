@@ -61,9 +61,11 @@ QSqlDatabase database()
 
 std::unique_ptr<ActionModel> listModel(const QString &project, int sortOrder)
 {
-    return std::make_unique<ActionModel>(database(), project, ListKind::Project, QString(), QDateTime(), QDateTime(), 7,
-                                         3, 0, QString(), QString(), sortOrder, 99, 3, 7, -1, -1, 0, false, QString(),
-                                         -1, QMap<QString, int>(), 0);
+    ListModelRequest request = BenchDatabase::openList(project);
+    request.completedflag = 3;
+    request.sortOrder = sortOrder;
+    request.recentlyCompleted = false;
+    return std::unique_ptr<ActionModel>(request.build(database()));
 }
 
 // The list on screen is the task's own; the project picker moves it.

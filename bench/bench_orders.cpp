@@ -46,9 +46,10 @@ QSqlDatabase database()
 
 void BM_SaveOrderAfterMove(benchmark::State &state)
 {
-    const auto model = std::make_unique<ActionModel>(database(), kProject, ListKind::Project, QString(), QDateTime(),
-                                                     QDateTime(), 7, 1, 0, QString(), QString(), kSortManually, 99, 3,
-                                                     7, -1, -1, 0, false, QString(), -1, QMap<QString, int>(), 0);
+    ListModelRequest request = BenchDatabase::openList(kProject);
+    request.sortOrder = kSortManually;
+    request.recentlyCompleted = false;
+    const std::unique_ptr<ActionModel> model(request.build(database()));
     if (model->rowCount() != kTaskCount)
         state.SkipWithError("list incomplete");
     int round = 0;

@@ -26,10 +26,7 @@ const int kNodes = 2000;
 
 std::unique_ptr<ActionModel> everythingModel(int limitRows)
 {
-    return std::make_unique<ActionModel>(HeavyLists::heavyUserDatabase(QStringLiteral("scene.sqlite")),
-                                         QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel,
-                                         QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3,
-                                         7, -1, -1, 0, false, QString(), limitRows, QMap<QString, int>(), 0);
+    return HeavyLists::everything(QStringLiteral("scene.sqlite"), limitRows);
 }
 
 // The Everything list of open tasks; its first rows in tree order.

@@ -38,9 +38,9 @@ QSqlDatabase database()
 
 std::unique_ptr<ActionModel> projectModel(const QString &uid)
 {
-    return std::make_unique<ActionModel>(database(), uid, ListKind::Project, QString(), QDateTime(), QDateTime(), 7, 1,
-                                         0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), -1,
-                                         QMap<QString, int>(), 0);
+    ListModelRequest request = BenchDatabase::openList(uid);
+    request.recentlyCompleted = false;
+    return std::unique_ptr<ActionModel>(request.build(database()));
 }
 
 // The stage with its dialogs answering "confirm" to every question.

@@ -19,10 +19,7 @@ namespace {
 // The edits write: a database of their own.
 std::unique_ptr<ActionModel> everythingCapped(int limitRows)
 {
-    return std::make_unique<ActionModel>(HeavyLists::heavyUserDatabase(QStringLiteral("scene_edits.sqlite")),
-                                         QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel,
-                                         QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3,
-                                         7, -1, -1, 0, false, QString(), limitRows, QMap<QString, int>(), 0);
+    return HeavyLists::everything(QStringLiteral("scene_edits.sqlite"), limitRows);
 }
 
 std::unique_ptr<SceneStage> listStage(ActionModel *model)

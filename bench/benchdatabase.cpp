@@ -106,3 +106,12 @@ qint64 BenchDatabase::residentBytes()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
+
+ListModelRequest BenchDatabase::openList(const QString &list)
+{
+    ListModelRequest request;
+    request.list = list;
+    request.authenticationLevel = 99;
+    request.inPlaceSubfolders = 3;
+    return request;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tasks/listmodelrequest.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -28,4 +30,7 @@ public:
     static void useOwnSettings();
     // The resident memory of this process in bytes; 0 when it cannot be read.
     static qint64 residentBytes();
+    // The list as the benchmarks measure it: every protection level open
+    // and the tasks of sub-projects shown in place.
+    static ListModelRequest openList(const QString &list);
 };

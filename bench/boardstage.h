@@ -18,9 +18,11 @@ namespace BoardStage {
 
 inline std::unique_ptr<ActionModel> taskList(QSqlDatabase db, const QString &project)
 {
-    return std::make_unique<ActionModel>(db, project, ListKind::Project, QString(), QDateTime(), QDateTime(), 7, 1, 0,
-                                         QString(), QString(), 5, 0, 0, 7, -1, -1, 0, false, QString(), -1,
-                                         QMap<QString, int>(), 0);
+    ListModelRequest request;
+    request.list = project;
+    request.sortOrder = 5;
+    request.recentlyCompleted = false;
+    return std::unique_ptr<ActionModel>(request.build(db));
 }
 
 // A new controller on the project's list, its board not built yet.

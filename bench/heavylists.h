@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace HeavyLists {
 
 const quint32 kSeed = 20240501;
@@ -41,6 +43,17 @@ inline bool fillHeavyUser(QSqlDatabase db)
 inline QSqlDatabase heavyUserDatabase(const QString &fileName)
 {
     return BenchDatabase::master(fileName, fillHeavyUser);
+}
+
+// The Everything list of open tasks in the heavy-user database of that
+// file, at most limitRows of them (-1: all).
+inline std::unique_ptr<ActionModel> everything(const QString &fileName, int limitRows)
+{
+    ListModelRequest request = BenchDatabase::openList(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
+    request.loadflag = ListKind::DashboardPanel;
+    request.recentlyCompleted = false;
+    request.limitRows = limitRows;
+    return std::unique_ptr<ActionModel>(request.build(heavyUserDatabase(fileName)));
 }
 
 // Settings of the run's own, the offscreen platform unless QT_QPA_PLATFORM

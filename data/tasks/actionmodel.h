@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tasks/listkind.h"
+#include "data/tasks/listmodelrequest.h"
 #include "data/tasks/treeitem.h"
 
 #include <QAbstractItemModel>
@@ -120,14 +121,10 @@ public:
     using RowValues = QVector<QVariant>;
 
     // --- construction and accessors (actionmodel_surface.cpp) ---
-    ActionModel(QSqlDatabase db, const QString &selectedProjectUID, ListKind loadflag, const QString &searchstring,
-                const QDateTime &fromDate, const QDateTime &tillDate, int aidflag, int completedflag,
-                int showTaskStructureFlag, const QString &scopebarProjectUID, const QString &scopebarContextUID,
-                int itemSortOrder, int authenticationLevel, int inPlaceSubfoldersFilter, int reviewScope,
-                int durationMin, int durationMax, int showRepeatTemplates, bool showRecentlyCompleted,
-                const QString &swimLaneUID, int limitRows, const QMap<QString, int> &searchFilters,
-                int groupingStyle);
+    ActionModel(QSqlDatabase db, const ListModelRequest &request);
     ~ActionModel() override;
+    // The values the model shows its list by now.
+    ListModelRequest request() const;
 
     ListKind currentLoadflag() const { return m_loadflag; }
     QString currentProjectUID() const { return m_selectedProjectUID; }

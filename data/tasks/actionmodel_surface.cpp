@@ -36,43 +36,37 @@ const QVector<QVariant> &ActionModel::columnTitles()
     return titles;
 }
 
-ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, ListKind loadflag,
-                         const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate, int aidflag,
-                         int completedflag, int showTaskStructureFlag, const QString &scopebarProjectUID,
-                         const QString &scopebarContextUID, int itemSortOrder, int authenticationLevel,
-                         int inPlaceSubfoldersFilter, int reviewScope, int durationMin, int durationMax,
-                         int showRepeatTemplates, bool showRecentlyCompleted, const QString &swimLaneUID, int limitRows,
-                         const QMap<QString, int> &searchFilters, int groupingStyle)
+ActionModel::ActionModel(QSqlDatabase db, const ListModelRequest &request)
     : QAbstractItemModel(nullptr)
     , m_db(db)
-    , m_selectedProjectUID(selectedProjectUID)
-    , m_loadflag(loadflag)
-    , m_fromDate(fromDate)
-    , m_tillDate(tillDate)
-    , m_aidflag(aidflag)
-    , m_completedflag(completedflag)
-    , m_showTaskStructureFlag(showTaskStructureFlag)
-    , m_inPlaceSubfoldersFilter(inPlaceSubfoldersFilter)
-    , m_scopebarProjectUID(scopebarProjectUID)
-    , m_scopebarContextUID(scopebarContextUID)
-    , m_authenticationLevel(authenticationLevel)
-    , m_reviewScope(reviewScope == 0 ? 7 : reviewScope)
-    , m_groupingStyle(groupingStyle)
-    , m_durationMin(durationMin)
-    , m_durationMax(durationMax)
-    , m_showRepeatTemplates(showRepeatTemplates)
-    , m_showRecentlyCompleted(showRecentlyCompleted)
-    , m_swimLaneUID(swimLaneUID)
-    , m_limitRows(limitRows)
-    , m_searchstring(searchstring)
-    , m_searchFilters(searchFilters)
-    , m_itemSortOrder(itemSortOrder)
+    , m_selectedProjectUID(request.list)
+    , m_loadflag(request.loadflag)
+    , m_fromDate(request.from)
+    , m_tillDate(request.till)
+    , m_aidflag(request.aidflag)
+    , m_completedflag(request.completedflag)
+    , m_showTaskStructureFlag(request.structure)
+    , m_inPlaceSubfoldersFilter(request.inPlaceSubfolders)
+    , m_scopebarProjectUID(request.scopeProject)
+    , m_scopebarContextUID(request.scopeContext)
+    , m_authenticationLevel(request.authenticationLevel)
+    , m_reviewScope(request.reviewScope == 0 ? 7 : request.reviewScope)
+    , m_groupingStyle(request.grouping)
+    , m_durationMin(request.durationMin)
+    , m_durationMax(request.durationMax)
+    , m_showRepeatTemplates(request.repeatTemplates)
+    , m_showRecentlyCompleted(request.recentlyCompleted)
+    , m_swimLaneUID(request.swimLane)
+    , m_limitRows(request.limitRows)
+    , m_searchstring(request.search)
+    , m_searchFilters(request.searchFilters)
+    , m_itemSortOrder(request.sortOrder)
 {
-    kdDebug() << "ActionModel::ActionModel" << selectedProjectUID << int(loadflag);
+    kdDebug() << "ActionModel::ActionModel" << request.list << int(request.loadflag);
     // Panels, quadrants and searches never show completed tasks as a group.
-    const bool panelOrQuadrant = loadflag == ListKind::DashboardPanel
-        || (loadflag >= ListKind::MatrixImportant && loadflag <= ListKind::MatrixNeither);
-    if (panelOrQuadrant || !searchstring.isEmpty())
+    const bool panelOrQuadrant = m_loadflag == ListKind::DashboardPanel
+        || (m_loadflag >= ListKind::MatrixImportant && m_loadflag <= ListKind::MatrixNeither);
+    if (panelOrQuadrant || !m_searchstring.isEmpty())
         m_showRecentlyCompleted = false;
     m_rootItem = new ActionItem(columnTitles(), nullptr);
     if (!m_selectedProjectUID.isEmpty()) {
@@ -91,14 +85,39 @@ void ActionModel::setPrivateCloudSyncController(SyncDispatcher *controller)
     m_cloudController = controller;
 }
 
+ListModelRequest ActionModel::request() const
+{
+    ListModelRequest request;
+    request.list = m_selectedProjectUID;
+    request.loadflag = m_loadflag;
+    request.search = m_searchstring;
+    request.from = m_fromDate;
+    request.till = m_tillDate;
+    request.aidflag = m_aidflag;
+    request.completedflag = m_completedflag;
+    request.structure = m_showTaskStructureFlag;
+    request.scopeProject = m_scopebarProjectUID;
+    request.scopeContext = m_scopebarContextUID;
+    request.sortOrder = m_itemSortOrder;
+    request.authenticationLevel = m_authenticationLevel;
+    request.inPlaceSubfolders = m_inPlaceSubfoldersFilter;
+    request.reviewScope = m_reviewScope;
+    request.durationMin = m_durationMin;
+    request.durationMax = m_durationMax;
+    request.repeatTemplates = m_showRepeatTemplates;
+    request.recentlyCompleted = m_showRecentlyCompleted;
+    request.swimLane = m_swimLaneUID;
+    request.limitRows = m_limitRows;
+    request.searchFilters = m_searchFilters;
+    request.grouping = m_groupingStyle;
+    return request;
+}
+
 ActionModel *ActionModel::duplicateModel(bool showRecentlyCompleted) const
 {
-    return new ActionModel(m_db, m_selectedProjectUID, m_loadflag, m_searchstring, m_fromDate, m_tillDate,
-                           m_aidflag, m_completedflag, m_showTaskStructureFlag, m_scopebarProjectUID,
-                           m_scopebarContextUID, m_itemSortOrder, m_authenticationLevel,
-                           m_inPlaceSubfoldersFilter, m_reviewScope, m_durationMin, m_durationMax,
-                           m_showRepeatTemplates, showRecentlyCompleted, m_swimLaneUID, m_limitRows,
-                           m_searchFilters, m_groupingStyle);
+    ListModelRequest copy = request();
+    copy.recentlyCompleted = showRecentlyCompleted;
+    return new ActionModel(m_db, copy);
 }
 
 // --- item-model surface ---

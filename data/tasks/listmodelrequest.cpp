@@ -6,10 +6,7 @@
 
 ActionModel *ListModelRequest::build(QSqlDatabase db) const
 {
-    return new ActionModel(db, list, loadflag, search, from, till, aidflag, completedflag, structure, scopeProject,
-                           scopeContext, sortOrder, authenticationLevel, inPlaceSubfolders, reviewScope,
-                           durationMin, durationMax, repeatTemplates, recentlyCompleted, swimLane, limitRows,
-                           searchFilters, grouping);
+    return new ActionModel(db, *this);
 }
 
 int ListModelRequest::reviewScopeSetting()

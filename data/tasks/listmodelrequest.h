@@ -9,8 +9,8 @@
 
 class ActionModel;
 
-// The construction values of one task model, in the model's order: what a
-// reload of the list controller asked for.
+// What one task model shows: every model is built from one of these, and a
+// value its caller does not set keeps the default here.
 struct ListModelRequest
 {
     QString list;

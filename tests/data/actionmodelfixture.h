@@ -150,62 +150,40 @@ public:
     QStringList errors;
 };
 
-// The parameters of one list, with the list controller's usual values.
-struct ListOptions
+Q_DECLARE_METATYPE(ListModelRequest)
+
+// The list of that uid and kind as the list controller shows it once every
+// protection level is open and sub-projects and sub-contexts are set to
+// show in place; the other values are those of every request.
+inline ListModelRequest listOf(const QString &uid, ListKind loadflag = ListKind::Project)
 {
-    QString list;
-    ListKind loadflag = ListKind::Project;
-    QString search;
-    QDateTime from;
-    QDateTime till;
-    int aidflag = 7;
-    int completedflag = 1;
-    int structure = 0;
-    QString scopeProject;
-    QString scopeContext;
-    int sort = 0;
-    int authentication = 99;
-    int inPlace = 3;
-    int reviewScope = 7;
-    int durationMin = -1;
-    int durationMax = -1;
-    bool recentlyCompleted = true;
-    QString lane;
-    int limit = -1;
-    QMap<QString, int> filters;
-    int grouping = 0;
-    int repeatTemplates = 0;
-
-    std::unique_ptr<ActionModel> build(QSqlDatabase db) const
-    {
-        return std::make_unique<ActionModel>(db, list, loadflag, search, from, till, aidflag, completedflag,
-                                             structure, scopeProject, scopeContext, sort, authentication,
-                                             inPlace, reviewScope, durationMin, durationMax, repeatTemplates,
-                                             recentlyCompleted, lane, limit, filters, grouping);
-    }
-
-    int count(const ActionModel &model) const
-    {
-        return model.getCountForModel(QString(), list, loadflag, 0, search, from, till, aidflag, completedflag,
-                                      structure, scopeProject, scopeContext, durationMin, durationMax);
-    }
-};
-Q_DECLARE_METATYPE(ListOptions)
-
-inline ListOptions listOf(const QString &uid, ListKind loadflag = ListKind::Project)
-{
-    ListOptions options;
-    options.list = uid;
-    options.loadflag = loadflag;
-    return options;
+    ListModelRequest request;
+    request.list = uid;
+    request.loadflag = loadflag;
+    request.authenticationLevel = 99;
+    request.inPlaceSubfolders = 3;
+    return request;
 }
 
 // The list sorted by the order the user gave it.
-inline ListOptions manuallySorted(const QString &uid, ListKind loadflag = ListKind::Project)
+inline ListModelRequest manuallySorted(const QString &uid, ListKind loadflag = ListKind::Project)
 {
-    ListOptions options = listOf(uid, loadflag);
-    options.sort = 5;
-    return options;
+    ListModelRequest request = listOf(uid, loadflag);
+    request.sortOrder = 5;
+    return request;
+}
+
+inline std::unique_ptr<ActionModel> modelOf(const ListModelRequest &request, QSqlDatabase db)
+{
+    return std::unique_ptr<ActionModel>(request.build(db));
+}
+
+// What the count statement of the request's list finds.
+inline int countOf(const ActionModel &model, const ListModelRequest &request)
+{
+    return model.getCountForModel(QString(), request.list, request.loadflag, 0, request.search, request.from,
+                                  request.till, request.aidflag, request.completedflag, request.structure,
+                                  request.scopeProject, request.scopeContext, request.durationMin, request.durationMax);
 }
 
 // The tree as indented names; group rows are marked by kind.

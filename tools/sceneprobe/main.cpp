@@ -203,10 +203,14 @@ int main(int argc, char **argv)
         storeDashboardTiles(parser.value("tiles").split(',', Qt::SkipEmptyParts));
     const QString list = parser.value("list");
     const ListKind loadflag = ListKind(parser.value("type").toInt());
-    auto model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), list, loadflag,
-                                               QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(),
-                                               0, 99, 3, 7, -1, -1, 0, true, QString(), parser.value("rows").toInt(),
-                                               QMap<QString, int>(), 0);
+    // Every protection level open and the tasks of sub-projects in place.
+    ListModelRequest request;
+    request.list = list;
+    request.loadflag = loadflag;
+    request.authenticationLevel = 99;
+    request.inPlaceSubfolders = 3;
+    request.limitRows = parser.value("rows").toInt();
+    const std::unique_ptr<ActionModel> model(request.build(QSqlDatabase::database(QStringLiteral("MASTER"))));
     controller.setCurrentProjectUID(list, loadflag);
     controller.setReadOnly(false);
     controller.setModel(model.get());

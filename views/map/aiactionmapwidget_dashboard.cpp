@@ -80,9 +80,11 @@ void AIActionMapWidget::reloadDashboard()
 ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QString &listUID, ListKind loadflag,
                                                  int limitRows)
 {
-    auto *model = new ActionModel(KDDBHelper::masterDatabase(), listUID, loadflag, QString(), QDateTime(),
-                                  QDateTime(), 7, 1, 0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true,
-                                  QString(), limitRows, QMap<QString, int>(), 0);
+    ListModelRequest request;
+    request.list = listUID;
+    request.loadflag = loadflag;
+    request.limitRows = limitRows;
+    ActionModel *model = request.build(KDDBHelper::masterDatabase());
     model->setParent(frame);
     const QString name = model->getProjectNameForProjectUID(listUID, true);
     setOnItem(frame, DashboardFrame::kLabel, name);

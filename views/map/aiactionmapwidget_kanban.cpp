@@ -162,9 +162,18 @@ ActionModel *AIActionMapWidget::createLaneModel(QQuickItem *lane, const QString 
     const QSqlDatabase db = KDDBHelper::masterDatabase();
     if (!db.isOpen())
         return nullptr;
-    auto *model = new ActionModel(db, projectUID, ListKind::SwimLane, forAdding ? QString() : searchText(), QDateTime(),
-                                  QDateTime(), forAdding ? 7 : m_aidFilter, 1, forAdding ? 0 : 1, QString(), QString(),
-                                  5, 0, 0, 7, -1, -1, 0, false, laneUID, -1, QMap<QString, int>(), 0);
+    // A lane shows its cards in their manual order and no group of completed
+    // ones; a lane a card is added to leaves out the search and type filter.
+    ListModelRequest request;
+    request.list = projectUID;
+    request.loadflag = ListKind::SwimLane;
+    request.search = forAdding ? QString() : searchText();
+    request.aidflag = forAdding ? 7 : m_aidFilter;
+    request.structure = forAdding ? 0 : 1;
+    request.sortOrder = 5;
+    request.recentlyCompleted = false;
+    request.swimLane = laneUID;
+    ActionModel *model = request.build(db);
     model->setPrivateCloudSyncController(_model ? _model->privateCloudSyncController() : nullptr);
     model->setParent(lane);
     return model;

@@ -93,9 +93,9 @@ void TstProjectListModelCounts::protectionLevels()
     QCOMPARE(projects->countItemsForContext(QStringLiteral("C"), level), contextCount);
     QCOMPARE(libraryValue(*projects, QStringLiteral("P"), ProjectListModel::CountColumn), projectCount);
     QCOMPARE(libraryValue(*contexts, QStringLiteral("C"), ProjectListModel::CountColumn), contextCount);
-    ListOptions list = listOf(QStringLiteral("P"));
-    list.authentication = level;
-    QCOMPARE(QString::number(list.count(*list.build(fx.db))), projectCount);
+    ListModelRequest list = listOf(QStringLiteral("P"));
+    list.authenticationLevel = level;
+    QCOMPARE(QString::number(countOf(*modelOf(list, fx.db), list)), projectCount);
 }
 
 void TstProjectListModelCounts::contextCounts()

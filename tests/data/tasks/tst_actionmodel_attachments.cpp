@@ -138,7 +138,7 @@ struct Setup
     {
         fx.addProject(QStringLiteral("P"), QStringLiteral("Project"));
         fx.addTask(kTask, QStringLiteral("P"));
-        model = listOf(QStringLiteral("P")).build(fx.db);
+        model = modelOf(listOf(QStringLiteral("P")), fx.db);
         model->setPrivateCloudSyncController(&dispatcher);
     }
 

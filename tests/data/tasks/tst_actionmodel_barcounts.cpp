@@ -71,7 +71,7 @@ private slots:
                 addDated(fx, field, button->end().addSecs(-1));
             }
         }
-        auto model = listOf(P).build(fx.db);
+        auto model = modelOf(listOf(P), fx.db);
 
         const auto counts = model->getItemCountsForTimespans(spansOf(bar));
         QCOMPARE(counts.size(), bar.entries().size());
@@ -115,7 +115,7 @@ private slots:
         fx.addTask(QStringLiteral("startOnly"), P, {{kStart, stored(b)}});
         fx.addTask(QStringLiteral("undated"), P);
         fx.addTask(QStringLiteral("done"), P, {{kReview, stored(b)}, {QStringLiteral("completed_dt"), stored(b)}});
-        auto model = listOf(P).build(fx.db);
+        auto model = modelOf(listOf(P), fx.db);
 
         const auto counts = model->getItemCountsForTimespans(spans);
         QCOMPARE(counts.size(), spans.size());
@@ -144,7 +144,7 @@ private slots:
         for (int minutes : {0, 1, 10, 11, 30, 31, 60, 61, 2880, 2881, 525600, 525601})
             addTimed(fx, minutes);
         fx.addTask(QStringLiteral("untimed"), P);
-        auto model = listOf(P).build(fx.db);
+        auto model = modelOf(listOf(P), fx.db);
 
         const QVector<int> counts = model->getItemCountsForDurations(rangesOf(bar));
         QCOMPARE(counts.size(), bar.entries().size());

@@ -90,7 +90,7 @@ void TstActionModelContexts::roleLists()
     addLink(fx, projects, QStringLiteral("p1"), P, QStringLiteral("c1"), QStringLiteral("O"));
     addLink(fx, projects, QStringLiteral("p2"), P, QStringLiteral("c2"), QStringLiteral("R"));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QCOMPARE(entries(model->getContextRACIUIDListForItemUID(T, QStringLiteral("ALL"))),
              QStringLiteral("R:Max I:Anna C:Bea A:Anna :Bea :Zoe"));
@@ -141,7 +141,7 @@ void TstActionModelContexts::modelContextsOverManyTasks()
     addLink(fx, items, QStringLiteral("l7"), QStringLiteral("elsewhere"), QStringLiteral("otherList"),
             QStringLiteral(""));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     QCOMPARE(model->getItemsUIDListForModel().size(), tasks);
 
     QStringList plain = model->getContextsUIDListForModel(false);
@@ -197,7 +197,7 @@ void TstActionModelContexts::removeLinks()
     // With a plain stored letter "other" holds C and is left alone too.
     if (storedLetter.toString().isEmpty())
         live << QStringLiteral("other");
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QVERIFY(model->removeContextForTypeFromUID(QStringLiteral("c1"), T, removedLetter));
     QVERIFY(model->removeContextForTypeFromProjectUID(QStringLiteral("c1"), P, removedLetter));
@@ -215,7 +215,7 @@ void TstActionModelContexts::assign()
     TaskFixture fx(engine);
     addContexts(fx);
     addLink(fx, QStringLiteral("aiitemcontext"), QStringLiteral("was"), T, QStringLiteral("c2"), QStringLiteral(""), 1);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QVERIFY(model->addContextToItemUID(QStringLiteral("c1"), T, QStringLiteral("R")));
     QVERIFY(model->addContextToItemUID(QStringLiteral("c1"), T, QString()));
@@ -238,7 +238,7 @@ void TstActionModelContexts::progress()
     TaskFixture fx(engine);
     addContexts(fx);
     fx.addTask(QStringLiteral("elsewhere"), QStringLiteral("other project"), {{QStringLiteral("progresspercent"), 5}});
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QVERIFY(model->addProgressForUID(T, QStringLiteral("o'neil@x"), QStringLiteral("it's done"), QString(), 40));
     QVERIFY(model->addProgressForUID(QStringLiteral("elsewhere"), QString(), QStringLiteral("r"), QString(), 60));

@@ -203,7 +203,7 @@ void TstActionModelCreation::placement()
     TaskFixture fx(engine);
     addGarden(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QModelIndex at = rowOf(*model, reference);
     QCOMPARE(at.isValid(), !reference.isEmpty());
     QSignalSpy layout(model.get(), &QAbstractItemModel::layoutChanged);
@@ -230,7 +230,7 @@ void TstActionModelCreation::newNodeShowsOnlyInsertedValues()
     setProjectField(fx, P, QStringLiteral("defaults_behaviour"), 2);
     setProjectField(fx, P, QStringLiteral("task_priority"), 3);
     setProjectField(fx, P, QStringLiteral("informonprogress"), QStringLiteral("J"));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QString review = stored(QDateTime(QDate(2024, 5, 6), QTime(7, 0)));
 
     const QString uid = model->appendRowAsChild(0, model->indexForUID(QStringLiteral("open")), 2, NEW,
@@ -265,16 +265,16 @@ void TstActionModelCreation::newNodeShowsOnlyInsertedValues()
 void TstActionModelCreation::projectRule_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListOptions>("list");
+    QTest::addColumn<ListModelRequest>("list");
     QTest::addColumn<bool>("asChild");
     QTest::addColumn<bool>("toView");
     QTest::addColumn<QString>("addToProject");
     QTest::addColumn<QString>("project");
     QTest::addColumn<QStringList>("links");
     const QString inbox = SpecialLists::GlobalInbox;
-    const ListOptions perspective = listOf(SpecialLists::InternalReviewFlagged);
-    const ListOptions context = listOf(QStringLiteral("C"), ListKind::Context);
-    const ListOptions panel = listOf(P, ListKind::DashboardPanel);
+    const ListModelRequest perspective = listOf(SpecialLists::InternalReviewFlagged);
+    const ListModelRequest context = listOf(QStringLiteral("C"), ListKind::Context);
+    const ListModelRequest panel = listOf(P, ListKind::DashboardPanel);
     for (const QString &engine : TestDatabase::engines()) {
         const auto row = [&engine](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
@@ -296,7 +296,7 @@ void TstActionModelCreation::projectRule_data()
 void TstActionModelCreation::projectRule()
 {
     QFETCH(QString, engine);
-    QFETCH(ListOptions, list);
+    QFETCH(ListModelRequest, list);
     QFETCH(bool, asChild);
     QFETCH(bool, toView);
     QFETCH(QString, addToProject);
@@ -305,7 +305,7 @@ void TstActionModelCreation::projectRule()
     TaskFixture fx(engine);
     addGarden(fx);
     fx.addContext(QStringLiteral("C"), QStringLiteral("Home"));
-    auto model = list.build(fx.db);
+    auto model = modelOf(list, fx.db);
 
     const QString uid = asChild
         ? model->appendRowAsChild(0, QModelIndex(), -1, NEW, QString(), QString(), addToProject, toView)
@@ -358,7 +358,7 @@ void TstActionModelCreation::defaults()
     setProjectField(fx, P, QStringLiteral("task_type"), projectDefaults.at(0));
     setProjectField(fx, P, QStringLiteral("task_priority"), projectDefaults.at(1));
     setProjectField(fx, P, QStringLiteral("protectionlevel"), projectDefaults.at(2));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QModelIndex parent = model->indexForUID(QStringLiteral("parent"));
 
     const QString uid = asChild
@@ -389,7 +389,7 @@ void TstActionModelCreation::contextsTravel()
     addLink(fx, itemLinks, QStringLiteral("open"), QStringLiteral("c3"), QStringLiteral("A"));
     addLink(fx, itemLinks, QStringLiteral("open"), QStringLiteral("c1"), QString());
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QModelIndex open = model->indexForUID(QStringLiteral("open"));
 
     // Project defaults: the project's live links with their letters.
@@ -423,7 +423,7 @@ void TstActionModelCreation::attachmentsOfDroppedFiles()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addGarden(fx);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     QTemporaryDir dir;
     const QString dropped = writeFile(dir, QStringLiteral("plan.txt"), QByteArrayLiteral("dig here"));
     QFile big(dir.filePath(QStringLiteral("big.bin")));
@@ -474,7 +474,7 @@ void TstActionModelCreation::duplicate()
                {QStringLiteral("comment"), QStringLiteral("first")}, {QStringLiteral("att_type"), QStringLiteral("FILE")},
                {QStringLiteral("attachment"), QByteArrayLiteral("ZGlnIGhlcmU=")}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     QSignalSpy layout(model.get(), &QAbstractItemModel::layoutChanged);
 
     const QString copy
@@ -522,7 +522,7 @@ void TstActionModelCreation::duplicateOfMissingTemplate()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addGarden(fx);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QStringList before = outline(*model);
 
     for (const QString &missing : {QString(), QStringLiteral("no such task")})
@@ -545,7 +545,7 @@ void TstActionModelCreation::collection()
             QStringLiteral("I"));
     setProjectField(fx, SpecialLists::GlobalInbox, QStringLiteral("task_type"), 2);
     setProjectField(fx, SpecialLists::GlobalInbox, QStringLiteral("task_priority"), 3);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QStringList before = outline(*model);
     const QString start = localDay(1, 9);
     const QString end = localDay(2, 17);
@@ -582,7 +582,7 @@ void TstActionModelCreation::collectionNeverReadsFiles()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addGarden(fx);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     QTemporaryDir dir;
     // An importer passes whatever address its data holds.
     const QString secret = writeFile(dir, QStringLiteral("secret.txt"), QByteArrayLiteral("do not read"));
@@ -609,7 +609,7 @@ void TstActionModelCreation::failedInsertMakesNothingElse()
     fx.addContext(QStringLiteral("c1"), QStringLiteral("Anna"));
     addLink(fx, QStringLiteral("aiprojectcontext"), P, QStringLiteral("c1"), QString());
     setProjectField(fx, P, QStringLiteral("defaults_behaviour"), 2);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QStringList before = outline(*model);
     QSignalSpy layout(model.get(), &QAbstractItemModel::layoutChanged);
     TestDatabase::run(fx.db, QStringLiteral("alter table aiitems rename to aiitems_away"));
@@ -648,7 +648,7 @@ void TstActionModelCreation::convert()
     fx.addTask(QStringLiteral("U1a"), Q, {{QStringLiteral("super_uid"), QStringLiteral("U1")}});
     fx.addTask(QStringLiteral("lone"), Q, {{QStringLiteral("name"), QStringLiteral("Lone")}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(Q).build(fx.db);
+    auto model = modelOf(listOf(Q), fx.db);
     const QString table = QStringLiteral("aiprojects");
 
     const QString project = model->convertUIDToProject(QStringLiteral("U"));
@@ -692,7 +692,7 @@ void TstActionModelCreation::convertStopsWithoutProject()
     fx.addProject(Q, QStringLiteral("Other"));
     fx.addTask(QStringLiteral("U"), Q);
     fx.addTask(QStringLiteral("U1"), Q, {{QStringLiteral("super_uid"), QStringLiteral("U")}});
-    auto model = listOf(Q).build(fx.db);
+    auto model = modelOf(listOf(Q), fx.db);
     TestDatabase::run(fx.db, QStringLiteral("alter table aiprojects rename to aiprojects_away"));
 
     QCOMPARE(model->convertUIDToProject(QStringLiteral("U")), QString());
@@ -715,7 +715,7 @@ void TstActionModelCreation::supertasks()
     fx.addTask(QStringLiteral("low"), P, {{QStringLiteral("super_uid"), QStringLiteral("mid")}});
     fx.addTask(QStringLiteral("A"), P, {{QStringLiteral("super_uid"), QStringLiteral("B")}});
     fx.addTask(QStringLiteral("B"), P, {{QStringLiteral("super_uid"), QStringLiteral("A")}});
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QCOMPARE(model->supertaskListForUID(QStringLiteral("top")), QStringList());
     QCOMPARE(model->supertaskListForUID(QStringLiteral("low")), (QStringList{"mid", "top"}));

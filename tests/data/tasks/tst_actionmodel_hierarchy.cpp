@@ -49,7 +49,7 @@ void TstActionModelHierarchy::subtasksAndParents()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addChain(fx);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QCOMPARE(model->getSubtasksUIDListForTaskUID(QStringLiteral("A"), QString()),
              (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
@@ -97,7 +97,7 @@ void TstActionModelHierarchy::dropGuard()
     QFETCH(bool, expected);
     TaskFixture fx(engine);
     addChain(fx);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     if (!completeFirst.isEmpty())
         QVERIFY(model->completeItem(completeFirst, QString()));
 
@@ -111,7 +111,7 @@ void TstActionModelHierarchy::dropGuardEndsOnLoops()
     fx.addProject(P, QStringLiteral("Garden"));
     fx.addTask(QStringLiteral("X"), P, {{QStringLiteral("super_uid"), QStringLiteral("Y")}});
     fx.addTask(QStringLiteral("Y"), P, {{QStringLiteral("super_uid"), QStringLiteral("X")}});
-    auto model = listOf(QStringLiteral("other")).build(fx.db);
+    auto model = modelOf(listOf(QStringLiteral("other")), fx.db);
 
     QVERIFY(!model->isUIDSuperOfUID(QStringLiteral("Z"), QStringLiteral("X")));
     QCOMPARE(model->getSubtasksUIDListForTaskUID(QStringLiteral("X"), QString()), QStringList{QStringLiteral("Y")});
@@ -125,7 +125,7 @@ void TstActionModelHierarchy::reparenting()
     fx.insert(
         QStringLiteral("aiprojects"),
         {{QStringLiteral("uid"), QStringLiteral("J")}, {QStringLiteral("informonprogress"), QStringLiteral("owner")}});
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QVERIFY(model->setSuperUIDForUID(QString(), QStringLiteral("C"), QString(), true));
     QCOMPARE(model->getSuperUIDForUID(QStringLiteral("C")), QString());
@@ -153,7 +153,7 @@ void TstActionModelHierarchy::counts()
                {{QStringLiteral("end_dt"), stored(from)},
                 {QStringLiteral("duration"), 20},
                 {QStringLiteral("completed_dt"), stored(from)}});
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("end_dt"), from, till), 1);
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("end_dt) or (1=1"), from, till), 0);
@@ -175,7 +175,7 @@ void TstActionModelHierarchy::notesAndEvents()
     fx.addTask(QStringLiteral("rich"), P,
                {{QStringLiteral("comment"), QStringLiteral("<p>Hi</p>")},
                 {QStringLiteral("delegatedto"), QStringLiteral("1")}});
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QCOMPARE(model->getItemHTMLCommentForUID(QStringLiteral("plain")), QStringLiteral("a &lt; b<br />next"));
     QCOMPARE(model->getItemHTMLCommentForUID(QStringLiteral("rich")), QStringLiteral("<p>Hi</p>"));

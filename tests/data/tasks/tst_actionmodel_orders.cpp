@@ -62,12 +62,12 @@ std::unique_ptr<ActionModel> orderedProject(TaskFixture &fx, const QStringList &
     fx.addTask(QStringLiteral("X"), P, {{QStringLiteral("super_uid"), QStringLiteral("R")}});
     fx.addTask(QStringLiteral("Y"), P, {{QStringLiteral("super_uid"), QStringLiteral("R")}});
     fx.addTask(QStringLiteral("Z"), P, {{QStringLiteral("completed_dt"), localDay(-1)}});
-    auto model = manuallySorted(P).build(fx.db);
+    auto model = modelOf(manuallySorted(P), fx.db);
     for (int i = 0; i < top.size(); ++i)
         model->saveManualSortOrderInProject(P, P, QString(), QString(), QString(), top.at(i), i);
     model->saveManualSortOrderInProject(P, P, QString(), QString(), QStringLiteral("R"), QStringLiteral("X"), 0);
     model->saveManualSortOrderInProject(P, P, QString(), QString(), QStringLiteral("R"), QStringLiteral("Y"), 1);
-    return manuallySorted(P).build(fx.db);
+    return modelOf(manuallySorted(P), fx.db);
 }
 
 void addLane(TaskFixture &fx, const QString &uid, const QString &project, const QVariant &color = QVariant())
@@ -213,7 +213,7 @@ std::unique_ptr<ActionModel> storedDropFixture(TaskFixture &fx, const QString &l
     for (int i = 0; i < all.size(); ++i)
         addPositionAt(fx, QStringLiteral("i") + all.at(i), "I", everything, QString(""), all.at(i), i,
                       i == 3 ? QVariant(QStringLiteral("20240101")) : QVariant());
-    return manuallySorted(list).build(fx.db);
+    return modelOf(manuallySorted(list), fx.db);
 }
 } // namespace
 
@@ -311,7 +311,7 @@ void TstActionModelOrders::dropStoresGroupOrder()
         live.removeOne(uid);
     QCOMPARE(live, sorted(column(fx, QStringLiteral("select uid from aiitemsorting"))));
     if (!listed.isEmpty())
-        QCOMPARE(outline(*manuallySorted(P).build(fx.db)), listed);
+        QCOMPARE(outline(*modelOf(manuallySorted(P), fx.db)), listed);
 }
 
 void TstActionModelOrders::dropWritesOnlyChangedPositions_data()
@@ -483,7 +483,7 @@ void TstActionModelOrders::removals()
     QStringList kept = allPositionUIDs(fx);
     for (const QString &uid : removed)
         kept.removeOne(uid);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     removalTable().value(removal)(*model);
 
@@ -503,7 +503,7 @@ void TstActionModelOrders::laneOrder()
         addLane(fx, lane, P);
     addLane(fx, "other", Q);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     model->saveSwimLaneSortOrderInProject("K3", "", P, 0);
     model->saveSwimLaneSortOrderInProject("K1", "", P, 1);
     // A position in another project does not count here.
@@ -536,7 +536,7 @@ void TstActionModelOrders::refusedLaneGivesNoUID()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     fx.addProject(P, QStringLiteral("Garden"));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     QVERIFY(fx.refuseInserts(QStringLiteral("aikanbanstreams"), QStringLiteral("true")));
 
     QCOMPARE(model->addNewSwimLaneForProject(QStringLiteral("Doing"), P), QString());
@@ -576,7 +576,7 @@ void TstActionModelOrders::laneNamesAndColours()
     addLane(fx, "K2", P);
     addLane(fx, "K3", P, QStringLiteral("teal"));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QCOMPARE(model->getSwimLaneNameForSwimLaneUID(uid, false), name);
     QCOMPARE(model->getSwimLaneColorIdForSwimLaneUID(uid), colour);
@@ -587,7 +587,7 @@ void TstActionModelOrders::laneEdits()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addLane(fx, "K1", P);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     QVERIFY(model->setSwimLaneFieldForSwimLaneUID("K1", "name", QStringLiteral("It's done")));
     QVERIFY(model->setSwimLaneColorIdForSwimLaneUID("K1", 7));
@@ -615,7 +615,7 @@ void TstActionModelOrders::taskLanes()
     fx.addTask("T3", P, {{QStringLiteral("kanban_uid"), QStringLiteral("")}});
     fx.addTask("T4", Q, {{QStringLiteral("kanban_uid"), QStringLiteral("K1")}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QString backlog = SpecialLists::InternalSwimlaneBacklog;
 
     QStringList inLane = model->getItemsUIDListForSwimLaneInProject("K1", P);
@@ -670,7 +670,7 @@ void TstActionModelOrders::taskInLane()
                {QStringLiteral("protectionlevel"), QStringLiteral("1")}});
     addLane(fx, "K1", P);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
 
     const QString uid = model->addTaskInSwimLane(lane, P, QStringLiteral("Bob's card"), parent);
 
@@ -716,7 +716,7 @@ void TstActionModelOrders::cardOrderInOneGo()
     addLane(fx, "K1", P);
     addLanePosition(fx, "kept", "K", "K2", "T0");
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     QStringList order;
     for (int i = 0; i < cards; ++i)
         order << QStringLiteral("T%1").arg((i * 37) % qMax(cards, 1));

@@ -36,9 +36,9 @@ QStringList topLevelNames(const ActionModel &model)
     return names;
 }
 
-ListOptions todayWindow(const QString &list)
+ListModelRequest todayWindow(const QString &list)
 {
-    ListOptions options = listOf(list);
+    ListModelRequest options = listOf(list);
     options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
     options.till = QDateTime(QDate::currentDate(), QTime(23, 59));
     return options;
@@ -233,13 +233,13 @@ void TstActionModelQueries::searchMatchesTextLiterally()
                {{QStringLiteral("name"), QStringLiteral("Clean gutter")}, {QStringLiteral("task"), QStringLiteral("Use the ladder")}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     const int tasksBefore = fx.count(QStringLiteral("select count(*) from aiitems"));
-    ListOptions options = listOf(GlobalInbox);
+    ListModelRequest options = listOf(GlobalInbox);
     options.search = text;
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(sorted(topLevelNames(*model)), expected);
-    QCOMPARE(options.count(*model), expected.size());
+    QCOMPARE(countOf(*model, options), expected.size());
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems")), tasksBefore);
 }
 
@@ -249,8 +249,14 @@ void TstActionModelQueries::callerTextNeverEntersStatementText()
     TaskFixture fx(engine);
     const QString hostile = QStringLiteral("x' or 'a'='a");
     QMap<QString, int> filters{{QStringLiteral("searchFilterForEisenhower"), 2}};
-    const ActionModel lane(fx.db, QString(), ListKind::SwimLane, QString(), QDateTime(), QDateTime(), 7, 1, 0,
-                           QString(), QString(), 5, 0, 3, 7, -1, -1, 0, true, hostile, 10, filters, 1);
+    ListModelRequest request = listOf(QString(), ListKind::SwimLane);
+    request.sortOrder = 5;
+    request.inPlaceSubfolders = 3;
+    request.swimLane = hostile;
+    request.limitRows = 10;
+    request.searchFilters = filters;
+    request.grouping = 1;
+    const ActionModel lane(fx.db, request);
     struct Case
     {
         const char *name;
@@ -303,9 +309,19 @@ void TstActionModelQueries::everyListStatementRuns()
     for (int sort = 0; sort <= 7; ++sort) {
         for (int grouping : {0, 1}) {
             const QString lane = sort % 2 ? InternalSwimlaneBacklog : QString();
-            const ActionModel model(fx.db, QString(), ListKind::Project, QString(), from, from.addDays(1), 7, 1, 0,
-                                    QString(), QString(), sort, 2, 3, 7, 0, 60, 0, true, lane, 25,
-                                    {{QStringLiteral("searchFilterForReviewDate"), 0}}, grouping);
+            ListModelRequest request = listOf(QString());
+            request.from = from;
+            request.till = from.addDays(1);
+            request.sortOrder = sort;
+            request.authenticationLevel = 2;
+            request.inPlaceSubfolders = 3;
+            request.durationMin = 0;
+            request.durationMax = 60;
+            request.swimLane = lane;
+            request.limitRows = 25;
+            request.searchFilters = {{QStringLiteral("searchFilterForReviewDate"), 0}};
+            request.grouping = grouping;
+            const ActionModel model(fx.db, request);
             for (int kind = 0; kind <= int(ListKind::MatrixNeither); ++kind) {
                 const ListKind loadflag = ListKind(kind);
                 const bool projectFamily = loadflag == ListKind::Project || loadflag == ListKind::DashboardPanel
@@ -332,13 +348,13 @@ void TstActionModelQueries::everyListStatementRuns()
 void TstActionModelQueries::protectionHidesHigherLevels_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<ListModelRequest>("options");
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("hiddenInCount");
     const QStringList all{"L3", "L3-child", "L3-done"};
     for (const QString &engine : TestDatabase::engines()) {
-        ListOptions search = listOf(GlobalInbox);
+        ListModelRequest search = listOf(GlobalInbox);
         search.search = QStringLiteral("secret");
         engineRow(engine, "project, its subtasks and completions") << listOf(QStringLiteral("P")) << all << "L2" << 1;
         engineRow(engine, "context") << listOf(QStringLiteral("C"), ListKind::Context) << QStringList{"L3"} << "L2"
@@ -355,7 +371,7 @@ void TstActionModelQueries::protectionHidesHigherLevels_data()
 void TstActionModelQueries::protectionHidesHigherLevels()
 {
     QFETCH(QString, engine);
-    QFETCH(ListOptions, options);
+    QFETCH(ListModelRequest, options);
     QFETCH(QStringList, hidden);
     QFETCH(QString, shown);
     QFETCH(int, hiddenInCount);
@@ -363,10 +379,10 @@ void TstActionModelQueries::protectionHidesHigherLevels()
     addProtectedTasks(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    options.authentication = 3;
-    const auto open = options.build(fx.db);
-    options.authentication = 2;
-    const auto restricted = options.build(fx.db);
+    options.authenticationLevel = 3;
+    const auto open = modelOf(options, fx.db);
+    options.authenticationLevel = 2;
+    const auto restricted = modelOf(options, fx.db);
 
     const QStringList openUIDs = uidsOf(*open);
     const QStringList restrictedUIDs = uidsOf(*restricted);
@@ -377,7 +393,7 @@ void TstActionModelQueries::protectionHidesHigherLevels()
     QVERIFY(restrictedUIDs.contains(shown));
     if (!fx.isPostgres() && options.list == QLatin1String("P"))
         QVERIFY(restrictedUIDs.contains(QStringLiteral("L-empty")));
-    QCOMPARE(options.count(*restricted), options.count(*open) - hiddenInCount);
+    QCOMPARE(countOf(*restricted, options), countOf(*open, options) - hiddenInCount);
 }
 
 void TstActionModelQueries::somedayListsTasksWithoutScopeDates_data()
@@ -407,10 +423,10 @@ void TstActionModelQueries::somedayListsTasksWithoutScopeDates()
     fx.addTask(QStringLiteral("due-only"), GlobalInbox, {{QStringLiteral("end_dt"), localDay(30)}});
     fx.addTask(QStringLiteral("undated-done"), GlobalInbox, {{QStringLiteral("completed_dt"), localDay(-1)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewSomeday);
+    ListModelRequest options = listOf(InternalReviewSomeday);
     options.reviewScope = reviewScope;
 
-    QCOMPARE(sorted(topLevelUIDs(*options.build(fx.db))), expected);
+    QCOMPARE(sorted(topLevelUIDs(*modelOf(options, fx.db))), expected);
 }
 
 void TstActionModelQueries::dayWindowsFollowLocalTime_data()
@@ -439,7 +455,7 @@ void TstActionModelQueries::dayWindowsFollowLocalTime()
     fx.addTask(QStringLiteral("tomorrow-first"), GlobalInbox, {{QStringLiteral("end_dt"), localDay(1, 0, 0)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    QCOMPARE(sorted(topLevelUIDs(*listOf(list).build(fx.db))), expected);
+    QCOMPARE(sorted(topLevelUIDs(*modelOf(listOf(list), fx.db))), expected);
 }
 
 void TstActionModelQueries::taskTypeFilter_data()
@@ -470,10 +486,10 @@ void TstActionModelQueries::taskTypeFilter()
     fx.addTask(QStringLiteral("decision"), GlobalInbox,
                {{QStringLiteral("task_type"), 2}, {QStringLiteral("review_dt"), localDay(-1)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(GlobalInbox);
+    ListModelRequest options = listOf(GlobalInbox);
     options.aidflag = aidflag;
 
-    QCOMPARE(sorted(topLevelUIDs(*options.build(fx.db))), expected);
+    QCOMPARE(sorted(topLevelUIDs(*modelOf(options, fx.db))), expected);
 }
 
 void TstActionModelQueries::durationPerspective_data()
@@ -502,11 +518,11 @@ void TstActionModelQueries::durationPerspective()
     for (int minutes : {30, 60, 90})
         fx.addTask(QStringLiteral("d%1").arg(minutes), GlobalInbox, {{QStringLiteral("duration"), minutes}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewDuration);
+    ListModelRequest options = listOf(InternalReviewDuration);
     options.durationMin = durationMin;
     options.durationMax = durationMax;
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(sorted(topLevelUIDs(*model)), expected);
     // Minutes read the same on both engines.
@@ -566,11 +582,11 @@ void TstActionModelQueries::sortOrders()
                    {QStringLiteral("sorting"), position}});
     }
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewEverything);
+    ListModelRequest options = listOf(InternalReviewEverything);
     options.completedflag = 3;
-    options.sort = sort;
+    options.sortOrder = sort;
 
-    QCOMPARE(topLevelUIDs(*options.build(fx.db)), expected);
+    QCOMPARE(topLevelUIDs(*modelOf(options, fx.db)), expected);
 }
 
 // A dashboard panel capped at its row limit reads its rows in its order
@@ -591,12 +607,12 @@ void TstActionModelQueries::cappedPanelKeepsStoredOrderOfEqualRows()
     fx.addTask(QStringLiteral("flagged"), GlobalInbox, {{QStringLiteral("flagged"), 1}});
     fx.addTask(QStringLiteral("done"), GlobalInbox, {{QStringLiteral("completed_dt"), localDay(-1)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewEverything, ListKind::DashboardPanel);
+    ListModelRequest options = listOf(InternalReviewEverything, ListKind::DashboardPanel);
     const QStringList all{"flagged", "urgent", "equal-0", "equal-1", "equal-2", "equal-3", "equal-4", "due"};
 
-    QCOMPARE(topLevelUIDs(*options.build(fx.db)), all);
-    options.limit = 4;
-    QCOMPARE(topLevelUIDs(*options.build(fx.db)), all.mid(0, 4));
+    QCOMPARE(topLevelUIDs(*modelOf(options, fx.db)), all);
+    options.limitRows = 4;
+    QCOMPARE(topLevelUIDs(*modelOf(options, fx.db)), all.mid(0, 4));
 }
 
 // Rows no sort key tells apart come in the order of their uids, on both
@@ -680,16 +696,16 @@ void TstActionModelQueries::reviewListsShowTheSameRowsOnBothEngines()
 void TstActionModelQueries::trashAndContextScopes_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<ListModelRequest>("options");
     QTest::addColumn<QStringList>("expected");
     for (const QString &engine : TestDatabase::engines()) {
-        ListOptions trash = listOf(GlobalDeleted);
+        ListModelRequest trash = listOf(GlobalDeleted);
         trash.scopeProject = QStringLiteral("P");
         engineRow(engine, "trash of one project, trashed either way") << trash << QStringList{"deleted", "moved"};
-        ListOptions none = listOf(QStringLiteral("P"));
+        ListModelRequest none = listOf(QStringLiteral("P"));
         none.scopeContext = InternalDisplayNone;
         engineRow(engine, "tasks without a live context") << none << QStringList{"moved", "no-context", "unlinked"};
-        ListOptions context = listOf(QStringLiteral("C"), ListKind::Context);
+        ListModelRequest context = listOf(QStringLiteral("C"), ListKind::Context);
         engineRow(engine, "context list") << context << QStringList{"linked"};
         context.scopeContext = InternalDisplayNone;
         engineRow(engine, "context list scoped to none") << context << QStringList();
@@ -699,7 +715,7 @@ void TstActionModelQueries::trashAndContextScopes_data()
 void TstActionModelQueries::trashAndContextScopes()
 {
     QFETCH(QString, engine);
-    QFETCH(ListOptions, options);
+    QFETCH(ListModelRequest, options);
     QFETCH(QStringList, expected);
     TaskFixture fx(engine);
     fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
@@ -714,7 +730,7 @@ void TstActionModelQueries::trashAndContextScopes()
     fx.linkContext(QStringLiteral("unlinked"), QStringLiteral("C"), 1);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    QCOMPARE(sorted(topLevelUIDs(*options.build(fx.db))), expected);
+    QCOMPARE(sorted(topLevelUIDs(*modelOf(options, fx.db))), expected);
 }
 
 void TstActionModelQueries::countsIncludeRepeatTemplatesAndMissingOccurrences()
@@ -732,15 +748,15 @@ void TstActionModelQueries::countsIncludeRepeatTemplatesAndMissingOccurrences()
                     {QStringLiteral("repeat_dt"), localDay(day, 9)}, {QStringLiteral("review_dt"), localDay(day, 9)}});
     }
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    const ListOptions project = listOf(QStringLiteral("P"));
-    const auto model = project.build(fx.db);
-    QCOMPARE(project.count(*model), 3);
+    const ListModelRequest project = listOf(QStringLiteral("P"));
+    const auto model = modelOf(project, fx.db);
+    QCOMPARE(countOf(*model, project), 3);
 
     // Next Actions over three days: the two stored instances, and the one
     // occurrence (today) that has none.
-    ListOptions nextActions = todayWindow(InternalReviewNextSteps);
+    ListModelRequest nextActions = todayWindow(InternalReviewNextSteps);
     nextActions.till = nextActions.till.addDays(2);
-    QCOMPARE(nextActions.count(*model), 3);
+    QCOMPARE(countOf(*model, nextActions), 3);
 }
 
 QTEST_GUILESS_MAIN(TstActionModelQueries)

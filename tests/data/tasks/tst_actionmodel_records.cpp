@@ -67,7 +67,7 @@ void TstActionModelRecords::shareAccess()
                    {QStringLiteral("accesstype"), access},
                    {QStringLiteral("deleted_flag"), memberDeleted}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(QStringLiteral("S")).build(fx.db);
+    auto model = modelOf(listOf(QStringLiteral("S")), fx.db);
 
     QCOMPARE(model->getProjectShareAccessLevelForProjectUID(QStringLiteral("S")), expected);
 }
@@ -76,7 +76,7 @@ void TstActionModelRecords::builtInListsReadAsUnset()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
-    auto model = listOf(SpecialLists::GlobalInbox).build(fx.db);
+    auto model = modelOf(listOf(SpecialLists::GlobalInbox), fx.db);
     const QString today = QStringLiteral("INTERNAL REVIEW TODAY");
     const QString quick = QStringLiteral("INTERNAL QUICK ACCESS");
 
@@ -100,7 +100,7 @@ void TstActionModelRecords::listKind()
               {{QStringLiteral("uid"), QStringLiteral("S")},
                {QStringLiteral("informonprogress"), QStringLiteral("o")},
                {QStringLiteral("publish_flag"), QStringLiteral("0")}});
-    auto model = listOf(QStringLiteral("P")).build(fx.db);
+    auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
 
     QCOMPARE(model->getProjectTypeForProjectUID(SpecialLists::GlobalInbox), QStringLiteral("I"));
     QCOMPARE(model->getProjectTypeForProjectUID(QStringLiteral("S")), QStringLiteral("S"));
@@ -139,7 +139,7 @@ void TstActionModelRecords::projectNodeValuesReadTogetherEqualSingleReads()
                         {QStringLiteral("informonprogress"), QStringLiteral("o")},
                         {QStringLiteral("publish_flag"), QStringLiteral("0")}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = listOf(QStringLiteral("P")).build(fx.db);
+    auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
     const QStringList uids = {QStringLiteral("P"), QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("N"),
                               QStringLiteral("D"), SpecialLists::GlobalInbox, QStringLiteral("INTERNAL REVIEW TODAY"),
                               QStringLiteral("missing"), QString()};
@@ -162,7 +162,7 @@ void TstActionModelRecords::projectSettersLogAndRefuse()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     fx.addProject(QStringLiteral("P"), QStringLiteral("Own"));
-    auto model = listOf(QStringLiteral("P")).build(fx.db);
+    auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
 
     QVERIFY(!model->setProjectNameForProjectUID(SpecialLists::GlobalInbox, QStringLiteral("x")));
     QVERIFY(!model->setProjectNameForProjectUID(QString(), QStringLiteral("x")));
@@ -210,7 +210,7 @@ void TstActionModelRecords::contextFields()
     QFETCH(bool, allowed);
     TaskFixture fx(engine);
     fx.addContext(QStringLiteral("C"), QStringLiteral("Office"));
-    auto model = listOf(QStringLiteral("C"), ListKind::Context).build(fx.db);
+    auto model = modelOf(listOf(QStringLiteral("C"), ListKind::Context), fx.db);
 
     QCOMPARE(model->setContextStringFieldForContextUID(QStringLiteral("C"), field, QStringLiteral("it's")), allowed);
     QCOMPARE(model->getContextStringFieldForContextUID(QStringLiteral("C"), field),

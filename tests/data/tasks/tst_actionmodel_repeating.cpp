@@ -26,9 +26,9 @@ QStringList occurrenceTexts(const ActionModel &model, bool withUid = false)
 }
 
 // Next Actions from today 00:00 to the end of the day lastDay days on.
-ListOptions nextActionsThrough(int lastDay)
+ListModelRequest nextActionsThrough(int lastDay)
 {
-    ListOptions options = listOf(InternalReviewNextSteps);
+    ListModelRequest options = listOf(InternalReviewNextSteps);
     options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
     options.till = QDateTime(QDate::currentDate().addDays(lastDay), QTime(23, 59));
     return options;
@@ -155,13 +155,13 @@ void TstActionModelRepeating::writesBetweenBuildsShow()
     fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
     addDailySeries(fx, kTask);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    const ListOptions options = listOf(InternalReviewToday, ListKind::DashboardPanel);
+    const ListModelRequest options = listOf(InternalReviewToday, ListKind::DashboardPanel);
     const QStringList before{todayAtNine(kTask)};
-    auto model = options.build(fx.db);
+    auto model = modelOf(options, fx.db);
     QCOMPARE(occurrenceTexts(*model, true), before);
-    model = options.build(fx.db);
+    model = modelOf(options, fx.db);
     QCOMPARE(occurrenceTexts(*model, true), before);
-    QCOMPARE(options.count(*model), 1);
+    QCOMPARE(countOf(*model, options), 1);
 
     switch (write) {
     case Write::AddSeries:
@@ -189,9 +189,9 @@ void TstActionModelRepeating::writesBetweenBuildsShow()
     }
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    model = options.build(fx.db);
+    model = modelOf(options, fx.db);
     QCOMPARE(occurrenceTexts(*model, true), expected);
-    QCOMPARE(options.count(*model), expected.size());
+    QCOMPARE(countOf(*model, options), expected.size());
 }
 
 // What a transaction wrote shows while it is open, and goes with its rollback.
@@ -201,20 +201,20 @@ void TstActionModelRepeating::writesOfAnOpenTransactionShow()
     TaskFixture fx(engine);
     fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
     addDailySeries(fx, kTask);
-    const ListOptions options = listOf(InternalReviewToday, ListKind::DashboardPanel);
+    const ListModelRequest options = listOf(InternalReviewToday, ListKind::DashboardPanel);
     const QStringList before{todayAtNine(kTask)};
-    QCOMPARE(occurrenceTexts(*options.build(fx.db), true), before);
+    QCOMPARE(occurrenceTexts(*modelOf(options, fx.db), true), before);
 
     QVERIFY(fx.db.transaction());
     addDailySeries(fx, QStringLiteral("U"));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    QCOMPARE(occurrenceTexts(*options.build(fx.db), true),
+    QCOMPARE(occurrenceTexts(*modelOf(options, fx.db), true),
              (QStringList{before.first(), todayAtNine(QStringLiteral("U"))}));
     QVERIFY(fx.db.rollback());
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
     QCOMPARE(occurrenceTexts(*model, true), before);
-    QCOMPARE(options.count(*model), 1);
+    QCOMPARE(countOf(*model, options), 1);
 }
 
 // The statement that reads the series leaves out those whose pattern has no
@@ -263,7 +263,7 @@ void TstActionModelRepeating::everyOccurrenceSurvivesTheSeriesQuery()
 
     for (int first = -3; first <= 40; ++first) {
         for (const int days : {0, 6}) {
-            ListOptions options = listOf(InternalReviewNextSteps);
+            ListModelRequest options = listOf(InternalReviewNextSteps);
             options.from = QDateTime(today.addDays(first), QTime(0, 0));
             options.till = QDateTime(today.addDays(first + days), QTime(23, 59));
             QStringList expected;
@@ -274,7 +274,7 @@ void TstActionModelRepeating::everyOccurrenceSurvivesTheSeriesQuery()
                     expected << it.key() + QLatin1Char(' ') + stored(occurrence);
             }
             expected.sort();
-            const auto model = options.build(fx.db);
+            const auto model = modelOf(options, fx.db);
             QVERIFY2(occurrenceTexts(*model, true) == expected,
                      qPrintable(QStringLiteral("%1 days from day %2").arg(days + 1).arg(first)));
         }
@@ -292,12 +292,12 @@ void TstActionModelRepeating::aRowLimitHoldsForOccurrencesToo()
                {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(-10, 9)}});
     fx.addTask(QStringLiteral("late"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-2, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewOverdue, ListKind::DashboardPanel);
-    const auto unlimited = options.build(fx.db);
+    ListModelRequest options = listOf(InternalReviewOverdue, ListKind::DashboardPanel);
+    const auto unlimited = modelOf(options, fx.db);
     QVERIFY(unlimited->rowCount() > 3);
 
-    options.limit = 3;
-    const auto capped = options.build(fx.db);
+    options.limitRows = 3;
+    const auto capped = modelOf(options, fx.db);
 
     QCOMPARE(capped->rowCount(), 3);
     for (int row = 0; row < 3; ++row)
@@ -426,11 +426,11 @@ void TstActionModelRepeating::occurrencesPerDay()
                {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(startOffset, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    ListOptions options = listOf(list, loadflag);
+    ListModelRequest options = listOf(list, loadflag);
     options.scopeProject = scopeProject;
     options.from = ActionModel::getStartDateForReviewPerspective(list);
     options.till = ActionModel::getEndDateForReviewPerspective(list);
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QStringList expected;
     if (expanded) {
@@ -444,7 +444,7 @@ void TstActionModelRepeating::occurrencesPerDay()
     if (expanded) {
         // The occurrences stand in for the task's own row.
         QCOMPARE(rowOf(*model, ActionModel::RepeatDateColumn, QString()), -1);
-        QCOMPARE(options.count(*model), expected.size());
+        QCOMPARE(countOf(*model, options), expected.size());
     }
 }
 
@@ -460,9 +460,9 @@ void TstActionModelRepeating::instanceReplacesOccurrence()
     fx.linkContext(kTask, QStringLiteral("C"));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     const QString occurrence = localDay(0, 9);
-    const ListOptions options = listOf(InternalReviewToday, ListKind::DashboardPanel);
+    const ListModelRequest options = listOf(InternalReviewToday, ListKind::DashboardPanel);
 
-    auto model = options.build(fx.db);
+    auto model = modelOf(options, fx.db);
     QCOMPARE(occurrenceTexts(*model), QStringList{occurrence});
     const int row = rowOf(*model, ActionModel::RepeatDateColumn, occurrence);
     QVERIFY(model->createRepeatPatternInstance(model->index(row, 0)));
@@ -485,7 +485,7 @@ void TstActionModelRepeating::instanceReplacesOccurrence()
                                      "and tablename='aiitems'").arg(instance)),
              1);
 
-    model = options.build(fx.db);
+    model = modelOf(options, fx.db);
     QCOMPARE(occurrenceTexts(*model), QStringList());
     int shown = 0;
     for (int r = 0; r < model->rowCount(); ++r)
@@ -497,7 +497,7 @@ void TstActionModelRepeating::invalidIndexCreatesNothing()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
-    const auto model = listOf(InternalReviewToday, ListKind::DashboardPanel).build(fx.db);
+    const auto model = modelOf(listOf(InternalReviewToday, ListKind::DashboardPanel), fx.db);
     QVERIFY(!model->createRepeatPatternInstance(QModelIndex()));
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where repeat_super_uid is not null")), 0);
 }
@@ -517,14 +517,14 @@ void TstActionModelRepeating::latestFirstAndInstancesSuppress()
                {{QStringLiteral("repeat_super_uid"), kTask}, {QStringLiteral("repeat_dt"), localDay(1, 9)},
                 {QStringLiteral("deleted_flag"), 1}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = nextActionsThrough(2);
+    ListModelRequest options = nextActionsThrough(2);
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(model->index(0, ActionModel::RepeatDateColumn).data(Qt::EditRole).toString(), localDay(2, 9));
     QCOMPARE(model->index(1, ActionModel::RepeatDateColumn).data(Qt::EditRole).toString(), localDay(0, 9));
     QCOMPARE(occurrenceTexts(*model).size(), 2);
-    QCOMPARE(options.count(*model), model->rowCount() - (rowOf(*model, ActionModel::UIDColumn,
+    QCOMPARE(countOf(*model, options), model->rowCount() - (rowOf(*model, ActionModel::UIDColumn,
                                                                InternalRecentlyCompleted) >= 0 ? 1 : 0));
 }
 
@@ -540,14 +540,14 @@ void TstActionModelRepeating::reviewDateInWindowMovesToTop()
                {{QStringLiteral("repeat"), QStringLiteral("d07")}, {QStringLiteral("start_dt"), localDay(3, 9)},
                 {QStringLiteral("review_dt"), localDay(0, 10)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = nextActionsThrough(0);
+    ListModelRequest options = nextActionsThrough(0);
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(model->index(0, ActionModel::UIDColumn).data(Qt::EditRole).toString(), kTask);
     QCOMPARE(rowOf(*model, ActionModel::UIDColumn, QStringLiteral("first")), 1);
     QCOMPARE(occurrenceTexts(*model), QStringList());
-    QCOMPARE(options.count(*model), 2);
+    QCOMPARE(countOf(*model, options), 2);
 }
 
 void TstActionModelRepeating::nextStepsGroupsRepeatTemplates()
@@ -558,10 +558,10 @@ void TstActionModelRepeating::nextStepsGroupsRepeatTemplates()
     fx.addTask(kTask, QStringLiteral("P"),
                {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(0, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = nextActionsThrough(1);
+    ListModelRequest options = nextActionsThrough(1);
     options.repeatTemplates = 1;
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(occurrenceTexts(*model), (QStringList{localDay(0, 9), localDay(1, 9)}));
     const int group = rowOf(*model, ActionModel::UIDColumn, InternalRepeatingTasks);
@@ -580,8 +580,8 @@ void TstActionModelRepeating::editsReachOccurrenceRows()
     fx.addTask(kTask, QStringLiteral("P"),
                {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(0, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = nextActionsThrough(1);
-    const auto model = options.build(fx.db);
+    ListModelRequest options = nextActionsThrough(1);
+    const auto model = modelOf(options, fx.db);
     QCOMPARE(occurrenceTexts(*model).size(), 2);
 
     QVERIFY(model->setData(model->index(0, ActionModel::NameColumn), QStringLiteral("Water plants"), Qt::EditRole));

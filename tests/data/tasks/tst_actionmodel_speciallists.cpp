@@ -80,7 +80,7 @@ void TstActionModelSpecialLists::displayNames()
     fx.addProject(QStringLiteral("trashed"), QStringLiteral("Old shed"), QString(), 1);
     fx.addContext(QStringLiteral("C"), QStringLiteral("Home"));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    const auto model = listOf(QString()).build(fx.db);
+    const auto model = modelOf(listOf(QString()), fx.db);
 
     QCOMPARE(model->getProjectNameForProjectUID(uid, true), shortName);
     QCOMPARE(model->getProjectNameForProjectUID(uid, false), longName);
@@ -112,7 +112,7 @@ void TstActionModelSpecialLists::projectExists()
     fx.addProject(QStringLiteral("trashed"), QStringLiteral("Old shed"), QString(), 1);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    QCOMPARE(listOf(QString()).build(fx.db)->projectExists(uid), exists);
+    QCOMPARE(modelOf(listOf(QString()), fx.db)->projectExists(uid), exists);
 }
 
 void TstActionModelSpecialLists::listsWithoutRows_data()
@@ -134,7 +134,7 @@ void TstActionModelSpecialLists::listsWithoutRows()
     fx.addTask(QStringLiteral("done"), GlobalInbox, {{QStringLiteral("completed_dt"), localDay(-1)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    QCOMPARE(listOf(uid).build(fx.db)->rowCount(), 0);
+    QCOMPARE(modelOf(listOf(uid), fx.db)->rowCount(), 0);
 }
 
 void TstActionModelSpecialLists::olderIdentifiers_data()

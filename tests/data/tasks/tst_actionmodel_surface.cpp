@@ -127,7 +127,7 @@ void TstActionModelSurface::emptyListHasOnlyHeaders()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addSurfaceProject(fx);
-    const auto model = listOf(QString()).build(fx.db);
+    const auto model = modelOf(listOf(QString()), fx.db);
 
     QCOMPARE(model->rowCount(), 0);
     QCOMPARE(model->columnCount(), 28);
@@ -141,10 +141,10 @@ void TstActionModelSurface::emptyListHasOnlyHeaders()
 void TstActionModelSurface::passesModelTester_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<ListModelRequest>("options");
     for (const QString &engine : TestDatabase::engines()) {
         QTest::newRow(qPrintable(engine + QStringLiteral(": project"))) << engine << listOf(QStringLiteral("P"));
-        ListOptions grouped = listOf(InternalReviewEverything);
+        ListModelRequest grouped = listOf(InternalReviewEverything);
         grouped.grouping = 1;
         grouped.completedflag = 3;
         QTest::newRow(qPrintable(engine + QStringLiteral(": grouped"))) << engine << grouped;
@@ -154,11 +154,11 @@ void TstActionModelSurface::passesModelTester_data()
 void TstActionModelSurface::passesModelTester()
 {
     QFETCH(QString, engine);
-    QFETCH(ListOptions, options);
+    QFETCH(ListModelRequest, options);
     TaskFixture fx(engine);
     addSurfaceProject(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
     QVERIFY(model->rowCount() > 0);
 
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -208,7 +208,7 @@ void TstActionModelSurface::roles()
     TaskFixture fx(engine);
     addSurfaceProject(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    const auto model = listOf(QStringLiteral("P")).build(fx.db);
+    const auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
     const QModelIndex found = rowFor(*model, uid);
     QVERIFY(found.isValid());
 
@@ -228,7 +228,7 @@ void TstActionModelSurface::invalidPositions()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addSurfaceProject(fx);
-    const auto model = listOf(QStringLiteral("P")).build(fx.db);
+    const auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
     const QModelIndex task = model->indexForUID(QStringLiteral("T"));
 
     QVERIFY(!model->index(-1, 0).isValid());
@@ -245,22 +245,22 @@ void TstActionModelSurface::invalidPositions()
 void TstActionModelSurface::recentlyCompletedGroup_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<ListModelRequest>("options");
     QTest::addColumn<bool>("duplicate");
     QTest::addColumn<bool>("expected");
     for (const QString &engine : TestDatabase::engines()) {
         const auto row = [&engine](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
         };
-        const ListOptions project = listOf(QStringLiteral("P"));
+        const ListModelRequest project = listOf(QStringLiteral("P"));
         row("project list") << project << false << true;
         row("duplicate for printing") << project << true << false;
-        ListOptions quadrant = listOf(QStringLiteral("P"), ListKind::MatrixNeither);
+        ListModelRequest quadrant = listOf(QStringLiteral("P"), ListKind::MatrixNeither);
         row("Eisenhower quadrant") << quadrant << false << false;
-        ListOptions search = project;
+        ListModelRequest search = project;
         search.search = QStringLiteral("Task");
         row("search") << search << false << false;
-        ListOptions panel = listOf(QStringLiteral("P"), ListKind::DashboardPanel);
+        ListModelRequest panel = listOf(QStringLiteral("P"), ListKind::DashboardPanel);
         row("dashboard panel") << panel << false << false;
     }
 }
@@ -268,13 +268,13 @@ void TstActionModelSurface::recentlyCompletedGroup_data()
 void TstActionModelSurface::recentlyCompletedGroup()
 {
     QFETCH(QString, engine);
-    QFETCH(ListOptions, options);
+    QFETCH(ListModelRequest, options);
     QFETCH(bool, duplicate);
     QFETCH(bool, expected);
     TaskFixture fx(engine);
     addSurfaceProject(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    std::unique_ptr<ActionModel> model = options.build(fx.db);
+    std::unique_ptr<ActionModel> model = modelOf(options, fx.db);
     if (duplicate)
         model.reset(model->duplicateModel(false));
 
@@ -287,9 +287,9 @@ void TstActionModelSurface::rowSearchFindsFirstPlace()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addSurfaceProject(fx);
-    ListOptions options = listOf(QStringLiteral("P"));
+    ListModelRequest options = listOf(QStringLiteral("P"));
     options.completedflag = 3;
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
     const QStringList uids = uidsOf(*model);
     QCOMPARE(uids.count(QStringLiteral("D")), 2);
 
@@ -305,7 +305,7 @@ void TstActionModelSurface::reloads()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addSurfaceProject(fx);
-    const auto model = listOf(QStringLiteral("P")).build(fx.db);
+    const auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
     const int rows = model->rowCount();
     fx.addTask(QStringLiteral("V"), QStringLiteral("P"));
     QSqlQuery rename(fx.db);
@@ -334,17 +334,17 @@ void TstActionModelSurface::reloads()
 void TstActionModelSurface::flatModel_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<ListModelRequest>("options");
     QTest::addColumn<bool>("flat");
     for (const QString &engine : TestDatabase::engines()) {
         const auto row = [&engine](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
         };
-        ListOptions options = listOf(QStringLiteral("P"));
+        ListModelRequest options = listOf(QStringLiteral("P"));
         row("subtasks and sections") << options << false;
         options.structure = 1;
         row("sections") << options << false;
-        options.inPlace = 0;
+        options.inPlaceSubfolders = 0;
         row("only the completed group has children") << options << true;
     }
 }
@@ -352,12 +352,12 @@ void TstActionModelSurface::flatModel_data()
 void TstActionModelSurface::flatModel()
 {
     QFETCH(QString, engine);
-    QFETCH(ListOptions, options);
+    QFETCH(ListModelRequest, options);
     QFETCH(bool, flat);
     TaskFixture fx(engine);
     addSurfaceProject(fx);
 
-    QCOMPARE(options.build(fx.db)->isFlatModel(), flat);
+    QCOMPARE(modelOf(options, fx.db)->isFlatModel(), flat);
 }
 
 void TstActionModelSurface::removeRowFromViewLeavesDatabase()
@@ -365,7 +365,7 @@ void TstActionModelSurface::removeRowFromViewLeavesDatabase()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addSurfaceProject(fx);
-    const auto model = listOf(QStringLiteral("P")).build(fx.db);
+    const auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
     const QModelIndex task = model->indexForUID(QStringLiteral("T1"));
     QSignalSpy removals(model.get(), &QAbstractItemModel::rowsRemoved);
 
@@ -384,7 +384,7 @@ void TstActionModelSurface::removeRowsMovesTasksToTheTrash()
     for (const char *uid : {"R1", "R2", "R3"})
         fx.addTask(QString::fromLatin1(uid), QStringLiteral("R"));
     fx.addTask(QStringLiteral("R1a"), QStringLiteral("R"), {{QStringLiteral("super_uid"), QStringLiteral("R1")}});
-    const auto model = listOf(QStringLiteral("R")).build(fx.db);
+    const auto model = modelOf(listOf(QStringLiteral("R")), fx.db);
     QCOMPARE(model->rowCount(), 3);
     QStringList removed;
     for (int row = 0; row < 2; ++row)

@@ -66,7 +66,7 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
 // Statements one rebuild of the project list runs.
 int statementsForProjectBuild(TaskFixture &fx)
 {
-    auto model = listOf(QStringLiteral("P")).build(fx.db);
+    auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
     sqlite3 *handle = sqliteHandle(fx.db);
     if (!handle)
         return -1;
@@ -152,7 +152,7 @@ void TstActionModelTree::openListShowsTasksSectionAndNewestCompletions()
     }
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    const auto model = listOf(QStringLiteral("P")).build(fx.db);
+    const auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
 
     QStringList expected{QStringLiteral("open-1"), QStringLiteral("open-2"), QStringLiteral("open-3"),
                          QStringLiteral("[section] Shed"), QStringLiteral("[completed] Recently Completed")};
@@ -172,14 +172,14 @@ void TstActionModelTree::openListShowsTasksSectionAndNewestCompletions()
 void TstActionModelTree::taskStructure_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<ListModelRequest>("options");
     QTest::addColumn<QStringList>("expected");
     const QString recent = QStringLiteral("[completed] Recently Completed");
     for (const QString &engine : TestDatabase::engines()) {
         const auto row = [&engine](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
         };
-        ListOptions options = listOf(QStringLiteral("P"));
+        ListModelRequest options = listOf(QStringLiteral("P"));
         row("subtasks below their parents") << options
             << QStringList{"A", "  A1", "    A1a", "B", recent, "  B1"};
         options.structure = 1;
@@ -199,13 +199,13 @@ void TstActionModelTree::taskStructure_data()
 void TstActionModelTree::taskStructure()
 {
     QFETCH(QString, engine);
-    QFETCH(ListOptions, options);
+    QFETCH(ListModelRequest, options);
     QFETCH(QStringList, expected);
     TaskFixture fx(engine);
     addStructuredProject(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(outline(*model), expected);
 }
@@ -213,18 +213,18 @@ void TstActionModelTree::taskStructure()
 void TstActionModelTree::subfolderSections_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListOptions>("options");
+    QTest::addColumn<ListModelRequest>("options");
     QTest::addColumn<QStringList>("expected");
     for (const QString &engine : TestDatabase::engines()) {
         const auto row = [&engine](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
         };
-        ListOptions options = listOf(QStringLiteral("P"));
+        ListModelRequest options = listOf(QStringLiteral("P"));
         row("nested sections, each with its completions")
             << options
             << QStringList{"p-task", "[section] Shed", "  s1-task", "  [section] Tools", "    s2-task",
                            "  [completed] Recently Completed", "    s1-done"};
-        options.inPlace = 2;
+        options.inPlaceSubfolders = 2;
         row("sub-projects switched off") << options << QStringList{"p-task"};
         options = listOf(QStringLiteral("P"));
         options.scopeProject = QStringLiteral("S1");
@@ -232,7 +232,7 @@ void TstActionModelTree::subfolderSections_data()
             << options << QStringList{"s1-task", "[completed] Recently Completed", "  s1-done"};
         options = listOf(QStringLiteral("C"), ListKind::Context);
         row("sub-contexts") << options << QStringList{"p-task", "[section] Kitchen", "  s2-task"};
-        options.inPlace = 1;
+        options.inPlaceSubfolders = 1;
         row("sub-contexts switched off") << options << QStringList{"p-task"};
     }
 }
@@ -240,7 +240,7 @@ void TstActionModelTree::subfolderSections_data()
 void TstActionModelTree::subfolderSections()
 {
     QFETCH(QString, engine);
-    QFETCH(ListOptions, options);
+    QFETCH(ListModelRequest, options);
     QFETCH(QStringList, expected);
     TaskFixture fx(engine);
     addNestedFolders(fx);
@@ -250,7 +250,7 @@ void TstActionModelTree::subfolderSections()
     fx.linkContext(QStringLiteral("s2-task"), QStringLiteral("C2"));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(outline(*model), expected);
 }
@@ -261,7 +261,7 @@ void TstActionModelTree::sectionQueries()
     TaskFixture fx(engine);
     addNestedFolders(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    const auto model = listOf(QStringLiteral("P")).build(fx.db);
+    const auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
 
     const QModelIndex tools = model->indexForUID(InternalSectionHeader, QStringLiteral("S2"));
     QCOMPARE(tools.data().toString(), QStringLiteral("Tools"));
@@ -287,10 +287,10 @@ void TstActionModelTree::groupedByProject()
     fx.addTask(QStringLiteral("garden task"), QStringLiteral("P"));
     fx.addTask(QStringLiteral("inbox task"), GlobalInbox);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewEverything);
+    ListModelRequest options = listOf(InternalReviewEverything);
     options.grouping = 1;
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(outline(*model), (QStringList{"[project] Inbox", "inbox task", "[project] Garden", "garden task"}));
     QCOMPARE(model->index(2, ActionModel::ProjectUIDColumn).data().toString(), QStringLiteral("P"));
@@ -311,11 +311,11 @@ void TstActionModelTree::nextActionsSubtasksComeFromTheirOwnProject()
     fx.addTask(QStringLiteral("X1"), QStringLiteral("INTERNAL ELSEWHERE"),
                {{QStringLiteral("super_uid"), QStringLiteral("X")}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewNextSteps);
+    ListModelRequest options = listOf(InternalReviewNextSteps);
     options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
     options.till = QDateTime(QDate::currentDate(), QTime(23, 59));
 
-    const auto model = options.build(fx.db);
+    const auto model = modelOf(options, fx.db);
 
     QCOMPARE(outline(*model), (QStringList{"N", "  N1", "X"}));
 }
@@ -337,14 +337,14 @@ void TstActionModelTree::parentLoopsEnd()
     fx.addTask(QStringLiteral("t1"), QStringLiteral("P1"));
     fx.addTask(QStringLiteral("t2"), QStringLiteral("P2"));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions nextActions = listOf(InternalReviewNextSteps);
+    ListModelRequest nextActions = listOf(InternalReviewNextSteps);
     nextActions.from = QDateTime(QDate::currentDate(), QTime(0, 0));
     nextActions.till = QDateTime(QDate::currentDate(), QTime(23, 59));
 
     // Each link is followed once, then the walk ends.
-    QCOMPARE(outline(*nextActions.build(fx.db)), (QStringList{"A", "  B", "    A", "      B", "B", "  A"}));
-    QCOMPARE(outline(*listOf(QStringLiteral("P1")).build(fx.db)), (QStringList{"t1", "[section] Two", "  t2"}));
-    const auto model = listOf(QString()).build(fx.db);
+    QCOMPARE(outline(*modelOf(nextActions, fx.db)), (QStringList{"A", "  B", "    A", "      B", "B", "  A"}));
+    QCOMPARE(outline(*modelOf(listOf(QStringLiteral("P1")), fx.db)), (QStringList{"t1", "[section] Two", "  t2"}));
+    const auto model = modelOf(listOf(QString()), fx.db);
     QCOMPARE(model->getSubprojectUIDListForProjectUID(QStringLiteral("P1"), false), QStringList{"P2"});
 }
 

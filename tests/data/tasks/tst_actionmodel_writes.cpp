@@ -27,7 +27,7 @@ std::unique_ptr<ActionModel> threeTasks(TaskFixture &fx)
     fx.addProject(P, QStringLiteral("Garden"));
     for (const QString &uid : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
         fx.addTask(uid, P, {{QStringLiteral("priority"), 1}, {QStringLiteral("comment"), QStringLiteral("note")}});
-    return listOf(P).build(fx.db);
+    return modelOf(listOf(P), fx.db);
 }
 
 QModelIndex cell(const ActionModel &model, const QString &uid, int column)

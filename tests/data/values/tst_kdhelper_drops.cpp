@@ -176,7 +176,7 @@ void TstKDHelperDrops::textOnEmptySpaceOfReviewLists()
     QFETCH(QString, value);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(list, ListKind::DashboardPanel).build(fx.db);
+    auto model = modelOf(listOf(list, ListKind::DashboardPanel), fx.db);
     const Drop drop(QStringLiteral("Call Bob"));
     const QDateTime review(QDate(2024, 5, 1), QTime(9, 30), Qt::OffsetFromUTC, 2 * 3600);
 
@@ -228,7 +228,7 @@ void TstKDHelperDrops::textOnRowsBySegment()
     QFETCH(QString, outline);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = manuallySorted(P).build(fx.db);
+    auto model = modelOf(manuallySorted(P), fx.db);
     const Drop drop(QStringLiteral("Call Bob"));
 
     const QModelIndex made = KDHelper::processTextDropOnIndex(drop.event(), model->indexForUID(target), segment,
@@ -239,7 +239,7 @@ void TstKDHelperDrops::textOnRowsBySegment()
     QCOMPARE(made.data().toString(), QStringLiteral("Call Bob"));
     QCOMPARE(fx.taskField(made.sibling(made.row(), ActionModel::UIDColumn).data().toString(), QStringLiteral("url")).toString(),
              QString());
-    QCOMPARE(outlineText(*manuallySorted(P).build(fx.db)), outline);
+    QCOMPARE(outlineText(*modelOf(manuallySorted(P), fx.db)), outline);
 }
 
 void TstKDHelperDrops::textOnSectionHeaderIsAlsoTheLink()
@@ -249,7 +249,7 @@ void TstKDHelperDrops::textOnSectionHeaderIsAlsoTheLink()
     addLists(fx);
     fx.addProject(QStringLiteral("Psub"), QStringLiteral("Shed"), P);
     fx.addTask(QStringLiteral("U"), QStringLiteral("Psub"));
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QModelIndex section = model->indexForUID(SpecialLists::InternalSectionHeader, QStringLiteral("Psub"));
     QVERIFY(section.isValid());
     const QString text = QStringLiteral("https://example.com/agenda");
@@ -270,7 +270,7 @@ void TstKDHelperDrops::textInContextList()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(K, ListKind::Context).build(fx.db);
+    auto model = modelOf(listOf(K, ListKind::Context), fx.db);
     const Drop drop(QStringLiteral("Call Bob"));
 
     const QModelIndex made = KDHelper::processTextDropOnIndex(drop.event(), QModelIndex(), -1, model.get(), K,
@@ -299,7 +299,7 @@ void TstKDHelperDrops::urlInContextListLinksOnlyTheContextShown()
     QFETCH(QString, target);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(K, ListKind::Context).build(fx.db);
+    auto model = modelOf(listOf(K, ListKind::Context), fx.db);
     const Drop drop(QString(), {QUrl(QStringLiteral("https://example.org/call"))}, false);
 
     const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), QModelIndex(), -1, model.get(), target,
@@ -341,7 +341,7 @@ void TstKDHelperDrops::mailFileIntoManualProjectList()
                                    "<p>Please review</p>\r\n"
                                    "--XX--\r\n");
     QVERIFY(!path.isEmpty());
-    auto model = manuallySorted(P).build(fx.db);
+    auto model = modelOf(manuallySorted(P), fx.db);
     const Drop drop(QString(), {QUrl::fromLocalFile(path)}, false);
 
     const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), model->indexForUID(QStringLiteral("B")),
@@ -354,7 +354,7 @@ void TstKDHelperDrops::mailFileIntoManualProjectList()
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
     QCOMPARE(fx.taskField(uid, QStringLiteral("comment")).toString(), QStringLiteral("Please review the figures."));
     QCOMPARE(attachmentsOf(fx, uid), QStringList{QStringLiteral("FILE numbers.eml")});
-    QCOMPARE(outlineText(*manuallySorted(P).build(fx.db)), QStringLiteral("B|") + name + QStringLiteral("|C"));
+    QCOMPARE(outlineText(*modelOf(manuallySorted(P), fx.db)), QStringLiteral("B|") + name + QStringLiteral("|C"));
 }
 
 void TstKDHelperDrops::droppedLocations()
@@ -366,7 +366,7 @@ void TstKDHelperDrops::droppedLocations()
     // A percent sign that belongs to the file's name stays one.
     const QString path = writeFile(dir, QStringLiteral("report%20final 100%.txt"), "figures");
     QVERIFY(!path.isEmpty());
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const Drop drop(QString(),
                     {QUrl::fromLocalFile(path), QUrl(QStringLiteral("https://example.com/x%2520y%22z%22"))}, false);
 
@@ -392,7 +392,7 @@ void TstKDHelperDrops::urlsWithTextAreNamedByItsFirstLine()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const QList<QUrl> urls{QUrl(QStringLiteral("https://a.example/1")), QUrl(QStringLiteral("https://b.example/2")),
                            QUrl(QStringLiteral("message:%3Cid@host%3E"))};
     const Drop drop(QStringLiteral("Meeting notes\n- second line"), urls);
@@ -420,7 +420,7 @@ void TstKDHelperDrops::fileNamedOnlyByTextIsNotRead()
     addLists(fx);
     QTemporaryDir dir;
     const QString path = writeFile(dir, QStringLiteral("private.eml"), "Subject: Secret\r\n\r\nkey material\r\n");
-    auto model = listOf(SpecialLists::InternalReviewNextSteps, ListKind::DashboardPanel).build(fx.db);
+    auto model = modelOf(listOf(SpecialLists::InternalReviewNextSteps, ListKind::DashboardPanel), fx.db);
     const Drop drop(path, {QUrl(QStringLiteral("https://example.com/page"))});
 
     const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), QModelIndex(), -1, model.get(),
@@ -440,7 +440,7 @@ void TstKDHelperDrops::fileOnNextStepsIsAttachedOnce()
     addLists(fx);
     QTemporaryDir dir;
     const QString path = writeFile(dir, QStringLiteral("notes.txt"), "notes");
-    auto model = listOf(SpecialLists::InternalReviewNextSteps, ListKind::DashboardPanel).build(fx.db);
+    auto model = modelOf(listOf(SpecialLists::InternalReviewNextSteps, ListKind::DashboardPanel), fx.db);
     const Drop drop(QString(), {QUrl::fromLocalFile(path)}, false);
     const QDateTime review(QDate(2024, 5, 1), QTime(7, 30), Qt::UTC);
 
@@ -459,7 +459,7 @@ void TstKDHelperDrops::readOnlySharedProjectTakesNothing()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addLists(fx);
-    auto model = listOf(J, ListKind::SharedProject).build(fx.db);
+    auto model = modelOf(listOf(J, ListKind::SharedProject), fx.db);
     const QStringList before = uidsOf(*model);
     const Drop text(QStringLiteral("Call Bob"));
     const Drop link(QString(), {QUrl(QStringLiteral("https://example.com"))}, false);
@@ -473,7 +473,7 @@ void TstKDHelperDrops::readOnlySharedProjectTakesNothing()
 
     QVERIFY(!text.event()->isAccepted());
     QVERIFY(!link.event()->isAccepted());
-    QCOMPARE(uidsOf(*listOf(J, ListKind::SharedProject).build(fx.db)), before);
+    QCOMPARE(uidsOf(*modelOf(listOf(J, ListKind::SharedProject), fx.db)), before);
     QVERIFY(uidNamed(fx, QStringLiteral("Call Bob")).isEmpty());
     QVERIFY(!m_dialogs->shownMessages.isEmpty());
     QCOMPARE(m_dialogs->shownMessages.first().windowTitle, QStringLiteral("Read Only Access"));
@@ -488,7 +488,7 @@ void TstKDHelperDrops::attachmentErrorIsShownAndCleared()
     QFile big(dir.filePath(QStringLiteral("big.bin")));
     QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(15 * 1024 * 1024 + 1));
     big.close();
-    auto model = listOf(P).build(fx.db);
+    auto model = modelOf(listOf(P), fx.db);
     const Drop drop(QString(), {QUrl::fromLocalFile(big.fileName())}, false);
 
     const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), model->indexForUID(QStringLiteral("B")),

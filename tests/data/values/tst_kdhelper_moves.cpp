@@ -124,7 +124,7 @@ void TstKDHelperMoves::failedMoveUndoesTheWholeDrop()
     TaskFixture fx(engine);
     addTrees(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
-    auto model = listOf(Y).build(fx.db);
+    auto model = modelOf(listOf(Y), fx.db);
     const QStringList before = placements(fx);
     QVERIFY(fx.refuseInserts(QStringLiteral("aisynclog"), QStringLiteral("new.uid = 'A1'")));
 
@@ -153,7 +153,7 @@ void TstKDHelperMoves::largeDropMovesEveryTaskOnce()
         dropped << uid;
     }
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
-    auto model = listOf(Y).build(fx.db);
+    auto model = modelOf(listOf(Y), fx.db);
     dropped << dropped.mid(1, 5); // dragged twice
 
     QVERIFY(KDHelper::moveUIDListToIndex(dropped, QModelIndex(), Below, model.get()));
@@ -181,7 +181,7 @@ void TstKDHelperMoves::movingOntoTaskOfOtherProjectTakesSubtasksAlong()
     TaskFixture fx(engine);
     addTrees(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
-    auto model = listOf(Y).build(fx.db);
+    auto model = modelOf(listOf(Y), fx.db);
 
     QVERIFY(KDHelper::moveUIDListToIndex({QStringLiteral("A")}, model->indexForUID(QStringLiteral("T")), Below,
                                          model.get()));
@@ -219,7 +219,7 @@ void TstKDHelperMoves::movesThatWouldMakeParentLoopsChangeNothing()
     QFETCH(int, segment);
     TaskFixture fx(engine);
     addTrees(fx);
-    auto model = manuallySorted(X).build(fx.db);
+    auto model = modelOf(manuallySorted(X), fx.db);
     const QStringList before = placements(fx);
 
     QVERIFY(KDHelper::moveUIDListToIndex({QStringLiteral("A")}, model->indexForUID(target), segment, model.get()));
@@ -238,7 +238,7 @@ void TstKDHelperMoves::movesEndOnParentLoopsFromOutside()
     fx.addTask(QStringLiteral("L1"), Y, {{QStringLiteral("super_uid"), QStringLiteral("L2")}});
     fx.addTask(QStringLiteral("L2"), Y, {{QStringLiteral("super_uid"), QStringLiteral("L1")}});
     fx.addTask(QStringLiteral("L3"), Y, {{QStringLiteral("super_uid"), QStringLiteral("L1")}});
-    auto model = listOf(Y).build(fx.db);
+    auto model = modelOf(listOf(Y), fx.db);
     QModelIndex target = model->indexForUID(QStringLiteral("T"));
     QVERIFY(KDHelper::moveUIDListToIndex({QStringLiteral("L3")}, target, Below, model.get()));
     QCOMPARE(fx.taskField(QStringLiteral("L3"), QStringLiteral("super_uid")).toString(), QStringLiteral("T"));
@@ -265,14 +265,14 @@ void TstKDHelperMoves::dropAboveFirstRewritesManualOrder()
                    {QStringLiteral("sorting"), position++}});
     }
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
-    auto model = manuallySorted(Y).build(fx.db);
+    auto model = modelOf(manuallySorted(Y), fx.db);
     QCOMPARE(uidsOf(*model).mid(0, 3), (QStringList{"B", "C", "D"}));
 
     QVERIFY(KDHelper::moveUIDListToIndex({QStringLiteral("D")}, model->indexForUID(QStringLiteral("B")), Above,
                                          model.get()));
 
     QCOMPARE(storedOrder(fx, Y), (QStringList{"D", "B", "C"}));
-    QCOMPARE(uidsOf(*manuallySorted(Y).build(fx.db)).mid(0, 3), (QStringList{"D", "B", "C"}));
+    QCOMPARE(uidsOf(*modelOf(manuallySorted(Y), fx.db)).mid(0, 3), (QStringList{"D", "B", "C"}));
 }
 
 void TstKDHelperMoves::parentsBySegment_data()
@@ -303,7 +303,7 @@ void TstKDHelperMoves::parentsBySegment()
     TaskFixture fx(engine);
     addTrees(fx);
     TestDatabase::run(fx.db, QStringLiteral("update aiitems set super_uid='B' where uid='C'"));
-    auto model = manuallySorted(Y).build(fx.db);
+    auto model = modelOf(manuallySorted(Y), fx.db);
 
     KDHelper::moveUIDListToIndex({QStringLiteral("A")}, model->indexForUID(QStringLiteral("C")), segment,
                                  model.get());
@@ -331,13 +331,13 @@ void TstKDHelperMoves::dropOnEmptySpace()
     TestDatabase::run(fx.db, QStringLiteral("update aiitems set super_uid='C' where uid='D'"));
 
     // In a project list the tasks become top-level tasks of that project.
-    auto projectList = listOf(Y).build(fx.db);
+    auto projectList = modelOf(listOf(Y), fx.db);
     KDHelper::moveUIDListToIndex({QStringLiteral("A1")}, QModelIndex(), Below, projectList.get());
     QVERIFY(placements(fx).contains(QStringLiteral("A1  Y")));
     QVERIFY(placements(fx).contains(QStringLiteral("A2 A1 Y")));
 
     // A context is no project: the task only leaves its parent.
-    auto contextList = listOf(QStringLiteral("K"), ListKind::Context).build(fx.db);
+    auto contextList = modelOf(listOf(QStringLiteral("K"), ListKind::Context), fx.db);
     KDHelper::moveUIDListToIndex({QStringLiteral("D")}, QModelIndex(), Below, contextList.get());
     QVERIFY(placements(fx).contains(QStringLiteral("D  Y")));
 }
@@ -349,7 +349,7 @@ void TstKDHelperMoves::rowUnderSectionHeaderMeansTopLevel()
     addTrees(fx);
     fx.addProject(QStringLiteral("Ysub"), QStringLiteral("Shed"), Y);
     fx.addTask(QStringLiteral("U"), QStringLiteral("Ysub"));
-    auto model = listOf(Y).build(fx.db);
+    auto model = modelOf(listOf(Y), fx.db);
     const QModelIndex target = model->indexForUID(QStringLiteral("U"));
     QVERIFY(target.isValid());
     QCOMPARE(target.parent().sibling(target.parent().row(), ActionModel::UIDColumn).data().toString(),
@@ -366,7 +366,7 @@ void TstKDHelperMoves::readOnlyProjectsRefuseMoves()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     addTrees(fx);
-    auto model = listOf(Y).build(fx.db);
+    auto model = modelOf(listOf(Y), fx.db);
     const QStringList before = placements(fx);
 
     // Out of the read-only project, shown in a list the user may change.
@@ -374,7 +374,7 @@ void TstKDHelperMoves::readOnlyProjectsRefuseMoves()
                                  model.get());
     // Into it, whatever list is on screen.
     QCOMPARE(KDHelper::moveUIDListToProject({QStringLiteral("B")}, J, model.get(), false), QStringList());
-    auto shared = listOf(J, ListKind::SharedProject).build(fx.db);
+    auto shared = modelOf(listOf(J, ListKind::SharedProject), fx.db);
     KDHelper::moveUIDListToIndex({QStringLiteral("C")}, shared->indexForUID(QStringLiteral("S")), OnTop,
                                  shared.get());
 
@@ -422,7 +422,7 @@ void TstKDHelperMoves::readOnlyState()
     fx.insert(QStringLiteral("aiprojects"), {{QStringLiteral("uid"), QStringLiteral("R")},
                                              {QStringLiteral("informonprogress"), informOnProgress},
                                              {QStringLiteral("publish_flag"), publishFlag}});
-    auto model = listOf(QStringLiteral("R")).build(fx.db);
+    auto model = modelOf(listOf(QStringLiteral("R")), fx.db);
 
     QCOMPARE(KDHelper::isProjectReadOnly(model.get(), false, QStringLiteral("R")), readOnly);
     QVERIFY(m_dialogs->shownMessages.isEmpty());
@@ -440,7 +440,7 @@ void TstKDHelperMoves::moveToProjectCopiesJoinedMarker()
     fx.insert(QStringLiteral("aiprojects"), {{QStringLiteral("uid"), QStringLiteral("M")},
                                              {QStringLiteral("informonprogress"), QStringLiteral("manager")},
                                              {QStringLiteral("publish_flag"), QStringLiteral("1")}});
-    auto model = listOf(X).build(fx.db);
+    auto model = modelOf(listOf(X), fx.db);
 
     const QStringList moved = KDHelper::moveUIDListToProject({QStringLiteral("A1"), QStringLiteral("T")},
                                                              QStringLiteral("M"), model.get(), true);
@@ -463,7 +463,7 @@ void TstKDHelperMoves::mailLinkCarriesNameAndNote()
     const QString name = QStringLiteral("Call Bob & Anna? #1 = 100% über");
     const QString note = QStringLiteral("Ask about\nthe fence+gate");
     fx.addTask(QStringLiteral("A"), X, {{QStringLiteral("name"), name}, {QStringLiteral("comment"), note}});
-    auto model = listOf(X).build(fx.db);
+    auto model = modelOf(listOf(X), fx.db);
     UrlRecorder mail(QStringLiteral("mailto"));
 
     KDHelper::sendItemByEmail(QModelIndex());

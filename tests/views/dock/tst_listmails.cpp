@@ -102,10 +102,10 @@ private slots:
     {
         ListControllerTest t;
         const QDate from(2026, 3, 2);
-        ListOptions options = listOf(SpecialLists::InternalReviewNextSteps);
+        ListModelRequest options = listOf(SpecialLists::InternalReviewNextSteps);
         options.from = QDateTime(from, QTime(0, 0));
         options.till = QDateTime(from.addDays(2), QTime(23, 59));
-        auto model = options.build(t.tasks.db);
+        auto model = modelOf(options, t.tasks.db);
         t.scene().setModel(model.get(), false);
         QCOMPARE(t.scene().hrtextForDayPickerSelection(),
                  from.toString(Qt::TextDate) + " - " + from.addDays(2).toString(Qt::TextDate));

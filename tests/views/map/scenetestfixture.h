@@ -68,14 +68,14 @@ struct SceneTest
     AIActionMapWidget &controller() { return *stage.controller; }
 
     // A model of the list, kept alive by the fixture.
-    ActionModel *model(const ListOptions &options)
+    ActionModel *model(const ListModelRequest &options)
     {
-        models.push_back(options.build(tasks.db));
+        models.push_back(modelOf(options, tasks.db));
         return models.back().get();
     }
 
     // The list as the list controller shows it: recorded, then handed over.
-    ActionModel *show(const QString &uid, ListKind type, const ListOptions &options)
+    ActionModel *show(const QString &uid, ListKind type, const ListModelRequest &options)
     {
         controller().setCurrentProjectUID(uid, type);
         ActionModel *shown = model(options);

@@ -123,7 +123,7 @@ private slots:
     {
         QFETCH(QString, uid);
         SceneTest t;
-        ListOptions options = listOf(uid);
+        ListModelRequest options = listOf(uid);
         options.from = QDateTime(QDate(2024, 5, 6), QTime(0, 0));
         options.till = QDateTime(QDate(2024, 5, 12), QTime(23, 59));
         t.controller().setModel(t.model(options));

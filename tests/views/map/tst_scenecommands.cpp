@@ -341,7 +341,7 @@ private slots:
         t.tasks.addTask("a", kProject, {{"completed_dt", kStoredDate}});
         t.tasks.addTask("a1", kProject, {{"super_uid", "a"}, {"completed_dt", kStoredDate}});
         t.controller().setReadOnly(false);
-        ListOptions options = listOf(kProject);
+        ListModelRequest options = listOf(kProject);
         options.completedflag = 0;
         ActionModel *model = t.show(kProject, ListKind::Project, options);
         QVERIFY(model->indexForUID("a1").isValid());
@@ -361,7 +361,7 @@ private slots:
         t.tasks.addTask("a", kProject, {{"completed_dt", kStoredDate}});
         t.tasks.addTask("b", kProject, {{"completed_dt", "2026-01"}});
         t.controller().setReadOnly(false);
-        ListOptions options = listOf(kProject);
+        ListModelRequest options = listOf(kProject);
         options.completedflag = 0;
         ActionModel *model = t.show(kProject, ListKind::Project, options);
         UndoLog undo(t.controller());

@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, build);
         SceneTest t;
         t.controller().setMapStyle(ViewStyle(style), false);
-        ListOptions options = listOf(kInbox);
+        ListModelRequest options = listOf(kInbox);
         options.search = search;
         t.show(list, ListKind::DashboardPanel, options);
         t.stage.clearCalls();
@@ -293,7 +293,7 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QString, expected);
         SceneTest t;
-        ListOptions options = listOf(kInbox);
+        ListModelRequest options = listOf(kInbox);
         options.search = search;
         t.show(list, ListKind(type), options);
         t.stage.clearCalls();

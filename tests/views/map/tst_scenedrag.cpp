@@ -52,7 +52,7 @@ class TestSceneDrag : public QObject
 private:
     // Tasks a, b, c of P1 and a completed one, whose Recently Completed
     // header ends the list style's rows.
-    static ActionModel *showList(SceneTest &t, const ListOptions &options = listOf(kProject))
+    static ActionModel *showList(SceneTest &t, const ListModelRequest &options = listOf(kProject))
     {
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         for (const char *uid : {"a", "b", "c"})
@@ -122,9 +122,9 @@ private slots:
         QFETCH(int, segment);
         SceneTest t;
         QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
-        ListOptions options = manual ? manuallySorted(kProject) : listOf(kProject);
+        ListModelRequest options = manual ? manuallySorted(kProject) : listOf(kProject);
         if (!manual)
-            options.sort = 1;
+            options.sortOrder = 1;
         showList(t, options);
         QQuickItem *row = height > 0 ? node(t, "a") : nullptr;
         if (row) {

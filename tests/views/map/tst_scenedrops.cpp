@@ -142,7 +142,7 @@ private:
         return nullptr;
     }
 
-    static ActionModel *showList(SceneTest &t, const QString &uid, int type, const ListOptions &options)
+    static ActionModel *showList(SceneTest &t, const QString &uid, int type, const ListModelRequest &options)
     {
         t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
@@ -366,7 +366,7 @@ private slots:
                                              {"itemuid", stored.at(i)}, {"sorting", i}});
         }
         QVERIFY2(t.tasks.errors.isEmpty(), qPrintable(t.tasks.errors.join('\n')));
-        ListOptions options = manuallySorted(kEverything);
+        ListModelRequest options = manuallySorted(kEverything);
         options.scopeProject = scope;
         ActionModel *model = showList(t, kEverything, 1, options);
         QVERIFY(model);

@@ -214,7 +214,7 @@ private slots:
         t.tasks.addTask("T", kProject, {{"repeat", "d01"}, {"start_dt", localDay(0, 9)}});
         t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        ListOptions options = listOf(kToday, ListKind::DashboardPanel);
+        ListModelRequest options = listOf(kToday, ListKind::DashboardPanel);
         ActionModel *model = t.show(kToday, ListKind::DashboardPanel, options);
         const QModelIndex occurrence = model->indexForUID("T");
         QVERIFY(!occurrence.sibling(occurrence.row(), ActionModel::RepeatDateColumn).data().toString().isEmpty());

@@ -31,7 +31,7 @@ class TestSceneSearch : public QObject
 
 private:
     // Three projects with a task each, a task linked to the context C1.
-    static ActionModel *showThreeProjects(SceneTest &t, const ListOptions &options)
+    static ActionModel *showThreeProjects(SceneTest &t, const ListModelRequest &options)
     {
         t.tasks.addProject("P1", QStringLiteral("Garden"));
         t.tasks.addProject("P2", QStringLiteral("House"));
@@ -135,7 +135,7 @@ private slots:
         QFETCH(QString, scopeContext);
         QFETCH(QString, marked);
         SceneTest t;
-        ListOptions options = listOf(kEverything, ListKind::DashboardPanel);
+        ListModelRequest options = listOf(kEverything, ListKind::DashboardPanel);
         t.controller().setCurrentFilterSelector(selector);
         // The unscoped list fills the choices; the scoped one is shown next.
         showThreeProjects(t, options);

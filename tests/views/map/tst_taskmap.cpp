@@ -242,7 +242,7 @@ private slots:
         QFETCH(bool, preview);
         SceneTest t;
         t.tasks.addTask(QStringLiteral("t1"), QStringLiteral("GLOBAL INBOX"));
-        ListOptions options = listOf(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ListKind::DashboardPanel);
+        ListModelRequest options = listOf(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ListKind::DashboardPanel);
         options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
         options.till = options.from.addDays(days);
         options.search = search;

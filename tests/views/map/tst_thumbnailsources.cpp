@@ -75,7 +75,7 @@ private slots:
     void theAddressFollowsTheTasksRow()
     {
         TaskFixture fx(TestDatabase::sqlite());
-        const std::unique_ptr<ActionModel> model = listOf(QStringLiteral("P1")).build(fx.db);
+        const std::unique_ptr<ActionModel> model = modelOf(listOf(QStringLiteral("P1")), fx.db);
         const QByteArray first = base64Picture(Qt::red, "PNG");
         addThumbnail(fx.db, "a", first);
         ThumbnailSources sources;
@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(QString, engine);
         TaskFixture fx(engine);
-        const std::unique_ptr<ActionModel> model = listOf(QStringLiteral("P1")).build(fx.db);
+        const std::unique_ptr<ActionModel> model = modelOf(listOf(QStringLiteral("P1")), fx.db);
         const QByteArray stored = base64Picture(Qt::red, "PNG");
         addThumbnail(fx.db, "a", stored);
         QStringList tasks{"a"};
@@ -136,8 +136,8 @@ private slots:
         TaskFixture fx(TestDatabase::sqlite());
         QSqlDatabase other = TestDatabase::openEmpty(TestDatabase::sqlite(), QStringLiteral("OTHER"));
         QVERIFY(DBHandler().createSQLiteTablesOnConnection(other));
-        const std::unique_ptr<ActionModel> here = listOf(QStringLiteral("P1")).build(fx.db);
-        const std::unique_ptr<ActionModel> there = listOf(QStringLiteral("P1")).build(other);
+        const std::unique_ptr<ActionModel> here = modelOf(listOf(QStringLiteral("P1")), fx.db);
+        const std::unique_ptr<ActionModel> there = modelOf(listOf(QStringLiteral("P1")), other);
         const QByteArray stored = base64Picture(Qt::red, "PNG");
         addThumbnail(fx.db, "a", stored);
         addThumbnail(other, "a", alteredCopy(stored));
@@ -153,7 +153,7 @@ private slots:
     void aSweepKeepsTheTasksAskedFor()
     {
         TaskFixture fx(TestDatabase::sqlite());
-        const std::unique_ptr<ActionModel> model = listOf(QStringLiteral("P1")).build(fx.db);
+        const std::unique_ptr<ActionModel> model = modelOf(listOf(QStringLiteral("P1")), fx.db);
         addThumbnail(fx.db, "a", base64Picture(Qt::red, "PNG"));
         addThumbnail(fx.db, "b", base64Picture(Qt::blue, "PNG"));
         const QHash<QString, ActionModel::ThumbnailRow> rows = model->getThumbnailRowsForUIDs({"a", "b", "c"});
