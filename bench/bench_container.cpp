@@ -709,7 +709,7 @@ void BM_ViewAsTaskList(benchmark::State &state)
         w.scene()->viewAsKanban();
         const bool board = waitFor([&w, ribbon] {
             return !w.scene()->swimLanes().isEmpty()
-                   && ribbon->property("currentMapStyle").toInt() == AIActionMapWidget::KD_MapStyle_KANBAN;
+                   && ribbon->property("currentMapStyle").toInt() == int(ViewStyle::Kanban);
         });
         if (!board || !w.nextFrame()) {
             state.SkipWithError("the board did not show");
@@ -718,7 +718,7 @@ void BM_ViewAsTaskList(benchmark::State &state)
         state.ResumeTiming();
         clickOn(w, list);
         const bool listed = waitFor([&w, list] {
-            return w.scene()->mapStyle() == AIActionMapWidget::KD_MapStyle_Tree
+            return w.scene()->mapStyle() == ViewStyle::Tree
                    && w.scene()->nodes().size() >= kProjectTasks && list->property("selected").toBool();
         });
         if (!listed || !w.nextFrame()) {

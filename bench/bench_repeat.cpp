@@ -8,6 +8,7 @@
 
 #include "bench/benchdatabase.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/listmodelrequest.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "platform/localzonecache.h"
@@ -170,10 +171,11 @@ void BM_OverduePanelOfMissedSeries(benchmark::State &state)
         state.PauseTiming();
         BenchDatabase::exec(db, QStringLiteral("update aiprojects set name = name where uid = 'P'"));
         state.ResumeTiming();
-        const auto model = std::make_unique<ActionModel>(
-            db, SpecialLists::InternalReviewOverdue, ListKind::DashboardPanel, QString(), QDateTime(),
-            QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), 6,
-            QMap<QString, int>(), 0);
+        ListModelRequest request = BenchDatabase::openList(SpecialLists::InternalReviewOverdue);
+        request.loadflag = ListKind::DashboardPanel;
+        request.recentlyCompleted = false;
+        request.limitRows = 6;
+        const std::unique_ptr<ActionModel> model(request.build(db));
         rows = model->rowCount();
     }
     state.counters["rows"] = rows;

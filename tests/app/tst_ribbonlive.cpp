@@ -272,7 +272,7 @@ private slots:
         QQuickItem *kanban = panelButton(root, "ribbonPanelView", QStringLiteral("Kanban"));
         QVERIFY(kanban && !kanban->property("selected").toBool());
         QVERIFY(clickOn(kanban));
-        QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), AIActionMapWidget::KD_MapStyle_KANBAN, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), ViewStyle::Kanban, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(kanban->property("selected").toBool(), 10000);
         QVERIFY(!panelButton(root, "ribbonPanelView", QStringLiteral("Task List"))->property("selected").toBool());
         QTest::qWait(100);

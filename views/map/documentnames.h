@@ -324,9 +324,9 @@ constexpr DocumentProperty kViewFilterSelectionEnabled{"viewFilterSelectionEnabl
 constexpr DocumentProperty kViewStyleSelectionEnabled{"viewStyleSelectionEnabled"};
 }
 
-// The top bar's search field.
+// The ribbon's search field, whose text every list reload searches for.
 namespace MapDocuments::SearchFieldInputDesktop {
-constexpr char kDocument[] = "qrc:/QMLUI/Map/MapExtTopBar.qml";
+constexpr char kDocument[] = "qrc:/QMLUI/Map/RibbonBar.qml";
 inline const DocumentObject kObject{QStringLiteral("searchFieldInputDesktop")};
 constexpr DocumentProperty kText{"text"};
 }

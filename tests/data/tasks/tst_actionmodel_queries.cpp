@@ -624,23 +624,23 @@ void TstActionModelQueries::rowsTiedOnEverySortKeyComeByUid()
     TaskFixture fx(engine);
     addTiedTasks(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    QVector<QPair<QString, ListOptions>> lists;
+    QVector<QPair<QString, ListModelRequest>> lists;
     for (int sort = 0; sort <= 6; ++sort) {
-        ListOptions project = listOf(QStringLiteral("P"));
-        project.sort = sort;
+        ListModelRequest project = listOf(QStringLiteral("P"));
+        project.sortOrder = sort;
         lists.append({QStringLiteral("project, order %1").arg(sort), project});
-        ListOptions context = listOf(QStringLiteral("K"), ListKind::Context);
-        context.sort = sort;
+        ListModelRequest context = listOf(QStringLiteral("K"), ListKind::Context);
+        context.sortOrder = sort;
         lists.append({QStringLiteral("context, order %1").arg(sort), context});
     }
     lists.append({QStringLiteral("Today panel"), listOf(InternalReviewToday, ListKind::DashboardPanel)});
     lists.append({QStringLiteral("Next Actions"), todayWindow(InternalReviewNextSteps)});
-    ListOptions search = listOf(QStringLiteral("P"));
+    ListModelRequest search = listOf(QStringLiteral("P"));
     search.search = QStringLiteral("same");
     lists.append({QStringLiteral("search"), search});
 
     for (const auto &list : qAsConst(lists)) {
-        const QStringList uids = uidsOf(*list.second.build(fx.db));
+        const QStringList uids = uidsOf(*modelOf(list.second, fx.db));
         const QString shown = list.first + QStringLiteral(": ") + uids.join(QLatin1Char(' '));
         QVERIFY2(uids.filter(QRegularExpression(QStringLiteral("^t-"))) == QStringList({"t-a", "t-b", "t-c", "t-d", "t-e"}),
                  qPrintable(shown));
@@ -658,14 +658,14 @@ void TstActionModelQueries::reviewListsShowTheSameRowsOnBothEngines()
 {
     if (!TestDatabase::engines().contains(TestDatabase::postgresql()))
         QSKIP("no PostgreSQL server to compare with");
-    QVector<QPair<QString, ListOptions>> lists;
+    QVector<QPair<QString, ListModelRequest>> lists;
     for (const QString &list : {GlobalInbox, InternalProjectDashboard, InternalReviewNextSteps, InternalReviewToday,
                                 InternalReviewTomorrow, InternalReviewPlus2Days, InternalReviewThisWeek,
                                 InternalReviewOverdue, InternalReviewSomeday, InternalReviewNextWeek,
                                 InternalReviewDuration, InternalReviewFlagged, InternalReviewImportant,
                                 InternalReviewUrgent, InternalReviewUrgentAndImportant, InternalReviewPriority,
                                 InternalReviewRepeating, InternalReviewEverything}) {
-        ListOptions options = list == InternalReviewNextSteps ? todayWindow(list) : listOf(list);
+        ListModelRequest options = list == InternalReviewNextSteps ? todayWindow(list) : listOf(list);
         if (list == InternalReviewNextSteps)
             options.till = options.till.addDays(7);
         lists.append({list, options});
@@ -681,7 +681,7 @@ void TstActionModelQueries::reviewListsShowTheSameRowsOnBothEngines()
         addReviewTasks(fx);
         QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
         for (const auto &list : qAsConst(lists))
-            shown[engine].append(treeLines(*list.second.build(fx.db)));
+            shown[engine].append(treeLines(*modelOf(list.second, fx.db)));
         TestDatabase::closeAll();
     }
     for (int i = 0; i < lists.size(); ++i) {

@@ -351,7 +351,7 @@ void TstActionModelRepeating::aLimitedPanelShowsTheTopOfTheWholeList()
     fx.addTask(QStringLiteral("late"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-2, 9)}});
     fx.addTask(QStringLiteral("later"), QStringLiteral("P"), {{QStringLiteral("review_dt"), localDay(-40, 9)}});
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    ListOptions options = listOf(InternalReviewOverdue, ListKind::DashboardPanel);
+    ListModelRequest options = listOf(InternalReviewOverdue, ListKind::DashboardPanel);
     options.recentlyCompleted = false;
     const auto rowsOf = [](const ActionModel &model, int count) {
         QStringList rows;
@@ -363,16 +363,16 @@ void TstActionModelRepeating::aLimitedPanelShowsTheTopOfTheWholeList()
         }
         return rows;
     };
-    const auto whole = options.build(fx.db);
+    const auto whole = modelOf(options, fx.db);
     QVERIFY(whole->rowCount() > 1700);
 
-    options.limit = limit;
-    const auto panel = options.build(fx.db);
+    options.limitRows = limit;
+    const auto panel = modelOf(options, fx.db);
 
     QCOMPARE(panel->rowCount(), qMin(limit, whole->rowCount()));
     QCOMPARE(rowsOf(*panel, limit), rowsOf(*whole, limit));
     // A second build, from what the connection kept, shows the same.
-    QCOMPARE(rowsOf(*options.build(fx.db), limit), rowsOf(*whole, limit));
+    QCOMPARE(rowsOf(*modelOf(options, fx.db), limit), rowsOf(*whole, limit));
 }
 
 void TstActionModelRepeating::occurrencesPerDay_data()
