@@ -601,6 +601,9 @@ public slots:
     void prepareModelChange();
     void layoutChanged();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // The model built its rows anew: the nodes' indexes name rows that are
+    // gone until the rebuild the model asks for.
+    void forgetNodeIndexes();
     void viewStyleChanged();
     void update(const QModelIndex &index);
     void update();

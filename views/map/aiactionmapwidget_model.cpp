@@ -26,10 +26,12 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     if (_model) {
         disconnect(_model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         disconnect(_model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+        disconnect(_model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::forgetNodeIndexes);
     }
     if (model) {
         connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+        connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::forgetNodeIndexes);
     }
     _model = model;
     _cloudLoginHandler->setModel(model);
@@ -130,6 +132,14 @@ void AIActionMapWidget::layoutChanged()
 {
     if (_mapStyle != ViewStyle::Kanban)
         scheduleReload(kStyleSwitchReloadDelay);
+}
+
+// A click on a node before the rebuild then finds no row instead of
+// reading one that was freed.
+void AIActionMapWidget::forgetNodeIndexes()
+{
+    for (QQuickItem *node : qAsConst(_nodemap))
+        setOnItem(node, "itemModelIndex", QVariant::fromValue(QModelIndex()));
 }
 
 void AIActionMapWidget::viewStyleChanged()

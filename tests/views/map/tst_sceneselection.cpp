@@ -133,6 +133,22 @@ private slots:
         QVERIFY(nodeCalls(t.controller().nodeForUID("a")).contains("select(false)"));
     }
 
+    // Between a model that built its rows anew and the rebuild it asks for,
+    // a click on a node reads no freed row and selects nothing.
+    void aClickBeforeTheRebuildOfAResetModelSelectsNothing()
+    {
+        SceneTest t;
+        ActionModel *model = showList(t);
+        QQuickItem *node = t.controller().nodeForUID("b");
+        QVERIFY(node->property("itemModelIndex").value<QModelIndex>().isValid());
+
+        model->reloadItems();
+
+        QVERIFY(!node->property("itemModelIndex").value<QModelIndex>().isValid());
+        t.controller().changeSelectionByIndex(QString(), node->property("itemModelIndex").value<QModelIndex>(), 0);
+        QVERIFY(selectedUIDs(t.controller()).isEmpty());
+    }
+
     void shiftClickSelectsTheNodeRange()
     {
         SceneTest t;
