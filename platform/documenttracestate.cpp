@@ -4,9 +4,21 @@
 
 #include <QLoggingCategory>
 
+namespace {
+// Same name and default level as the documents' own category.
+const QLoggingCategory &documents()
+{
+    static const QLoggingCategory category(DocumentTrace::category, QtWarningMsg);
+    return category;
+}
+}
+
 bool DocumentTraceState::isOn() const
 {
-    // Same name and default level as the documents' own category.
-    static const QLoggingCategory documents(DocumentTrace::category, QtWarningMsg);
-    return documents.isDebugEnabled();
+    return documents().isDebugEnabled();
+}
+
+void DocumentTraceState::write(const QString &line) const
+{
+    qCDebug(documents()).noquote() << line;
 }

@@ -644,6 +644,9 @@ public:
     {
         record(QStringLiteral("showLibraryContextMenu"), {x, y, nodeX, nodeY, uid});
     }
+    // The in-place text field on a touch platform.
+    Q_INVOKABLE void showInputMethod() { record(QStringLiteral("showInputMethod")); }
+    Q_INVOKABLE void hideInputMethod() { record(QStringLiteral("hideInputMethod")); }
 
 private:
     QVariantList pickerList(const QString &name, const QVariantList &args = {});
