@@ -378,6 +378,18 @@ def menu_flap_glyph():
     return [add(line([(1.5, 2.8), (4.0, 5.3), (6.5, 2.8)], 1.3))]
 
 
+def paper_clip_glyph():
+    """An upright paper clip: an open outer leg, a wide top bend, the right
+    leg, a narrow bottom bend and the inner leg (14 x 13 grid)."""
+    return [
+        add(line([(3.5, 11.0), (3.5, 4.0)], 1.2)),
+        add(arc(6.25, 4.0, 3.35, 2.15, 180.0, 360.0)),
+        add(line([(9.0, 4.0), (9.0, 10.0)], 1.2)),
+        add(arc(7.75, 10.0, 1.85, 0.65, 0.0, 180.0)),
+        add(line([(6.5, 10.0), (6.5, 5.0)], 1.2)),
+    ]
+
+
 TICK_RGB = (0x4D, 0x9A, 0xDF)
 WHITE_RGB = (255, 255, 255)
 FLAP_RGB = (88, 88, 88)
@@ -396,6 +408,7 @@ ELEMENTS = {
     "IconSetScreenLight/Small/png/isbFindWhite": (magnifier_glyph, 16, 16, WHITE_RGB),
     "IconSetScreenDark/Small/png/isbFind12px": (small_magnifier_glyph, 12, 12, SEARCH_DARK_RGB),
     "Elements/png/SearchFieldClearButton15px": (clear_mark_glyph, 15, 15, CLEAR_MARK_RGB),
+    "IconSetScreenDark/Regular/png/770-mini-paper-clip": (paper_clip_glyph, 14, 13, SEARCH_DARK_RGB),
 }
 
 
@@ -483,6 +496,8 @@ VARIANTS = [
      chevron_glyph([(18.5, 5.0), (12.5, 11.0), (18.5, 17.0)], 2.0), 32, 22, GRAY_RGB, 32),
     ("Elements/png/iconmonstr-star-2-24{}", "White", "", star_glyph, 24, 24, BAR_DARK_RGB, 24),
     ("Elements/png/iconmonstr-rocket-13-24{}", "White", "", rocket_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/iconmonstr-star-2-12{}", "White", "", star_glyph, 12, 12, BAR_DARK_RGB, 24),
+    ("Elements/png/iconmonstr-rocket-13-12{}", "White", "", rocket_glyph, 12, 12, BAR_DARK_RGB, 24),
     ("Elements/png/Share_win{}20px", "White", "", share_corner_glyph, 20, 20, BAR_DARK_RGB, 20),
     ("Elements/png/Share_android{}20px", "White", "", share_nodes_glyph, 20, 20, BAR_DARK_RGB, 20),
     ("Elements/png/Share_ios{}20px", "White", "", share_box_glyph, 20, 20, BAR_DARK_RGB, 20),

@@ -1,9 +1,9 @@
 // Every controller call written in the main container document, its region
-// documents, the pickers and the in-place text field reaches a member of the
-// real controller with that name and argument count: the scene controller
-// (QtHandler), the main window controller (QtApplicationHandler), the
-// preferences (QtPreferencesHandler) and the cloud login handler
-// (QtCloudLoginHandler). The recording doubles
+// documents, the pickers, the list row and its in-place text field reaches a
+// member of the real controller with that name and argument count: the
+// scene controller (QtHandler), the main window controller
+// (QtApplicationHandler), the preferences (QtPreferencesHandler) and the
+// cloud login handler (QtCloudLoginHandler). The recording doubles
 // the QML tests use offer the same calls, so a document test that passes
 // against them cannot hide a call the program lacks.
 
@@ -139,6 +139,9 @@ private slots:
         QTest::newRow("MenuInlineMouseArea") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuInlineMouseArea.qml") << 0;
         QTest::newRow("MapExtSearchFieldInput") << QStringLiteral(":/QMLUI/Map/MapExtSearchFieldInput.qml") << 0;
         // The in-place text field's Up key.
+        // The list row's clicks, edits, drag and double click; its title
+        // field's Up key.
+        QTest::newRow("ItemViewTree") << QStringLiteral(":/QMLUI/Map/ItemViewTree.qml") << 15;
         QTest::newRow("ItemViewTextInput") << QStringLiteral(":/QMLUI/Map/ItemViewTextInput.qml") << 1;
     }
 

@@ -4,9 +4,8 @@
 // into that project with its change-log row, a local file dropped from
 // another program becomes a task of the list, and real double clicks on
 // empty space redraw the list at 70 % and back at 100 %. Pictures during a
-// drag and at 70 % are kept under artefacts/taskarea. The scene tests'
-// node documents stand in for the task rows. No by-name look-up of the
-// scene controller may miss.
+// drag and at 70 % are kept under artefacts/taskarea. No by-name look-up of
+// the scene controller may miss.
 
 #include "tests/app/livefixture.h"
 #include "tests/support/pointereventsender.h"

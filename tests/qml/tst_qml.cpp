@@ -1,6 +1,7 @@
 #include "app/qmltypes.h"
 #include "data/pickers/calendarbarlist.h"
 #include "platform/documenttrace.h"
+#include "tests/qml/gestureseams.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 
@@ -24,8 +25,8 @@ public:
 };
 
 // Registers the program's own types before each document loads, publishes
-// the recording doubles of the controllers, and turns any QML warning into a
-// failed run.
+// the recording doubles of the controllers and the gesture seams, and turns
+// any QML warning into a failed run.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ public slots:
         QmlTypes::publishContext(engine);
         QmlTestHarness::install(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("qmlFilterBarSets"), new FilterBarSets(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlGestureSeams"), new GestureSeams(engine));
         m_guard.watch(engine);
     }
 

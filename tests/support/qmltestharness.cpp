@@ -90,6 +90,8 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     // scene controller publishes them.
     for (const char *library : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
         context->setContextProperty(QLatin1String(library), QVariant::fromValue<QObject *>(nullptr));
+    // What the scene controller gives each node's own context.
+    context->setContextProperty(QStringLiteral("qtInputDisplayDateSetting"), 0);
     context->setContextProperty(QStringLiteral("qmlTestHarness"), harness);
     context->setContextProperty(QStringLiteral("qmlPointerEvents"), new PointerEventSender(harness));
     return harness;

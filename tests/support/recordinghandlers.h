@@ -644,6 +644,55 @@ public:
     {
         record(QStringLiteral("showLibraryContextMenu"), {x, y, nodeX, nodeY, uid});
     }
+    // The task rows: their requests, and the answers a test set.
+    Q_INVOKABLE void changeSelectionByIndex(const QString &type, const QVariant &index, int modifiers,
+                                            const QString &panelUID, QObject *panelItem)
+    {
+        record(QStringLiteral("changeSelectionByIndex"),
+               {type, index, modifiers, panelUID, QVariant::fromValue(panelItem)});
+    }
+    Q_INVOKABLE void dataChangedByIndex(const QVariant &index, const QString &itemType, const QString &field,
+                                        const QString &newValue)
+    {
+        record(QStringLiteral("dataChangedByIndex"), {index, itemType, field, newValue});
+    }
+    Q_INVOKABLE void toggleCompletedForIndex(const QVariant &index)
+    {
+        record(QStringLiteral("toggleCompletedForIndex"), {index});
+    }
+    Q_INVOKABLE void goToAttachmentForItem(const QString &uid)
+    {
+        record(QStringLiteral("goToAttachmentForItem"), {uid});
+    }
+    Q_INVOKABLE void showCommentInspectorForItem(const QString &uid)
+    {
+        record(QStringLiteral("showCommentInspectorForItem"), {uid});
+    }
+    Q_INVOKABLE bool autoshowTaskInspector()
+    {
+        record(QStringLiteral("autoshowTaskInspector"));
+        return m_autoshowTaskInspector;
+    }
+    Q_INVOKABLE void setAutoshowTaskInspector(bool on) { m_autoshowTaskInspector = on; }
+    Q_INVOKABLE void showTaskInspector() { record(QStringLiteral("showTaskInspector")); }
+    Q_INVOKABLE int itemDoubleClickDefaultBehaviour()
+    {
+        record(QStringLiteral("itemDoubleClickDefaultBehaviour"));
+        return m_doubleClickBehaviour;
+    }
+    Q_INVOKABLE void setItemDoubleClickDefaultBehaviour(int behaviour) { m_doubleClickBehaviour = behaviour; }
+    Q_INVOKABLE void showLibraryInspector() { record(QStringLiteral("showLibraryInspector")); }
+    Q_INVOKABLE void setInDragModeForContainer(bool inDragOperation)
+    {
+        record(QStringLiteral("setInDragModeForContainer"), {inDragOperation});
+    }
+    Q_INVOKABLE QVariantMap multiSelectionDragData() { return m_selectionDragData; }
+    Q_INVOKABLE QStringList multiSelectionDragKeys() { return m_selectionDragData.keys(); }
+    Q_INVOKABLE void setMultiSelectionDragData(const QVariantMap &data) { m_selectionDragData = data; }
+    Q_INVOKABLE void dragScrollTreeTrigger() { record(QStringLiteral("dragScrollTreeTrigger")); }
+    Q_INVOKABLE int treeItemSpacingX() { return m_treeItemSpacingX; }
+    Q_INVOKABLE void setTreeItemSpacingX(int spacing) { m_treeItemSpacingX = spacing; }
+
     // The in-place text field on a touch platform.
     Q_INVOKABLE void showInputMethod() { record(QStringLiteral("showInputMethod")); }
     Q_INVOKABLE void hideInputMethod() { record(QStringLiteral("hideInputMethod")); }
@@ -666,6 +715,10 @@ private:
     QString m_helpText;
     QString m_projectIconPath;
     QVariantList m_projectIconPathArguments;
+    bool m_autoshowTaskInspector = false;
+    int m_doubleClickBehaviour = 1;
+    QVariantMap m_selectionDragData;
+    int m_treeItemSpacingX = 0;
 };
 
 // QtApplicationHandler: the main window controller's commands that the

@@ -1,10 +1,12 @@
 #pragma once
 
 // The scene controller on the stub main window (scenestubs.qrc): the stage
-// of the scene tests, the scene probe and the scene benchmark.
+// of the scene tests, the scene probe and the scene benchmark. The node
+// documents are the stubs, or the program's own where a target links them.
 
 #include "app/kdglobalshandler.h"
 #include "app/qmltypes.h"
+#include "views/kdqmlhelper.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QCoreApplication>
@@ -53,11 +55,17 @@ public:
         : globals(new KDGlobalsHandler(&engine))
     {
         QmlTypes::registerAll();
+        KDQMLHelper::publishPlatformName(&engine);
         engine.rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globals);
     }
 
+    // The nodes are retired as a rebuild retires them, and gone, before
+    // the window that holds them goes.
     ~SceneStage()
     {
+        if (controller)
+            controller->resetSceneView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         controller.reset();
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -104,6 +104,38 @@ private slots:
         QCOMPARE(title, QStringLiteral("Dig deep"));
     }
 
+    // The stub row records its calls; the program's row has no such
+    // record and is as high as a compact row of the program's platform.
+    void probeMakesTheRowsOfTheDocumentsAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<bool>("recordsCalls");
+        QTest::addColumn<double>("height");
+        QTest::newRow("stubs by default") << QStringList() << true << 40.0;
+        QTest::newRow("the program's") << QStringList{"--documents", "program"} << false << 49.0;
+    }
+
+    void probeMakesTheRowsOfTheDocumentsAskedFor()
+    {
+        QFETCH(QStringList, documents);
+        QFETCH(bool, recordsCalls);
+        QFETCH(double, height);
+        TaskFixture tasks(TestDatabase::sqlite());
+        QVERIFY(addGarden(tasks));
+
+        QJsonObject scene;
+        QCOMPARE(probe(QStringList{tasks.db.databaseName(), "--list", "P1", "--style", "2"} + documents, &scene), 0);
+        QJsonObject dig;
+        for (const QJsonValue &node : scene.value("nodes").toArray()) {
+            if (node.toObject().value("name").toString() == QLatin1String("dig"))
+                dig = node.toObject();
+        }
+        QCOMPARE(dig.value("properties").toObject().value("itemTitle").toString(), QStringLiteral("dig"));
+        QCOMPARE(dig.value("properties").toObject().value("calls").isArray(), recordsCalls);
+        QCOMPARE(dig.value("height").toDouble(), height);
+        QCOMPARE(scene.value("misses").toArray(), QJsonArray());
+    }
+
     void probeShowsTheDashboardItsChartsAndPickers()
     {
         TaskFixture tasks(TestDatabase::sqlite());

@@ -1,5 +1,5 @@
 // sceneprobe FILE.tdb --list UID [--type N] [--style N] [--scale S]
-//            [--viewport WxH] [--rows N] [--select UID]
+//            [--viewport WxH] [--rows N] [--select UID] [--documents program]
 //            [--call slot[:arg,arg…]]… [--edit UID:field:value]…
 //            [--tiles UID,UID…] [--picker list[:arg,arg…]]…
 //
@@ -16,6 +16,8 @@
 // --tiles stores the dashboard's tiles before the list is shown; panels
 // lists the dashboard panels or matrix quadrants with their charts; each
 // --picker asks a picker list slot for its rows ("label/action/option").
+// --documents program makes the nodes from the node documents the program
+// ships (the list row) instead of their stubs.
 
 #include "data/tasks/actionmodel.h"
 #include "tests/app/appfixture.h"
@@ -30,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlAbstractUrlInterceptor>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -140,6 +143,19 @@ void waitForDeferredWork()
     loop.exec();
 }
 
+// The list row's stub in place of the row the program ships.
+class StubRows : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile && url.scheme() == QLatin1String("qrc")
+            && url.path() == QLatin1String("/QMLUI/Map/ItemViewTree.qml"))
+            return QUrl(QStringLiteral("qrc:/scenestubs/ItemViewTree.qml"));
+        return url;
+    }
+};
+
 int fail(const QString &message)
 {
     std::fprintf(stderr, "sceneprobe: %s\n", qPrintable(message));
@@ -169,6 +185,8 @@ int main(int argc, char **argv)
     parser.addOption({"edit", "a field edit of a task's row", "uid:field:value"});
     parser.addOption({"tiles", "the dashboard's tiles, comma-separated", "uids"});
     parser.addOption({"picker", "a picker list slot with comma-separated arguments", "slot[:args]"});
+    parser.addOption({"documents", "the node documents: stubs, or the program's where it ships them", "set",
+                      "stubs"});
     parser.addHelpOption();
     parser.process(arguments);
     if (parser.positionalArguments().size() != 1 || !parser.isSet("list"))
@@ -181,7 +199,10 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot open ") + db.databaseName());
     }
     SceneTrace trace;
+    StubRows stubRows;
     SceneStage stage;
+    if (parser.value("documents") != QLatin1String("program"))
+        stage.engine.setUrlInterceptor(&stubRows);
     const QString error = stage.load();
     if (!error.isEmpty())
         return fail(error);

@@ -531,6 +531,9 @@ public:
     Q_INVOKABLE int multiSelectionDragSupportedActions();
     Q_INVOKABLE int multiSelectionDragPreferredAction();
     Q_INVOKABLE void clearMultiSelectionDrag();
+    // One outline level of the list in interface units: where a drop
+    // below a row of an outline starts.
+    Q_INVOKABLE int treeItemSpacingX() const;
 
     // --- unlocking protection levels (aiactionmapwidget_unlock.cpp) ---
     // Empty when the password opens a level, else the message to show.

@@ -1,10 +1,12 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 #include "views/map/dragformats.h"
 
 // The drag data of several selected tasks, built when a node of the
-// selection starts a drag and kept until the selection changes.
+// selection starts a drag and kept until the selection changes; and the
+// indent at which a drop below a list row lands.
 
 namespace {
 const int kCopy = Qt::CopyAction;
@@ -55,4 +57,9 @@ void AIActionMapWidget::clearMultiSelectionDrag()
 {
     _multiSelectionDragKeys.clear();
     _multiSelectionDragData.clear();
+}
+
+int AIActionMapWidget::treeItemSpacingX() const
+{
+    return int(_listIndent / KDHelper::pixelScaleFactor());
 }

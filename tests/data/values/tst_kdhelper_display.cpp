@@ -986,8 +986,9 @@ void TestKDHelperDisplay::everyLibraryIconIsABuiltInResource()
         QVERIFY2(opaque > pixels * pixels / 20, qPrintable(resource));
     }
 
-    // Each set holds exactly these icons at both sizes.
-    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files).size(), 46);
+    // Each set holds exactly these icons at both sizes; the dark one also
+    // the task rows' paper clip.
+    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files).size(), 48);
     QCOMPARE(QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files).size(), 46);
 }
 

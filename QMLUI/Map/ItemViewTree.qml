@@ -1,0 +1,988 @@
+import QtQuick 2.10
+import com.kandrovell.DocumentTrace 1.0
+import com.kandrovell.KDQuickItemViewDrag 1.0
+import com.kandrovell.KDTheme 1.0
+import "qrc:/QMLUI/imports/KDComponents.2"
+import "qrc:/QMLUI/Map/Widgets"
+import "ItemViewTree.js" as Rows
+
+// One row of a task list: a task, or a project, context or section header.
+// The scene controller writes the row's values and calls its functions by
+// name; the row hands every user action back to the controller. A list
+// holds thousands of rows, so what only some rows show is made on demand.
+Rectangle {
+    id: itemView
+    objectName: "ItemViewTreeNode"
+
+    // Identity and the panel that holds the row.
+    property Component mapContainer
+    property bool isPartOfDashboard: false
+    property string panelUID: ""
+    property int loadflag: 0
+    property real pixelScaleFactor: 1.0
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property int uiStyle: 0
+    property int _globalFontRenderType: KDTheme.uiFeatureRenderStyle
+    property int _itemContainerWidth: 300 * pixelScaleFactor
+    property bool _itemIsSectionHeader: false
+    property int _itemLevel: 0
+    property string thumbnailImageSource: ""
+    property bool itemIsReadOnly: false
+    property bool isFlatModel: true
+    property bool itemIsDragable: Rows.isDragable(itemIsReadOnly, itemUID, itemType)
+    property int currentProjectType: 0
+    property bool mobileDragStyle: KDTheme.uiFeatureMobileDrag()
+    property bool _mobileDragItemIsDisplaced: false
+    property int _mobileDragItemXBeforeDisplace: 0
+    property int _mobileDragItemYBeforeDisplace: 0
+    property bool showDragOverMarker: false
+    property int showDragOverMarkerInSegment: 0
+
+    // The task's values.
+    property var itemModelIndex
+    property string itemCurrentListUID: ""
+    property string itemTitle: ""
+    property bool itemCompleted: false
+    property bool itemDeleted: false
+    property string itemType: ""
+    property string itemUID: ""
+    property string itemProjectUID: ""
+    property string itemSuperUID: ""
+    property int itemAIDType: 0
+    property int itemAttachmentCount: 0
+    property bool itemHasNote: false
+    property string itemNote: ""
+    property string itemNotePreview: ""
+    property int itemBackgroundColor: 0
+    property int itemStatus: 0
+    property int itemRunstatus: 0
+    property string itemIconPathSelected: ""
+    property int itemProgress: 0
+    property string itemDuration: ""
+    property string itemInformOnProgress: ""
+    property int itemProjectType: 0
+    property string itemProjectName: ""
+    property string itemKanbanUID: ""
+    property string itemKanbanName: ""
+    property string itemDisplayDateSetting: qtInputDisplayDateSetting
+    property string itemCompletedDTS: ""
+    property string itemReviewSQLDTS: ""
+    property string itemReviewDTS: ""
+    property string itemStartSQLDTS: ""
+    property string itemStartDTS: ""
+    property string itemEndSQLDTS: ""
+    property string itemEndDTS: ""
+    property bool itemReviewDTSIsOverdue: false
+    property bool itemStartDTSIsOverdue: false
+    property bool itemEndDTSIsOverdue: false
+    property int itemFlag: 0
+    property int itemPriority: 0
+    property string itemRepeatReviewDTS: ""
+    property int itemRepeatReviewIcon: 0
+    property bool itemHasChildren: false
+    property bool itemIsCollapsed: false
+    property bool itemCollapseIsTemporaryForDrag: false
+    property int layoutCollapsedIndicatorStyle: 0
+
+    // Pills, colours and fonts every part reads.
+    property int pillHeight: 14 * pixelScaleFactor
+    property color pillBorderColor: "#42ffffff"
+    property int contextPillCount: 0
+    property bool _globalPillActionEnabled: !Rows.isTouchPlatform(kdPlatformOS)
+    property color deactivatedTextColor: "#9a9a9a"
+    property color activatedTextColor: "black"
+    property color divisionLineColor: "#c8c7cc"
+    property font buttonFont: KDTheme.lightFont(buttonFontSize)
+    property int buttonFontSize: Rows.fontFactor("button", kdPlatformOS) * pixelScaleFactor
+    property font sectionHeaderFont: KDTheme.semiBoldFont(layoutFontSize + 3 * pixelScaleFactor)
+    property font sectionHeaderGroupingFont: KDTheme.semiBoldFont(layoutFontSize + 1 * pixelScaleFactor)
+    property font sectionHeaderCompletedFont: KDTheme.lightFont(layoutFontSize - 2 * pixelScaleFactor)
+    property font layoutFont: KDTheme.labelFontForNode(_itemIsSectionHeader, _itemLevel, layoutFontSize)
+    property int layoutFontSize: Rows.fontFactor("layout", kdPlatformOS) * pixelScaleFactor
+    property font layoutPreviewFont: KDTheme.previewFontForNode(layoutPreviewFontSize)
+    property int layoutPreviewFontSize: Rows.fontFactor("preview", kdPlatformOS) * pixelScaleFactor
+    property color layoutNotePreviewColor: deactivatedTextColor
+    property font layoutPickerButtonFont: KDTheme.lightFont(layoutPickerButtonFontSize)
+    property int layoutPickerButtonFontSize: Rows.fontFactor("pickerButton", kdPlatformOS) * pixelScaleFactor
+    property font layoutTimeFont: KDTheme.lightFont(layoutTimeFontSize)
+    property int layoutTimeFontSize: Rows.fontFactor("time", kdPlatformOS) * pixelScaleFactor
+    property font layoutDurationFont: KDTheme.lightFont(layoutDurationFontSize)
+    property int layoutDurationFontSize: Rows.fontFactor("duration", kdPlatformOS) * pixelScaleFactor
+    property font longPressInfoFont: KDTheme.lightFont(longPressInfoFontSize)
+    property int longPressInfoFontSize: 17 * pixelScaleFactor
+
+    // The view's styles and the row's state.
+    property int layoutBorderWidth: 1
+    property int nodeStyle: 0
+    property int mapStyle: 0
+    property int colorMarkerStyle: 0
+    property int textColorStyle: 1
+    property int numberOfPreviewLines: -1
+    property bool layoutExpanded: numberOfPreviewLines > 0
+    property int layoutDisplayNotePreviewLines: numberOfPreviewLines
+    property int titleHeight: 14 * pixelScaleFactor
+    property bool isSelected: false
+    property bool isPartOfMultiselection: false
+    property bool isModified: false
+    property bool isEditable: true
+    property bool isEditing: false
+    property bool isDragable: true
+    property bool isValidDropTarget: true
+    property bool inDragOperation: false
+    property bool inLongPressOperation: false
+    property int backgroundRadius: 0
+    property color labelColor: "#444444"
+    property bool displayProjectLabelIcon: true
+    property color bottomLineColor: "#f2f2f2"
+    property bool displayBottomLine: false
+    property color backgroundColor: "#d9d9d9"
+    property color selectionColor: KDTheme.uiSelectionColor()
+    property color specialBackgroundColor: itemUID === Rows.groupingHeaderUID ? "#30000000" : "#80000000"
+    property color specialBackgroundTextColor: KDTheme.uiDarkTableHeaderTextColor()
+    property bool accessoryButtonVisible: accessoryButtonPartiallyVisible || accessoryButtonFullyVisible
+    property bool accessoryButtonPartiallyVisible: false
+    property bool accessoryButtonFullyVisible: false
+    property bool swipeStarted: false
+    property bool swipeOngoing: false
+
+    // Further values the controller loads into every node; this row shows
+    // none of them.
+    property int itemDurationInMinutes: 0
+    property int itemReviewDayIndex: 0
+    property int itemReviewHourIndex: 0
+    property int itemReviewMinuteIndex: 0
+    property int itemReviewYear: 0
+    property int itemReviewMonth: 0
+    property int itemReviewDay: 0
+    property int itemReviewHour: 0
+    property int itemReviewMinutes: 0
+    property int itemStartYear: -1
+    property int itemStartMonth: -1
+    property int itemStartDay: -1
+    property int itemEndYear: -1
+    property int itemEndMonth: -1
+    property int itemEndDay: -1
+    property string itemRepeatPattern: ""
+    property string itemCreatedDTS: ""
+
+    // Set by the first layout: until then the controller is still loading
+    // the row and lays it out itself once its styles are in.
+    property bool _laidOut: false
+
+    color: "transparent"
+    border.color: "#444444"
+    border.width: 0
+    focus: true
+    width: 300 * pixelScaleFactor
+    height: 40 * pixelScaleFactor
+
+    Accessible.role: Accessible.Button
+    Accessible.name: "ItemViewTree"
+    Accessible.onPressAction: changeSelectionToMe(0)
+
+    function trace(line) {
+        if (DocumentTrace.isOn())
+            DocumentTrace.write(line)
+    }
+
+    // ------------------------------------------------ the controller's calls
+
+    function enableEditMode() {
+        trace("QML++ enableEditMode()")
+        isEditable = true
+    }
+
+    function disableEditMode() {
+        trace("QML++ disableEditMode()")
+        isEditable = false
+    }
+
+    function disableDragMode() {
+        trace("QML++ disableDragMode()")
+        isDragable = false
+    }
+
+    function disableDropMode() {
+        trace("QML++ disableDropMode()")
+        isValidDropTarget = false
+    }
+
+    function initFromDefaults() {
+    }
+
+    function setTitle(title) {
+        trace("ItemViewTree setTitle(title) " + title)
+        itemTitle = title
+    }
+
+    function setStatus(status) {
+        itemStatus = status
+    }
+
+    function setRunstatus(runstatus) {
+        itemRunstatus = runstatus
+    }
+
+    function select(multi) {
+        isPartOfMultiselection = multi
+        isSelected = true
+    }
+
+    function deselect() {
+        closeTitleField()
+        isSelected = false
+        isPartOfMultiselection = false
+    }
+
+    // The keys the open title field held stay with the row and so still
+    // reach the list; a focus that went elsewhere stays there.
+    function closeTitleField() {
+        var field = itemTitleInput.textField
+        var heldTheKeys = field !== null && field.activeFocus
+        itemTitleInput.deactivateControl()
+        if (heldTheKeys)
+            forceActiveFocus()
+    }
+
+    function remove() {
+        destroy()
+    }
+
+    // Not built yet: the swipe buttons; no row opens them, so there is
+    // nothing to end or hide.
+    function endSwipeAction() {
+    }
+
+    function hideAccessoryButtons() {
+    }
+
+    // The text commands of the Edit menu go to the title field.
+    function hasSelectedText() { return itemTitleInput.hasSelectedText() }
+    function selectedText() { return itemTitleInput.selectedText() }
+    function deleteSelectedText() { itemTitleInput.deleteSelectedText() }
+    function pasteText(text) { itemTitleInput.pasteText(text) }
+    function undo() { itemTitleInput.undo() }
+    function redo() { itemTitleInput.redo() }
+    function isUndoAvailable() { return itemTitleInput.isUndoAvailable() }
+    function isRedoAvailable() { return itemTitleInput.isRedoAvailable() }
+    function selectAll() { itemTitleInput.selectAll() }
+
+    // The row becomes the selection unless it already belongs to it, and
+    // takes the keys either way.
+    function changeSelectionToMe(modifiers) {
+        trace("ItemViewTree changeSelectionToMe()" + modifiers)
+        if (!isSelected && !isPartOfMultiselection) {
+            var panel = parent && parent.panel ? parent.panel : null
+            QtHandler.changeSelectionByIndex(itemType, itemModelIndex, modifiers, panelUID, panel)
+        }
+        forceActiveFocus()
+    }
+
+    // ------------------------------------------------------ layout, editing
+
+    function updateNodeLayout() {
+        if (DocumentTrace.isOn())
+            trace("updateNodeLayout " + itemTitle)
+        _laidOut = true
+        var look = Rows.nodeLook({
+            textColorStyle: textColorStyle, colorMarkerStyle: colorMarkerStyle, nodeStyle: nodeStyle,
+            type: itemType, uid: itemUID, deleted: itemDeleted, colorIndex: itemBackgroundColor,
+            scale: pixelScaleFactor
+        })
+        applyLook(look)
+        var base = Rows.baseHeight(numberOfPreviewLines, kdPlatformOS, pixelScaleFactor)
+        var rowHeight = base
+        if (layoutExpanded && itemNotePreview !== "")
+            rowHeight += layoutPreviewFont.pixelSize * 1.2 * layoutDisplayNotePreviewLines + 8 * pixelScaleFactor
+        titleHeight = base
+        height = rowHeight + platformHeightAdjust()
+        if (DocumentTrace.isOn())
+            trace("SET ITEM HEIGHT TO " + height + " FOR " + itemTitle)
+    }
+
+    function resolvedColor(name) {
+        if (name === "tint")
+            return KDTheme.backgroundColorForIndex(itemBackgroundColor, false)
+        if (name === "bar")
+            return KDTheme.barColorForIndex(itemBackgroundColor, false)
+        if (name === "special")
+            return specialBackgroundColor
+        if (name === "important")
+            return KDTheme.uiFlagAsImportantBackgroundColor()
+        return name
+    }
+
+    function applyLook(look) {
+        if (look.clearBackgrounds) {
+            backgroundColor = "transparent"
+            specialBackgroundColor = "transparent"
+        }
+        labelColor = resolvedColor(look.labelColor)
+        widgetFrame.indicatorColor = look.indicatorColor
+        widgetFrame.color = resolvedColor(look.frameColor)
+        itemColorMarker.visible = look.markerVisible
+        if (look.markerColor !== undefined)
+            itemColorMarker.color = resolvedColor(look.markerColor)
+        if (look.backgroundRadius !== undefined)
+            backgroundRadius = look.backgroundRadius
+        if (look.layoutBorderWidth !== undefined)
+            layoutBorderWidth = look.layoutBorderWidth
+        if (look.displayProjectLabelIcon !== undefined)
+            displayProjectLabelIcon = look.displayProjectLabelIcon
+        if (look.displayBottomLine !== undefined)
+            displayBottomLine = look.displayBottomLine
+    }
+
+    function platformHeightAdjust() {
+        return Rows.platformHeightAdjust(kdPlatformOS, pixelScaleFactor)
+    }
+
+    function setCollapsedIndicatorStyle(style) {
+        layoutCollapsedIndicatorStyle = style
+    }
+
+    function setNodeLabelFont(nodefont) {
+        trace("setNodeLabelFont " + nodefont.family + " " + nodefont.pixelSize + "px " + nodefont.weight)
+    }
+
+    function setNodePreviewFont(previewfont) {
+    }
+
+    function startEdit() {
+        trace("ItemViewTree startEdit()")
+        if (isEditing) {
+            trace("ALREADY IN EDITING MODE - BAILING OUT.")
+            return
+        }
+        itemTitleInput.activateControl(true)
+        isEditing = true
+        isSelected = true
+    }
+
+    // A commit may be refused without a word (a read-only project); a stored
+    // title reloads the row at once, so the field then shows what is stored.
+    function endEdit(success) {
+        trace("ItemViewTree endEdit(success) " + success)
+        if (!isEditing) {
+            trace("NOT IN EDITING MODE - BAILING OUT.")
+            return
+        }
+        if (success) {
+            if (itemTitleInput.text !== itemTitleInput.defaultText) {
+                QtHandler.dataChangedByIndex(itemModelIndex, itemType, "name", itemTitleInput.text)
+                itemTitleInput.text = itemTitle
+                itemTitleInput.defaultText = itemTitle
+            }
+        } else {
+            itemTitleInput.text = itemTitleInput.defaultText
+        }
+        closeTitleField()
+        isEditing = false
+    }
+
+    function updateSelectionMarker() {
+        if (DocumentTrace.isOn())
+            trace("ItemViewTree.qml updateSelectionMarker " + itemTitle + "pos: " + x + "," + y)
+    }
+
+    // A double click edits the title in place or opens the inspector, as the
+    // setting asks; on a header it opens the list's own inspector.
+    function handleDoubleClickAction() {
+        if (itemType === "") {
+            if (QtHandler.itemDoubleClickDefaultBehaviour() === 1)
+                QtHandler.showTaskInspector()
+            else
+                itemTitleInput.activateControl(true)
+        } else {
+            QtHandler.showLibraryInspector()
+        }
+    }
+
+    // ------------------------------------------------------------ drag data
+
+    function composeDragMimeData() {
+        if (isPartOfMultiselection)
+            return QtHandler.multiSelectionDragData()
+        return {
+            "vantorelle/aiitems_id": itemUID,
+            "vantorelle/drag/source/aiprojects_uid": itemProjectUID,
+            "vantorelle/drag/source/type": currentProjectType
+        }
+    }
+
+    function composeDragKeys() {
+        if (isPartOfMultiselection)
+            return QtHandler.multiSelectionDragKeys()
+        return ["vantorelle/aiitems_id", "vantorelle/drag/source/aiprojects_uid", "vantorelle/drag/source/type"]
+    }
+
+    // The info pills below the title keep it from reaching the row's bottom.
+    function titleBottomMargin() {
+        if (contextPillRect.visible) {
+            var allowance = Rows.isTouchPlatform(kdPlatformOS) || kdPlatformOS === "winrt" ? 2 * pixelScaleFactor : 0
+            return pillHeight + allowance + 2 * pixelScaleFactor
+        }
+        return 2 * pixelScaleFactor
+    }
+
+    // ------------------------------------------------------------- handlers
+
+    on_ItemLevelChanged: {
+        if (DocumentTrace.isOn())
+            trace("LEVEL CHANGED TO " + _itemLevel + " FOR " + itemTitle)
+    }
+    onItemNotePreviewChanged: {
+        if (_laidOut)
+            updateNodeLayout()
+    }
+    onItemBackgroundColorChanged: {
+        if (_laidOut)
+            updateNodeLayout()
+    }
+    onInDragOperationChanged: QtHandler.setInDragModeForContainer(inDragOperation)
+    onItemTitleChanged: {
+        itemTitleInput.text = itemTitle
+        itemTitleInput.defaultText = itemTitle
+    }
+    onWidthChanged: {
+        if (DocumentTrace.isOn())
+            trace("ItemViewTree onWidthChanged to " + width + " for Task " + itemTitle)
+    }
+    onIsSelectedChanged: updateSelectionMarker()
+    onIsPartOfMultiselectionChanged: updateSelectionMarker()
+
+    // ----------------------------------------------------------------- items
+
+    Rectangle {
+        id: widgetFrame
+        objectName: "widgetFrame"
+
+        // Picture suffix of the expand and collapse indicator.
+        property string indicatorColor: ""
+
+        anchors.fill: parent
+        color: "white"
+        opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1.0
+        radius: itemView.backgroundRadius
+        border.width: itemView.layoutBorderWidth
+        border.color: itemView.border.color
+        smooth: radius !== 0
+        clip: true
+
+        Rectangle {
+            id: background
+            objectName: "background"
+            anchors.fill: parent
+            color: "transparent"
+
+            KDQuickItemViewDrag {
+                id: kdQuickItemViewDrag
+                objectName: "kdQuickItemViewDrag"
+                anchors.fill: parent
+                visible: !itemView.mobileDragStyle && itemView.itemIsDragable
+                label: itemView.itemTitle
+                multiSelection: itemView.isPartOfMultiselection
+                dragEnabled: itemView.isDragable
+                inSwipeAction: itemView.accessoryButtonVisible
+
+                onClicked: {
+                    itemView.trace("QML::ItemTreeView::KDQuickItemViewDrag.onClicked")
+                    itemView.changeSelectionToMe(modifiers)
+                    if (QtHandler.autoshowTaskInspector())
+                        QtHandler.showTaskInspector()
+                }
+                onDoubleClicked: itemView.handleDoubleClickAction()
+                onNeedsMimeDataForDrag: {
+                    itemView.trace("QML::ItemTreeView::KDQuickItemViewDrag.onNeedsMimeDataForDrag")
+                    mimeData = itemView.composeDragMimeData()
+                    keys = itemView.composeDragKeys()
+                    if (DocumentTrace.isOn()) {
+                        itemView.trace(JSON.stringify(mimeData))
+                        itemView.trace(JSON.stringify(keys))
+                    }
+                }
+                onDragStarted: {
+                    itemView.trace("QML::ItemTreeView::KDQuickItemViewDrag.onDragStarted")
+                    if (itemView.isDragable) {
+                        dragScrollTimer.start()
+                        itemView.inDragOperation = true
+                    }
+                }
+                onDragFinished: {
+                    itemView.trace("QML::ItemTreeView::KDQuickItemViewDrag.onDragFinished")
+                    dragScrollTimer.stop()
+                    itemView.inDragOperation = false
+                    if (itemView.isValidDropTarget && dropAction === Qt.MoveAction)
+                        itemView.trace("QML::ItemTreeView::KDQuickItemViewDrag.onDragFinished MoveAction Triggered")
+                }
+            }
+
+            Item {
+                id: displayAsTaskBackground
+                objectName: "displayAsTaskBackground"
+                anchors.fill: parent
+                anchors.bottomMargin: itemView.layoutExpanded ? itemView.height - itemView.titleHeight : 0
+                anchors.rightMargin: itemView.isFlatModel ? 0 : expandCollapseIndicator.width
+                visible: itemView.itemType === ""
+
+                Row {
+                    id: leftInfoPillRow
+                    objectName: "leftInfoPillRow"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12 * itemView.pixelScaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 0
+
+                    KDCheckboxButton {
+                        id: itemCompletedButton
+                        objectName: "itemCompletedButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 31 * itemView.pixelScaleFactor
+                        height: 28 * itemView.pixelScaleFactor
+                        visible: itemView.isPartOfDashboard ? itemView.width > 280 * itemView.pixelScaleFactor
+                                                            : itemView.itemType === ""
+                        pixelScaleFactor: itemView.pixelScaleFactor
+                        aidType: itemView.itemAIDType
+                        isChecked: itemView.itemCompleted
+                        cellBorderNormal: itemView.textColorStyle === 0 ? "white" : "#89919B"
+                        onClicked: {
+                            itemView.changeSelectionToMe(0)
+                            if (itemView.itemIsReadOnly)
+                                return
+                            QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
+                        }
+                    }
+
+                    // A click only selects the row: no controller offers a
+                    // priority picker for rows.
+                    KDPriorityButton {
+                        id: itemPriorityButton
+                        objectName: "itemPriorityButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 11 * itemView.pixelScaleFactor
+                        height: 19 * itemView.pixelScaleFactor
+                        visible: itemView.itemType === ""
+                        pixelScaleFactor: itemView.pixelScaleFactor
+                        priority: itemView.itemPriority
+                        onClicked: itemView.changeSelectionToMe(0)
+                    }
+
+                    // The single-line layout's round pills, with the spacer
+                    // before them; most tasks show none.
+                    Loader {
+                        id: singleLinePills
+                        anchors.verticalCenter: parent.verticalCenter
+                        active: itemView.numberOfPreviewLines < 0
+                                && ((itemView.itemFlag & 3) !== 0 || itemView.itemProgress > 1)
+                        visible: active
+                        sourceComponent: singleLinePillsComponent
+                    }
+                }
+
+                ItemViewTextInput {
+                    id: itemTitleInput
+                    objectName: "itemTitleInput"
+
+                    // The committed title the edit is compared with.
+                    property string defaultText: itemView.itemTitle
+
+                    anchors.top: parent.top
+                    anchors.topMargin: 1 * itemView.pixelScaleFactor
+                    anchors.left: leftInfoPillRow.visible ? leftInfoPillRow.right : parent.left
+                    anchors.leftMargin: itemView.numberOfPreviewLines >= 0 ? 2 * itemView.pixelScaleFactor : 0
+                    anchors.right: rightBoundInfoTags.left
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: itemView.titleBottomMargin()
+                    visible: itemView.itemUID !== Rows.groupingHeaderUID
+                             && itemView.itemUID !== Rows.recentlyCompletedUID && itemView.itemType === ""
+                    pixelScaleFactor: itemView.pixelScaleFactor
+                    enabled: true
+                    editable: itemView.isEditable && !itemView.itemIsReadOnly
+                    _globalFontRenderType: itemView._globalFontRenderType
+                    font: itemView.layoutFont
+                    smooth: false
+                    textColor: itemView.labelColor
+                    clip: true
+
+                    onTextChanged: itemView.isModified = true
+                    onReturnPressed: itemView.endEdit(true)
+                    onFocusLost: itemView.endEdit(true)
+                    onEscapePressed: itemView.endEdit(false)
+                    onSelectReceived: {
+                        if (!itemView.isSelected)
+                            itemView.isSelected = true
+                    }
+                    onFocusReceived: {
+                        if (!itemView.isSelected)
+                            itemView.isSelected = true
+                        if (editable)
+                            itemView.startEdit()
+                    }
+                }
+
+                Item {
+                    id: rightBoundInfoTags
+                    objectName: "rightBoundInfoTags"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4 * itemView.pixelScaleFactor
+                    anchors.verticalCenter: itemTitleInput.verticalCenter
+                    width: tags.item ? tags.item.implicitWidth : 0
+                    height: 18 * itemView.pixelScaleFactor
+
+                    Loader {
+                        id: tags
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: parent.height
+                        active: (itemView.itemAttachmentCount > 0 && itemView.itemType === "")
+                                || itemView.itemDuration !== "" || itemView.itemHasNote
+                                || (itemView.isFlatModel && itemView.itemHasChildren)
+                        sourceComponent: tagsComponent
+                    }
+                }
+
+                // Not built yet: the info pill row below the title (project,
+                // dates, lane, flags and the context chips the controller
+                // puts here) and the note preview; the chips' holder is here
+                // already, as the controller looks it up by name.
+                Item {
+                    id: contextPillRect
+                    objectName: "contextPillRect"
+                    visible: false
+                }
+            }
+        }
+
+        // Not built yet: the header face's icon, run status, share marker,
+        // bottom line and the recently-completed face; a header shows its
+        // label alone.
+        Loader {
+            id: displayAsProjectBackground
+            objectName: "displayAsProjectBackground"
+            anchors.fill: parent
+            active: itemView.itemType !== ""
+            sourceComponent: Text {
+                anchors.fill: parent
+                anchors.leftMargin: 12 * itemView.pixelScaleFactor
+                verticalAlignment: Text.AlignVCenter
+                text: itemView.itemTitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: itemView.labelColor
+                font: itemView.sectionHeaderFont
+                renderType: itemView._globalFontRenderType
+            }
+        }
+    }
+
+    Rectangle {
+        id: itemColorMarker
+        objectName: "itemColorMarker"
+        anchors.left: widgetFrame.left
+        anchors.leftMargin: 3 * itemView.pixelScaleFactor
+        anchors.top: parent.top
+        anchors.topMargin: 3 * itemView.pixelScaleFactor
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 3 * itemView.pixelScaleFactor
+        width: 3 * itemView.pixelScaleFactor
+        color: "white"
+        visible: itemView.itemType === ""
+    }
+
+    // Where a drop over this row would land; shown while a drag of another
+    // row is over it.
+    Loader {
+        id: dragOverMarker
+        anchors.fill: parent
+        active: itemView.isValidDropTarget && itemView.showDragOverMarker && !itemView.inDragOperation
+                && itemView.showDragOverMarkerInSegment >= 0 && itemView.showDragOverMarkerInSegment <= 2
+        sourceComponent: [dragOverMarkerFrameComponent, dragOverMarkerFrameAboveComponent,
+                          dragOverMarkerFrameBelowComponent][itemView.showDragOverMarkerInSegment] || null
+    }
+
+    // Not built yet: the arrow picture, its hover tint and the fold click;
+    // the place the marker takes is kept.
+    Item {
+        id: expandCollapseIndicator
+        objectName: "expandCollapseIndicator"
+        anchors.right: widgetFrame.right
+        anchors.rightMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7 * itemView.pixelScaleFactor
+        anchors.top: parent.top
+        width: (itemView.uiStyle === 0 || itemView.uiStyle === 1 ? 26 : 16) * itemView.pixelScaleFactor
+        height: itemView.titleHeight + itemView.platformHeightAdjust()
+        visible: itemView.currentProjectType !== 2 && !itemView.isFlatModel && itemView.itemHasChildren
+                 && itemView.itemUID !== Rows.recentlyCompletedUID
+    }
+
+    Timer {
+        id: dragScrollTimer
+        objectName: "dragScrollTimer"
+        interval: 50
+        repeat: true
+        running: false
+        onTriggered: QtHandler.dragScrollTreeTrigger()
+    }
+
+    // ------------------------------------------------------ made on demand
+
+    Component {
+        id: singleLinePillsComponent
+
+        Row {
+            spacing: 0
+
+            Item {
+                objectName: "pillSpacer"
+                width: 2 * itemView.pixelScaleFactor
+                height: itemView.pillHeight
+            }
+
+            Rectangle {
+                objectName: "singleLineImportantPillRect"
+                anchors.verticalCenter: parent.verticalCenter
+                height: itemView.pillHeight + 2
+                width: height
+                radius: height
+                border.width: 1
+                border.color: itemView.pillBorderColor
+                color: KDTheme.uiFlagAsImportantBackgroundColor()
+                visible: (itemView.itemFlag & 1) !== 0
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 12 * itemView.pixelScaleFactor
+                    height: 12 * itemView.pixelScaleFactor
+                    source: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
+                }
+            }
+
+            Rectangle {
+                objectName: "singleLineUrgentPillRect"
+                anchors.verticalCenter: parent.verticalCenter
+                height: itemView.pillHeight + 2
+                width: height
+                radius: height
+                border.width: 1
+                border.color: itemView.pillBorderColor
+                color: KDTheme.uiFlagAsUrgentBackgroundColor()
+                visible: (itemView.itemFlag & 2) !== 0
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 12 * itemView.pixelScaleFactor
+                    height: 12 * itemView.pixelScaleFactor
+                    source: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
+                }
+            }
+
+            Rectangle {
+                objectName: "singleLineProgressPillRect"
+                anchors.verticalCenter: parent.verticalCenter
+                height: itemView.pillHeight + 2
+                width: height
+                radius: height
+                border.width: 1
+                border.color: itemView.pillBorderColor
+                color: "transparent"
+                visible: itemView.itemProgress > 1
+
+                ProgressCircle {
+                    anchors.centerIn: parent
+                    height: parent.height - 2 * itemView.pixelScaleFactor
+                    width: height
+                    percentValue: itemView.itemProgress
+                    outlineColor: "#c0c0c0"
+                    fillColor: "#c0c0c0"
+                    inset: 2 * itemView.pixelScaleFactor
+                    pixelScaleFactor: itemView.pixelScaleFactor
+                }
+            }
+        }
+    }
+
+    // Each cell made only while it shows: most rows show a tag or two.
+    Component {
+        id: tagsComponent
+
+        Row {
+            objectName: "rightBoundInfoTagsRow"
+            spacing: 2 * itemView.pixelScaleFactor
+
+            Loader {
+                objectName: "attachmentCell"
+                height: parent.height
+                active: itemView.itemAttachmentCount > 0 && itemView.itemType === ""
+                visible: active
+                sourceComponent: attachmentTag
+            }
+
+            Loader {
+                objectName: "durationCell"
+                height: parent.height
+                active: itemView.itemDuration !== ""
+                visible: active
+                sourceComponent: durationTag
+            }
+
+            Loader {
+                objectName: "noteCell"
+                height: parent.height
+                active: itemView.itemHasNote
+                visible: active
+                sourceComponent: noteTag
+            }
+
+            Loader {
+                objectName: "subtasksCell"
+                height: parent.height
+                active: itemView.isFlatModel && itemView.itemHasChildren
+                visible: active
+                sourceComponent: subtasksTag
+            }
+        }
+    }
+
+    Component {
+        id: attachmentTag
+
+        Item {
+            width: 16 * itemView.pixelScaleFactor
+
+            Image {
+                objectName: "itemAttachmentImage"
+                anchors.centerIn: parent
+                width: 14 * itemView.pixelScaleFactor
+                height: 13 * itemView.pixelScaleFactor
+                source: "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + itemView.hidpi + ".png"
+                smooth: true
+
+                // Acts on the press, also in a read-only row.
+                MouseArea {
+                    objectName: "itemAttachmentMouseArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    visible: !Rows.isTouchPlatform(kdPlatformOS)
+                    onPressed: {
+                        itemView.changeSelectionToMe(0)
+                        QtHandler.goToAttachmentForItem(itemView.itemUID)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: durationTag
+
+        Item {
+            width: itemDurationLabel.implicitWidth + 4 * itemView.pixelScaleFactor
+
+            Text {
+                id: itemDurationLabel
+                objectName: "itemDurationLabel"
+                anchors.centerIn: parent
+                text: itemView.itemDuration
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: "#6d7783"
+                font: itemView.layoutDurationFont
+                renderType: itemView._globalFontRenderType
+                smooth: true
+            }
+        }
+    }
+
+    Component {
+        id: noteTag
+
+        Item {
+            width: 16 * itemView.pixelScaleFactor
+
+            KDNoteButton {
+                objectName: "itemNoteImage"
+                anchors.centerIn: parent
+                width: 12 * itemView.pixelScaleFactor
+                height: 12 * itemView.pixelScaleFactor
+                pixelScaleFactor: itemView.pixelScaleFactor
+                onClicked: {
+                    itemView.changeSelectionToMe(0)
+                    if (Rows.isTouchPlatform(kdPlatformOS))
+                        return
+                    QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: subtasksTag
+
+        Item {
+            width: 16 * itemView.pixelScaleFactor
+
+            KDSubtasksButton {
+                objectName: "itemSubtasksImage"
+                anchors.centerIn: parent
+                width: 14 * itemView.pixelScaleFactor
+                height: 16 * itemView.pixelScaleFactor
+                hoverEnabled: false
+                pixelScaleFactor: itemView.pixelScaleFactor
+                onClicked: itemView.changeSelectionToMe(0)
+            }
+        }
+    }
+
+    Component {
+        id: dragOverMarkerFrameComponent
+
+        Rectangle {
+            objectName: "dragOverMarkerFrame"
+            anchors.fill: parent
+            anchors.margins: -1 * itemView.pixelScaleFactor
+            radius: itemView.backgroundRadius
+            smooth: radius !== 0
+            clip: true
+            color: "transparent"
+            border.width: itemView.showDragOverMarker ? 2 * itemView.pixelScaleFactor : 0
+            border.color: itemView.showDragOverMarker ? "#0354bd" : "transparent"
+        }
+    }
+
+    Component {
+        id: dragOverMarkerFrameAboveComponent
+
+        Item {
+            Rectangle {
+                objectName: "dragOverMarkerFrameAbove"
+                x: widgetFrame.x - 2 * itemView.pixelScaleFactor
+                width: widgetFrame.x + widgetFrame.width - x
+                y: widgetFrame.y - 1 * itemView.pixelScaleFactor - height
+                height: 2 * itemView.pixelScaleFactor
+                radius: itemView.backgroundRadius
+                smooth: radius !== 0
+                clip: true
+                color: "#0354bd"
+            }
+        }
+    }
+
+    Component {
+        id: dragOverMarkerFrameBelowComponent
+
+        Item {
+            Rectangle {
+                objectName: "dragOverMarkerFrameBelow"
+                x: widgetFrame.x + (itemView.isFlatModel ? -2 * itemView.pixelScaleFactor
+                                                          : QtHandler.treeItemSpacingX() - 2 * itemView.pixelScaleFactor)
+                width: widgetFrame.x + widgetFrame.width - x
+                y: widgetFrame.y + widgetFrame.height + 1 * itemView.pixelScaleFactor
+                height: 2 * itemView.pixelScaleFactor
+                radius: itemView.backgroundRadius
+                smooth: radius !== 0
+                clip: true
+                color: "#0354bd"
+            }
+        }
+    }
+}
