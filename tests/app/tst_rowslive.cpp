@@ -1,0 +1,259 @@
+// The task rows of a list in the real main window under Xvfb, with the real
+// main window, list and scene controllers over a fixture database, at the
+// interface scales 1 and 1.5: the rows show; a real double click opens the
+// title for editing in place, typed text and Return store the new name
+// with one change-log row and Escape stores nothing; a click on a check box
+// completes the task with its change-log row; a row dragged by the pointer
+// over the lower half of another shows the line marker there and, dropped,
+// becomes that task's subtask with one change-log row. The platform's drag
+// loop is stood in for by one that carries the row's drag data over the
+// task area as a drag does. Pictures are kept under artefacts/rows; no
+// by-name look-up of the scene controller may miss.
+
+#include "tests/app/livefixture.h"
+#include "tests/support/pointereventsender.h"
+#include "tests/views/scenestage.h"
+#include "views/items/dragstarter.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const QString kProject = QStringLiteral("LIVE-ROWS");
+
+bool addTasks()
+{
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                        {kProject, QStringLiteral("Garden")});
+    const QStringList names{QStringLiteral("Buy seeds"), QStringLiteral("Dig the beds"),
+                            QStringLiteral("Water the garden")};
+    for (int i = 0; ok && i < names.size(); ++i)
+        ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                       {QStringLiteral("ROW-%1").arg(i + 1), names.at(i), kProject});
+    return ok;
+}
+
+QString column(const QString &name, const QString &uid)
+{
+    return scalar(QStringLiteral("select %1 from aiitems where uid=?").arg(name), {uid}).toString();
+}
+
+int changeRows(const QString &uid)
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=?"), {uid})
+        .toInt();
+}
+
+// A point inside the item, in the X server's coordinates.
+QPoint screenPoint(QQuickItem *item, QPointF at)
+{
+    return item->mapToGlobal(at).toPoint();
+}
+
+bool pointerTo(QPoint at)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y())});
+}
+
+// Carries a row's drag data over the task area the way the platform's drag
+// loop would, then answers the drop's action.
+class TaskAreaDrag : public DragStarter
+{
+public:
+    explicit TaskAreaDrag(std::function<bool(const QVariantMap &)> carry)
+        : m_carry(std::move(carry))
+    {
+    }
+
+    Qt::DropAction exec(QDrag *drag, Qt::DropActions) override
+    {
+        QVariantMap formats;
+        for (const QString &format : drag->mimeData()->formats())
+            formats.insert(format, QString::fromUtf8(drag->mimeData()->data(format)));
+        return m_carry(formats) ? Qt::MoveAction : Qt::IgnoreAction;
+    }
+
+private:
+    std::function<bool(const QVariantMap &)> m_carry;
+};
+}
+
+class TestRowsLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+    void cleanup() { DragStarter::setInstance(nullptr); }
+
+    void rowsOfAList_data()
+    {
+        QTest::addColumn<int>("scaleSetting");
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("1") << 0 << QStringLiteral("1");
+        QTest::newRow("1.5") << 1 << QStringLiteral("1.5");
+    }
+
+    void rowsOfAList()
+    {
+        QFETCH(int, scaleSetting);
+        QFETCH(QString, scale);
+        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
+                                    {QStringLiteral("appUIScaleFactor"), scaleSetting},
+                                    {QStringLiteral("itemDefaultEditor"), 0}}));
+        QVERIFY(addTasks());
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        QTRY_VERIFY(window->isActive());
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kProject));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("ROW-3")), 10000);
+        SceneTrace lookups;
+
+        rowsShow(window, scene, scale);
+        doubleClickTypeAndReturnStoresTheName(scene);
+        escapeStoresNothing(scene);
+        aRowDroppedBelowAnotherBecomesItsSubtask(window, root, scene, scale);
+        theCheckBoxCompletesTheTask(window, scene, scale);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+private:
+    QQuickItem *row(AIActionMapWidget *scene, const char *uid)
+    {
+        QQuickItem *found = scene->nodeForUID(QLatin1String(uid));
+        if (!found)
+            qWarning("no row %s", uid);
+        return found;
+    }
+
+    QQuickItem *titleField(QQuickItem *row) { return row->findChild<QQuickItem *>(QStringLiteral("itemTitleInput")); }
+
+    void rowsShow(QQuickWindow *window, AIActionMapWidget *scene, const QString &scale)
+    {
+        for (const char *uid : {"ROW-1", "ROW-2", "ROW-3"}) {
+            QQuickItem *shown = row(scene, uid);
+            QVERIFY(shown && shown->isVisible() && shown->height() > 0);
+            QVERIFY(titleField(shown)->isVisible());
+        }
+        QCOMPARE(titleField(row(scene, "ROW-1"))->property("text").toString(), QStringLiteral("Buy seeds"));
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("rows-%1.png").arg(scale))));
+    }
+
+    // A real double click on the row's title, away from its controls.
+    bool doubleClickTitle(QQuickItem *shown)
+    {
+        QQuickItem *title = titleField(shown);
+        const QPoint at = screenPoint(title, QPointF(title->width() / 2, title->height() / 2));
+        return pointerTo(at)
+               && xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                           QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    }
+
+    bool type(const QString &text)
+    {
+        return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    }
+
+    void doubleClickTypeAndReturnStoresTheName(AIActionMapWidget *scene)
+    {
+        QQuickItem *shown = row(scene, "ROW-1");
+        const int changes = changeRows(QStringLiteral("ROW-1"));
+        QVERIFY(doubleClickTitle(shown));
+        QTRY_VERIFY(shown->property("isEditing").toBool());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
+        QVERIFY(type(QStringLiteral(" today")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(column(QStringLiteral("name"), QStringLiteral("ROW-1")), QStringLiteral("Buy seeds today"));
+        QCOMPARE(changeRows(QStringLiteral("ROW-1")), changes + 1);
+        shown = row(scene, "ROW-1");
+        QTRY_VERIFY(!shown->property("isEditing").toBool());
+        QCOMPARE(titleField(shown)->property("text").toString(), QStringLiteral("Buy seeds today"));
+    }
+
+    void escapeStoresNothing(AIActionMapWidget *scene)
+    {
+        QQuickItem *shown = row(scene, "ROW-2");
+        const int changes = changeRows(QStringLiteral("ROW-2"));
+        QVERIFY(doubleClickTitle(shown));
+        QTRY_VERIFY(shown->property("isEditing").toBool());
+        QVERIFY(type(QStringLiteral("xyz")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(!shown->property("isEditing").toBool());
+        QTest::qWait(100);
+        QCOMPARE(column(QStringLiteral("name"), QStringLiteral("ROW-2")), QStringLiteral("Dig the beds"));
+        QCOMPARE(changeRows(QStringLiteral("ROW-2")), changes);
+        QCOMPARE(titleField(shown)->property("text").toString(), QStringLiteral("Dig the beds"));
+    }
+
+    // The pointer presses on ROW-1 and moves; the drag it starts is carried
+    // to the lower half of ROW-2, pictured there and dropped.
+    void aRowDroppedBelowAnotherBecomesItsSubtask(QQuickWindow *window, QQuickItem *root, AIActionMapWidget *scene,
+                                                  const QString &scale)
+    {
+        QQuickItem *dragged = row(scene, "ROW-1");
+        QQuickItem *target = row(scene, "ROW-2");
+        QQuickItem *dropArea = namedItem(root, "mapDropArea");
+        QVERIFY(dragged && target && dropArea);
+        const int changes = changeRows(QStringLiteral("ROW-1"));
+        bool carried = false;
+        bool markerShown = false;
+        DragStarter::setInstance(new TaskAreaDrag([&](const QVariantMap &formats) {
+            carried = true;
+            const QPointF above = target->mapToItem(dropArea, QPointF(target->width() / 2, target->height() * 0.25));
+            const QPointF below = target->mapToItem(dropArea, QPointF(target->width() / 2, target->height() * 0.75));
+            PointerEventSender sender;
+            if (!sender.dragEnter(dropArea, above.x(), above.y(), formats)
+                || !sender.dragMove(dropArea, below.x(), below.y()))
+                return false;
+            QTest::qWait(100);
+            auto *line = target->findChild<QQuickItem *>(QStringLiteral("dragOverMarkerFrameBelow"));
+            markerShown = target->property("showDragOverMarker").toBool()
+                          && target->property("showDragOverMarkerInSegment").toInt() == 2 && line
+                          && line->isVisible();
+            window->grabWindow().save(artefact(QStringLiteral("rows-%1-drag.png").arg(scale)));
+            return sender.drop(dropArea, below.x(), below.y());
+        }));
+        const QPoint from = screenPoint(dragged, QPointF(dragged->width() * 0.6, dragged->height() / 2));
+        QVERIFY(pointerTo(from));
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(pointerTo(from + QPoint(0, 6)));
+        QVERIFY(pointerTo(from + QPoint(0, 16)));
+        QTRY_VERIFY(carried);
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QVERIFY2(markerShown, "no line marker below the target mid-drag");
+
+        QTRY_COMPARE(column(QStringLiteral("super_uid"), QStringLiteral("ROW-1")), QStringLiteral("ROW-2"));
+        QCOMPARE(changeRows(QStringLiteral("ROW-1")), changes + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("ROW-1"))
+                                     && scene->nodeForUID(QStringLiteral("ROW-1"))->property("_itemLevel").toInt() == 2,
+                                 5000);
+    }
+
+    void theCheckBoxCompletesTheTask(QQuickWindow *window, AIActionMapWidget *scene, const QString &scale)
+    {
+        QQuickItem *shown = row(scene, "ROW-3");
+        QVERIFY(shown);
+        const int changes = changeRows(QStringLiteral("ROW-3"));
+        QVERIFY(clickOn(shown->findChild<QQuickItem *>(QStringLiteral("itemCompletedButton"))));
+        QTRY_VERIFY(!column(QStringLiteral("completed_dt"), QStringLiteral("ROW-3")).isEmpty());
+        QCOMPARE(changeRows(QStringLiteral("ROW-3")), changes + 1);
+        QTest::qWait(150);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("rows-%1-after.png").arg(scale))));
+    }
+};
+
+QTEST_MAIN(TestRowsLive)
+#include "tst_rowslive.moc"
