@@ -39,6 +39,10 @@ int KDTheme::scaled(int size)
 // start-up, so they keep their family and style name for the matcher.
 QFont KDTheme::themeFont(const QString &family, const QString &styleName, int pixelSize) const
 {
+    const QString key = family + QLatin1Char('|') + styleName + QLatin1Char('|') + QString::number(pixelSize);
+    const auto made = m_fonts.constFind(key);
+    if (made != m_fonts.constEnd())
+        return made.value();
     QFont font;
     if (FontFamilyCache::hasFamily(family)) {
         font = m_fontDatabase.font(family, styleName, 11);
@@ -49,6 +53,7 @@ QFont KDTheme::themeFont(const QString &family, const QString &styleName, int pi
             font.setStyleName(styleName);
     }
     font.setPixelSize(qMax(kMinimumPixelSize, pixelSize));
+    m_fonts.insert(key, font);
     return font;
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -100,6 +101,8 @@ private:
     static int scaled(int size);
 
     QFontDatabase m_fontDatabase;
+    // Each font made once: a list asks for a handful of fonts in every row.
+    mutable QHash<QString, QFont> m_fonts;
     int m_accessibleCount = 0;
 };
 

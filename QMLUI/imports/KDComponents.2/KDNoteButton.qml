@@ -11,6 +11,8 @@ Item {
     property color cellBorderHover: "#4d9adf"
     property color fillColor: "white"
     property color currentCellBorderColor: cellBorderNormal
+    readonly property int holeDiameter_: Math.floor(cellFrameLeft_.width / 2)
+    readonly property real lineWidth_: cellFrameRight_.width - 1 * pixelScaleFactor - 2 * cellFrameBorder_.border.width
 
     signal clicked()
 
@@ -38,50 +40,64 @@ Item {
                 width: Math.floor(cellFrame.width / 3)
                 color: container.currentCellBorderColor
 
-                Repeater {
-                    model: 2
+                // Plain items, not repeaters: lists show one symbol a row.
+                Rectangle {
+                    objectName: "cellFrameHole0"
+                    anchors.horizontalCenter: cellFrameLeft_.horizontalCenter
+                    y: 3 * container.pixelScaleFactor
+                    width: container.holeDiameter_
+                    height: width
+                    radius: width / 2
+                    color: container.fillColor
+                    visible: cellFrameLeft_.width / 2 >= 1
+                }
 
-                    Rectangle {
-                        objectName: "cellFrameHole" + index
-                        readonly property int diameter: Math.floor(cellFrameLeft_.width / 2)
-                        anchors.horizontalCenter: cellFrameLeft_.horizontalCenter
-                        y: index === 0 ? 3 * container.pixelScaleFactor
-                                       : cellFrameLeft_.height - 3 * container.pixelScaleFactor - diameter
-                        width: diameter
-                        height: diameter
-                        radius: diameter / 2
-                        color: container.fillColor
-                        visible: cellFrameLeft_.width / 2 >= 1
-                    }
+                Rectangle {
+                    objectName: "cellFrameHole1"
+                    anchors.horizontalCenter: cellFrameLeft_.horizontalCenter
+                    y: cellFrameLeft_.height - 3 * container.pixelScaleFactor - width
+                    width: container.holeDiameter_
+                    height: width
+                    radius: width / 2
+                    color: container.fillColor
+                    visible: cellFrameLeft_.width / 2 >= 1
                 }
             }
 
-            Column {
+            Item {
                 id: cellFrameRight_
                 objectName: "cellFrameRight_"
                 anchors.left: cellFrameLeft_.right
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.topMargin: cellFrameBorder_.border.width + 1 * container.pixelScaleFactor
+                height: 6 * container.pixelScaleFactor
 
-                Repeater {
-                    model: 3
+                Rectangle {
+                    objectName: "cellFrameLine0"
+                    x: cellFrameBorder_.border.width
+                    y: 0
+                    width: container.lineWidth_
+                    height: 1
+                    color: container.currentCellBorderColor
+                }
 
-                    Item {
-                        width: cellFrameRight_.width - 1 * container.pixelScaleFactor
-                        height: 2 * container.pixelScaleFactor
+                Rectangle {
+                    objectName: "cellFrameLine1"
+                    x: cellFrameBorder_.border.width
+                    y: 2 * container.pixelScaleFactor
+                    width: container.lineWidth_
+                    height: 1
+                    color: container.currentCellBorderColor
+                }
 
-                        Rectangle {
-                            objectName: "cellFrameLine" + index
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.leftMargin: cellFrameBorder_.border.width
-                            anchors.rightMargin: cellFrameBorder_.border.width
-                            height: 1
-                            color: container.currentCellBorderColor
-                        }
-                    }
+                Rectangle {
+                    objectName: "cellFrameLine2"
+                    x: cellFrameBorder_.border.width
+                    y: 4 * container.pixelScaleFactor
+                    width: container.lineWidth_
+                    height: 1
+                    color: container.currentCellBorderColor
                 }
             }
         }

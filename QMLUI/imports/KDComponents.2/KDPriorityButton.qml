@@ -39,34 +39,42 @@ Rectangle {
     height: 24 * pixelScaleFactor
     color: selected ? "#4d9adf" : "transparent"
 
-    Row {
-        anchors.centerIn: parent
-        spacing: container.cellSpacing
+    // Two columns of four cells, cell 0 at the top; the right column
+    // starts lighting once the left one is full. Plain cells: a list shows
+    // one meter a row, and repeaters would cost each row far more.
+    Item {
+        id: meter
 
-        Repeater {
-            // The right column starts lighting once the left one is full.
-            model: [{ name: "left", offset: 0 }, { name: "right", offset: 4 }]
+        readonly property int cellWidth: container.cellWidth
+        readonly property int cellHeight: container.cellHeight
+        readonly property int stepX: cellWidth + container.cellSpacing
+        readonly property int stepY: cellHeight + container.cellSpacing
 
-            Column {
-                id: column
-                readonly property string side: modelData.name
-                readonly property int litFrom: 4 - (container.priority - modelData.offset)
-                width: container.cellWidth
-                spacing: container.cellSpacing
-
-                Repeater {
-                    model: 4
-
-                    Rectangle {
-                        objectName: column.side + "Cell" + index
-                        width: container.cellWidth
-                        height: container.cellHeight
-                        color: index >= column.litFrom ? container.fillCellActivated
-                                                       : container.fillCellDeactivated
-                    }
-                }
-            }
+        function cellColor(column, index) {
+            return index >= 4 - (container.priority - 4 * column) ? container.fillCellActivated
+                                                                   : container.fillCellDeactivated
         }
+
+        anchors.centerIn: parent
+        width: stepX + cellWidth
+        height: 3 * stepY + cellHeight
+
+        Rectangle { objectName: "leftCell0"; y: 0; width: meter.cellWidth; height: meter.cellHeight
+                    color: meter.cellColor(0, 0) }
+        Rectangle { objectName: "leftCell1"; y: meter.stepY; width: meter.cellWidth; height: meter.cellHeight
+                    color: meter.cellColor(0, 1) }
+        Rectangle { objectName: "leftCell2"; y: 2 * meter.stepY; width: meter.cellWidth; height: meter.cellHeight
+                    color: meter.cellColor(0, 2) }
+        Rectangle { objectName: "leftCell3"; y: 3 * meter.stepY; width: meter.cellWidth; height: meter.cellHeight
+                    color: meter.cellColor(0, 3) }
+        Rectangle { objectName: "rightCell0"; x: meter.stepX; y: 0; width: meter.cellWidth
+                    height: meter.cellHeight; color: meter.cellColor(1, 0) }
+        Rectangle { objectName: "rightCell1"; x: meter.stepX; y: meter.stepY; width: meter.cellWidth
+                    height: meter.cellHeight; color: meter.cellColor(1, 1) }
+        Rectangle { objectName: "rightCell2"; x: meter.stepX; y: 2 * meter.stepY; width: meter.cellWidth
+                    height: meter.cellHeight; color: meter.cellColor(1, 2) }
+        Rectangle { objectName: "rightCell3"; x: meter.stepX; y: 3 * meter.stepY; width: meter.cellWidth
+                    height: meter.cellHeight; color: meter.cellColor(1, 3) }
     }
 
     MouseArea {
