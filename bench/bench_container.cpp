@@ -1,8 +1,7 @@
 // The main container in the real main window with the real controllers on
 // the heavy-user database (bench/heavydb.h, 50,000 tasks) plus a project of
-// 2,000 top-level tasks shown as a list; the scene tests' node documents
-// stand in for the task rows. Run under Xvfb with the xcb platform, so that
-// frames are really drawn.
+// 2,000 top-level tasks shown as the program's list rows. Run under Xvfb
+// with the xcb platform, so that frames are really drawn.
 //
 // A Down key through the window and the document's key handler until the
 // next row is selected and the frame showing it has been drawn: under

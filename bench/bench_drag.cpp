@@ -1,11 +1,12 @@
 // Dragging over and dropping into a heavy user's task area (bench/heavydb.h,
-// 50,000 tasks) on the stub documents of the scene tests. One pointer move
-// of a drag (updateDropTargetMarker) over the Everything list shown as a
-// 2,000-row list; and a task with 200 subtasks dropped onto a row of
-// another project in the same list sorted by hand, which writes the move,
-// the subtasks' project and the list's order (the scene's reload, 50 ms
-// later, is not part of it); and the list model's reload that the drop's
-// slot makes once. Budgets: the move under 2 ms, the drop under 100 ms.
+// 50,000 tasks) on the stub documents of the scene tests and the program's
+// list rows. One pointer move of a drag (updateDropTargetMarker) over the
+// Everything list shown as a 2,000-row list; and a task with 200 subtasks
+// dropped onto a row of another project in the same list sorted by hand,
+// which writes the move, the subtasks' project and the list's order (the
+// scene's reload, 50 ms later, is not part of it); and the list model's
+// reload that the drop's slot makes once. Budgets: the move under 2 ms, the
+// drop under 100 ms.
 //
 // Then the real main window with the real controllers over the heavy-user
 // database plus a project of 2,000 tasks shown as a list (run under Xvfb

@@ -13,7 +13,6 @@
 #include "data/tasks/actionmodel.h"
 #include "tests/views/scenestage.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 
 #include <benchmark/benchmark.h>
@@ -183,21 +182,6 @@ void BM_CollapseInLargeList(benchmark::State &state)
     state.counters["removed"] = removed;
 }
 
-// Runs the display passes asked for until one has told the side bar a
-// count; false when none comes within 10 s.
-bool runDisplaySync(SceneStage &stage)
-{
-    QQuickItem *sideBar = stage.item(QStringLiteral("mapSideBarRight"));
-    QElapsedTimer waited;
-    waited.start();
-    while (sideBar && sideBar->property("selectionCount").toInt() < 0 && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const bool shown = sideBar && sideBar->property("selectionCount").toInt() >= 0;
-    if (sideBar)
-        sideBar->setProperty("selectionCount", -1);
-    return shown;
-}
-
 // The click alone, then the click with the pass that shows the selection
 // on every node and in the side bar.
 void BM_ShiftClickRangeInLargeList(benchmark::State &state)
@@ -208,15 +192,15 @@ void BM_ShiftClickRangeInLargeList(benchmark::State &state)
     const QList<QQuickItem *> nodes = controller.nodes();
     const QModelIndex first = nodes.value(1)->property("itemModelIndex").value<QModelIndex>();
     const QModelIndex last = nodes.last()->property("itemModelIndex").value<QModelIndex>();
-    runDisplaySync(*stage);
+    stage->runDisplaySync();
     for (auto _ : state) {
         state.PauseTiming();
         controller.deselectAll();
         controller.changeSelectionByIndex(QString(), first, 0);
-        runDisplaySync(*stage);
+        stage->runDisplaySync();
         state.ResumeTiming();
         controller.changeSelectionByIndex(QString(), last, int(Qt::ShiftModifier));
-        if (withDisplay && !runDisplaySync(*stage)) {
+        if (withDisplay && !stage->runDisplaySync()) {
             state.SkipWithError("no display pass");
             break;
         }

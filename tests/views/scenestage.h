@@ -10,6 +10,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -84,6 +85,21 @@ public:
         if (finishStartup)
             controller->startupFinised();
         return QString();
+    }
+
+    // Runs the display passes asked for until one has told the side bar a
+    // count; false when none comes within 10 s.
+    bool runDisplaySync() const
+    {
+        QQuickItem *sideBar = item(QStringLiteral("mapSideBarRight"));
+        QElapsedTimer waited;
+        waited.start();
+        while (sideBar && sideBar->property("selectionCount").toInt() < 0 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const bool shown = sideBar && sideBar->property("selectionCount").toInt() >= 0;
+        if (sideBar)
+            sideBar->setProperty("selectionCount", -1);
+        return shown;
     }
 
     QStringList calls() const { return window->property("calls").toStringList(); }

@@ -1,0 +1,286 @@
+// The task rows the program ships, on the heavy-user database (bench/heavydb.h,
+// 50,000 tasks) with its big project of 3,000 tasks (bench/heavylists.h).
+//
+// In the real main window with the real controllers (run under Xvfb with the
+// xcb platform, so that frames are really drawn): the big project chosen in
+// the library until its list is built and the first frame with it is drawn,
+// and the same list rebuilt by the scene controller until drawn: under
+// 500 ms. One scroll step of that list, the flickable's handler alone and
+// until the frame is drawn (with the bars' frozen glass and without); and a
+// drag started on a row by a pointer move, from the move until the
+// platform's drag would begin: under 16 ms each.
+//
+// On the scene stage with the real rows: a Shift-click range over the
+// Everything list capped at 10,000 rows, with the display pass that tells
+// every row: under 100 ms.
+
+#include "app/preferenceshandler.h"
+#include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
+#include "tests/views/scenestage.h"
+#include "views/items/dragstarter.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+const QString kAway = QStringLiteral("BENCH ROWS AWAY");
+
+bool fill(QSqlDatabase db)
+{
+    return HeavyLists::fill(db)
+           && BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {kAway, QStringLiteral("Empty project")});
+}
+
+int openRowsOfTheBigProject()
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(QStringLiteral("select count(*) from aiitems where aiprojects_uid=? and completed_dt is null"));
+    query.addBindValue(HeavyLists::kBigProject);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+struct Window : RealMainWindow
+{
+    QQuickItem *flickable = item("flickableItem");
+    int rows = 0;
+
+    Window()
+    {
+        showProject(HeavyLists::kBigProject, openRowsOfTheBigProject());
+        rows = scene()->nodes().size();
+    }
+
+    // A frame of thousands of rows may take longer than the harness's
+    // second.
+    bool drawn()
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return frames.wait(10000);
+    }
+
+    // The big project again, from the empty one.
+    bool showBigProject()
+    {
+        controller.projectSelectionChanged(QStringLiteral("P"), HeavyLists::kBigProject);
+        return waitFor([this] { return scene()->nodes().size() == rows; }) && drawn();
+    }
+
+    // 1: the bars' frozen glass as it is; 0: solid bars.
+    void useGlass(bool on)
+    {
+        QQuickItem *root = item("mapLayoutItem");
+        for (const char *bar : {"ribbonBarSolidBackgroundColor_", "librarySolidBackgroundColor_",
+                                "filterBarSolidBackgroundColor_", "inspectorSolidBackgroundColor_"})
+            root->setProperty(bar, on ? 0 : 1);
+    }
+
+    void showEmptyProject()
+    {
+        controller.projectSelectionChanged(QStringLiteral("P"), kAway);
+        waitFor([this] { return scene()->nodes().size() < 3; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        drawn();
+    }
+};
+
+QSqlDatabase database()
+{
+    return BenchDatabase::master(QStringLiteral("rows.tdb"), fill);
+}
+
+Window &window()
+{
+    static Window *shared = nullptr;
+    if (!shared) {
+        database();
+        shared = new Window();
+    }
+    return *shared;
+}
+
+void BM_BigProjectChosenAndDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.showEmptyProject();
+        state.ResumeTiming();
+        if (!w.showBigProject()) {
+            state.SkipWithError("the big project's rows were not built or drawn");
+            break;
+        }
+    }
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+void BM_BigProjectRebuiltAndDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    w.showBigProject();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.drawn();
+        state.ResumeTiming();
+        w.scene()->reloadTaskmap(true);
+        if (!w.drawn()) {
+            state.SkipWithError("the rebuilt list was not drawn");
+            break;
+        }
+    }
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+// Argument 0: the flickable's handler alone; 1: until the frame with the
+// new position is drawn, with the bars' frozen glass, which draws the task
+// area again under each bar; 2: the same with solid bars.
+void BM_ScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    w.showBigProject();
+    const bool drawn = state.range(0) != 0;
+    w.useGlass(state.range(0) != 2);
+    const int step = 40;
+    const qreal bottom = w.flickable->property("contentHeight").toReal() - w.flickable->height();
+    w.flickable->setProperty("contentY", 0);
+    w.drawn();
+    QSignalSpy frames(w.window, &QQuickWindow::frameSwapped);
+    for (auto _ : state) {
+        qreal y = w.flickable->property("contentY").toReal() + step;
+        if (y > bottom) {
+            state.PauseTiming();
+            w.flickable->setProperty("contentY", 0);
+            w.drawn();
+            y = step;
+            state.ResumeTiming();
+        }
+        frames.clear();
+        w.flickable->setProperty("contentY", y);
+        if (drawn && !frames.wait(10000)) {
+            state.SkipWithError("the scrolled frame was not drawn");
+            break;
+        }
+    }
+    w.useGlass(true);
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+// Notes when the row's drag reaches the platform and ends it at once.
+class TimedDragStart : public DragStarter
+{
+public:
+    Qt::DropAction exec(QDrag *, Qt::DropActions) override
+    {
+        reachedAfterNs = clock.nsecsElapsed();
+        return Qt::IgnoreAction;
+    }
+
+    QElapsedTimer clock;
+    qint64 reachedAfterNs = -1;
+};
+
+// A press on the third row's title and a move of 15 pixels: the row's drag
+// data, its drag state and the container's until the drag would begin.
+void BM_DragStart(benchmark::State &state)
+{
+    Window &w = window();
+    w.showBigProject();
+    w.flickable->setProperty("contentY", 0);
+    w.drawn();
+    auto *starter = new TimedDragStart;
+    DragStarter::setInstance(starter);
+    QQuickItem *row = w.scene()->nodes().value(3);
+    const QPointF press = row->mapToScene(QPointF(row->width() * 0.6, row->height() / 2));
+    const QPointF moved = press + QPointF(0, 15);
+    int started = 0;
+    for (auto _ : state) {
+        QMouseEvent down(QEvent::MouseButtonPress, press, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(w.window, &down);
+        starter->reachedAfterNs = -1;
+        starter->clock.start();
+        QMouseEvent move(QEvent::MouseMove, moved, moved, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(w.window, &move);
+        if (starter->reachedAfterNs < 0) {
+            state.SkipWithError("no drag began");
+            break;
+        }
+        state.SetIterationTime(starter->reachedAfterNs / 1e9);
+        ++started;
+        QMouseEvent up(QEvent::MouseButtonRelease, moved, moved, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(w.window, &up);
+        // Apart: a release soon after the last would count as a double click.
+        QTest::qWait(420);
+    }
+    DragStarter::setInstance(nullptr);
+    state.counters["drags"] = started;
+}
+
+// --- the scene stage with the real rows ---
+
+std::unique_ptr<ActionModel> everythingCapped(int limit)
+{
+    return std::make_unique<ActionModel>(
+        database(), QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadForDashboardPanel, QString(), QDateTime(),
+        QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), limit,
+        QMap<QString, int>(), 0);
+}
+
+void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
+{
+    std::unique_ptr<ActionModel> model = everythingCapped(10000);
+    SceneStage stage;
+    if (!stage.load().isEmpty()) {
+        state.SkipWithError("the stage did not load");
+        return;
+    }
+    AIActionMapWidget &controller = *stage.controller;
+    controller.setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+    controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2);
+    controller.setReadOnly(false);
+    controller.setModel(model.get());
+    const QList<QQuickItem *> nodes = controller.nodes();
+    const QModelIndex first = nodes.value(1)->property("itemModelIndex").value<QModelIndex>();
+    const QModelIndex last = nodes.last()->property("itemModelIndex").value<QModelIndex>();
+    stage.runDisplaySync();
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller.deselectAll();
+        controller.changeSelectionByIndex(QString(), first, 0);
+        stage.runDisplaySync();
+        state.ResumeTiming();
+        controller.changeSelectionByIndex(QString(), last, int(Qt::ShiftModifier));
+        if (!stage.runDisplaySync()) {
+            state.SkipWithError("no display pass");
+            break;
+        }
+    }
+    state.counters["selected"] = controller.selectionCount();
+    state.counters["rows"] = nodes.size();
+    controller.setModel(nullptr);
+}
+
+BENCHMARK(BM_ShiftClickRangeOverRealRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BigProjectChosenAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BigProjectRebuiltAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_DragStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+}
+
+int main(int argc, char **argv)
+{
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
+        QmlTypes::registerAll();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    });
+}
