@@ -230,10 +230,11 @@ void BM_DragStart(benchmark::State &state)
 
 std::unique_ptr<ActionModel> everythingCapped(int limit)
 {
-    return std::make_unique<ActionModel>(
-        database(), QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadForDashboardPanel, QString(), QDateTime(),
-        QDateTime(), 7, 1, 0, QString(), QString(), 0, 99, 3, 7, -1, -1, 0, false, QString(), limit,
-        QMap<QString, int>(), 0);
+    ListModelRequest request = BenchDatabase::openList(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
+    request.loadflag = ListKind::DashboardPanel;
+    request.recentlyCompleted = false;
+    request.limitRows = limit;
+    return std::unique_ptr<ActionModel>(request.build(database()));
 }
 
 void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
@@ -245,8 +246,8 @@ void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
         return;
     }
     AIActionMapWidget &controller = *stage.controller;
-    controller.setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
-    controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2);
+    controller.setMapStyle(ViewStyle::Tree, false);
+    controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel);
     controller.setReadOnly(false);
     controller.setModel(model.get());
     const QList<QQuickItem *> nodes = controller.nodes();

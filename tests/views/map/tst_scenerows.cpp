@@ -63,9 +63,9 @@ private:
     static ActionModel *showList(SceneTest &t)
     {
         addTasks(t.tasks);
-        t.controller().setMapStyle(AIActionMapWidget::KD_MapStyle_Tree, false);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
         t.controller().setReadOnly(false);
-        return t.show(kProject, 0, listOf(kProject));
+        return t.show(kProject, ListKind::Project, listOf(kProject));
     }
 
 private slots:
