@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 #include "sync/aicloudlogininspectorhandler.h"
 #include "views/map/documentnames.h"
+#include "views/map/scenenodeculler.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -56,6 +57,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _reviewByDurationPreSelection = settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt();
     initPickerBarList();
     _scaleFactor = 1.0;
+    m_culler = new SceneNodeCuller(_nodemap, this);
 
     // Published to the documents for the life of the process.
     _cloudLoginHandler = new AICloudLoginInspectorHandler();

@@ -50,6 +50,7 @@ class KDWinSupport;
 class LaneDragSlots;
 class NodeLookupCache;
 class ProjectListModel;
+class SceneNodeCuller;
 class QDropEvent;
 class QItemSelectionModel;
 class QMimeData;
@@ -1741,6 +1742,7 @@ private:
     mutable QHash<QString, QPointer<QQuickItem>> m_namedItems;
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
+    SceneNodeCuller *m_culler = nullptr;
 
     // Selection.
     QString _lastSelectionUID;

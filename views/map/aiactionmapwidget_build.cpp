@@ -6,6 +6,7 @@
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 #include "views/map/nodelookupcache.h"
+#include "views/map/scenenodeculler.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
@@ -114,6 +115,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     if (restore)
         restoreAfterBuild(selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload, scrollX, scrollY,
                           wasEditing);
+    m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
+    m_culler->cull();
     QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
 }
 

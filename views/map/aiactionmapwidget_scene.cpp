@@ -8,6 +8,7 @@
 #include "sync/aicloudlogininspectorhandler.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "views/map/documentnames.h"
+#include "views/map/scenenodeculler.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -122,6 +123,7 @@ void AIActionMapWidget::resetSceneView()
     readBuildSettings();
     retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
+    m_culler->forget();
     retireItems(_nodemap);
     retireItems(_connectionmap);
     retireItems(_dashboardframemap);

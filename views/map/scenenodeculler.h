@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QSet>
+
+class QQuickItem;
+class QQuickWindow;
+
+// Hides the scene's task items that lie farther than one view from what
+// the task area shows, and shows them again as they come near. The
+// renderer otherwise walks every row of a list of thousands on every frame.
+// Only items it hid itself are shown again; the item holding the keyboard
+// focus (a title being edited) is never hidden.
+class SceneNodeCuller : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SceneNodeCuller(const QList<QQuickItem *> &nodes, QObject *parent = nullptr);
+
+    // The items are children of container; viewport is the part of the
+    // window through which the container is seen. Runs before every frame
+    // of the container's window.
+    void watch(QQuickItem *container, QQuickItem *viewport);
+    // Before the scene's items are let go.
+    void forget();
+    void cull();
+    bool isCulled(QQuickItem *node) const { return m_culled.contains(node); }
+
+private:
+    void followWindow(QQuickWindow *window);
+    QRectF keptArea() const;
+    bool holdsFocus(QQuickItem *node) const;
+
+    const QList<QQuickItem *> &m_nodes;
+    QPointer<QQuickItem> m_container;
+    QPointer<QQuickItem> m_viewport;
+    QPointer<QQuickWindow> m_window;
+    QSet<QQuickItem *> m_culled;
+};
