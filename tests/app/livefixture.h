@@ -1,8 +1,9 @@
 #pragma once
 
 // The live window tests: the program's document set-up, a new database in
-// place of the previous one, values read back from it, and the folder
-// their pictures are kept in (TOLLIBAR_ARTEFACTS_DIR).
+// place of the previous one, values read back from it, the folder their
+// pictures are kept in (TOLLIBAR_ARTEFACTS_DIR), and the library deck of
+// the shown window with its rows.
 
 #include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
@@ -174,10 +175,81 @@ inline bool xdotool(const QStringList &arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+// The window given the keyboard through the X server.
+inline bool focusWindow(QQuickWindow *window)
+{
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())})
+           && QTest::qWaitFor([window] { return window->isActive(); }, 5000);
+}
+
 // A real click at the middle of the item.
 inline bool clickOn(QQuickItem *item)
 {
     const QPoint at = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// A named item among the visual children, made by repeaters and lists too.
+inline QQuickItem *shownItem(QQuickItem *root, const char *name)
+{
+    if (root->objectName() == QLatin1String(name))
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Projects of these names, with uids DECK-P-00, DECK-P-01 …
+inline bool addLibraryProjects(const QStringList &names)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (!execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                       {QStringLiteral("DECK-P-%1").arg(i, 2, 10, QLatin1Char('0')), names.at(i)}))
+            return false;
+    }
+    return true;
+}
+
+// The names of a library list's rows that are no section headings, in order.
+inline QStringList libraryRowNames(QQuickItem *list)
+{
+    auto *model = list->property("model").value<QAbstractItemModel *>();
+    QStringList names;
+    if (!model)
+        return names;
+    const QHash<int, QByteArray> roles = model->roleNames();
+    const int name = roles.key("name");
+    const int level = roles.key("level");
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(level).toInt() != -2)
+            names << index.data(name).toString();
+    }
+    return names;
+}
+
+// The next frame the window draws; false if none came in time.
+inline bool nextFrame(QQuickWindow *window)
+{
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return frames.wait(2000);
+}
+
+// The library deck in the shown dock, once the controller has applied the
+// library settings; null if it did not come in time.
+inline QQuickItem *shownLibraryDeck(MainWindowHarness &harness)
+{
+    QQuickItem *root = settledContainer(harness);
+    if (!root)
+        return nullptr;
+    harness.controller.sceneController()->setProjectDockVisible(true);
+    QQuickItem *deck = namedItem(root, "menu_content_");
+    if (!deck || !QTest::qWaitFor([deck] { return deck->isVisible() && deck->width() > 0; }, 5000)
+        || !nextFrame(qobject_cast<QQuickWindow *>(harness.root)))
+        return nullptr;
+    return deck;
 }

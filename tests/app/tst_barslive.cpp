@@ -3,7 +3,8 @@
 // database: the ribbon, the scope bar and the top bar stacked above the
 // task area, and the filter bar strip at the left on Next Actions, with
 // the duration list's buttons; real clicks on the floating add button and
-// zoom pill. Pictures are kept under artefacts/bars. No by-name look-up of
+// zoom pill; the library's search field typed into and cleared through
+// the X server. Pictures are kept under artefacts/bars. No by-name look-up of
 // the scene controller may miss on the way.
 
 #include "data/tasks/speciallists.h"
@@ -34,6 +35,12 @@ std::unique_ptr<MainWindowHarness> openOnFixtureTasks()
         || !QTest::qWaitFor([scene] { return scene->nodes().size() >= kFixtureTasks.size(); }, 20000))
         return nullptr;
     return harness;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
 }
 
 }
@@ -144,6 +151,61 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-mindmap-110.png"))));
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // Typing through the X server narrows the library's Projects tab at
+    // each key; a click on the field's clear button shows the whole tab
+    // again and leaves the field passive.
+    void librarySearchField()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addLibraryProjects({QStringLiteral("Garden"), QStringLiteral("Garage door"),
+                                    QStringLiteral("Taxes"), QStringLiteral("Cigars"), QStringLiteral("Agenda")}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownLibraryDeck(harness);
+        QVERIFY(deck);
+        QQuickWindow *window = exposedWindow(harness);
+        QVERIFY(focusWindow(window));
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        QVERIFY(clickOn(shownItem(deck, "menu_left_projectTab_")));
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
+        const QStringList all = libraryRowNames(list);
+        QVERIFY(all.contains(QStringLiteral("Taxes")));
+
+        QQuickItem *field = shownItem(deck, "rootScrollViewDynamicHeaderSearchField_");
+        QVERIFY(field);
+        QQuickItem *input = shownItem(field, "searchFieldInput");
+        QQuickItem *clear = shownItem(field, "searchFieldResetButton");
+        QVERIFY(clickOn(field));
+        QTRY_VERIFY(input->hasActiveFocus());
+        const struct
+        {
+            const char *key;
+            QStringList rows;
+        } keys[] = {
+            {"g", {QStringLiteral("Agenda"), QStringLiteral("Cigars"), QStringLiteral("Garage door"),
+                   QStringLiteral("Garden")}},
+            {"a", {QStringLiteral("Cigars"), QStringLiteral("Garage door"), QStringLiteral("Garden")}},
+            {"r", {QStringLiteral("Cigars"), QStringLiteral("Garage door"), QStringLiteral("Garden")}},
+            {"d", {QStringLiteral("Garden")}},
+        };
+        for (const auto &key : keys) {
+            QVERIFY(xdotool({QStringLiteral("type"), QLatin1String(key.key)}));
+            QTRY_COMPARE(sorted(libraryRowNames(list)), key.rows);
+            QVERIFY(input->hasActiveFocus());
+        }
+        QCOMPARE(input->property("text").toString(), QStringLiteral("gard"));
+        QVERIFY(clear->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-library-search.png"))));
+
+        QVERIFY(clickOn(clear));
+        QTRY_COMPARE(libraryRowNames(list), all);
+        QCOMPARE(input->property("text").toString(), QString());
+        QVERIFY(!input->isVisible());
+        QVERIFY(!clear->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-library-search-cleared.png"))));
     }
 };
 

@@ -34,16 +34,6 @@ const QStringList kProjectNames = {QStringLiteral("Alpha"), QStringLiteral("Alpi
 const int kLightStyle = 1;
 const int kDarkStyle = 5;
 
-bool addProjects(const QStringList &names)
-{
-    for (int i = 0; i < names.size(); ++i) {
-        if (!execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                       {QStringLiteral("DECK-P-%1").arg(i, 2, 10, QLatin1Char('0')), names.at(i)}))
-            return false;
-    }
-    return true;
-}
-
 bool addContexts(const QStringList &names)
 {
     for (int i = 0; i < names.size(); ++i) {
@@ -61,36 +51,6 @@ QVariantMap settingsFor(int scaleIndex, int tabSize, int style)
             {QStringLiteral("displayLibraryUITabSize5Selection"), tabSize},
             {QStringLiteral("displayLibraryUIFontSize5Selection"), 1},
             {QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), style}};
-}
-
-// The names of the list's rows that are no section headings, in order.
-QStringList rowNames(QQuickItem *list)
-{
-    auto *model = list->property("model").value<QAbstractItemModel *>();
-    QStringList names;
-    if (!model)
-        return names;
-    const QHash<int, QByteArray> roles = model->roleNames();
-    const int name = roles.key("name");
-    const int level = roles.key("level");
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        if (index.data(level).toInt() != -2)
-            names << index.data(name).toString();
-    }
-    return names;
-}
-
-// A named item among the visual children, made by repeaters and lists too.
-QQuickItem *shownItem(QQuickItem *root, const char *name)
-{
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = shownItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QColor pixelAt(const QImage &picture, QQuickItem *item, QPointF at)
@@ -203,9 +163,9 @@ private slots:
         QFETCH(double, scale);
         QFETCH(int, tabSize);
         QVERIFY(startOnNewDatabase(settingsFor(scaleIndex, tabSize, kLightStyle)));
-        QVERIFY(addProjects(kProjectNames));
+        QVERIFY(addLibraryProjects(kProjectNames));
         MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = shownDeck(harness);
+        QQuickItem *deck = shownLibraryDeck(harness);
         QVERIFY(deck);
         QCOMPARE(deck->property("pixelScaleFactor").toDouble(), scale);
         QCOMPARE(deck->property("uiTabSize").toInt(), tabSize);
@@ -250,10 +210,10 @@ private slots:
     void tabClicksSwitchTheList()
     {
         QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects(kProjectNames));
+        QVERIFY(addLibraryProjects(kProjectNames));
         QVERIFY(addContexts({QStringLiteral("Desk"), QStringLiteral("Phone")}));
         MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = shownDeck(harness);
+        QQuickItem *deck = shownLibraryDeck(harness);
         QVERIFY(deck);
         auto *list = deck->property("menuGridView").value<QQuickItem *>();
         AIActionMapWidget *scene = harness.controller.sceneController();
@@ -262,17 +222,17 @@ private slots:
         QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
         QCOMPARE(list->property("model").value<QObject *>(), scene->projectModel());
         for (const QString &project : kProjectNames)
-            QVERIFY2(rowNames(list).contains(project), qPrintable(project));
+            QVERIFY2(libraryRowNames(list).contains(project), qPrintable(project));
 
         QVERIFY(clickOn(shownItem(deck, "menu_left_contextTab_")));
         QTRY_COMPARE(deck->property("selectedTab").toInt(), 2);
         QCOMPARE(list->property("model").value<QObject *>(), scene->contextModel());
-        QVERIFY(rowNames(list).contains(QStringLiteral("Desk")));
+        QVERIFY(libraryRowNames(list).contains(QStringLiteral("Desk")));
 
         QVERIFY(clickOn(shownItem(deck, "menu_left_focusTab_")));
         QTRY_COMPARE(deck->property("selectedTab").toInt(), 0);
         QCOMPARE(list->property("model").value<QObject *>(), scene->focusModel());
-        QVERIFY(!rowNames(list).contains(QStringLiteral("Desk")));
+        QVERIFY(!libraryRowNames(list).contains(QStringLiteral("Desk")));
 
         // The accessible press of a tab does what its click does.
         QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(shownItem(deck, "menu_left_projectTab_"));
@@ -290,32 +250,27 @@ private slots:
     // the whole tree again.
     void typingNarrowsTheProjects()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects(kProjectNames));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = shownDeck(harness);
-        QVERIFY(deck);
-        QQuickWindow *shown = window(harness);
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(shown->winId())}));
-        QTRY_VERIFY(shown->isActive());
-        auto *list = deck->property("menuGridView").value<QQuickItem *>();
-        QVERIFY(clickOn(shownItem(deck, "menu_left_projectTab_")));
-        QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
-        const QStringList all = rowNames(list);
+        ProjectsTab tab(kProjectNames, -1);
+        QVERIFY(tab.deck);
+        QVERIFY(focusWindow(window(tab.harness)));
+        QVERIFY(clickOn(shownItem(tab.deck, "menu_left_projectTab_")));
+        QTRY_COMPARE(tab.deck->property("selectedTab").toInt(), 1);
+        const QStringList all = libraryRowNames(tab.list());
 
-        QQuickItem *field = shownItem(deck, "rootScrollViewDynamicHeaderSearchField_");
-        QQuickItem *input = shownItem(deck, "searchFieldInput");
+        QQuickItem *field = shownItem(tab.deck, "rootScrollViewDynamicHeaderSearchField_");
+        QQuickItem *input = shownItem(tab.deck, "searchFieldInput");
         QVERIFY(field && input);
         QVERIFY(clickOn(field));
         QTRY_VERIFY(input->hasActiveFocus());
         QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
                          QStringLiteral("alp")}));
-        QTRY_COMPARE(rowNames(list), QStringList({QStringLiteral("Alpha"), QStringLiteral("Alpine trip")}));
+        QTRY_COMPARE(libraryRowNames(tab.list()),
+                     QStringList({QStringLiteral("Alpha"), QStringLiteral("Alpine trip")}));
         QVERIFY(input->hasActiveFocus());
-        QVERIFY(shown->grabWindow().save(artefact(QStringLiteral("deck-search.png"))));
+        QVERIFY(window(tab.harness)->grabWindow().save(artefact(QStringLiteral("deck-search.png"))));
 
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-        QTRY_COMPARE(rowNames(list), all);
+        QTRY_COMPARE(libraryRowNames(tab.list()), all);
         QCOMPARE(input->property("text").toString(), QString());
 
         QVERIFY(clickOn(field));
@@ -323,7 +278,51 @@ private slots:
         QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
                          QStringLiteral("0%_o'")}));
         QTRY_COMPARE(input->property("text").toString(), QStringLiteral("0%_o'"));
-        QTRY_COMPARE(rowNames(list), QStringList{QStringLiteral("Plan 100%_o'k")});
+        QTRY_COMPARE(libraryRowNames(tab.list()), QStringList{QStringLiteral("Plan 100%_o'k")});
+    }
+
+    // Keys sent to the window reach the field: each one narrows the
+    // Projects tab through the real controller at once, and Escape shows
+    // the whole tab again with the field passive.
+    void eachKeyNarrowsTheProjects()
+    {
+        ProjectsTab tab(kProjectNames, -1);
+        QVERIFY(tab.deck);
+        QQuickWindow *shown = window(tab.harness);
+        QVERIFY(focusWindow(shown));
+        QStringList all = libraryRowNames(tab.list());
+        all.sort();
+        QQuickItem *field = shownItem(tab.deck, "rootScrollViewDynamicHeaderSearchField_");
+        QQuickItem *input = shownItem(tab.deck, "searchFieldInput");
+        QVERIFY(field && input);
+        QMetaObject::invokeMethod(field, "activateSearch");
+        QTRY_VERIFY(input->hasActiveFocus());
+
+        const QStringList budget{QStringLiteral("Bob's garden"), QStringLiteral("Budget")};
+        const struct
+        {
+            char key;
+            QStringList rows;
+        } keys[] = {
+            {'b', budget},
+            {'u', {QStringLiteral("Budget")}},
+            {'x', {}},
+        };
+        for (const auto &key : keys) {
+            QTest::keyClick(shown, key.key);
+            QStringList rows = libraryRowNames(tab.list());
+            rows.sort();
+            QCOMPARE(rows, key.rows);
+        }
+        QTest::keyClick(shown, Qt::Key_Backspace);
+        QCOMPARE(libraryRowNames(tab.list()), QStringList{QStringLiteral("Budget")});
+
+        QTest::keyClick(shown, Qt::Key_Escape);
+        QStringList rows = libraryRowNames(tab.list());
+        rows.sort();
+        QCOMPARE(rows, all);
+        QCOMPARE(input->property("text").toString(), QString());
+        QVERIFY(!input->isVisible());
     }
 
     // The controller's go-to-project shows the Projects tab with the
@@ -334,9 +333,9 @@ private slots:
         QStringList names;
         for (int i = 0; i < 60; ++i)
             names << QStringLiteral("Project %1").arg(i, 2, 10, QLatin1Char('0'));
-        QVERIFY(addProjects(names));
+        QVERIFY(addLibraryProjects(names));
         MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = shownDeck(harness);
+        QQuickItem *deck = shownLibraryDeck(harness);
         QVERIFY(deck);
         auto *list = deck->property("menuGridView").value<QQuickItem *>();
         AIActionMapWidget *scene = harness.controller.sceneController();
@@ -400,7 +399,7 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename = 'aiitemsorting'")).toInt(),
                  expected.size());
         QCOMPARE(superUID(projectUID(0)), QString());
-        QTRY_COMPARE(rowNames(tab.list()).mid(0, 4),
+        QTRY_COMPARE(libraryRowNames(tab.list()).mid(0, 4),
                      QStringList({QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"),
                                   QStringLiteral("D")}));
         QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
@@ -489,7 +488,7 @@ private slots:
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QTest::qWait(200);
         QVERIFY(storedProjectOrder().isEmpty());
-        QCOMPARE(rowNames(tab.list()).mid(0, 4), kRowProjects);
+        QCOMPARE(libraryRowNames(tab.list()).mid(0, 4), kRowProjects);
         QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
     }
 
@@ -519,7 +518,7 @@ private slots:
     {
         QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
         MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = shownDeck(harness);
+        QQuickItem *deck = shownLibraryDeck(harness);
         QVERIFY(deck);
         QQuickItem *free = shownItem(deck, "menu_left_filler_bottom_");
         QVERIFY(free);
@@ -544,7 +543,7 @@ private:
         // A new database with the projects, and A1 below the first one if
         // asked, before the window opens; no deck if any of it failed.
         ProjectsTab(const QStringList &projects, int sortOrder, bool subProjectOfA = false)
-            : filled(startOnNewDatabase(settingsFor(0, 1, kLightStyle)) && addProjects(projects)
+            : filled(startOnNewDatabase(settingsFor(0, 1, kLightStyle)) && addLibraryProjects(projects)
                      && (!subProjectOfA || addSubProjectOfA()))
             , deck(filled ? projectsTab(harness, sortOrder) : nullptr)
         {
@@ -565,7 +564,7 @@ private:
     // unless given).
     static QQuickItem *projectsTab(MainWindowHarness &harness, int sortOrder = -1)
     {
-        QQuickItem *deck = shownDeck(harness);
+        QQuickItem *deck = shownLibraryDeck(harness);
         if (!deck)
             return nullptr;
         QQuickWindow *shown = window(harness);
@@ -602,28 +601,6 @@ private:
     static QQuickWindow *window(const MainWindowHarness &harness)
     {
         return qobject_cast<QQuickWindow *>(harness.root);
-    }
-
-    // The deck in the shown dock, once the controller has applied the
-    // library settings; null if it did not come in time.
-    static QQuickItem *shownDeck(MainWindowHarness &harness)
-    {
-        QQuickItem *root = settledContainer(harness);
-        if (!root)
-            return nullptr;
-        harness.controller.sceneController()->setProjectDockVisible(true);
-        QQuickItem *deck = namedItem(root, "menu_content_");
-        if (!deck || !QTest::qWaitFor([deck] { return deck->isVisible() && deck->width() > 0; }, 5000)
-            || !nextFrame(window(harness)))
-            return nullptr;
-        return deck;
-    }
-
-    static bool nextFrame(QQuickWindow *window)
-    {
-        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-        window->update();
-        return frames.wait(2000);
     }
 };
 

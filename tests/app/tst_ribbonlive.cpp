@@ -67,12 +67,6 @@ QByteArray databaseDump()
     return dump.readAllStandardOutput();
 }
 
-bool focusWindow(QQuickWindow *window)
-{
-    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())})
-           && QTest::qWaitFor([window] { return window->isActive(); }, 5000);
-}
-
 // The buttons and dividers of a panel's row, its one child, left to right.
 QList<QQuickItem *> panelRow(QQuickItem *root, const char *panel)
 {
