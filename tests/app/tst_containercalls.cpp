@@ -131,7 +131,8 @@ private slots:
         QTest::newRow("MapExtCalendarPickerJS") << QStringLiteral(":/QMLUI/Map/MapExtCalendarPickerJS.js") << 1;
         // The library deck calls the controller for its tabs, search,
         // rating and rows; its row view for the renames; the section header
-        // view, the search field and the deck's mouse area call nothing.
+        // view, the search field, the deck's mouse area and the scope bar
+        // button call nothing.
         QTest::newRow("MenuGridView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridView.qml") << 12;
         QTest::newRow("MenuGridItemView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridItemView.qml") << 2;
         QTest::newRow("MenuGridSectionHeaderView")
@@ -143,6 +144,7 @@ private slots:
         // field's Up key.
         QTest::newRow("ItemViewTree") << QStringLiteral(":/QMLUI/Map/ItemViewTree.qml") << 15;
         QTest::newRow("ItemViewTextInput") << QStringLiteral(":/QMLUI/Map/ItemViewTextInput.qml") << 1;
+        QTest::newRow("MapExtScopeBarButton") << QStringLiteral(":/QMLUI/Map/MapExtScopeBarButton.qml") << 0;
     }
 
     void everyCallHasItsMember()
