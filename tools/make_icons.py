@@ -9,9 +9,10 @@ standard library is used; the output is deterministic (no time stamps).
 
 Usage: tools/make_icons.py [resources-folder]   (default: resources/ next to tools/)
 It writes resources/IconSetScreen{Light,Dark}/Regular/png/*.png, the images of
-the shared controls and the ribbon under resources/Elements/png/ and
-resources/IconSetScreen{Light,Dark}/Small/png/, the ribbon panels' pictures
-under resources/ToolbarIcons/png/ (tools/toolbar_icons.py), the splash mark under
+the shared controls, the ribbon and the action bar under resources/Elements/png/
+and resources/IconSetScreen{Light,Dark}/{Small,Regular}/png/, the ribbon panels'
+and the action bar's pictures under resources/ToolbarIcons/png/
+(tools/toolbar_icons.py), the splash mark under
 resources/welcome/ (drawn on a grid of their own size, one colour each), the
 welcome panel's drawing of the main window under resources/QMLUI/Intro/ and
 resources/icons.qrc.
@@ -478,6 +479,41 @@ def sun_glyph():
     return ops
 
 
+def lock_glyph():
+    """A padlock: shackle over a body with a keyhole (20-unit grid)."""
+    return [
+        add(arc(10.0, 8.0, 5.0, 3.4, 180, 360)),
+        add(rect(5.0, 8.0, 6.6, 10.0)),
+        add(rect(13.4, 8.0, 15.0, 10.0)),
+        add(rounded_rect(3.5, 9.5, 16.5, 18.0, 1.5)),
+        cut(circle(10.0, 13.0, 1.5)),
+        cut(rect(9.4, 13.0, 10.6, 16.0)),
+    ]
+
+
+def users_glyph():
+    """Two people, one half behind the other (20-unit grid)."""
+    front = [add(circle(8.0, 7.0, 3.2)), add(ellipse(8.0, 17.5, 6.0, 5.5)), cut(rect(0.0, 17.5, 20.0, 20.0))]
+    back = [add(circle(13.5, 5.5, 2.8)), add(ellipse(13.5, 15.0, 5.0, 5.0)), cut(rect(0.0, 15.0, 20.0, 20.0))]
+    gap = [cut(circle(8.0, 7.0, 4.4)), cut(ellipse(8.0, 17.5, 7.2, 6.7))]
+    return back + gap + front
+
+
+def person_outline_glyph():
+    """One person: head and shoulders (20-unit grid)."""
+    return [add(circle(10.0, 6.0, 3.6)), add(ellipse(10.0, 18.0, 7.0, 6.5)), cut(rect(0.0, 18.0, 20.0, 20.0))]
+
+
+def up_down_glyph():
+    """An arrow up over an arrow down, the sync backlog's mark (8 x 23 grid)."""
+    return [
+        add(polygon([(4.0, 2.0), (7.5, 6.5), (0.5, 6.5)])),
+        add(rect(3.2, 6.0, 4.8, 10.5)),
+        add(polygon([(4.0, 21.0), (7.5, 16.5), (0.5, 16.5)])),
+        add(rect(3.2, 12.5, 4.8, 17.0)),
+    ]
+
+
 GRAY_RGB = (142, 142, 147)
 BAR_DARK_RGB = (64, 64, 64)
 
@@ -515,9 +551,16 @@ VARIANTS = [
     caret_variant("carretRight", [(6.0, 4.0), (10.0, 8.0), (6.0, 12.0)], 16),
     caret_variant("carretLeft", [(10.0, 4.0), (6.0, 8.0), (10.0, 12.0)], 16),
     caret_variant("scopeBarExpandList", [(6.0, 8.0), (9.5, 11.5), (13.0, 8.0)], 19),
+    ("Elements/png/updown{}", "White", "", up_down_glyph, 8, 23, BAR_DARK_RGB, 8),
     ("Elements/png/RibbonBackstageBackArrow2{}", "White", "Dark",
      lambda: [add(line([(2.5, 7.5), (19.0, 7.5)], 2.0)),
               add(line([(8.5, 1.5), (2.5, 7.5), (8.5, 13.5)], 2.0))], 21, 15, BAR_DARK_RGB, 21),
+] + [
+    # The action bar's screen set icons keep their name in both sets; the size
+    # tag follows the platform (20px on the desktop, 22px on iOS, 28px on Android).
+    ("IconSetScreen{}/Regular/png/%s%dpx" % (name, size), "Light", "Dark", glyph, size, size, DARK_RGB, 20)
+    for name, glyph in (("744-locked", lock_glyph), ("779-users", users_glyph), ("769-male", person_outline_glyph))
+    for size in (20, 22, 28)
 ]
 
 

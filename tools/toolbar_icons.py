@@ -238,15 +238,22 @@ GLYPHS_24 = {
 }
 
 
+# The action bar names the dark form of these without a colour.
+UNNAMED_BLACK = ("ToolbarAdd2Button", "ToolbarDuplicateButton")
+
+
 def write_all(out):
     """Writes every picture; returns their paths relative to out."""
     files = []
     for glyphs, grid in ((GLYPHS_20, 20), (GLYPHS_24, 24)):
         for name, make in glyphs.items():
             ops = make()
+            colours = (("White", WHITE_RGB), ("Black", BLACK_RGB))
+            if name in UNNAMED_BLACK:
+                colours += (("", BLACK_RGB),)
             for scale, suffix in ((1, ""), (2, "@2x")):
                 alpha = m.coverage(ops, grid * scale, grid * scale, grid)
-                for colour, rgb in (("White", WHITE_RGB), ("Black", BLACK_RGB)):
+                for colour, rgb in colours:
                     relative = "ToolbarIcons/png/%s%s%dpx%s.png" % (name, colour, grid, suffix)
                     files.append(m.write_png(out, relative, alpha, rgb))
     return files

@@ -4,15 +4,20 @@
 // task area, and the filter bar strip at the left on Next Actions, with
 // the duration list's buttons; real clicks on the floating add button and
 // zoom pill; the library's search field typed into and cleared through
-// the X server. Pictures are kept under artefacts/bars. No by-name look-up of
+// the X server; and the action bar, which no document places, in a host of
+// the test's own inside the real window, its buttons clicked through the X
+// server. Pictures are kept under artefacts/bars. No by-name look-up of
 // the scene controller may miss on the way.
 
 #include "data/tasks/speciallists.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/qmlwarningguard.h"
+#include "tests/support/tracecapture.h"
 #include "tests/views/scenestage.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -41,6 +46,12 @@ QStringList sorted(QStringList names)
 {
     names.sort();
     return names;
+}
+
+// The warnings that name the document.
+QStringList warningsOf(const QmlWarningGuard &guard, const QString &document)
+{
+    return guard.warnings().filter(document);
 }
 
 }
@@ -206,6 +217,81 @@ private slots:
         QVERIFY(!clear->isVisible());
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-library-search-cleared.png"))));
+    }
+
+    // The bar along the bottom of the real window in the test's host:
+    // Duplicate Task duplicates the selected task and Add Subtask adds one,
+    // both read back from the database; the scene controller's by-name
+    // calls reach Authorize and the style picker; the status frame's click
+    // reaches the controller with its anchor, without a script error.
+    void actionBarInAHost()
+    {
+        const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
+        QQuickWindow *window = harness ? exposedWindow(*harness) : nullptr;
+        QQuickItem *root = mapLayoutItem(window);
+        QVERIFY(root && focusWindow(window));
+        AIActionMapWidget *scene = harness->controller.sceneController();
+        QmlWarningGuard guard;
+        guard.watch(&harness->engine);
+
+        QQmlComponent component(&harness->engine,
+                                QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/ActionBarHost.qml")));
+        std::unique_ptr<QQuickItem> host(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(host, qPrintable(component.errorString()));
+        host->setParent(root);
+        host->setParentItem(root);
+        host->setProperty("pixelScaleFactor", root->property("pixelScaleFactor"));
+        host->setWidth(root->width());
+        host->setY(root->height() - host->height());
+        host->setZ(1000);
+        auto *bar = host->property("bar").value<QQuickItem *>();
+        QVERIFY(bar);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-actionbar.png"))));
+
+        const QString named = QStringLiteral("select count(*) from aiitems where name = ?");
+        const QString first = QStringLiteral("Fixture task 1");
+        QCOMPARE(scalar(named, {first}).toInt(), 1);
+        scene->selectItemByUID(kFixtureTasks.first(), false);
+        QTRY_COMPARE(scene->currentUID(), kFixtureTasks.first());
+        QVERIFY(clickOn(shownItem(bar, "duplicateButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(named, {first}).toInt(), 2, 5000);
+        scene->endEdit(true);
+
+        const QString all = QStringLiteral("select count(*) from aiitems");
+        const int before = scalar(all).toInt();
+        QVERIFY(clickOn(shownItem(bar, "addSubtaskButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(all).toInt(), before + 1, 5000);
+        scene->endEdit(true);
+        QCOMPARE(host->property("asked").toStringList(), QStringList());
+
+        QQuickItem *authorize = shownItem(bar, "authorizeButton");
+        QQuickItem *picker = shownItem(bar, "uiStylePickerButton");
+        scene->setEnabled(AIActionMapWidget::authorizeButton, false);
+        scene->setChecked(AIActionMapWidget::authorizeButton, true);
+        scene->setEnabled(AIActionMapWidget::uiStylePickerButton, false);
+        QCOMPARE(authorize->property("enabled").toBool(), false);
+        QCOMPARE(authorize->property("checked").toBool(), true);
+        QCOMPARE(picker->property("enabled").toBool(), false);
+        QCOMPARE(shownItem(picker, "barButtonImage")->opacity(), 0.5);
+        scene->setEnabled(AIActionMapWidget::uiStylePickerButton, true);
+        QVERIFY(clickOn(picker));
+        QTRY_COMPARE(host->property("asked").toStringList(), QStringList{QStringLiteral("style")});
+
+        QQuickItem *cloud = shownItem(bar, "privateCloudButton");
+        const QPointF anchor = cloud->mapToItem(shownItem(bar, "barBackground"), QPointF(cloud->width() / 2, 0));
+        {
+            TraceCapture trace;
+            QVERIFY(clickOn(shownItem(bar, "privateCloudStatusRect")));
+            const QString line = QStringLiteral("void AIActionMapWidget::qmlCloudLoginButtonPressed(double, double) ")
+                                 + QString::number(anchor.x()) + QStringLiteral(" -1");
+            QTRY_VERIFY2(TraceCapture::messages().filter(QStringLiteral("qmlCloudLoginButtonPressed")).size() == 1,
+                         qPrintable(TraceCapture::messages().join(QLatin1Char('\n'))));
+            QCOMPARE(TraceCapture::messages().filter(QStringLiteral("qmlCloudLoginButtonPressed")).first(), line);
+        }
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-actionbar-after.png"))));
+        QVERIFY2(warningsOf(guard, QStringLiteral("ActionBar")).isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 };
 

@@ -145,6 +145,10 @@ private slots:
         QTest::newRow("ItemViewTree") << QStringLiteral(":/QMLUI/Map/ItemViewTree.qml") << 15;
         QTest::newRow("ItemViewTextInput") << QStringLiteral(":/QMLUI/Map/ItemViewTextInput.qml") << 1;
         QTest::newRow("MapExtScopeBarButton") << QStringLiteral(":/QMLUI/Map/MapExtScopeBarButton.qml") << 0;
+        // The action bar calls for duplicate, add, the empty bar and its
+        // two cloud anchors; its style button calls nothing.
+        QTest::newRow("ActionBar") << QStringLiteral(":/QMLUI/Map/ActionBar.qml") << 5;
+        QTest::newRow("ActionBarUIStyleButton") << QStringLiteral(":/QMLUI/Map/ActionBarUIStyleButton.qml") << 0;
     }
 
     void everyCallHasItsMember()

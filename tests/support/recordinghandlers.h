@@ -599,6 +599,17 @@ public:
         record(QStringLiteral("actionBarViewScalesForSelectionChanged"), {action});
     }
 
+    // The action bar's cloud anchors; its duplicate and add calls are
+    // recorded with the ribbon panels' above.
+    Q_INVOKABLE void qmlCloudLoginButtonPressed(double x, double y)
+    {
+        record(QStringLiteral("qmlCloudLoginButtonPressed"), {x, y});
+    }
+    Q_INVOKABLE void qmlCloudShareButtonPressed(double x, double y)
+    {
+        record(QStringLiteral("qmlCloudShareButtonPressed"), {x, y});
+    }
+
     // The library deck: its search, its rating prompt and its renames.
     Q_INVOKABLE void reloadLibrarySectionForSearch(const QString &searchstring)
     {

@@ -1,6 +1,8 @@
 // Draws Tollibar's own wallpapers: four small tiling patterns and the
 // pictures that stand for the photographs, each a gradient sky or ground
-// with a few simple shapes in its own colours. Deterministic output.
+// with a few simple shapes in its own colours; and the thumbnails the
+// interface style picker shows (small patterns under /wallpapers, square
+// pictures under /wallicons). Deterministic output.
 //
 // Build and run (from the project folder):
 //   g++ -std=c++17 -fPIC tools/wallpapers/make_wallpapers.cpp -o /tmp/make_wallpapers \
@@ -15,6 +17,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -26,7 +29,14 @@ struct Picture
     QColor top;
     QColor bottom;
     QColor shapes;
-    int kind; // 0 skyline, 1 hills, 2 dots, 3 waves, 4 stars
+    int kind; // 0 skyline, 1 hills, 2 dots, 3 waves, 4 stars, 5 soft blur
+};
+
+// A thumbnail of the style picker without a wallpaper of its own.
+struct Thumbnail
+{
+    const char *file;
+    Picture picture;
 };
 
 void drawPattern(QPainter &p, int size, int kind)
@@ -53,6 +63,16 @@ void drawPattern(QPainter &p, int size, int kind)
         for (int i = -size; i < size; i += 16) {
             p.drawLine(i, 0, i + size, size);
             p.drawLine(i + size, 0, i, size);
+        }
+        break;
+    case 4: // dark chocolate: a bar's squares with light edges
+        p.fillRect(0, 0, size, size, QColor(0x3b, 0x24, 0x18));
+        for (int y = 0; y < size; y += size / 4) {
+            for (int x = 0; x < size; x += size / 4) {
+                p.setPen(QColor(0x5a, 0x3a, 0x28));
+                p.setBrush(QColor(0x45, 0x2b, 0x1d));
+                p.drawRect(x + 2, y + 2, size / 4 - 5, size / 4 - 5);
+            }
         }
         break;
     default: // dark wood: vertical grain
@@ -116,6 +136,21 @@ void drawPicture(QPainter &p, const QSize &size, const Picture &pic, quint32 see
         }
         p.setOpacity(1);
         break;
+    case 5:
+        for (int i = 0; i < 6; ++i) {
+            const QPointF centre(rng.bounded(w), rng.bounded(h));
+            const qreal r = h / 4.0 + rng.bounded(h / 3);
+            QRadialGradient glow(centre, r);
+            QColor inner = pic.shapes;
+            inner.setAlphaF(0.55);
+            QColor outer = pic.shapes;
+            outer.setAlphaF(0);
+            glow.setColorAt(0, inner);
+            glow.setColorAt(1, outer);
+            p.setBrush(glow);
+            p.drawEllipse(centre, r, r);
+        }
+        break;
     default:
         for (int i = 0; i < 120; ++i) {
             const int r = 1 + int(rng.bounded(2));
@@ -128,7 +163,28 @@ void drawPicture(QPainter &p, const QSize &size, const Picture &pic, quint32 see
 bool save(const QImage &image, const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return image.save(path, "JPG", 82);
+    return image.save(path, path.endsWith(QLatin1String(".png")) ? "PNG" : "JPG", 82);
+}
+
+const int kThumbnailSize = 72;
+
+// The picture drawn small and square under the style picker's prefix.
+bool saveThumbnail(const QString &root, const QString &file, const Picture &pic, quint32 seed, QStringList &entries)
+{
+    QImage image(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
+    QPainter p(&image);
+    drawPicture(p, image.size(), pic, seed);
+    p.end();
+    entries << QStringLiteral("wallicons|") + file;
+    return save(image, root + QLatin1Char('/') + file);
+}
+
+// The folder of a picture's file, its name and the thumbnail's name.
+QString thumbnailFile(const char *picture)
+{
+    const QString file = QLatin1String(picture);
+    return QStringLiteral("QMLUI/Wallpapers/") + file.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/thumbs/")
+           + file.section(QLatin1Char('/'), 1) + QStringLiteral("_thumb.jpg");
 }
 }
 
@@ -146,6 +202,18 @@ int main(int argc, char **argv)
         drawPattern(p, 128, i);
         p.end();
         const QString file = QStringLiteral("QMLUI/Wallpapers/Classic/") + QLatin1String(patterns[i]);
+        if (!save(image, root + QLatin1Char('/') + file))
+            return 1;
+        entries << QStringLiteral("wallpapers|") + file;
+    }
+    const char *smallPatterns[] = {"white_paper_texture_background_seamless_pattern_xs.png",
+                                   "notebook_texture_pattern_xs.png", "vintage_steelblue_xs.png", "wood2_xs.png"};
+    for (int i = 0; i < 4; ++i) {
+        QImage image(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
+        QPainter p(&image);
+        drawPattern(p, kThumbnailSize, i);
+        p.end();
+        const QString file = QStringLiteral("QMLUI/Wallpapers/Classic/") + QLatin1String(smallPatterns[i]);
         if (!save(image, root + QLatin1Char('/') + file))
             return 1;
         entries << QStringLiteral("wallpapers|") + file;
@@ -188,6 +256,46 @@ int main(int argc, char **argv)
         if (!save(image, root + QLatin1Char('/') + file))
             return 1;
         entries << QLatin1String(pic.prefix) + QLatin1Char('|') + file;
+    }
+
+    {
+        QImage image(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
+        QPainter p(&image);
+        drawPattern(p, kThumbnailSize, 4);
+        p.end();
+        const QString file = QStringLiteral("QMLUI/Wallpapers/Classic/thumbs/darkchocolate01_thumb.png");
+        if (!save(image, root + QLatin1Char('/') + file))
+            return 1;
+        entries << QStringLiteral("wallicons|") + file;
+    }
+    // The wallpapers' own thumbnails, in their colours and shapes; the
+    // daily skies have none.
+    seed = 1;
+    for (const Picture &pic : pictures) {
+        const quint32 own = seed++;
+        if (QLatin1String(pic.file).startsWith(QLatin1String("Photos2017/")))
+            continue;
+        if (!saveThumbnail(root, thumbnailFile(pic.file), pic, own, entries))
+            return 1;
+    }
+    const Thumbnail thumbnails[] = {
+        {"Photos/boat01", {"", "", {0xa8, 0xd4, 0xee}, {0x2a, 0x6a, 0x9a}, {0xf4, 0xf0, 0xe6}, 3}},
+        {"Photos/forest01", {"", "", {0x9c, 0xc4, 0x8a}, {0x2c, 0x4a, 0x22}, {0x1c, 0x36, 0x18}, 1}},
+        {"Photos/paisley01", {"", "", {0x7a, 0x2a, 0x4a}, {0x4a, 0x14, 0x30}, {0xe8, 0xa8, 0x4a}, 2}},
+        {"Photos/rock01", {"", "", {0xb8, 0xb2, 0xa8}, {0x6a, 0x62, 0x58}, {0x4a, 0x44, 0x3c}, 1}},
+        {"Photos/rock02", {"", "", {0x8a, 0x7a, 0x6a}, {0x3a, 0x30, 0x28}, {0xc8, 0xb8, 0xa0}, 2}},
+        {"Photos/sphere01", {"", "", {0x1a, 0x2a, 0x4a}, {0x0a, 0x10, 0x20}, {0x6a, 0xb8, 0xf0}, 5}},
+        {"Photos2015/desk02", {"", "", {0xe8, 0xe2, 0xd8}, {0xb0, 0xa0, 0x88}, {0x6a, 0x5a, 0x48}, 0}},
+        {"c3/blur01", {"", "", {0x3a, 0x5a, 0x9a}, {0x9a, 0x5a, 0xa8}, {0xf0, 0xc0, 0xe8}, 5}},
+        {"c3/blur02", {"", "", {0x2a, 0x8a, 0x7a}, {0x1a, 0x3a, 0x5a}, {0xa8, 0xf0, 0xd0}, 5}},
+        {"c3/blur03", {"", "", {0xf0, 0xa0, 0x5a}, {0xc0, 0x3a, 0x5a}, {0xff, 0xe8, 0xa0}, 5}},
+        {"c3/blur04", {"", "", {0x5a, 0x5a, 0x6a}, {0x1a, 0x1a, 0x2a}, {0xa0, 0xb0, 0xf0}, 5}},
+        {"c3/blur05", {"", "", {0xd0, 0xe8, 0xf8}, {0x8a, 0xb0, 0xd8}, {0xff, 0xff, 0xff}, 5}},
+    };
+    seed = 100;
+    for (const Thumbnail &thumbnail : thumbnails) {
+        if (!saveThumbnail(root, thumbnailFile(thumbnail.file), thumbnail.picture, seed++, entries))
+            return 1;
     }
 
     QFile qrc(root + QStringLiteral("/wallpapers.qrc"));

@@ -1110,6 +1110,11 @@ public slots:
     void qmlShowOnlineManualButtonPressed();
     void qmlShowOnlineSupportButtonPressed();
     void qmlCheckForUpdatesButtonPressed();
+    // The action bar's cloud account and share buttons, with the picker's
+    // anchor point in the bar's coordinates. No window places the bar, so
+    // they open nothing.
+    void qmlCloudLoginButtonPressed(double x, double y);
+    void qmlCloudShareButtonPressed(double x, double y);
 
     // --- the library sidebar (aiactionmapwidget_library.cpp) ---
     void collapseLibrarySection(const QString &uid);

@@ -1,5 +1,6 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "views/map/documentnames.h"
 #include "views/map/topbarflags.h"
@@ -221,6 +222,18 @@ void AIActionMapWidget::qmlExportAsJSONButtonPressed() { emit exportAsJSONButton
 void AIActionMapWidget::qmlShowOnlineManualButtonPressed() { emit showOnlineManualButtonPressed(); }
 void AIActionMapWidget::qmlShowOnlineSupportButtonPressed() { emit showOnlineSupportButtonPressed(); }
 void AIActionMapWidget::qmlCheckForUpdatesButtonPressed() { emit checkForUpdatesButtonPressed(); }
+
+void AIActionMapWidget::qmlCloudLoginButtonPressed(double x, double y)
+{
+    kdDebug() << "void AIActionMapWidget::qmlCloudLoginButtonPressed(double, double)" << QString::number(x)
+              << QString::number(y);
+}
+
+void AIActionMapWidget::qmlCloudShareButtonPressed(double x, double y)
+{
+    kdDebug() << "void AIActionMapWidget::qmlCloudShareButtonPressed(double, double)" << QString::number(x)
+              << QString::number(y);
+}
 
 // --- action-bar buttons ---
 

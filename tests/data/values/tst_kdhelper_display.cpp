@@ -986,10 +986,11 @@ void TestKDHelperDisplay::everyLibraryIconIsABuiltInResource()
         QVERIFY2(opaque > pixels * pixels / 20, qPrintable(resource));
     }
 
-    // Each set holds exactly these icons at both sizes; the dark one also
-    // the task rows' paper clip.
-    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files).size(), 48);
-    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files).size(), 46);
+    // Each set holds exactly these icons at both sizes, besides the action
+    // bar's three icons in their three size tags; the dark one also the task
+    // rows' paper clip.
+    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files).size(), 48 + 18);
+    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files).size(), 46 + 18);
 }
 
 void TestKDHelperDisplay::runningLateState_data()
