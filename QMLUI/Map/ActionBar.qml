@@ -62,7 +62,8 @@ Item {
     // coordinates of barBackground.
     function showCloudLoginPopover() {
         var p = _barOrigin()
-        QtHandler.qmlCloudLoginButtonPressed(p.x + privateCloudButtonRow.x + privateCloudButton.x + buttonHeight / 2, p.y)
+        QtHandler.qmlCloudLoginButtonPressed(p.x + privateCloudButtonRow.x + privateCloudButton.x + buttonHeight / 2,
+                                             p.y)
     }
 
     function showSharePopover() {

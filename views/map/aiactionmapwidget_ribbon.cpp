@@ -241,13 +241,13 @@ QString AIActionMapWidget::objectNameForActionBarButton(AIActionBarButton button
 {
     switch (button) {
     case addButton:
-        return ActionBar::kAddButton;
+        return UnplacedActionBarButtons::kAddButton;
     case quickAddButton:
-        return ActionBar::kQuickAddButton;
+        return UnplacedActionBarButtons::kQuickAddButton;
     case deleteButton:
-        return ActionBar::kDeleteButton;
+        return UnplacedActionBarButtons::kDeleteButton;
     case showCompletedToggleButton:
-        return ActionBar::kShowCompletedToggleButton;
+        return UnplacedActionBarButtons::kShowCompletedToggleButton;
     case authorizeButton:
         return ActionBar::kAuthorizeButton;
     case uiStylePickerButton:
@@ -262,12 +262,12 @@ void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
 {
     const QString name = objectNameForActionBarButton(button);
     if (!name.isEmpty() && _sceneRoot)
-        setOnItem(_sceneRoot->findChild<QObject *>(name), ActionBar::kChecked, checked);
+        setOnItem(_sceneRoot->findChild<QObject *>(name), ActionBarButton::kChecked, checked);
 }
 
 void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
 {
     const QString name = objectNameForActionBarButton(button);
     if (!name.isEmpty() && _sceneRoot)
-        setOnItem(_sceneRoot->findChild<QObject *>(name), ActionBar::kEnabled, enabled);
+        setOnItem(_sceneRoot->findChild<QObject *>(name), ActionBarButton::kEnabled, enabled);
 }

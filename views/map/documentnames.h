@@ -247,18 +247,31 @@ inline const DocumentObject kObject{QStringLiteral("mapExtRibbonBackstage")};
 constexpr DocumentFunction kReloadSettingsForCalendar{"reloadSettingsForCalendar"};
 }
 
-// The action bar buttons. No document of this program shows an action bar;
-// the controller changes nothing without its buttons.
+// The action bar's buttons the controller enables and checks by name. No
+// window of this program places the bar; without its buttons the controller
+// changes nothing.
 namespace MapDocuments::ActionBar {
+constexpr char kDocument[] = "qrc:/QMLUI/Map/ActionBar.qml";
+inline const DocumentObject kAuthorizeButton{QStringLiteral("authorizeButton")};
+inline const DocumentObject kUiStylePickerButton{QStringLiteral("uiStylePickerButton")};
+}
+
+// The action bar's image buttons and its style button declare both flags.
+namespace MapDocuments::ActionBarButton {
+constexpr const char *kDocuments[] = {"qrc:/QMLUI/Map/ActionBarButton.qml",
+                                      "qrc:/QMLUI/Map/ActionBarUIStyleButton.qml"};
+constexpr DocumentProperty kChecked{"checked"};
+constexpr DocumentProperty kEnabled{"enabled"};
+}
+
+// Action bar buttons the controller knows by name that no document of this
+// program has.
+namespace MapDocuments::UnplacedActionBarButtons {
 constexpr char kDocument[] = "";
 inline const DocumentObject kAddButton{QStringLiteral("addButton")};
-inline const DocumentObject kAuthorizeButton{QStringLiteral("authorizeButton")};
 inline const DocumentObject kDeleteButton{QStringLiteral("deleteButton")};
 inline const DocumentObject kQuickAddButton{QStringLiteral("quickAddButton")};
 inline const DocumentObject kShowCompletedToggleButton{QStringLiteral("showCompletedToggleButton")};
-inline const DocumentObject kUiStylePickerButton{QStringLiteral("uiStylePickerButton")};
-constexpr DocumentProperty kChecked{"checked"};
-constexpr DocumentProperty kEnabled{"enabled"};
 }
 
 // The scope bar.
