@@ -168,6 +168,18 @@ bool save(const QImage &image, const QString &path)
 
 const int kThumbnailSize = 72;
 
+// A pattern drawn square at the size, under the prefix.
+bool savePattern(const QString &root, const QString &file, int size, int kind, const char *prefix,
+                 QStringList &entries)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    QPainter p(&image);
+    drawPattern(p, size, kind);
+    p.end();
+    entries << QLatin1String(prefix) + QLatin1Char('|') + file;
+    return save(image, root + QLatin1Char('/') + file);
+}
+
 // The picture drawn small and square under the style picker's prefix.
 bool saveThumbnail(const QString &root, const QString &file, const Picture &pic, quint32 seed, QStringList &entries)
 {
@@ -197,26 +209,16 @@ int main(int argc, char **argv)
     const char *patterns[] = {"white_paper_texture_background_seamless_pattern.jpg", "notebook_texture_pattern.jpg",
                               "vintage_steelblue_xs_pattern.jpeg", "wood2.jpg"};
     for (int i = 0; i < 4; ++i) {
-        QImage image(128, 128, QImage::Format_RGB32);
-        QPainter p(&image);
-        drawPattern(p, 128, i);
-        p.end();
-        const QString file = QStringLiteral("QMLUI/Wallpapers/Classic/") + QLatin1String(patterns[i]);
-        if (!save(image, root + QLatin1Char('/') + file))
+        if (!savePattern(root, QStringLiteral("QMLUI/Wallpapers/Classic/") + QLatin1String(patterns[i]), 128, i,
+                         "wallpapers", entries))
             return 1;
-        entries << QStringLiteral("wallpapers|") + file;
     }
     const char *smallPatterns[] = {"white_paper_texture_background_seamless_pattern_xs.png",
                                    "notebook_texture_pattern_xs.png", "vintage_steelblue_xs.png", "wood2_xs.png"};
     for (int i = 0; i < 4; ++i) {
-        QImage image(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
-        QPainter p(&image);
-        drawPattern(p, kThumbnailSize, i);
-        p.end();
-        const QString file = QStringLiteral("QMLUI/Wallpapers/Classic/") + QLatin1String(smallPatterns[i]);
-        if (!save(image, root + QLatin1Char('/') + file))
+        if (!savePattern(root, QStringLiteral("QMLUI/Wallpapers/Classic/") + QLatin1String(smallPatterns[i]),
+                         kThumbnailSize, i, "wallpapers", entries))
             return 1;
-        entries << QStringLiteral("wallpapers|") + file;
     }
 
     const Picture pictures[] = {
@@ -258,16 +260,9 @@ int main(int argc, char **argv)
         entries << QLatin1String(pic.prefix) + QLatin1Char('|') + file;
     }
 
-    {
-        QImage image(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
-        QPainter p(&image);
-        drawPattern(p, kThumbnailSize, 4);
-        p.end();
-        const QString file = QStringLiteral("QMLUI/Wallpapers/Classic/thumbs/darkchocolate01_thumb.png");
-        if (!save(image, root + QLatin1Char('/') + file))
-            return 1;
-        entries << QStringLiteral("wallicons|") + file;
-    }
+    if (!savePattern(root, QStringLiteral("QMLUI/Wallpapers/Classic/thumbs/darkchocolate01_thumb.png"), kThumbnailSize,
+                     4, "wallicons", entries))
+        return 1;
     // The wallpapers' own thumbnails, in their colours and shapes; the
     // daily skies have none.
     seed = 1;
