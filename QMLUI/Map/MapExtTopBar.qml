@@ -6,12 +6,12 @@ import "Container"
 
 // The top bar over the task area: the title line of the shown list with
 // its icon and menu dots, the progress row, and below it the band with the
-// span subtitle, the My Day and history buttons, which rolls up while the
-// task area scrolls. The controllers write the list's state by name; the
-// host answers the signals by opening its pickers at the anchor points.
-// Not built yet: the search options panel with runSearch(), the read-only
-// strip and the four view menu buttons; their anchor points and the search
-// options keep plain stand-ins below.
+// span subtitle, the My Day and history buttons and the sort, view style,
+// grouping and column menu buttons, which rolls up while the task area
+// scrolls. While the user searches, the search options panel takes the
+// header's place; a read-only list gets a red strip below the header. The
+// controllers write the list's state and read the search options by name;
+// the host answers the signals by opening its pickers at the anchor points.
 Item {
     id: mapExtTopBar
     objectName: "mapExtTopBar"
@@ -132,26 +132,25 @@ Item {
                                  + Math.floor(dropMenuIcon.width / 2) + _deviceMarginLeftInset
     property int dropMenuInsetY: mapExtTopBarProjectTitlePicker.anchors.topMargin
                                  + mapExtTopBarProjectTitlePicker.y + dropMenuIcon.y + dropMenuIcon.height
-    // Not built yet: the view menu buttons these points belong to.
-    property int viewStyleMenuInsetX: _deviceMarginLeftInset
-    property int viewStyleMenuInsetY: height
-    property int groupStyleMenuInsetX: _deviceMarginLeftInset
-    property int groupStyleMenuInsetY: height
-    property int columnStyleMenuInsetX: _deviceMarginLeftInset
-    property int columnStyleMenuInsetY: height
-    property int viewFilterMenuInsetX: _deviceMarginLeftInset
-    property int viewFilterMenuInsetY: height
+    // The centres of the menu buttons' lower edges.
+    property int viewFilterMenuInsetX: menuInsetX(mapExtTopBarViewFilterButton_)
+    property int viewFilterMenuInsetY: menuInsetY(mapExtTopBarViewFilterButton_)
+    property int viewStyleMenuInsetX: menuInsetX(mapExtTopBarViewStyleButton_)
+    property int viewStyleMenuInsetY: menuInsetY(mapExtTopBarViewStyleButton_)
+    property int groupStyleMenuInsetX: menuInsetX(mapExtTopBarGroupStyleButton_)
+    property int groupStyleMenuInsetY: menuInsetY(mapExtTopBarGroupStyleButton_)
+    property int columnStyleMenuInsetX: menuInsetX(mapExtTopBarColumnStyleButton_)
+    property int columnStyleMenuInsetY: menuInsetY(mapExtTopBarColumnStyleButton_)
 
-    // Not built yet: the search options panel these stand for; the scene
-    // controller reads them for the next search.
-    property bool filterForCompletedActive: false
-    property bool filterForEisenhowerActive: false
-    property bool filterForReviewDateActive: false
-    property bool filterLimitActive: false
-    property int filterForCompletedOption: 0
-    property int filterForEisenhowerOption: 0
-    property int filterForReviewDateOption: 0
-    property int filterLimitRows: 0
+    // The search options the scene controller reads for the next search.
+    property alias filterForCompletedActive: filterForCompleted_.active
+    property alias filterForCompletedOption: filterForCompletedOptions_.segmentSelected
+    property alias filterForEisenhowerActive: filterForEisenhower_.active
+    property alias filterForEisenhowerOption: filterForEisenhowerOptions_.segmentSelected
+    property alias filterForReviewDateActive: filterForReviewDate_.active
+    property alias filterForReviewDateOption: filterForReviewDateOptions_.segmentSelected
+    property alias filterLimitActive: filterLimit_.active
+    property alias filterLimitRows: filterLimit_.limit
 
     readonly property bool touchLayout: kdPlatformOS === "android" || kdPlatformOS === "ios"
     readonly property bool roundedCorners: kdPlatformOS === "osx" || kdPlatformOS === "ios"
@@ -177,6 +176,55 @@ Item {
     function platformMetric(values) {
         var column = ["windows", "winrt", "osx", "android", "ios"].indexOf(kdPlatformOS)
         return values[column < 0 ? 5 : column] * pixelScaleFactor
+    }
+
+    function menuInsetX(button) {
+        return mapExtTopBarMenuButtonRow.x + button.x + Math.floor(button.width / 2) + _deviceMarginLeftInset
+    }
+
+    function menuInsetY(button) {
+        return mapExtTopBarCollapsibleAreaClip.y + mapExtTopBarMenuButtonRow.y + button.height
+    }
+
+    // Grouping and columns name the zoom unless it is 100, as a whole
+    // percentage: the zoom steps in tenths, and 1.1 × 100 is not 110 in
+    // floating point.
+    function scaleSuffix() {
+        return currentScaleFactor === 1 ? "" : ", " + Math.round(currentScaleFactor * 100) + "%"
+    }
+
+    function sortOrderLabel() {
+        var labels = [qsTr("Important"), qsTr("Priority"), qsTr("Most Recent"), qsTr("Due Next"), qsTr("Alphabet"),
+                      qsTr("Manual")]
+        return itemSortOrder >= 0 && itemSortOrder < labels.length ? labels[itemSortOrder] : qsTr("Sort by")
+    }
+
+    function viewStyleLabel() {
+        var labels = [qsTr("Diagram"), qsTr("WBS"), qsTr("List"), qsTr("View"), qsTr("Kanban"), qsTr("Eisenhower"),
+                      qsTr("Gantt")]
+        return currentMapStyle >= 0 && currentMapStyle < labels.length ? labels[currentMapStyle] : qsTr("View")
+    }
+
+    function groupStyleLabel() {
+        var labels = [qsTr("Ungrouped"), qsTr("By Project")]
+        return currentGroupingStyle >= 0 && currentGroupingStyle < labels.length
+                ? labels[currentGroupingStyle] + scaleSuffix() : qsTr("Ungrouped")
+    }
+
+    // The layouts' zoom shows through the suffix: 2 Columns at 50 is
+    // "2 Columns, 50%".
+    function columnStyleLabel() {
+        var labels = [qsTr("1 Column"), qsTr("2 Columns"), qsTr("2 Columns"), qsTr("2 Columns"), qsTr("3 Columns"),
+                      qsTr("3 Columns"), qsTr("3 Columns")]
+        return currentColumnStyle >= 0 && currentColumnStyle < labels.length
+                ? labels[currentColumnStyle] + scaleSuffix() : qsTr("1 Column")
+    }
+
+    // Each search asks the controller to rebuild the list; it reads the
+    // options back by name then.
+    function runSearch() {
+        if (searchUpdatesEnabled && shared.sceneController())
+            QtHandler.startSearch()
     }
 
     // Shared by me says all; else the access, the read-only mark, the
@@ -210,13 +258,11 @@ Item {
             optionsMenuClicked()
     }
 
-    // The My Day and history buttons of the band share one form.
-    component BandButton: Rectangle {
-        id: bandButton
+    // The flat buttons of the bar: tinted while the pointer is over them
+    // or presses them, clear again on release, exit and click.
+    component FlatButton: Rectangle {
+        id: flatButton
 
-        // The picture's name without its colour and size tags.
-        property string imageName: ""
-        property real imageOpacity: 1
         // Where set, the button traces its pointer events under this name.
         property string traceName: ""
 
@@ -225,20 +271,45 @@ Item {
         function pointer(event, colour) {
             if (traceName !== "")
                 mapExtTopBar.trace(traceName + " " + event)
-            if (colour !== undefined)
-                color = colour
+            color = colour
         }
+
+        function click() {
+            pointer("onClicked", "transparent")
+            clicked()
+        }
+
+        color: "transparent"
+        radius: mapExtTopBar.roundedCorners ? 2 * mapExtTopBar.pixelScaleFactor : 0
+
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: click()
+
+        MouseArea {
+            objectName: flatButton.objectName + "MouseArea"
+            anchors.fill: parent
+            hoverEnabled: KDTheme.uiFeatureMouseHoverSupported()
+            onEntered: flatButton.pointer("onEntered", "#30ffffff")
+            onPressed: flatButton.pointer("onPressed", "#50ffffff")
+            onReleased: flatButton.pointer("onReleased", "transparent")
+            onExited: flatButton.pointer("onExited", "transparent")
+            onClicked: flatButton.click()
+        }
+    }
+
+    // The My Day and history buttons of the band share one form.
+    component BandButton: FlatButton {
+        id: bandButton
+
+        // The picture's name without its colour and size tags.
+        property string imageName: ""
+        property real imageOpacity: 1
 
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4 * mapExtTopBar.pixelScaleFactor
         anchors.leftMargin: mapExtTopBar.touchLayout ? 0 : 12 * mapExtTopBar.pixelScaleFactor
         width: mapExtTopBar.stylePickerSmallWidth
         height: mapExtTopBar.stylePickerHeight
-        color: "transparent"
-        radius: mapExtTopBar.roundedCorners ? 2 * mapExtTopBar.pixelScaleFactor : 0
-
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: clicked()
 
         Image {
             objectName: bandButton.objectName + "Image"
@@ -249,18 +320,121 @@ Item {
             source: "qrc:Elements/png/" + bandButton.imageName + (mapExtTopBar.darkColorMode ? "" : "White") + "20px"
                     + mapExtTopBar.hidpi + ".png"
         }
+    }
 
-        MouseArea {
-            objectName: bandButton.objectName + "MouseArea"
-            anchors.fill: parent
-            hoverEnabled: KDTheme.uiFeatureMouseHoverSupported()
-            onEntered: bandButton.pointer("onEntered", "#30ffffff")
-            onPressed: bandButton.pointer("onPressed", "#50ffffff")
-            onReleased: bandButton.pointer("onReleased", "transparent")
-            onExited: bandButton.pointer("onExited", "transparent")
-            onClicked: {
-                bandButton.pointer("onClicked")
-                bandButton.clicked()
+    // A view menu button: its label 8 from the left and the caret after
+    // it, whose room stays while the caret hides on a narrow bar.
+    component MenuButton: FlatButton {
+        id: menuButton
+
+        property string label: ""
+        property string labelName: ""
+        property string caretName: ""
+
+        width: menuButtonLabel.implicitWidth + 32 * mapExtTopBar.pixelScaleFactor
+        height: mapExtTopBar.stylePickerHeight
+
+        Text {
+            id: menuButtonLabel
+            objectName: menuButton.labelName
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * mapExtTopBar.pixelScaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            text: menuButton.label
+            textFormat: Text.PlainText
+            font: mapExtTopBar.viewStyleFont
+            color: mapExtTopBar.labelColor
+            renderType: mapExtTopBar.fontRenderType
+        }
+
+        Item {
+            objectName: menuButton.caretName
+            anchors.left: menuButtonLabel.right
+            anchors.leftMargin: 4 * mapExtTopBar.pixelScaleFactor
+            anchors.verticalCenter: menuButtonLabel.verticalCenter
+            width: 16 * mapExtTopBar.pixelScaleFactor
+            height: menuButton.height
+            visible: !mapExtTopBar.showMinimalButtonSet
+
+            Image {
+                objectName: menuButton.caretName + "Image"
+                anchors.centerIn: parent
+                width: 16 * mapExtTopBar.pixelScaleFactor
+                height: 16 * mapExtTopBar.pixelScaleFactor
+                smooth: false
+                source: "qrc:Elements/png/carretDown" + (mapExtTopBar.darkColorMode ? "" : "White")
+                        + mapExtTopBar.hidpi + ".png"
+            }
+        }
+    }
+
+    // Keeps the buttons of the row apart; hidden with the button after it.
+    component MenuSpacer: Item {
+        width: 4 * mapExtTopBar.pixelScaleFactor
+        height: mapExtTopBar.stylePickerHeight
+    }
+
+    // A box of the search panel: blue while its switch is on. (An alias
+    // of an inline component is lost where its instance declares
+    // properties of its own.)
+    component LabelBox: Rectangle {
+        id: labelBox
+
+        property bool switchedOn: false
+        property string text: ""
+        property string textName: ""
+
+        width: mapExtTopBar.labelWidth
+        height: mapExtTopBar.labelHeight
+        radius: mapExtTopBar.labelRadius
+        color: switchedOn ? mapExtTopBar.boxFillColor : mapExtTopBar.boxFillColorInactive
+
+        Text {
+            objectName: labelBox.textName
+            anchors.centerIn: parent
+            text: labelBox.text
+            textFormat: Text.PlainText
+            font: mapExtTopBar.tabFont
+            color: labelBox.switchedOn ? mapExtTopBar.textColor : mapExtTopBar.textColorInactive
+            renderType: mapExtTopBar.fontRenderType
+        }
+    }
+
+    // An option row of the search panel: its label switches it; its
+    // picker fills the room right of the label. Switching a row off
+    // searches again without it; switched on, its value applies from the
+    // next search.
+    component SearchOptionRow: Item {
+        id: searchOptionRow
+
+        property bool active: false
+        property string label: ""
+
+        // A segment chosen switches the row on and searches, also for the
+        // segment already chosen.
+        function choose(picker, segment) {
+            mapExtTopBar.trace("Update Search")
+            active = true
+            picker.segmentSelected = segment
+            mapExtTopBar.runSearch()
+        }
+
+        width: parent.width
+        height: 32 * mapExtTopBar.pixelScaleFactor
+
+        onActiveChanged: if (!active) mapExtTopBar.runSearch()
+
+        LabelBox {
+            objectName: searchOptionRow.objectName + "Label"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            switchedOn: searchOptionRow.active
+            text: searchOptionRow.label
+
+            MouseArea {
+                objectName: searchOptionRow.objectName + "LabelMouseArea"
+                anchors.fill: parent
+                onClicked: searchOptionRow.active = !searchOptionRow.active
             }
         }
     }
@@ -507,8 +681,8 @@ Item {
                     onClicked: if (shared.sceneController()) QtHandler.goToNextInHistory()
                 }
 
-                // Not built yet: the sort order, view style, grouping and
-                // column buttons of this row.
+                // The controller chooses the buttons a list shows; the
+                // last spacer keeps the last one 6 from the edge.
                 Row {
                     id: mapExtTopBarMenuButtonRow
                     objectName: "mapExtTopBarMenuButtonRow"
@@ -517,8 +691,221 @@ Item {
                     anchors.bottomMargin: 4 * pixelScaleFactor
                     height: stylePickerHeight
                     spacing: 2 * pixelScaleFactor
+
+                    MenuButton {
+                        id: mapExtTopBarViewFilterButton_
+                        objectName: "mapExtTopBarViewFilterButton_"
+                        labelName: "mapExtTopBarViewFilter_"
+                        caretName: "dropMenuIconViewFilter_"
+                        visible: viewFilterSelectionEnabled
+                        label: sortOrderLabel()
+                        Accessible.name: "TopbarMenuHeaderDisplayViewFilterButton"
+                        onClicked: viewFilterSelectionRequested()
+                    }
+                    MenuSpacer { visible: viewStyleSelectionEnabled }
+                    MenuButton {
+                        id: mapExtTopBarViewStyleButton_
+                        objectName: "mapExtTopBarViewStyleButton_"
+                        labelName: "mapExtTopBarViewStyle_"
+                        caretName: "dropMenuIconViewStyle_"
+                        visible: viewStyleSelectionEnabled
+                        label: viewStyleLabel()
+                        Accessible.name: "TopbarMenuHeaderDisplayViewStyleButton"
+                        onClicked: viewStyleSelectionRequested()
+                    }
+                    MenuSpacer { visible: groupStyleSelectionEnabled }
+                    MenuButton {
+                        id: mapExtTopBarGroupStyleButton_
+                        objectName: "mapExtTopBarGroupStyleButton_"
+                        labelName: "mapExtTopBarGroupStyle_"
+                        caretName: "dropMenuIconGroupStyle_"
+                        visible: groupStyleSelectionEnabled
+                        label: groupStyleLabel()
+                        Accessible.name: "TopbarMenuHeaderDisplayGroupStyleButton"
+                        onClicked: groupStyleSelectionRequested()
+                    }
+                    MenuSpacer { visible: columnStyleSelectionEnabled }
+                    MenuButton {
+                        id: mapExtTopBarColumnStyleButton_
+                        objectName: "mapExtTopBarColumnStyleButton_"
+                        labelName: "mapExtTopBarColumnStyle_"
+                        caretName: "dropMenuIconColumnStyle_"
+                        visible: columnStyleSelectionEnabled
+                        label: columnStyleLabel()
+                        Accessible.name: "TopbarMenuHeaderDisplayColumnStyleButton"
+                        onClicked: columnStyleSelectionRequested()
+                    }
+                    MenuSpacer {}
                 }
             }
+        }
+    }
+
+    // Takes the header's place while the user searches; rolls up from its
+    // top as the band does, the limit row last.
+    Rectangle {
+        id: mapExtTopBarSearchOptionsHeader
+        objectName: "mapExtTopBarSearchOptionsHeader"
+        anchors.left: parent.left
+        anchors.leftMargin: _deviceMarginLeftInset
+        anchors.right: parent.right
+        anchors.rightMargin: _deviceMarginRightInset
+        anchors.bottom: parent.bottom
+        height: collapsibleAreaHeight - collapsibleAreaAdjust
+        color: "transparent"
+        visible: showSearchModeOptions
+        clip: true
+
+        Column {
+            id: filterOptionsColumn_
+            objectName: "filterOptionsColumn_"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8 * pixelScaleFactor
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: (kdPlatformOS === "osx" ? 480 : 320) * pixelScaleFactor
+
+            SearchOptionRow {
+                id: filterForCompleted_
+                objectName: "filterForCompleted_"
+                label: "Completed"
+
+                MapExtInspectorInlinePicker2Elements {
+                    id: filterForCompletedOptions_
+                    objectName: "filterForCompletedOptions_"
+                    anchors.left: parent.left
+                    anchors.leftMargin: labelWidth + 4 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    pixelScaleFactor: mapExtTopBar.pixelScaleFactor
+                    isActive: filterForCompleted_.active
+                    segment0Title: qsTr("Open")
+                    segment1Title: qsTr("Completed")
+                    onTriggered: filterForCompleted_.choose(filterForCompletedOptions_, newSegment)
+                }
+            }
+
+            SearchOptionRow {
+                id: filterForEisenhower_
+                objectName: "filterForEisenhower_"
+                label: "Eisenhower"
+
+                MapExtInspectorInlinePicker4Elements {
+                    id: filterForEisenhowerOptions_
+                    objectName: "filterForEisenhowerOptions_"
+                    anchors.left: parent.left
+                    anchors.leftMargin: labelWidth + 4 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    pixelScaleFactor: mapExtTopBar.pixelScaleFactor
+                    isActive: filterForEisenhower_.active
+                    segment0Title: qsTr("None")
+                    segment1Title: qsTr("Important")
+                    segment2Title: qsTr("Urgent")
+                    segment3Title: qsTr("Urgent&Important")
+                    onTriggered: filterForEisenhower_.choose(filterForEisenhowerOptions_, newSegment)
+                }
+            }
+
+            SearchOptionRow {
+                id: filterForReviewDate_
+                objectName: "filterForReviewDate_"
+                label: "Review"
+
+                MapExtInspectorInlinePicker3Elements {
+                    id: filterForReviewDateOptions_
+                    objectName: "filterForReviewDateOptions_"
+                    anchors.left: parent.left
+                    anchors.leftMargin: labelWidth + 4 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    pixelScaleFactor: mapExtTopBar.pixelScaleFactor
+                    isActive: filterForReviewDate_.active
+                    segment0Title: qsTr("Overdue")
+                    segment1Title: qsTr("Date Set")
+                    segment2Title: qsTr("No Date")
+                    onTriggered: filterForReviewDate_.choose(filterForReviewDateOptions_, newSegment)
+                }
+            }
+
+            Item {
+                objectName: "filterLimitRow_"
+                width: parent.width
+                height: 32 * pixelScaleFactor
+
+                // 15 rows while on; each click searches again.
+                LabelBox {
+                    id: filterLimit_
+                    objectName: "filterLimit_"
+
+                    property bool active: true
+                    property int limit: active ? 15 : -1
+
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    switchedOn: active
+                    textName: "filterLimitText_"
+                    text: limit > 0 ? qsTr("Limit") + ": " + limit : qsTr("No Limit")
+
+                    MouseArea {
+                        objectName: "filterLimitMouseArea_"
+                        anchors.fill: parent
+                        onClicked: {
+                            filterLimit_.active = !filterLimit_.active
+                            runSearch()
+                        }
+                    }
+                }
+
+                // Saves nothing yet; it takes its clicks so that they clear
+                // no selection.
+                LabelBox {
+                    objectName: "saveButtonBox_"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    switchedOn: showSearchModeSaveable
+                    visible: showSearchModeSaveable
+                    textName: "saveButton_"
+                    text: qsTr("Save")
+
+                    MouseArea {
+                        objectName: "saveButtonMouseArea_"
+                        anchors.fill: parent
+                    }
+                }
+            }
+        }
+    }
+
+    // Directly below the header while the list may not be changed.
+    Rectangle {
+        id: readOnlyOverlay_
+        objectName: "readOnlyOverlay_"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: mapExtTopBarHeader.bottom
+        height: 12 * pixelScaleFactor
+        color: "#80b73135"
+        visible: (projectIsReadOnly || joinedProjectAsTeamMember) && !showSearchModeOptions
+
+        Rectangle {
+            objectName: "readOnlyOverlayLine_"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 1
+            color: divisionLineColor
+        }
+
+        Text {
+            objectName: "readOnlyOverlayText_"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Read Only")
+            textFormat: Text.PlainText
+            font: readOnlyFont
+            color: "white"
+            renderType: fontRenderType
         }
     }
 }

@@ -116,8 +116,9 @@ private slots:
             QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Container/%1.qml").arg(QLatin1String(region)) << 1;
         // The ribbon's panel buttons alone make over 60 calls.
         QTest::newRow("RibbonBar") << QStringLiteral(":/QMLUI/Map/RibbonBar.qml") << 60;
-        // The top bar's background, title icon, My Day and history buttons.
-        QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 5;
+        // The top bar's background, title icon, My Day and history buttons
+        // and its search run.
+        QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 6;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
                                  "PickerDuration", "PickerSecurityLevel", "PickerProject", "PickerKanban",
                                  "PickerSubtasks", "PickerUIStyle2"};

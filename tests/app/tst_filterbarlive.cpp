@@ -341,6 +341,9 @@ private slots:
         QQuickItem *ribbon = root->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBar"));
         QQuickItem *topBar = root->findChild<QQuickItem *>(QStringLiteral("mapExtTopBar"));
         QVERIFY(ribbon && topBar);
+        // The row limit is on at first.
+        QCOMPARE(scene->searchFilterLimitRows(), 15);
+        topBar->setProperty("filterLimitActive", false);
         QCOMPARE(scene->searchFilterLimitRows(), -1);
         topBar->setProperty("filterLimitActive", true);
         topBar->setProperty("filterLimitRows", 5);
