@@ -159,6 +159,19 @@ inline QQuickItem *namedItem(QQuickItem *root, const char *name)
     return item;
 }
 
+// A named item below root through the visual children, which also reach
+// the items of repeaters; null without one.
+inline QQuickItem *visualItem(QQuickItem *root, const char *name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == QLatin1String(name))
+            return child;
+        if (QQuickItem *found = visualItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // Row index of a picker's list, once made; null before.
 inline QQuickItem *pickerRow(QQuickItem *picker, const char *rowsName, int index)
 {

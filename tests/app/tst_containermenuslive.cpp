@@ -1,9 +1,10 @@
 // The container's menus in the real main window under Xvfb, with the real
 // main window, list and scene controllers over a fixture database: the
 // ribbon's sort menu, opened by a real click on "Auto Sort" and pointing at
-// it, and the top bar's view style menu open with the controller's rows,
-// and real clicks on "Alphabet" and "Kanban" re-sort the project's tasks
-// and turn its view into the board. Pictures with the menus
+// it, and the top bar's view style menu, opened by a real click on its
+// button, open with the controller's rows, and real clicks on "Alphabet"
+// and "Kanban" re-sort the project's tasks and turn its view into the
+// board, which the top bar's button then names. Pictures with the menus
 // open are kept under artefacts/containermenus. No by-name look-up of the scene
 // controller may miss on the way.
 
@@ -104,16 +105,19 @@ private slots:
         QTRY_COMPARE(scene->itemSortOrder(), 4);
         QTRY_VERIFY_WITH_TIMEOUT(allNodesShown(scene) && namesTopDown(scene) == alphabetical, 10000);
 
-        // The top bar's view style menu; "Kanban" turns the list into the
-        // board.
-        QQuickItem *topBar = namedItem(root, "mapExtTopBar");
-        chooseFromMenu(window, root,
-                       [topBar] { return QMetaObject::invokeMethod(topBar, "viewStyleSelectionRequested"); },
-                       "actionBarViewStylePicker", "pickerForActionListRows_", 3, "menus-viewstyle.png");
+        // A real click on the top bar's view style button opens its menu;
+        // "Kanban" turns the list into the board and relabels the button.
+        QQuickItem *styleButton = namedItem(root, "mapExtTopBarViewStyleButton_");
+        QQuickItem *styleLabel = namedItem(root, "mapExtTopBarViewStyle_");
+        QVERIFY(styleButton && styleButton->isVisible());
+        QVERIFY(styleLabel->property("text").toString() != QLatin1String("Kanban"));
+        chooseFromMenu(window, root, [styleButton] { return clickOn(styleButton); }, "actionBarViewStylePicker",
+                       "pickerForActionListRows_", 3, "menus-viewstyle.png");
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), ViewStyle::Kanban, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!scene->swimLanes().isEmpty(), 10000);
+        QTRY_COMPARE(styleLabel->property("text").toString(), QStringLiteral("Kanban"));
         QTest::qWait(100);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("menus-kanban.png"))));
 

@@ -1,12 +1,14 @@
 // The top bar in the real main window under Xvfb, with the real main
 // window, list and scene controllers over a fixture database. Each kind of
-// list gets its title, icon, menu dots and the menu a title click opens;
-// the Inbox, a project, a read-only joined project and Next Actions with
-// its span are pictured at scale 1 and 1.5 in a light and a dark top bar
-// style; real clicks open a project's menu from its title, show and hide
-// the My Day window and walk the view history; a long list rolls the band
-// up as it scrolls. Pictures are kept under artefacts/topbar. No by-name
-// look-up of the scene controller may miss on the way.
+// list gets its title, icon, menu dots, the menu a title click opens and
+// its menu buttons in their places; the Inbox, a project, a read-only
+// joined project and Next Actions with its span are pictured at scale 1
+// and 1.5 in a light and a dark top bar style; real clicks open a
+// project's menu from its title, show and hide the My Day window, walk the
+// view history, re-sort a project from the sort button's menu and narrow
+// a search typed into the ribbon through the search options; a long list
+// rolls the band up as it scrolls. Pictures are kept under artefacts/topbar.
+// No by-name look-up of the scene controller may miss on the way.
 
 #include "app/startupglobals.h"
 #include "data/tasks/speciallists.h"
@@ -18,7 +20,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -27,8 +32,11 @@ const QString kOwn = QStringLiteral("TOPBAR-OWN");
 const QString kShared = QStringLiteral("TOPBAR-SHARED");
 const QString kJoined = QStringLiteral("TOPBAR-JOINED");
 const QString kContext = QStringLiteral("TOPBAR-CONTEXT");
+const QString kSorted = QStringLiteral("TOPBAR-SORTED");
 const char *const kTitleSignals[] = {"projectSettingsClicked", "contextSettingsClicked", "dashboardSettingsClicked",
                                      "optionsMenuClicked"};
+const char *const kMenuButtons[] = {"mapExtTopBarViewFilterButton_", "mapExtTopBarViewStyleButton_",
+                                    "mapExtTopBarGroupStyleButton_", "mapExtTopBarColumnStyleButton_"};
 
 // An own flagged project, a project the user shares with others, a meeting
 // the user joined as a team member (read-only) and a context of people.
@@ -49,6 +57,100 @@ bool addFixtureLists()
                         {kJoined})
            && execBound(QStringLiteral("insert into aicontexts (uid, subject, type) values (?, ?, 1)"),
                         {kContext, QStringLiteral("Anna")});
+}
+
+// Inbox tasks named "Needle" for every Eisenhower value, review state
+// (overdue, later, none) and completion: 24 of them.
+bool addSearchFixture()
+{
+    const QVariant reviews[] = {QStringLiteral("2020-01-06 09:00:00 +0000"),
+                                QStringLiteral("2099-01-06 09:00:00 +0000"), QVariant(QVariant::String)};
+    const QVariant completions[] = {QVariant(QVariant::String), QStringLiteral("2024-05-02 10:00:00 +0000")};
+    int n = 0;
+    for (int flags = 0; flags < 4; ++flags) {
+        for (const QVariant &review : reviews) {
+            for (const QVariant &completed : completions) {
+                const QString uid = QStringLiteral("TOPBAR-NEEDLE-%1").arg(n, 2, 10, QLatin1Char('0'));
+                if (!execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, flagged, review_dt, "
+                                              "completed_dt) values (?, ?, 'GLOBAL INBOX', ?, ?, ?)"),
+                               {uid, QStringLiteral("Needle %1").arg(n), flags, review, completed}))
+                    return false;
+                ++n;
+            }
+        }
+    }
+    return true;
+}
+
+QStringList fixtureUIDs(const QString &condition)
+{
+    QSqlQuery query(KDDBHelper::masterDatabase());
+    query.exec(QStringLiteral("select uid from aiitems where uid like 'TOPBAR-NEEDLE-%' and ") + condition
+               + QStringLiteral(" order by uid"));
+    QStringList uids;
+    while (query.next())
+        uids << query.value(0).toString();
+    return uids;
+}
+
+// The search fixture's tasks the scene shows, in uid order.
+QStringList shownNeedles(const AIActionMapWidget *scene)
+{
+    QStringList uids = fixtureUIDs(QStringLiteral("1 = 1"));
+    const auto hidden = [scene](const QString &uid) { return !scene->nodeForUID(uid); };
+    uids.erase(std::remove_if(uids.begin(), uids.end(), hidden), uids.end());
+    return uids;
+}
+
+// A project whose tasks are named out of alphabetical order; tasks tied
+// on every key of a sort come in the order of their uids, which is this one.
+const QStringList kFruit{QStringLiteral("Cherry"), QStringLiteral("Apple"), QStringLiteral("Banana")};
+
+QString fruitUID(const QString &name)
+{
+    return QStringLiteral("TOPBAR-FRUIT-%1").arg(kFruit.indexOf(name));
+}
+
+bool addSortedProject()
+{
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                        {kSorted, QStringLiteral("Fruit")});
+    for (const QString &name : kFruit) {
+        ok = ok && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                             {fruitUID(name), name, kSorted});
+    }
+    return ok;
+}
+
+// The fruit from the top of the list down; empty until all show.
+QStringList fruitTopDown(const AIActionMapWidget *scene)
+{
+    QStringList names = kFruit;
+    for (const QString &name : names) {
+        if (!scene->nodeForUID(fruitUID(name)))
+            return {};
+    }
+    std::sort(names.begin(), names.end(), [scene](const QString &a, const QString &b) {
+        return scene->nodeForUID(fruitUID(a))->y() < scene->nodeForUID(fruitUID(b))->y();
+    });
+    return names;
+}
+
+// Empty while the shown menu buttons stand 2 + 4 + 2 apart and the last
+// one 4 + 2 from the band's right edge; else what is out of place.
+QString menuRowFault(QQuickItem *topBar, const QList<QQuickItem *> &shown)
+{
+    QQuickItem *area = namedItem(topBar, "mapExtTopBarCollapsibleArea");
+    const qreal scale = topBar->property("pixelScaleFactor").toReal();
+    qreal right = area->width() - 6 * scale;
+    for (int i = shown.size() - 1; i >= 0; --i) {
+        const qreal x = shown.at(i)->mapToItem(area, QPointF(0, 0)).x();
+        const qreal end = x + shown.at(i)->width();
+        if (qAbs(end - right) > 0.01)
+            return shown.at(i)->objectName() + QStringLiteral(" ends at %1, not %2").arg(end).arg(right);
+        right = x - 8 * scale;
+    }
+    return QString();
 }
 
 // Scale setting 0 is 1, 1 is 1.5; top bar style 1 is light, 2 dark.
@@ -78,6 +180,12 @@ struct Window
         harness->controller.projectSelectionChanged(type, uid);
         AIActionMapWidget *controller = scene();
         return QTest::qWaitFor([controller, &uid] { return controller->currentProjectUID() == uid; }, 5000);
+    }
+
+    // For the real clicks and keys through the X server.
+    bool focus() const
+    {
+        return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
     }
 
     bool save(const QString &name)
@@ -120,27 +228,30 @@ private slots:
         QTest::addColumn<bool>("dots");
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<QString>("picker");
+        // The menu buttons shown: sort order, view style, grouping, columns.
+        QTest::addColumn<QString>("buttons");
         QTest::newRow("Inbox") << "P" << SpecialLists::GlobalInbox << "Inbox" << "isbInbox" << true
-                               << "optionsMenuClicked" << "P";
+                               << "optionsMenuClicked" << "P" << "SV--";
         QTest::newRow("Completed") << "P" << "GLOBAL COMPLETED" << "COMPLETED" << "ActionCheckboxTaskOn24" << false
-                                   << "" << "";
+                                   << "" << "" << "S---";
         QTest::newRow("review list") << "P" << "INTERNAL REVIEW FLAGGED" << "Flagged" << "isbReviewFlagged" << false
-                                     << "" << "";
+                                     << "" << "" << "S-G-";
         // Today opens as Next Actions on its date bar; Next Week, as itself,
         // has no icon of its own and keeps the icon's place empty.
         QTest::newRow("Today") << "P" << "INTERNAL REVIEW TODAY" << "Next Actions" << "isbReviewNextSteps" << false
-                               << "" << "";
-        QTest::newRow("Next Week") << "P" << "INTERNAL REVIEW NEXT WEEK" << "Next Week" << "" << false << "" << "";
+                               << "" << "" << "S-G-";
+        QTest::newRow("Next Week") << "P" << "INTERNAL REVIEW NEXT WEEK" << "Next Week" << "" << false << "" << ""
+                                   << "S-G-";
         QTest::newRow("dashboard") << "P" << "INTERNAL PROJECT DASHBOARD" << "Project Dashboard" << "isbDashboard"
-                                   << true << "dashboardSettingsClicked" << "D";
+                                   << true << "dashboardSettingsClicked" << "D" << "---C";
         QTest::newRow("own project") << "P" << kOwn << "Garden shed" << "isbProjectFlagged" << true
-                                     << "projectSettingsClicked" << "P";
+                                     << "projectSettingsClicked" << "P" << "SV--";
         QTest::newRow("shared project") << "P" << kShared << "Street party" << "isbProject" << true
-                                        << "projectSettingsClicked" << "P";
+                                        << "projectSettingsClicked" << "P" << "SV--";
         QTest::newRow("team member") << "S" << kJoined << "Club meeting" << "isbProjectMeeting" << true
-                                     << "optionsMenuClicked" << "P";
+                                     << "optionsMenuClicked" << "P" << "SV--";
         QTest::newRow("context") << "C" << kContext << "Anna" << "isbContextPeople" << true
-                                 << "contextSettingsClicked" << "C";
+                                 << "contextSettingsClicked" << "C" << "S---";
     }
 
     void listKinds()
@@ -152,6 +263,7 @@ private slots:
         QFETCH(bool, dots);
         QFETCH(QString, clicked);
         QFETCH(QString, picker);
+        QFETCH(QString, buttons);
         if (!m_kinds) {
             QVERIFY(startWith(0, 1));
             m_kinds = std::make_unique<Window>();
@@ -194,6 +306,17 @@ private slots:
             QVERIFY(!menu->property("model").toList().isEmpty());
         }
         QMetaObject::invokeMethod(w.root, "hideAllPicker");
+
+        QString shownButtons;
+        QList<QQuickItem *> shown;
+        for (int i = 0; i < 4; ++i) {
+            QQuickItem *button = namedItem(w.topBar, kMenuButtons[i]);
+            shownButtons += QLatin1Char(button->isVisible() ? "SVGC"[i] : '-');
+            if (button->isVisible())
+                shown << button;
+        }
+        QCOMPARE(shownButtons, buttons);
+        QTRY_COMPARE(menuRowFault(w.topBar, shown), QString());
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
@@ -268,7 +391,7 @@ private slots:
         QVERIFY(w.ready());
         initMyDayView();
         SceneTrace lookups;
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(w.window->winId())}));
+        QVERIFY(w.focus());
 
         // The project's title opens its menu under the dots.
         QVERIFY(w.show(QStringLiteral("P"), kOwn));
@@ -311,6 +434,119 @@ private slots:
         QTRY_COMPARE(w.scene()->currentProjectUID(), SpecialLists::InternalReviewNextSteps);
         QTRY_COMPARE(w.text("mapExtTopBarProjectTitle"), QStringLiteral("Next Actions"));
         QTRY_COMPARE(nextImage->opacity(), 0.42);
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // The sort button's menu hangs under the button with the current order
+    // marked; "Alphabet" re-sorts the project and relabels the button.
+    void sortButtonMenu()
+    {
+        QVERIFY(startWith(0, 1));
+        QVERIFY(addSortedProject());
+        Window w;
+        QVERIFY(w.ready());
+        SceneTrace lookups;
+        QVERIFY(w.focus());
+        QVERIFY(w.show(QStringLiteral("P"), kSorted));
+        QTRY_VERIFY_WITH_TIMEOUT(!fruitTopDown(w.scene()).isEmpty(), 10000);
+        const QStringList alphabetical{QStringLiteral("Apple"), QStringLiteral("Banana"), QStringLiteral("Cherry")};
+        QVERIFY(fruitTopDown(w.scene()) != alphabetical);
+        QQuickItem *label = w.item("mapExtTopBarViewFilter_");
+        const int order = w.scene()->itemSortOrder();
+        QVERIFY(order != 4);
+        const QStringList orders{QStringLiteral("Important"), QStringLiteral("Priority"), QStringLiteral("Most Recent"),
+                                 QStringLiteral("Due Next"), QStringLiteral("Alphabet"), QStringLiteral("Manual")};
+        QCOMPARE(label->property("text").toString(), orders.value(order));
+
+        QQuickItem *button = w.item("mapExtTopBarViewFilterButton_");
+        QQuickItem *picker = w.item("actionBarViewFilterPicker");
+        QVERIFY(clickOn(button));
+        QTRY_VERIFY(picker->isVisible());
+        // The centre of its lower edge, in whole pixels of the bar.
+        const QPointF bottom = button->mapToItem(w.topBar, QPointF(0, button->height()));
+        const QPointF anchor = w.topBar->mapToItem(
+            w.root, QPointF(std::floor(bottom.x() + std::floor(button->width() / 2)), std::floor(bottom.y())));
+        QCOMPARE(picker->property("pointToX").toReal(), anchor.x());
+        QCOMPARE(picker->property("pointToY").toReal(), anchor.y());
+        QVariant marked;
+        QVERIFY(QMetaObject::invokeMethod(picker, "isSelected", Q_RETURN_ARG(QVariant, marked),
+                                          Q_ARG(QVariant, order)));
+        QVERIFY(marked.toBool());
+        QQuickItem *alphabet = nullptr;
+        QTRY_VERIFY((alphabet = pickerRow(picker, "pickerForActionListRows_", 4)) != nullptr);
+        QVERIFY(w.save(QStringLiteral("sort-menu.png")));
+        QVERIFY(clickOn(alphabet));
+        QTRY_VERIFY(!picker->isVisible());
+        QTRY_COMPARE(w.scene()->itemSortOrder(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(fruitTopDown(w.scene()) == alphabetical, 10000);
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Alphabet"));
+        QVERIFY(w.save(QStringLiteral("sorted-alphabet.png")));
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // A search typed into the ribbon brings the options up; each real
+    // click narrows the rebuilt list as the controller reads the options.
+    void searchOptionsNarrowTheSearch()
+    {
+        QVERIFY(startWith(0, 1));
+        QVERIFY(addSearchFixture());
+        Window w;
+        QVERIFY(w.ready());
+        SceneTrace lookups;
+        AIActionMapWidget *scene = w.scene();
+        QVERIFY(w.focus());
+        QQuickItem *panel = w.item("mapExtTopBarSearchOptionsHeader");
+        QVERIFY(!panel->isVisible());
+        QVERIFY(clickOn(w.item("searchFieldFrame")));
+        QTRY_VERIFY(w.item("searchFieldInputDesktop")->hasActiveFocus());
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                         QStringLiteral("Needle")}));
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(!w.item("mapExtTopBarHeader")->isVisible());
+        const QStringList all = fixtureUIDs(QStringLiteral("1 = 1"));
+        QCOMPARE(all.size(), 24);
+
+        // The limit is on at first: 15 of the 24.
+        QTRY_COMPARE_WITH_TIMEOUT(shownNeedles(scene).size(), 15, 10000);
+        QCOMPARE(scene->searchFilterLimitRows(), 15);
+        const QMap<QString, int> none{{QStringLiteral("searchFilterForCompleted"), -1},
+                                      {QStringLiteral("searchFilterForEisenhower"), -1},
+                                      {QStringLiteral("searchFilterForReviewDate"), -1}};
+        QCOMPARE(scene->searchFilters(), none);
+        QVERIFY(w.save(QStringLiteral("search-limit.png")));
+        QVERIFY(clickOn(w.item("filterLimit_")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownNeedles(scene), all, 10000);
+        QCOMPARE(scene->searchFilterLimitRows(), -1);
+
+        // Urgent and important: flags 3 exactly.
+        QQuickItem *eisenhower = w.item("filterForEisenhowerOptions_");
+        QVERIFY(clickOn(visualItem(eisenhower, "segment3")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownNeedles(scene), fixtureUIDs(QStringLiteral("flagged = 3")), 10000);
+        QMap<QString, int> urgentAndImportant = none;
+        urgentAndImportant[QStringLiteral("searchFilterForEisenhower")] = 3;
+        QCOMPARE(scene->searchFilters(), urgentAndImportant);
+        QVERIFY(w.save(QStringLiteral("search-urgent-important.png")));
+
+        // That row off by its label, then the tasks without a review date.
+        QVERIFY(clickOn(w.item("filterForEisenhower_Label")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownNeedles(scene), all, 10000);
+        QVERIFY(clickOn(visualItem(w.item("filterForReviewDateOptions_"), "segment2")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownNeedles(scene), fixtureUIDs(QStringLiteral("coalesce(review_dt, '') = ''")),
+                                  10000);
+        QMap<QString, int> noDate = none;
+        noDate[QStringLiteral("searchFilterForReviewDate")] = 2;
+        QCOMPARE(scene->searchFilters(), noDate);
+
+        // The limit on again leaves the 8 undated tasks; without the review
+        // row it keeps 15 of the 24.
+        const QStringList undated = shownNeedles(scene);
+        QVERIFY(clickOn(w.item("filterLimit_")));
+        QTRY_COMPARE(scene->searchFilterLimitRows(), 15);
+        QTest::qWait(200);
+        QCOMPARE(shownNeedles(scene), undated);
+        QVERIFY(clickOn(w.item("filterForReviewDate_Label")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownNeedles(scene).size(), 15, 10000);
+        QVERIFY(w.save(QStringLiteral("search-options.png")));
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
