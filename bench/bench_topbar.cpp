@@ -12,6 +12,12 @@
 // scroll step of that list while the band rolls up (the flickable's
 // handler, the band's new height and the bars' layout), under 16 ms, one
 // frame; the inspector is undocked, as on small screens, so the band rolls.
+//
+// A click on the other completion value of the search options panel while
+// "Task 1" is searched (some 11,000 of the heavy user's tasks match),
+// until the rebuilt result list is drawn: under 500 ms with the row limit
+// on (Arg 1); Arg 0 is the same with No Limit, thousands of rows.
+// afterDelayMs leaves out the 50 ms the search waits before it runs.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
@@ -19,6 +25,7 @@
 #include "data/tasks/speciallists.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -114,8 +121,65 @@ void BM_ScrollStepRollingBand(benchmark::State &state)
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
+// A real click at the point of the item, given in parts of its size.
+void clickAt(QQuickWindow *window, QQuickItem *item, qreal across = 0.5)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() * across, item->height() / 2)).toPoint());
+}
+
+// The click, until a new list is built, shows rows and is drawn.
+bool rebuiltAfter(Window &w, QQuickItem *clicked, qreal across = 0.5)
+{
+    const ActionModel *before = w.scene()->model();
+    clickAt(w.window, clicked, across);
+    return waitFor([&w, before] { return w.scene()->model() != before && !w.scene()->nodes().isEmpty(); })
+           && w.nextFrame();
+}
+
+void BM_SearchOptionChange(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *ribbon = w.item("mapExtRibbonBar");
+    QQuickItem *panel = w.item("mapExtTopBarSearchOptionsHeader");
+    QQuickItem *limit = w.item("filterLimit_");
+    // Its two segments, "Open" and "Completed", share its width.
+    QQuickItem *completion = w.item("filterForCompletedOptions_");
+    const ActionModel *whole = w.scene()->model();
+    w.item("searchFieldInputDesktop")->setProperty("text", QStringLiteral("Task 1"));
+    if (!waitFor([&w, panel, whole] { return panel->isVisible() && w.scene()->model() != whole; })
+        || !w.nextFrame()) {
+        state.SkipWithError("the search did not show its options");
+        return;
+    }
+    const bool limited = state.range(0) != 0;
+    if (w.topBar->property("filterLimitActive").toBool() != limited && !rebuiltAfter(w, limit)) {
+        state.SkipWithError("the row limit did not change");
+        return;
+    }
+    rebuiltAfter(w, completion, 0.25);
+    double totalMs = 0;
+    int changes = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!rebuiltAfter(w, completion, changes % 2 ? 0.25 : 0.75)) {
+            state.SkipWithError("the search was not rebuilt");
+            break;
+        }
+        totalMs += clock.nsecsElapsed() / 1e6;
+        ++changes;
+    }
+    state.counters["rows"] = w.scene()->nodes().size();
+    state.counters["afterDelayMs"] = changes ? totalMs / changes - 50 : 0;
+    QMetaObject::invokeMethod(ribbon, "clearSearch");
+    waitFor([&w] { return w.scene()->model()->searchString().isEmpty(); });
+}
+
 BENCHMARK(BM_OpenEverything)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScrollStepRollingBand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchOptionChange)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SearchOptionChange)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(6);
 }
 
 int main(int argc, char **argv)
