@@ -1,7 +1,8 @@
 // The top bar in the real main window with the real controllers on the
-// heavy-user database (bench/heavydb.h, 50,000 tasks); the scene tests'
-// node documents stand in for the task rows. Run under Xvfb with the xcb
-// platform, so that frames are really drawn:
+// heavy-user database (bench/heavydb.h, 50,000 tasks); the list rows are
+// the program's, the scene tests' node documents stand in for the other
+// views' nodes. Run under Xvfb with the xcb platform, so that frames are
+// really drawn:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/bench_topbar
 //
 // Opening the Everything list from the Inbox until the top bar shows its

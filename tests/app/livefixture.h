@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QVariantMap>
 #include <QtTest>
+#include <algorithm>
 
 // Once a test program: the fonts, types and document rules of the program.
 inline void setUpLiveDocuments()
@@ -144,6 +145,41 @@ inline bool addInboxTasks(const QStringList &uids)
     }
     return true;
 }
+
+// A project of three tasks named out of alphabetical order, for the sort
+// tests; tasks tied on every key of a sort come in the order of their
+// uids, which is this one.
+struct UnsortedProject
+{
+    QString uid;
+    QStringList names{QStringLiteral("Cherry"), QStringLiteral("Apple"), QStringLiteral("Banana")};
+
+    QString taskUID(const QString &name) const { return uid + QStringLiteral("-TASK-%1").arg(names.indexOf(name)); }
+
+    bool add(const QString &projectName) const
+    {
+        bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {uid, projectName});
+        for (const QString &name : names) {
+            ok = ok && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                                 {taskUID(name), name, uid});
+        }
+        return ok;
+    }
+
+    // The names from the top of the list down; empty until all show.
+    QStringList topDown(const AIActionMapWidget *scene) const
+    {
+        QStringList shown = names;
+        for (const QString &name : shown) {
+            if (!scene->nodeForUID(taskUID(name)))
+                return {};
+        }
+        std::sort(shown.begin(), shown.end(), [this, scene](const QString &a, const QString &b) {
+            return scene->nodeForUID(taskUID(a))->y() < scene->nodeForUID(taskUID(b))->y();
+        });
+        return shown;
+    }
+};
 
 inline QRectF sceneRect(QQuickItem *item)
 {

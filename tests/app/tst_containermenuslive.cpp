@@ -17,48 +17,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
-#include <algorithm>
 #include <functional>
 
 namespace {
 
-const QString kProject = QStringLiteral("MENU PROJECT");
-// Named out of alphabetical order; before the Alphabet sort, tasks tied on
-// every key come in the order of their uids, which is this one.
-const QStringList kTaskNames{QStringLiteral("Cherry"), QStringLiteral("Apple"), QStringLiteral("Banana")};
-
-QString taskUid(const QString &name)
-{
-    return QStringLiteral("MENU-TASK-%1").arg(kTaskNames.indexOf(name));
-}
-
-bool addProjectWithTasks()
-{
-    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                        {kProject, QStringLiteral("Menu project")});
-    for (int i = 0; ok && i < kTaskNames.size(); ++i) {
-        ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
-                       {taskUid(kTaskNames.at(i)), kTaskNames.at(i), kProject});
-    }
-    return ok;
-}
-
-// The task names from the top of the list down.
-QStringList namesTopDown(const AIActionMapWidget *scene)
-{
-    QStringList names = kTaskNames;
-    std::sort(names.begin(), names.end(), [scene](const QString &a, const QString &b) {
-        return scene->nodeForUID(taskUid(a))->y() < scene->nodeForUID(taskUid(b))->y();
-    });
-    return names;
-}
-
-bool allNodesShown(const AIActionMapWidget *scene)
-{
-    return std::all_of(kTaskNames.cbegin(), kTaskNames.cend(), [scene](const QString &name) {
-        return scene->nodeForUID(taskUid(name)) != nullptr;
-    });
-}
+const UnsortedProject kProject{QStringLiteral("MENU PROJECT")};
 
 }
 
@@ -72,7 +35,7 @@ private slots:
     void sortAndViewStyleMenus()
     {
         QVERIFY(startOnNewDatabase({}));
-        QVERIFY(addProjectWithTasks());
+        QVERIFY(kProject.add(QStringLiteral("Menu project")));
         MainWindowHarness harness(mainDocument());
         QQuickWindow *window = exposedWindow(harness);
         QVERIFY(window);
@@ -82,14 +45,14 @@ private slots:
         QVERIFY(scene && list && root);
         QTRY_VERIFY(namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>());
         SceneTrace lookups;
-        list->reloadItemsBySelection(kProject, ListKind::Project, 0, 0, QString(),
+        list->reloadItemsBySelection(kProject.uid, ListKind::Project, 0, 0, QString(),
                                      AIActionMapWidget::KD_GroupingStyle_Ungrouped);
-        QTRY_COMPARE(scene->currentProjectUID(), kProject);
-        QTRY_VERIFY_WITH_TIMEOUT(allNodesShown(scene), 10000);
+        QTRY_COMPARE(scene->currentProjectUID(), kProject.uid);
+        QTRY_VERIFY_WITH_TIMEOUT(!kProject.topDown(scene).isEmpty(), 10000);
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
         QTRY_VERIFY(window->isActive());
         const QStringList alphabetical{QStringLiteral("Apple"), QStringLiteral("Banana"), QStringLiteral("Cherry")};
-        QVERIFY(namesTopDown(scene) != alphabetical);
+        QVERIFY(kProject.topDown(scene) != alphabetical);
 
         // The ribbon's "Auto Sort" opens the sort menu, pointing at the
         // button's middle; it lists the controller's orders and "Alphabet"
@@ -103,7 +66,7 @@ private slots:
         const QPointF middle = sortButton->mapToItem(root, QPointF(sortButton->width() / 2, 0));
         QCOMPARE(namedItem(root, "ribbonSortPicker")->property("pointToX").toReal(), middle.x());
         QTRY_COMPARE(scene->itemSortOrder(), 4);
-        QTRY_VERIFY_WITH_TIMEOUT(allNodesShown(scene) && namesTopDown(scene) == alphabetical, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kProject.topDown(scene) == alphabetical, 10000);
 
         // A real click on the top bar's view style button opens its menu;
         // "Kanban" turns the list into the board and relabels the button.

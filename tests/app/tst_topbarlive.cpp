@@ -32,7 +32,7 @@ const QString kOwn = QStringLiteral("TOPBAR-OWN");
 const QString kShared = QStringLiteral("TOPBAR-SHARED");
 const QString kJoined = QStringLiteral("TOPBAR-JOINED");
 const QString kContext = QStringLiteral("TOPBAR-CONTEXT");
-const QString kSorted = QStringLiteral("TOPBAR-SORTED");
+const UnsortedProject kSorted{QStringLiteral("TOPBAR-SORTED")};
 const char *const kTitleSignals[] = {"projectSettingsClicked", "contextSettingsClicked", "dashboardSettingsClicked",
                                      "optionsMenuClicked"};
 const char *const kMenuButtons[] = {"mapExtTopBarViewFilterButton_", "mapExtTopBarViewStyleButton_",
@@ -100,40 +100,6 @@ QStringList shownNeedles(const AIActionMapWidget *scene)
     const auto hidden = [scene](const QString &uid) { return !scene->nodeForUID(uid); };
     uids.erase(std::remove_if(uids.begin(), uids.end(), hidden), uids.end());
     return uids;
-}
-
-// A project whose tasks are named out of alphabetical order; tasks tied
-// on every key of a sort come in the order of their uids, which is this one.
-const QStringList kFruit{QStringLiteral("Cherry"), QStringLiteral("Apple"), QStringLiteral("Banana")};
-
-QString fruitUID(const QString &name)
-{
-    return QStringLiteral("TOPBAR-FRUIT-%1").arg(kFruit.indexOf(name));
-}
-
-bool addSortedProject()
-{
-    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                        {kSorted, QStringLiteral("Fruit")});
-    for (const QString &name : kFruit) {
-        ok = ok && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
-                             {fruitUID(name), name, kSorted});
-    }
-    return ok;
-}
-
-// The fruit from the top of the list down; empty until all show.
-QStringList fruitTopDown(const AIActionMapWidget *scene)
-{
-    QStringList names = kFruit;
-    for (const QString &name : names) {
-        if (!scene->nodeForUID(fruitUID(name)))
-            return {};
-    }
-    std::sort(names.begin(), names.end(), [scene](const QString &a, const QString &b) {
-        return scene->nodeForUID(fruitUID(a))->y() < scene->nodeForUID(fruitUID(b))->y();
-    });
-    return names;
 }
 
 // Empty while the shown menu buttons stand 2 + 4 + 2 apart and the last
@@ -242,6 +208,9 @@ private slots:
                                << "" << "" << "S-G-";
         QTest::newRow("Next Week") << "P" << "INTERNAL REVIEW NEXT WEEK" << "Next Week" << "" << false << "" << ""
                                    << "S-G-";
+        // A group of the library, no list of tasks: no title of its own.
+        QTest::newRow("other internal list") << "P" << SpecialLists::InternalArchives << "" << "" << false << ""
+                                             << "" << "S---";
         QTest::newRow("dashboard") << "P" << "INTERNAL PROJECT DASHBOARD" << "Project Dashboard" << "isbDashboard"
                                    << true << "dashboardSettingsClicked" << "D" << "---C";
         QTest::newRow("own project") << "P" << kOwn << "Garden shed" << "isbProjectFlagged" << true
@@ -442,15 +411,15 @@ private slots:
     void sortButtonMenu()
     {
         QVERIFY(startWith(0, 1));
-        QVERIFY(addSortedProject());
+        QVERIFY(kSorted.add(QStringLiteral("Fruit")));
         Window w;
         QVERIFY(w.ready());
         SceneTrace lookups;
         QVERIFY(w.focus());
-        QVERIFY(w.show(QStringLiteral("P"), kSorted));
-        QTRY_VERIFY_WITH_TIMEOUT(!fruitTopDown(w.scene()).isEmpty(), 10000);
+        QVERIFY(w.show(QStringLiteral("P"), kSorted.uid));
+        QTRY_VERIFY_WITH_TIMEOUT(!kSorted.topDown(w.scene()).isEmpty(), 10000);
         const QStringList alphabetical{QStringLiteral("Apple"), QStringLiteral("Banana"), QStringLiteral("Cherry")};
-        QVERIFY(fruitTopDown(w.scene()) != alphabetical);
+        QVERIFY(kSorted.topDown(w.scene()) != alphabetical);
         QQuickItem *label = w.item("mapExtTopBarViewFilter_");
         const int order = w.scene()->itemSortOrder();
         QVERIFY(order != 4);
@@ -478,7 +447,7 @@ private slots:
         QVERIFY(clickOn(alphabet));
         QTRY_VERIFY(!picker->isVisible());
         QTRY_COMPARE(w.scene()->itemSortOrder(), 4);
-        QTRY_VERIFY_WITH_TIMEOUT(fruitTopDown(w.scene()) == alphabetical, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kSorted.topDown(w.scene()) == alphabetical, 10000);
         QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Alphabet"));
         QVERIFY(w.save(QStringLiteral("sorted-alphabet.png")));
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
