@@ -39,7 +39,6 @@ const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/DashboardFrame.qml", "*"},
     {"qrc:/QMLUI/Map/DashboardGraphCompletion.qml", "*"},
     {"qrc:/QMLUI/Map/ItemCalendarPreview.qml", "*"},
-    {"qrc:/QMLUI/Map/ItemContextPill.qml", "*"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "*"},
     {"qrc:/QMLUI/Map/ItemViewKanban.qml", "*"},
     {"qrc:/QMLUI/Map/ItemViewTree.qml", "_mobileDragInsetCurrentX"},

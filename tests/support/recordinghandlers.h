@@ -703,6 +703,31 @@ public:
     Q_INVOKABLE void dragScrollTreeTrigger() { record(QStringLiteral("dragScrollTreeTrigger")); }
     Q_INVOKABLE int treeItemSpacingX() { return m_treeItemSpacingX; }
     Q_INVOKABLE void setTreeItemSpacingX(int spacing) { m_treeItemSpacingX = spacing; }
+    // The rows' chips and header rows.
+    Q_INVOKABLE void goToContext(const QString &uid) { record(QStringLiteral("goToContext"), {uid}); }
+    Q_INVOKABLE void goToProject(const QString &uid) { record(QStringLiteral("goToProject"), {uid}); }
+    Q_INVOKABLE void goToReviewNextStepsForDate(const QString &sqldate)
+    {
+        record(QStringLiteral("goToReviewNextStepsForDate"), {sqldate});
+    }
+    Q_INVOKABLE void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
+                                                  const QString &itemUID)
+    {
+        record(QStringLiteral("removeContextForTypeFromItem"), {pillUID, pillType, itemUID});
+    }
+    Q_INVOKABLE void removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
+                                                     const QString &itemUID)
+    {
+        record(QStringLiteral("removeContextForTypeFromProject"), {pillUID, pillType, itemUID});
+    }
+    Q_INVOKABLE void expandItem(const QString &uid, const QString &projectuid)
+    {
+        record(QStringLiteral("expandItem"), {uid, projectuid});
+    }
+    Q_INVOKABLE void collapseItem(const QString &uid, const QString &projectuid)
+    {
+        record(QStringLiteral("collapseItem"), {uid, projectuid});
+    }
 
     // The in-place text field on a touch platform.
     Q_INVOKABLE void showInputMethod() { record(QStringLiteral("showInputMethod")); }

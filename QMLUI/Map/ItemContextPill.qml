@@ -1,0 +1,129 @@
+import QtQuick 2.10
+import com.kandrovell.KDTheme 1.0
+
+// A chip: one short text with an optional role letter before it. The scene
+// controller makes one for every context link of a task or project and
+// puts it into a row that offers pillHeight and pixelScaleFactor; the task
+// row makes locked ones for its own labels, which only report a click.
+Rectangle {
+    id: pill
+
+    property real pixelScaleFactor: parent && parent.pixelScaleFactor ? parent.pixelScaleFactor : 1
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property bool pillLocked: false
+    property string pillSubject: ""
+    property string pillUID: ""
+    property string pillType: ""
+    property bool displayForItemUID: true
+    property string itemUID: ""
+    property font layoutFont: KDTheme.thinFont(layoutFontBaseSize)
+    property int layoutFontBaseSize: (kdPlatformOS === "ios" || kdPlatformOS === "android"
+                                      || kdPlatformOS === "winrt" ? 10 : 9) * pixelScaleFactor
+    property bool pillActionEdit: false
+    property string pillActionLabel: pillActionEdit ? "X" : qsTr(">>>")
+    property bool pillActionEnabled: kdPlatformOS !== "android" && kdPlatformOS !== "ios"
+    property color pillTextColor: "black"
+    property color pillTextColorHover: "white"
+    property color pillColorLocked: "#d0e3e3e6"
+    property color pillColorLockedHover: "#b1b1b3"
+    property color pillColorUnlocked: "#e0e5effe"
+    property color pillColorUnlockedHover: "#85a6e6"
+    property int fontRenderType: KDTheme.uiFeatureRenderStyle
+
+    // The texts sit a pixel higher where the platform's font needs it.
+    readonly property real _textOffset: kdPlatformOS === "windows" || kdPlatformOS === "winrt"
+                                        ? -1 * pixelScaleFactor : 0
+
+    signal lockedPillTriggered()
+
+    // The controller hides a chip before it deletes it.
+    function remove() {
+        visible = false
+    }
+
+    // The first hover fixes fill and subject colour: from then on only the
+    // pointer changes them.
+    function showHover(hovered) {
+        if (hovered)
+            color = pillLocked ? pillColorLockedHover : pillColorUnlockedHover
+        else
+            color = pillLocked ? pillColorLocked : pillColorUnlocked
+        pillText.color = hovered ? "#44444444" : "#444444"
+        actionLabel.visible = hovered
+    }
+
+    function trigger() {
+        if (pillLocked) {
+            lockedPillTriggered()
+        } else if (pillActionEdit) {
+            if (displayForItemUID)
+                QtHandler.removeContextForTypeFromItem(pillUID, pillType, itemUID)
+            else
+                QtHandler.removeContextForTypeFromProject(pillUID, pillType, itemUID)
+        } else {
+            QtHandler.goToContext(pillUID)
+        }
+    }
+
+    // The subject's painted width holds while the action label replaces it.
+    width: pillText.paintedWidth + (pillType === "" ? 14 : 21) * pixelScaleFactor
+    height: parent && parent.pillHeight ? parent.pillHeight : 13 * pixelScaleFactor
+    color: pillLocked ? pillColorLocked : pillColorUnlocked
+    radius: 2
+    clip: true
+
+    Text {
+        id: pillTypeText
+        objectName: "pillTypeText"
+        x: 4 * pill.pixelScaleFactor
+        width: 7 * pill.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: pill._textOffset
+        horizontalAlignment: Text.AlignHCenter
+        text: pill.pillType
+        textFormat: Text.PlainText
+        color: "#6d95e2"
+        font: pill.layoutFont
+        renderType: pill.fontRenderType
+    }
+
+    Text {
+        id: pillText
+        objectName: "pillText"
+        x: (pill.pillType === "" ? 6 : 14) * pill.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: pill._textOffset
+        visible: !actionLabel.visible
+        text: pill.pillSubject
+        textFormat: Text.PlainText
+        color: pill.pillTextColor
+        font: pill.layoutFont
+        renderType: pill.fontRenderType
+    }
+
+    Text {
+        id: actionLabel
+        objectName: "actionLabel"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: pill._textOffset
+        visible: false
+        text: pill.pillActionLabel
+        textFormat: Text.PlainText
+        color: pill.pillTextColorHover
+        font: pill.layoutFont
+        renderType: pill.fontRenderType
+    }
+
+    // Left button only: a right click reaches the row beneath.
+    MouseArea {
+        objectName: "pillMouseArea"
+        anchors.fill: parent
+        visible: pill.pillActionEnabled
+        enabled: pill.pillActionEnabled
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        onEntered: pill.showHover(true)
+        onExited: pill.showHover(false)
+        onClicked: pill.trigger()
+    }
+}
