@@ -99,7 +99,8 @@ void MainWindowQMLIntegrated::goToReviewNextStepsForDate(const QString &sqlDate)
     kdDebug() << "MainWindowQMLIntegrated::goToReviewNextStepsForDate" << sqlDate;
     if (AIActionMapWidget *scene = sceneController())
         scene->selectLibraryTab(0);
-    projectSelectionChanged(QStringLiteral("P"), QLatin1String(kNextSteps), sqlDate);
+    // A stored date opens its local day, not the day of its UTC text.
+    projectSelectionChanged(QStringLiteral("P"), QLatin1String(kNextSteps), KDHelper::localDateFilter(sqlDate));
 }
 
 void MainWindowQMLIntegrated::goToContext(const QString &uid)

@@ -42,6 +42,10 @@ public:
     static QString localDateTimeString(const QDateTime &local);
     static QString localeDateTimeString(const QDateTime &local, bool timeOnly = false, bool dateOnly = false);
     static QString sqlDateToShortDateString(const QString &stored);
+    // A date filter as local text: a stored text with its zone offset names
+    // an instant and becomes its local wall clock; any other text (a local
+    // one, or none) is kept as it is.
+    static QString localDateFilter(const QString &text);
     static QString convertLocaleDateToSQLNotation(const QString &text);
     static QString convertLocaleTimeToSQLNotation(const QString &text);
     static QString localeDateTimeToSQLNotation(const QString &text);

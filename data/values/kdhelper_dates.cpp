@@ -148,6 +148,12 @@ QString KDHelper::sqlDateToLocalDateTimeString(const QString &stored)
     return localDateTimeString(sqlStringToDateTime(stored));
 }
 
+QString KDHelper::localDateFilter(const QString &text)
+{
+    const QString local = text.length() == 25 ? sqlDateToLocalDateTimeString(text) : QString();
+    return local.isEmpty() ? text : local;
+}
+
 QString KDHelper::localDateTimeString(const QDateTime &local)
 {
     return local.isValid() ? local.toString(kWallClockPattern) : QString();

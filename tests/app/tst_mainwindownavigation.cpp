@@ -7,6 +7,7 @@
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
@@ -169,13 +170,30 @@ private slots:
         QCOMPARE(n.list()->model()->rowCount(), 1);
     }
 
+    // A stored date opens its local day, also where the UTC text names the
+    // day before or after; a local text opens its own day.
+    void goToDateOpensNextStepsOnThatDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("stored") << QStringLiteral("2024-05-10 12:00:00 +0000") << QDate(2024, 5, 10);
+        for (const QTime &time : {QTime(2, 0), QTime(23, 30)}) {
+            const QDateTime local(QDate(2024, 3, 15), time, Qt::LocalTime);
+            QTest::addRow("stored at %s local", qPrintable(time.toString(QStringLiteral("HH:mm"))))
+                << KDHelper::dateTimeToSQLString(local) << QDate(2024, 3, 15);
+        }
+        QTest::newRow("local text") << QStringLiteral("2024-03-15 00:30:00") << QDate(2024, 3, 15);
+    }
+
     void goToDateOpensNextStepsOnThatDay()
     {
+        QFETCH(QString, date);
+        QFETCH(QDate, day);
         Navigated n;
         QTRY_VERIFY(n.finished());
-        n.controller.goToReviewNextStepsForDate(QStringLiteral("2024-05-10 08:00:00 +0000"));
+        n.controller.goToReviewNextStepsForDate(date);
         QCOMPARE(n.loaded(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-        QCOMPARE(n.list()->startFilter(), QDateTime(QDate(2024, 5, 10), QTime(0, 0)));
+        QCOMPARE(n.list()->startFilter(), QDateTime(day, QTime(0, 0)));
     }
 
     // New quick-add tasks never go to a context or a project this user may

@@ -101,6 +101,8 @@ private slots:
     void displayTextsOfNoDateAreEmpty_data();
     void displayTextsOfNoDateAreEmpty();
     void dateTimeToSQLStringWritesUtc();
+    void localDateFilterKeepsTheLocalDay_data();
+    void localDateFilterKeepsTheLocalDay();
 
     // writing dates from user text
     void convertLocaleDateToSQLNotation_data();
@@ -443,6 +445,31 @@ void TestKDHelperValues::displayTextsUseDefaultLocaleShortForms()
              us.toString(expected.date(), QLocale::ShortFormat));
     QCOMPARE(KDHelper::sqlDateToLocaleString(nearMidnight, true, false),
              us.toString(expected.time(), QLocale::ShortFormat));
+}
+
+// A date filter opens the day the user saw: a stored instant near local
+// midnight keeps its local day in every zone; a local text stays as it is.
+void TestKDHelperValues::localDateFilterKeepsTheLocalDay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    for (const QTime &time : {QTime(0, 30), QTime(2, 0), QTime(23, 30)}) {
+        const QDateTime local(QDate(2024, 3, 15), time, Qt::LocalTime);
+        QTest::addRow("stored %s", qPrintable(time.toString(QStringLiteral("HH:mm"))))
+            << KDHelper::dateTimeToSQLString(local) << local.toString(kWallClock);
+    }
+    QTest::newRow("stored with another offset")
+        << QStringLiteral("2024-03-15 01:00:00 +0530") << utc(2024, 3, 14, 19, 30).toLocalTime().toString(kWallClock);
+    QTest::newRow("local text") << QStringLiteral("2024-03-15 00:30:00") << QStringLiteral("2024-03-15 00:30:00");
+    QTest::newRow("no date") << QString() << QString();
+    QTest::newRow("not a date") << QStringLiteral("tomorrow, maybe and later") << QStringLiteral("tomorrow, maybe and later");
+}
+
+void TestKDHelperValues::localDateFilterKeepsTheLocalDay()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(KDHelper::localDateFilter(text), expected);
 }
 
 void TestKDHelperValues::displayTextsOfNoDateAreEmpty_data()
