@@ -391,8 +391,33 @@ def paper_clip_glyph():
     ]
 
 
+def run_status_glyph(mark):
+    """A disc with the run status cut out of it (10-unit grid)."""
+    return lambda: [add(circle(5.0, 5.0, 4.8))] + [cut(shape) for shape in mark]
+
+
+def shared_badge_glyph():
+    """Three dots joined by two lines, the share mark of a badge (10-unit grid)."""
+    return [
+        add(circle(7.4, 2.6, 1.5)), add(circle(2.6, 5.0, 1.5)), add(circle(7.4, 7.4, 1.5)),
+        add(line([(7.4, 2.6), (2.6, 5.0), (7.4, 7.4)], 0.9)),
+    ]
+
+
+def repeat_arrow_glyph(inner):
+    """A circular arrow running clockwise with a head at its end, and a mark
+    inside it (16-unit grid)."""
+    return lambda: [
+        add(arc(8.0, 8.0, 6.6, 5.0, 300.0, 240.0)),
+        add(polygon([(1.6, 4.2), (6.2, 3.0), (3.4, 7.6)])),
+    ] + [add(shape) for shape in inner]
+
+
 TICK_RGB = (0x4D, 0x9A, 0xDF)
 WHITE_RGB = (255, 255, 255)
+PAUSE_RGB = (0xE7, 0x95, 0x1D)
+STOP_RGB = (0xB3, 0x2F, 0x34)
+DONE_RGB = (0x3E, 0xAA, 0x09)
 FLAP_RGB = (88, 88, 88)
 SEARCH_DARK_RGB = (64, 64, 64)
 CLEAR_MARK_RGB = (142, 142, 147)
@@ -410,6 +435,17 @@ ELEMENTS = {
     "IconSetScreenDark/Small/png/isbFind12px": (small_magnifier_glyph, 12, 12, SEARCH_DARK_RGB),
     "Elements/png/SearchFieldClearButton15px": (clear_mark_glyph, 15, 15, CLEAR_MARK_RGB),
     "IconSetScreenDark/Regular/png/770-mini-paper-clip": (paper_clip_glyph, 14, 13, SEARCH_DARK_RGB),
+    # The header's run status and share badges, and the task's repeat kinds.
+    "Elements/png/RunStatusPause10px": (run_status_glyph([rect(3.0, 2.6, 4.3, 7.4), rect(5.7, 2.6, 7.0, 7.4)]),
+                                        10, 10, PAUSE_RGB),
+    "Elements/png/RunStatusStop10px": (run_status_glyph([rect(3.0, 3.0, 7.0, 7.0)]), 10, 10, STOP_RGB),
+    "Elements/png/RunStatusCompleted10px": (run_status_glyph([line([(2.6, 5.2), (4.4, 7.0), (7.6, 3.2)], 1.3)]),
+                                            10, 10, DONE_RGB),
+    "Elements/png/RunStatusSharedWhite10px": (shared_badge_glyph, 10, 10, WHITE_RGB),
+    "Elements/png/PreviewRepeatButtonBlue16px": (repeat_arrow_glyph([]), 16, 16, TICK_RGB),
+    "Elements/png/PreviewRepeatTButtonBlue16px": (repeat_arrow_glyph([rect(5.4, 5.0, 10.6, 6.4), rect(7.3, 5.0, 8.7, 11.0)]),
+                                                  16, 16, TICK_RGB),
+    "Elements/png/PreviewRepeatInstanceButtonBlue16px": (repeat_arrow_glyph([circle(8.0, 8.0, 2.0)]), 16, 16, TICK_RGB),
 }
 
 

@@ -111,3 +111,20 @@ function nodeLook(row) {
     }
     return look
 }
+
+// A header's run status picture: none below 1, and the empty path for a
+// code the row has no picture for.
+function runStatusPicture(runstatus, hidpi) {
+    var names = { 1: "RunStatusPause10px", 2: "RunStatusStop10px", 3: "RunStatusCompleted10px" }
+    return names[runstatus] ? "qrc:/Elements/png/" + names[runstatus] + hidpi + ".png" : ""
+}
+
+// The repeat picture of a kind 0 to 3; undefined for any other, which
+// keeps the picture shown.
+function repeatPicture(kind, hidpi) {
+    var names = ["", "PreviewRepeatInstanceButtonBlue16px", "PreviewRepeatTButtonBlue16px",
+                 "PreviewRepeatButtonBlue16px"]
+    if (kind < 0 || kind > 3 || kind !== Math.floor(kind))
+        return undefined
+    return names[kind] === "" ? "" : "qrc:/Elements/png/" + names[kind] + hidpi + ".png"
+}

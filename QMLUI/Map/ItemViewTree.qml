@@ -66,6 +66,8 @@ Rectangle {
     property string itemKanbanName: ""
     property string itemDisplayDateSetting: qtInputDisplayDateSetting
     property string itemCompletedDTS: ""
+    // The completion date as stored, for the completion chip's day.
+    property string itemCompletedSQLDTS: ""
     property string itemReviewSQLDTS: ""
     property string itemReviewDTS: ""
     property string itemStartSQLDTS: ""
@@ -416,9 +418,11 @@ Rectangle {
         return ["vantorelle/aiitems_id", "vantorelle/drag/source/aiprojects_uid", "vantorelle/drag/source/type"]
     }
 
-    // The info pills below the title keep it from reaching the row's bottom.
+    // The info pills below the title keep it from reaching the row's bottom;
+    // of them only the project, review, due and context pills count.
     function titleBottomMargin() {
-        if (contextPillRect.visible) {
+        if (projectPillRect.visible || reviewDatePillRect.visible || dueDatePillRect.visible
+                || contextPillRect.visible) {
             var allowance = Rows.isTouchPlatform(kdPlatformOS) || kdPlatformOS === "winrt" ? 2 * pixelScaleFactor : 0
             return pillHeight + allowance + 2 * pixelScaleFactor
         }
@@ -515,6 +519,18 @@ Rectangle {
                     if (itemView.isValidDropTarget && dropAction === Qt.MoveAction)
                         itemView.trace("QML::ItemTreeView::KDQuickItemViewDrag.onDragFinished MoveAction Triggered")
                 }
+            }
+
+            // The note preview of the expanded layout, on task and header
+            // rows alike.
+            Loader {
+                id: contentArea
+                objectName: "contentArea"
+                anchors.fill: parent
+                anchors.topMargin: itemView.titleHeight + 1 * itemView.pixelScaleFactor
+                active: itemView.layoutExpanded
+                visible: active
+                sourceComponent: notePreviewComponent
             }
 
             Item {
@@ -641,37 +657,224 @@ Rectangle {
                     }
                 }
 
-                // Not built yet: the info pill row below the title (project,
-                // dates, lane, flags and the context chips the controller
-                // puts here) and the note preview; the chips' holder is here
-                // already, as the controller looks it up by name.
+                // The info strip under the title: flag, shared and progress
+                // pills, the task's label chips and the context chips the
+                // controller puts into contextPillRect. Each pill is made
+                // only while it shows.
                 Item {
-                    id: contextPillRect
-                    objectName: "contextPillRect"
-                    visible: false
+                    id: pillRowClipper
+                    objectName: "pillRowClipper"
+
+                    readonly property bool shown: itemView.numberOfPreviewLines >= 0 && itemView.itemType === ""
+                    readonly property real s: itemView.pixelScaleFactor
+
+                    anchors.top: itemTitleInput.bottom
+                    anchors.topMargin: -3 * s
+                    anchors.left: leftInfoPillRow.right
+                    anchors.leftMargin: 5 * s
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4 * s
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 1 * s
+                    visible: itemView.numberOfPreviewLines >= 0
+                    clip: true
+
+                    Row {
+                        id: infoPillRow
+                        objectName: "infoPillRow"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: itemView.pillHeight
+                        spacing: 2 * pillRowClipper.s
+
+                        Loader {
+                            id: importantPillRect
+                            objectName: "importantPillRect"
+                            property color fill: KDTheme.uiFlagAsImportantBackgroundColor()
+                            property string picture: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
+                            property int pictureSize: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && (itemView.itemFlag & 1) !== 0
+                            visible: active
+                            sourceComponent: roundPillComponent
+                        }
+                        Loader {
+                            id: urgentPillRect
+                            objectName: "urgentPillRect"
+                            property color fill: KDTheme.uiFlagAsUrgentBackgroundColor()
+                            property string picture: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
+                            property int pictureSize: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && (itemView.itemFlag & 2) !== 0
+                            visible: active
+                            sourceComponent: roundPillComponent
+                        }
+                        Loader {
+                            id: sharedPillRect
+                            objectName: "sharedPillRect"
+                            property color fill: KDTheme.uiFlagAsSharedBackgroundColor()
+                            property string picture: "qrc:/Elements/png/RunStatusSharedWhite10px" + itemView.hidpi + ".png"
+                            property int pictureSize: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemInformOnProgress !== ""
+                            visible: active
+                            sourceComponent: roundPillComponent
+                        }
+                        Loader {
+                            id: progressPillRect
+                            objectName: "progressPillRect"
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemProgress > 1
+                            visible: active
+                            sourceComponent: progressPillComponent
+                        }
+                        // The project and lane chips lead to the project,
+                        // except inside it.
+                        Loader {
+                            id: projectPillRect
+                            objectName: "projectPillRect"
+                            property string chipName: "projectPill"
+                            property string subject: itemView.itemProjectName
+                            property bool actionEnabled: itemView._globalPillActionEnabled
+                                                         && itemView.itemProjectUID !== itemView.itemCurrentListUID
+                            function trigger() { QtHandler.goToProject(itemView.itemProjectUID) }
+                            height: itemView.pillHeight
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemProjectName !== ""
+                            visible: active
+                            sourceComponent: labelChipComponent
+                        }
+                        Loader {
+                            id: kanbanPillRect
+                            objectName: "kanbanPillRect"
+                            property string chipName: "kanbanPill"
+                            property string subject: itemView.itemKanbanName
+                            property bool actionEnabled: projectPillRect.actionEnabled
+                            function trigger() { QtHandler.goToProject(itemView.itemProjectUID) }
+                            height: itemView.pillHeight
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemKanbanName !== "" && itemView.itemKanbanUID !== ""
+                            visible: active
+                            sourceComponent: labelChipComponent
+                        }
+                        // The date chips open Next Steps on their day.
+                        Loader {
+                            id: reviewDatePillRect
+                            objectName: "reviewDatePillRect"
+                            property string chipName: "reviewDatePill"
+                            property string subject: itemView.itemReviewDTS
+                            property bool actionEnabled: itemView._globalPillActionEnabled
+                            property color pillColor: itemView.itemReviewDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
+                            property color pillHoverColor: itemView.itemReviewDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+                            function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS) }
+                            height: itemView.pillHeight
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemReviewDTS !== ""
+                            visible: active
+                            sourceComponent: labelChipComponent
+                        }
+                        Loader {
+                            id: startDatePillRect
+                            objectName: "startDatePillRect"
+                            property string chipName: "startDatePill"
+                            property string subject: qsTr("Start ") + itemView.itemStartDTS
+                            property bool actionEnabled: itemView._globalPillActionEnabled
+                            property color pillColor: itemView.itemStartDTSIsOverdue ? "#306fc666" : "#d0e3e3e6"
+                            property color pillHoverColor: itemView.itemStartDTSIsOverdue ? "#6fc666" : "#b1b1b3"
+                            function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS) }
+                            height: itemView.pillHeight
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemStartDTS.length > 0
+                            visible: active
+                            sourceComponent: labelChipComponent
+                        }
+                        Loader {
+                            id: dueDatePillRect
+                            objectName: "dueDatePillRect"
+                            property string chipName: "dueDatePill"
+                            property string subject: qsTr("Due ") + itemView.itemEndDTS
+                            property bool actionEnabled: itemView._globalPillActionEnabled
+                            property color pillColor: itemView.itemEndDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
+                            property color pillHoverColor: itemView.itemEndDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+                            function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS) }
+                            height: itemView.pillHeight
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemEndDTS.length > 0
+                            visible: active
+                            sourceComponent: labelChipComponent
+                        }
+                        Loader {
+                            id: completePillRect
+                            objectName: "completePillRect"
+                            property string chipName: "itemCompletedLabel"
+                            property string subject: itemView.itemCompletedDTS
+                            property bool actionEnabled: itemView._globalPillActionEnabled
+                            property color pillColor: "#0d00aa3d"
+                            property color pillHoverColor: pillColor
+                            function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemCompletedSQLDTS) }
+                            height: itemView.pillHeight
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemCompleted
+                            visible: active
+                            sourceComponent: labelChipComponent
+                        }
+                        // The repeat picture keeps its room while it has
+                        // none.
+                        Loader {
+                            id: repeatReviewIconPillRect
+                            objectName: "repeatReviewIconPillRect"
+                            height: itemView.pillHeight
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: repeatReviewPillRect.active
+                            visible: active
+                            sourceComponent: repeatPictureComponent
+                        }
+                        // Repeats lead nowhere and are never overdue: the
+                        // chip is inert.
+                        Loader {
+                            id: repeatReviewPillRect
+                            objectName: "repeatReviewPillRect"
+                            property string chipName: "itemRepeatReviewLabel"
+                            property string subject: itemView.itemRepeatReviewDTS
+                            property bool actionEnabled: false
+                            property color pillColor: "#e3e3e6"
+                            property color pillHoverColor: pillColor
+                            function trigger() { }
+                            height: itemView.pillHeight
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: pillRowClipper.shown && itemView.itemRepeatReviewDTS.length !== 0
+                            visible: active
+                            sourceComponent: labelChipComponent
+                        }
+                    }
+
+                    // The scene controller finds this row by name and fills
+                    // it with one chip per context and role of the task.
+                    Row {
+                        id: contextPillRect
+                        objectName: "contextPillRect"
+                        property real pixelScaleFactor: itemView.pixelScaleFactor
+                        property real pillHeight: itemView.pillHeight
+                        anchors.verticalCenter: infoPillRow.verticalCenter
+                        anchors.left: infoPillRow.right
+                        anchors.leftMargin: 4 * pillRowClipper.s
+                        anchors.right: parent.right
+                        height: itemView.pillHeight
+                        spacing: 4 * pillRowClipper.s
+                        clip: true
+                        visible: itemView.contextPillCount > 0
+                    }
                 }
             }
         }
 
-        // Not built yet: the header face's icon, run status, share marker,
-        // bottom line and the recently-completed face; a header shows its
-        // label alone.
+        // The header face of a project, context or section row.
         Loader {
             id: displayAsProjectBackground
             objectName: "displayAsProjectBackground"
             anchors.fill: parent
             active: itemView.itemType !== ""
-            sourceComponent: Text {
-                anchors.fill: parent
-                anchors.leftMargin: 12 * itemView.pixelScaleFactor
-                verticalAlignment: Text.AlignVCenter
-                text: itemView.itemTitle
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: itemView.labelColor
-                font: itemView.sectionHeaderFont
-                renderType: itemView._globalFontRenderType
-            }
+            sourceComponent: headerFaceComponent
         }
     }
 
@@ -737,65 +940,290 @@ Rectangle {
                 height: itemView.pillHeight
             }
 
-            Rectangle {
+            Loader {
                 objectName: "singleLineImportantPillRect"
+                property color fill: KDTheme.uiFlagAsImportantBackgroundColor()
+                property string picture: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
+                property int pictureSize: 12
                 anchors.verticalCenter: parent.verticalCenter
-                height: itemView.pillHeight + 2
-                width: height
-                radius: height
-                border.width: 1
-                border.color: itemView.pillBorderColor
-                color: KDTheme.uiFlagAsImportantBackgroundColor()
-                visible: (itemView.itemFlag & 1) !== 0
-
-                Image {
-                    anchors.centerIn: parent
-                    width: 12 * itemView.pixelScaleFactor
-                    height: 12 * itemView.pixelScaleFactor
-                    source: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
-                }
+                active: (itemView.itemFlag & 1) !== 0
+                visible: active
+                sourceComponent: roundPillComponent
             }
 
-            Rectangle {
+            Loader {
                 objectName: "singleLineUrgentPillRect"
+                property color fill: KDTheme.uiFlagAsUrgentBackgroundColor()
+                property string picture: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
+                property int pictureSize: 12
                 anchors.verticalCenter: parent.verticalCenter
-                height: itemView.pillHeight + 2
-                width: height
-                radius: height
-                border.width: 1
-                border.color: itemView.pillBorderColor
-                color: KDTheme.uiFlagAsUrgentBackgroundColor()
-                visible: (itemView.itemFlag & 2) !== 0
-
-                Image {
-                    anchors.centerIn: parent
-                    width: 12 * itemView.pixelScaleFactor
-                    height: 12 * itemView.pixelScaleFactor
-                    source: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
-                }
+                active: (itemView.itemFlag & 2) !== 0
+                visible: active
+                sourceComponent: roundPillComponent
             }
 
-            Rectangle {
+            Loader {
                 objectName: "singleLineProgressPillRect"
                 anchors.verticalCenter: parent.verticalCenter
-                height: itemView.pillHeight + 2
-                width: height
-                radius: height
-                border.width: 1
-                border.color: itemView.pillBorderColor
-                color: "transparent"
-                visible: itemView.itemProgress > 1
+                active: itemView.itemProgress > 1
+                visible: active
+                sourceComponent: progressPillComponent
+            }
+        }
+    }
 
-                ProgressCircle {
-                    anchors.centerIn: parent
-                    height: parent.height - 2 * itemView.pixelScaleFactor
-                    width: height
-                    percentValue: itemView.itemProgress
-                    outlineColor: "#c0c0c0"
-                    fillColor: "#c0c0c0"
-                    inset: 2 * itemView.pixelScaleFactor
-                    pixelScaleFactor: itemView.pixelScaleFactor
+    // A round pill with a picture: the loader that holds it names the
+    // fill, the picture and its size.
+    Component {
+        id: roundPillComponent
+
+        Rectangle {
+            readonly property Item holder: parent
+            height: itemView.pillHeight + 2
+            width: height
+            radius: height
+            border.width: 1
+            border.color: itemView.pillBorderColor
+            color: holder.fill
+
+            Image {
+                anchors.centerIn: parent
+                width: parent.holder.pictureSize * itemView.pixelScaleFactor
+                height: width
+                source: parent.holder.picture
+            }
+        }
+    }
+
+    Component {
+        id: progressPillComponent
+
+        Rectangle {
+            height: itemView.pillHeight + 2
+            width: height
+            radius: height
+            border.width: 1
+            border.color: itemView.pillBorderColor
+            color: "transparent"
+
+            ProgressCircle {
+                objectName: "progressCircle"
+                anchors.centerIn: parent
+                height: parent.height - 2 * itemView.pixelScaleFactor
+                width: height
+                percentValue: itemView.itemProgress
+                outlineColor: "#c0c0c0"
+                fillColor: "#c0c0c0"
+                inset: 2 * itemView.pixelScaleFactor
+                pixelScaleFactor: itemView.pixelScaleFactor
+            }
+        }
+    }
+
+    // A locked label chip of the info strip: the loader that holds it names
+    // the chip, its text, whether it acts, its colours (the chip's own when
+    // it names none) and what a click does.
+    Component {
+        id: labelChipComponent
+
+        ItemContextPill {
+            readonly property Item holder: parent
+            objectName: holder.chipName
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            pixelScaleFactor: itemView.pixelScaleFactor
+            pillLocked: true
+            pillSubject: holder.subject
+            pillActionEnabled: holder.actionEnabled
+            pillActionLabel: qsTr(">>>")
+            pillColorLocked: holder.pillColor !== undefined ? holder.pillColor : "#d0e3e3e6"
+            pillColorLockedHover: holder.pillHoverColor !== undefined ? holder.pillHoverColor : "#b1b1b3"
+            onLockedPillTriggered: holder.trigger()
+        }
+    }
+
+    Component {
+        id: repeatPictureComponent
+
+        Item {
+            width: 16 * itemView.pixelScaleFactor
+            height: itemView.pillHeight
+
+            Image {
+                id: picture
+                objectName: "itemRepeatReviewIcon"
+                property int kind: itemView.itemRepeatReviewIcon
+                property string hidpi: itemView.hidpi
+                anchors.centerIn: parent
+                width: 16 * itemView.pixelScaleFactor
+                height: width
+                smooth: false
+                onKindChanged: show()
+                onHidpiChanged: show()
+                Component.onCompleted: show()
+
+                // A kind the row has no picture for keeps the one shown.
+                function show() {
+                    var next = Rows.repeatPicture(kind, itemView.hidpi)
+                    if (next !== undefined)
+                        source = next
                 }
+            }
+        }
+    }
+
+    Component {
+        id: notePreviewComponent
+
+        Rectangle {
+            color: itemView.itemDeleted ? "#20ff0000" : "transparent"
+            opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1.0
+            radius: itemView.backgroundRadius
+            border.width: 0
+            smooth: false
+
+            // Lines past the allowed ones are dropped, without an ellipsis.
+            Text {
+                id: note
+                objectName: "note"
+                anchors.fill: parent
+                anchors.leftMargin: 60 * itemView.pixelScaleFactor
+                anchors.rightMargin: 8 * itemView.pixelScaleFactor
+                text: itemView.itemNotePreview
+                textFormat: Text.PlainText
+                font: itemView.layoutPreviewFont
+                color: itemView.layoutNotePreviewColor
+                renderType: itemView._globalFontRenderType
+                opacity: 0.8
+                wrapMode: Text.WordWrap
+                maximumLineCount: Math.max(1, itemView.layoutDisplayNotePreviewLines)
+                elide: Text.ElideNone
+                clip: true
+                smooth: true
+            }
+        }
+    }
+
+    // A header row: the section's chip, which folds it, behind the icon
+    // with its run status and share badges and the label.
+    Component {
+        id: headerFaceComponent
+
+        Item {
+            id: headerFace
+            readonly property real s: itemView.pixelScaleFactor
+            readonly property bool grouping: itemView.itemUID === Rows.groupingHeaderUID
+            readonly property bool recentlyCompleted: itemView.itemUID === Rows.recentlyCompletedUID
+
+            Item {
+                id: recentlyCompletedSectionFrame
+                objectName: "recentlyCompletedSectionFrame"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                height: itemProjectLabel.implicitHeight + 12 * headerFace.s
+                width: itemProjectLabel.implicitWidth + 24 * headerFace.s
+                       + (itemProjectIcon.visible ? itemProjectIcon.width + 12 * headerFace.s : 0)
+                visible: headerFace.grouping || headerFace.recentlyCompleted
+
+                Rectangle {
+                    id: recentlyCompletedSectionBackground
+                    objectName: "recentlyCompletedSectionBackground"
+                    anchors.fill: parent
+                    radius: 2
+                    color: headerFace.grouping ? itemView.specialBackgroundColor : "#30000000"
+                }
+
+                // Left button only: a right click reaches the row's own
+                // handling beneath.
+                MouseArea {
+                    objectName: "recentlyCompletedSectionMouseArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    hoverEnabled: headerFace.recentlyCompleted
+                    onEntered: recentlyCompletedSectionBackground.color = "#80000000"
+                    onExited: recentlyCompletedSectionBackground.color = "#30000000"
+                    onClicked: {
+                        if (itemView.itemIsCollapsed)
+                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                        else
+                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                    }
+                }
+            }
+
+            Image {
+                id: itemProjectIcon
+                objectName: "itemProjectIcon"
+                x: 12 * headerFace.s
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24 * headerFace.s
+                height: 24 * headerFace.s
+                visible: itemView.displayProjectLabelIcon && !headerFace.recentlyCompleted
+                source: itemView.itemIconPathSelected
+
+                Image {
+                    objectName: "itemRunstatusImage"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    width: 10 * headerFace.s
+                    height: 10 * headerFace.s
+                    smooth: false
+                    visible: itemView.itemRunstatus > 0
+                    source: Rows.runStatusPicture(itemView.itemRunstatus, itemView.hidpi)
+                }
+
+                Rectangle {
+                    objectName: "sharedBadge"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: 12 * headerFace.s
+                    height: 12 * headerFace.s
+                    radius: height
+                    color: KDTheme.uiFlagAsSharedBackgroundColor()
+                    visible: itemView.itemInformOnProgress !== ""
+
+                    Image {
+                        objectName: "menu_item_shared_by_me"
+                        anchors.centerIn: parent
+                        width: 10 * headerFace.s
+                        height: 10 * headerFace.s
+                        source: "qrc:/Elements/png/RunStatusSharedWhite10px" + itemView.hidpi + ".png"
+                    }
+                }
+            }
+
+            // A title wider than the row runs under its edge, where the frame
+            // cuts it off.
+            Text {
+                id: itemProjectLabel
+                objectName: "itemProjectLabel"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.left: itemProjectIcon.visible ? itemProjectIcon.right : parent.left
+                anchors.leftMargin: (itemProjectIcon.visible ? 4 : 12) * headerFace.s
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+                text: itemView.itemTitle
+                textFormat: Text.PlainText
+                wrapMode: Text.NoWrap
+                elide: Text.ElideNone
+                color: itemView.labelColor
+                font: headerFace.grouping ? itemView.sectionHeaderGroupingFont
+                                          : headerFace.recentlyCompleted ? itemView.sectionHeaderCompletedFont
+                                                                         : itemView.sectionHeaderFont
+                renderType: itemView._globalFontRenderType
+            }
+
+            Rectangle {
+                objectName: "headerBottomLine"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1
+                color: itemView.bottomLineColor
+                visible: itemView.displayBottomLine
             }
         }
     }

@@ -7,15 +7,21 @@
 // over the lower half of another shows the line marker there and, dropped,
 // becomes that task's subtask with one change-log row. The platform's drag
 // loop is stood in for by one that carries the row's drag data over the
-// task area as a drag does. Pictures are kept under artefacts/rows; no
-// by-name look-up of the scene controller may miss.
+// task area as a drag does. The chips and headers of a list: a click on a
+// context chip opens that context's list, the due chip opens Next Steps on
+// its day, the project chip opens the project from there and is inert
+// inside it, and the recently-completed header folds and unfolds its rows;
+// pictures of the compact and the expanded layout. Pictures are kept under
+// artefacts/rows; no by-name look-up of the scene controller may miss.
 
+#include "data/values/kdhelper.h"
 #include "tests/app/livefixture.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/views/scenestage.h"
 #include "views/items/dragstarter.h"
 
 #include <QDrag>
+#include <QPointer>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,6 +31,36 @@
 
 namespace {
 const QString kProject = QStringLiteral("LIVE-ROWS");
+
+const QString kChipsProject = QStringLiteral("LIVE-CHIPS");
+
+// A task due today with a context and a note, and a completed one.
+bool addChipTasks()
+{
+    const QString due = KDHelper::dateTimeToSQLString(QDateTime(QDate::currentDate(), QTime(10, 0)));
+    const QString done = KDHelper::dateTimeToSQLString(QDateTime::currentDateTime().addSecs(-3600));
+    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                     {kChipsProject, QStringLiteral("Garden")})
+           && execBound(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
+                        {QStringLiteral("C-PHONE"), QStringLiteral("Phone")})
+           && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, end_dt, comment) "
+                                       "values (?, ?, ?, ?, ?)"),
+                        {QStringLiteral("CHIP-1"), QStringLiteral("Call the nursery"), kChipsProject, due,
+                         QStringLiteral("Ask for the climbing roses and when they can deliver them, and whether "
+                                        "they take the old pots back.")})
+           && execBound(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, deleted_flag) "
+                                       "values (?, ?, ?, 0)"),
+                        {QStringLiteral("CHIP-1@PHONE"), QStringLiteral("CHIP-1"), QStringLiteral("C-PHONE")})
+           && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, completed_dt) values (?, ?, ?, ?)"),
+                        {QStringLiteral("CHIP-2"), QStringLiteral("Buy compost"), kChipsProject, done});
+}
+
+// The chip of a holder in a row's info strip.
+QQuickItem *stripChip(QQuickItem *row, const char *holder)
+{
+    auto *loader = row ? row->findChild<QQuickItem *>(QLatin1String(holder)) : nullptr;
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
 
 bool addTasks()
 {
@@ -129,7 +165,135 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    void chipsAndHeadersOfAList()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
+                                    {QStringLiteral("appUIScaleFactor"), 0}}));
+        QVERIFY(addChipTasks());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        SceneTrace lookups;
+        QVERIFY(showGarden(harness));
+
+        picturesOfBothLayouts(window, scene);
+        theRecentlyCompletedHeaderFoldsAndUnfolds(scene);
+        aContextChipOpensItsList(harness);
+        QVERIFY(showGarden(harness));
+        theDueChipOpensNextStepsOnItsDay(harness);
+        theProjectChipOpensTheProjectAndIsInertThere(harness);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
 private:
+    // The task's row once the list has stopped rebuilding: a click must not
+    // land while a deferred rebuild replaces the row under the pointer.
+    QQuickItem *settledRow(AIActionMapWidget *scene, const QString &uid)
+    {
+        QPointer<QQuickItem> seen;
+        for (int tries = 0; tries < 20; ++tries) {
+            seen = scene->nodeForUID(uid);
+            QTest::qWait(300);
+            if (seen && scene->nodeForUID(uid) == seen)
+                return seen;
+        }
+        return nullptr;
+    }
+
+    bool showGarden(MainWindowHarness &harness)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        return showProjectList(harness, kChipsProject)
+               && QTest::qWaitFor([scene] { return scene->nodeForUID(QStringLiteral("CHIP-1")); }, 10000);
+    }
+
+    void picturesOfBothLayouts(QQuickWindow *window, AIActionMapWidget *scene)
+    {
+        QQuickItem *task = scene->nodeForUID(QStringLiteral("CHIP-1"));
+        QTRY_COMPARE(task->property("contextPillCount").toInt(), 1);
+        QVERIFY(stripChip(task, "dueDatePillRect") && stripChip(task, "projectPillRect"));
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("chips-compact.png"))));
+
+        QVERIFY(showLayout(scene, 3));
+        task = scene->nodeForUID(QStringLiteral("CHIP-1"));
+        auto *note = task->findChild<QQuickItem *>(QStringLiteral("note"));
+        QVERIFY(note && note->isVisible());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("chips-expanded.png"))));
+        QVERIFY(showLayout(scene, 0));
+    }
+
+    // The list rebuilt with that many lines of note preview.
+    bool showLayout(AIActionMapWidget *scene, int lines)
+    {
+        scene->setNumberOfPreviewLines(lines);
+        scene->reloadTaskmap(true);
+        return QTest::qWaitFor([scene, lines] {
+            QQuickItem *task = scene->nodeForUID(QStringLiteral("CHIP-1"));
+            return task && task->property("numberOfPreviewLines").toInt() == lines;
+        }, 5000);
+    }
+
+    void theRecentlyCompletedHeaderFoldsAndUnfolds(AIActionMapWidget *scene)
+    {
+        auto sectionChip = [scene] {
+            QQuickItem *header = scene->nodeForUID(QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+            return header ? header->findChild<QQuickItem *>(QStringLiteral("recentlyCompletedSectionFrame")) : nullptr;
+        };
+        auto shown = [scene] { return scene->nodeForUID(QStringLiteral("CHIP-2")) != nullptr; };
+        QVERIFY(sectionChip());
+        const bool shownAtFirst = shown();
+        QVERIFY(clickOn(sectionChip()));
+        QTRY_VERIFY_WITH_TIMEOUT(shown() != shownAtFirst, 5000);
+        QTRY_VERIFY(sectionChip());
+        QTest::qWait(100);
+        QVERIFY(clickOn(sectionChip()));
+        QTRY_VERIFY_WITH_TIMEOUT(shown() == shownAtFirst, 5000);
+    }
+
+    void aContextChipOpensItsList(MainWindowHarness &harness)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *task = settledRow(scene, QStringLiteral("CHIP-1"));
+        QVERIFY(task);
+        QQuickItem *phone = task->findChild<QQuickItem *>(QStringLiteral("C-PHONE"));
+        QVERIFY(phone && phone->isVisible());
+        QVERIFY(clickOn(phone));
+        QTRY_COMPARE_WITH_TIMEOUT(scene->currentProjectUID(), QStringLiteral("C-PHONE"), 5000);
+        QCOMPARE(harness.controller.listController()->loadflag(), ListKind::Context);
+    }
+
+    void theDueChipOpensNextStepsOnItsDay(MainWindowHarness &harness)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *due = stripChip(settledRow(scene, QStringLiteral("CHIP-1")), "dueDatePillRect");
+        QVERIFY(due);
+        QVERIFY(clickOn(due));
+        QTRY_COMPARE_WITH_TIMEOUT(scene->currentProjectUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 5000);
+        QCOMPARE(harness.controller.listController()->startFilter(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    }
+
+    void theProjectChipOpensTheProjectAndIsInertThere(MainWindowHarness &harness)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *project = stripChip(settledRow(scene, QStringLiteral("CHIP-1")), "projectPillRect");
+        QVERIFY(project && project->property("pillActionEnabled").toBool());
+        QVERIFY(clickOn(project));
+        QTRY_COMPARE_WITH_TIMEOUT(scene->currentProjectUID(), kChipsProject, 5000);
+
+        project = stripChip(settledRow(scene, QStringLiteral("CHIP-1")), "projectPillRect");
+        QVERIFY(project && !project->property("pillActionEnabled").toBool());
+        QVERIFY(clickOn(project));
+        QTest::qWait(200);
+        QCOMPARE(scene->currentProjectUID(), kChipsProject);
+        QVERIFY(scene->nodeForUID(QStringLiteral("CHIP-1")));
+    }
+
     QQuickItem *row(AIActionMapWidget *scene, const char *uid)
     {
         QQuickItem *found = scene->nodeForUID(QLatin1String(uid));

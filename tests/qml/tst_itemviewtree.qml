@@ -54,7 +54,7 @@ DocumentTestCase {
             "itemStartYear", "itemStartMonth", "itemStartDay", "itemStartDTSIsOverdue", "itemEndDTS",
             "itemEndSQLDTS", "itemEndYear", "itemEndMonth", "itemEndDay", "itemEndDTSIsOverdue",
             "itemRepeatPattern", "itemRepeatReviewDTS", "itemRepeatReviewIcon", "itemCompletedDTS",
-            "itemCreatedDTS", "contextPillCount", "thumbnailImageSource"
+            "itemCompletedSQLDTS", "itemCreatedDTS", "contextPillCount", "thumbnailImageSource"
         ]
         var functions = [
             "updateNodeLayout", "setCollapsedIndicatorStyle", "setTitle", "setStatus", "setRunstatus",
@@ -185,6 +185,40 @@ DocumentTestCase {
         compareColor(row.labelColor, look.label || (data.textStyle === 0 ? "white" : "black"), "label later")
         compare(row.backgroundRadius, look.unscaled ? look.radius : look.radius * 2, "radius later")
         compare(marker.visible, data.markerStyle === 1, "marker later")
+    }
+
+    // The bar shows a colour label only in the bar style, over the frame
+    // and 3 inside the row's edges at any height and scale.
+    function test_colourBarByStyleAndCode_data() {
+        var colours = { 1: "#ffff9c", 2: "#ff2b36", 3: "#af7129", 4: "#b2ff33", 5: "#56b1ff", 6: "#ffa2f8",
+                        7: "#d37fff", 8: "#999999", 9: "#444444", 10: "#f0eff5", 12: "#f0eff5" }
+        var rows = []
+        ;[0, 1].forEach(function(style) {
+            [-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12].forEach(function(code) {
+                rows.push({ tag: "style " + style + " code " + code, style: style, code: code,
+                            shown: style !== 0 && code > 0, colour: colours[code] })
+            })
+        })
+        return rows
+    }
+
+    function test_colourBarByStyleAndCode(data) {
+        var row = laidOut({ colorMarkerStyle: data.style, itemBackgroundColor: data.code, pixelScaleFactor: 2,
+                            numberOfPreviewLines: 2, itemNotePreview: "A preview that makes the row taller" })
+        var marker = part(row, "itemColorMarker")
+        compare(marker.visible, data.shown)
+        if (data.shown)
+            compareColor(marker.color, data.colour)
+        else if (data.style === 0)
+            compareColor(marker.color, "transparent")
+        var frame = part(row, "widgetFrame")
+        compare(marker.x, frame.x + 6)
+        compare(marker.y, 6)
+        compare(marker.width, 6)
+        compare(marker.height, row.height - 12)
+        var order = Array.prototype.indexOf
+        verify(marker.z >= frame.z && order.call(row.children, marker) > order.call(row.children, frame),
+               "over the frame")
     }
 
     function test_aColourLabelChangeLaysTheRowOutAgain() {

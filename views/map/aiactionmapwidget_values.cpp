@@ -157,11 +157,15 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     loadOnItem(node, TaskItem::kItemProjectType, lookups.projectCategory(projectUID).toInt());
     loadTaskDates(node, index);
     loadOnItem(node, TaskItem::kItemCreatedDTS, KDHelper::sqlDateToLocaleString(lookups.createdDTS(uid)));
-    // A build makes a node's pills and card thumbnail where it places the
-    // node.
     if (loadInspector) {
         loadInspectorExtras(node, index);
-    } else if (!m_buildLookups) {
+        return;
+    }
+    // The completion chip's day, in the stored form.
+    loadOnItem(node, TaskNode::kItemCompletedSQLDTS, column(index, ActionModel::CompletedDateColumn));
+    // A build makes a node's pills and card thumbnail where it places the
+    // node.
+    if (!m_buildLookups) {
         reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
         if (_mapStyle == ViewStyle::Kanban)
             loadThumbnailForTaskUIDInNode(node, uid);

@@ -615,6 +615,7 @@ constexpr DocumentProperty kIsFlatModel{"isFlatModel"};
 constexpr DocumentProperty kIsPartOfDashboard{"isPartOfDashboard"};
 constexpr DocumentProperty kIsSelected{"isSelected"};
 constexpr DocumentProperty kItemContainerWidth{"_itemContainerWidth"};
+constexpr DocumentProperty kItemCompletedSQLDTS{"itemCompletedSQLDTS"};
 constexpr DocumentProperty kItemIconPathSelected{"itemIconPathSelected"};
 constexpr DocumentProperty kItemIsCollapsed{"itemIsCollapsed"};
 constexpr DocumentProperty kItemIsSectionHeader{"_itemIsSectionHeader"};

@@ -1,13 +1,17 @@
-// The scene controller on the list row the program ships, over a fixture
-// database: the rows get the values of their tasks, a stored rename reaches
-// the row's title field, an edit through the row is stored, a rebuild
-// retires the old rows without a warning, and no member the controller sets
-// or calls on a row is missing from it.
+// The scene controller on the list row and the chip the program ships,
+// over a fixture database: the rows get the values of their tasks, a stored
+// rename reaches the row's title field, an edit through the row is stored,
+// a rebuild retires the old rows without a warning, and no member the
+// controller sets or calls on a row is missing from it. A task gets one chip
+// per context and role, the roles first; removing a link rebuilds that
+// row's chips, except in a project the user may only read; and each date
+// chip asks for the day it shows, in every zone the test runs in.
 
 #include "tests/views/map/scenetestfixture.h"
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 const QString kProject = QStringLiteral("P1");
@@ -23,6 +27,46 @@ QString storedName(SceneTest &t, const QString &uid)
     query.prepare(QStringLiteral("select name from aiitems where uid = ?"));
     query.addBindValue(uid);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+// The chips the controller put into a row, left to right; retired ones are
+// hidden until they go.
+QList<QQuickItem *> contextChips(QQuickItem *row)
+{
+    QList<QQuickItem *> chips;
+    auto *holder = row ? row->findChild<QQuickItem *>(QStringLiteral("contextPillRect")) : nullptr;
+    for (QQuickItem *chip : holder ? holder->childItems() : QList<QQuickItem *>()) {
+        if (chip->isVisible())
+            chips << chip;
+    }
+    std::sort(chips.begin(), chips.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+    return chips;
+}
+
+QStringList chipTexts(QQuickItem *row)
+{
+    QStringList texts;
+    for (QQuickItem *chip : contextChips(row))
+        texts << chip->property("pillType").toString() + QLatin1Char(':') + chip->property("pillSubject").toString();
+    return texts;
+}
+
+// The label chip in a holder of the row's info strip.
+QQuickItem *stripChip(QQuickItem *row, const char *holder)
+{
+    auto *loader = row ? row->findChild<QQuickItem *>(QLatin1String(holder)) : nullptr;
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+bool clickChip(QQuickItem *chip)
+{
+    return chip && QMetaObject::invokeMethod(chip, "trigger");
+}
+
+int liveLinks(SceneTest &t, const QString &task)
+{
+    return t.tasks.count(QStringLiteral("select count(*) from aiitemcontext where deleted_flag = 0 and itemuid = '%1'")
+                             .arg(task));
 }
 
 // The trace lines that name one of the rows.
@@ -58,6 +102,20 @@ private:
                        {QStringLiteral("completed_dt"), QStringLiteral("2024-05-01 10:00:00 +0000")}});
         tasks.addTask(QStringLiteral("water"), kProject,
                       {{QStringLiteral("name"), QStringLiteral("Water")}, {QStringLiteral("super_uid"), QStringLiteral("dig")}});
+    }
+
+    // Phone and Home plain, Anna responsible.
+    static void addLinks(TaskFixture &tasks, const QString &task)
+    {
+        tasks.addContext(QStringLiteral("C-phone"), QStringLiteral("Phone"));
+        tasks.addContext(QStringLiteral("C-home"), QStringLiteral("Home"));
+        tasks.addContext(QStringLiteral("C-anna"), QStringLiteral("Anna"));
+        tasks.linkContext(task, QStringLiteral("C-phone"));
+        tasks.linkContext(task, QStringLiteral("C-home"));
+        tasks.insert(QStringLiteral("aiitemcontext"),
+                     {{QStringLiteral("uid"), task + QStringLiteral("@anna")}, {QStringLiteral("itemuid"), task},
+                      {QStringLiteral("contextuid"), QStringLiteral("C-anna")}, {QStringLiteral("type"), QStringLiteral("R")},
+                      {QStringLiteral("deleted_flag"), 0}});
     }
 
     static ActionModel *showList(SceneTest &t)
@@ -116,6 +174,119 @@ private slots:
         settleScene(30);
         QVERIFY(!before);
         QVERIFY(t.controller().nodeForUID(QStringLiteral("dig")));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    void aTaskGetsAChipPerContextAndRoleTheRoleFirst()
+    {
+        SceneTest t;
+        addLinks(t.tasks, QStringLiteral("dig"));
+        showList(t);
+        settleScene(60);
+        QQuickItem *dig = t.controller().nodeForUID(QStringLiteral("dig"));
+
+        QCOMPARE(chipTexts(dig), QStringList({"R:Anna", ":Home", ":Phone"}));
+        QCOMPARE(dig->property("contextPillCount").toInt(), 3);
+        QVERIFY(dig->findChild<QQuickItem *>(QStringLiteral("contextPillRect"))->isVisible());
+        QQuickItem *anna = contextChips(dig).value(0);
+        QCOMPARE(anna->objectName(), QStringLiteral("C-anna"));
+        QCOMPARE(anna->property("itemUID").toString(), QStringLiteral("dig"));
+        QVERIFY(!anna->property("pillLocked").toBool() && !anna->property("pillActionEdit").toBool());
+        // The chips take the row's height and scale from the row they are in.
+        QCOMPARE(anna->height(), dig->property("pillHeight").toReal());
+        QVERIFY(t.controller().nodeForUID(QStringLiteral("water"))->property("contextPillCount").toInt() == 0);
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // The chip's "X" of an inspector row, on the row's own chip.
+    void removingALinkRebuildsThatRowsChips()
+    {
+        SceneTest t;
+        addLinks(t.tasks, QStringLiteral("dig"));
+        showList(t);
+        settleScene(60);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *dig = c.nodeForUID(QStringLiteral("dig"));
+        QQuickItem *home = contextChips(dig).value(1);
+        home->setProperty("pillActionEdit", true);
+
+        QVERIFY(clickChip(home));
+        settleScene(30);
+        QCOMPARE(chipTexts(dig), QStringList({"R:Anna", ":Phone"}));
+        QCOMPARE(dig->property("contextPillCount").toInt(), 2);
+        QCOMPARE(liveLinks(t, QStringLiteral("dig")), 2);
+        QCOMPARE(c.nodeForUID(QStringLiteral("dig")), dig);
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    void aReadOnlySharedProjectsLinkSurvivesTheX()
+    {
+        SceneTest t;
+        t.tasks.addJoinedProject(QStringLiteral("SHARED"));
+        t.tasks.addTask(QStringLiteral("shared task"), QStringLiteral("SHARED"));
+        t.tasks.addContext(QStringLiteral("C-phone"), QStringLiteral("Phone"));
+        t.tasks.linkContext(QStringLiteral("shared task"), QStringLiteral("C-phone"));
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.show(QStringLiteral("SHARED"), ListKind::SharedProject, listOf(QStringLiteral("SHARED")));
+        settleScene(60);
+        QQuickItem *row = t.controller().nodeForUID(QStringLiteral("shared task"));
+        QQuickItem *phone = contextChips(row).value(0);
+        QVERIFY(phone);
+        phone->setProperty("pillActionEdit", true);
+
+        QVERIFY(clickChip(phone));
+        settleScene(30);
+        QCOMPARE(liveLinks(t, QStringLiteral("shared task")), 1);
+        QCOMPARE(chipTexts(row), QStringList({":Phone"}));
+        QCOMPARE(row->property("contextPillCount").toInt(), 1);
+    }
+
+    // Dates near local midnight, where the stored UTC text names another
+    // day in some zones; the review chip hands its local text.
+    void eachDateChipAsksForTheDayItShows_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("review") << "reviewDatePillRect" << "dated" << QDate(2024, 3, 15);
+        QTest::newRow("start") << "startDatePillRect" << "dated" << QDate(2024, 3, 14);
+        QTest::newRow("due") << "dueDatePillRect" << "dated" << QDate(2024, 3, 16);
+        QTest::newRow("completion") << "completePillRect" << "done" << QDate(2024, 3, 17);
+    }
+
+    void eachDateChipAsksForTheDayItShows()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, task);
+        QFETCH(QDate, day);
+        SceneTest t;
+        auto local = [](int dayOfMonth, QTime time) {
+            return stored(QDateTime(QDate(2024, 3, dayOfMonth), time, Qt::LocalTime));
+        };
+        t.tasks.addProject(kProject, QStringLiteral("Garden"));
+        t.tasks.addTask(QStringLiteral("dated"), kProject,
+                        {{QStringLiteral("review_dt"), local(15, QTime(0, 30))},
+                         {QStringLiteral("start_dt"), local(14, QTime(23, 30))},
+                         {QStringLiteral("end_dt"), local(16, QTime(2, 0))}});
+        t.tasks.addTask(QStringLiteral("done"), kProject, {{QStringLiteral("completed_dt"), local(17, QTime(0, 15))}});
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        settleScene(60);
+        AIActionMapWidget &c = t.controller();
+        if (!c.nodeForUID(task)) {
+            c.expandItem(QStringLiteral("INTERNAL RECENTLY COMPLETED"), kProject);
+            settleScene(120);
+        }
+        QQuickItem *chip = stripChip(c.nodeForUID(task), qPrintable(holder));
+        QVERIFY(chip);
+        QVERIFY2(chip->property("pillSubject").toString().contains(QLocale().toString(day, QLocale::ShortFormat)),
+                 qPrintable(chip->property("pillSubject").toString()));
+
+        QSignalSpy asked(&c, &AIActionMapWidget::goToReviewNextStepsForDateRequested);
+        QVERIFY(clickChip(chip));
+        QVERIFY(asked.wait(1000));
+        const QString text = asked.value(0).value(0).toString();
+        QCOMPARE(QDate::fromString(KDHelper::localDateFilter(text).left(10), QStringLiteral("yyyy-MM-dd")), day);
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 

@@ -98,6 +98,7 @@ Item {
     property string itemRepeatReviewDTS: ""
     property int itemRepeatReviewIcon: -1
     property string itemCompletedDTS: ""
+    property string itemCompletedSQLDTS: ""
     property string itemCreatedDTS: ""
     property int contextPillCount: -1
     property string thumbnailImageSource: "unset"
