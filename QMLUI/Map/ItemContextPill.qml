@@ -30,7 +30,9 @@ Rectangle {
     property color pillColorUnlockedHover: "#85a6e6"
     property int fontRenderType: KDTheme.uiFeatureRenderStyle
 
-    // The texts sit a pixel higher where the platform's font needs it.
+    // The texts sit a pixel higher where the platform's font needs it. The
+    // parts are placed from the chip's own size: anchors to their parent
+    // would be read while the chip is being taken down.
     readonly property real _textOffset: kdPlatformOS === "windows" || kdPlatformOS === "winrt"
                                         ? -1 * pixelScaleFactor : 0
 
@@ -77,8 +79,7 @@ Rectangle {
         objectName: "pillTypeText"
         x: 4 * pill.pixelScaleFactor
         width: 7 * pill.pixelScaleFactor
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: pill._textOffset
+        y: (pill.height - height) / 2 + pill._textOffset
         horizontalAlignment: Text.AlignHCenter
         text: pill.pillType
         textFormat: Text.PlainText
@@ -91,8 +92,7 @@ Rectangle {
         id: pillText
         objectName: "pillText"
         x: (pill.pillType === "" ? 6 : 14) * pill.pixelScaleFactor
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: pill._textOffset
+        y: (pill.height - height) / 2 + pill._textOffset
         visible: !actionLabel.visible
         text: pill.pillSubject
         textFormat: Text.PlainText
@@ -104,8 +104,8 @@ Rectangle {
     Text {
         id: actionLabel
         objectName: "actionLabel"
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: pill._textOffset
+        x: (pill.width - width) / 2
+        y: (pill.height - height) / 2 + pill._textOffset
         visible: false
         text: pill.pillActionLabel
         textFormat: Text.PlainText
@@ -117,7 +117,8 @@ Rectangle {
     // Left button only: a right click reaches the row beneath.
     MouseArea {
         objectName: "pillMouseArea"
-        anchors.fill: parent
+        width: pill.width
+        height: pill.height
         visible: pill.pillActionEnabled
         enabled: pill.pillActionEnabled
         hoverEnabled: true
