@@ -72,7 +72,9 @@ Rectangle {
     height: parent && parent.pillHeight ? parent.pillHeight : 13 * pixelScaleFactor
     color: pillLocked ? pillColorLocked : pillColorUnlocked
     radius: 2
-    clip: true
+    // Only the action label can reach past the chip; a clip on each of
+    // thousands of chips would cost every frame.
+    clip: actionLabel.visible
 
     Text {
         id: pillTypeText
@@ -81,6 +83,7 @@ Rectangle {
         width: 7 * pill.pixelScaleFactor
         y: (pill.height - height) / 2 + pill._textOffset
         horizontalAlignment: Text.AlignHCenter
+        visible: pill.pillType !== ""
         text: pill.pillType
         textFormat: Text.PlainText
         color: "#6d95e2"
@@ -106,8 +109,9 @@ Rectangle {
         objectName: "actionLabel"
         x: (pill.width - width) / 2
         y: (pill.height - height) / 2 + pill._textOffset
+        // Laid out only while shown: a list holds thousands of chips.
         visible: false
-        text: pill.pillActionLabel
+        text: visible ? pill.pillActionLabel : ""
         textFormat: Text.PlainText
         color: pill.pillTextColorHover
         font: pill.layoutFont

@@ -677,7 +677,9 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 1 * s
                     visible: itemView.numberOfPreviewLines >= 0
-                    clip: true
+                    // Cut only what runs past the edge: a clip in every row
+                    // would cost every frame.
+                    clip: infoPillRow.width > width || contextPillRect.clip
 
                     Row {
                         id: infoPillRow
@@ -861,7 +863,7 @@ Rectangle {
                         anchors.right: parent.right
                         height: itemView.pillHeight
                         spacing: 4 * pillRowClipper.s
-                        clip: true
+                        clip: implicitWidth > width
                         visible: itemView.contextPillCount > 0
                     }
                 }

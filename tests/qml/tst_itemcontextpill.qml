@@ -98,10 +98,10 @@ DocumentTestCase {
         compare(letter.width, 7 * data.scale)
         compare(letter.text, data.role)
         compare(chip.radius, 2)
-        verify(chip.clip)
-        // The width holds while the action label stands in for the subject.
+        // The width holds while the action label stands in for the subject,
+        // which the chip cuts at its edges.
         hover(chip)
-        verify(!subject.visible)
+        verify(!subject.visible && chip.clip)
         compare(chip.width, width)
     }
 
