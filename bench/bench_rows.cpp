@@ -1,11 +1,15 @@
 // The task rows the program ships, on the heavy-user database (bench/heavydb.h,
 // 50,000 tasks) with its big project of 3,000 tasks (bench/heavylists.h).
 //
+// Two of every three tasks of the big project carry two of the database's
+// contexts, one of them as a role, so their rows show chips.
+//
 // In the real main window with the real controllers (run under Xvfb with the
 // xcb platform, so that frames are really drawn): the big project chosen in
 // the library until its list is built and the first frame with it is drawn,
-// and the same list rebuilt by the scene controller until drawn: under
-// 500 ms. One scroll step of that list, the flickable's handler alone and
+// in the compact layout and with three lines of note preview, and the same
+// list rebuilt by the scene controller until drawn: under 500 ms. One link
+// removed from a row until its chips are drawn again: under 100 ms. One scroll step of that list, the flickable's handler alone and
 // until the frame is drawn (with the bars' frozen glass and without); and a
 // drag started on a row by a pointer move, from the move until the
 // platform's drag would begin: under 16 ms each.
@@ -34,11 +38,46 @@
 namespace {
 const QString kAway = QStringLiteral("BENCH ROWS AWAY");
 
+// Links of the big project's tasks to the first contexts of the database.
+bool linkContexts(QSqlDatabase db)
+{
+    QSqlQuery contexts(db);
+    QStringList uids;
+    if (!contexts.exec(QStringLiteral("select uid from aicontexts where coalesce(deleted_flag, 0) = 0 "
+                                      "order by uid limit 40")))
+        return false;
+    while (contexts.next())
+        uids << contexts.value(0).toString();
+    if (uids.size() < 2 || !db.transaction())
+        return false;
+    bool ok = true;
+    for (int i = 0; ok && i < 3000; ++i) {
+        if (i % 3 == 0)
+            continue;
+        const QString task = QStringLiteral("big-%1").arg(i);
+        for (int link = 0; ok && link < 2; ++link) {
+            ok = BenchDatabase::exec(db, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, "
+                                                        "deleted_flag) values (?, ?, ?, ?, 0)"),
+                                     {task + QStringLiteral("@%1").arg(link), task, uids.at((i + link) % uids.size()),
+                                      link == 0 ? QStringLiteral("R") : QString()});
+        }
+    }
+    return ok && db.commit();
+}
+
 bool fill(QSqlDatabase db)
 {
-    return HeavyLists::fill(db)
+    return HeavyLists::fill(db) && linkContexts(db)
            && BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                                   {kAway, QStringLiteral("Empty project")});
+}
+
+QString scalarText(QSqlDatabase db, const QString &sql, const QString &value)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    query.addBindValue(value);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
 int openRowsOfTheBigProject()
@@ -109,9 +148,11 @@ Window &window()
     return *shared;
 }
 
+// Argument: the lines of note preview (0: the compact layout).
 void BM_BigProjectChosenAndDrawn(benchmark::State &state)
 {
     Window &w = window();
+    w.scene()->setNumberOfPreviewLines(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         w.showEmptyProject();
@@ -122,6 +163,7 @@ void BM_BigProjectChosenAndDrawn(benchmark::State &state)
         }
     }
     state.counters["rows"] = w.scene()->nodes().size();
+    w.scene()->setNumberOfPreviewLines(0);
 }
 
 void BM_BigProjectRebuiltAndDrawn(benchmark::State &state)
@@ -226,6 +268,49 @@ void BM_DragStart(benchmark::State &state)
     state.counters["drags"] = started;
 }
 
+// The first shown row with chips loses its role link, as the inspector's
+// "X" removes it, until the row's chips are drawn again; the link comes
+// back between the runs.
+void BM_LinkRemovedUntilChipsDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    w.showBigProject();
+    w.flickable->setProperty("contentY", 0);
+    w.drawn();
+    QQuickItem *row = nullptr;
+    for (QQuickItem *node : w.scene()->nodes()) {
+        if (node->property("contextPillCount").toInt() == 2) {
+            row = node;
+            break;
+        }
+    }
+    if (!row) {
+        state.SkipWithError("no row with chips");
+        return;
+    }
+    const QString task = row->property("itemUID").toString();
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
+    for (auto _ : state) {
+        w.scene()->removeContextForTypeFromItem(
+            scalarText(db, QStringLiteral("select contextuid from aiitemcontext where uid = ?"), task + "@0"),
+            QStringLiteral("R"), task);
+        if (row->property("contextPillCount").toInt() != 1 || !w.drawn()) {
+            state.SkipWithError("the row's chips were not redrawn");
+            break;
+        }
+        state.PauseTiming();
+        BenchDatabase::exec(db, QStringLiteral("update aiitemcontext set deleted_flag = 0 where uid = ?"),
+                            {task + "@0"});
+        row->setProperty("contextPillCount", w.scene()->reloadContextsForNode(
+                                                   row, task, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
+                                                   true, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.drawn();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
 // --- the scene stage with the real rows ---
 
 std::unique_ptr<ActionModel> everythingCapped(int limit)
@@ -272,10 +357,11 @@ void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
 }
 
 BENCHMARK(BM_ShiftClickRangeOverRealRows)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BigProjectChosenAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BigProjectChosenAndDrawn)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BigProjectRebuiltAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_DragStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_LinkRemovedUntilChipsDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
 }
 
 int main(int argc, char **argv)
