@@ -37,6 +37,18 @@ bool isTopRow(const ProjectItem *node, const ProjectItem *root)
     return node->parentItem() == root;
 }
 
+// Whether the record already holds the value: a write of it would log a
+// change that is none, which sync would push.
+bool storedValueIs(const QSqlDatabase &db, const QString &table, const QString &field, const QString &uid,
+                   const QString &value)
+{
+    QSqlQuery query(db);
+    if (!SqlDialect::execBound(query, QStringLiteral("select %1 from %2 where uid=?").arg(field, table), {uid})
+        || !query.next())
+        return false;
+    return !query.value(0).isNull() && query.value(0).toString() == value;
+}
+
 }
 
 ProjectListModel::Statement &ProjectListModel::Statement::add(const QString &text, const QVariantList &boundValues)
@@ -305,9 +317,13 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
     const QString table = type == QLatin1String("P") ? QStringLiteral("aiprojects") : QStringLiteral("aicontexts");
 
     SqlTransaction transaction(m_db);
-    if (!transaction.isActive()
-        || !runCommand(QStringLiteral("update %1 set %2=? where uid=?").arg(table, field), {value.toString(), uid})
-        || !addChangeOnTableForUID(QStringLiteral("UPDATE"), table, uid) || !transaction.commit())
+    if (!transaction.isActive())
+        return false;
+    if (!storedValueIs(m_db, table, field, uid, value.toString())
+        && (!runCommand(QStringLiteral("update %1 set %2=? where uid=?").arg(table, field), {value.toString(), uid})
+            || !addChangeOnTableForUID(QStringLiteral("UPDATE"), table, uid)))
+        return false;
+    if (!transaction.commit())
         return false;
 
     node->setData(index.column(), value.toString());

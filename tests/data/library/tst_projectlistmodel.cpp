@@ -101,6 +101,8 @@ private slots:
     void modelTypeRole();
     void setDataWritesOnlyEditableColumns_data();
     void setDataWritesOnlyEditableColumns();
+    void setDataOfTheStoredValueLogsNothing_data();
+    void setDataOfTheStoredValueLogsNothing();
     void singleRowRefresh_data() { addEngineRows(); }
     void singleRowRefresh();
     void displayNames_data() { addEngineRows(); }
@@ -555,6 +557,53 @@ void TstProjectListModel::setDataWritesOnlyEditableColumns()
     QCOMPARE(changed.count(), column == 0 ? 1 : 2);
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aisynclog where changetype='UPDATE' and uid='%1'").arg(uid)),
              1);
+}
+
+// A rename to the name the record holds writes no row and logs no change;
+// any other text, a trailing blank or an empty title too, is written.
+void TstProjectListModel::setDataOfTheStoredValueLogsNothing_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("logged");
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&](const char *name, int type, const char *uid, const char *value, int logged) {
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name)))
+                << engine << type << QString::fromLatin1(uid) << QString::fromLatin1(value) << logged;
+        };
+        row("project, same name", 1, "P", "Plan", 0);
+        row("project, trailing blank", 1, "P", "Plan ", 1);
+        row("project, other case", 1, "P", "plan", 1);
+        row("project, empty", 1, "P", "", 1);
+        row("context, same subject", 2, "C", "Calls", 0);
+        row("context, new subject", 2, "C", "Phone", 1);
+    }
+}
+
+void TstProjectListModel::setDataOfTheStoredValueLogsNothing()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    QFETCH(QString, value);
+    QFETCH(int, logged);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
+    auto model = libraryModel(fx.db, type);
+    const QModelIndex found = model->indexForUID(uid);
+    QVERIFY(found.isValid());
+    const QString logRows = QStringLiteral("select count(*) from aisynclog where uid='%1'").arg(uid);
+    const int before = fx.count(logRows);
+
+    QVERIFY(model->setData(model->index(found.row(), 0, found.parent()), value));
+    QCOMPARE(fx.count(logRows) - before, logged);
+    const QString stored = type == 1 ? QStringLiteral("select count(*) from aiprojects where uid='P' and name=?")
+                                     : QStringLiteral("select count(*) from aicontexts where uid='C' and subject=?");
+    QCOMPARE(TestDatabase::scalar(fx.db, stored, {value}).toInt(), 1);
+    QCOMPARE(model->index(found.row(), 0, found.parent()).data().toString(), value);
 }
 
 void TstProjectListModel::singleRowRefresh()
