@@ -413,8 +413,29 @@ def repeat_arrow_glyph(inner):
     ] + [add(shape) for shape in inner]
 
 
+def diagonal_hatch_glyph():
+    """Stripes rising to the right on an 8-unit tile that repeats seamlessly."""
+    return [add(lambda x, y: (x + y) % 8.0 < 2.5)]
+
+
+def info_glyph():
+    """An "i" in a ring (32-unit grid): the library selection's inspector."""
+    return [add(ring(16.0, 16.0, 12.5, 10.9)), add(circle(16.0, 10.6, 1.7)),
+            add(rect(14.8, 14.0, 17.2, 22.5))]
+
+
+def edit_glyph():
+    """A pencil over a line (32-unit grid): the rename of a library row."""
+    return [add(polygon([(9.0, 19.5), (19.5, 9.0), (23.0, 12.5), (12.5, 23.0)])),
+            add(polygon([(9.0, 19.5), (12.5, 23.0), (7.0, 25.0)])),
+            add(polygon([(20.5, 8.0), (22.0, 6.5), (25.5, 10.0), (24.0, 11.5)])),
+            add(rect(7.0, 26.5, 25.0, 27.8))]
+
+
 TICK_RGB = (0x4D, 0x9A, 0xDF)
 WHITE_RGB = (255, 255, 255)
+AMBER_RGB = (0xE6, 0xC8, 0x00)
+RED_RGB = (0xC6, 0x2D, 0x37)
 PAUSE_RGB = (0xE7, 0x95, 0x1D)
 STOP_RGB = (0xB3, 0x2F, 0x34)
 DONE_RGB = (0x3E, 0xAA, 0x09)
@@ -446,6 +467,10 @@ ELEMENTS = {
     "Elements/png/PreviewRepeatTButtonBlue16px": (repeat_arrow_glyph([rect(5.4, 5.0, 10.6, 6.4), rect(7.3, 5.0, 8.7, 11.0)]),
                                                   16, 16, TICK_RGB),
     "Elements/png/PreviewRepeatInstanceButtonBlue16px": (repeat_arrow_glyph([circle(8.0, 8.0, 2.0)]), 16, 16, TICK_RGB),
+    "Elements/png/rightDiagonalAmberSmall": (diagonal_hatch_glyph, 8, 8, AMBER_RGB),
+    "Elements/png/rightDiagonalRedSmall": (diagonal_hatch_glyph, 8, 8, RED_RGB),
+    "IconSetScreenLight/Regular/png/ActionInfo32": (info_glyph, 32, 32, WHITE_RGB),
+    "IconSetScreenLight/Regular/png/ActionEdit32": (edit_glyph, 32, 32, WHITE_RGB),
 }
 
 
