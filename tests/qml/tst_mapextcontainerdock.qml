@@ -184,11 +184,13 @@ DocumentTestCase {
     function test_swipeLeft_data() {
         return [
             { tag: "still", flicking: false, calls: ["setProjectDockVisible(false)"] },
-            { tag: "flicking", flicking: true, calls: [] }
+            { tag: "flicking", flicking: true, calls: [] },
+            { tag: "a row dragged or swiped", flicking: false, rowDrag: true, calls: [] }
         ]
     }
 
-    // A flick of a long library list keeps the dock open.
+    // A flick of a long library list, or a row's drag or swipe, keeps the
+    // dock open.
     function test_swipeLeft(data) {
         qmlTestHarness.setContextProperty("focusSelectionModel",
                                           createTemporaryObject(rowsComponent, testCase).fillNumbered("P", 200))
@@ -200,6 +202,8 @@ DocumentTestCase {
         if (data.flicking)
             list.flick(0, -2000)
         compare(part(root, "menu_content_").flicking, data.flicking)
+        if (data.rowDrag)
+            part(root, "menu_content_").isInSourceDragOperation = true
         dock.swipeLeftDetected()
         compare(dockCalls(), data.calls)
     }

@@ -98,6 +98,12 @@ Item {
                 trace(" IGNORE - flicking")
                 return
             }
+            // A row dragged or swiped in the deck, past this threshold before
+            // its own, is no swipe of the sidebar.
+            if (menu_content_.isInSourceDragOperation) {
+                trace(" IGNORE - row drag")
+                return
+            }
             QtHandler.setProjectDockVisible(false)
         }
 
