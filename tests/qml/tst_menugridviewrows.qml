@@ -327,7 +327,8 @@ DocumentTestCase {
 
     // On an unnamed platform, left of the drag strip: past 100 scaled
     // pixels to the left the content stays 112 scaled pixels to the left
-    // and shows the button; 100, or a swipe to the right, put it back.
+    // and shows the button; 100, or a swipe to the right, put it back and
+    // hide it.
     function test_swipe_data() {
         return [
             { tag: "exactly the distance", dx: -100, scale: 1, open: false },
@@ -345,8 +346,8 @@ DocumentTestCase {
         compare(content(delegate).x, data.open ? -112 * data.scale : 0)
         compare([delegate.showRightAccessoryButton, deck.menuGridView.accessoryButtonVisible], [data.open, data.open])
         compare(deck.menuGridView.accessoryButtonIndex, data.open ? 1 : -1)
-        if (data.dx < 0)
-            compare(part(delegate.cell.item, "swipe_button_").visible, data.open)
+        compare(part(delegate.cell.item, "swipe_button_").visible, data.open)
+        compare(delegate.cell.item.accessoryButtonVisible, data.open)
         compare(actions(), [], "a swipe selects nothing")
     }
 

@@ -459,8 +459,12 @@ Item {
         if (axis === Drag.XAxis) {
             var opened = mouse.x - row.origin.x < -100 * pixelScaleFactor
             content.x = opened ? -112 * pixelScaleFactor : 0
-            if (!opened)
+            // A row put back, also after a swipe to the right or one taken
+            // back, hides its button again.
+            if (!opened) {
                 content.y = row.iconOrigin.y
+                row.callRowView("hideAccessoryButtons")
+            }
             row.showRightAccessoryButton = opened
             root.accessoryButtonVisible = opened
             root.accessoryButtonIndex = opened ? row.visualIndex : -1
@@ -881,6 +885,13 @@ Item {
                 // A drag changed the shown order and it is not saved yet.
                 property bool unsafedReorderChanges: false
 
+                // Rows are made while the list lays itself out, when it
+                // takes no new current row: the selected one asks after.
+                function followSelectedRow(index, uid) {
+                    if (uid === selectedUID && currentIndex !== index)
+                        currentIndex = index
+                }
+
                 // Not built yet: the Quick Access header's menu.
                 function showContextMenuForHeader(item, pointToX) {
                     shared.trace("MenuGridView showContextMenuForHeader " + pointToX)
@@ -1290,10 +1301,16 @@ Item {
                     y: level === -2 ? icon.height - sectionHeaderHeight : 0
                     source: level === -2 ? "MenuGridSectionHeaderView.qml" : "MenuGridItemView.qml"
 
-                    // The list's current row follows the list the task area shows.
+                    // The list's current row follows the list the task area
+                    // shows, also when a reload of the tree (a row opened or
+                    // closed, a rename) makes the rows anew in other places.
                     onCurrentSelectionUIDChanged: {
                         if (itemIsSelected)
                             root.currentIndex = index
+                    }
+                    Component.onCompleted: {
+                        if (itemIsSelected)
+                            Qt.callLater(root.followSelectedRow, index, itemUID)
                     }
                 }
             }
