@@ -135,9 +135,10 @@ private slots:
         // view, the search field, the deck's mouse area and the scope bar
         // button call nothing.
         QTest::newRow("MenuGridView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridView.qml") << 12;
-        QTest::newRow("MenuGridItemView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridItemView.qml") << 2;
+        // The row: selection, renames, the keyboard, its buttons and sections.
+        QTest::newRow("MenuGridItemView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridItemView.qml") << 13;
         QTest::newRow("MenuGridSectionHeaderView")
-            << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml") << 0;
+            << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml") << 2;
         QTest::newRow("MenuInlineMouseArea") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuInlineMouseArea.qml") << 0;
         QTest::newRow("MapExtSearchFieldInput") << QStringLiteral(":/QMLUI/Map/MapExtSearchFieldInput.qml") << 0;
         // The in-place text field's Up key.

@@ -30,31 +30,12 @@ DocumentTestCase {
     // context object.
     Component {
         id: libraryCellHost
-        Loader {
+        LibraryCellHost {
             readonly property bool loadsTheDocument: true
             width: testCase.width
             height: testCase.height
-            property real pixelScaleFactor: 1
-            property string name: "Row"
-            property int level: 0
-            property string itemUID: "row"
-            property int itemCount: 3
-            property string itemIconPath: ""
-            property string itemIconPathSelected: ""
-            property bool itemIsSelected: false
-            property bool enableSectionMenu: true
-            property int librarySection: 1
-            property color selectionBackgroundColor: "#f00068d8"
-            property color backgroundColor: "transparent"
-            property color fontColor: "#424242"
-            property color selectionFontColor: "white"
-            property int fontRenderType: Text.QtRendering
-            property int sectionHeaderFontRenderType: Text.QtRendering
-            property font itemFont: Qt.font({ pixelSize: 14 })
-            property font itemCounterFont: Qt.font({ pixelSize: 9 })
-            property font sectionHeaderFont: Qt.font({ pixelSize: 11 })
-            property string sectionHeaderLeftInset: "8"
-            property string sectionHeaderBottomInset: "2"
+            itemCount: 3
+            enableSectionMenu: true
         }
     }
     readonly property var hosts: ({

@@ -363,12 +363,28 @@ DocumentTestCase {
         compare([a.showRightAccessoryButton, content(a).x, part(a.cell.item, "swipe_button_").visible],
                 [false, 0, false])
         compare([b.showRightAccessoryButton, content(b).x, deck.menuGridView.accessoryButtonIndex], [true, -112, 2])
+        // On the row's content, left of its Delete button.
         b.drag.axis = 0
-        mousePress(b, 150, 14)
+        mousePress(b, 40, 14)
         compare([b.showRightAccessoryButton, content(b).x, b.drag.axis], [false, 0, 0])
         compare([deck.menuGridView.accessoryButtonVisible, deck.menuGridView.accessoryButtonIndex], [false, -1])
         compare(part(b.cell.item, "swipe_button_").visible, false)
-        mouseRelease(b, 150, 14)
+        mouseRelease(b, 40, 14)
+        compare(actions().filter(function(call) { return call.indexOf("delete") === 0 }), [])
+    }
+
+    // The Delete button that a swipe shows takes its press: the project is
+    // deleted, the row stays open until the list reloads without it.
+    function test_swipedButtonDeletes() {
+        var deck = createDeck("PROJECT", {}, "linux")
+        var b = row(deck, 2)
+        swipeRow(deck, b, 150, -120)
+        var button = part(b.cell.item, "swipe_button_")
+        QtHandler.clear()
+        mousePress(button, button.width / 2, button.height / 2)
+        compare(actions(), ["deleteProjectFromLibrary(P-2)"])
+        compare(b.showRightAccessoryButton, true)
+        mouseRelease(button, button.width / 2, button.height / 2)
     }
 
     // ------------------------------------------------------------ clicks

@@ -729,7 +729,23 @@ public:
         record(QStringLiteral("collapseItem"), {uid, projectuid});
     }
 
-    // The in-place text field on a touch platform.
+    // The library deck's row views: sections opened and closed, the row
+    // buttons; their renames raise the keyboard below.
+    Q_INVOKABLE void collapseLibrarySection(const QString &uid) { record(QStringLiteral("collapseLibrarySection"), {uid}); }
+    Q_INVOKABLE void expandLibrarySection(const QString &uid) { record(QStringLiteral("expandLibrarySection"), {uid}); }
+    Q_INVOKABLE void goToProject(const QString &uid) { record(QStringLiteral("goToProject"), {uid}); }
+    Q_INVOKABLE void toggleLibraryInspector() { record(QStringLiteral("toggleLibraryInspector")); }
+    Q_INVOKABLE void deleteProjectFromLibrary(const QString &uid)
+    {
+        record(QStringLiteral("deleteProjectFromLibrary"), {uid});
+    }
+    Q_INVOKABLE void deleteContextFromLibrary(const QString &uid)
+    {
+        record(QStringLiteral("deleteContextFromLibrary"), {uid});
+    }
+
+    // The in-place text field on a touch platform, and a library row's
+    // rename there.
     Q_INVOKABLE void showInputMethod() { record(QStringLiteral("showInputMethod")); }
     Q_INVOKABLE void hideInputMethod() { record(QStringLiteral("hideInputMethod")); }
 

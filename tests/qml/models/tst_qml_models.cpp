@@ -1,6 +1,7 @@
 #include "app/qmltypes.h"
 #include "data/pickers/contextmodel.h"
 #include "data/db/dbhandler.h"
+#include "data/library/projectlistmodel.h"
 #include "data/pickers/kdcalendarmodel.h"
 #include "data/pickers/progressmodel.h"
 #include "data/pickers/subtasksmodel.h"
@@ -16,9 +17,41 @@
 #include <cstdio>
 #include <cstdlib>
 
+// What the scene controller does to a library tree when the deck asks it
+// to close or open a row or section: the tree rebuilt without or with the
+// row's children.
+class LibraryFixture : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void collapse(QObject *tree, const QString &uid) { change(tree, uid, true); }
+    Q_INVOKABLE void expand(QObject *tree, const QString &uid) { change(tree, uid, false); }
+
+private:
+    static void change(QObject *tree, const QString &uid, bool collapse)
+    {
+        auto *model = qobject_cast<ProjectListModel *>(tree);
+        if (!model)
+            return;
+        switch (model->modelType()) {
+        case ProjectListModel::FocusTree:
+            collapse ? model->collapseFocus(uid) : model->expandFocus(uid);
+            break;
+        case ProjectListModel::ContextTree:
+            collapse ? model->collapseContext(uid) : model->expandContext(uid);
+            break;
+        default:
+            collapse ? model->collapseProject(uid) : model->expandProject(uid);
+        }
+    }
+};
+
 // The picker and calendar models as the documents receive them: built on
 // a small SQLite database and a fixture calendar, published under the
-// context property names their documents read.
+// context property names their documents read; the three library trees of
+// the deck on the same database, sorted by name.
 class QmlModelsSetup : public QObject
 {
     Q_OBJECT
@@ -40,6 +73,13 @@ public slots:
         const QDateTime today(QDate::currentDate(), QTime(0, 0));
         context->setContextProperty(QStringLiteral("calendarSelectionModel"),
                                     new KDCalendarModel(today, today.addDays(1), engine));
+        const char *trees[] = {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"};
+        const int kinds[] = {ProjectListModel::FocusTree, ProjectListModel::ProjectTree, ProjectListModel::ContextTree};
+        for (int i = 0; i < 3; ++i)
+            context->setContextProperty(QLatin1String(trees[i]),
+                                        new ProjectListModel(db, QString(), QString(), 1, 0, kinds[i],
+                                                             QStringLiteral("QUICK_FLAGGED"), true, false, engine));
+        context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(engine));
     }
 
     void cleanupTestCase()
@@ -67,6 +107,20 @@ private:
             "insert into aiitems (uid, name, super_uid) values ('s2', 'Book van', 't1')",
             "insert into aiitemprogress (uid, itemuid, results, progresspercent, entrydts) "
             "values ('g1', 't1', 'Boxes bought', 40, '2024-02-01 08:00:00 +0000')",
+            // The library: a house with a kitchen below it, a red light with
+            // one task, a shared project, a flagged one, a completed one and
+            // one joined from another user as a team member.
+            "insert into aiprojects (uid, name) values ('p-house', 'House')",
+            "insert into aiprojects (uid, name, super_uid) values ('p-kitchen', 'Kitchen', 'p-house')",
+            "insert into aiprojects (uid, name, status) values ('p-roof', 'Roof', '2')",
+            "insert into aiitems (uid, name, aiprojects_uid) values ('t-roof', 'Tiles', 'p-roof')",
+            "insert into aiprojects (uid, name) values ('p-party', 'Street party')",
+            "insert into aisyncmembers (uid, accessuid, accesstype, deleted_flag) values ('m1', 'p-party', 'PROJECT', 0)",
+            "insert into aiprojects (uid, name, flagged) values ('p-garden', 'Garden', '1')",
+            "insert into aiprojects (uid, name, runstatus) values ('p-flat', 'Old flat', 3)",
+            "insert into aiprojects (uid, name, informonprogress, publish_flag) values "
+            "('p-club', 'Club meeting', 'owner', '0')",
+            "insert into aisyncmembers (uid, accessuid, accesstype, deleted_flag) values ('m2', 'p-club', 'PROJECT;0', 0)",
         };
         for (const char *sql : rows)
             query.exec(QString::fromLatin1(sql));
