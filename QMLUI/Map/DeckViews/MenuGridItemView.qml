@@ -86,6 +86,12 @@ Rectangle {
 
     // --- renaming
 
+    // The title input, made at the first rename: most rows never have one.
+    function titleEditor() {
+        titleEditLoader.active = true
+        return titleEditLoader.item
+    }
+
     // An open edit is neither restarted nor reset.
     function startEdit() {
         shared.trace("MenuGridItemView startEdit() for index " + index + " currentSelectionUID = "
@@ -95,12 +101,13 @@ Rectangle {
             return
         }
         isEditing = true
-        menu_item_title_edit_.text = name
-        menu_item_title_edit_.enabled = true
-        menu_item_title_edit_.visible = true
-        menu_item_title_edit_.focus = true
-        menu_item_title_edit_.forceActiveFocus()
-        menu_item_title_edit_.selectAll()
+        var input = titleEditor()
+        input.text = name
+        input.enabled = true
+        input.visible = true
+        input.focus = true
+        input.forceActiveFocus()
+        input.selectAll()
         if (kdPlatformOS === "ios")
             QtHandler.showInputMethod()
     }
@@ -110,12 +117,13 @@ Rectangle {
                      + currentSelectionUID)
         if (Qt.inputMethod.visible)
             Qt.inputMethod.commit()
-        menu_item_title_edit_.text = name
+        var input = titleEditor()
+        input.text = name
         // Closed before the focus goes, which on "ios" would store the name.
         isEditing = false
-        menu_item_title_edit_.focus = false
-        menu_item_title_edit_.enabled = false
-        menu_item_title_edit_.visible = false
+        input.focus = false
+        input.enabled = false
+        input.visible = false
     }
 
     // The title goes out as typed, empty or unchanged too; the model's
@@ -126,13 +134,14 @@ Rectangle {
         // Text still being composed belongs to the title.
         if (Qt.inputMethod.visible)
             Qt.inputMethod.commit()
+        var input = titleEditor()
         isEditing = false
-        menu_item_title_edit_.enabled = false
-        menu_item_title_edit_.visible = false
-        menu_item_title_edit_.focus = false
+        input.enabled = false
+        input.visible = false
+        input.focus = false
         if (kdPlatformOS === "ios")
             QtHandler.hideInputMethod()
-        var title = menu_item_title_edit_.text
+        var title = input.text
         if (librarySection === 1 || (librarySection === 0 && itemType === "P"))
             QtHandler.updateProjectTitle(uid, title)
         else if (librarySection === 2)
@@ -366,10 +375,19 @@ Rectangle {
         border.width: visible ? 1 * s : 0
         border.color: "#4d9adf"
 
-        TextInput {
-            id: menu_item_title_edit_
-            objectName: "menu_item_title_edit_"
+        Loader {
+            id: titleEditLoader
             anchors.fill: parent
+            active: false
+            sourceComponent: titleEditComponent
+        }
+    }
+
+    Component {
+        id: titleEditComponent
+
+        TextInput {
+            objectName: "menu_item_title_edit_"
             text: name
             color: "white"
             font: itemFont
@@ -445,7 +463,7 @@ Rectangle {
         height: 16 * s
         radius: 3 * s
         color: uiStyle === 1 ? "#181818" : "#434343"
-        visible: itemCount > 0 && !editFrame_.visible && !menu_item_title_edit_.visible
+        visible: itemCount > 0 && !editFrame_.visible && !showsInput
 
         Text {
             objectName: "menu_item_counter_label_"
@@ -460,6 +478,9 @@ Rectangle {
         }
     }
 
+    // The buttons inside the frame, the delete control, the move handle and
+    // the swipe button are made only while they show: most rows never show
+    // any of them.
     Rectangle {
         id: editFrame_
         objectName: "editFrame_"
@@ -467,16 +488,24 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: editFrameButtonRow_.implicitWidth
+        // The width of its row of buttons.
+        width: buttonWidth * ((showReorderIndictaor ? 1 : 0) + (showEditIndicator ? 1 : 0) + (showJumpToIndictaor ? 1 : 0))
         color: uiStyle === 1 ? "#30ffffff" : "#30000000"
         visible: showReorderIndictaor || showEditIndicator || showJumpToIndictaor
+
+        Loader {
+            anchors.fill: parent
+            active: editFrame_.visible
+            sourceComponent: editFrameButtons
+        }
+    }
+
+    Component {
+        id: editFrameButtons
 
         Row {
             id: editFrameButtonRow_
             objectName: "editFrameButtonRow_"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
             spacing: 0
 
             // A handle to look at: the deck moves the rows itself.
@@ -505,7 +534,6 @@ Rectangle {
             }
 
             Item {
-                id: editTitleFrame_
                 objectName: "editTitleFrame_"
                 width: editFrame_.buttonWidth
                 height: editFrameButtonRow_.height
@@ -527,7 +555,6 @@ Rectangle {
             }
 
             Item {
-                id: jumpToSourceFrame_
                 objectName: "jumpToSourceFrame_"
                 width: editFrame_.buttonWidth
                 height: editFrameButtonRow_.height
@@ -560,26 +587,38 @@ Rectangle {
         color: "transparent"
         visible: showDeleteIndicator && !accessoryButtonVisible
 
-        Rectangle {
-            anchors.centerIn: parent
-            width: 22 * s
-            height: width
-            radius: width
-            color: "#dd3b30"
+        Loader {
+            anchors.fill: parent
+            active: deleteFrame_.visible
+            sourceComponent: deleteControl
+        }
+    }
 
+    Component {
+        id: deleteControl
+
+        Item {
             Rectangle {
                 anchors.centerIn: parent
-                width: 11 * s
-                height: 1 * s
-                color: "white"
-            }
-        }
+                width: 22 * s
+                height: width
+                radius: width
+                color: "#dd3b30"
 
-        MouseArea {
-            anchors.fill: parent
-            enabled: deleteFrame_.visible
-            propagateComposedEvents: true
-            onPressed: deleteRow()
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 11 * s
+                    height: 1 * s
+                    color: "white"
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: deleteFrame_.visible
+                propagateComposedEvents: true
+                onPressed: deleteRow()
+            }
         }
     }
 
@@ -595,17 +634,29 @@ Rectangle {
         color: uiStyle === 1 ? "black" : "white"
         visible: showMoveIndicator && !accessoryButtonVisible
 
-        Repeater {
-            model: [-3, 0, 3]
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 13 * s
-                anchors.rightMargin: 13 * s
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: modelData * s
-                height: 1 * s
-                color: moveFrame_.indicatorColor
+        Loader {
+            anchors.fill: parent
+            active: moveFrame_.visible
+            sourceComponent: moveBars
+        }
+    }
+
+    Component {
+        id: moveBars
+
+        Item {
+            Repeater {
+                model: [-3, 0, 3]
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 13 * s
+                    anchors.rightMargin: 13 * s
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: modelData * s
+                    height: 1 * s
+                    color: moveFrame_.indicatorColor
+                }
             }
         }
     }
@@ -622,22 +673,34 @@ Rectangle {
         visible: false
         color: "#dd3b30"
 
-        Text {
+        Loader {
             anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 17 * s
-            color: "white"
-            text: qsTr("Delete")
-            textFormat: Text.PlainText
-            renderType: fontRenderType
+            active: swipe_button_.visible
+            sourceComponent: swipeButtonFace
         }
+    }
 
-        MouseArea {
-            anchors.fill: parent
-            enabled: swipe_button_.visible
-            propagateComposedEvents: true
-            onPressed: deleteRow()
+    Component {
+        id: swipeButtonFace
+
+        Item {
+            Text {
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 17 * s
+                color: "white"
+                text: qsTr("Delete")
+                textFormat: Text.PlainText
+                renderType: fontRenderType
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: swipe_button_.visible
+                propagateComposedEvents: true
+                onPressed: deleteRow()
+            }
         }
     }
 }
