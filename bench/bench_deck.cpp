@@ -11,7 +11,8 @@
 // shows the list moved: under 16 ms. In the manual project order, one step
 // of a row drag that moves the row to its neighbour's place until drawn:
 // under 16 ms; the drop, which stores the place of every row in one write
-// and reloads the tree, until drawn: under 500 ms.
+// and reloads the tree, until drawn: under 500 ms. Return on the rename of
+// a project row until a frame shows the stored name: under 100 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
@@ -303,12 +304,84 @@ void BM_RowDrop(benchmark::State &state)
     state.counters["stored"] = stored;
 }
 
+// The row view of the project among the rows the list has made; null
+// when there is none.
+QQuickItem *rowViewOf(Deck &d, const QString &uid)
+{
+    const int count = d.list->property("count").toInt();
+    for (int index = 0; index < count && index < 60; ++index) {
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(d.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        if (row && row->property("myUID").toString() == uid)
+            return row->property("cell").value<QObject *>()->property("item").value<QQuickItem *>();
+    }
+    return nullptr;
+}
+
+QQuickItem *partOf(QQuickItem *view, const char *name)
+{
+    return view ? view->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+}
+
+// Return in the open rename of a project row whose list the task area
+// shows, until a frame shows the row with the stored name: the controller
+// writes the name, the tree row changes and the task list reloads. The
+// names alternate, so each Return stores a new one.
+void BM_RenameReturn(benchmark::State &state)
+{
+    Deck &d = deck();
+    d.controller.setProjectsSortOrder(1);
+    d.showTab("PROJECT");
+    d.nextFrame();
+    QQuickItem *first = RowDrag(d).shownRow(5);
+    if (!first) {
+        state.SkipWithError("no row to rename");
+        return;
+    }
+    // Its list open in the task area, as the click before a rename opens it.
+    const QString uid = first->property("myUID").toString();
+    d.controller.projectSelectionChanged(QStringLiteral("P"), uid);
+    if (!waitFor([&d, &uid] { return d.deck->property("selectedUID").toString() == uid; })) {
+        state.SkipWithError("the project did not open");
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(d.deck, "startEdit");
+        QQuickItem *input = partOf(rowViewOf(d, uid), "menu_item_title_edit_");
+        if (!input || !input->hasActiveFocus()) {
+            state.SkipWithError("the rename did not open");
+            break;
+        }
+        const QString name = QStringLiteral("Renamed %1").arg(++round % 2);
+        input->setProperty("text", name);
+        d.nextFrame();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        d.send(&press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        d.send(&release);
+        bool shown = false;
+        for (int frame = 0; !shown && frame < 20 && d.nextFrame(); ++frame) {
+            QQuickItem *title = partOf(rowViewOf(d, uid), "menu_item_title_");
+            shown = title && title->isVisible() && title->property("text").toString() == name;
+        }
+        if (!shown) {
+            state.SkipWithError("the row did not show the stored name");
+            break;
+        }
+    }
+    state.counters["rows"] = d.list->property("count").toInt();
+}
+
 BENCHMARK(BM_FocusToProjects)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ProjectsToContexts)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WheelStep)->Arg(0)->Arg(1)->ArgName("direct")->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_RowDragStep)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_RowDrop)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RenameReturn)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }
 
