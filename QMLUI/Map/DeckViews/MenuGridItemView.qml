@@ -1,6 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
-import "../Container"
+import com.kandrovell.DocumentTrace 1.0
 
 // One entry of the library list: colour marker, expand control, icon with
 // its run-status, sharing and member-type signs, the title that gives way
@@ -36,11 +36,15 @@ Rectangle {
             acceptAndCloseEdit()
     }
 
-    ContainerShared { id: shared }
+    // Rows are made by the hundred: no category of their own.
+    function trace(line) {
+        if (DocumentTrace.isOn())
+            DocumentTrace.write(line)
+    }
 
     // What the deck's click on the row does.
     function openList() {
-        shared.trace("MenuGridItemView accessible press " + uid)
+        trace("MenuGridItemView accessible press " + uid)
         if (librarySection === 0)
             QtHandler.focusSelectionChanged(uid)
         else if (librarySection === 1)
@@ -60,7 +64,7 @@ Rectangle {
     }
 
     function showRightAccessoryButton() {
-        shared.trace("MenuGridItemView showRightAccessoryButton()")
+        trace("MenuGridItemView showRightAccessoryButton()")
         swipe_button_.visible = true
         accessoryButtonVisible = true
     }
@@ -77,7 +81,7 @@ Rectangle {
 
     // Rows of the Focus list are not deleted from here.
     function deleteRow() {
-        shared.trace("MenuGridItemView delete " + modelType + " " + uid)
+        trace("MenuGridItemView delete " + modelType + " " + uid)
         if (modelType === "C")
             QtHandler.deleteContextFromLibrary(uid)
         else if (modelType === "P")
@@ -94,10 +98,10 @@ Rectangle {
 
     // An open edit is neither restarted nor reset.
     function startEdit() {
-        shared.trace("MenuGridItemView startEdit() for index " + index + " currentSelectionUID = "
+        trace("MenuGridItemView startEdit() for index " + index + " currentSelectionUID = "
                      + currentSelectionUID)
         if (isEditing) {
-            shared.trace("ALERT: ALREADY IN EDIT MODE - BAILING OUT")
+            trace("ALERT: ALREADY IN EDIT MODE - BAILING OUT")
             return
         }
         isEditing = true
@@ -113,7 +117,7 @@ Rectangle {
     }
 
     function cancelEdit() {
-        shared.trace("MenuGridItemView cancelEdit() for index " + index + " currentSelectionUID = "
+        trace("MenuGridItemView cancelEdit() for index " + index + " currentSelectionUID = "
                      + currentSelectionUID)
         if (Qt.inputMethod.visible)
             Qt.inputMethod.commit()
@@ -130,7 +134,7 @@ Rectangle {
     // reload shows it. A project listed in the Focus list is renamed as
     // on the Projects tab; other Focus rows have nothing to store it in.
     function acceptAndCloseEdit() {
-        shared.trace("MenuGridItemView acceptAndCloseEdit()")
+        trace("MenuGridItemView acceptAndCloseEdit()")
         // Text still being composed belongs to the title.
         if (Qt.inputMethod.visible)
             Qt.inputMethod.commit()
@@ -158,7 +162,7 @@ Rectangle {
             QtHandler.toggleLibraryInspector()
             return
         }
-        shared.trace("EDIT PROJECT TITLE")
+        trace("EDIT PROJECT TITLE")
         if (isEditing)
             acceptAndCloseEdit()
         else
@@ -219,7 +223,7 @@ Rectangle {
             onEntered: menu_item_expandcollapse_.color = uiStyle === 1 ? "#30ffffff" : "#30000000"
             onExited: menu_item_expandcollapse_.color = "transparent"
             onClicked: {
-                shared.trace("MenuGridItemView expand/collapse " + uid + " opened " + isOpened)
+                trace("MenuGridItemView expand/collapse " + uid + " opened " + isOpened)
                 if (isOpened)
                     QtHandler.collapseLibrarySection(uid)
                 else
@@ -412,7 +416,7 @@ Rectangle {
             // A focus loss keeps the input open, except on "ios", where the
             // keyboard's own close ends the rename.
             onEditingFinished: {
-                shared.trace("MenuGridItemView onEditingFinished")
+                trace("MenuGridItemView onEditingFinished")
                 if (kdPlatformOS === "ios" && isEditing)
                     acceptAndCloseEdit()
             }

@@ -1,5 +1,5 @@
 import QtQuick 2.10
-import "../Container"
+import com.kandrovell.DocumentTrace 1.0
 
 // A section heading of the library list: its name at the left, the button
 // that opens or closes the section at the right end and, for the heading
@@ -18,7 +18,11 @@ Rectangle {
     // The deck asks every cell after a swipe; a heading has no button.
     function verifyAccessoryButtonsAfterSwipe() {}
 
-    ContainerShared { id: shared }
+    // Made with the list's rows, as they are: no category of its own.
+    function trace(line) {
+        if (DocumentTrace.isOn())
+            DocumentTrace.write(line)
+    }
 
     // Takes the left presses that the buttons leave, so a click on the
     // heading neither selects a row nor starts a drag; right presses go on
@@ -54,7 +58,7 @@ Rectangle {
             onEntered: menu_item_expandcollapse_.color = uiStyle === 1 ? "#30ffffff" : "#30000000"
             onExited: menu_item_expandcollapse_.color = "transparent"
             onClicked: {
-                shared.trace("MenuGridSectionHeaderView " + (isOpened ? "collapse " : "expand ") + uid)
+                trace("MenuGridSectionHeaderView " + (isOpened ? "collapse " : "expand ") + uid)
                 if (isOpened)
                     QtHandler.collapseLibrarySection(uid)
                 else
@@ -95,7 +99,7 @@ Rectangle {
             anchors.fill: parent
             onClicked: {
                 var pointToX = menu_item_headermenu_.x + Math.floor(menu_item_headermenu_.width / 2)
-                shared.trace("MenuGridSectionHeaderView menu " + uid + " at " + pointToX)
+                trace("MenuGridSectionHeaderView menu " + uid + " at " + pointToX)
                 root.showContextMenuForHeader(menuGridSectionHeaderView, pointToX)
             }
         }
