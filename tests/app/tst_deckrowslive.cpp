@@ -1,0 +1,280 @@
+// The library rows and section headings in the real main window under
+// Xvfb with the real controllers, on a library with a red-light project,
+// a shared, a joined, a completed and an empty one. The three tabs are
+// pictured at scale 1 and 1.5, light and dark, and the red light over the
+// selection is read from the picture; a real double click, typing and
+// Return store a project's name with one logged change and the row shows
+// it, Escape or an unchanged name store nothing; the archives heading
+// closes and opens its rows; on a platform that swipes, a real drag to the
+// left shows an empty project's Delete button and a click on it deletes
+// the project. Pictures are kept under artefacts/deckrows.
+
+#include "tests/app/appfixture.h"
+#include "tests/app/deckfixture.h"
+#include "tests/app/mainwindowharness.h"
+#include "tests/support/qmlwarningguard.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+
+// The row tests' library: a red-light project with a task, a project the
+// user shares, one joined from another user, a completed one and an empty
+// one; the first four are in this order by name.
+const QString kRoof = QStringLiteral("DECK-R-1");
+const QString kParty = QStringLiteral("DECK-R-2");
+const QString kClub = QStringLiteral("DECK-R-3");
+const QString kFlat = QStringLiteral("DECK-R-4");
+const QString kEmpty = QStringLiteral("DECK-R-5");
+
+bool addRowFixture()
+{
+    return execBound(QStringLiteral("insert into aiprojects (uid, name, status) values (?, 'Roof', '2')"), {kRoof})
+           && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values ('DECK-T-R', 'Tiles', ?)"),
+                        {kRoof})
+           && execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, 'Street party')"), {kParty})
+           && execBound(QStringLiteral("insert into aisyncmembers (uid, accessuid, accesstype, deleted_flag) "
+                                       "values ('DECK-M-1', ?, 'PROJECT', 0)"),
+                        {kParty})
+           && execBound(QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag) "
+                                       "values (?, 'Club meeting', 'owner', '0')"),
+                        {kClub})
+           && execBound(QStringLiteral("insert into aisyncmembers (uid, accessuid, accesstype, deleted_flag) "
+                                       "values ('DECK-M-2', ?, 'PROJECT;0', 0)"),
+                        {kClub})
+           && execBound(QStringLiteral("insert into aiprojects (uid, name, runstatus) values (?, 'Old flat', 3)"),
+                        {kFlat})
+           && execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, 'Wood shed')"), {kEmpty})
+           && addContexts({QStringLiteral("Desk"), QStringLiteral("Phone")});
+}
+
+// The row tests' scales: the setting's index and the scale it gives.
+void addRowScales()
+{
+    QTest::addColumn<int>("scaleIndex");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("S1") << 0 << 1.0;
+    QTest::newRow("S1.5") << 1 << 1.5;
+}
+
+int changeLogRows(const QString &uid)
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where tablename = 'aiprojects' and uid = ?"), {uid})
+        .toInt();
+}
+
+QString storedName(const QString &uid)
+{
+    return scalar(QStringLiteral("select name from aiprojects where uid = ?"), {uid}).toString();
+}
+
+// A real double click at the middle of the item.
+bool doubleClickOn(QQuickItem *item)
+{
+    const QPoint at = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                    QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+}
+
+bool typeKeys(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+}
+
+bool pressKey(const char *key)
+{
+    return xdotool({QStringLiteral("key"), QLatin1String(key)});
+}
+
+}
+
+class TestDeckRowsLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+
+    // The three tabs of the row fixture at scale 1 and 1.5, light and dark,
+    // pictured; the selected red-light row shows its hatch over the
+    // selection colour.
+    void rowLooks_data() { addRowScales(); }
+
+    void rowLooks()
+    {
+        QFETCH(int, scaleIndex);
+        QFETCH(double, scale);
+        RowsWindow rows(settingsFor(scaleIndex, 1, kLightStyle));
+        QVERIFY(rows.deck);
+        QCOMPARE(rows.deck->property("pixelScaleFactor").toDouble(), scale);
+        QVERIFY(projectsTab(rows.harness));
+        // The same empty point of the selected row, on the red light and on
+        // a row without one.
+        auto selectedPixel = [&rows](const QString &uid) {
+            QQuickItem *row = shownRow(rows.harness, rows.deck, uid);
+            if (!row || !clickOn(row)
+                || !QTest::qWaitFor([&rows, &uid] { return rows.deck->property("selectedUID").toString() == uid; },
+                                    5000)
+                || !nextFrame(window(rows.harness)))
+                return QColor();
+            return pixelAt(window(rows.harness)->grabWindow(), row, QPointF(row->width() - 60, 2));
+        };
+        const QColor plain = selectedPixel(kParty);
+        const QColor red = selectedPixel(kRoof);
+        QVERIFY(plain.isValid() && red.isValid());
+        QVERIFY2(red.red() - plain.red() >= 8 && red.blue() < plain.blue(),
+                 qPrintable(colourText(red) + " over " + colourText(plain)));
+
+        const QString suffix = QStringLiteral("-s%1").arg(scale);
+        const char *tabs[] = {"FOCUS", "PROJECT", "CONTEXT"};
+        for (int style : {kLightStyle, kDarkStyle}) {
+            PreferencesHandler::storeSetting(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), style);
+            rows.harness.controller.sceneController()->setLibraryUIStyle(style);
+            QTRY_COMPARE(rows.deck->property("uiStyle").toInt(), style == kDarkStyle ? 1 : 0);
+            for (const char *tab : tabs) {
+                QMetaObject::invokeMethod(rows.deck, "changeTabBarSelection", Q_ARG(QVariant, QLatin1String(tab)));
+                QVERIFY(nextFrame(window(rows.harness)));
+                const QString name = QStringLiteral("rows-%1%2-%3.png")
+                                         .arg(QString::fromLatin1(tab).toLower(), suffix,
+                                              style == kDarkStyle ? QStringLiteral("dark") : QStringLiteral("light"));
+                QVERIFY(window(rows.harness)->grabWindow().save(artefact(name)));
+            }
+        }
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
+    // A real double click on a project row, typing and Return store the
+    // name with one logged change, and the row shows it; Escape, and Return
+    // on the name unchanged, store and log nothing.
+    void renameByDoubleClick_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Return") << QStringLiteral("Attic") << QStringLiteral("Return") << QStringLiteral("Attic");
+        QTest::newRow("Escape") << QStringLiteral("Attic") << QStringLiteral("Escape") << QStringLiteral("Roof");
+        QTest::newRow("unchanged") << QString() << QStringLiteral("Return") << QStringLiteral("Roof");
+    }
+
+    void renameByDoubleClick()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        RowsWindow rows(settingsFor(0, 1, kLightStyle));
+        QVERIFY(rows.deck && projectsTab(rows.harness));
+        const int logged = changeLogRows(kRoof);
+        QQuickItem *row = shownRow(rows.harness, rows.deck, kRoof);
+        QVERIFY(row);
+        QVERIFY(doubleClickOn(row));
+        QObject *view = row->property("cell").value<QObject *>()->property("item").value<QObject *>();
+        QTRY_VERIFY(view->property("isEditing").toBool());
+        QQuickItem *input = shownItem(row, "menu_item_title_edit_");
+        QTRY_VERIFY(input->hasActiveFocus());
+        QCOMPARE(input->property("selectedText").toString(), QStringLiteral("Roof"));
+        if (!typed.isEmpty())
+            QVERIFY(typeKeys(typed));
+        QTRY_COMPARE(input->property("text").toString(), typed.isEmpty() ? QStringLiteral("Roof") : typed);
+        QVERIFY(window(rows.harness)->grabWindow().save(artefact(QStringLiteral("rows-rename-%1.png")
+                                                                         .arg(QString::fromLatin1(QTest::currentDataTag())))));
+        QVERIFY(pressKey(qPrintable(key)));
+
+        QTRY_COMPARE(storedName(kRoof), stored);
+        QTest::qWait(300);
+        QCOMPARE(changeLogRows(kRoof) - logged, stored == QLatin1String("Roof") ? 0 : 1);
+        // The reload made the row anew; it shows what is stored.
+        QTRY_VERIFY(shownRow(rows.harness, rows.deck, kRoof));
+        QQuickItem *title = shownItem(shownRow(rows.harness, rows.deck, kRoof), "menu_item_title_");
+        QTRY_COMPARE(title->property("text").toString(), stored);
+        QVERIFY(title->isVisible());
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
+    // A real click on the archives heading's button takes Completed and
+    // Trash away; the next brings them back.
+    void archivesHeaderHidesAndShowsItsRows()
+    {
+        RowsWindow rows(settingsFor(0, 1, kLightStyle));
+        QVERIFY(rows.deck && projectsTab(rows.harness));
+        auto *list = rows.deck->property("menuGridView").value<QQuickItem *>();
+        const QStringList archived{QStringLiteral("COMPLETED"), QStringLiteral("TRASH")};
+        auto headerButton = [&rows]() {
+            QQuickItem *header = shownRow(rows.harness, rows.deck, QStringLiteral("INTERNAL ARCHIVES"));
+            return header ? shownItem(header, "menu_item_expandcollapse_") : nullptr;
+        };
+        QVERIFY(rowNames(list).contains(archived.first()));
+        QVERIFY(headerButton() && clickOn(headerButton()));
+        QTRY_VERIFY(!rowNames(list).contains(archived.first()) && !rowNames(list).contains(archived.last()));
+        QVERIFY(nextFrame(window(rows.harness)));
+        QVERIFY(window(rows.harness)->grabWindow().save(artefact(QStringLiteral("rows-archives-closed.png"))));
+        QTRY_VERIFY(headerButton());
+        QVERIFY(clickOn(headerButton()));
+        QTRY_VERIFY(rowNames(list).contains(archived.first()) && rowNames(list).contains(archived.last()));
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
+    // On a platform that swipes (not the desktop ones, which drag rows from
+    // anywhere), a real drag of an empty project to the left beyond 100
+    // scaled pixels shows its Delete button, and a click on it deletes the
+    // project.
+    void swipeDeletesAnEmptyProject_data() { addRowScales(); }
+
+    void swipeDeletesAnEmptyProject()
+    {
+        QFETCH(int, scaleIndex);
+        QFETCH(double, scale);
+        qputenv("TOLLIBAR_PLATFORM_OS", "linux");
+        RowsWindow rows(settingsFor(scaleIndex, 1, kLightStyle));
+        qunsetenv("TOLLIBAR_PLATFORM_OS");
+        QVERIFY(rows.deck && projectsTab(rows.harness));
+        QQuickItem *row = shownRow(rows.harness, rows.deck, kEmpty);
+        QVERIFY(row);
+        // Left of the drag strip at the row's right end.
+        const QPoint start = row->mapToGlobal(QPointF(row->width() - 60 * scale, row->height() / 2)).toPoint();
+        QList<QPoint> moves;
+        for (int dx = 5; dx <= int(110 * scale); dx += 5)
+            moves << start - QPoint(dx, 0);
+        QVERIFY(dragThrough(start, moves));
+        QQuickItem *button = shownItem(row, "swipe_button_");
+        QTRY_VERIFY(button->isVisible());
+        QTRY_COMPARE(row->property("showRightAccessoryButton").toBool(), true);
+        QVERIFY(nextFrame(window(rows.harness)));
+        QVERIFY(window(rows.harness)->grabWindow().save(
+            artefact(QStringLiteral("rows-swipe-delete-s%1.png").arg(scale))));
+        QVERIFY(clickOn(button));
+        QTRY_COMPARE(scalar(QStringLiteral("select count(*) from aiprojects where uid = ? "
+                                           "and (deleted_flag is null or deleted_flag = 0)"),
+                            {kEmpty})
+                         .toInt(),
+                     0);
+        QTRY_VERIFY(!rowNames(rows.deck->property("menuGridView").value<QQuickItem *>())
+                         .contains(QStringLiteral("Wood shed")));
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
+private:
+    // The real window on the row fixture, with the QML warnings from then on.
+    struct RowsWindow
+    {
+        bool filled;
+        MainWindowHarness harness{mainDocument()};
+        QmlWarningGuard guard;
+        QQuickItem *deck = nullptr;
+
+        explicit RowsWindow(const QVariantMap &settings)
+            : filled(startOnNewDatabase(settings) && addRowFixture())
+            , deck(filled ? shownDeck(harness) : nullptr)
+        {
+            guard.watch(&harness.engine);
+        }
+
+        QString warnings() const { return guard.warnings().join(QLatin1Char('\n')); }
+    };
+};
+
+QTEST_MAIN(TestDeckRowsLive)
+#include "tst_deckrowslive.moc"
