@@ -131,9 +131,8 @@ DocumentTestCase {
     function test_menuPointer(data) {
         var host = createHeader({ enableSectionMenu: true, pixelScaleFactor: data.scale })
         mouseClick(part(host.item, "menu_item_headermenu_"))
-        compare(host.menuCalls.length, 1)
-        compare(host.menuCalls[0].item, host.item)
-        compare(host.menuCalls[0].pointToX, data.x)
+        compare(host.menuCalls.map(function(call) { return [call.item === host.item, call.pointToX] }),
+                [[true, data.x]], "one menu, for this heading, at the button's middle")
         compare(calls(), [])
     }
 }

@@ -171,9 +171,9 @@ DocumentTestCase {
         var label = part(delegate.cell.item, "menu_item_headertitle_")
         var before = deck.menuGridView.currentIndex
         mouseClick(label, 10, label.height / 2, Qt.RightButton)
-        compare(calls().length, 1)
-        verify(calls()[0].indexOf("showLibraryContextMenu(") === 0 && /,INTERNAL ARCHIVES\)$/.test(calls()[0]),
-               calls()[0])
+        // The menu's place is the deck's; the row it is for is the heading.
+        compare(calls().map(function(call) { return call.replace(/\(.*,/, "(...,") }),
+                ["showLibraryContextMenu(...,INTERNAL ARCHIVES)"])
         QtHandler.clear()
         mouseClick(label, 10, label.height / 2)
         // Held past a press-and-hold, then moved.
@@ -183,7 +183,7 @@ DocumentTestCase {
             mouseMove(label, 10 + i * 6, label.height / 2 + i * 2, -1, Qt.LeftButton)
         compare([delegate.drag.active, deck.isInSourceDragOperation], [false, false])
         mouseRelease(label, 70, label.height / 2 + 20)
-        compare(QtHandler.calls().length, 0, "a left press reaches nothing")
+        compare(QtHandler.calls(), [], "a left press reaches nothing")
         compare(deck.menuGridView.currentIndex, before)
     }
 
