@@ -5,6 +5,7 @@
 // drags through the X server.
 
 #include "tests/app/livefixture.h"
+#include "tests/support/qmlwarningguard.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -13,6 +14,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 // The library style setting: 1 light, 5 dark.
 const int kLightStyle = 1;
@@ -153,3 +156,23 @@ inline QQuickItem *shownRow(MainWindowHarness &harness, QQuickItem *deck, const 
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index.row()));
     return row;
 }
+
+// The real window on a new database filled before it opens, its deck as
+// show finds it, and the QML warnings from then on; no deck if the filling
+// failed.
+struct DeckWindow
+{
+    bool filled;
+    MainWindowHarness harness{mainDocument()};
+    QmlWarningGuard guard;
+    QQuickItem *deck = nullptr;
+
+    DeckWindow(bool filledFirst, const std::function<QQuickItem *(MainWindowHarness &)> &show)
+        : filled(filledFirst)
+        , deck(filled ? show(harness) : nullptr)
+    {
+        guard.watch(&harness.engine);
+    }
+
+    QString warnings() const { return guard.warnings().join(QLatin1Char('\n')); }
+};

@@ -30,16 +30,6 @@ const QStringList kProjectNames = {QStringLiteral("Alpha"), QStringLiteral("Alpi
                                    QStringLiteral("Plan 100%_o'k"), QStringLiteral("Plan 100 no'k"),
                                    QStringLiteral("Plan 1000_ok"), QStringLiteral("Bob's garden")};
 
-bool addProjects(const QStringList &names)
-{
-    for (int i = 0; i < names.size(); ++i) {
-        if (!execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                       {QStringLiteral("DECK-P-%1").arg(i, 2, 10, QLatin1Char('0')), names.at(i)}))
-            return false;
-    }
-    return true;
-}
-
 bool near(const QColor &actual, const QColor &expected)
 {
     return qAbs(actual.red() - expected.red()) <= 2 && qAbs(actual.green() - expected.green()) <= 2
@@ -488,27 +478,20 @@ private slots:
 
 private:
     // The real window on the Projects tab in the sort order (kept when
-    // negative), with the QML warnings from then on.
-    struct ProjectsTab
+    // negative).
+    struct ProjectsTab : DeckWindow
     {
-        bool filled;
-        MainWindowHarness harness{mainDocument()};
-        QmlWarningGuard guard;
-        QQuickItem *deck = nullptr;
-
         // A new database with the projects, and A1 below the first one if
-        // asked, before the window opens; no deck if any of it failed.
+        // asked, before the window opens.
         ProjectsTab(const QStringList &projects, int sortOrder, bool subProjectOfA = false)
-            : filled(startOnNewDatabase(settingsFor(0, 1, kLightStyle)) && addLibraryProjects(projects)
-                     && (!subProjectOfA || addSubProjectOfA()))
-            , deck(filled ? projectsTab(harness, sortOrder) : nullptr)
+            : DeckWindow(startOnNewDatabase(settingsFor(0, 1, kLightStyle)) && addLibraryProjects(projects)
+                             && (!subProjectOfA || addSubProjectOfA()),
+                         [sortOrder](MainWindowHarness &harness) { return projectsTab(harness, sortOrder); })
         {
-            guard.watch(&harness.engine);
         }
 
         QQuickItem *row(const QString &uid) { return shownRow(harness, deck, uid); }
         QQuickItem *list() const { return deck->property("menuGridView").value<QQuickItem *>(); }
-        QString warnings() const { return guard.warnings().join(QLatin1Char('\n')); }
     };
 
     static QPoint middle(QQuickItem *item)

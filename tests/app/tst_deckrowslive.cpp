@@ -12,7 +12,6 @@
 #include "tests/app/appfixture.h"
 #include "tests/app/deckfixture.h"
 #include "tests/app/mainwindowharness.h"
-#include "tests/support/qmlwarningguard.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -257,22 +256,13 @@ private slots:
     }
 
 private:
-    // The real window on the row fixture, with the QML warnings from then on.
-    struct RowsWindow
+    // The real window on the row fixture.
+    struct RowsWindow : DeckWindow
     {
-        bool filled;
-        MainWindowHarness harness{mainDocument()};
-        QmlWarningGuard guard;
-        QQuickItem *deck = nullptr;
-
         explicit RowsWindow(const QVariantMap &settings)
-            : filled(startOnNewDatabase(settings) && addRowFixture())
-            , deck(filled ? shownDeck(harness) : nullptr)
+            : DeckWindow(startOnNewDatabase(settings) && addRowFixture(), shownDeck)
         {
-            guard.watch(&harness.engine);
         }
-
-        QString warnings() const { return guard.warnings().join(QLatin1Char('\n')); }
     };
 };
 

@@ -59,6 +59,15 @@ void addQuickAccessProjects(TaskFixture &fx)
                    {{flagged, 1}, {QStringLiteral("informonprogress"), QStringLiteral("member@host")}});
 }
 
+// The project "Plan" (P) and the context "Calls" (C), and the library tree
+// of the type.
+std::unique_ptr<ProjectListModel> planAndCalls(TaskFixture &fx, int type)
+{
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
+    return libraryModel(fx.db, type);
+}
+
 }
 
 class TstProjectListModel : public QObject
@@ -532,9 +541,7 @@ void TstProjectListModel::setDataWritesOnlyEditableColumns()
     QFETCH(int, column);
     QFETCH(QString, check);
     TaskFixture fx(engine);
-    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
-    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
-    auto model = libraryModel(fx.db, type);
+    auto model = planAndCalls(fx, type);
     const QModelIndex found = model->indexForUID(uid);
     QVERIFY(found.isValid());
     const QModelIndex cell = model->index(found.row(), column);
@@ -590,16 +597,16 @@ void TstProjectListModel::setDataOfTheStoredValueLogsNothing()
     QFETCH(QString, value);
     QFETCH(int, logged);
     TaskFixture fx(engine);
-    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
-    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
-    auto model = libraryModel(fx.db, type);
+    auto model = planAndCalls(fx, type);
     const QModelIndex found = model->indexForUID(uid);
     QVERIFY(found.isValid());
-    const QString logRows = QStringLiteral("select count(*) from aisynclog where uid='%1'").arg(uid);
-    const int before = fx.count(logRows);
+    auto logRows = [&fx, &uid] {
+        return TestDatabase::scalar(fx.db, QStringLiteral("select count(*) from aisynclog where uid=?"), {uid}).toInt();
+    };
+    const int before = logRows();
 
     QVERIFY(model->setData(model->index(found.row(), 0, found.parent()), value));
-    QCOMPARE(fx.count(logRows) - before, logged);
+    QCOMPARE(logRows() - before, logged);
     const QString stored = type == 1 ? QStringLiteral("select count(*) from aiprojects where uid='P' and name=?")
                                      : QStringLiteral("select count(*) from aicontexts where uid='C' and subject=?");
     QCOMPARE(TestDatabase::scalar(fx.db, stored, {value}).toInt(), 1);
