@@ -988,9 +988,10 @@ void TestKDHelperDisplay::everyLibraryIconIsABuiltInResource()
 
     // Each set holds exactly these icons at both sizes, besides the action
     // bar's three icons in their three size tags; the dark one also the task
-    // rows' paper clip.
+    // rows' paper clip, the light one also the library rows' inspector and
+    // rename buttons.
     QCOMPARE(QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files).size(), 48 + 18);
-    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files).size(), 46 + 18);
+    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files).size(), 50 + 18);
 }
 
 void TestKDHelperDisplay::runningLateState_data()
