@@ -52,6 +52,13 @@ TestCase {
         return child
     }
 
+    // Whether the named part is there and visible: a part made only while
+    // it shows is not there otherwise.
+    function shows(root, objectName) {
+        var child = findChild(root, objectName)
+        return child !== null && child.visible
+    }
+
     function compareColor(actual, expected, message) {
         verify(Qt.colorEqual(actual, expected), (message ? message + ": " : "") + actual + " is not " + expected)
     }

@@ -131,13 +131,15 @@ DocumentTestCase {
         compare(source(part(view, "menu_item_expandcollapse_image_")),
                 "qrc:Elements/png/carretDown" + (data.style === 1 ? "White" : "") + host.hidpi + ".png")
 
-        var light = part(view, "trafficLightBackground")
-        compare(light.visible, state.tint !== undefined)
-        compareColor(light.color, state.tint || "transparent", "tint")
-        compare(source(part(view, "trafficLightHatch")),
-                state.hatch ? "qrc:/Elements/png/" + state.hatch + host.hidpi + ".png" : "")
-        compare(part(view, "trafficLightHatch").opacity, 0.4)
-        compare(part(view, "trafficLightHatch").fillMode, Image.Tile)
+        compare(shows(view, "trafficLightBackground"), state.tint !== undefined)
+        if (state.tint) {
+            var light = part(view, "trafficLightBackground")
+            var hatch = part(view, "trafficLightHatch")
+            compareColor(light.color, state.tint, "tint")
+            compare([light.width, light.height], [view.width, view.height])
+            compare(source(hatch), "qrc:/Elements/png/" + state.hatch + host.hidpi + ".png")
+            compare([hatch.opacity, hatch.fillMode, hatch.status], [0.4, Image.Tile, Image.Ready])
+        }
 
         var marker = part(view, "dragOverMarkerFrame")
         compare(marker.visible, true)
@@ -154,11 +156,15 @@ DocumentTestCase {
     // The hatch is the first thing drawn on the root's fill, so on a
     // selected row it tints the selection (the live test reads the pixels).
     function test_hatchIsDrawnFirst() {
-        var view = createRow({ itemIsSelected: true, trafficLight: "2" }).item
-        compare(view.children[0].objectName, "trafficLightBackground")
-        compare(view.children[0].z, 0)
+        var host = createRow({ itemIsSelected: true, trafficLight: "2" })
+        var view = host.item
+        compare([view.children[0].objectName, view.children[0].z], ["trafficLightLoader", 0])
+        compare(view.children[0].item, part(view, "trafficLightBackground"))
         compareColor(view.color, "#f00068d8")
-        compare(view.children[0].visible, true)
+        host.trafficLight = "1"
+        compareColor(part(view, "trafficLightBackground").color, "#18e6c800")
+        host.trafficLight = "0"
+        compare(shows(view, "trafficLightBackground"), false)
     }
 
     function test_accessibleName_data() {
@@ -257,11 +263,11 @@ DocumentTestCase {
 
     function test_activitySign(data) {
         var view = createRow({ activity: data.activity, hidpi: "@2x" }).item
-        var sign = part(view, "menu_item_activity")
-        var icon = part(view, "menu_item_icon_")
-        compare(sign.visible, data.sign !== "")
+        compare(shows(view, "menu_item_activity"), data.sign !== "")
         if (data.sign === "")
             return
+        var sign = part(view, "menu_item_activity")
+        var icon = part(view, "menu_item_icon_")
         compare(source(sign), "qrc:/Elements/png/" + data.sign + "@2x.png")
         compare(sign.status, Image.Ready)
         compare([rightOf(view, sign), sign.mapToItem(view, 0, 0).y, sign.width, sign.height],
@@ -279,11 +285,11 @@ DocumentTestCase {
 
     function test_sharingBadge(data) {
         var view = createRow({ sharedProjectOwner: data.owner, sharedProjectPublishedByMe: data.mine }).item
-        var badge = part(view, "menu_item_shared_badge")
-        var icon = part(view, "menu_item_icon_")
-        compare(badge.visible, data.visible)
+        compare(shows(view, "menu_item_shared_badge"), data.visible)
         if (!data.visible)
             return
+        var badge = part(view, "menu_item_shared_badge")
+        var icon = part(view, "menu_item_icon_")
         compareColor(badge.color, data.colour)
         compare([badge.width, badge.height, badge.radius], [12, 12, 12])
         compare([rightOf(view, badge), bottomOf(view, badge)], [rightOf(view, icon), bottomOf(view, icon)])
@@ -301,8 +307,11 @@ DocumentTestCase {
 
     function test_memberType(data) {
         var host = createRow({ joinedProjectMemberType: data.type })
+        compare(shows(host.item, "menu_item_joined_member_type"), data.visible)
+        if (!data.visible)
+            return
         var label = part(host.item, "menu_item_joined_member_type")
-        compare([label.visible, label.text], [data.visible, data.text])
+        compare(label.text, data.text)
         compareColor(label.color, "#306ddc")
         host.itemIsSelected = true
         compareColor(label.color, "white")
@@ -399,7 +408,7 @@ DocumentTestCase {
         compare(bottomOf(view, part(view, "menu_item_title_edit_frame_")), view.height - 16 * s)
         host.multiLine = false
         compare(bottomOf(view, part(view, "menu_item_title_edit_frame_")), view.height - 2 * s)
-        compare(subtitle.visible, false)
+        compare(shows(view, "menu_item_subtitle_"), false)
     }
 
     // ----------------------------------------------------------- renames

@@ -176,22 +176,33 @@ Rectangle {
     }
 
     // The hatch of a yellow or red traffic light, above the selection fill
-    // and below everything else.
-    Rectangle {
-        objectName: "trafficLightBackground"
+    // and below everything else. It and the signs, the member type and the
+    // subtitle are made only for the rows that show them: a tab of rows is
+    // drawn sooner without them.
+    Loader {
+        objectName: "trafficLightLoader"
         anchors.fill: parent
-        visible: trafficLight === "1" || trafficLight === "2"
-        color: trafficLight === "1" ? "#18e6c800" : trafficLight === "2" ? "#18c62d37" : "transparent"
+        active: trafficLight === "1" || trafficLight === "2"
+        sourceComponent: trafficLightComponent
+    }
 
-        Image {
-            objectName: "trafficLightHatch"
-            anchors.fill: parent
-            fillMode: Image.Tile
-            horizontalAlignment: Image.AlignLeft
-            verticalAlignment: Image.AlignTop
-            opacity: 0.4
-            source: trafficLight === "1" ? "qrc:/Elements/png/rightDiagonalAmberSmall" + hidpi + ".png"
-                  : trafficLight === "2" ? "qrc:/Elements/png/rightDiagonalRedSmall" + hidpi + ".png" : ""
+    Component {
+        id: trafficLightComponent
+
+        Rectangle {
+            objectName: "trafficLightBackground"
+            color: trafficLight === "1" ? "#18e6c800" : trafficLight === "2" ? "#18c62d37" : "transparent"
+
+            Image {
+                objectName: "trafficLightHatch"
+                anchors.fill: parent
+                fillMode: Image.Tile
+                horizontalAlignment: Image.AlignLeft
+                verticalAlignment: Image.AlignTop
+                opacity: 0.4
+                source: trafficLight === "1" ? "qrc:/Elements/png/rightDiagonalAmberSmall" + hidpi + ".png"
+                      : trafficLight === "2" ? "qrc:/Elements/png/rightDiagonalRedSmall" + hidpi + ".png" : ""
+            }
         }
     }
 
@@ -270,8 +281,8 @@ Rectangle {
         visible: !showsInput
         source: currentSelectionUID === itemUID ? itemIconPathSelected : itemIconPath
 
-        Image {
-            objectName: "menu_item_activity"
+        Loader {
+            id: activityLoader
             anchors.right: parent.right
             anchors.top: parent.top
             width: 10 * s
@@ -279,42 +290,49 @@ Rectangle {
             readonly property string sign: activity === "1" ? "RunStatusPause10px"
                                          : activity === "2" ? "RunStatusStop10px"
                                          : activity === "3" ? "RunStatusCompleted10px" : ""
-            visible: sign !== ""
-            source: sign !== "" ? "qrc:/Elements/png/" + sign + hidpi + ".png" : ""
+            active: sign !== ""
+            sourceComponent: Image {
+                objectName: "menu_item_activity"
+                source: "qrc:/Elements/png/" + activityLoader.sign + hidpi + ".png"
+            }
         }
 
-        Rectangle {
-            objectName: "menu_item_shared_badge"
+        Loader {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             width: 12 * s
             height: 12 * s
-            radius: height
-            visible: sharedProjectOwner !== "" || sharedProjectPublishedByMe !== ""
-            color: sharedProjectOwner !== "" ? KDTheme.uiFlagAsSharedBackgroundColor() : "#444444"
+            active: sharedProjectOwner !== "" || sharedProjectPublishedByMe !== ""
+            sourceComponent: Rectangle {
+                objectName: "menu_item_shared_badge"
+                radius: height
+                color: sharedProjectOwner !== "" ? KDTheme.uiFlagAsSharedBackgroundColor() : "#444444"
 
-            Image {
-                objectName: "menu_item_shared_by_me"
-                anchors.centerIn: parent
-                width: 10 * s
-                height: 10 * s
-                source: "qrc:/Elements/png/RunStatusSharedWhite10px" + hidpi + ".png"
+                Image {
+                    objectName: "menu_item_shared_by_me"
+                    anchors.centerIn: parent
+                    width: 10 * s
+                    height: 10 * s
+                    source: "qrc:/Elements/png/RunStatusSharedWhite10px" + hidpi + ".png"
+                }
             }
         }
 
-        Text {
-            objectName: "menu_item_joined_member_type"
+        Loader {
             anchors.fill: parent
             anchors.rightMargin: 3 * s
             anchors.topMargin: 4 * s
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            visible: joinedProjectMemberType !== ""
-            text: joinedProjectMemberType === "0" ? qsTr("TM") : joinedProjectMemberType === "1" ? qsTr("PM") : ""
-            textFormat: Text.PlainText
-            font: itemBadgeFont
-            color: itemIsSelected ? "white" : "#306ddc"
-            renderType: fontRenderType
+            active: joinedProjectMemberType !== ""
+            sourceComponent: Text {
+                objectName: "menu_item_joined_member_type"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: joinedProjectMemberType === "0" ? qsTr("TM") : joinedProjectMemberType === "1" ? qsTr("PM") : ""
+                textFormat: Text.PlainText
+                font: itemBadgeFont
+                color: itemIsSelected ? "white" : "#306ddc"
+                renderType: fontRenderType
+            }
         }
     }
 
@@ -423,27 +441,34 @@ Rectangle {
         }
     }
 
-    Text {
-        id: menu_item_subtitle_
-        objectName: "menu_item_subtitle_"
+    Loader {
         anchors.left: menu_item_title_frame_.left
         anchors.right: menu_item_title_frame_.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2 * s
         height: subtitleFontPixelSize + 2 * s
-        visible: multiLine
-        text: subtitle
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignLeft
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
-        clip: true
-        font: itemSubtitleFont
-        renderType: fontRenderType
-        color: itemIsSelected ? selectionFontColor : fontColor
-        style: itemIsSelected ? Text.Normal : fontStyle
-        styleColor: fontStyleColor
+        active: multiLine
+        sourceComponent: subtitleComponent
+    }
+
+    Component {
+        id: subtitleComponent
+
+        Text {
+            objectName: "menu_item_subtitle_"
+            text: subtitle
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            clip: true
+            font: itemSubtitleFont
+            renderType: fontRenderType
+            color: itemIsSelected ? selectionFontColor : fontColor
+            style: itemIsSelected ? Text.Normal : fontStyle
+            styleColor: fontStyleColor
+        }
     }
 
     Rectangle {

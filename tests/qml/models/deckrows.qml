@@ -98,8 +98,8 @@ DocumentTestCase {
         compare(part(viewOf(deck, "p-flat"), "menu_item_activity").visible, true)
         ;["p-house", "p-kitchen", "p-roof", "p-garden"].forEach(function(uid) {
             var view = viewOf(deck, uid)
-            compare([part(view, "menu_item_shared_badge").visible, part(view, "menu_item_joined_member_type").visible,
-                     part(view, "menu_item_colormarker_").visible], [false, false, false], uid)
+            compare([shows(view, "menu_item_shared_badge"), shows(view, "menu_item_joined_member_type"),
+                     shows(view, "menu_item_colormarker_")], [false, false, false], uid)
         })
         compare(part(viewOf(deck, "p-house"), "menu_item_expandcollapse_").visible, true)
         compare(part(viewOf(deck, "p-kitchen"), "menu_item_expandcollapse_").visible, false)
