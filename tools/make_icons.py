@@ -575,6 +575,59 @@ def up_down_glyph():
     ]
 
 
+def plus_glyph():
+    return [add(line([(4.5, 12), (19.5, 12)], 2.4)), add(line([(12, 4.5), (12, 19.5)], 2.4))]
+
+
+def user_glyph():
+    """A head over a pair of shoulders, in outline."""
+    return [add(ring(12, 7.5, 5.0, 3.2)), add(arc(12, 22.5, 9.0, 7.2, 180, 360))]
+
+
+def palette_glyph():
+    """A painter's palette: a thumb hole with its notch and four paint holes."""
+    return [
+        add(ellipse(12, 12, 10.5, 9.0)),
+        cut(circle(15.5, 16.0, 2.6)),
+        cut(line([(15.5, 16.0), (21.0, 20.5)], 2.0)),
+        cut(circle(6.8, 10.5, 1.8)),
+        cut(circle(10.5, 6.5, 1.8)),
+        cut(circle(15.5, 7.2, 1.8)),
+        cut(circle(8.0, 15.5, 1.8)),
+    ]
+
+
+def gear_glyph():
+    """A wheel with eight teeth round a hole."""
+    ops = [add(circle(12, 12, 7.2))]
+    for i in range(8):
+        a = math.radians(45 * i + 22.5)
+        ops.append(add(line([(12 + 7.0 * math.cos(a), 12 + 7.0 * math.sin(a)),
+                             (12 + 9.3 * math.cos(a), 12 + 9.3 * math.sin(a))], 3.4)))
+    ops.append(cut(circle(12, 12, 3.2)))
+    return ops
+
+
+def sort_glyph():
+    """An arrow up beside an arrow down (16-unit grid)."""
+    return [
+        add(line([(5.0, 13.5), (5.0, 2.5)], 1.5)), add(line([(2.0, 5.5), (5.0, 2.5), (8.0, 5.5)], 1.5)),
+        add(line([(11.0, 2.5), (11.0, 13.5)], 1.5)), add(line([(8.0, 10.5), (11.0, 13.5), (14.0, 10.5)], 1.5)),
+    ]
+
+
+# The library deck's buttons, drawn for the size tag of each kind of
+# platform: dark set name -> (light set name, glyph), written as
+# <name><size>px[@2x].png at that size and twice it.
+BUTTONS = {
+    "isbAdd": ("isbAddWhite", plus_glyph),
+    "769-male": ("769-male", user_glyph),
+    "837-palette": ("837-palette", palette_glyph),
+    "740-gear": ("740-gear", gear_glyph),
+}
+BUTTON_SIZES = (18, 28)
+
+
 GRAY_RGB = (142, 142, 147)
 BAR_DARK_RGB = (64, 64, 64)
 
@@ -607,6 +660,7 @@ VARIANTS = [
     ("Elements/png/RightArrow{}20px", "White", "",
      chevron_glyph([(7.5, 4.5), (13.0, 10.0), (7.5, 15.5)], 1.8), 20, 20, BAR_DARK_RGB, 20),
     ("Elements/png/ToolbarMyDayButton{}20px", "White", "", sun_glyph, 20, 20, BAR_DARK_RGB, 20),
+    ("Elements/png/sort{}", "White", "", sort_glyph, 16, 16, BAR_DARK_RGB, 16),
     caret_variant("carretUp", [(4.0, 10.0), (8.0, 6.0), (12.0, 10.0)], 16),
     caret_variant("carretDown", [(4.0, 6.0), (8.0, 10.0), (12.0, 6.0)], 16),
     caret_variant("carretRight", [(6.0, 4.0), (10.0, 8.0), (6.0, 12.0)], 16),
@@ -621,7 +675,8 @@ VARIANTS = [
     # tag follows the platform (20px on the desktop, 22px on iOS, 28px on Android).
     ("IconSetScreen{}/Regular/png/%s%dpx" % (name, size), "Light", "Dark", glyph, size, size, DARK_RGB, 20)
     for name, glyph in (("744-locked", lock_glyph), ("779-users", users_glyph), ("769-male", person_outline_glyph))
-    for size in (20, 22, 28)
+    # The deck's buttons already draw their own sizes of the same name.
+    for size in (20, 22, 28) if not (name in BUTTONS and size in BUTTON_SIZES)
 ]
 
 
@@ -752,6 +807,15 @@ def main():
             for folder, rgb, naming in sets:
                 relative = "%s/Regular/png/%s%s.png" % (folder, naming(dark_name), suffix)
                 files.append(write_png(out, relative, alpha, rgb))
+    for dark_name, (light, make) in BUTTONS.items():
+        ops = make()
+        names = {"IconSetScreenLight": light, "IconSetScreenDark": dark_name}
+        for size in BUTTON_SIZES:
+            for scale, suffix in ((1, ""), (2, "@2x")):
+                alpha = coverage(ops, size * scale)
+                for folder, rgb, _ in sets:
+                    relative = "%s/Regular/png/%s%dpx%s.png" % (folder, names[folder], size, suffix)
+                    files.append(write_png(out, relative, alpha, rgb))
     for name, (make, width, height, rgb) in ELEMENTS.items():
         ops = make()
         for scale, suffix in ((1, ""), (2, "@2x")):
