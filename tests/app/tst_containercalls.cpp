@@ -131,15 +131,16 @@ private slots:
         QTest::newRow("MapExtBarCalendarPicker") << QStringLiteral(":/QMLUI/Map/MapExtBarCalendarPicker.qml") << 0;
         QTest::newRow("MapExtCalendarPickerJS") << QStringLiteral(":/QMLUI/Map/MapExtCalendarPickerJS.js") << 1;
         // The library deck calls the controller for its tabs, search,
-        // rating and rows; its row view for the renames; the section header
-        // view, the search field, the deck's mouse area and the scope bar
-        // button call nothing.
+        // rating, rows and bottom bar; its row view for the renames; the
+        // section header view, the search field, the deck's mouse area, the
+        // scope bar button and the close mark call nothing.
         QTest::newRow("MenuGridView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridView.qml") << 12;
         // The row: selection, renames, the keyboard, its buttons and sections.
         QTest::newRow("MenuGridItemView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridItemView.qml") << 13;
         QTest::newRow("MenuGridSectionHeaderView")
             << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml") << 2;
         QTest::newRow("MenuInlineMouseArea") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuInlineMouseArea.qml") << 0;
+        QTest::newRow("MenuGridCloseX") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridCloseX.qml") << 0;
         QTest::newRow("MapExtSearchFieldInput") << QStringLiteral(":/QMLUI/Map/MapExtSearchFieldInput.qml") << 0;
         // The in-place text field's Up key.
         // The list row's clicks, edits, drag and double click; its title

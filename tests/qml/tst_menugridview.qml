@@ -6,55 +6,22 @@ import com.kandrovell.KDTheme 1.0
 // values derived from scale, desktop flag, dark style, tab and font size,
 // the tab bar and the tab switch, the geometry the container reads and the
 // functions the controller calls.
-DocumentTestCase {
+DeckTestCase {
     id: testCase
     name: "MenuGridView"
-    width: 400
-    height: 700
 
-    property var deckComponent: Qt.createComponent("qrc:/QMLUI/Map/DeckViews/MenuGridView.qml")
     property var searchFieldComponent: Qt.createComponent("qrc:/QMLUI/Map/MapExtSearchFieldInput.qml")
-
-    Component { id: rowsComponent; LibraryRows {} }
-
-    property var focusRows
-    property var projectRows
-    property var contextRows
-
-    function publishLibrary(focus, projects, contexts) {
-        qmlTestHarness.setContextProperty("focusSelectionModel", focus)
-        qmlTestHarness.setContextProperty("projectSelectionModel", projects)
-        qmlTestHarness.setContextProperty("contextSelectionModel", contexts)
-    }
+    property var closeMarkComponent: Qt.createComponent("qrc:/QMLUI/Map/DeckViews/MenuGridCloseX.qml")
 
     function init() {
         resetHarness()
-        focusRows = createTemporaryObject(rowsComponent, testCase, { modelType: "F" }).fill([
+        useTrees([
             { uid: "GLOBAL INBOX", name: "Inbox", count: 4 },
             { uid: "GLOBAL REVIEW", name: "REVIEW", level: -2 },
             { uid: "INTERNAL REVIEW EVERYTHING", name: "Everything" },
             { uid: "INTERNAL QUICK ACCESS", name: "QUICK ACCESS", level: -2 },
             { uid: "P-flagged", name: "Flagged project", itemtype: "P" }
-        ])
-        projectRows = createTemporaryObject(rowsComponent, testCase, { modelType: "P" }).fillNumbered("P", 5)
-        contextRows = createTemporaryObject(rowsComponent, testCase, { modelType: "C" }).fillNumbered("C", 3)
-        publishLibrary(focusRows, projectRows, contextRows)
-    }
-
-    // The fixture trees go with the test; the context must not keep them.
-    function cleanup() {
-        publishLibrary(null, null, null)
-    }
-
-    function createDeck(properties, platform) {
-        compare(deckComponent.status, Component.Ready, deckComponent.errorString())
-        qmlTestHarness.usePlatform(platform || "windows")
-        var defaults = { width: 240, height: 600, desktopStyle: true }
-        for (var key in properties)
-            defaults[key] = properties[key]
-        var deck = createRendered(deckComponent, defaults)
-        QtHandler.clear()
-        return deck
+        ], 5, 3)
     }
 
     function tab(deck, word) {
@@ -62,30 +29,34 @@ DocumentTestCase {
                             CONTEXT: "menu_left_contextTab_" }[word])
     }
 
-    function calls() {
-        return QtHandler.calls().map(function(call) { return call.name + "(" + call.args.map(String).join(",") + ")" })
-    }
-
     // --------------------------------------------------------------- loads
 
     // Every row view and the search field come up with the deck, on every
-    // tab, and none of them warns.
+    // tab, with the rating panel and the header menu, every picture found
+    // in either style, and none of them warns; so does the close mark.
     function test_loadsOnEveryPlatform_data() {
-        return ["windows", "winrt", "osx", "android", "ios", "linux"].map(function(os) {
-            return { tag: os, platform: os }
+        var rows = []
+        ;["windows", "winrt", "osx", "android", "ios", "linux"].forEach(function(os) {
+            rows.push({ tag: os + " dark", platform: os, dark: true })
+            rows.push({ tag: os + " light", platform: os, dark: false })
         })
+        return rows
     }
 
     function test_loadsOnEveryPlatform(data) {
         qmlTestHarness.takeWarnings()
-        var deck = createDeck({ uiTabSize: 1, uiFontSize: 2, darkUIStyle: true }, data.platform)
+        QtHandler.setRateMe(true)
+        var deck = createDeck({ uiTabSize: 1, uiFontSize: 2, darkUIStyle: data.dark }, data.platform)
+        QtHandler.setRateMe(false)
         var words = ["PROJECT", "CONTEXT", "FOCUS"]
         words.forEach(function(word) {
             deck.changeTabBarSelection(word)
             deck.menuGridView.forceLayout()
         })
+        deck.menuGridView.showContextMenuForHeader(deck.menuGridView.itemAtIndex(3).cell.item, 100)
         verify(waitForRendering(deck))
         createItem(searchFieldComponent, { width: 200, height: 23 })
+        createItem(closeMarkComponent)
         compare(qmlTestHarness.takeWarnings().join("\n"), "")
     }
 

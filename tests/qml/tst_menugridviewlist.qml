@@ -4,61 +4,20 @@ import QtTest 1.2
 // The library deck's list: the search header collapsing as the list
 // scrolls, the search it hands to the controller, the rows and what their
 // loader gives the row views, and the drop target of the list's free space.
-DocumentTestCase {
+DeckTestCase {
     id: testCase
     name: "MenuGridViewList"
-    width: 400
-    height: 700
-
-    property var deckComponent: Qt.createComponent("qrc:/QMLUI/Map/DeckViews/MenuGridView.qml")
-
-    Component { id: rowsComponent; LibraryRows {} }
-
-    property var focusRows
-    property var projectRows
-    property var contextRows
-
-    function publishLibrary(focus, projects, contexts) {
-        qmlTestHarness.setContextProperty("focusSelectionModel", focus)
-        qmlTestHarness.setContextProperty("projectSelectionModel", projects)
-        qmlTestHarness.setContextProperty("contextSelectionModel", contexts)
-    }
 
     function init() {
         resetHarness()
-        focusRows = createTemporaryObject(rowsComponent, testCase, { modelType: "F" }).fill([
+        useTrees([
             { uid: "GLOBAL REVIEW", name: "REVIEW", level: -2 },
             { uid: "GLOBAL INBOX", name: "Inbox", count: 4 },
             { uid: "GLOBAL COMPLETED", name: "Completed" },
             { uid: "INTERNAL QUICK ACCESS", name: "QUICK ACCESS", level: -2 },
             { uid: "P-flagged", name: "Flagged project", itemtype: "P" },
             { uid: "INTERNAL ARCHIVES", name: "ARCHIVES", level: -2 }
-        ])
-        projectRows = createTemporaryObject(rowsComponent, testCase, { modelType: "P" }).fillNumbered("P", 60)
-        contextRows = createTemporaryObject(rowsComponent, testCase, { modelType: "C" }).fillNumbered("C", 3)
-        publishLibrary(focusRows, projectRows, contextRows)
-    }
-
-    function cleanup() {
-        publishLibrary(null, null, null)
-    }
-
-    function createDeck(properties, platform) {
-        compare(deckComponent.status, Component.Ready, deckComponent.errorString())
-        qmlTestHarness.usePlatform(platform || "windows")
-        var defaults = { width: 240, height: 600, desktopStyle: true }
-        for (var key in properties)
-            defaults[key] = properties[key]
-        var deck = createRendered(deckComponent, defaults)
-        QtHandler.clear()
-        return deck
-    }
-
-    function onTab(deck, word) {
-        deck.changeTabBarSelection(word)
-        deck.menuGridView.forceLayout()
-        QtHandler.clear()
-        return deck
+        ], 60, 3)
     }
 
     function searchCalls() {
@@ -72,12 +31,6 @@ DocumentTestCase {
 
     function field(deck) {
         return part(header(deck), "rootScrollViewDynamicHeaderSearchField_")
-    }
-
-    function row(deck, index) {
-        var delegate = deck.menuGridView.itemAtIndex(index)
-        verify(delegate !== null, "no row " + index)
-        return delegate
     }
 
     // The list scrolled so far that this much of the header is gone.

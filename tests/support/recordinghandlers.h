@@ -619,6 +619,25 @@ public:
     // not recorded.
     Q_INVOKABLE bool featureCheckForRateMe() const { return m_rateMe; }
     Q_INVOKABLE void setRateMe(bool on) { m_rateMe = on; }
+    // Answers what a test set with setRatingForkOnAppStore; a question.
+    Q_INVOKABLE bool processRatingForkOnAppStore(int rating) const
+    {
+        Q_UNUSED(rating)
+        return m_ratingFork;
+    }
+    Q_INVOKABLE void setRatingForkOnAppStore(bool on) { m_ratingFork = on; }
+    Q_INVOKABLE QString getShortVersionString() const { return QStringLiteral("TollibarMe 4.9"); }
+    Q_INVOKABLE void disableRateMeForCurrentVersion() { record(QStringLiteral("disableRateMeForCurrentVersion")); }
+    Q_INVOKABLE void addFocus() { record(QStringLiteral("addFocus")); }
+    // The section header menu: the list set with setPickerList.
+    Q_INVOKABLE QVariantList librarySectionHeaderSelection(const QString &uid)
+    {
+        return pickerList(QStringLiteral("librarySectionHeaderSelection"), {uid});
+    }
+    Q_INVOKABLE void librarySectionHeaderSelectionChanged(const QString &action)
+    {
+        record(QStringLiteral("librarySectionHeaderSelectionChanged"), {action});
+    }
     Q_INVOKABLE void updateProjectTitle(const QString &uid, const QString &title)
     {
         record(QStringLiteral("updateProjectTitle"), {uid, title});
@@ -760,6 +779,7 @@ private:
     QHash<QString, int> m_pickerSelections;
     bool m_debugMode = false;
     bool m_rateMe = false;
+    bool m_ratingFork = false;
     double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
     int m_automateLists = 0;

@@ -36,6 +36,16 @@ LoggingCategory {
         return kdPlatformOS === "windows" || kdPlatformOS === "osx" || kdPlatformOS === "winrt"
     }
 
+    // Where a flickable's content stands, along one axis, while its scroll
+    // bar's handle stands at position (0 to 1).
+    function contentAtScrollPosition(flickable, position, vertical) {
+        if (vertical)
+            return flickable.originY - flickable.topMargin
+                    + position * (flickable.contentHeight + flickable.topMargin + flickable.bottomMargin)
+        return flickable.originX - flickable.leftMargin
+                + position * (flickable.contentWidth + flickable.leftMargin + flickable.rightMargin)
+    }
+
     function sceneController() {
         return typeof QtHandler === "undefined" ? null : QtHandler
     }

@@ -645,9 +645,7 @@ Item {
             onPressedChanged: {
                 trace("MapExtContainer vertical scroll bar pressed " + pressed)
                 if (!pressed)
-                    flickableItem.contentY = flickableItem.originY - flickableItem.topMargin
-                            + position * (flickableItem.contentHeight + flickableItem.topMargin
-                                          + flickableItem.bottomMargin)
+                    flickableItem.contentY = shared.contentAtScrollPosition(flickableItem, position, true)
             }
         }
 
@@ -667,9 +665,7 @@ Item {
             onPressedChanged: {
                 trace("MapExtContainer horizontal scroll bar pressed " + pressed)
                 if (!pressed)
-                    flickableItem.contentX = flickableItem.originX - flickableItem.leftMargin
-                            + position * (flickableItem.contentWidth + flickableItem.leftMargin
-                                          + flickableItem.rightMargin)
+                    flickableItem.contentX = shared.contentAtScrollPosition(flickableItem, position, false)
             }
         }
     }

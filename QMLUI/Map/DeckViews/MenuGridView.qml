@@ -1,21 +1,20 @@
 import QtQuick 2.10
+import QtQuick.Controls 2.3
 import QtQml.Models 2.2
 import com.kandrovell.KDTheme 1.0
 import ".."
 import "../Container"
+import "../../imports/KDComponents.2"
 
 // The library deck beside the task area: a vertical tab bar choosing the
 // Focus, Projects or Contexts tree, and the chosen tree as a list under a
 // search header that collapses while the list scrolls. Every size, colour
 // and font is derived on the root from a few inputs (scale, desktop flag,
 // dark style, tab and font size), so the whole deck follows a change of
-// any of them. The deck holds no data: the scene controller writes its
-// inputs by the object name "menu_content_" and calls its functions.
-//
-// Not built yet: the scroll bar, the rating panel, the side buttons, the
-// bottom bar's buttons, the picker overlay and the header action picker;
-// they stand as empty items in their places, so the list and the geometry
-// the container reads are already right.
+// any of them. Below the list stand the rating panel and the bottom bar,
+// beside it the tab column's buttons. The deck holds no data: the scene
+// controller writes its inputs by the object name "menu_content_" and
+// calls its functions.
 Item {
     id: menu_frame_
 
@@ -60,6 +59,9 @@ Item {
     property bool enableRateMePanel: QtHandler ? QtHandler.featureCheckForRateMe() : false
     property bool taskDetailsInspectorIsDocked: false
     property bool showTabBarOnLeft: true
+    // The rating panel starts with four stars lit and follows no pointer
+    // where the controller sends ratings to the store itself.
+    property bool forkRateOnAppStore: QtHandler ? QtHandler.processRatingForkOnAppStore(4) : false
 
     // --- where the bottom bar and the side buttons stand, for the
     // container's pickers
@@ -199,6 +201,11 @@ Item {
         return (desktopStyle ? 36 : 48) * pixelScaleFactor - 1
     }
 
+    // The pictures of the side buttons have one name in both sets.
+    function sideButtonIcon(name) {
+        return iconPath(name + imageSizeTag, name + imageSizeTag, markerIsWhite)
+    }
+
     function iconPath(darkName, lightName, white) {
         return (white ? "qrc:/IconSetScreenLight/Regular/png/" + lightName
                       : "qrc:/IconSetScreenDark/Regular/png/" + darkName) + hidpi + ".png"
@@ -300,6 +307,49 @@ Item {
     function hideAllPicker() {
         shared.trace("MenuGridView hideAllPicker()")
         headerActionPicker.visible = false
+    }
+
+    // --- the bottom bar's clicks
+
+    // The signal named for the shown tab; another tab number emits nothing.
+    function emitForTab(names) {
+        if (selectedTab >= 0 && selectedTab < names.length)
+            menu_frame_[names[selectedTab]]()
+    }
+
+    function addClicked() {
+        shared.trace("MenuGridView add_ma_ onClicked")
+        endEdit()
+        if (selectedTab === 0)
+            QtHandler.addFocus()
+        else if (selectedTab === 1)
+            QtHandler.addProject()
+        else
+            QtHandler.addContext()
+    }
+
+    function sortClicked() {
+        shared.trace("MenuGridView sort_ma_ onClicked")
+        endEdit()
+        emitForTab(["showSortFocusPicker", "showSortProjectsPicker", "showSortContextsPicker"])
+    }
+
+    // Ends every edit of the window, the current row's rename among them.
+    function wheelClicked() {
+        shared.trace("MenuGridView wheel_ma_ onClicked")
+        QtHandler.endEdit(true)
+        emitForTab(["showFocusActionPicker", "showProjectsActionPicker", "showContextsActionPicker"])
+    }
+
+    // The contexts' orders are numbered 0, 6, 7 and 8.
+    function sortOrderLabel() {
+        var labels = selectedTab === 1 ? [qsTr("Manual"), qsTr("Name"), qsTr("Status"), qsTr("Start Date"),
+                                          qsTr("Due Date"), qsTr("Priority")]
+                   : selectedTab === 2 ? [qsTr("Manual"), "", "", "", "", "", qsTr("Name"), qsTr("Contact"),
+                                          qsTr("Location")]
+                   : []
+        var label = labels[selectedTab === 1 ? projectSortOrder : contextSortOrder]
+        return label === undefined ? "" : label
     }
 
     // Glides from where the list stands to where the positioning put it.
@@ -892,9 +942,25 @@ Item {
                         currentIndex = index
                 }
 
-                // Not built yet: the Quick Access header's menu.
+                // Only the Quick Access header has a menu: it opens above the
+                // header's row, pointing at pointToX of the row.
                 function showContextMenuForHeader(item, pointToX) {
                     shared.trace("MenuGridView showContextMenuForHeader " + pointToX)
+                    var uid = item.parent.itemUID
+                    var x = pointToX + (showTabBarOnLeft ? menu_left_tabBar_.width : 0)
+                    var rowY = item.parent.parent.parent.y
+                    if (uid !== "INTERNAL QUICK ACCESS")
+                        return
+                    var picker = headerActionPicker
+                    picker.title = qsTr("Quick Access")
+                    picker.model = QtHandler.librarySectionHeaderSelection(uid)
+                    picker.resetSelection()
+                    picker.pointToX = x
+                    picker.pointToY = rowY - contentY + y + rootScrollViewFixedHeader_.y
+                            + rootScrollViewFixedHeader_.height + rootScrollViewBackground.y
+                    picker.x = x - picker.width + 32 * pixelScaleFactor
+                    picker.y = picker.pointToY - picker.height
+                    picker.visible = true
                 }
 
                 anchors.fill: parent
@@ -913,14 +979,33 @@ Item {
                 onContentYChanged: followListScroll()
             }
 
-            // Not built yet: the scroll bar itself.
-            Item {
+            // Shown while pointed at, pressed or while the list moves; the
+            // list follows a dragged handle only once it is released.
+            ScrollBar {
                 id: flickableItemVerticalScrollbar_
                 objectName: "flickableItemVerticalScrollbar_"
-                property real position: 0
-                anchors.top: root.top
-                anchors.right: root.right
-                anchors.bottom: root.bottom
+                property alias _flickableTarget: root
+                anchors.top: _flickableTarget.top
+                anchors.right: _flickableTarget.right
+                anchors.bottom: _flickableTarget.bottom
+                orientation: Qt.Vertical
+                hoverEnabled: true
+                active: hovered || pressed || _flickableTarget.moving
+                size: _flickableTarget.visibleArea.heightRatio
+                interactive: !KDTheme.uiFeatureTouchOptimized()
+
+                function traceScroll(what) {
+                    if (shared.tracing())
+                        shared.trace("_flickableTarget " + what + " SCROLL TO Y "
+                                     + position * _flickableTarget.contentHeight + " pressed " + pressed)
+                }
+
+                onPositionChanged: traceScroll("onPositionChanged")
+                onPressedChanged: {
+                    traceScroll("onPressedChanged")
+                    if (!pressed)
+                        _flickableTarget.contentY = shared.contentAtScrollPosition(_flickableTarget, position, true)
+                }
             }
         }
     }
@@ -1342,69 +1427,311 @@ Item {
         }
     }
 
-    // Not built yet: the rating panel's title, stars and close mark.
+    // A button of the deck: a transparent face, with a picture of the
+    // deck's button size where it has one, whose mouse area (named by
+    // areaName) makes it grow while pressed; an accessible button whose
+    // press does what its click does.
+    component DeckButton: Rectangle {
+        id: deckButton
+        property alias areaName: deckButtonArea.objectName
+        property alias image: deckButtonImage
+        property alias source: deckButtonImage.source
+        signal clicked()
+        color: "transparent"
+        scale: deckButtonArea.pressed ? 1.2 : 1.0
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: clicked()
+
+        Image {
+            id: deckButtonImage
+            objectName: deckButton.objectName + "image_"
+            anchors.centerIn: parent
+            width: imageSizeForButton
+            height: width
+            visible: source != ""
+        }
+
+        MouseArea {
+            id: deckButtonArea
+            anchors.fill: parent
+            onClicked: deckButton.clicked()
+        }
+    }
+
+    // A green pill on the cloud button's right edge counting what waits to
+    // go up or come down; it grows with the number.
+    component BacklogBadge: Rectangle {
+        property alias count: backlogLabel.text
+        property alias labelName: backlogLabel.objectName
+        anchors.left: cloud_login_button_.image.right
+        anchors.leftMargin: Math.floor(width / 2) - 6 * pixelScaleFactor - Math.floor(backlogLabel.implicitWidth / 2)
+        height: 11 * pixelScaleFactor
+        width: backlogLabel.implicitWidth + 6 * pixelScaleFactor
+        radius: height
+        color: "green"
+
+        Text {
+            id: backlogLabel
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            font: cloudSyncStatusFont
+            color: "white"
+            renderType: globalFontRenderType
+        }
+    }
+
+    // Asks for a rating of the running version above the bottom bar, on the
+    // Focus tab while the controller wants it. The stars light up to the
+    // one under the pointer; a click hands its number to the controller,
+    // the close mark asks no more for this version.
     Rectangle {
         id: rateMePanel_
         objectName: "rateMePanel_"
         property int lineHeight: (kdPlatformOS === "android" ? 42 : 36) * pixelScaleFactor
+        property int buttonWidth: lineHeight
+        property int starSize: 18 * pixelScaleFactor
+        property int hoverRating: forkRateOnAppStore ? 4 : 0
         anchors.left: showTabBarOnLeft ? menu_left_tabBar_.right : parent.left
         anchors.right: parent.right
         anchors.bottom: menuDeckBottomBar.top
         height: lineHeight * 2
         color: contentBackgroundColor
         visible: enableRateMePanel && selectedTab === 0
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 1
+            color: divisionLineColor
+        }
+
+        // Entering or leaving the panel beside the stars puts them out.
+        MouseArea {
+            objectName: "rateMePanelArea_"
+            anchors.fill: parent
+            hoverEnabled: !forkRateOnAppStore
+            onEntered: rateMePanel_.hoverRating = 0
+            onExited: rateMePanel_.hoverRating = 0
+        }
+
+        Item {
+            id: rateMePanelLine1_
+            objectName: "rateMePanelLine1_"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.right: parent.right
+            height: rateMePanel_.lineHeight
+
+            Text {
+                objectName: "rateMePanelTitle_"
+                anchors.centerIn: parent
+                text: qsTr("Rate ") + (QtHandler ? QtHandler.getShortVersionString() : "")
+                textFormat: Text.PlainText
+                color: menu_frame_.fontColor
+                font: menu_frame_.itemSubtitleFont
+                renderType: globalFontRenderType
+            }
+
+            Rectangle {
+                id: rateMePanelHide_
+                objectName: "rateMePanelHide_"
+                property color backgroundColor: "transparent"
+                property color hoverBackgroundColor: "#20000000"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.topMargin: 1
+                width: rateMePanel_.buttonWidth
+                color: "transparent"
+
+                MenuGridCloseX {
+                    objectName: "rateMePanelCloseMark_"
+                    anchors.centerIn: parent
+                    width: (["android", "ios", "winrt"].indexOf(kdPlatformOS) >= 0 ? 13 : 11)
+                           * menu_frame_.pixelScaleFactor
+                    height: width
+                    color: menu_frame_.fontColor
+                }
+
+                MouseArea {
+                    objectName: "rateMePanelHideArea_"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: parent.color = rateMePanelHide_.hoverBackgroundColor
+                    onExited: parent.color = rateMePanelHide_.backgroundColor
+                    onClicked: {
+                        shared.trace("MenuGridView rateMePanelHide_ onClicked")
+                        QtHandler.disableRateMeForCurrentVersion()
+                    }
+                }
+            }
+        }
+
+        // The star line reaches 8 scaled pixels into the title line.
+        Item {
+            id: rateMePanelLine2_
+            objectName: "rateMePanelLine2_"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: rateMePanelLine1_.bottom
+            anchors.topMargin: -8 * pixelScaleFactor
+            height: rateMePanel_.lineHeight
+
+            // Over the row the panel's own area does not see the pointer.
+            MouseArea {
+                anchors.fill: rateMeStars_
+                hoverEnabled: true
+            }
+
+            Row {
+                id: rateMeStars_
+                objectName: "rateMeStars_"
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: rateMePanel_.lineHeight * 5
+                height: rateMePanel_.lineHeight
+
+                Repeater {
+                    model: 5
+
+                    MouseArea {
+                        objectName: "rateMeStar" + index + "_"
+                        width: rateMePanel_.lineHeight
+                        height: rateMePanel_.lineHeight
+                        hoverEnabled: !forkRateOnAppStore
+                        onEntered: rateMePanel_.hoverRating = index + 1
+                        onClicked: {
+                            shared.trace("MenuGridView rateMeStars_ onClicked " + (index + 1))
+                            QtHandler.rateCurrentVersion(index + 1)
+                        }
+
+                        KDStar {
+                            anchors.centerIn: parent
+                            width: rateMePanel_.starSize
+                            height: rateMePanel_.starSize
+                            pixelScaleFactor: menu_frame_.pixelScaleFactor
+                            color: rateMePanel_.hoverRating > index ? starActiveColor : starColor
+                        }
+                    }
+                }
+            }
+        }
     }
 
-    // Not built yet: the dock close button's circle, arrow and click, and
-    // the side buttons' icons, badges and clicks.
-    Item {
+    // Puts the whole library away: a circle at the middle of the deck's
+    // left edge, half of it outside the deck.
+    Rectangle {
         objectName: "deckCloseButton_"
         anchors.left: parent.left
         anchors.leftMargin: -width / 2
         anchors.verticalCenter: parent.verticalCenter
         width: 64 * pixelScaleFactor
         height: width
+        radius: Math.floor(width / 2)
+        color: markerIsWhite ? "#42444444" : "#42bbbbbb"
         visible: !showLimitedTabBar
+        Accessible.role: Accessible.Button
+        Accessible.name: "SidebarMenuHeaderSwipeOutButton"
+        Accessible.onPressAction: QtHandler.setProjectDockVisible(false)
+
+        Image {
+            objectName: "deckCloseButtonArrow_"
+            anchors.right: parent.right
+            anchors.rightMargin: (Math.floor(parent.width / 2) - width) / 2 + 4 * pixelScaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20 * pixelScaleFactor
+            height: width
+            source: "qrc:Elements/png/LeftArrow" + (markerIsWhite ? "White" : "") + "20px" + hidpi + ".png"
+        }
+
+        MouseArea {
+            objectName: "deckCloseButtonArea_"
+            anchors.fill: parent
+            onClicked: QtHandler.setProjectDockVisible(false)
+        }
     }
 
-    Item {
+    // The column under the tabs, from the bottom: settings, appearance and
+    // cloud log-in, each 8 scaled pixels above the next. Each accepts a
+    // running rename before it asks the container.
+    DeckButton {
         id: cloud_login_button_
         objectName: "cloud_login_button_"
+        areaName: "cloud_login_ma_"
         anchors.right: menuDeckBottomBar.left
         anchors.rightMargin: 8 * pixelScaleFactor
+        width: tabButtonWidth
+        height: sideButtonHeight()
+        source: sideButtonIcon("769-male")
         anchors.bottom: uistyle_button_.top
         anchors.bottomMargin: 8 * pixelScaleFactor
-        width: tabButtonWidth
-        height: sideButtonHeight()
         visible: showTabBarOnLeft && !showLimitedTabBar
+        Accessible.name: "SidebarMenuCloudLoginButton"
+        onClicked: {
+            endEdit()
+            toggleCloudLoginPicker()
+        }
+
+        BacklogBadge {
+            objectName: "cloudSyncPushBacklogBadge_"
+            labelName: "cloudSyncPushBacklogLabel_"
+            anchors.top: cloud_login_button_.image.top
+            anchors.topMargin: -6 * pixelScaleFactor
+            count: cloudSyncPushBacklog
+            visible: cloudSyncPushBacklog > 0
+        }
+
+        BacklogBadge {
+            objectName: "cloudSyncPullBacklogBadge_"
+            labelName: "cloudSyncPullBacklogLabel_"
+            anchors.bottom: cloud_login_button_.image.bottom
+            anchors.bottomMargin: -6 * pixelScaleFactor
+            count: cloudSyncPullBacklog
+            visible: cloudSyncPullBacklog > 0
+        }
     }
 
-    Item {
+    DeckButton {
         id: uistyle_button_
         objectName: "uistyle_button_"
+        areaName: "uistyle_ma_"
         anchors.right: menuDeckBottomBar.left
         anchors.rightMargin: 8 * pixelScaleFactor
+        width: tabButtonWidth
+        height: sideButtonHeight()
+        source: sideButtonIcon("837-palette")
         anchors.bottom: settings_button_.top
         anchors.bottomMargin: 8 * pixelScaleFactor
-        width: tabButtonWidth
-        height: sideButtonHeight()
         visible: showTabBarOnLeft && !showLimitedTabBar
+        Accessible.name: "SidebarMenuUIStyleButton"
+        onClicked: {
+            endEdit()
+            showUIStylePicker()
+        }
     }
 
-    Item {
+    DeckButton {
         id: settings_button_
         objectName: "settings_button_"
+        areaName: "settings_ma_"
         anchors.right: menuDeckBottomBar.left
         anchors.rightMargin: 8 * pixelScaleFactor
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: _navigationBarBottomInset
         width: tabButtonWidth
         height: sideButtonHeight()
+        source: sideButtonIcon("740-gear")
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: _navigationBarBottomInset
         visible: showTabBarOnLeft
+        Accessible.name: "SidebarMenuSettingsButton"
+        onClicked: {
+            endEdit()
+            showBackstage()
+        }
     }
 
-    // Not built yet: the add, sort and action buttons' pictures and clicks.
-    // The action button already takes the focus from the search field.
+    // Add, the sort order of the tab and the tab's actions. The action
+    // button also takes the focus from the search field.
     Rectangle {
         id: menuDeckBottomBar
         objectName: "menuDeckBottomBar"
@@ -1417,41 +1744,110 @@ Item {
         opacity: 1
         color: footerBackgroundColor
 
-        Item {
+        DeckButton {
             id: add_button_
             objectName: "add_button_"
+            areaName: "add_ma_"
             anchors.left: parent.left
             anchors.leftMargin: 8 * pixelScaleFactor
             anchors.verticalCenter: parent.verticalCenter
             height: menuDeckBottomBar.buttonHeight
             width: height
+            smooth: false
             visible: selectedTab !== 0
+            source: iconPath("isbAdd" + imageSizeTag, "isbAddWhite" + imageSizeTag, markerIsWhite)
+            Accessible.name: "SidebarMenuAddButton"
+            onClicked: addClicked()
+
         }
 
-        Item {
+        DeckButton {
             id: sort_button_
             objectName: "sort_button_"
+            areaName: "sort_ma_"
             anchors.left: add_button_.right
             anchors.right: wheel_button_.left
             anchors.leftMargin: 4 * pixelScaleFactor
             anchors.rightMargin: 4 * pixelScaleFactor
             anchors.verticalCenter: parent.verticalCenter
             height: parent.height
+            clip: true
             visible: selectedTab !== 0
+            Accessible.name: "SidebarMenuSortOrderButton"
+            onClicked: sortClicked()
+
+            // The picture at the left, the order's name at the right.
+            Item {
+                objectName: "sort_button_content_"
+                anchors.centerIn: parent
+                width: sort_botton_label_.implicitWidth + 16 * pixelScaleFactor
+                height: 32 * pixelScaleFactor
+
+                Image {
+                    objectName: "sort_button_icon_"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16 * pixelScaleFactor
+                    height: width
+                    source: "qrc:Elements/png/sort" + (markerIsWhite ? "White" : "") + hidpi + ".png"
+                }
+
+                Text {
+                    id: sort_botton_label_
+                    objectName: "sort_botton_label_"
+                    anchors.right: parent.right
+                    height: parent.height
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: sortOrderLabel()
+                    textFormat: Text.PlainText
+                    color: menu_frame_.fontColor
+                    font: menu_frame_.footerFont
+                    renderType: globalFontRenderType
+                }
+            }
         }
 
-        Item {
+        DeckButton {
             id: wheel_button_
             objectName: "wheel_button_"
+            areaName: "wheel_ma_"
             anchors.right: parent.right
             anchors.rightMargin: 8 * pixelScaleFactor
             anchors.verticalCenter: parent.verticalCenter
             width: imageSizeForButton
             height: menuDeckBottomBar.buttonHeight
+            smooth: false
+            Accessible.name: "SidebarMenuWheelButton"
+            onClicked: wheelClicked()
+
+            // A button of the deck declares no members of its own, so the
+            // dots' measures stand on their row.
+            Row {
+                id: wheel_button_dots_
+                objectName: "wheel_button_dots_"
+                property int dotSize: 4 * pixelScaleFactor
+                property int dotSpacing: 2 * pixelScaleFactor
+                property color dotColor: markerIsWhite ? "white" : "black"
+                anchors.centerIn: parent
+                spacing: dotSpacing
+
+                Repeater {
+                    model: 3
+
+                    Rectangle {
+                        width: wheel_button_dots_.dotSize
+                        height: width
+                        radius: width
+                        color: wheel_button_dots_.dotColor
+                    }
+                }
+            }
         }
     }
 
     Rectangle {
+        objectName: "navigationBarBottomInsetStrip_"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -1460,19 +1856,47 @@ Item {
         visible: _navigationBarBottomInset > 0
     }
 
-    // Not built yet: the overlay's shade and presses, and the picker of
-    // the Quick Access header.
-    Item {
+    // While the header menu is open a press anywhere else closes it and
+    // goes no further, and the wheel scrolls nothing beneath.
+    Rectangle {
+        id: pickerBackgroundOverlay
+        objectName: "pickerBackgroundOverlay"
         anchors.fill: parent
         anchors.leftMargin: -3
         anchors.rightMargin: -3
+        color: popoverShadeOverlayColor
         visible: headerActionPicker.visible
+
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            propagateComposedEvents: false
+            hoverEnabled: true
+            onWheel: wheel.accepted = true
+            onPressed: {
+                shared.trace("MenuGridView pickerBackgroundOverlay onPressed")
+                hideAllPicker()
+            }
+        }
     }
 
-    Item {
+    // The Quick Access header's menu; the list places and fills it.
+    PickerForActionList {
         id: headerActionPicker
+        objectName: "headerActionPicker"
         width: 228 * pixelScaleFactor
+        pixelScaleFactor: menu_frame_.pixelScaleFactor
+        positioningTarget: menu_frame_
+        manualPositioning: true
+        direction: 1
         visible: false
+
+        onListSelectionChanged: {
+            shared.trace("MenuGridView headerActionPicker onListSelectionChanged " + action)
+            visible = false
+            QtHandler.librarySectionHeaderSelectionChanged(action)
+            resetSelection()
+        }
     }
 
     NumberAnimation {
