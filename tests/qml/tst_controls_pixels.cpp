@@ -15,9 +15,10 @@
 #include <QtTest>
 #include <memory>
 
-// Draws each shared control in a real window at scale 1 and 2, checks the
-// grabbed image's size and its key colours, and keeps the image in the
-// artefacts folder for a person to look at.
+// Draws each shared control, and the library deck's close mark, in a real
+// window at scale 1 and 2, checks the grabbed image's size and its key
+// colours, and keeps the image in the artefacts folder for a person to look
+// at.
 
 namespace {
 
@@ -178,6 +179,43 @@ QVector<Look> starLooks()
     };
 }
 
+// The close mark's two diagonals, one pixel wide at both scales and
+// corner to corner: square as the rating panel sizes it, where they are
+// solid, and in the default sizes, where the shallower lines are smoothed
+// (their corner pixels 15 of 255 over the background); none drawn without
+// a stroke width.
+QVector<Look> closeMarkLooks()
+{
+    auto diagonals = [](const QColor &colour) {
+        return QVector<Probe>{{{1.5, 1.5}, colour, "upper left"}, {{9.5, 9.5}, colour, "lower right"},
+                              {{9.5, 1.0}, colour, "upper right"}, {{1.0, 9.5}, colour, "lower left"},
+                              {{5.5, 1.5}, kBackground, "between the upper ends"},
+                              {{1.5, 5.5}, kBackground, "between the left ends"}};
+    };
+    auto corners = [](QSizeF size) {
+        const QColor smoothed(0, 0, 0, 239);
+        return QVector<Probe>{{{0, 0}, smoothed, "upper left corner"},
+                              {{size.width(), 0}, smoothed, "upper right corner", {-1, 0}},
+                              {{0, size.height()}, smoothed, "lower left corner", {0, -1}},
+                              {{size.width(), size.height()}, smoothed, "lower right corner", {-1, -1}},
+                              {{size.width() / 2, 0.5}, kBackground, "above the crossing"}};
+    };
+    const QVariantMap black{{"color", "black"}};
+    Look square{"closemark-square", "MenuGridCloseX", {11, 11}, diagonals(c("black")), black};
+    square.sizedByHost = true;
+    Look recoloured{"closemark-recoloured", "MenuGridCloseX", {11, 11}, diagonals(c("#2167e5")), black};
+    recoloured.sizedByHost = true;
+    recoloured.later = {{"color", "#2167e5"}};
+    Look unstroked{"closemark-unstroked", "MenuGridCloseX", {11, 11}, diagonals(kBackground),
+                   {{"color", "black"}, {"strokeWidth_", 0}}};
+    unstroked.sizedByHost = true;
+    return {
+        {"closemark-default", "MenuGridCloseX", {14, 7}, corners({14, 7}), black},
+        {"closemark-default-other", "MenuGridCloseX", {20, 10}, corners({20, 10}), black, QStringLiteral("linux")},
+        square, recoloured, unstroked,
+    };
+}
+
 QVector<Look> dialogButtonLooks()
 {
     const QColor paleBlue = c("#f02167e5");
@@ -258,7 +296,7 @@ QVector<Look> allLooks()
 {
     QVector<Look> looks;
     for (const auto &group : {noteLooks(), flagAndProgressLooks(), priorityLooks(), checkboxAndSliderLooks(),
-                              starLooks(), dialogButtonLooks(), titleBarLooks(), notepadLooks()})
+                              starLooks(), closeMarkLooks(), dialogButtonLooks(), titleBarLooks(), notepadLooks()})
         looks += group;
     return looks;
 }
@@ -370,7 +408,8 @@ QQuickItem *ControlPixels::createControl(const Look &look, double scale, QQuickW
         values.insert(QStringLiteral("width"), look.size.width() * scale);
         values.insert(QStringLiteral("height"), look.size.height() * scale);
     }
-    QString host = QStringLiteral("import QtQuick 2.10\nimport \"qrc:/QMLUI/imports/KDComponents.2\"\n%1 {\n")
+    QString host = QStringLiteral("import QtQuick 2.10\nimport \"qrc:/QMLUI/imports/KDComponents.2\"\n"
+                                  "import \"qrc:/QMLUI/Map/DeckViews\"\n%1 {\n")
                        .arg(look.document);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         host += QStringLiteral("    %1: %2\n").arg(it.key(), qmlLiteral(it.value()));
