@@ -12,7 +12,10 @@
 // of a row drag that moves the row to its neighbour's place until drawn:
 // under 16 ms; the drop, which stores the place of every row in one write
 // and reloads the tree, until drawn: under 500 ms. Return on the rename of
-// a project row until a frame shows the stored name: under 100 ms.
+// a project row until a frame shows the stored name: under 100 ms. The
+// scroll bar's handle let go after a drag until the list is drawn there,
+// and the Quick Access menu's opening until drawn: under 100 ms; one drag
+// step of the handle: under 16 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
@@ -127,6 +130,116 @@ void BM_SearchKeystroke(benchmark::State &state)
     state.counters["rows"] = all;
     state.counters["found"] = found;
 }
+
+// The middle of the scroll bar's handle of the Projects list, at the top.
+QPoint handleAtTheTop(Deck &d, QQuickItem *bar)
+{
+    QMetaObject::invokeMethod(d.list, "positionViewAtBeginning");
+    d.nextFrame();
+    auto *handle = bar->property("contentItem").value<QQuickItem *>();
+    return handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+}
+
+QQuickItem *scrollBar(Deck &d)
+{
+    d.showTab("PROJECT");
+    return d.deck->findChild<QQuickItem *>(QStringLiteral("flickableItemVerticalScrollbar_"));
+}
+
+// The scroll bar's handle dragged half-way down the Projects list
+// (untimed), then let go until a frame shows the list there: under 100 ms.
+void BM_ScrollBarRelease(benchmark::State &state)
+{
+    Deck &d = deck();
+    QQuickItem *bar = scrollBar(d);
+    const int half = int(d.list->height() / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QPoint at = handleAtTheTop(d, bar);
+        QTest::mousePress(d.window, Qt::LeftButton, Qt::NoModifier, at);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(d.window, at + QPoint(0, half * step / 4));
+        const qreal before = d.list->property("contentY").toReal();
+        d.nextFrame();
+        state.ResumeTiming();
+        QTest::mouseRelease(d.window, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, half));
+        if (d.list->property("contentY").toReal() <= before || !d.nextFrame()) {
+            state.SkipWithError("the list did not follow the released bar or was not drawn");
+            break;
+        }
+    }
+    state.counters["rows"] = d.list->property("count").toInt();
+    state.counters["scrolled"] = d.list->property("contentY").toReal();
+}
+
+// One 4-pixel step of the pressed handle until a frame shows it moved,
+// the list staying where it is: under 16 ms.
+void BM_ScrollBarDragStep(benchmark::State &state)
+{
+    Deck &d = deck();
+    QQuickItem *bar = scrollBar(d);
+    QPoint at = handleAtTheTop(d, bar);
+    QTest::mousePress(d.window, Qt::LeftButton, Qt::NoModifier, at);
+    for (auto _ : state) {
+        if (bar->property("position").toReal() + bar->property("size").toReal() > 0.99) {
+            state.PauseTiming();
+            QTest::mouseRelease(d.window, Qt::LeftButton, Qt::NoModifier, at);
+            at = handleAtTheTop(d, bar);
+            QTest::mousePress(d.window, Qt::LeftButton, Qt::NoModifier, at);
+            state.ResumeTiming();
+        }
+        const qreal before = bar->property("position").toReal();
+        at += QPoint(0, 4);
+        QTest::mouseMove(d.window, at);
+        if (bar->property("position").toReal() <= before || !d.nextFrame()) {
+            state.SkipWithError("the handle did not follow the pointer or was not drawn");
+            break;
+        }
+    }
+    QTest::mouseRelease(d.window, Qt::LeftButton, Qt::NoModifier, at);
+    state.counters["rows"] = d.list->property("count").toInt();
+}
+
+// The menu button of the Focus list's Quick Access header clicked until a
+// frame shows its menu; closed untimed: under 100 ms.
+void BM_QuickAccessMenu(benchmark::State &state)
+{
+    Deck &d = deck();
+    d.showTab("FOCUS");
+    auto *model = d.list->property("model").value<QAbstractItemModel *>();
+    const int uid = model->roleNames().key("uid");
+    int row = 0;
+    while (row < model->rowCount()
+           && model->index(row, 0).data(uid).toString() != QLatin1String("INTERNAL QUICK ACCESS"))
+        ++row;
+    QMetaObject::invokeMethod(d.list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* ListView.Center */));
+    d.nextFrame();
+    QQuickItem *header = nullptr;
+    QMetaObject::invokeMethod(d.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, header), Q_ARG(int, row));
+    auto *button = header ? header->findChild<QQuickItem *>(QStringLiteral("menu_item_headermenu_")) : nullptr;
+    QQuickItem *picker = d.deck->findChild<QQuickItem *>(QStringLiteral("headerActionPicker"));
+    if (!button || !picker) {
+        state.SkipWithError("no Quick Access header in view");
+        return;
+    }
+    const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    for (auto _ : state) {
+        QTest::mouseClick(d.window, Qt::LeftButton, Qt::NoModifier, at);
+        if (!picker->isVisible() || !d.nextFrame()) {
+            state.SkipWithError("the menu did not open or was not drawn");
+            break;
+        }
+        state.PauseTiming();
+        QMetaObject::invokeMethod(d.deck, "hideAllPicker");
+        d.nextFrame();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = picker->property("model").toList().size();
+}
+
+BENCHMARK(BM_ScrollBarRelease)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ScrollBarDragStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_QuickAccessMenu)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One step over the list's rows until a frame shows the list moved: a
 // mouse wheel's notch (0), whose glide moves the list at the next

@@ -9,8 +9,12 @@
 // write and a drop on a row's lower strip its new parent, a drop into the
 // row's own subtree changes nothing, Escape's cancel stores nothing; a task
 // dropped on a project row moves there; a sideways wheel turn over the deck
-// puts it away. Pictures of the deck, light and dark, with both tab sizes,
-// are kept under artefacts/deck.
+// puts it away. At the deck's foot: the rating panel of a version opened
+// three times goes for good once its close mark is clicked; the Quick
+// Access menu opened by a click stores the chosen filter; Add on the
+// Projects tab stores an untitled project; the cloud's backlog shows on the
+// cloud button. Pictures of the deck, light and dark, with both tab sizes,
+// and of its foot are kept under artefacts/deck.
 
 #include "tests/app/appfixture.h"
 #include "tests/app/deckfixture.h"
@@ -22,6 +26,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -271,6 +276,103 @@ private slots:
         QVERIFY(!input->isVisible());
     }
 
+    // Opened more than twice, the version asks for a rating above the
+    // bottom bar; a real click on the close mark stores the dismissal for
+    // this version in the settings file, and the next start asks no more.
+    void ratingPanelClosesForThisVersion()
+    {
+        QVariantMap settings = settingsFor(0, 1, kLightStyle);
+        settings.insert(QStringLiteral("currentVersionOpenCounter"), 3);
+        QVERIFY(startOnNewDatabase(settings));
+        QString version;
+        {
+            MainWindowHarness harness(mainDocument());
+            QQuickItem *deck = shownDeck(harness);
+            QVERIFY(deck);
+            QQuickItem *panel = shownItem(deck, "rateMePanel_");
+            QVERIFY(panel && panel->isVisible());
+            QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-rating-panel.png"))));
+            version = harness.controller.sceneController()->getShortVersionString();
+            QVERIFY(clickOn(shownItem(deck, "rateMePanelHide_")));
+            QTRY_VERIFY(!panel->isVisible());
+        }
+        QSettings stored(QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).fileName(),
+                         QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("rateMeDisabled")).toBool(), true);
+        QCOMPARE(stored.value(QStringLiteral("lastRatedVersion")).toString(), version);
+
+        MainWindowHarness restarted(mainDocument());
+        QQuickItem *deck = shownDeck(restarted);
+        QVERIFY(deck);
+        QCOMPARE(deck->property("enableRateMePanel").toBool(), false);
+        QVERIFY(!shownItem(deck, "rateMePanel_")->isVisible());
+    }
+
+    // A real click on the Quick Access header's menu button opens its
+    // menu above the row; choosing Overdue stores it as the group's filter.
+    void quickAccessMenuChoosesTheFilter()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownDeck(harness);
+        QVERIFY(deck);
+        QQuickItem *header = quickAccessHeader(deck);
+        QVERIFY(header);
+        QQuickItem *menuButton = shownItem(header, "menu_item_headermenu_");
+        QVERIFY(menuButton && menuButton->isVisible());
+        QVERIFY(clickOn(menuButton));
+        QQuickItem *picker = shownItem(deck, "headerActionPicker");
+        QTRY_VERIFY(picker->isVisible());
+        QCOMPARE(picker->property("title").toString(), QStringLiteral("Quick Access"));
+        QCOMPARE(sceneRect(picker).bottom(), sceneRect(header).top());
+        QVERIFY(nextFrame(window(harness)));
+        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-quick-access-menu.png"))));
+        QQuickItem *overdue = nullptr;
+        QTRY_VERIFY((overdue = pickerRow(picker, "pickerForActionListRows_", 7)));
+        QVERIFY(clickOn(overdue));
+        QTRY_VERIFY(!picker->isVisible());
+        QCOMPARE(PreferencesHandler::settingValue(QStringLiteral("QuickAccessLoader")).toString(),
+                 QStringLiteral("QUICK_OVERDUE"));
+    }
+
+    // A real click on Add of the Projects tab stores an untitled project,
+    // which the list then shows.
+    void addOnTheProjectsTab()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QVERIFY(addProjects(kProjectNames));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownDeck(harness);
+        QVERIFY(deck);
+        QVERIFY(clickOn(shownItem(deck, "menu_left_projectTab_")));
+        QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
+        const QString count = QStringLiteral("select count(*) from aiprojects where name = ?");
+        QCOMPARE(scalar(count, {QStringLiteral("untitled")}).toInt(), 0);
+        QVERIFY(clickOn(shownItem(deck, "add_button_")));
+        QTRY_COMPARE(scalar(count, {QStringLiteral("untitled")}).toInt(), 1);
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        QTRY_VERIFY(rowNames(list).contains(QStringLiteral("untitled")));
+    }
+
+    // The cloud engine's progress shows both counts on the cloud button.
+    void cloudBacklogBadges()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownDeck(harness);
+        QVERIFY(deck);
+        QQuickItem *push = shownItem(deck, "cloudSyncPushBacklogBadge_");
+        QQuickItem *pull = shownItem(deck, "cloudSyncPullBacklogBadge_");
+        QVERIFY(push && pull && !push->isVisible() && !pull->isVisible());
+        harness.controller.sceneController()->privateCloudSyncStatusUpdated(7, 120);
+        QTRY_VERIFY(push->isVisible() && pull->isVisible());
+        QCOMPARE(shownItem(push, "cloudSyncPushBacklogLabel_")->property("text").toString(), QStringLiteral("120"));
+        QCOMPARE(shownItem(pull, "cloudSyncPullBacklogLabel_")->property("text").toString(), QStringLiteral("7"));
+        QVERIFY(push->width() > pull->width());
+        QVERIFY(nextFrame(window(harness)));
+        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-cloud-badges.png"))));
+    }
+
     // The controller's go-to-project shows the Projects tab with the
     // project's row the third in view.
     void goToProjectLeavesTwoRowsAbove()
@@ -497,6 +599,23 @@ private:
     static QPoint middle(QQuickItem *item)
     {
         return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    // The Quick Access section header's row of the Focus list, in view.
+    static QQuickItem *quickAccessHeader(QQuickItem *deck)
+    {
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        auto *model = list->property("model").value<QAbstractItemModel *>();
+        const int uid = model->roleNames().key("uid");
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(uid).toString() != QLatin1String("INTERNAL QUICK ACCESS"))
+                continue;
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* ListView.Center */));
+            QQuickItem *header = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, header), Q_ARG(int, row));
+            return header;
+        }
+        return nullptr;
     }
 
     // The row whose top stands at the top of the list's view.
