@@ -283,17 +283,15 @@ private slots:
     {
         QVariantMap settings = settingsFor(0, 1, kLightStyle);
         settings.insert(QStringLiteral("currentVersionOpenCounter"), 3);
-        QVERIFY(startOnNewDatabase(settings));
         QString version;
         {
-            MainWindowHarness harness(mainDocument());
-            QQuickItem *deck = shownDeck(harness);
-            QVERIFY(deck);
-            QQuickItem *panel = shownItem(deck, "rateMePanel_");
+            FreshDeck fresh(settings);
+            QVERIFY(fresh.deck);
+            QQuickItem *panel = fresh.shown("rateMePanel_");
             QVERIFY(panel && panel->isVisible());
-            QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-rating-panel.png"))));
-            version = harness.controller.sceneController()->getShortVersionString();
-            QVERIFY(clickOn(shownItem(deck, "rateMePanelHide_")));
+            QVERIFY(fresh.window()->grabWindow().save(artefact(QStringLiteral("deck-rating-panel.png"))));
+            version = fresh.harness.controller.sceneController()->getShortVersionString();
+            QVERIFY(clickOn(fresh.shown("rateMePanelHide_")));
             QTRY_VERIFY(!panel->isVisible());
         }
         QSettings stored(QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).fileName(),
@@ -312,21 +310,19 @@ private slots:
     // menu above the row; choosing Overdue stores it as the group's filter.
     void quickAccessMenuChoosesTheFilter()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = shownDeck(harness);
-        QVERIFY(deck);
-        QQuickItem *header = quickAccessHeader(deck);
+        FreshDeck fresh;
+        QVERIFY(fresh.deck);
+        QQuickItem *header = quickAccessHeader(fresh.deck);
         QVERIFY(header);
         QQuickItem *menuButton = shownItem(header, "menu_item_headermenu_");
         QVERIFY(menuButton && menuButton->isVisible());
         QVERIFY(clickOn(menuButton));
-        QQuickItem *picker = shownItem(deck, "headerActionPicker");
+        QQuickItem *picker = fresh.shown("headerActionPicker");
         QTRY_VERIFY(picker->isVisible());
         QCOMPARE(picker->property("title").toString(), QStringLiteral("Quick Access"));
         QCOMPARE(sceneRect(picker).bottom(), sceneRect(header).top());
-        QVERIFY(nextFrame(window(harness)));
-        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-quick-access-menu.png"))));
+        QVERIFY(nextFrame(fresh.window()));
+        QVERIFY(fresh.window()->grabWindow().save(artefact(QStringLiteral("deck-quick-access-menu.png"))));
         QQuickItem *overdue = nullptr;
         QTRY_VERIFY((overdue = pickerRow(picker, "pickerForActionListRows_", 7)));
         QVERIFY(clickOn(overdue));
@@ -339,38 +335,31 @@ private slots:
     // which the list then shows.
     void addOnTheProjectsTab()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QVERIFY(addProjects(kProjectNames));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = shownDeck(harness);
-        QVERIFY(deck);
-        QVERIFY(clickOn(shownItem(deck, "menu_left_projectTab_")));
-        QTRY_COMPARE(deck->property("selectedTab").toInt(), 1);
+        ProjectsTab tab(kProjectNames, -1);
+        QVERIFY(tab.deck);
         const QString count = QStringLiteral("select count(*) from aiprojects where name = ?");
         QCOMPARE(scalar(count, {QStringLiteral("untitled")}).toInt(), 0);
-        QVERIFY(clickOn(shownItem(deck, "add_button_")));
+        QVERIFY(clickOn(shownItem(tab.deck, "add_button_")));
         QTRY_COMPARE(scalar(count, {QStringLiteral("untitled")}).toInt(), 1);
-        auto *list = deck->property("menuGridView").value<QQuickItem *>();
-        QTRY_VERIFY(rowNames(list).contains(QStringLiteral("untitled")));
+        QTRY_VERIFY(rowNames(tab.list()).contains(QStringLiteral("untitled")));
+        QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
     }
 
     // The cloud engine's progress shows both counts on the cloud button.
     void cloudBacklogBadges()
     {
-        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *deck = shownDeck(harness);
-        QVERIFY(deck);
-        QQuickItem *push = shownItem(deck, "cloudSyncPushBacklogBadge_");
-        QQuickItem *pull = shownItem(deck, "cloudSyncPullBacklogBadge_");
+        FreshDeck fresh;
+        QVERIFY(fresh.deck);
+        QQuickItem *push = fresh.shown("cloudSyncPushBacklogBadge_");
+        QQuickItem *pull = fresh.shown("cloudSyncPullBacklogBadge_");
         QVERIFY(push && pull && !push->isVisible() && !pull->isVisible());
-        harness.controller.sceneController()->privateCloudSyncStatusUpdated(7, 120);
+        fresh.harness.controller.sceneController()->privateCloudSyncStatusUpdated(7, 120);
         QTRY_VERIFY(push->isVisible() && pull->isVisible());
         QCOMPARE(shownItem(push, "cloudSyncPushBacklogLabel_")->property("text").toString(), QStringLiteral("120"));
         QCOMPARE(shownItem(pull, "cloudSyncPullBacklogLabel_")->property("text").toString(), QStringLiteral("7"));
         QVERIFY(push->width() > pull->width());
-        QVERIFY(nextFrame(window(harness)));
-        QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-cloud-badges.png"))));
+        QVERIFY(nextFrame(fresh.window()));
+        QVERIFY(fresh.window()->grabWindow().save(artefact(QStringLiteral("deck-cloud-badges.png"))));
     }
 
     // The controller's go-to-project shows the Projects tab with the
@@ -579,6 +568,24 @@ private slots:
     }
 
 private:
+    // The real window on a new database with these settings, its deck
+    // shown; no deck if either failed.
+    struct FreshDeck
+    {
+        bool started;
+        MainWindowHarness harness{mainDocument()};
+        QQuickItem *deck = nullptr;
+
+        explicit FreshDeck(const QVariantMap &settings = settingsFor(0, 1, kLightStyle))
+            : started(startOnNewDatabase(settings))
+            , deck(started ? shownDeck(harness) : nullptr)
+        {
+        }
+
+        QQuickItem *shown(const char *name) const { return shownItem(deck, name); }
+        QQuickWindow *window() const { return TestDeckLive::window(harness); }
+    };
+
     // The real window on the Projects tab in the sort order (kept when
     // negative).
     struct ProjectsTab : DeckWindow
