@@ -143,7 +143,7 @@ QPoint handleAtTheTop(Deck &d, QQuickItem *bar)
 QQuickItem *scrollBar(Deck &d)
 {
     d.showTab("PROJECT");
-    return d.deck->findChild<QQuickItem *>(QStringLiteral("flickableItemVerticalScrollbar_"));
+    return d.deck->findChild<QQuickItem *>(QStringLiteral("deckVerticalScrollbar_"));
 }
 
 // The scroll bar's handle dragged half-way down the Projects list

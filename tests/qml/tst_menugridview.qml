@@ -325,6 +325,8 @@ DeckTestCase {
         deck.tabBarMarginLeftInset = 10
         compare([deck.footerInset, deck.footerWidth, deck.wheelButtonInset], [74, 226, 226 - 8 - 18])
         compare(deck.cloudLoginButtonInsetY, 500 - 3 * 35 - 2 * 8)
+        compare([deck.cloudLoginButtonInsetX, deck.uiStyleButtonInsetX], [74 - 8 - 64, 74 - 8 - 64])
+        compare([deck.cloudLoginButtonWidth, deck.cloudLoginButtonHeight], [64, 35])
         compare(bar.y, 500 - 35)
     }
 

@@ -562,9 +562,9 @@ DeckTestCase {
         var pointer = part(picker, "popOverPointer_")
         compare([picker.x + pointer.x + pointer.width / 2, picker.y + pointer.y + pointer.height / 2],
                 [228, data.top - 6])
-        compare(part(deck, "pickerBackgroundOverlay").visible, true)
+        compare(part(deck, "deckPickerBackgroundOverlay_").visible, true)
         deck.hideAllPicker()
-        compare(part(deck, "pickerBackgroundOverlay").visible, false)
+        compare(part(deck, "deckPickerBackgroundOverlay_").visible, false)
     }
 
     function test_otherHeadersOpenNothing() {
@@ -598,7 +598,7 @@ DeckTestCase {
         var list = deck.menuGridView
         var top = list.contentY
         mouseClick(part(row(deck, 3).cell.item, "menu_item_headermenu_"))
-        var overlay = part(deck, "pickerBackgroundOverlay")
+        var overlay = part(deck, "deckPickerBackgroundOverlay_")
         compare([overlay.x, overlay.width, overlay.height], [-3, 246, 600])
         QtHandler.clear()
         mouseWheel(list, 100, 400, 0, -120)
@@ -616,7 +616,7 @@ DeckTestCase {
     // ---------------------------------------------------------- scroll bar
 
     function scrollBar(deck) {
-        return part(deck, "flickableItemVerticalScrollbar_")
+        return part(deck, "deckVerticalScrollbar_")
     }
 
     // Presses the handle, drags it by dy and lets go; moved is called in

@@ -983,7 +983,8 @@ Item {
             // list follows a dragged handle only once it is released.
             ScrollBar {
                 id: flickableItemVerticalScrollbar_
-                objectName: "flickableItemVerticalScrollbar_"
+                // The task area's scroll bar has the plain name.
+                objectName: "deckVerticalScrollbar_"
                 property alias _flickableTarget: root
                 anchors.top: _flickableTarget.top
                 anchors.right: _flickableTarget.right
@@ -1860,7 +1861,8 @@ Item {
     // goes no further, and the wheel scrolls nothing beneath.
     Rectangle {
         id: pickerBackgroundOverlay
-        objectName: "pickerBackgroundOverlay"
+        // The container's own overlay has the plain name.
+        objectName: "deckPickerBackgroundOverlay_"
         anchors.fill: parent
         anchors.leftMargin: -3
         anchors.rightMargin: -3

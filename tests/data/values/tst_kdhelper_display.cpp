@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
@@ -986,12 +987,17 @@ void TestKDHelperDisplay::everyLibraryIconIsABuiltInResource()
         QVERIFY2(opaque > pixels * pixels / 20, qPrintable(resource));
     }
 
-    // Each set holds exactly these icons at both sizes, besides the action
-    // bar's three icons in their three size tags; the dark one also the task
-    // rows' paper clip, the light one also the library rows' inspector and
-    // rename buttons.
-    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files).size(), 48 + 18);
-    QCOMPARE(QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files).size(), 50 + 18);
+    // Each set holds exactly these icons at both sizes, the dark one also
+    // the task rows' paper clip, beside the library deck's button pictures,
+    // whose names carry their size ("18px").
+    const QRegularExpression button(QStringLiteral("\\dpx(@2x)?\\.png$"));
+    const QStringList dark = QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files);
+    const QStringList light = QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files);
+    // Four buttons at two sizes and two densities.
+    QCOMPARE(dark.filter(button).size(), 16);
+    QCOMPARE(light.filter(button).size(), 16);
+    QCOMPARE(dark.size() - 16, 48);
+    QCOMPARE(light.size() - 16, 46);
 }
 
 void TestKDHelperDisplay::runningLateState_data()
