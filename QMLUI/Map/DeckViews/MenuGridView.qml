@@ -1759,7 +1759,6 @@ Item {
             source: iconPath("isbAdd" + imageSizeTag, "isbAddWhite" + imageSizeTag, markerIsWhite)
             Accessible.name: "SidebarMenuAddButton"
             onClicked: addClicked()
-
         }
 
         DeckButton {
@@ -1822,8 +1821,9 @@ Item {
             Accessible.name: "SidebarMenuWheelButton"
             onClicked: wheelClicked()
 
-            // A button of the deck declares no members of its own, so the
-            // dots' measures stand on their row.
+            // The dots' measures stand on their row: members declared on
+            // an instance of an inline component hide the component's own
+            // in this Qt.
             Row {
                 id: wheel_button_dots_
                 objectName: "wheel_button_dots_"

@@ -987,17 +987,29 @@ void TestKDHelperDisplay::everyLibraryIconIsABuiltInResource()
         QVERIFY2(opaque > pixels * pixels / 20, qPrintable(resource));
     }
 
-    // Each set holds exactly these icons at both sizes, the dark one also
-    // the task rows' paper clip, beside the library deck's button pictures,
-    // whose names carry their size ("18px").
+    // Beside them the library deck's button pictures, whose names carry
+    // their size: each at the desktop's and the touch platforms' size in
+    // both densities, of that size.
     const QRegularExpression button(QStringLiteral("\\dpx(@2x)?\\.png$"));
+    const QStringList deckPictures{
+        QStringLiteral("Dark/Regular/png/isbAdd"),      QStringLiteral("Light/Regular/png/isbAddWhite"),
+        QStringLiteral("Dark/Regular/png/769-male"),    QStringLiteral("Light/Regular/png/769-male"),
+        QStringLiteral("Dark/Regular/png/837-palette"), QStringLiteral("Light/Regular/png/837-palette"),
+        QStringLiteral("Dark/Regular/png/740-gear"),    QStringLiteral("Light/Regular/png/740-gear")};
+    for (const QString &picture : deckPictures) {
+        for (int size : {18, 28}) {
+            const QString resource = QStringLiteral(":/IconSetScreen%1%2px").arg(picture).arg(size);
+            QCOMPARE(QImage(resource + QStringLiteral(".png")).size(), QSize(size, size));
+            QCOMPARE(QImage(resource + QStringLiteral("@2x.png")).size(), QSize(2 * size, 2 * size));
+        }
+    }
+
+    // Each set holds exactly these icons at both sizes, the dark one also
+    // the task rows' paper clip, besides the deck's pictures.
     const QStringList dark = QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files);
     const QStringList light = QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files);
-    // Four buttons at two sizes and two densities.
-    QCOMPARE(dark.filter(button).size(), 16);
-    QCOMPARE(light.filter(button).size(), 16);
-    QCOMPARE(dark.size() - 16, 48);
-    QCOMPARE(light.size() - 16, 46);
+    QCOMPARE(dark.size() - dark.filter(button).size(), 48);
+    QCOMPARE(light.size() - light.filter(button).size(), 46);
 }
 
 void TestKDHelperDisplay::runningLateState_data()
