@@ -253,6 +253,10 @@ void BM_WheelStep(benchmark::State &state)
     const bool direct = state.range(0) == 1;
     const int rows = 3 * d.deck->property("itemHeight").toInt();
     const QPointF at = d.list->mapToScene(QPointF(d.list->width() / 2, d.list->height() / 2));
+    // The notches come after the test mouse events of the benchmarks run
+    // before, whose times the list keeps: a wheel event older than them
+    // would not move it.
+    const ulong since = ulong(QTest::lastMouseTimestamp);
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state) {
@@ -269,7 +273,7 @@ void BM_WheelStep(benchmark::State &state)
             QWheelEvent wheel(at, d.window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             // The glide's speed follows the notches' times.
-            wheel.setTimestamp(ulong(clock.elapsed()));
+            wheel.setTimestamp(since + ulong(clock.elapsed()));
             d.send(&wheel);
         }
         bool moved = false;
