@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -46,6 +47,25 @@ void closeWindow(QQuickWindow *window)
         window->close();
 }
 
+// "VmRSS" and "VmHWM" of /proc/self/status, in KiB: the memory now and the
+// most the process held so far.
+QString memoryLine()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QString();
+    QString rss;
+    QString peak;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 1 && fields.first() == "VmRSS:")
+            rss = QString::fromLatin1(fields.at(1));
+        else if (fields.size() > 1 && fields.first() == "VmHWM:")
+            peak = QString::fromLatin1(fields.at(1));
+    }
+    return QStringLiteral("first-frame-memory rss=%1 peak=%2").arg(rss, peak);
+}
+
 qint64 &documentLoadStartedAt()
 {
     static qint64 startedAt = 0;
@@ -63,6 +83,7 @@ void report(QQuickWindow *window, qint64 swappedAt)
                   .arg(g.y())
                   .arg(g.width())
                   .arg(g.height()));
+    printLine(memoryLine());
     const QString grabFile = qEnvironmentVariable("TOLLIBAR_FIRST_FRAME_GRAB");
     if (!grabFile.isEmpty())
         window->grabWindow().save(grabFile);

@@ -1,11 +1,22 @@
-// bench_startup [runs]: time from starting the tollibar process to the main
-// window's first frame, on an empty database and on the heavy-user
-// database, and the first load of the template and file pickers after it.
-// On the heavy-user database every window variant is measured, with the
-// time from loading its document to the first frame with the container.
-// Each user gets a warm-up start first (QML and shader caches), then [runs]
-// measured starts (default 5). The program reports the moment of its first
-// frame and the picker loads when TOLLIBAR_FIRST_FRAME is set, then closes.
+// bench_startup [runs [document...]]: time from starting the tollibar
+// process to the main window's first frame, on an empty database and on the
+// heavy-user database, and the first load of the template and file pickers
+// after it. On the heavy-user database every window variant is measured,
+// with the time from loading its document to the first frame with the
+// container. Each user gets a warm-up start first (QML and shader caches),
+// then [runs] measured starts (default 5); documents named after the runs
+// are measured alone, on the heavy-user database. The program reports the
+// moment of its first frame, its memory then and the picker loads when
+// TOLLIBAR_FIRST_FRAME is set, then closes.
+//
+// Every start of the program alternates with a start of a bare window of
+// the same size (one rectangle, bench/firstframewindow.qml, run by Qt's
+// qmlscene the same way): the floor of window and OpenGL set-up on this
+// machine at this moment, and the ratio to it. qmlscene is not installed
+// with the program: `apt-get install qmlscene` (without it the floor is
+// left out). Run under Xvfb as the program runs for the user, e.g.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_startup
+// with QT_QPA_PLATFORM and QT_QUICK_BACKEND unset.
 
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
@@ -14,9 +25,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSize>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -59,33 +72,56 @@ QProcessEnvironment userEnvironment(const QTemporaryDir &root)
     return env;
 }
 
-// One start: milliseconds to the first frame (-1 when none came) and the
-// first template and file picker loads.
+// One start: milliseconds to the first frame (-1 when none came), the
+// memory at that frame and the first template and file picker loads.
 struct StartTimes
 {
     qint64 firstFrame = -1;
     qint64 documentToFrame = -1;
     double templatePicker = -1;
     double filePicker = -1;
+    qint64 residentKiB = -1;
+    qint64 peakKiB = -1;
 };
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// Milliseconds from starting program with arguments to the first-frame
+// line it prints (-1 when none came); its output in *output.
+qint64 timeToFirstFrame(const QProcessEnvironment &env, const QString &program, const QStringList &arguments,
+                        QString *output)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return -1;
+    *output = QString::fromUtf8(process.readAllStandardOutput());
+    // "qml: first-frame" from the bare window; not "document-to-first-frame".
+    static const QRegularExpression frame(QStringLiteral("(?:^|\\s)first-frame (\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = frame.match(*output);
+    return match.hasMatch() ? match.captured(1).toLongLong() - startedAt : -1;
+}
 
 StartTimes timeOneStart(const QProcessEnvironment &env)
 {
     StartTimes times;
-    QProcess process;
-    process.setProcessEnvironment(env);
-    const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
-    process.start(QStringLiteral(TOLLIBAR_EXECUTABLE), QStringList());
-    if (!process.waitForFinished(120000))
+    QString output;
+    times.firstFrame = timeToFirstFrame(env, QStringLiteral(TOLLIBAR_EXECUTABLE), QStringList(), &output);
+    if (times.firstFrame < 0)
         return times;
-    const QString output = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression frame(QStringLiteral("^first-frame (\\d+) "), QRegularExpression::MultilineOption);
     static const QRegularExpression pickers(
         QStringLiteral("^first-pickers loadTemplatePicker=([\\d.]+) loadFilePicker=([\\d.]+)"),
         QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch frameMatch = frame.match(output);
-    if (frameMatch.hasMatch())
-        times.firstFrame = frameMatch.captured(1).toLongLong() - startedAt;
     static const QRegularExpression creation(QStringLiteral("^document-to-first-frame (\\d+)"),
                                              QRegularExpression::MultilineOption);
     const QRegularExpressionMatch creationMatch = creation.match(output);
@@ -96,7 +132,52 @@ StartTimes timeOneStart(const QProcessEnvironment &env)
         times.templatePicker = pickerMatch.captured(1).toDouble();
         times.filePicker = pickerMatch.captured(2).toDouble();
     }
+    static const QRegularExpression memory(QStringLiteral("^first-frame-memory rss=(\\d+) peak=(\\d+)"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch memoryMatch = memory.match(output);
+    if (memoryMatch.hasMatch()) {
+        times.residentKiB = memoryMatch.captured(1).toLongLong();
+        times.peakKiB = memoryMatch.captured(2).toLongLong();
+    }
     return times;
+}
+
+// The bare window started the same way; empty without qmlscene.
+struct FloorWindow
+{
+    QString qmlscene;
+    QString document;
+
+    static FloorWindow make()
+    {
+        FloorWindow floor;
+        const QString qmlscene = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/qmlscene");
+        if (QFileInfo(qmlscene).isExecutable() && QFileInfo::exists(QStringLiteral(TOLLIBAR_FLOOR_WINDOW))) {
+            floor.qmlscene = qmlscene;
+            floor.document = QStringLiteral(TOLLIBAR_FLOOR_WINDOW);
+        }
+        return floor;
+    }
+
+    bool usable() const { return !qmlscene.isEmpty(); }
+
+    // The window takes the size the program's window had.
+    qint64 time(const QProcessEnvironment &env, const QSize &size) const
+    {
+        QString output;
+        const QString sizeArgument = QStringLiteral("--floor-size=%1x%2").arg(size.width()).arg(size.height());
+        return timeToFirstFrame(env, qmlscene, {document, sizeArgument}, &output);
+    }
+};
+
+// The size of the first window of the program's output ("geometry=x,y,w,h").
+QSize firstFrameSize(const QProcessEnvironment &env)
+{
+    QString output;
+    timeToFirstFrame(env, QStringLiteral(TOLLIBAR_EXECUTABLE), QStringList(), &output);
+    static const QRegularExpression geometry(QStringLiteral("geometry=-?\\d+,-?\\d+,(\\d+),(\\d+)"));
+    const QRegularExpressionMatch match = geometry.match(output);
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize(1480, 880);
 }
 
 template <typename T>
@@ -125,15 +206,23 @@ QString prepareUser(const QTemporaryDir &root, const char *label, bool heavy)
 }
 
 // One window document: start to first frame, its creation with the
-// container up to that frame, and the first picker loads.
-void measureDocument(const char *label, QProcessEnvironment env, const QString &document, int runs)
+// container up to that frame, the memory then and the first picker loads;
+// each start followed by one of the bare window.
+void measureDocument(const char *label, QProcessEnvironment env, const QString &document, int runs,
+                     const FloorWindow &floor)
 {
     env.insert(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT"), document);
-    timeOneStart(env);
+    const QSize size = firstFrameSize(env);
+    if (floor.usable())
+        floor.time(env, size);
+    const QString loadBefore = loadAverage();
     QVector<qint64> times;
     QVector<qint64> creation;
     QVector<double> templatePicker;
     QVector<double> filePicker;
+    QVector<qint64> resident;
+    QVector<qint64> peak;
+    QVector<qint64> floorTimes;
     for (int i = 0; i < runs; ++i) {
         const StartTimes start = timeOneStart(env);
         if (start.firstFrame < 0) {
@@ -144,15 +233,27 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
         creation << start.documentToFrame;
         templatePicker << start.templatePicker;
         filePicker << start.filePicker;
+        resident << start.residentKiB;
+        peak << start.peakKiB;
+        if (floor.usable())
+            floorTimes << floor.time(env, size);
     }
     std::sort(times.begin(), times.end());
     const QByteArray name = document.toUtf8();
     std::printf("%-6s %-18s start to first frame: min %lld ms, median %lld ms, max %lld ms (%d runs)\n", label,
                 name.constData(), times.first(), times.at(times.size() / 2), times.last(), runs);
+    if (!floorTimes.isEmpty())
+        std::printf("%-6s %-18s bare %dx%d window in the same run: median %lld ms; ratio %.2f\n", label,
+                    name.constData(), size.width(), size.height(), median(floorTimes),
+                    double(times.at(times.size() / 2)) / qMax<qint64>(1, median(floorTimes)));
     std::printf("%-6s %-18s document with container to first frame: median %lld ms\n", label, name.constData(),
                 median(creation));
+    std::printf("%-6s %-18s memory at the first frame: median %.1f MiB, peak so far median %.1f MiB\n", label,
+                name.constData(), median(resident) / 1024.0, median(peak) / 1024.0);
     std::printf("%-6s %-18s first loadTemplatePicker: median %.2f ms; first loadFilePicker: median %.2f ms\n",
                 label, name.constData(), median(templatePicker), median(filePicker));
+    std::printf("%-6s %-18s load average %s before, %s after\n", label, name.constData(), qPrintable(loadBefore),
+                qPrintable(loadAverage()));
 }
 
 void measure(const char *label, bool heavy, const QStringList &documents, int runs)
@@ -161,21 +262,29 @@ void measure(const char *label, bool heavy, const QStringList &documents, int ru
     const QProcessEnvironment env = userEnvironment(root);
     if (prepareUser(root, label, heavy).isEmpty())
         return;
+    const FloorWindow floor = FloorWindow::make();
+    if (!floor.usable())
+        std::printf("%-6s no qmlscene: the bare window is left out\n", label);
     for (const QString &document : documents)
-        measureDocument(label, env, document, runs);
+        measureDocument(label, env, document, runs, floor);
 }
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, QString::fromLatin1(argv[1]).toInt()) : 5;
+    const QStringList args = app.arguments();
+    const int runs = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 5;
     std::printf("platform %s, Qt Quick backend %s\n", qgetenv("QT_QPA_PLATFORM").constData(),
                 qgetenv("QT_QUICK_BACKEND").constData());
-    measure("empty", false, {QStringLiteral("mainWindows.qml")}, runs);
+    // Window documents named after the runs: only those, on the heavy user.
+    const QStringList named = args.mid(2);
+    if (named.isEmpty())
+        measure("empty", false, {QStringLiteral("mainWindows.qml")}, runs);
     measure("heavy", true,
-            {QStringLiteral("mainWindows.qml"), QStringLiteral("main.qml"), QStringLiteral("mainWindowsRT.qml"),
-             QStringLiteral("mainOSX.qml")},
+            named.isEmpty() ? QStringList{QStringLiteral("mainWindows.qml"), QStringLiteral("main.qml"),
+                                          QStringLiteral("mainWindowsRT.qml"), QStringLiteral("mainOSX.qml")}
+                            : named,
             runs);
     return 0;
 }
