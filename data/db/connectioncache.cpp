@@ -92,6 +92,16 @@ ConnectionCache *ConnectionCache::of(const QSqlDatabase &db)
     return cache;
 }
 
+ConnectionCache *ConnectionCache::ofFileAsItIs(const QSqlDatabase &db)
+{
+    // A statement's read lock is where SQLite notices another connection's
+    // commit and moves the data version on.
+    sqlite3 *handle = sqliteHandle(db);
+    if (handle && sqlite3_get_autocommit(handle))
+        sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    return of(db);
+}
+
 std::any ConnectionCache::value(const QString &key) const
 {
     return m_values.value(key);

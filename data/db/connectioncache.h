@@ -24,6 +24,9 @@ public:
     // look; null where no change can be told: another engine, a closed
     // connection, or an open transaction (its writes show only at the commit).
     static ConnectionCache *of(const QSqlDatabase &db);
+    // The same after a read of the file's header, for a first statement: a
+    // commit of another connection since this one last read then counts too.
+    static ConnectionCache *ofFileAsItIs(const QSqlDatabase &db);
 
     // An empty value when nothing is kept under the key.
     std::any value(const QString &key) const;

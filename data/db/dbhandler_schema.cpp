@@ -530,9 +530,12 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // after the completion date, as in the completion index, so that a list
     // read through either shows its equal rows in the same order), the
     // order of the dashboard panels, so that a panel capped at its row limit
-    // reads only the rows it shows, and a task's attachments by kind (the
+    // reads only the rows it shows, a task's attachments by kind (the
     // kind is stored after the content: without the index, finding a card's
-    // thumbnail reads every stored file of the task).
+    // thumbnail reads every stored file of the task), and the open tasks of
+    // each project with what the library's counts test, so that the counts
+    // of every project come from the index alone (in id order within a
+    // project, as in the project index).
     static const char *const statements[] = {
         "create index if not exists aiitems_super_uid on aiitems (super_uid)",
         "create index if not exists aiitems_project_super_uid on aiitems (aiprojects_uid, super_uid)",
@@ -550,6 +553,8 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiitemsorting_item_list on aiitemsorting (itemuid, aitype, aiprojects_uid)",
         "create index if not exists aiitemcontext_item_context_state on aiitemcontext (itemuid, contextuid, deleted_flag)",
         "create index if not exists aiattachments_item_kind on aiattachments (itemuid, att_type)",
+        "create index if not exists aiitems_project_counts on aiitems (completed_dt, aiprojects_uid, id, uid, "
+        "deleted_flag, protectionlevel)",
     };
     static QSet<QString> prepared;
     const QString key = QStringList{db.connectionName(), db.hostName(), QString::number(db.port()),

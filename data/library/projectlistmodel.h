@@ -332,8 +332,10 @@ private:
 
     // projectlistmodel_counts.cpp
     void ensureCountIndexes() const;
-    // Grouped statements give (uid, count) rows.
+    // Grouped statements give (uid, count) rows; readCount one count as text
+    // (empty when the statement failed).
     CountMap readCounts(const Statement &statement) const;
+    QString readCount(const Statement &statement) const;
     // Of one uid, or of every uid grouped when uid is empty.
     Statement openTaskCount(const QString &uid, int authenticationLevel) const;
     Statement contextTaskCount(const QString &uid, int authenticationLevel) const;

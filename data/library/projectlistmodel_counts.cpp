@@ -1,10 +1,14 @@
 // Row counts and task statistics of the library. Row counts leave out tasks
 // above the model's protection level with the same condition the task lists
 // apply, so a row never promises tasks its list will not show. A reload
-// reads the counts of every project or context in one grouped query.
+// reads the counts of every project or context in one grouped query; what a
+// count statement found is kept for the connection until the data changes,
+// since the focus and project trees read the same counts and start-up loads
+// every tree twice.
 
 #include "data/library/projectlistmodel.h"
 
+#include "data/db/connectioncache.h"
 #include "data/db/dbhandler.h"
 
 #include "data/tasks/actionmodel.h"
@@ -15,6 +19,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using namespace SpecialLists;
@@ -34,6 +39,32 @@ ProjectListModel::Statement protection(int authenticationLevel)
 ProjectListModel::Statement &operator<<(ProjectListModel::Statement &s, const ProjectListModel::Statement &other)
 {
     return s.add(other.sql, other.values);
+}
+
+QString cacheKey(const ProjectListModel::Statement &s)
+{
+    QString key = QStringLiteral("library count\n") + s.sql;
+    for (const QVariant &value : s.values)
+        key += QLatin1Char('\n') + value.toString();
+    return key;
+}
+
+// The value kept for the statement, or what read() gives; a failed read
+// (no value) is not kept.
+template <typename T, typename Read>
+T keptOrRead(const QSqlDatabase &db, const ProjectListModel::Statement &s, Read read)
+{
+    ConnectionCache *cache = ConnectionCache::ofFileAsItIs(db);
+    const QString key = cacheKey(s);
+    if (cache) {
+        const std::any kept = cache->value(key);
+        if (const T *value = std::any_cast<T>(&kept))
+            return *value;
+    }
+    const std::optional<T> value = read();
+    if (cache && value)
+        cache->insert(key, *value);
+    return value.value_or(T());
 }
 
 }
@@ -96,31 +127,38 @@ ProjectListModel::Statement ProjectListModel::archiveCount(const QString &uid, i
 ProjectListModel::CountMap ProjectListModel::readCounts(const Statement &statement) const
 {
     ensureCountIndexes();
-    CountMap counts;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (SqlDialect::execBound(query, statement.sql, statement.values)) {
+    return keptOrRead<CountMap>(m_db, statement, [&]() -> std::optional<CountMap> {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!SqlDialect::execBound(query, statement.sql, statement.values))
+            return std::nullopt;
+        CountMap counts;
         while (query.next())
             counts.insert(query.value(0).toString(), query.value(1).toInt());
-    }
-    return counts;
+        return counts;
+    });
+}
+
+QString ProjectListModel::readCount(const Statement &statement) const
+{
+    ensureCountIndexes();
+    return keptOrRead<QString>(m_db, statement, [&]() -> std::optional<QString> {
+        const QVariant count = getValueForSQL(statement.sql, statement.values);
+        if (!count.isValid())
+            return std::nullopt;
+        return count.toString();
+    });
 }
 
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel) const
 {
-    ensureCountIndexes();
     const bool archive = uid == GlobalCompleted || uid == GlobalDeleted;
-    const Statement s = archive ? archiveCount(uid, authenticationLevel) : openTaskCount(uid, authenticationLevel);
-    const QVariant count = getValueForSQL(s.sql, s.values);
-    return count.isValid() ? count.toString() : QString();
+    return readCount(archive ? archiveCount(uid, authenticationLevel) : openTaskCount(uid, authenticationLevel));
 }
 
 QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel) const
 {
-    ensureCountIndexes();
-    const Statement s = contextTaskCount(uid, authenticationLevel);
-    const QVariant count = getValueForSQL(s.sql, s.values);
-    return count.isValid() ? count.toString() : QString();
+    return readCount(contextTaskCount(uid, authenticationLevel));
 }
 
 void ProjectListModel::updateCountForIndex(const QModelIndex &index)

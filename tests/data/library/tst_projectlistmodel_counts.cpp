@@ -33,6 +33,8 @@ private slots:
     void archiveCounts();
     void refreshes_data() { addEngineRows(); }
     void refreshes();
+    void countsFollowWritesOfAnotherConnection_data() { addEngineRows(); }
+    void countsFollowWritesOfAnotherConnection();
     void shareAccessLevels_data() { addEngineRows(); }
     void shareAccessLevels();
 
@@ -180,6 +182,45 @@ void TstProjectListModelCounts::refreshes()
     fx.addTask(QStringLiteral("T4"), QStringLiteral("P"), completedAt(localDay(0)));
     projects->recountItemsForAllArchives();
     QCOMPARE(libraryValue(*projects, GlobalCompleted, ProjectListModel::CountColumn), QStringLiteral("1"));
+}
+
+// Counts read once are kept for the connection until the data changes; a
+// commit through another connection is a change too, also when the recount
+// is the first statement after it.
+void TstProjectListModelCounts::countsFollowWritesOfAnotherConnection()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
+    fx.addTask(QStringLiteral("T1"), QStringLiteral("P"));
+    fx.linkContext(QStringLiteral("T1"), QStringLiteral("C"));
+    fx.addTask(QStringLiteral("D1"), QStringLiteral("P"), completedAt(localDay(-1)));
+    auto focus = libraryModel(fx.db, ProjectListModel::FocusTree, QString(), 99, QString());
+    auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    auto contexts = libraryModel(fx.db, ProjectListModel::ContextTree);
+    QCOMPARE(libraryValue(*projects, QStringLiteral("P"), ProjectListModel::CountColumn), QStringLiteral("1"));
+
+    const QSqlDatabase master = fx.db;
+    fx.db = QSqlDatabase::cloneDatabase(master, QStringLiteral("OTHER"));
+    QVERIFY(fx.db.open());
+    fx.addTask(QStringLiteral("T2"), QStringLiteral("P"));
+    fx.linkContext(QStringLiteral("T2"), QStringLiteral("C"));
+    fx.addTask(QStringLiteral("I1"), GlobalInbox);
+    fx.addTask(QStringLiteral("D2"), QStringLiteral("P"), completedAt(localDay(-1)));
+    fx.db.close();
+    fx.db = master;
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    projects->recountItemsForAllProjects();
+    QCOMPARE(libraryValue(*projects, QStringLiteral("P"), ProjectListModel::CountColumn), QStringLiteral("2"));
+    contexts->recountItemsForAllContexts();
+    QCOMPARE(libraryValue(*contexts, QStringLiteral("C"), ProjectListModel::CountColumn), QStringLiteral("2"));
+    projects->recountItemsForAllArchives();
+    QCOMPARE(libraryValue(*projects, GlobalCompleted, ProjectListModel::CountColumn), QStringLiteral("2"));
+    focus->reloadFocuses();
+    QCOMPARE(libraryValue(*focus, GlobalInbox, ProjectListModel::CountColumn), QStringLiteral("1"));
+    QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
 }
 
 void TstProjectListModelCounts::shareAccessLevels()
