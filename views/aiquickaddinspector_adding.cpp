@@ -69,12 +69,10 @@ void AIQuickAddInspector::dateChanged(const QString &field, const QString &sqldt
 void AIQuickAddInspector::removeQuickAddTemps(bool reloadContextUI)
 {
     Q_UNUSED(reloadContextUI)
+    // The links are not logged: no model (and none of its rows) is needed.
     const QSqlDatabase db = masterDatabase();
-    if (!db.isOpen())
-        return;
-    ContextModel placeholder(db, ContextModel::quickAddPlaceholder(), QString());
-    placeholder.setSyncController(cloudController());
-    placeholder.removeQuickAddTemps();
+    if (db.isOpen())
+        ContextModel::removeQuickAddTemps(db);
 }
 
 void AIQuickAddInspector::resetContextModelForSelector(const QString &selector, const QString &contextType,

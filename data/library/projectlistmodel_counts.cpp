@@ -116,8 +116,9 @@ ProjectListModel::Statement ProjectListModel::archiveCount(const QString &uid, i
 {
     Statement s;
     s.add(QStringLiteral("select count(distinct ai.uid) from aiitems ai where "));
+    // Written so that the count index alone answers it, without the rows.
     if (uid == GlobalCompleted)
-        s.add(QStringLiteral("ai.completed_dt is not null") + kLiveTask);
+        s.add(QStringLiteral("ai.completed_dt is not null and coalesce(ai.deleted_flag, 0) = 0"));
     else
         s.add(QStringLiteral("(ai.deleted_flag=1 or ai.super_uid=? or ai.aiprojects_uid=?)"), {uid, uid});
     s << protection(authenticationLevel);

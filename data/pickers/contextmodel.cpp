@@ -134,5 +134,11 @@ QString ContextModel::appendContext()
 
 void ContextModel::removeQuickAddTemps()
 {
-    run(QStringLiteral("delete from aiitemcontext where itemuid = ?"), {quickAddPlaceholder()});
+    removeQuickAddTemps(m_db);
+}
+
+void ContextModel::removeQuickAddTemps(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    SqlDialect::execBound(query, QStringLiteral("delete from aiitemcontext where itemuid = ?"), {quickAddPlaceholder()});
 }

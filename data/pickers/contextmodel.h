@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE QString appendContext();
     Q_INVOKABLE void assignContextToSelectedTask(const QString &contextuid);
     void removeQuickAddTemps();
+    // The same on db, without loading a model's rows first.
+    static void removeQuickAddTemps(const QSqlDatabase &db);
 
 public slots:
     void switchSelectionOnItem(int numIndex);
