@@ -62,7 +62,7 @@ public:
 
     // Indexes the list and count statements rely on; they change no stored
     // format. Created once per database and process. Also sizes the
-    // connection's page cache for list reads.
+    // connection's page cache and file mapping for list reads.
     static void ensureHelpfulIndexes(QSqlDatabase db);
 
     // --- upgrade (dbhandler_upgrade.cpp) ---

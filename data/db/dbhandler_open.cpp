@@ -124,7 +124,7 @@ bool openSQLiteMaster(const QString &path)
     db.setDatabaseName(path);
     if (!openTraced(db))
         return false;
-    SqlDialect::enlargePageCache(db);
+    SqlDialect::tuneForReads(db);
     return true;
 }
 

@@ -563,7 +563,7 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     if (!db.isOpen() || prepared.contains(key) || !SqlDialect::tableExists(db, QStringLiteral("aiitems")))
         return;
     // The program's own opener sets it too, on every connection it opens.
-    SqlDialect::enlargePageCache(db);
+    SqlDialect::tuneForReads(db);
     bool done = true;
     for (const char *statement : statements) {
         QSqlQuery query(db);

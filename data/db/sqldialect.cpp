@@ -1,7 +1,9 @@
 #include "data/db/sqldialect.h"
 
 #include "data/db/kddebugstream.h"
+#include "platform/localfilesystem.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -137,13 +139,27 @@ bool SqlDialect::hasColumn(const QSqlDatabase &db, const QString &table, const Q
     return columnsOf(db, table).contains(storedName(engineOf(db), column));
 }
 
-void SqlDialect::enlargePageCache(const QSqlDatabase &db)
+void SqlDialect::tuneForReads(const QSqlDatabase &db)
 {
     if (engineOf(db) != SQLite)
         return;
-    // Negative: kibibytes rather than pages.
+    // Negative: kibibytes rather than pages. A pragma takes no bound value;
+    // both numbers are the program's own.
     QSqlQuery query(db);
     execBound(query, QStringLiteral("PRAGMA cache_size = -16384"));
+    const qint64 mapped = mappedReadBytes(db.databaseName());
+    if (mapped > 0)
+        execBound(query, QStringLiteral("PRAGMA mmap_size = %1").arg(mapped));
+}
+
+qint64 SqlDialect::mappedReadBytes(const QString &path)
+{
+    const qint64 growth = 16 * 1024 * 1024;
+    const qint64 most = qint64(1024) * 1024 * 1024;
+    const QFileInfo file(path);
+    if (path.isEmpty() || path == QLatin1String(":memory:") || !file.isFile() || !LocalFileSystem::holds(path))
+        return 0;
+    return qMin(file.size() + file.size() / 2 + growth, most);
 }
 
 bool SqlDialect::compact(const QSqlDatabase &db)

@@ -1,5 +1,6 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "tests/support/testdatabase.h"
 
@@ -13,7 +14,8 @@
 #include <sys/types.h>
 
 // A writer process is killed in the middle of its work; the file it leaves
-// must be sound and its change log must match its data.
+// must be sound and its change log must match its data. The writer reads
+// its file through a memory mapping, as the program does.
 
 namespace {
 
@@ -74,6 +76,8 @@ int runWriter(const QString &mode, const QString &path)
     db.setDatabaseName(path);
     if (!db.open())
         return 2;
+    // Read as the program reads its file: through a mapping.
+    SqlDialect::tuneForReads(db);
     const auto write = mode == QLatin1String("bulk")           ? writeBulk
                        : mode == QLatin1String("transaction") ? writeInCallersTransaction
                                                                : writeEachByItself;

@@ -5,6 +5,8 @@
 
 #include "data/db/dbhandler.h"
 #include "data/db/preferencesdbhandlerlocal.h"
+#include "data/db/sqldialect.h"
+#include "platform/localfilesystem.h"
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
@@ -351,6 +353,76 @@ private slots:
         QVERIFY(!appSettings().contains(kPasswordKey));
         QVERIFY(!settingsFileText().contains(kPasswordKey));
         QVERIFY(!settingsFileText().contains(password));
+    }
+
+    // Local disks are read through a mapping; network and user-space file
+    // systems are not.
+    void fileSystemKinds_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("local");
+        for (const char *type : {"ext4", "xfs", "btrfs", "tmpfs", "overlay", "fuseblk", "zfs"})
+            QTest::newRow(type) << QByteArray(type) << true;
+        for (const char *type : {"nfs", "nfs4", "cifs", "smb3", "9p", "ceph", "fuse.sshfs", "fuse.gvfsd-fuse", "fuse", ""})
+            QTest::newRow(type) << QByteArray(type) << false;
+    }
+    void fileSystemKinds()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, local);
+        QCOMPARE(LocalFileSystem::isLocalType(type), local);
+    }
+
+    void mappingIsSizedFromTheFile()
+    {
+        const qint64 growth = 16 * 1024 * 1024;
+        QTemporaryDir dir;
+        const QString small = dir.filePath(QStringLiteral("small.tdb"));
+        QVERIFY(writeFile(small, QByteArray(1024 * 1024, 'x')));
+        QCOMPARE(SqlDialect::mappedReadBytes(small), 1024 * 1024 + 512 * 1024 + growth);
+        const QString huge = dir.filePath(QStringLiteral("huge.tdb"));
+        QFile sparse(huge);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(3) * 1024 * 1024 * 1024));
+        sparse.close();
+        QCOMPARE(SqlDialect::mappedReadBytes(huge), qint64(1024) * 1024 * 1024);
+        QCOMPARE(SqlDialect::mappedReadBytes(dir.filePath(QStringLiteral("missing.tdb"))), 0);
+        QCOMPARE(SqlDialect::mappedReadBytes(QStringLiteral(":memory:")), 0);
+        QCOMPARE(SqlDialect::mappedReadBytes(QString()), 0);
+    }
+
+    // What one connection commits, the next read of another sees, also once
+    // the file has grown past the size it had when it was mapped.
+    void mappedReadsSeeWritesOfEveryConnection_data() { addEngineRows(); }
+    void mappedReadsSeeWritesOfEveryConnection()
+    {
+        QFETCH(QString, engine);
+        TestDatabase::writeSettingsFor(engine, TestDatabase::openEmpty(engine, QStringLiteral("PREPARE")));
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        if (engine == TestDatabase::sqlite())
+            QVERIFY(column(master(), QStringLiteral("PRAGMA mmap_size")).value(0).toLongLong() > 0);
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(master(), QStringLiteral("OTHER"));
+            QVERIFY(other.open());
+            SqlDialect::tuneForReads(other);
+            const QString projects = QStringLiteral("SELECT uid FROM aiprojects WHERE uid LIKE 'P%' ORDER BY uid");
+            QVERIFY(QSqlQuery(master()).exec(QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES ('P1', 'a')")));
+            QCOMPARE(column(other, projects), QStringList{QStringLiteral("P1")});
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES ('P2', 'b')")));
+            QCOMPARE(column(master(), projects), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+
+            const QByteArray big(4 * 1024 * 1024, 'y');
+            QSqlQuery insert(master());
+            QVERIFY(insert.prepare(QStringLiteral("INSERT INTO aiprojects (uid, name, comment) VALUES ('P3', 'c', ?)")));
+            insert.addBindValue(QString::fromLatin1(big));
+            QVERIFY(insert.exec());
+            QCOMPARE(column(other, QStringLiteral("SELECT comment FROM aiprojects WHERE uid = 'P3'")).value(0).toLatin1(),
+                     big);
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("UPDATE aiprojects SET name = 'changed' WHERE uid = 'P3'")));
+            QCOMPARE(column(master(), QStringLiteral("SELECT name FROM aiprojects WHERE uid = 'P3'")),
+                     QStringList{QStringLiteral("changed")});
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
     }
 
     void wrongServerPasswordIsRefused()
