@@ -601,14 +601,11 @@ private:
     {
         bool justCount = false;
         QString superUID;
-        // The children of all these tasks in one statement, no row limit
-        // (the build applies it per parent).
+        // The children of all these tasks in one statement, the uids bound
+        // as one value; no row limit (the build applies it per parent).
         QStringList parentUIDs;
         // Every task below the top level in one statement, no row limit.
         bool allSubtasks = false;
-        // The children of the tasks this statement lists (its first column
-        // is the uid), no row limit.
-        SqlStatement parentStatement;
         // No project condition: Next Actions loads subtasks of many projects
         // at once and matches each to its parent's project afterwards.
         bool anyProject = false;

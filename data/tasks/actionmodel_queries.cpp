@@ -400,12 +400,9 @@ ActionModel::SqlStatement ActionModel::otherProjectBase(const ListParameters &p)
     if (p.showTaskStructureFlag == 0) {
         if (p.allSubtasks)
             s.add(QStringLiteral(" ai.super_uid <> '' and"));
-        else if (!p.parentStatement.isEmpty())
-            s.add(QStringLiteral(" ai.super_uid in (select parents.uid from (")).add(p.parentStatement)
-                .add(QStringLiteral(") parents) and"));
         else if (!p.parentUIDs.isEmpty())
-            s.add(QStringLiteral(" ai.super_uid in (%1) and").arg(ActionModel::placeholders(p.parentUIDs.size())),
-                  toValues(p.parentUIDs));
+            s.add(QStringLiteral(" ai.super_uid in (%1) and").arg(SqlDialect::textListSubquery(SqlDialect::engineOf(m_db))),
+                  {SqlDialect::textListValue(p.parentUIDs)});
         else if (p.superUID.isEmpty())
             s.add(QStringLiteral(" (ai.super_uid='' or ai.super_uid is null) and"));
         else
@@ -632,7 +629,7 @@ ActionModel::SqlStatement ActionModel::limitClause(const ListParameters &p) cons
 {
     SqlStatement s;
     // A statement for many parents is limited per parent by the build.
-    if (m_limitRows > 0 && p.parentUIDs.isEmpty() && !p.allSubtasks && p.parentStatement.isEmpty())
+    if (m_limitRows > 0 && p.parentUIDs.isEmpty() && !p.allSubtasks)
         s.add(QStringLiteral(" limit ?"), {m_limitRows});
     return s;
 }

@@ -19,9 +19,20 @@ using namespace SpecialLists;
 
 namespace {
 
-// Parent uids per subtask statement: well below both engines' limits on
-// bound values.
-const int kParentBatch = 500;
+// The uids of the rows that were not asked for yet, in row order; from now
+// on asked for.
+QStringList notAskedYet(const QVector<ActionModel::RowValues> &rows, QSet<QString> &asked)
+{
+    QStringList uids;
+    for (const ActionModel::RowValues &row : rows) {
+        const QString uid = row.at(ActionModel::UIDColumn).toString();
+        if (!asked.contains(uid)) {
+            asked.insert(uid);
+            uids << uid;
+        }
+    }
+    return uids;
+}
 
 TreeItem *nodeOf(const QModelIndex &index)
 {
@@ -199,10 +210,9 @@ ActionModel::ListParameters ActionModel::subtaskParameters(const ListParameters 
 }
 
 // Subtasks by parent uid, in list order. A project's subtasks all live in
-// the project: one statement reads them. Next Actions spans projects: the
-// first level is read with the list's own statement as the parents, deeper
-// levels (few tasks) one statement per batch of parents; each task is asked
-// for once.
+// the project: one statement reads them. Next Actions spans projects: one
+// statement per level, its parents the uids of the level above (the list's
+// rows first, as read); each task is asked for once.
 ActionModel::SubtaskMap ActionModel::loadSubtasks(const QVector<RowValues> &rows, const ListParameters &p) const
 {
     SubtaskMap subtasks;
@@ -213,20 +223,10 @@ ActionModel::SubtaskMap ActionModel::loadSubtasks(const QVector<RowValues> &rows
         return subtasks;
     }
     QSet<QString> asked;
-    for (const RowValues &row : rows)
-        asked.insert(row.at(UIDColumn).toString());
-    ListParameters top = p;
-    top.justCount = true;
-    c.parentStatement = composeListStatement(top);
-    QStringList frontier = collectSubtasks(readRows(composeListStatement(c)), asked, subtasks);
-    c.parentStatement = SqlStatement();
+    QStringList frontier = notAskedYet(rows, asked);
     while (!frontier.isEmpty()) {
-        QStringList next;
-        for (int first = 0; first < frontier.size(); first += kParentBatch) {
-            c.parentUIDs = frontier.mid(first, kParentBatch);
-            next += collectSubtasks(readRows(composeListStatement(c)), asked, subtasks);
-        }
-        frontier = next;
+        c.parentUIDs = frontier;
+        frontier = collectSubtasks(readRows(composeListStatement(c)), asked, subtasks);
     }
     return subtasks;
 }
@@ -236,15 +236,9 @@ ActionModel::SubtaskMap ActionModel::loadSubtasks(const QVector<RowValues> &rows
 QStringList ActionModel::collectSubtasks(const QVector<RowValues> &children, QSet<QString> &asked,
                                          SubtaskMap &subtasks) const
 {
-    QStringList next;
-    for (const RowValues &child : children) {
-        const QString uid = child.at(UIDColumn).toString();
-        if (!asked.contains(uid)) {
-            asked.insert(uid);
-            next << uid;
-        }
+    const QStringList next = notAskedYet(children, asked);
+    for (const RowValues &child : children)
         subtasks[child.at(SuperUIDColumn).toString()].append(child);
-    }
     return next;
 }
 
