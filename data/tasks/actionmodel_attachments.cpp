@@ -358,6 +358,15 @@ bool isPictureFileName(const QString &name)
            || upper.endsWith(QLatin1String(".PNG"));
 }
 
+// The stored content as bytes: SQLite hands a value stored as text to the
+// driver as UTF-16, which would be made for the Base64 text (twice its
+// size) and turned back into bytes again.
+QString contentAsBytes(const QSqlDatabase &db)
+{
+    return SqlDialect::engineOf(db) == SqlDialect::SQLite ? QStringLiteral("cast(attachment as blob)")
+                                                          : QStringLiteral("attachment");
+}
+
 } // namespace
 
 // --- writers ---
@@ -588,13 +597,8 @@ QByteArray ActionModel::getThumbnailBase64ForRowID(qint64 id) const
 {
     if (id <= 0)
         return QByteArray();
-    // As bytes: SQLite hands a value stored as text to the driver as UTF-16,
-    // which would be made for a picture's text and dropped again.
-    const QString column = SqlDialect::engineOf(m_db) == SqlDialect::SQLite
-                               ? QStringLiteral("cast(attachment as blob)")
-                               : QStringLiteral("attachment");
     SqlStatement statement;
-    statement.add(QStringLiteral("select %1 from aiattachments where id=?").arg(column), {id});
+    statement.add(QStringLiteral("select %1 from aiattachments where id=?").arg(contentAsBytes(m_db)), {id});
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!runStatement(query, statement) || !query.next())
@@ -639,7 +643,8 @@ bool ActionModel::readAttachment(const QString &uid, StoredAttachment &row) cons
     if (id.isNull())
         return false;
     SqlStatement statement;
-    statement.add(QStringLiteral("select attachment, link, att_type from aiattachments where id=?"), {id});
+    statement.add(QStringLiteral("select %1, link, att_type from aiattachments where id=?").arg(contentAsBytes(m_db)),
+                  {id});
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!runStatement(query, statement) || !query.next())
