@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -47,23 +48,23 @@ void closeWindow(QQuickWindow *window)
         window->close();
 }
 
-// "VmRSS" and "VmHWM" of /proc/self/status, in KiB: the memory now and the
-// most the process held so far.
+// Of /proc/self/status, in KiB: "VmRSS" and "VmHWM", the memory now and the
+// most the process held so far, and the part of the memory now that is the
+// process's own ("RssAnon") or pages of files it maps ("RssFile": the
+// libraries and a mapped database, which the system can drop and read again).
 QString memoryLine()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return QString();
-    QString rss;
-    QString peak;
+    QHash<QByteArray, QString> values;
     for (const QByteArray &line : status.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 1 && fields.first() == "VmRSS:")
-            rss = QString::fromLatin1(fields.at(1));
-        else if (fields.size() > 1 && fields.first() == "VmHWM:")
-            peak = QString::fromLatin1(fields.at(1));
+        if (fields.size() > 1)
+            values.insert(fields.first(), QString::fromLatin1(fields.at(1)));
     }
-    return QStringLiteral("first-frame-memory rss=%1 peak=%2").arg(rss, peak);
+    return QStringLiteral("first-frame-memory rss=%1 peak=%2 anon=%3 file=%4")
+        .arg(values.value("VmRSS:"), values.value("VmHWM:"), values.value("RssAnon:"), values.value("RssFile:"));
 }
 
 qint64 &documentLoadStartedAt()

@@ -8,7 +8,8 @@ class QtSingleApplication;
 // the main window has drawn its first frame it prints on the standard output
 //   document-to-first-frame <ms from loading the window document>
 //   first-frame <ms since the epoch> title=<title> geometry=<x>,<y>,<w>,<h>
-//   first-frame-memory rss=<KiB now> peak=<KiB at most so far>
+//   first-frame-memory rss=<KiB now> peak=<KiB at most so far> anon=<KiB>
+//     file=<KiB> (the part of rss that is the process's own, and mapped files)
 // "close" then closes the window as the user would; "pickers" first times
 // the first load of the template and file pickers, prints
 //   first-pickers loadTemplatePicker=<ms> loadFilePicker=<ms>

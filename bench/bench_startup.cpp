@@ -82,6 +82,10 @@ struct StartTimes
     double filePicker = -1;
     qint64 residentKiB = -1;
     qint64 peakKiB = -1;
+    // Of the resident memory: the process's own, and mapped files (the
+    // libraries and the database when it is read through a mapping).
+    qint64 anonymousKiB = -1;
+    qint64 fileKiB = -1;
 };
 
 QString loadAverage()
@@ -132,12 +136,15 @@ StartTimes timeOneStart(const QProcessEnvironment &env)
         times.templatePicker = pickerMatch.captured(1).toDouble();
         times.filePicker = pickerMatch.captured(2).toDouble();
     }
-    static const QRegularExpression memory(QStringLiteral("^first-frame-memory rss=(\\d+) peak=(\\d+)"),
-                                           QRegularExpression::MultilineOption);
+    static const QRegularExpression memory(
+        QStringLiteral("^first-frame-memory rss=(\\d+) peak=(\\d+) anon=(\\d+) file=(\\d+)"),
+        QRegularExpression::MultilineOption);
     const QRegularExpressionMatch memoryMatch = memory.match(output);
     if (memoryMatch.hasMatch()) {
         times.residentKiB = memoryMatch.captured(1).toLongLong();
         times.peakKiB = memoryMatch.captured(2).toLongLong();
+        times.anonymousKiB = memoryMatch.captured(3).toLongLong();
+        times.fileKiB = memoryMatch.captured(4).toLongLong();
     }
     return times;
 }
@@ -222,6 +229,8 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
     QVector<double> filePicker;
     QVector<qint64> resident;
     QVector<qint64> peak;
+    QVector<qint64> anonymous;
+    QVector<qint64> file;
     QVector<qint64> floorTimes;
     for (int i = 0; i < runs; ++i) {
         const StartTimes start = timeOneStart(env);
@@ -235,6 +244,8 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
         filePicker << start.filePicker;
         resident << start.residentKiB;
         peak << start.peakKiB;
+        anonymous << start.anonymousKiB;
+        file << start.fileKiB;
         if (floor.usable())
             floorTimes << floor.time(env, size);
     }
@@ -250,6 +261,8 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
                 median(creation));
     std::printf("%-6s %-18s memory at the first frame: median %.1f MiB, peak so far median %.1f MiB\n", label,
                 name.constData(), median(resident) / 1024.0, median(peak) / 1024.0);
+    std::printf("%-6s %-18s of it the process's own: median %.1f MiB; mapped files: median %.1f MiB\n", label,
+                name.constData(), median(anonymous) / 1024.0, median(file) / 1024.0);
     std::printf("%-6s %-18s first loadTemplatePicker: median %.2f ms; first loadFilePicker: median %.2f ms\n",
                 label, name.constData(), median(templatePicker), median(filePicker));
     std::printf("%-6s %-18s load average %s before, %s after\n", label, name.constData(), qPrintable(loadBefore),
