@@ -722,7 +722,7 @@ public:
     Q_INVOKABLE void dragScrollTreeTrigger() { record(QStringLiteral("dragScrollTreeTrigger")); }
     Q_INVOKABLE int treeItemSpacingX() { return m_treeItemSpacingX; }
     Q_INVOKABLE void setTreeItemSpacingX(int spacing) { m_treeItemSpacingX = spacing; }
-    // The rows' chips and header rows.
+    // The rows' chips and header rows; goToProject also the library rows.
     Q_INVOKABLE void goToContext(const QString &uid) { record(QStringLiteral("goToContext"), {uid}); }
     Q_INVOKABLE void goToProject(const QString &uid) { record(QStringLiteral("goToProject"), {uid}); }
     Q_INVOKABLE void goToReviewNextStepsForDate(const QString &sqldate)
@@ -752,7 +752,6 @@ public:
     // buttons; their renames raise the keyboard below.
     Q_INVOKABLE void collapseLibrarySection(const QString &uid) { record(QStringLiteral("collapseLibrarySection"), {uid}); }
     Q_INVOKABLE void expandLibrarySection(const QString &uid) { record(QStringLiteral("expandLibrarySection"), {uid}); }
-    Q_INVOKABLE void goToProject(const QString &uid) { record(QStringLiteral("goToProject"), {uid}); }
     Q_INVOKABLE void toggleLibraryInspector() { record(QStringLiteral("toggleLibraryInspector")); }
     Q_INVOKABLE void deleteProjectFromLibrary(const QString &uid)
     {
