@@ -58,18 +58,6 @@ inline QStringList rowNames(QQuickItem *list)
     return names;
 }
 
-// A named item among the visual children, made by repeaters and lists too.
-inline QQuickItem *shownItem(QQuickItem *root, const char *name)
-{
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = shownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 inline QColor pixelAt(const QImage &picture, QQuickItem *item, QPointF at)
 {
     const QPointF point = item->mapToScene(at);
@@ -104,13 +92,6 @@ inline bool dragThrough(const QPoint &from, const QList<QPoint> &through, bool r
 inline QQuickWindow *window(const MainWindowHarness &harness)
 {
     return qobject_cast<QQuickWindow *>(harness.root);
-}
-
-inline bool nextFrame(QQuickWindow *window)
-{
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    window->update();
-    return frames.wait(2000);
 }
 
 // The deck in the shown dock, once the controller has applied the

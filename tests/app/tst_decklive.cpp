@@ -583,7 +583,7 @@ private:
         }
 
         QQuickItem *shown(const char *name) const { return shownItem(deck, name); }
-        QQuickWindow *window() const { return TestDeckLive::window(harness); }
+        QQuickWindow *window() const { return ::window(harness); }
     };
 
     // The real window on the Projects tab in the sort order (kept when
