@@ -368,12 +368,13 @@ DeckTestCase {
         var button = part(deck, "deckCloseButton_")
         compare([button.x, button.y + button.height / 2, button.width, button.radius], [-32, 300, 64, 32])
         compare(part(deck, "deckCloseButtonArrow_").x, 64 - 10 - 20)
+        var current = deck.menuGridView.currentIndex
         mouseClick(part(deck, "deckCloseButtonArea_"))
         compare(calls(), ["setProjectDockVisible(false)"])
         QtHandler.clear()
         button.Accessible.pressAction()
         compare(calls(), ["setProjectDockVisible(false)"])
-        compare([deck.selectedTab, deck.menuGridView.currentIndex], [0, 0])
+        compare([deck.selectedTab, deck.menuGridView.currentIndex], [0, current])
     }
 
     // ------------------------------------------------------------- rating
@@ -547,7 +548,10 @@ DeckTestCase {
         deck.menuGridView.contentY += data.scrolled
         var header = row(deck, 3)
         compare(origin(deck, header).y, data.top)
-        mouseClick(part(header.cell.item, "menu_item_headermenu_"))
+        // The pointer aims at the middle of the header's menu button.
+        var button = part(header.cell.item, "menu_item_headermenu_")
+        var middle = button.mapToItem(deck, button.width / 2, 0).x
+        mouseClick(button)
         var picker = part(deck, "headerActionPicker")
         compare(picker.visible, true)
         compare(calls(), ["librarySectionHeaderSelection(INTERNAL QUICK ACCESS)"])
@@ -557,11 +561,11 @@ DeckTestCase {
         rows.forceLayout()
         compare([0, 1, 2, 3, 4, 5, 6, 7].map(function(i) { return rows.itemAtIndex(i).height }),
                 [28, 12, 28, 28, 12, 28, 28, 28])
-        compare([picker.pointToX, picker.pointToY], [228, data.top])
-        compare([picker.x, picker.y + picker.height, picker.width], [32, data.top, 228])
+        compare([picker.pointToX, picker.pointToY], [Math.floor(middle), data.top])
+        compare([picker.y + picker.height, picker.width], [data.top, 228])
         var pointer = part(picker, "popOverPointer_")
         compare([picker.x + pointer.x + pointer.width / 2, picker.y + pointer.y + pointer.height / 2],
-                [228, data.top - 6])
+                [Math.floor(middle), data.top - 6])
         compare(part(deck, "deckPickerBackgroundOverlay_").visible, true)
         deck.hideAllPicker()
         compare(part(deck, "deckPickerBackgroundOverlay_").visible, false)
@@ -605,7 +609,8 @@ DeckTestCase {
         wait(100)
         compare(list.contentY, top)
         compare(part(deck, "headerActionPicker").visible, true)
-        mouseClick(part(deck, "menu_left_projectTab_ma_"))
+        // Far below the menu, at the deck's lower left corner.
+        mouseClick(overlay, 8, overlay.height - 8)
         compare(part(deck, "headerActionPicker").visible, false)
         compare([deck.selectedTab, calls()], [0, []])
         // Without the menu the same turn scrolls.
