@@ -250,12 +250,111 @@ Rectangle {
         destroy()
     }
 
-    // Not built yet: the swipe buttons; no row opens them, so there is
-    // nothing to end or hide.
-    function endSwipeAction() {
+    // ------------------------------------------------- swipe buttons
+
+    function startSwipeAction() {
+        swipeStarted = true
     }
 
+    function endSwipeAction() {
+        swipeStarted = false
+    }
+
+    // Called on every row at each press of the touch style, so it keeps
+    // to the frame's margins and the flags.
     function hideAccessoryButtons() {
+        trace("ItemViewTree hideAccessoryButtons()")
+        widgetFrame.anchors.leftMargin = 0
+        showSwipeButton("left", false)
+        widgetFrame.anchors.rightMargin = 0
+        showSwipeButton("right", false)
+        accessoryButtonPartiallyVisible = false
+        accessoryButtonFullyVisible = false
+    }
+
+    function resetAccessoryButton() {
+        showSwipeButton("left", false)
+        showSwipeButton("right", false)
+        endSwipeAction()
+    }
+
+    function enableRightAccessoryButton() {
+        showSwipeButton("right", true)
+    }
+
+    function showRightAccessoryButton() {
+        trace("ItemViewTree showRightAccessoryButton()")
+        showSwipeButton("right", true)
+        accessoryButtonFullyVisible = true
+    }
+
+    function verifyAccessoryButtonsAfterSwipe() {
+        if (accessoryButtonVisible)
+            return
+        showSwipeButton("left", false)
+        showSwipeButton("right", false)
+    }
+
+    // The buttons are made in the touch style only, the one that swipes.
+    function swipeButton(side) {
+        var buttons = swipeButtons.item
+        return buttons ? buttons[side + "Button"] : null
+    }
+
+    function showSwipeButton(side, shown) {
+        var button = swipeButton(side)
+        if (button)
+            button.visible = shown
+    }
+
+    // One pointer move of a swipe: past the threshold the frame follows the
+    // travel, up to the button's width, where the button stays open.
+    function runSwipeSteps(x, originX, threshold) {
+        var inset = widgetFrame.radius > 0 ? 4 * pixelScaleFactor : 0
+        if (originX - x > threshold)
+            openSwipeButton("right", originX - x, inset)
+        else if (x - originX > threshold)
+            openSwipeButton("left", x - originX, inset)
+        else
+            hideAccessoryButtons()
+    }
+
+    function openSwipeButton(side, travel, inset) {
+        var button = swipeButton(side)
+        if (!button)
+            return
+        startSwipeAction()
+        if (travel >= button.width) {
+            travel = button.width
+            accessoryButtonFullyVisible = true
+            swipeOngoing = false
+        } else {
+            QtHandler.lockScrollInList()
+            accessoryButtonPartiallyVisible = true
+            swipeOngoing = true
+        }
+        if (side === "left")
+            widgetFrame.anchors.leftMargin = travel + inset
+        else
+            widgetFrame.anchors.rightMargin = travel + inset
+        button.opacity = travel / button.width
+        button.visible = true
+    }
+
+    // ------------------------------------------------- pointer handling
+
+    // Presses left of here belong to the check box and its neighbours.
+    function leadingBoundary() {
+        return itemCompletedButton.mapToItem(itemView, itemCompletedButton.width, 0).x
+    }
+
+    // The grip is made at the first hover and then shown and hidden.
+    function showDragHandle(shown) {
+        if (shown)
+            dragHandle.active = true
+        var grip = dragHandle.item
+        if (grip && (shown || !grip.dragHandleActive))
+            grip.visible = shown
     }
 
     // The text commands of the Edit menu go to the title field.
@@ -457,6 +556,63 @@ Rectangle {
 
     // ----------------------------------------------------------------- items
 
+    // Beneath the frame: a swipe moves the frame aside and uncovers one.
+    Loader {
+        id: swipeButtons
+        anchors.fill: parent
+        active: itemView.mobileDragStyle
+        sourceComponent: Item {
+            property alias leftButton: swipeButtonLeftSide_
+            property alias rightButton: swipeButtonRightSide_
+
+            Rectangle {
+                id: swipeButtonLeftSide_
+                objectName: "swipeButtonLeftSide_"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 112 * itemView.pixelScaleFactor
+                radius: widgetFrame.radius
+                color: "#4d9adf"
+                visible: false
+
+                Text {
+                    objectName: "swipeButtonLeftSideLabel"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
+                    color: "white"
+                    font: itemView.buttonFont
+                    renderType: itemView._globalFontRenderType
+                }
+            }
+
+            Rectangle {
+                id: swipeButtonRightSide_
+                objectName: "swipeButtonRightSide_"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 112 * itemView.pixelScaleFactor
+                radius: widgetFrame.radius
+                color: itemView.itemDeleted ? "green" : "#dd3b30"
+                visible: false
+
+                Text {
+                    objectName: "swipeButtonRightSideLabel"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
+                    color: "white"
+                    font: itemView.buttonFont
+                    renderType: itemView._globalFontRenderType
+                }
+            }
+        }
+    }
+
     Rectangle {
         id: widgetFrame
         objectName: "widgetFrame"
@@ -531,6 +687,21 @@ Rectangle {
                 active: itemView.layoutExpanded
                 visible: active
                 sourceComponent: notePreviewComponent
+            }
+
+            MouseArea {
+                id: itemRightMouseArea
+                objectName: "itemRightMouseArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                visible: !itemView.mobileDragStyle
+                enabled: visible
+                onClicked: {
+                    itemView.trace("QML ItemViewTree itemRightMouseArea")
+                    itemView.changeSelectionToMe(0)
+                    QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemModelIndex)
+                    mouse.accepted = true
+                }
             }
 
             Item {
@@ -894,6 +1065,54 @@ Rectangle {
         visible: itemView.itemType === ""
     }
 
+    // The outline of a selected row; hidden while a swipe button shows.
+    Loader {
+        id: selectionMarkerLoader
+        anchors.fill: parent
+        active: itemView.isSelected && itemView.itemUID !== Rows.recentlyCompletedUID
+                && !itemView.accessoryButtonVisible
+        sourceComponent: Rectangle {
+            objectName: "selectionMarker"
+            anchors.fill: parent
+            anchors.margins: -1 * itemView.pixelScaleFactor
+            radius: itemView.backgroundRadius
+            color: "transparent"
+            border.color: itemView.selectionColor
+            border.width: (itemView.isPartOfDashboard ? 1 : 2) * itemView.pixelScaleFactor
+            smooth: false
+            antialiasing: false
+        }
+    }
+
+    // The cover of a row held down or dragged.
+    Loader {
+        id: longPressMarkerLoader
+        anchors.fill: parent
+        active: itemView.inDragOperation || itemView.inLongPressOperation
+        sourceComponent: Rectangle {
+            objectName: "longPressMarker"
+            anchors.fill: parent
+            anchors.margins: -1 * itemView.pixelScaleFactor
+            radius: itemView.backgroundRadius
+            color: "#404394fd"
+            border.color: itemView.isSelected ? itemView.selectionColor : "transparent"
+            border.width: itemView.isSelected ? 2 * itemView.pixelScaleFactor : itemView.layoutBorderWidth
+            smooth: false
+            antialiasing: false
+
+            Text {
+                objectName: "longPressMarkerText"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Drag to rearrange") + " L" + itemView._itemLevel
+                color: "white"
+                font: itemView.longPressInfoFont
+                renderType: itemView._globalFontRenderType
+            }
+        }
+    }
+
     // Where a drop over this row would land; shown while a drag of another
     // row is over it.
     Loader {
@@ -905,9 +1124,91 @@ Rectangle {
                           dragOverMarkerFrameBelowComponent][itemView.showDragOverMarkerInSegment] || null
     }
 
-    // Not built yet: the arrow picture, its hover tint and the fold click;
-    // the place the marker takes is kept.
+    // The picture a touch drag carries across the list: it moves onto the
+    // scene root for the drag and comes back after it. Drop areas read the
+    // task from it and the controller the levels of the drop.
     Item {
+        id: dragMarker_
+        objectName: "dragMarker_"
+
+        property string mySourceType: "T"
+        property string myName: itemView.itemTitle
+        property string myUID: itemView.itemUID
+        property string myProjectUID: itemView.itemProjectUID
+        property string mySuperUID: itemView.itemSuperUID
+        property int defaultTargetLevel: myLevel
+        property int _mobileDragInsetStartX: 0
+        property int _mobileDragInsetCurrentX: 0
+        property int _mobileDragInsetDragItemStartX: 0
+        property int _mobileDragInsetLevelSpacing: 0
+        property int _mobileDragInsetLevelMin: 0
+        property int _mobileDragInsetLevelMax: 0
+        property int _mobileDragInsetLevelDefault: 0
+        property int _mobileDragInsetLevelCurrent: 0
+        property int insetOptionsAvailable: 0
+        property alias myItemHasChildren: itemView.itemHasChildren
+        property alias myItemView: itemView
+        property alias myLevel: itemView._itemLevel
+
+        width: itemView.width
+        height: itemView.height
+        visible: false
+
+        // Off the row, the keys come here while the drag runs.
+        onVisibleChanged: {
+            if (visible)
+                forceActiveFocus()
+        }
+        Keys.onEscapePressed: {
+            if (!visible) {
+                event.accepted = false
+                return
+            }
+            itemView.trace("DRAG ESC >> CANCEL DRAG")
+            if (touchArea.item)
+                touchArea.item.cancelDrag()
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: dragMarker_.visible
+            sourceComponent: dragMarkerPicture
+        }
+    }
+
+    // The touch style's area: press, long press, swipe, drag and clicks.
+    Loader {
+        id: touchArea
+        anchors.fill: parent
+        active: itemView.mobileDragStyle && itemView.itemIsDragable
+        sourceComponent: touchAreaComponent
+    }
+
+    // The desktop style's grip, shown while the pointer is over the row;
+    // it lies inside the hover area, so pointing at it leaves the row
+    // hovered.
+    MouseArea {
+        id: itemHoverArea
+        objectName: "itemHoverArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        hoverEnabled: true
+        visible: !itemView.mobileDragStyle && itemView.itemIsDragable && !itemView.isPartOfDashboard
+        onEntered: itemView.showDragHandle(true)
+        onExited: itemView.showDragHandle(false)
+
+        Loader {
+            id: dragHandle
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10 * itemView.pixelScaleFactor
+            height: 7 * itemView.pixelScaleFactor
+            active: false
+            sourceComponent: dragHandleComponent
+        }
+    }
+
+    Rectangle {
         id: expandCollapseIndicator
         objectName: "expandCollapseIndicator"
         anchors.right: widgetFrame.right
@@ -915,8 +1216,398 @@ Rectangle {
         anchors.top: parent.top
         width: (itemView.uiStyle === 0 || itemView.uiStyle === 1 ? 26 : 16) * itemView.pixelScaleFactor
         height: itemView.titleHeight + itemView.platformHeightAdjust()
+        color: "transparent"
         visible: itemView.currentProjectType !== 2 && !itemView.isFlatModel && itemView.itemHasChildren
                  && itemView.itemUID !== Rows.recentlyCompletedUID
+
+        Loader {
+            anchors.fill: parent
+            active: expandCollapseIndicator.visible
+            sourceComponent: Item {
+                Image {
+                    objectName: "expandCollapseIndicatorImage"
+                    property bool isOpened: !itemView.itemIsCollapsed
+                    anchors.centerIn: parent
+                    width: 16 * itemView.pixelScaleFactor
+                    height: 16 * itemView.pixelScaleFactor
+                    source: "qrc:/Elements/png/" + (isOpened ? "carretDown" : "carretLeft")
+                            + widgetFrame.indicatorColor + itemView.hidpi + ".png"
+                }
+
+                MouseArea {
+                    objectName: "expandCollapseIndicatorMouseArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    hoverEnabled: true
+                    onEntered: {
+                        if (itemView.uiStyle === 0)
+                            expandCollapseIndicator.color = "#30000000"
+                        else if (itemView.uiStyle === 1)
+                            expandCollapseIndicator.color = "#30ffffff"
+                    }
+                    onExited: expandCollapseIndicator.color = "transparent"
+                    onClicked: {
+                        expandCollapseIndicator.color = "transparent"
+                        if (itemView.itemIsCollapsed)
+                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                        else
+                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                    }
+                }
+            }
+        }
+    }
+
+    // Over everything: the clicks of a fully open swipe button.
+    Loader {
+        id: swipeButtonClickAreas
+        anchors.fill: parent
+        active: itemView.mobileDragStyle && itemView.accessoryButtonFullyVisible && !itemView.swipeOngoing
+        sourceComponent: swipeClickAreasComponent
+    }
+
+    Component {
+        id: swipeClickAreasComponent
+
+        Item {
+            MouseArea {
+                objectName: "swipeButtonLeftSideMouseArea"
+                property Item button: itemView.swipeButton("left")
+                x: button.x
+                y: button.y
+                width: button.width
+                height: button.height
+                acceptedButtons: Qt.LeftButton
+                visible: button.visible
+                enabled: visible
+                onClicked: {
+                    itemView.trace("swipeButtonLeftSide_ onClicked")
+                    QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
+                    QtHandler.hideAccessoryButtons()
+                    QtHandler.unlockScrollInList()
+                }
+            }
+
+            MouseArea {
+                objectName: "swipeButtonRightSideMouseArea"
+                property Item button: itemView.swipeButton("right")
+                x: button.x
+                y: button.y
+                width: button.width
+                height: button.height
+                acceptedButtons: Qt.LeftButton
+                visible: button.visible
+                enabled: visible
+                onClicked: {
+                    itemView.trace("swipeButtonRightSide_ onClicked")
+                    if (itemView.itemDeleted)
+                        QtHandler.undeleteItem(itemView.itemUID)
+                    else
+                        QtHandler.deleteItem(itemView.itemUID)
+                    QtHandler.hideAccessoryButtons()
+                    QtHandler.unlockScrollInList()
+                }
+            }
+        }
+    }
+
+    // The drag marker's strip across the list, the row's frame shifted by
+    // the chosen level, and guides at the lowest and highest level allowed.
+    Component {
+        id: dragMarkerPicture
+
+        Item {
+            readonly property int spacing: dragMarker_._mobileDragInsetLevelSpacing
+            readonly property int level: dragMarker_.myLevel
+
+            Rectangle {
+                objectName: "dragMarkerBackground_"
+                anchors.fill: parent
+                anchors.leftMargin: -itemView.x + Math.min(dragMarker_._mobileDragInsetCurrentX, 0)
+                anchors.rightMargin: -(itemView._itemContainerWidth - (itemView.x + itemView.width))
+                anchors.topMargin: -2 * itemView.pixelScaleFactor
+                anchors.bottomMargin: -2 * itemView.pixelScaleFactor
+                color: "#a0ffffff"
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.top
+                    height: 1
+                    color: "#82000000"
+                }
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.bottom
+                    height: 1
+                    color: "#82000000"
+                }
+            }
+
+            Rectangle {
+                objectName: "dragMarkerTaskFrame_"
+                anchors.fill: parent
+                anchors.leftMargin: (dragMarker_._mobileDragInsetLevelCurrent - level) * spacing
+                color: "#20ffffff"
+                border.width: 1 * itemView.pixelScaleFactor
+                border.color: "#0354bd"
+            }
+
+            Rectangle {
+                objectName: "dragMarkerLevelMinGuide"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.leftMargin: (dragMarker_._mobileDragInsetLevelMin - level) * spacing
+                width: 1 * itemView.pixelScaleFactor
+                color: "#42424242"
+                visible: dragMarker_._mobileDragInsetLevelMin !== 0
+            }
+
+            Rectangle {
+                objectName: "dragMarkerLevelMaxGuide"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.leftMargin: (dragMarker_._mobileDragInsetLevelMax - level) * spacing
+                width: 1 * itemView.pixelScaleFactor
+                color: "#42424242"
+                visible: dragMarker_._mobileDragInsetLevelMax !== 0
+            }
+        }
+    }
+
+    Component {
+        id: dragHandleComponent
+
+        Rectangle {
+            id: dragHandleIndicator_
+            objectName: "dragHandleIndicator_"
+
+            property bool dragHandleActive: false
+            property color hoveredIndicatorColor: "#444444"
+            property color regularIndicatorColor: "#aaaaaa"
+            property color indicatorColor: dragHandleActive ? hoveredIndicatorColor : regularIndicatorColor
+
+            color: "transparent"
+            visible: false
+
+            Rectangle {
+                anchors.top: parent.top
+                width: parent.width
+                height: 1
+                color: dragHandleIndicator_.indicatorColor
+            }
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 1
+                color: dragHandleIndicator_.indicatorColor
+            }
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: dragHandleIndicator_.indicatorColor
+            }
+
+            MouseArea {
+                objectName: "dragHandleMouseArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                hoverEnabled: true
+                cursorShape: Qt.OpenHandCursor
+                onEntered: dragHandleIndicator_.dragHandleActive = true
+                onExited: dragHandleIndicator_.dragHandleActive = false
+            }
+        }
+    }
+
+    Component {
+        id: touchAreaComponent
+
+        MouseArea {
+            id: itemLeftInternalDragMouseArea_
+            objectName: "itemLeftInternalDragMouseArea_"
+
+            property point origin: Qt.point(0, 0)
+            property int dragThreshold: 48 * itemView.pixelScaleFactor
+            property var _nativeParent: undefined
+            property int _nativeParentX: 0
+            property int _nativeParentY: 0
+            property bool _dragStartedHere: false
+
+            acceptedButtons: Qt.LeftButton
+            propagateComposedEvents: false
+            hoverEnabled: false
+
+            function trace(handler) {
+                itemView.trace("QML ItemViewTree itemLeftInternalDragMouseArea_ " + handler)
+            }
+
+            // The dragged row's marker lies over its place as a child of the
+            // scene root while the row itself looks empty.
+            function startDragForAction(mouse) {
+                trace("startDragForAction")
+                QtHandler.endEdit(true)
+                if (!itemView.isDragable || itemView.accessoryButtonVisible || itemView.swipeOngoing)
+                    return
+                _nativeParent = dragMarker_.parent
+                _nativeParentX = dragMarker_.x
+                _nativeParentY = dragMarker_.y
+                var root = QtHandler.sceneRoot()
+                var place = mapToItem(root, 0, 0)
+                dragMarker_.parent = root
+                dragMarker_.x = place.x
+                dragMarker_.y = place.y
+                dragMarker_.visible = true
+                drag.target = dragMarker_
+                dragMarker_.Drag.supportedActions = Qt.MoveAction
+                dragMarker_.Drag.proposedAction = Qt.MoveAction
+                dragMarker_.Drag.dragType = Drag.Internal
+                dragMarker_.Drag.keys = itemView.composeDragKeys()
+                dragMarker_.Drag.mimeData = itemView.composeDragMimeData()
+                itemView.inDragOperation = true
+                itemView.opacity = 0.01
+                dragMarker_.Drag.hotSpot = Qt.point(mouse.x, mouse.y)
+                dragScrollTimer.start()
+                dragMarker_.Drag.start(Qt.MoveAction)
+            }
+
+            // Ends a running drag, dropping it or not; the row shows again
+            // either way, also when nothing takes the drop.
+            function endDrag(dropIt) {
+                if (!itemView.inDragOperation)
+                    return
+                dragScrollTimer.stop()
+                if (dropIt)
+                    dragMarker_.Drag.drop()
+                dragMarker_.Drag.active = false
+                itemView.inDragOperation = false
+                dragMarker_.visible = false
+                dragMarker_.parent = _nativeParent !== undefined ? _nativeParent : itemView
+                dragMarker_.x = _nativeParentX
+                dragMarker_.y = _nativeParentY
+                itemView.opacity = 1
+            }
+
+            function cancelDrag() {
+                trace("cancelDrag")
+                endDrag(false)
+                _dragStartedHere = false
+            }
+
+            // A release, or a gesture the toolkit took away: a partial swipe
+            // closes, the list scrolls again, a drag ends and a fold made for
+            // it is undone.
+            function endGesture(dropIt) {
+                if (itemView.accessoryButtonPartiallyVisible && !itemView.accessoryButtonFullyVisible
+                        && itemView.swipeOngoing)
+                    QtHandler.hideAccessoryButtons()
+                QtHandler.unlockScrollInList()
+                endDrag(dropIt)
+                if (itemView.itemHasChildren && itemView.itemIsCollapsed && itemView.itemCollapseIsTemporaryForDrag) {
+                    itemView.itemCollapseIsTemporaryForDrag = false
+                    QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                }
+                itemView.inLongPressOperation = false
+                _dragStartedHere = false
+            }
+
+            onPressed: {
+                trace("onPressed")
+                _dragStartedHere = false
+                origin = Qt.point(mouse.x, mouse.y)
+                if (itemView.accessoryButtonVisible) {
+                    mouse.accepted = false
+                    QtHandler.hideAccessoryButtons()
+                    return
+                }
+                QtHandler.endSwipeForAllNodes(itemView)
+                itemView.swipeOngoing = false
+                itemView.swipeStarted = false
+                // The handle zone at the row's start, the width of the grip.
+                if (kdPlatformOS === "winrt" && mouse.x <= 10 * itemView.pixelScaleFactor) {
+                    _dragStartedHere = true
+                    itemView.inLongPressOperation = true
+                    _nativeParent = undefined
+                    mouse.accepted = true
+                    return
+                }
+                if (mouse.x < itemView.leadingBoundary()) {
+                    mouse.accepted = false
+                    return
+                }
+                _nativeParent = undefined
+            }
+
+            onPressAndHold: {
+                trace("onPressAndHold")
+                if (itemView.accessoryButtonVisible || itemView.swipeOngoing)
+                    return
+                if (itemView.itemHasChildren && !itemView.itemIsCollapsed) {
+                    itemView.itemIsCollapsed = true
+                    itemView.itemCollapseIsTemporaryForDrag = true
+                    QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                }
+                _dragStartedHere = true
+                itemView.inLongPressOperation = true
+                origin = Qt.point(mouse.x, mouse.y)
+            }
+
+            onPositionChanged: {
+                if (_dragStartedHere && !itemView.inDragOperation && !itemView.swipeOngoing) {
+                    dragMarker_._mobileDragInsetStartX = mouse.x
+                    dragMarker_._mobileDragInsetDragItemStartX = mapToItem(QtHandler.sceneRoot(), 0, 0).x
+                    startDragForAction(mouse)
+                } else if (!itemView.inDragOperation) {
+                    itemView.runSwipeSteps(mouse.x, origin.x, dragThreshold)
+                } else {
+                    dragMarker_._mobileDragInsetCurrentX = mouse.x
+                    if (itemView.itemCurrentListUID !== "INTERNAL REVIEW NEXT STEPS" && mouse.x > 0)
+                        dragMarker_.x = dragMarker_._mobileDragInsetDragItemStartX
+                }
+            }
+
+            onReleased: {
+                trace("onReleased")
+                endGesture(true)
+            }
+
+            onCanceled: {
+                trace("onCanceled")
+                endGesture(false)
+            }
+
+            onClicked: {
+                trace("onClicked")
+                if (itemView.swipeStarted) {
+                    itemView.endSwipeAction()
+                    return
+                }
+                if (itemView.accessoryButtonVisible) {
+                    QtHandler.hideAccessoryButtons()
+                    QtHandler.unlockScrollInList()
+                    return
+                }
+                if (mouse.x < itemView.leadingBoundary()) {
+                    mouse.accepted = false
+                    return
+                }
+                itemView.changeSelectionToMe(0)
+                if (QtHandler.autoshowTaskInspector())
+                    QtHandler.showTaskInspector()
+            }
+
+            onDoubleClicked: {
+                trace("onDoubleClicked")
+                itemView.handleDoubleClickAction()
+            }
+        }
     }
 
     Timer {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
@@ -743,10 +744,27 @@ public:
     {
         record(QStringLiteral("expandItem"), {uid, projectuid});
     }
+    // The row's right click, fold button, swipe and touch drag.
+    Q_INVOKABLE void showContextMenu(int x, int y, int nodeX, int nodeY, const QVariant &contextMenuTarget)
+    {
+        record(QStringLiteral("showContextMenu"), {x, y, nodeX, nodeY, contextMenuTarget});
+    }
     Q_INVOKABLE void collapseItem(const QString &uid, const QString &projectuid)
     {
         record(QStringLiteral("collapseItem"), {uid, projectuid});
     }
+    Q_INVOKABLE void deleteItem(const QString &uid) { record(QStringLiteral("deleteItem"), {uid}); }
+    Q_INVOKABLE void undeleteItem(const QString &uid) { record(QStringLiteral("undeleteItem"), {uid}); }
+    Q_INVOKABLE void hideAccessoryButtons() { record(QStringLiteral("hideAccessoryButtons")); }
+    Q_INVOKABLE void endSwipeForAllNodes(QObject *except)
+    {
+        record(QStringLiteral("endSwipeForAllNodes"), {QVariant::fromValue(except)});
+    }
+    Q_INVOKABLE void lockScrollInList() { record(QStringLiteral("lockScrollInList")); }
+    Q_INVOKABLE void unlockScrollInList() { record(QStringLiteral("unlockScrollInList")); }
+    // The item a test set with setSceneRoot; a question, not recorded.
+    Q_INVOKABLE QObject *sceneRoot() const { return m_sceneRoot; }
+    Q_INVOKABLE void setSceneRoot(QObject *root) { m_sceneRoot = root; }
 
     // The library deck's row views: sections opened and closed, the row
     // buttons; their renames raise the keyboard below.
@@ -790,6 +808,7 @@ private:
     int m_doubleClickBehaviour = 1;
     QVariantMap m_selectionDragData;
     int m_treeItemSpacingX = 0;
+    QPointer<QObject> m_sceneRoot;
 };
 
 // QtApplicationHandler: the main window controller's commands that the

@@ -24,7 +24,7 @@ int whole(const QVariant &value)
 
 QQuickItem *nodeOfDragItem(const QQuickItem *dragNode)
 {
-    return dragNode ? qobject_cast<QQuickItem *>(dragNode->property(TaskNode::kMyItemView).value<QObject *>())
+    return dragNode ? qobject_cast<QQuickItem *>(dragNode->property(DragItem::kMyItemView).value<QObject *>())
                     : nullptr;
 }
 }
@@ -160,7 +160,7 @@ void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
         around.aboveLevel = whole(readOnItem(above, TaskNode::kItemLevel));
         around.aboveHasChildren = readOnItem(above, TaskItem::kItemHasChildren).toBool();
         around.onlyChildOfAbove
-            = readOnItem(dragNode, TaskNode::kMySuperUID).toString() == readOnItem(above, TaskItem::kItemUID).toString()
+            = readOnItem(dragNode, DragItem::kMySuperUID).toString() == readOnItem(above, TaskItem::kItemUID).toString()
             && _model->rowCount(modelIndexOf(above)) == 1;
         if (QQuickItem *below = nodeBelowPos(QPoint(x, y), false, ignored)) {
             around.hasBelow = true;
@@ -168,10 +168,10 @@ void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
         }
     }
     const TouchIndentLevels levels = TouchIndentLevels::forNeighbours(around);
-    setOnItem(dragNode, TaskNode::kMobileDragInsetLevelMin, levels.min);
-    setOnItem(dragNode, TaskNode::kMobileDragInsetLevelMax, levels.max);
-    setOnItem(dragNode, TaskNode::kMobileDragInsetLevelDefault, levels.max);
-    setOnItem(dragNode, TaskNode::kMobileDragInsetLevelCurrent,
-              levels.levelForGesture(whole(readOnItem(dragNode, TaskNode::kMobileDragInsetStartX)),
-                                     whole(readOnItem(dragNode, TaskNode::kMobileDragInsetCurrentX)), _listIndent));
+    setOnItem(dragNode, DragItem::kMobileDragInsetLevelMin, levels.min);
+    setOnItem(dragNode, DragItem::kMobileDragInsetLevelMax, levels.max);
+    setOnItem(dragNode, DragItem::kMobileDragInsetLevelDefault, levels.max);
+    setOnItem(dragNode, DragItem::kMobileDragInsetLevelCurrent,
+              levels.levelForGesture(whole(readOnItem(dragNode, DragItem::kMobileDragInsetStartX)),
+                                     whole(readOnItem(dragNode, DragItem::kMobileDragInsetCurrentX)), _listIndent));
 }

@@ -217,7 +217,7 @@ void AIActionMapWidget::keysEscapePressed()
         return;
     }
     if (_mapDragSource && _mapDragSource->property(TaskNode::kInDragOperation).toBool()) {
-        invokeOnItem(_mapDragSource, TaskNode::kCancelDrag);
+        invokeOnItem(_mapDragSource, ItemViewBasic::kCancelDrag);
         removeMapDropTargetMarker();
         return;
     }

@@ -591,15 +591,31 @@ namespace MapDocuments::ItemViewTree {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewTree.qml";
 }
 
-// A task node of the diagram styles.
+// A task node of the diagram styles; the Escape key cancels its drag.
 namespace MapDocuments::ItemViewBasic {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewBasic.qml";
+constexpr DocumentFunction kCancelDrag{"cancelDrag"};
 }
 
 // A kanban card.
 namespace MapDocuments::ItemViewKanban {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewKanban.qml";
 constexpr DocumentProperty kThumbnailImageSource{"thumbnailImageSource"};
+}
+
+// The item a task row's touch drag carries: the controller finds the
+// dragged row through it and sets the levels a drop may take on it.
+namespace MapDocuments::DragItem {
+constexpr const char *kDocuments[] = {ItemViewTree::kDocument};
+inline const DocumentObject kObject{QStringLiteral("dragMarker_")};
+constexpr DocumentProperty kMobileDragInsetCurrentX{"_mobileDragInsetCurrentX"};
+constexpr DocumentProperty kMobileDragInsetLevelCurrent{"_mobileDragInsetLevelCurrent"};
+constexpr DocumentProperty kMobileDragInsetLevelDefault{"_mobileDragInsetLevelDefault"};
+constexpr DocumentProperty kMobileDragInsetLevelMax{"_mobileDragInsetLevelMax"};
+constexpr DocumentProperty kMobileDragInsetLevelMin{"_mobileDragInsetLevelMin"};
+constexpr DocumentProperty kMobileDragInsetStartX{"_mobileDragInsetStartX"};
+constexpr DocumentProperty kMyItemView{"myItemView"};
+constexpr DocumentProperty kMySuperUID{"mySuperUID"};
 }
 
 // A task node of every style.
@@ -622,14 +638,6 @@ constexpr DocumentProperty kItemIsSectionHeader{"_itemIsSectionHeader"};
 constexpr DocumentProperty kItemLevel{"_itemLevel"};
 constexpr DocumentProperty kLoadflag{"loadflag"};
 constexpr DocumentProperty kMapStyle{"mapStyle"};
-constexpr DocumentProperty kMobileDragInsetCurrentX{"_mobileDragInsetCurrentX"};
-constexpr DocumentProperty kMobileDragInsetLevelCurrent{"_mobileDragInsetLevelCurrent"};
-constexpr DocumentProperty kMobileDragInsetLevelDefault{"_mobileDragInsetLevelDefault"};
-constexpr DocumentProperty kMobileDragInsetLevelMax{"_mobileDragInsetLevelMax"};
-constexpr DocumentProperty kMobileDragInsetLevelMin{"_mobileDragInsetLevelMin"};
-constexpr DocumentProperty kMobileDragInsetStartX{"_mobileDragInsetStartX"};
-constexpr DocumentProperty kMyItemView{"myItemView"};
-constexpr DocumentProperty kMySuperUID{"mySuperUID"};
 constexpr DocumentProperty kNodeStyle{"nodeStyle"};
 constexpr DocumentProperty kNumberOfPreviewLines{"numberOfPreviewLines"};
 constexpr DocumentProperty kPanelUID{"panelUID"};
@@ -638,7 +646,6 @@ constexpr DocumentProperty kShowDragOverMarker{"showDragOverMarker"};
 constexpr DocumentProperty kShowDragOverMarkerInSegment{"showDragOverMarkerInSegment"};
 constexpr DocumentProperty kTextColorStyle{"textColorStyle"};
 constexpr DocumentProperty kY{"y"};
-constexpr DocumentFunction kCancelDrag{"cancelDrag"};
 constexpr DocumentFunction kDeselect{"deselect"};
 constexpr DocumentFunction kDisableDragMode{"disableDragMode"};
 constexpr DocumentFunction kDisableDropMode{"disableDropMode"};
