@@ -11,18 +11,26 @@
 // context chip opens that context's list, the due chip opens Next Steps on
 // its day, the project chip opens the project from there and is inert
 // inside it, and the recently-completed header folds and unfolds its rows;
-// pictures of the compact and the expanded layout. Pictures are kept under
+// pictures of the compact and the expanded layout. In an outline list: a
+// right click on a row selects it and opens the task menu, whose entry
+// writes its change with a change-log row; the fold button hides the
+// subtask rows and brings them back; the pointer over a row shows its grip.
+// Pictures are kept under
 // artefacts/rows; no by-name look-up of the scene controller may miss.
 
 #include "data/values/kdhelper.h"
+#include "platform/menupresenter.h"
+#include "platform/scriptedmenupresenter.h"
 #include "tests/app/livefixture.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/views/scenestage.h"
 #include "views/items/dragstarter.h"
 
 #include <QDrag>
+#include <QMenu>
 #include <QPointer>
 #include <QMimeData>
+#include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -97,6 +105,58 @@ bool pointerTo(QPoint at)
                     QString::number(at.y())});
 }
 
+const QString kOutline = QStringLiteral("LIVE-OUTLINE");
+
+// A task with two subtasks and a task below them.
+bool addOutline()
+{
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                        {kOutline, QStringLiteral("Orchard")});
+    const QList<QStringList> tasks{{QStringLiteral("OUT-1"), QStringLiteral("Plan the orchard"), QString()},
+                                   {QStringLiteral("OUT-1A"), QStringLiteral("Order the trees"),
+                                    QStringLiteral("OUT-1")},
+                                   {QStringLiteral("OUT-1B"), QStringLiteral("Mark the rows"), QStringLiteral("OUT-1")},
+                                   {QStringLiteral("OUT-2"), QStringLiteral("Buy a ladder"), QString()}};
+    for (const QStringList &task : tasks) {
+        const QVariant parent = task.at(2).isEmpty() ? QVariant() : QVariant(task.at(2));
+        ok = ok
+             && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)"),
+                          {task.at(0), task.at(1), kOutline, parent});
+    }
+    return ok;
+}
+
+// Shows the real menu where the controller asks, keeps a picture of the
+// screen with it open, then picks the entry at the end of the path.
+class PicturedMenu : public MenuPresenter
+{
+public:
+    PicturedMenu(QStringList path, QString picture)
+        : m_path(std::move(path))
+        , m_picture(std::move(picture))
+    {
+    }
+
+    QAction *exec(QMenu *menu, const QPoint &screenPos) override
+    {
+        menu->popup(screenPos);
+        shown = QTest::qWaitForWindowExposed(menu->windowHandle());
+        QTest::qWait(150);
+        pictured = QGuiApplication::primaryScreen()->grabWindow(0).save(m_picture);
+        menu->hide();
+        picked = ScriptedMenuPresenter::pick(menu, m_path);
+        return ScriptedMenuPresenter::entry(menu, m_path);
+    }
+
+    bool shown = false;
+    bool pictured = false;
+    bool picked = false;
+
+private:
+    QStringList m_path;
+    QString m_picture;
+};
+
 // Carries a row's drag data over the task area the way the platform's drag
 // loop would, then answers the drop's action.
 class TaskAreaDrag : public DragStarter
@@ -126,7 +186,11 @@ class TestRowsLive : public QObject
 
 private slots:
     void initTestCase() { setUpLiveDocuments(); }
-    void cleanup() { DragStarter::setInstance(nullptr); }
+    void cleanup()
+    {
+        DragStarter::setInstance(nullptr);
+        MenuPresenter::setInstance(nullptr);
+    }
 
     void rowsOfAList_data()
     {
@@ -185,6 +249,30 @@ private slots:
         QVERIFY(showGarden(harness));
         theDueChipOpensNextStepsOnItsDay(harness);
         theProjectChipOpensTheProjectAndIsInertThere(harness);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    void markersOfAnOutline()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
+                                    {QStringLiteral("appUIScaleFactor"), 0}}));
+        QVERIFY(addOutline());
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        QTRY_VERIFY(window->isActive());
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kOutline));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("OUT-2")), 10000);
+        SceneTrace lookups;
+
+        aRightClickSelectsAndItsMenuWrites(scene);
+        theFoldButtonHidesAndBringsBackTheSubtasks(window, scene);
+        theGripShowsUnderThePointer(window, scene);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
@@ -404,6 +492,71 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("ROW-1"))
                                      && scene->nodeForUID(QStringLiteral("ROW-1"))->property("_itemLevel").toInt() == 2,
                                  5000);
+    }
+
+    void aRightClickSelectsAndItsMenuWrites(AIActionMapWidget *scene)
+    {
+        QQuickItem *shown = row(scene, "OUT-2");
+        QVERIFY(shown);
+        QVERIFY(!shown->property("isSelected").toBool());
+        const int changes = changeRows(QStringLiteral("OUT-2"));
+        auto *menu = new PicturedMenu({QStringLiteral("Item Type"), QStringLiteral("Flagged")},
+                                      artefact(QStringLiteral("rows-context-menu.png")));
+        MenuPresenter::setInstance(menu);
+        QVERIFY(pointerTo(screenPoint(shown, QPointF(shown->width() * 0.5, shown->height() / 2))));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QTRY_VERIFY(menu->picked);
+        QVERIFY(menu->shown);
+        QVERIFY(menu->pictured);
+        QTRY_VERIFY(row(scene, "OUT-2")->property("isSelected").toBool());
+        QTRY_COMPARE(column(QStringLiteral("flagged"), QStringLiteral("OUT-2")).toInt(), 1);
+        QCOMPARE(changeRows(QStringLiteral("OUT-2")), changes + 1);
+    }
+
+    // The rows below the folded task move up by the subtasks' rows and back.
+    void theFoldButtonHidesAndBringsBackTheSubtasks(QQuickWindow *window, AIActionMapWidget *scene)
+    {
+        auto yOf = [scene](const char *uid) {
+            QQuickItem *node = scene->nodeForUID(QLatin1String(uid));
+            return node ? node->y() : -1.0;
+        };
+        auto fold = [scene] {
+            QQuickItem *node = scene->nodeForUID(QStringLiteral("OUT-1"));
+            return node ? node->findChild<QQuickItem *>(QStringLiteral("expandCollapseIndicator")) : nullptr;
+        };
+        const qreal below = yOf("OUT-2");
+        QVERIFY(row(scene, "OUT-1A") && row(scene, "OUT-1B"));
+        QVERIFY(yOf("OUT-1B") < below);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("rows-unfolded.png"))));
+        QVERIFY(fold() && fold()->isVisible());
+        QVERIFY(clickOn(fold()));
+        QTRY_VERIFY(!scene->nodeForUID(QStringLiteral("OUT-1A")) && !scene->nodeForUID(QStringLiteral("OUT-1B")));
+        QTRY_VERIFY(yOf("OUT-2") > 0 && yOf("OUT-2") < below);
+        QVERIFY(row(scene, "OUT-1")->property("itemIsCollapsed").toBool());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("rows-folded.png"))));
+
+        QVERIFY(clickOn(fold()));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("OUT-1A"))
+                                     && scene->nodeForUID(QStringLiteral("OUT-1B")), 5000);
+        QTRY_COMPARE(yOf("OUT-2"), below);
+        QVERIFY(!row(scene, "OUT-1")->property("itemIsCollapsed").toBool());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("rows-unfolded-again.png"))));
+    }
+
+    void theGripShowsUnderThePointer(QQuickWindow *window, AIActionMapWidget *scene)
+    {
+        QQuickItem *shown = row(scene, "OUT-2");
+        QVERIFY(pointerTo(screenPoint(shown, QPointF(shown->width() * 0.4, shown->height() / 2))));
+        QQuickItem *grip = nullptr;
+        QTRY_VERIFY((grip = shown->findChild<QQuickItem *>(QStringLiteral("dragHandleIndicator_")))
+                    && grip->isVisible());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("rows-grip.png"))));
+        QQuickItem *other = row(scene, "OUT-1");
+        QVERIFY(pointerTo(screenPoint(other, QPointF(other->width() * 0.4, other->height() / 2))));
+        QTRY_VERIFY(!grip->isVisible());
     }
 
     void theCheckBoxCompletesTheTask(QQuickWindow *window, AIActionMapWidget *scene, const QString &scale)
