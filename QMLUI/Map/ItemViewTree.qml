@@ -1065,23 +1065,22 @@ Rectangle {
         visible: itemView.itemType === ""
     }
 
-    // The outline of a selected row; hidden while a swipe button shows.
-    Loader {
-        id: selectionMarkerLoader
+    // The outline of a selected row; hidden while a swipe button shows. Made
+    // with every row and drawn only while its border has a colour, so a
+    // selection of thousands changes one colour on each.
+    Rectangle {
+        id: selectionMarker
+        objectName: "selectionMarker"
         anchors.fill: parent
-        active: itemView.isSelected && itemView.itemUID !== Rows.recentlyCompletedUID
-                && !itemView.accessoryButtonVisible
-        sourceComponent: Rectangle {
-            objectName: "selectionMarker"
-            anchors.fill: parent
-            anchors.margins: -1 * itemView.pixelScaleFactor
-            radius: itemView.backgroundRadius
-            color: "transparent"
-            border.color: itemView.selectionColor
-            border.width: (itemView.isPartOfDashboard ? 1 : 2) * itemView.pixelScaleFactor
-            smooth: false
-            antialiasing: false
-        }
+        anchors.margins: -1 * itemView.pixelScaleFactor
+        radius: itemView.backgroundRadius
+        color: "transparent"
+        border.color: itemView.isSelected ? itemView.selectionColor : "transparent"
+        border.width: itemView.isSelected ? (itemView.isPartOfDashboard ? 1 : 2) * itemView.pixelScaleFactor
+                                          : itemView.layoutBorderWidth
+        smooth: false
+        antialiasing: false
+        visible: itemView.itemUID !== Rows.recentlyCompletedUID && !itemView.accessoryButtonVisible
     }
 
     // The cover of a row held down or dragged.

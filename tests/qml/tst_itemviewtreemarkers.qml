@@ -49,9 +49,16 @@ DocumentTestCase {
             { tag: "row of a multiple selection in a panel", select: "multiple",
               values: { isPartOfDashboard: true }, width: 1 },
             { tag: "while a swipe button shows", select: "alone", swipe: true, width: 0 },
+            { tag: "deselected again", select: "alone", deselect: true, width: 0 },
             { tag: "recently-completed header", select: "alone",
               values: { itemUID: "INTERNAL RECENTLY COMPLETED", itemType: "I" }, width: 0 }
         ]
+    }
+
+    // The outline drawn: shown, with a border of some colour and width.
+    function drawnOutline(row) {
+        var outline = shownPart(row, "selectionMarker")
+        return outline !== null && outline.border.width > 0 && outline.border.color.a > 0 ? outline : null
     }
 
     function test_selectionOutline(data) {
@@ -60,7 +67,9 @@ DocumentTestCase {
             row.select(data.select === "multiple")
         if (data.swipe)
             row.accessoryButtonPartiallyVisible = true
-        var outline = shownPart(row, "selectionMarker")
+        if (data.deselect)
+            row.deselect()
+        var outline = drawnOutline(row)
         if (data.width === 0) {
             compare(outline, null)
         } else {
@@ -75,7 +84,7 @@ DocumentTestCase {
         }
         if (data.swipe) {
             row.accessoryButtonPartiallyVisible = false
-            verify(shownPart(row, "selectionMarker") !== null, "the outline does not return")
+            verify(drawnOutline(row) !== null, "the outline does not return")
         }
     }
 
