@@ -14,6 +14,11 @@
 // drag started on a row by a pointer move, from the move until the
 // platform's drag would begin: under 16 ms each.
 //
+// In the same window, the big project holding also a task of 200 subtasks:
+// that task folded by the controller and unfolded again, each until drawn,
+// under 100 ms; one step of a swipe on a row of that list in the touch
+// style, until drawn, under 16 ms.
+//
 // On the scene stage with the real rows: a Shift-click range over the
 // Everything list capped at 10,000 rows, with the display pass that tells
 // every row: under 100 ms.
@@ -37,6 +42,22 @@
 
 namespace {
 const QString kAway = QStringLiteral("BENCH ROWS AWAY");
+const QString kFoldTask = QStringLiteral("BENCH FOLD TASK");
+const int kFoldSubtasks = 200;
+
+QString foldSubtask(int i)
+{
+    return QStringLiteral("BENCH FOLD SUBTASK %1").arg(i);
+}
+
+bool addFoldTask(QSqlDatabase db)
+{
+    db.transaction();
+    bool ok = BenchDatabase::addTask(db, kFoldTask, HeavyLists::kBigProject, QString());
+    for (int i = 0; ok && i < kFoldSubtasks; ++i)
+        ok = BenchDatabase::addTask(db, foldSubtask(i), HeavyLists::kBigProject, kFoldTask);
+    return db.commit() && ok;
+}
 
 // Links of the big project's tasks to the first contexts of the database.
 bool linkContexts(QSqlDatabase db)
@@ -69,7 +90,8 @@ bool fill(QSqlDatabase db)
 {
     return HeavyLists::fill(db) && linkContexts(db)
            && BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                                  {kAway, QStringLiteral("Empty project")});
+                                  {kAway, QStringLiteral("Empty project")})
+           && addFoldTask(db);
 }
 
 QString scalarText(QSqlDatabase db, const QString &sql, const QString &value)
@@ -311,6 +333,88 @@ void BM_LinkRemovedUntilChipsDrawn(benchmark::State &state)
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
+bool subtasksShown(AIActionMapWidget *scene)
+{
+    return scene->nodeForUID(foldSubtask(0)) && scene->nodeForUID(foldSubtask(kFoldSubtasks - 1));
+}
+
+bool subtasksHidden(AIActionMapWidget *scene)
+{
+    return !scene->nodeForUID(foldSubtask(0)) && !scene->nodeForUID(foldSubtask(kFoldSubtasks - 1));
+}
+
+// Argument 0: the fold, which takes the subtask rows out and moves the rows
+// below up; 1: the unfold, which rebuilds the list. Each until drawn.
+void BM_FoldTaskOf200Subtasks(benchmark::State &state)
+{
+    Window &w = window();
+    w.showBigProject();
+    AIActionMapWidget *scene = w.scene();
+    const bool unfold = state.range(0) == 1;
+    auto fold = [scene](bool folded) {
+        if (folded)
+            scene->collapseItem(kFoldTask, HeavyLists::kBigProject);
+        else
+            scene->expandItem(kFoldTask, HeavyLists::kBigProject);
+        return waitFor([scene, folded] { return folded ? subtasksHidden(scene) : subtasksShown(scene); });
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!fold(unfold)) {
+            state.SkipWithError("the task was not folded or unfolded before the step");
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.drawn();
+        state.ResumeTiming();
+        if (!fold(!unfold) || !w.drawn()) {
+            state.SkipWithError("the fold did not finish or was not drawn");
+            break;
+        }
+    }
+    if (!subtasksShown(scene))
+        fold(false);
+    state.counters["rows"] = scene->nodes().size();
+}
+
+// A press on the fourth row in the touch style, which the row takes once
+// its mobileDragStyle is written, and one move of a partial swipe after
+// another: the frame and the button follow the pointer. Argument 0: the
+// move's handling alone; 1: until drawn.
+void BM_SwipeStep(benchmark::State &state)
+{
+    const bool untilDrawn = state.range(0) == 1;
+    Window &w = window();
+    w.showBigProject();
+    w.flickable->setProperty("contentY", 0);
+    QQuickItem *row = w.scene()->nodes().value(3);
+    row->setProperty("mobileDragStyle", true);
+    w.drawn();
+    const QPointF press = row->mapToScene(QPointF(row->width() * 0.6, row->height() / 2));
+    QMouseEvent down(QEvent::MouseButtonPress, press, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(w.window, &down);
+    // Past the row's threshold, short of its button's width.
+    auto *area = row->findChild<QQuickItem *>(QStringLiteral("itemLeftInternalDragMouseArea_"));
+    const qreal travel = area ? area->property("dragThreshold").toReal() + 10 : 0;
+    int step = 0;
+    for (auto _ : state) {
+        const QPointF at = press - QPointF(travel + 10 * (step++ % 2), 0);
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(w.window, &move);
+        if (untilDrawn && !w.drawn()) {
+            state.SkipWithError("the swiped row was not drawn");
+            break;
+        }
+    }
+    const bool swiped = row->property("accessoryButtonPartiallyVisible").toBool();
+    QMouseEvent up(QEvent::MouseButtonRelease, press, press, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(w.window, &up);
+    QMetaObject::invokeMethod(row, "hideAccessoryButtons");
+    row->setProperty("mobileDragStyle", false);
+    if (!swiped)
+        state.SkipWithError("the row did not swipe");
+}
+
 // --- the scene stage with the real rows ---
 
 std::unique_ptr<ActionModel> everythingCapped(int limit)
@@ -362,6 +466,8 @@ BENCHMARK(BM_BigProjectRebuiltAndDrawn)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_DragStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_LinkRemovedUntilChipsDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FoldTaskOf200Subtasks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SwipeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 }
 
 int main(int argc, char **argv)
