@@ -157,6 +157,22 @@ private:
     QString m_picture;
 };
 
+// The container of the harness's window with the keys, once the project's
+// list shows down to the row of lastUID; null if a step did not come in time.
+QQuickItem *focusedList(MainWindowHarness &harness, const QString &project, const QString &lastUID)
+{
+    QQuickItem *root = shownContainer(harness);
+    if (!root)
+        return nullptr;
+    QQuickWindow *window = root->window();
+    AIActionMapWidget *scene = harness.controller.sceneController();
+    const bool shown = xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())})
+                       && QTest::qWaitFor([window] { return window->isActive(); })
+                       && showProjectList(harness, project)
+                       && QTest::qWaitFor([scene, &lastUID] { return scene->nodeForUID(lastUID) != nullptr; }, 10000);
+    return shown ? root : nullptr;
+}
+
 // Carries a row's drag data over the task area the way the platform's drag
 // loop would, then answers the drop's action.
 class TaskAreaDrag : public DragStarter
@@ -210,14 +226,10 @@ private slots:
         QVERIFY(addTasks());
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownContainer(harness);
+        QQuickItem *root = focusedList(harness, kProject, QStringLiteral("ROW-3"));
         QVERIFY(root);
         QQuickWindow *window = root->window();
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
-        QTRY_VERIFY(window->isActive());
         AIActionMapWidget *scene = harness.controller.sceneController();
-        QVERIFY(showProjectList(harness, kProject));
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("ROW-3")), 10000);
         SceneTrace lookups;
 
         rowsShow(window, scene, scale);
@@ -260,14 +272,10 @@ private slots:
         QVERIFY(addOutline());
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownContainer(harness);
+        QQuickItem *root = focusedList(harness, kOutline, QStringLiteral("OUT-2"));
         QVERIFY(root);
         QQuickWindow *window = root->window();
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
-        QTRY_VERIFY(window->isActive());
         AIActionMapWidget *scene = harness.controller.sceneController();
-        QVERIFY(showProjectList(harness, kOutline));
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("OUT-2")), 10000);
         SceneTrace lookups;
 
         aRightClickSelectsAndItsMenuWrites(scene);
