@@ -561,6 +561,7 @@ Rectangle {
         id: swipeButtons
         anchors.fill: parent
         active: itemView.mobileDragStyle
+        visible: active
         sourceComponent: Item {
             property alias leftButton: swipeButtonLeftSide_
             property alias rightButton: swipeButtonRightSide_
@@ -1066,8 +1067,8 @@ Rectangle {
     }
 
     // The outline of a selected row; hidden while a swipe button shows. Made
-    // with every row and drawn only while its border has a colour, so a
-    // selection of thousands changes one colour on each.
+    // with every row, so a selection of thousands makes none, and shown only
+    // on selected rows, so the others add nothing to a frame.
     Rectangle {
         id: selectionMarker
         objectName: "selectionMarker"
@@ -1075,12 +1076,12 @@ Rectangle {
         anchors.margins: -1 * itemView.pixelScaleFactor
         radius: itemView.backgroundRadius
         color: "transparent"
-        border.color: itemView.isSelected ? itemView.selectionColor : "transparent"
-        border.width: itemView.isSelected ? (itemView.isPartOfDashboard ? 1 : 2) * itemView.pixelScaleFactor
-                                          : itemView.layoutBorderWidth
+        border.color: itemView.selectionColor
+        border.width: (itemView.isPartOfDashboard ? 1 : 2) * itemView.pixelScaleFactor
         smooth: false
         antialiasing: false
-        visible: itemView.itemUID !== Rows.recentlyCompletedUID && !itemView.accessoryButtonVisible
+        visible: itemView.isSelected && itemView.itemUID !== Rows.recentlyCompletedUID
+                 && !itemView.accessoryButtonVisible
     }
 
     // The cover of a row held down or dragged.
@@ -1088,6 +1089,7 @@ Rectangle {
         id: longPressMarkerLoader
         anchors.fill: parent
         active: itemView.inDragOperation || itemView.inLongPressOperation
+        visible: active
         sourceComponent: Rectangle {
             objectName: "longPressMarker"
             anchors.fill: parent
@@ -1180,6 +1182,7 @@ Rectangle {
         id: touchArea
         anchors.fill: parent
         active: itemView.mobileDragStyle && itemView.itemIsDragable
+        visible: active
         sourceComponent: touchAreaComponent
     }
 
@@ -1203,6 +1206,7 @@ Rectangle {
             width: 10 * itemView.pixelScaleFactor
             height: 7 * itemView.pixelScaleFactor
             active: false
+            visible: active
             sourceComponent: dragHandleComponent
         }
     }
@@ -1262,6 +1266,7 @@ Rectangle {
         id: swipeButtonClickAreas
         anchors.fill: parent
         active: itemView.mobileDragStyle && itemView.accessoryButtonFullyVisible && !itemView.swipeOngoing
+        visible: active
         sourceComponent: swipeClickAreasComponent
     }
 
