@@ -1528,6 +1528,9 @@ private:
     void applyNodeSelection(int &count);
     static QString uidOf(const QModelIndex &index);
 
+    // aiactionmapwidget_inspector.cpp
+    QModelIndex inspectedTaskIndex(const QModelIndex &handed) const;
+
     // aiactionmapwidget_notes.cpp
     bool saveHeldTaskNote();
     void refreshClearedTask(ActionModel *model, const QString &uid);

@@ -268,7 +268,7 @@ void AIActionMapWidget::showReopened(const QStringList &reopened)
 
 void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
 {
-    _toggleCompletedIndex = itemindex;
+    _toggleCompletedIndex = inspectedTaskIndex(itemindex);
     deferToTwin(kNodeReloadDelay, &AIActionMapWidget::_toggleCompletedForIndex);
 }
 

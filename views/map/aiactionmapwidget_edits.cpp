@@ -44,9 +44,10 @@ ActionModel *AIActionMapWidget::listModel() const
     return _model;
 }
 
-void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+void AIActionMapWidget::dataChangedByIndex(const QModelIndex &handed, const QString &itemType, const QString &field,
                                            const QString &newValue)
 {
+    const QModelIndex index = itemType.isEmpty() ? inspectedTaskIndex(handed) : handed;
     ActionModel *model = modelOf(index);
     if (!index.isValid() || !model)
         return;
@@ -195,8 +196,9 @@ void AIActionMapWidget::setUrgentForItem(const QModelIndex &updateIndex, bool ur
     setFlagBit(updateIndex, kUrgent, urgent);
 }
 
-void AIActionMapWidget::setFlagBit(const QModelIndex &updateIndex, int bit, bool on)
+void AIActionMapWidget::setFlagBit(const QModelIndex &handed, int bit, bool on)
 {
+    const QModelIndex updateIndex = inspectedTaskIndex(handed);
     if (_readOnly || !makeEditable(updateIndex))
         return;
     const int flagged = updateIndex.sibling(updateIndex.row(), ActionModel::FlaggedColumn).data().toInt();

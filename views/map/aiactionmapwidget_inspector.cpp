@@ -100,6 +100,27 @@ void AIActionMapWidget::loadInspectorValues()
         loadValuesInNode(inspector, QString(), index, true);
 }
 
+// The inspector hands back the persistent index it holds beside itemUID.
+// Its edits go to that task: through the index while it still points at
+// the task, else found by uid in the current list; never into a freed
+// model or to another task in the same row. Any other index is the
+// caller's own.
+QModelIndex AIActionMapWidget::inspectedTaskIndex(const QModelIndex &handed) const
+{
+    const QQuickItem *inspector = namedItem(MapExtInspector::kObject);
+    const QVariant held = readOnItem(inspector, TaskItem::kItemModelIndex);
+    if (held.userType() != qMetaTypeId<QPersistentModelIndex>())
+        return handed;
+    const QPersistentModelIndex row = held.value<QPersistentModelIndex>();
+    if (handed.isValid() && handed != QModelIndex(row))
+        return handed;
+    const QString uid = readOnItem(inspector, TaskItem::kItemUID).toString();
+    if (row.isValid() && uidOf(row) == uid)
+        return row;
+    ActionModel *model = listModel();
+    return model && !uid.isEmpty() ? model->indexForUID(uid, QString()) : QModelIndex();
+}
+
 void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()
 {
     emit sendCurrentTaskByMailButtonPressed();

@@ -52,7 +52,10 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodety
         return;
     if (loadInspector)
         setOnItem(node, MapExtInspector::kItemIsLoading, true);
-    setOnItem(node, TaskItem::kItemModelIndex, QVariant::fromValue(index));
+    // The inspector outlives list switches: it holds its row as a persistent
+    // index, which a freed model leaves invalid.
+    setOnItem(node, TaskItem::kItemModelIndex,
+              loadInspector ? QVariant::fromValue(QPersistentModelIndex(index)) : QVariant::fromValue(index));
     if (nodetype == QLatin1String("I")) {
         loadHeaderValues(node, index);
     } else if (nodetype.isEmpty()) {

@@ -215,6 +215,67 @@ private slots:
         QCOMPARE(shown->indexForUID("a").data().toString(), QStringLiteral("a"));
     }
 
+    // The inspector holds task a of a list that the list switch then frees;
+    // its next edit hands back the index it holds, as its documents do.
+    void inspectorEditsAfterAListSwitchReachOnlyItsTask_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("taskShown");
+        for (const char *edit : {"title", "completion", "urgent"}) {
+            QTest::addRow("%s, the new list without the task", edit) << QString::fromLatin1(edit) << false;
+            QTest::addRow("%s, the new list with the task", edit) << QString::fromLatin1(edit) << true;
+        }
+    }
+
+    void inspectorEditsAfterAListSwitchReachOnlyItsTask()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, taskShown);
+        SceneTest t;
+        ActionModel *first = showList(t);
+        select(t, first, "a");
+        t.controller().loadInspectorValues();
+        QQuickItem *inspector = t.stage.item("mapExtInspector");
+        QCOMPARE(inspector->property("itemUID").toString(), QStringLiteral("a"));
+        QVERIFY(inspector->property("itemModelIndex").value<QPersistentModelIndex>().isValid());
+
+        // Row 0 of the other list is another task, x.
+        t.tasks.addProject("P2", QStringLiteral("Other"));
+        for (const char *uid : {"x", "y", "z"})
+            t.tasks.addTask(QString::fromLatin1(uid), "P2");
+        const QString list = taskShown ? kEverything : QStringLiteral("P2");
+        const ListKind kind = taskShown ? ListKind::DashboardPanel : ListKind::Project;
+        ActionModel *second = t.show(list, kind, listOf(list, kind));
+        QCOMPARE(second->indexForUID("a").isValid(), taskShown);
+        t.models.erase(t.models.begin());
+        settleScene(5);
+        const QModelIndex handed = inspector->property("itemModelIndex").value<QPersistentModelIndex>();
+        QVERIFY(!handed.isValid());
+        const QString column = QHash<QString, QString>{
+            {"title", "name"}, {"completion", "completed_dt"}, {"urgent", "flagged"}}.value(edit);
+        const QStringList uids{"a", "b", "c", "x", "y", "z"};
+        QStringList before;
+        for (const QString &uid : uids)
+            before << fieldOf(t.tasks, uid, column);
+        const int rows = logRows(t.tasks);
+
+        if (edit == QLatin1String("title"))
+            t.controller().dataChangedByIndex(handed, QString(), "name", "renamed");
+        else if (edit == QLatin1String("completion"))
+            t.controller().toggleCompletedForIndex(handed);
+        else
+            t.controller().setUrgentForItem(handed, true);
+        settleScene(10);
+
+        QStringList changed;
+        for (int i = 0; i < uids.size(); ++i) {
+            if (fieldOf(t.tasks, uids.at(i), column) != before.at(i))
+                changed << uids.at(i);
+        }
+        QCOMPARE(changed, taskShown ? QStringList{"a"} : QStringList());
+        QCOMPARE(logRows(t.tasks), rows + changed.size());
+    }
+
     void rootNodeOfAPerspectiveIsLeftAlone()
     {
         SceneTest t;
