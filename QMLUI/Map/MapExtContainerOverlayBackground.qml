@@ -1,62 +1,65 @@
 import QtQuick 2.10
 
-// The ground of the side bars' navigation bars: a filled rectangle whose
-// top-left corner may be rounded, with an optional border, painted on a
-// canvas.
+// The ground of the right side bar's navigation bar: a filled rectangle
+// whose top-left corner may be rounded, bordered only up its left edge,
+// round that corner and along its top edge. Only a new fill colour and a
+// change of visibility repaint it; the other values show at the next paint.
 Item {
-    id: overlayBackground
+    id: mapExtContainerOverlayBackground
+    objectName: "mapExtContainerOverlayBackground"
 
+    property real pixelScaleFactor: 1
     property color color: "white"
-    property int _topLeftRadius: 0
-    property int borderWidth: 1
     property color borderColor: "white"
-    property bool _stroke: true
+    property int borderWidth: 1
     property bool _fill: true
-    property real pixelScaleFactor: 1.0
+    property bool _stroke: true
+    property int _topLeftRadius: 0
 
-    onColorChanged: overlayBackgroundCanvas.requestPaint()
-    onVisibleChanged: overlayBackgroundCanvas.requestPaint()
-    on_TopLeftRadiusChanged: overlayBackgroundCanvas.requestPaint()
-    onBorderColorChanged: overlayBackgroundCanvas.requestPaint()
-    onBorderWidthChanged: overlayBackgroundCanvas.requestPaint()
-
-    // The canvas takes CSS colour texts; a colour's own text puts the alpha
-    // first, which CSS does not read.
-    function cssColor(c) {
-        return "rgba(" + Math.round(c.r * 255) + "," + Math.round(c.g * 255) + "," + Math.round(c.b * 255)
-                + "," + c.a + ")"
-    }
+    onColorChanged: mapExtContainerOverlayBackgroundCanvas.requestPaint()
+    onVisibleChanged: mapExtContainerOverlayBackgroundCanvas.requestPaint()
 
     Canvas {
-        id: overlayBackgroundCanvas
+        id: mapExtContainerOverlayBackgroundCanvas
         objectName: "overlayBackgroundCanvas"
         anchors.fill: parent
 
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        property color fillColor: mapExtContainerOverlayBackground.color
+        property color strokeColor: mapExtContainerOverlayBackground.borderColor
 
         onPaint: {
+            var x = 0
+            var y = 0
+            var w = width
+            var h = height
+            var r = { upperLeft: mapExtContainerOverlayBackground._topLeftRadius, upperRight: 0, lowerRight: 0,
+                      lowerLeft: 0 }
             var ctx = getContext("2d")
-            ctx.reset()
-            if (width <= 0 || height <= 0)
+            ctx.fillStyle = fillColor
+            ctx.clearRect(0, 0, width, height)
+            if (!visible)
                 return
-            var r = Math.min(overlayBackground._topLeftRadius, width, height)
             ctx.beginPath()
-            ctx.moveTo(r, 0)
-            ctx.lineTo(width, 0)
-            ctx.lineTo(width, height)
-            ctx.lineTo(0, height)
-            ctx.lineTo(0, r)
-            if (r > 0)
-                ctx.arcTo(0, 0, r, 0, r)
+            ctx.moveTo(x + r.upperLeft, y)
+            ctx.lineTo(x + w - r.upperRight, y)
+            ctx.arcTo(x + w, y, x + w, y + r.upperRight, r.upperRight)
+            ctx.lineTo(x + w, y + h - r.lowerRight)
+            ctx.arcTo(x + w, y + h, x + w - r.lowerRight, y + h, r.lowerRight)
+            ctx.lineTo(x + r.lowerLeft, y + h)
+            ctx.arcTo(x, y + h, x, y + h - r.lowerLeft, r.lowerLeft)
+            ctx.lineTo(x, y + r.upperLeft)
+            ctx.arcTo(x, y, x + r.upperLeft, y, r.upperLeft)
             ctx.closePath()
-            if (overlayBackground._fill) {
-                ctx.fillStyle = overlayBackground.cssColor(overlayBackground.color)
+            if (mapExtContainerOverlayBackground._fill)
                 ctx.fill()
-            }
-            if (overlayBackground._stroke && overlayBackground.borderWidth > 0) {
-                ctx.lineWidth = overlayBackground.borderWidth
-                ctx.strokeStyle = overlayBackground.cssColor(overlayBackground.borderColor)
+            if (mapExtContainerOverlayBackground._stroke) {
+                ctx.lineWidth = mapExtContainerOverlayBackground.borderWidth
+                ctx.strokeStyle = strokeColor
+                ctx.beginPath()
+                ctx.moveTo(x, y + h)
+                ctx.lineTo(x, y + r.upperLeft)
+                ctx.arcTo(x, y, x + r.upperLeft, y, r.upperLeft)
+                ctx.lineTo(x + w, y)
                 ctx.stroke()
             }
         }

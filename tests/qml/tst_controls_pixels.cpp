@@ -45,6 +45,7 @@ struct Look
     bool sizedByHost = false;    // `size` is set on the control, scaled
     QVariantMap later = {};      // set after the first frame; must repaint
     QPointF hoverAt = {-1, -1};  // design point the pointer rests on
+    QString module = QStringLiteral("qrc:/QMLUI/imports/KDComponents.2");
 };
 
 QColor c(const char *name)
@@ -209,11 +210,14 @@ QVector<Look> closeMarkLooks()
     Look unstroked{"closemark-unstroked", "MenuGridCloseX", {11, 11}, diagonals(kBackground),
                    {{"color", "black"}, {"strokeWidth_", 0}}};
     unstroked.sizedByHost = true;
-    return {
+    QVector<Look> looks{
         {"closemark-default", "MenuGridCloseX", {14, 7}, corners({14, 7}), black},
         {"closemark-default-other", "MenuGridCloseX", {20, 10}, corners({20, 10}), black, QStringLiteral("linux")},
         square, recoloured, unstroked,
     };
+    for (Look &look : looks)
+        look.module = QStringLiteral("qrc:/QMLUI/Map/DeckViews");
+    return looks;
 }
 
 QVector<Look> dialogButtonLooks()
@@ -292,11 +296,54 @@ QVector<Look> notepadLooks()
     };
 }
 
+// The side bar's navigation bar ground: a border of 4 pixels on the
+// canvas's left and top edges shows its inner 2.
+QVector<Look> overlayBackgroundLooks()
+{
+    const QColor fill = c("#427afb");
+    const QColor border = c("#ff0000");
+    const QVariantMap colours{{"color", "#427afb"}, {"borderColor", "#ff0000"}, {"borderWidth", 4}};
+    QVariantMap rounded = colours;
+    rounded.insert(QStringLiteral("_topLeftRadius"), 9);
+    rounded.insert(QStringLiteral("_stroke"), false);
+    QVariantMap strokeOnly = colours;
+    strokeOnly.insert(QStringLiteral("_fill"), false);
+    QVector<Look> looks{
+        {"overlay-square", "MapExtContainerOverlayBackground", {40, 30}, {
+            {{20, 15}, fill, "inside"},
+            {{0, 15}, border, "left border"},
+            {{20, 0}, border, "top border"},
+            {{0, 0}, border, "square corner"},
+            {{39.5, 15}, fill, "no border on the right"},
+            {{20, 29.5}, fill, "no border at the bottom"}},
+         colours},
+        {"overlay-rounded", "MapExtContainerOverlayBackground", {40, 30}, {
+            {{0.5, 0.5}, kBackground, "rounded corner"},
+            {{20, 15}, fill, "inside"},
+            {{39.5, 0.5}, fill, "square top right corner"},
+            {{0.5, 29.5}, fill, "square bottom left corner"},
+            {{20, 0}, fill, "no border"}},
+         rounded},
+        {"overlay-border-only", "MapExtContainerOverlayBackground", {40, 30}, {
+            {{20, 15}, kBackground, "no fill"},
+            {{0, 15}, border, "left border"},
+            {{20, 0}, border, "top border"},
+            {{39.5, 15}, kBackground, "right edge"}},
+         strokeOnly},
+    };
+    for (Look &look : looks) {
+        look.sizedByHost = true;
+        look.module = QStringLiteral("qrc:/QMLUI/Map");
+    }
+    return looks;
+}
+
 QVector<Look> allLooks()
 {
     QVector<Look> looks;
     for (const auto &group : {noteLooks(), flagAndProgressLooks(), priorityLooks(), checkboxAndSliderLooks(),
-                              starLooks(), closeMarkLooks(), dialogButtonLooks(), titleBarLooks(), notepadLooks()})
+                              starLooks(), closeMarkLooks(), dialogButtonLooks(), titleBarLooks(), notepadLooks(),
+                              overlayBackgroundLooks()})
         looks += group;
     return looks;
 }
@@ -408,9 +455,7 @@ QQuickItem *ControlPixels::createControl(const Look &look, double scale, QQuickW
         values.insert(QStringLiteral("width"), look.size.width() * scale);
         values.insert(QStringLiteral("height"), look.size.height() * scale);
     }
-    QString host = QStringLiteral("import QtQuick 2.10\nimport \"qrc:/QMLUI/imports/KDComponents.2\"\n"
-                                  "import \"qrc:/QMLUI/Map/DeckViews\"\n%1 {\n")
-                       .arg(look.document);
+    QString host = QStringLiteral("import QtQuick 2.10\nimport \"%1\"\n%2 {\n").arg(look.module, look.document);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         host += QStringLiteral("    %1: %2\n").arg(it.key(), qmlLiteral(it.value()));
     host += QLatin1String("}\n");

@@ -485,7 +485,8 @@ DocumentTestCase {
         qmlTestHarness.traceDocuments(true)
 
         root.loadInspector()
-        var lines = qmlTestHarness.traceLines()
+        // The host's lines; the new inspector writes its own as it takes the style.
+        var lines = qmlTestHarness.traceLines().filter(function(line) { return line.indexOf("MapExtInspector ") !== 0 })
         compare(lines[0], "MapExtContainer loadInspector()")
         compare(lines.slice(1).sort(), ["MapExtContainer sbrInspector Loaded.", "sbrInspectorLoader_ Loader.Ready"])
         verify(loader.item !== old)
@@ -630,6 +631,32 @@ DocumentTestCase {
         compareColorNear(canvasPixel(canvas, 39, 0), "#427afb", "the other corners are square")
         waitForPaint(canvas, function() { overlay.color = Qt.rgba(1, 0, 0, 0.5) })
         compareColorNear(canvasPixel(canvas, 20, 15), Qt.rgba(1, 0, 0, 0.5), "a new colour repaints")
+    }
+
+    // Only a new fill colour or a change of visibility paints again; an
+    // invisible canvas is left clear.
+    function test_overlayBackgroundRepaintsOnItsColourAndVisibilityOnly() {
+        var overlay = createItem(overlayComponent, { color: "#427afb", borderColor: "#ff0000", borderWidth: 4 })
+        var canvas = part(overlay, "overlayBackgroundCanvas")
+        waitForPaint(canvas)
+        compareColorNear(canvasPixel(canvas, 0, 15), "#ff0000", "the left border")
+        compareColorNear(canvasPixel(canvas, 39, 15), "#427afb", "no border on the right")
+        compareColorNear(canvasPixel(canvas, 20, 29), "#427afb", "nor at the bottom")
+
+        var paints = spyOn(canvas, "painted")
+        overlay.borderColor = "#00ff00"
+        overlay.borderWidth = 8
+        overlay._topLeftRadius = 9
+        wait(100)
+        compare(paints.count, 0, "a border or corner change alone")
+        compareColorNear(canvasPixel(canvas, 0, 15), "#ff0000")
+        waitForPaint(canvas, function() { overlay.color = "#808080" })
+        compareColorNear(canvasPixel(canvas, 0, 15), "#00ff00", "shown at the next paint")
+
+        waitForPaint(canvas, function() { overlay.visible = false })
+        compare(canvasPixel(canvas, 20, 15).a, 0, "cleared while invisible")
+        waitForPaint(canvas, function() { overlay.visible = true })
+        compareColorNear(canvasPixel(canvas, 20, 15), "#808080", "drawn again once visible")
     }
 
     Component {
