@@ -1,74 +1,80 @@
 import QtQuick 2.10
+import QtQuick.Controls 2.3
+import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDTheme 1.0
 
-// The task inspector in the right side bar: the values of the task the
-// scene controller loaded, row by row, with the signals the container
-// serves and the row positions its pickers point at.
-//
-// Not built yet: the header with its title editor, the field editors and
-// their in-place pickers, the note, attachment, subtask and progress rows,
-// the swipe-out on touch platforms and the text commands (nothing is ever
-// edited here, so they find no text).
+// The task inspector in the right side bar: the selected task's values as
+// the scene controller writes them, the style every row reads, the header
+// with the editable title, and the scrolling column of rows. The loading
+// step pushes the values into the rows; the rows hand every change to the
+// controller and open their pickers in place or, through the show signals,
+// as the host's pop-overs.
 Item {
     id: mapExtInspector
     objectName: "mapExtInspector"
-    clip: true
+    focus: true
 
-    // What the host sets.
+    // ---------------------------------------------------- host and state
+
     property real pixelScaleFactor: 1.0
-    property int layoutFontBaseSize: 13
-    property var _rootView: null
-    property bool inspectorDarkUIStyle: false
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property bool useInPlacePickers: true
-
-    // The task, as the scene controller loads it.
+    property var _rootView: null
     property bool itemIsLoading: false
-    property var itemModelIndex
+    property bool isEditing: false
     property bool itemIsReadOnly: false
+    property bool inspectorDarkUIStyle: false
+
+    // ------------------------------------------------------ the task
+
+    // A persistent index beside itemUID: the controller finds the task by
+    // uid once a list switch has freed the model it points into.
+    property var itemModelIndex
     property string itemUID: ""
     property string itemCurrentListUID: ""
     property string itemTitle: ""
     property bool itemCompleted: false
     property bool itemDeleted: false
     property string itemSuperUID: ""
+    property string itemType: ""
     property string itemProjectUID: ""
     property string itemProjectName: ""
-    property string itemType: ""
+    property int itemProjectType: 0
     property string itemKanbanUID: ""
     property string itemKanbanName: ""
     property int itemFlag: 0
     property int itemPriority: 0
     property int itemAIDType: 0
     property int itemAttachmentCount: 0
+    property alias itemAttachmentModel: extInspectorAttachmentsInPlacePickerTumbler.attachmentModel
     property bool itemHasNote: false
-    property string itemNotePreview: ""
     property string itemNote: ""
+    property string itemNotePreview: ""
+    property bool itemNoteInplaceEditEnabled: false
     property int itemBackgroundColor: 0
     property int itemProgress: 0
+    property string itemInformOnProgress: ""
     property string itemDuration: ""
     property int itemDurationInMinutes: 0
-    property string itemInformOnProgress: ""
-    property bool itemHasChildren: false
-    property int itemProjectType: 0
-    property string itemReviewDTS: ""
     property string itemReviewSQLDTS: ""
-    property int itemReviewDayIndex: 0
-    property int itemReviewHourIndex: 0
-    property int itemReviewMinuteIndex: 0
-    property int itemReviewDTSIsOverdue: 0
-    property int itemReviewYear: 0
-    property int itemReviewMonth: 0
-    property int itemReviewDay: 0
-    property int itemReviewHour: 0
+    property string itemReviewDTS: ""
+    property bool itemReviewDTSIsOverdue: false
+    property int itemReviewDayIndex: 700
+    property int itemReviewHourIndex: 14
+    property int itemReviewMinuteIndex: 7
+    property int itemReviewYear: 2016
+    property int itemReviewMonth: 1
+    property int itemReviewDay: 1
+    property int itemReviewHour: 9
     property int itemReviewMinutes: 0
-    property string itemStartDTS: ""
     property string itemStartSQLDTS: ""
+    property string itemStartDTS: ""
     property int itemStartYear: 0
     property int itemStartMonth: 0
     property int itemStartDay: 0
     property int itemStartDTSIsOverdue: 0
-    property string itemEndDTS: ""
     property string itemEndSQLDTS: ""
+    property string itemEndDTS: ""
     property int itemEndYear: 0
     property int itemEndMonth: 0
     property int itemEndDay: 0
@@ -76,57 +82,98 @@ Item {
     property string itemRepeatPattern: ""
     property string itemRepeatReviewDTS: ""
     property int itemRepeatReviewIcon: -1
-    property string itemCompletedDTS: ""
+    property bool itemHasChildren: false
     property string itemCreatedDTS: ""
-    property int protectionLevel: 0
-    property string protectionLevelHR: ""
-    property var progressHistoryModel: null
+    property string itemCompletedDTS: ""
+    property string thumbnailImageSource: ""
     property int contextPillCount: 0
     property int raci_R_PillCount: 0
     property int raci_A_PillCount: 0
     property int raci_C_PillCount: 0
     property int raci_I_PillCount: 0
-    property bool isEditing: false
+    property int protectionLevel: 0
+    property string protectionLevelHR: ""
+    property alias progressHistoryModel: visualProgressRepeater.model
 
-    // Where the rows lie, for the pickers that point at them.
-    property int labelLineHeight: rowHeight
-    property int reviewLineY: reviewRow.y
-    property int attachmentLineY: attachmentRow.y
-    property int contextLineY: contextRow.y
-    property int raciLineY: raciRow.y
-    property int timelineLineY: timelineRow.y
-    property int securityLineY: securityRow.y
-    property int projectLineY: projectRow.y
-    property int kanbanLineY: kanbanRow.y
-    property int subtasksLineY: subtasksRow.y
+    // ----------------------------------------------------- the style
 
-    property int rowHeight: 28 * pixelScaleFactor
-    property color textColor: inspectorDarkUIStyle ? "white" : "black"
-    property color labelColor: inspectorDarkUIStyle ? "#a0a0a0" : "#6d6d72"
+    property color deactivatedTextColor: inspectorDarkUIStyle ? "#d0ffffff" : "#9a9a9a"
+    property color deactivatedTextSubtitleColor: inspectorDarkUIStyle ? "#92ffffff" : "#444444"
+    property color activatedTextColor: inspectorDarkUIStyle ? "white" : "black"
+    property color markerActiveColor: "#4d9ade"
+    property color divisionLineColor: inspectorDarkUIStyle ? "#252525" : "#c8c7cc"
+    property color labelLineBackgroundColor: inspectorDarkUIStyle ? "#a2000000" : "#a2ffffff"
+    property color titleInputBackgroundColor: labelLineBackgroundColor
+    property color titleInputLabelColor: inspectorDarkUIStyle ? "white" : "black"
+    property color popoverShadeOverlayColor: KDTheme.uiShadeBackgroundForInspectorOverlayColor()
+
+    property bool runsOnDesktop: kdPlatformOS !== "android" && kdPlatformOS !== "ios" && kdPlatformOS !== "winrt"
+    property int layoutFontBaseSize: 13
+    property int labelLineHeight: scaled(32, 38, 48, 48)
+    property int sectionSpacerHeight: scaled(24, 32, 32, 32)
+    property int pickerButtonSize: scaled(20, 28, 32, 32)
+    property int titleFontSize: layoutFontBaseSize + scaled(4, 4, 6, 6)
+    property int pickerButtonFontSize: layoutFontBaseSize + scaled(2, 2, 2, 5)
+    property int labelFontSize: layoutFontBaseSize + scaled(0, 2, 5, 5)
+    property int labelDetailsFontSize: layoutFontBaseSize - 1 * pixelScaleFactor
+    property int labelInfoFontSize: layoutFontBaseSize - 1 * pixelScaleFactor
+    property int labelAIDPickerFontSize: layoutFontBaseSize - 2 * pixelScaleFactor
+    property int labelCommentFontSize: layoutFontBaseSize + 1 * pixelScaleFactor
+    property int notePreviewFontSize: 11 * pixelScaleFactor
+
+    property font titleFont: kdPlatformOS === "ios" ? KDTheme.thinFont(titleFontSize)
+                             : kdPlatformOS === "android" ? KDTheme.regularFont(titleFontSize)
+                             : KDTheme.lightFont(titleFontSize)
+    property font pickerButtonFont: KDTheme.lightFont(pickerButtonFontSize)
+    property font labelFont: KDTheme.lightFont(labelFontSize)
+    property font labelDetailsFont: KDTheme.lightFont(labelDetailsFontSize)
+    property font labelAIDPickerFont: KDTheme.lightFont(labelAIDPickerFontSize)
+    property font labelInfoFont: KDTheme.lightFont(labelInfoFontSize)
+    property font labelCommentFont: KDTheme.lightFont(labelCommentFontSize)
+    property font notePreviewFont: KDTheme.commentPreviewFont(notePreviewFontSize)
+    property int _globalFontRenderType: KDTheme.uiFeatureRenderStyle
+    property int pickerButtonRadius: typeof QtHandler !== "undefined" && QtHandler ? QtHandler.pickerButtonRadius() : 0
+    property bool enableSectionSpacer: true
+
+    // ----------------------------------------------- where the rows lie
+
+    property int flickAdjust_: extInspectorScrollView.contentY - extInspectorScrollView.y
+    property int reviewLineY: extInspectorReviewDate.y - flickAdjust_
+    property int attachmentLineY: extInspectorAttachments.y - flickAdjust_
+    property int contextLineY: extInspectorContext.y - flickAdjust_
+    property int subtasksLineY: extInspectorSubtasks.y - flickAdjust_
+    property int raciLineY: extInspectorRACI.y - flickAdjust_
+    property int timelineLineY: extInspectorTimeline.y - flickAdjust_
+    property int securityLineY: extInspectorSecurity.y - flickAdjust_
+    property int projectLineY: extInspectorProject.y - flickAdjust_
+    property int kanbanLineY: extInspectorKanban.y - flickAdjust_
+
+    // ------------------------------------------------------- signals
 
     signal requestSlideOut()
     signal showReviewPicker()
+    signal updateReviewPicker(string newDTS)
     signal showRepeatPicker()
+    signal updateRepeatPicker(string newPattern)
+    signal updateRepeatInfo(string hrPattern)
     signal showContextPicker(string contextType)
+    signal updateContextPicker(string contextType)
     signal showStartDatePicker()
     signal showDueDatePicker()
     signal showDurationPicker()
-    signal showProtectionPicker()
-    signal showProjectPicker()
-    signal showKanbanPicker()
-    signal showSubtasksPicker()
-    signal updateReviewPicker(string newDTS)
-    signal updateRepeatPicker(string newPattern)
-    signal updateRepeatInfo(string hrPattern)
     signal updateStartDatePicker(string newDTS)
     signal updateDueDatePicker(string newDTS)
     signal updateDurationPicker(int durationInMinutes)
+    signal showProtectionPicker()
     signal updateProtectionPicker(int newProtectionLevel)
+    signal showProjectPicker()
     signal updateProjectPicker(string newProjectUID)
+    signal showKanbanPicker()
     signal updateKanbanPicker(string newKanbanUID)
-    signal updateContextPicker(string contextType)
+    signal showSubtasksPicker()
     signal updateSubtasksPicker()
 
+    // An open pop-over picker follows the task that was loaded.
     onItemReviewSQLDTSChanged: updateReviewPicker(itemReviewSQLDTS)
     onItemRepeatPatternChanged: updateRepeatPicker(itemRepeatPattern)
     onItemRepeatReviewDTSChanged: updateRepeatInfo(itemRepeatReviewDTS)
@@ -137,119 +184,993 @@ Item {
     onItemProjectUIDChanged: updateProjectPicker(itemProjectUID)
     onItemKanbanUIDChanged: updateKanbanPicker(itemKanbanUID)
 
-    // The rows follow their values through bindings; the pickers of the
-    // context and role rows are told to reload.
-    function initUIFromValues() {
-        ["", "R", "A", "C", "I"].forEach(function(contextType) { updateContextPicker(contextType) })
+    onUseInPlacePickersChanged: {
+        trace("MapExtInspector onUseInPlacePickersChanged " + useInPlacePickers)
+        hideAllPicker()
+        hideAllInplacePicker()
+        if (QtHandler.isAnyPickerVisible())
+            QtHandler.closeAllPickers()
     }
 
-    function hideAllPicker() {}
-    function reviewAllDataForChanges() {}
-    function deactivateEdit() { isEditing = false }
-    function editTitle() {}
-    function hasSelectedText() { return false }
-    function selectedText() { return "" }
-    function deleteSelectedText() {}
-    function pasteText(text) {}
-    function selectAll() {}
-    function undo() {}
-    function redo() {}
-    function isUndoAvailable() { return false }
-    function isRedoAvailable() { return false }
+    onInspectorDarkUIStyleChanged: {
+        trace("MapExtInspector onInspectorDarkUIStyleChanged " + inspectorDarkUIStyle)
+        extInsptectorProgressSlider.updateLabelColor()
+    }
 
-    // Presses on the inspector stay in it.
+    // ----------------------------------------------------- functions
+
+    function trace(line) {
+        if (DocumentTrace.isOn())
+            DocumentTrace.write(line)
+    }
+
+    // The value of the platform's column of the metrics, scaled.
+    function scaled(desktop, winrt, android, ios) {
+        var value = kdPlatformOS === "winrt" ? winrt : kdPlatformOS === "android" ? android
+                  : kdPlatformOS === "ios" ? ios : desktop
+        return value * pixelScaleFactor
+    }
+
+    // The platforms whose rows show tumblers for dates.
+    function isTumblerPlatform() {
+        return kdPlatformOS === "ios" || kdPlatformOS === "android" || kdPlatformOS === "osx"
+    }
+
+    function isTouchPlatform() {
+        return kdPlatformOS === "ios" || kdPlatformOS === "android"
+    }
+
+    function editTitle() {
+        trace("MapExtInspector editTitle()")
+        extInspectorTitleInput.edit()
+    }
+
+    function deactivateEdit() {
+        extInspectorTitleInput.endEdit(true)
+    }
+
+    function reviewAllDataForChanges() {
+        if (extInspectorTitleInput.isModified)
+            extInspectorTitleInput.endEdit(true)
+    }
+
+    function activateFirstInputOnPanel() {}
+
+    function hasSelectedText() { return extInspectorTitleInput.hasSelectedText() }
+    function selectedText() { return extInspectorTitleInput.selectedText() }
+    function deleteSelectedText() { return extInspectorTitleInput.deleteSelectedText() }
+    function pasteText(text) { return extInspectorTitleInput.pasteText(text) }
+    function undo() { return extInspectorTitleInput.undo() }
+    function redo() { return extInspectorTitleInput.redo() }
+    function isUndoAvailable() { return extInspectorTitleInput.isUndoAvailable() }
+    function isRedoAvailable() { return extInspectorTitleInput.isRedoAvailable() }
+    function selectAll() { return extInspectorTitleInput.selectAll() }
+
+    // The menus and the drop-down parts of the in-place pickers; the
+    // pickers themselves stay open.
+    function hideAllPicker() {
+        trace("MapExtInspector hideAllPicker()")
+        addAttachmentActionPicker.visible = false
+        attachmentOptionsActionPicker.visible = false
+        extInspectorReviewDateInPlacePicker.hidePicker()
+        extInspectorDurationInPlacePickerSelector.hidePicker()
+    }
+
+    // The lane's and the subtasks' in-place pickers have no hider.
+    function hideAllInplacePicker() {
+        hideReviewAndRepeatInPlacePicker()
+        hideAttachmentInPlacePicker()
+        hideContextInPlacePicker()
+        hideTimelineInPlacePicker()
+        hideRACIInPlacePicker()
+        hideSecurityInPlacePicker()
+        hideProjectInPlacePicker()
+    }
+
+    function hideReviewAndRepeatInPlacePicker() { extInspectorReviewDate.inPlacePickerVisible = false }
+    function hideAttachmentInPlacePicker() { extInspectorAttachments.inPlacePickerVisible = false }
+    function hideContextInPlacePicker() { extInspectorContext.inPlacePickerVisible = false }
+    function hideTimelineInPlacePicker() { extInspectorTimeline.inPlacePickerVisible = false }
+    function hideRACIInPlacePicker() { extInspectorRACI.inPlacePickerVisible = false }
+    function hideSecurityInPlacePicker() { extInspectorSecurity.inPlacePickerVisible = false }
+    function hideProjectInPlacePicker() { extInspectorProject.inPlacePickerVisible = false }
+
+    function _requestSlideOut() {
+        if (kdPlatformOS === "ios")
+            requestSlideOut()
+        if (kdPlatformOS === "android")
+            requestSlideOut()
+    }
+
+    // ------------------------------------------------ the loading step
+
+    // Pushes the values just written into the rows. Label colours are
+    // assigned, not bound: a style switch recolours them at the next call.
+    function initUIFromValues() {
+        trace("MapExtInspector initUIFromValues: " + itemTitle)
+        loadHeader()
+        extInspectorPriorityPicker.itemPriority = itemPriority
+        loadReviewDate()
+        loadNote()
+        loadAttachments()
+        loadContexts()
+        loadTimeline()
+        loadPeople()
+        loadSubtasks()
+        loadProtection()
+        loadProject()
+        loadKanban()
+        extInspectorMarkerColorPicker.itemColor = itemBackgroundColor
+        extInspectorAIDPicker.segmentSelected = itemAIDType
+        extInsptectorProgressSlider.value = itemProgress
+        ;["", "R", "A", "C", "I"].forEach(function(contextType) { updateContextPicker(contextType) })
+    }
+
+    function showsValue(label, hasValue) {
+        label.color = hasValue ? activatedTextColor : deactivatedTextColor
+    }
+
+    function closeWhenReadOnly(row) {
+        if (itemIsReadOnly)
+            row.inPlacePickerVisible = false
+    }
+
+    function loadHeader() {
+        extInspectorTitleInput.itemTitle = itemTitle
+        extInspectorTitleInput.defaultText = itemTitle
+        extInspectorTitleInput.itemCompleted = itemCompleted
+        extInspectorTitleInput.itemFlag = itemFlag & 1
+    }
+
+    function loadReviewDate() {
+        var hasDate = itemReviewDTS !== ""
+        showsValue(extInspectorReviewDateLabel, hasDate)
+        extInspectorReviewDateLabel.text = hasDate ? itemReviewDTS : qsTr("Review Date")
+        extInspectorReviewDate.reviewDateEntries = itemRepeatReviewDTS !== "" ? 1 : 0
+        if (itemRepeatReviewDTS !== "")
+            extInspectorReviewDateRepeatPreviewLabel.text = qsTr("Repeat: ") + itemRepeatReviewDTS
+        closeWhenReadOnly(extInspectorReviewDate)
+        if (!extInspectorReviewDate.inPlacePickerVisible)
+            return
+        if (extInspectorReviewDate.inPlacePickerActive === 0)
+            moveReviewDatePicker(hasDate)
+        else if (extInspectorReviewDate.inPlacePickerActive === 1)
+            extInspectorRepeatInPlacePicker.dtsRepeatString = itemRepeatPattern
+    }
+
+    // The picker the row shows on this platform: the tumbler where dates
+    // are tumbled.
+    function moveReviewDatePicker(hasDate) {
+        var tumbler = isTumblerPlatform()
+        if (!hasDate && tumbler)
+            extInspectorReviewDateInPlaceTumblerPicker.goToTomorrow(9, 0)
+        else if (!hasDate)
+            extInspectorReviewDateInPlacePicker.goToTomorrow(9, 0)
+        else if (tumbler)
+            extInspectorReviewDateInPlaceTumblerPicker.goToIndex(itemReviewDayIndex, itemReviewHourIndex,
+                                                                 itemReviewMinuteIndex)
+        else
+            extInspectorReviewDateInPlacePicker.goToDateTime(itemReviewYear, itemReviewMonth, itemReviewDay,
+                                                             itemReviewHour, itemReviewMinutes)
+    }
+
+    function loadNote() {
+        showsValue(extInspectorNoteLabel, itemHasNote)
+        extInspectorNoteLabel.text = qsTr("Note")
+        extInspectorNote.showNotePreview = itemHasNote
+        extInspectorNote.previewIsEditable = itemNoteInplaceEditEnabled
+        extInspectorNotePreview.text = itemHasNote ? itemNotePreview : ""
+    }
+
+    function loadAttachments() {
+        showsValue(extInspectorAttachmentsLabel, itemAttachmentCount !== 0)
+        extInspectorAttachmentsLabel.text = itemAttachmentCount === 0 ? qsTr("Attachment")
+                                            : itemAttachmentCount === 1 ? qsTr("1 Attachment")
+                                            : itemAttachmentCount + qsTr(" Attachments")
+        if (extInspectorAttachments.inPlacePickerVisible)
+            extInspectorAttachmentsInPlacePickerTumbler.attachmentModel = QtHandler.attachmentModel(itemUID)
+    }
+
+    function loadContexts() {
+        showsValue(extInspectorContextLabel, contextPillCount > 0)
+        extInspectorContextLabel.text = qsTr("Context")
+        closeWhenReadOnly(extInspectorContext)
+        if (extInspectorContextInPlacePicker.visible)
+            extInspectorContextInPlacePickerSelector.reloadContextListForCurrentFilter()
+    }
+
+    // Each line present sits under the one before it; an absent one keeps
+    // its text and offset and is not shown.
+    function stackLines(lines, step) {
+        var offset = 0
+        lines.forEach(function(line) {
+            if (!line.present)
+                return
+            if (line.preview)
+                line.preview.anchors.topMargin = offset
+            line.label.text = line.text
+            offset += step
+        })
+    }
+
+    function loadTimeline() {
+        var lines = [
+            { present: itemStartDTS !== "", label: extInspectorTimelineStartPreviewLabel,
+              text: qsTr("Start: ") + itemStartDTS },
+            { present: itemEndDTS !== "", label: extInspectorTimelineEndPreviewLabel,
+              preview: extInspectorTimelineEndPreviewLabel, text: qsTr("End: ") + itemEndDTS },
+            { present: itemDuration !== "", label: extInspectorTimelineDurationPreviewLabel,
+              preview: extInspectorTimelineDurationPreviewLabel, text: qsTr("Duration: ") + itemDuration },
+            { present: itemProgress > 0, label: extInspectorTimelineProgressPreviewLabel,
+              preview: extInspectorTimelineProgressPreviewLabel, text: qsTr("Progress: ") + itemProgress + "%" }
+        ]
+        var entries = lines.filter(function(line) { return line.present }).length
+        extInspectorTimeline.timelineEntries = entries
+        showsValue(extInspectorTimelineLabel, entries > 0)
+        extInspectorTimelineLabel.text = qsTr("Timeline")
+        stackLines(lines, 14 * pixelScaleFactor)
+        closeWhenReadOnly(extInspectorTimeline)
+        if (extInspectorTimeline.inPlacePickerVisible)
+            moveTimelinePicker(extInspectorTimeline.inPlacePickerActive)
+    }
+
+    function moveTimelinePicker(page) {
+        var calendar = extInspectorTimelineInPlacePickerCalendar
+        if (page === 0 && itemStartDTS === "")
+            calendar.goToToday()
+        else if (page === 0)
+            calendar.goToDate(itemStartYear, itemStartMonth, itemStartDay)
+        else if (page === 1 && itemEndDTS === "")
+            calendar.goToToday()
+        else if (page === 1)
+            calendar.goToDate(itemEndYear, itemEndMonth, itemEndDay)
+        else if (page === 2 && isTouchPlatform())
+            extInspectorDurationInPlacePickerTumbler.loadDuration(itemDurationInMinutes)
+        else if (page === 2)
+            extInspectorDurationInPlacePickerSelector.loadDuration(itemDurationInMinutes)
+    }
+
+    function loadPeople() {
+        var lines = [
+            { present: raci_R_PillCount > 0, label: extInspectorRACI_R_PreviewLabel, text: qsTr("Responsible:") },
+            { present: raci_A_PillCount > 0, label: extInspectorRACI_A_PreviewLabel,
+              preview: extInspectorRACI_A_PreviewLine, text: qsTr("Accountable:") },
+            { present: raci_C_PillCount > 0, label: extInspectorRACI_C_PreviewLabel,
+              preview: extInspectorRACI_C_PreviewLine, text: qsTr("Consulted:") },
+            { present: raci_I_PillCount > 0, label: extInspectorRACI_I_PreviewLabel,
+              preview: extInspectorRACI_I_PreviewLine, text: qsTr("Informed:") }
+        ]
+        var roles = lines.filter(function(line) { return line.present }).length
+        extInspectorRACI.raciLines = roles
+        showsValue(extInspectorRACILabel, roles > 0)
+        extInspectorRACILabel.text = qsTr("People")
+        stackLines(lines, 16 * pixelScaleFactor)
+        closeWhenReadOnly(extInspectorRACI)
+        if (extInspectorRACIInPlacePicker.visible)
+            QtHandler.resetContextModelForSelector("extInspectorRACIInPlacePickerSelector",
+                                                   extInspectorRACIInPlacePickerSelector.contextType)
+    }
+
+    function loadSubtasks() {
+        showsValue(extInspectorSubtasksLabel, itemHasChildren)
+        extInspectorSubtasksLabel.text = itemHasChildren ? qsTr("Subtasks") : qsTr("No Subtasks")
+        closeWhenReadOnly(extInspectorSubtasks)
+        if (extInspectorSubtasks.inPlacePickerVisible)
+            QtHandler.resetSubtasksModelForSelector("extInspectorSubtasksInPlacePickerSelector", itemUID,
+                                                    itemProjectUID, "")
+    }
+
+    function loadProtection() {
+        showsValue(extInspectorSecurityLabel, protectionLevel !== 0)
+        extInspectorSecurityLabel.text = protectionLevelHR
+        closeWhenReadOnly(extInspectorSecurity)
+        if (extInspectorSecurity.inPlacePickerVisible)
+            extInspectorSecurityInPlacePickerTumbler.loadProtectionLevel(protectionLevel)
+    }
+
+    function loadProject() {
+        showsValue(extInspectorProjectLabel, itemProjectUID !== "")
+        extInspectorProjectLabel.text = itemProjectName
+        closeWhenReadOnly(extInspectorProject)
+        if (extInspectorProject.inPlacePickerVisible)
+            QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+    }
+
+    function loadKanban() {
+        showsValue(extInspectorKanbanLabel, itemKanbanUID !== "")
+        extInspectorKanbanLabel.text = itemKanbanName
+        closeWhenReadOnly(extInspectorKanban)
+        if (extInspectorKanban.inPlacePickerVisible)
+            QtHandler.resetKanbanModelForSelector("extInspectorKanbanInPlacePickerSelector")
+    }
+
+    // ---------------------------------------------------- the frame
+
+    // Behind everything: a press anywhere else ends every edit and closes
+    // the pickers, and neither it nor a hover or a wheel turn reaches the
+    // view behind the inspector.
     MouseArea {
+        objectName: "extInspectorBackgroundMouseArea"
         anchors.fill: parent
+        propagateComposedEvents: false
+        preventStealing: true
+        hoverEnabled: true
+        onPressed: {
+            mapExtInspector.trace("MapExtInspector responder chain blocker")
+            QtHandler.saveCachedUpdate()
+            QtHandler.endEdit(true)
+            QtHandler.closeAllPickers()
+        }
         onWheel: wheel.accepted = true
     }
 
-    Column {
-        id: inspectorRows
-        anchors.fill: parent
-        anchors.margins: 12 * pixelScaleFactor
-        spacing: 2 * pixelScaleFactor
+    Item {
+        id: extInspectorHeader
+        objectName: "extInspectorHeader"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: extInspectorTitleInput.height + 1
 
-        Text {
-            id: titleRow
-            objectName: "inspectorTitleRow"
-            width: parent.width
-            text: itemTitle
-            textFormat: Text.PlainText
-            color: textColor
-            font: KDTheme.lightFont(layoutFontBaseSize + 4 * pixelScaleFactor)
-            wrapMode: Text.WordWrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
-        }
+        MapExtInspectorTitleInput {
+            id: extInspectorTitleInput
+            objectName: "extInspectorTitleInput"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            focus: true
+            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+            _globalFontRenderType: mapExtInspector._globalFontRenderType
+            backgroundColor: mapExtInspector.titleInputBackgroundColor
+            labelColor: mapExtInspector.titleInputLabelColor
+            font: mapExtInspector.titleFont
+            isEditable: !mapExtInspector.itemIsReadOnly
 
-        InspectorRow { id: reviewRow; label: qsTr("Review"); value: itemReviewDTS }
-        InspectorRow { id: repeatRow; label: qsTr("Repeat"); value: itemRepeatReviewDTS }
-        InspectorRow { id: timelineRow; label: qsTr("Start"); value: itemStartDTS }
-        InspectorRow { id: dueRow; label: qsTr("Due"); value: itemEndDTS }
-        InspectorRow { id: durationRow; label: qsTr("Duration"); value: itemDuration }
-        InspectorRow { id: contextRow; label: qsTr("Contexts"); pillRectName: "extInspectorContextPillRect" }
-        Item {
-            id: raciRow
-            width: parent.width
-            height: raciColumn.height
-            Column {
-                id: raciColumn
-                width: parent.width
-                InspectorRow { label: qsTr("Responsible"); pillRectName: "extInspectorRACI_R_PillRect" }
-                InspectorRow { label: qsTr("Accountable"); pillRectName: "extInspectorRACI_A_PillRect" }
-                InspectorRow { label: qsTr("Consulted"); pillRectName: "extInspectorRACI_C_PillRect" }
-                InspectorRow { label: qsTr("Informed"); pillRectName: "extInspectorRACI_I_PillRect" }
+            onIsEditingChanged: {
+                QtHandler.closeAllPickers()
+                mapExtInspector.isEditing = extInspectorTitleInput.isEditing
+            }
+            onTitleUpdated: {
+                if (mapExtInspector.itemIsLoading || title === mapExtInspector.itemTitle)
+                    return
+                QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "name", title)
+            }
+            onCompletedTriggered: {
+                QtHandler.endEdit(true)
+                QtHandler.closeAllPickers()
+                if (!mapExtInspector.itemIsLoading)
+                    QtHandler.toggleCompletedForIndex(mapExtInspector.itemModelIndex)
             }
         }
-        InspectorRow { id: projectRow; label: qsTr("Project"); value: itemProjectName }
-        InspectorRow { id: kanbanRow; label: qsTr("Lane"); value: itemKanbanName }
-        InspectorRow { id: securityRow; label: qsTr("Protection"); value: protectionLevelHR }
-        InspectorRow { id: subtasksRow; label: qsTr("Subtasks"); value: itemHasChildren ? qsTr("Open subtasks") : "" }
-        InspectorRow { id: attachmentRow; label: qsTr("Attachments"); value: itemAttachmentCount > 0 ? String(itemAttachmentCount) : "" }
+
+        Rectangle {
+            anchors.top: extInspectorTitleInput.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 1
+            color: mapExtInspector.divisionLineColor
+        }
     }
 
-    // One row: its label, and either its value or the area its pills go to.
-    component InspectorRow: Item {
-        id: inspectorRow
+    Flickable {
+        id: extInspectorScrollView
+        objectName: "extInspectorScrollView"
+        anchors.top: extInspectorHeader.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: extInspectorTaskDetailsScrollArea.height
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+        pixelAligned: true
+        focus: true
 
-        property string label: ""
-        property string value: ""
-        property string pillRectName: ""
-
-        width: inspectorRows.width
-        height: Math.max(mapExtInspector.rowHeight, pills.height)
-
-        Text {
-            id: rowLabel
-            width: 96 * mapExtInspector.pixelScaleFactor
-            height: mapExtInspector.rowHeight
-            verticalAlignment: Text.AlignVCenter
-            text: inspectorRow.label
-            color: mapExtInspector.labelColor
-            font: KDTheme.lightFont(mapExtInspector.layoutFontBaseSize)
-            elide: Text.ElideRight
+        onContentYChanged: {
+            QtHandler.closeAllPickers()
+            flickableItemVerticalScrollbar_.position = visibleArea.yPosition
         }
 
-        Text {
-            anchors.left: rowLabel.right
-            anchors.right: parent.right
-            height: mapExtInspector.rowHeight
-            verticalAlignment: Text.AlignVCenter
-            visible: inspectorRow.pillRectName === ""
-            text: inspectorRow.value
-            textFormat: Text.PlainText
-            color: mapExtInspector.textColor
-            font: KDTheme.lightFont(mapExtInspector.layoutFontBaseSize)
-            elide: Text.ElideRight
+        // A y in the rows' content as a y of the inspector.
+        function mapY2Scroll(realY) {
+            return realY + extInspectorHeader.height - contentY
         }
 
-        Flow {
-            id: pills
-            objectName: inspectorRow.pillRectName
-            anchors.left: rowLabel.right
-            anchors.right: parent.right
-            visible: inspectorRow.pillRectName !== ""
-            spacing: 4 * mapExtInspector.pixelScaleFactor
+        // On touch platforms the row that opens its picker moves to the top.
+        function autoScrollToTop(item) {
+            if (kdPlatformOS === "android" || kdPlatformOS === "ios")
+                contentY = item.y
         }
+
+        Item {
+            id: extInspectorTaskDetailsScrollArea
+            objectName: "extInspectorTaskDetailsScrollArea"
+            width: extInspectorScrollView.width
+            height: extInspectorTaskDetailsColumn.height
+
+            // Empty space between the rows: no edit ends here.
+            MapExtInspectorInlineMouseArea {
+                objectName: "extInspectorTaskDetailsMouseArea"
+                anchors.fill: parent
+                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                onSwipedRight: mapExtInspector._requestSlideOut()
+                onTriggered: {
+                    QtHandler.hideContextMenu()
+                    QtHandler.closeAllPickers()
+                }
+            }
+
+            Column {
+                id: extInspectorTaskDetailsColumn
+                objectName: "extInspectorTaskDetailsColumn"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+
+                // ============ deleted notice, priority, task type, colour
+                // Not built yet: the red notice and its restore click, the
+                // priority, task-type and colour editors, the swipe areas,
+                // the lines and the section spacers around these rows.
+                Item {
+                    id: extInspectorItemDeleted
+                    objectName: "extInspectorItemDeleted"
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight
+                    visible: mapExtInspector.itemDeleted
+                }
+                Item {
+                    id: extInspectorPriority
+                    objectName: "extInspectorPriority"
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight
+                    Item {
+                        id: extInspectorPriorityPicker
+                        objectName: "extInspectorPriorityPicker"
+                        property int itemPriority: 0
+                    }
+                }
+                Item {
+                    id: extInspectorAID
+                    objectName: "extInspectorAID"
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight
+                    Item {
+                        id: extInspectorAIDPicker
+                        objectName: "extInspectorAIDPicker"
+                        property int segmentSelected: 0
+                    }
+                }
+                Item {
+                    id: extInspectorMarkerColor
+                    objectName: "extInspectorMarkerColor"
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight
+                    Item {
+                        id: extInspectorMarkerColorPicker
+                        objectName: "extInspectorMarkerColorPicker"
+                        property int itemColor: 0
+                    }
+                }
+
+                // ===================================== review and repeat
+                // Not built yet: the icon, the date and repeat buttons and
+                // their triangle, the tap and swipe handling, the show
+                // signals, the heights of the open pickers and the divider.
+                Item {
+                    id: extInspectorReviewDate
+                    objectName: "extInspectorReviewDate"
+                    property int reviewDateEntries: 0
+                    property bool inPlacePickerVisible: false
+                    property int inPlacePickerActive: 0
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + reviewDateEntries * 18 * mapExtInspector.pixelScaleFactor
+                            + (inPlacePickerVisible ? extInspectorReviewDatePickers.height : 0)
+
+                    RowLabel { id: extInspectorReviewDateLabel; objectName: "extInspectorReviewDateLabel" }
+                    PreviewLabel {
+                        id: extInspectorReviewDateRepeatPreviewLabel
+                        objectName: "extInspectorReviewDateRepeatPreviewLabel"
+                        anchors.top: extInspectorReviewDateLabel.bottom
+                        visible: extInspectorReviewDate.reviewDateEntries > 0
+                                 && !extInspectorReviewDate.inPlacePickerVisible
+                        color: mapExtInspector.deactivatedTextColor
+                    }
+                    Item {
+                        id: extInspectorReviewDatePickers
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorReviewDate.inPlacePickerVisible
+                        PickerReviewDateInlineForRT {
+                            id: extInspectorReviewDateInPlacePicker
+                            objectName: "extInspectorReviewDateInPlacePicker"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            visible: extInspectorReviewDate.inPlacePickerActive === 0
+                                     && !mapExtInspector.isTumblerPlatform()
+                        }
+                        PickerReviewDateTumbler {
+                            id: extInspectorReviewDateInPlaceTumblerPicker
+                            objectName: "extInspectorReviewDateInPlaceTumblerPicker"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            visible: extInspectorReviewDate.inPlacePickerActive === 0
+                                     && mapExtInspector.isTumblerPlatform()
+                        }
+                        PickerRepeatInline {
+                            id: extInspectorRepeatInPlacePicker
+                            objectName: "extInspectorRepeatInPlacePicker"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            visible: extInspectorReviewDate.inPlacePickerActive === 1
+                        }
+                    }
+                }
+
+                // ============================================== contexts
+                // Not built yet: the "@" button, the tap and swipe
+                // handling, the show signal, the triangle and the section
+                // break after the row.
+                Item {
+                    id: extInspectorContext
+                    objectName: "extInspectorContext"
+                    property bool inPlacePickerVisible: false
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? extInspectorContextInPlacePicker.height : 0)
+
+                    RowLabel { id: extInspectorContextLabel; objectName: "extInspectorContextLabel" }
+                    Row {
+                        objectName: "extInspectorContextPillRect"
+                        anchors.left: extInspectorContextLabel.right
+                        anchors.verticalCenter: extInspectorContextLabel.verticalCenter
+                        spacing: 4 * mapExtInspector.pixelScaleFactor
+                    }
+                    Item {
+                        id: extInspectorContextInPlacePicker
+                        objectName: "extInspectorContextInPlacePicker"
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorContext.inPlacePickerVisible
+                        PickerContextInline {
+                            id: extInspectorContextInPlacePickerSelector
+                            objectName: "extInspectorContextInPlacePickerSelector"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        }
+                    }
+                }
+
+                // ================================================== note
+                // Not built yet: the open and clear buttons, the pale
+                // preview box, the tap and swipe handling and the inset
+                // divider.
+                Item {
+                    id: extInspectorNote
+                    objectName: "extInspectorNote"
+                    property bool showNotePreview: false
+                    property bool previewIsEditable: false
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + (showNotePreview ? 100 * mapExtInspector.pixelScaleFactor : 0)
+
+                    RowLabel { id: extInspectorNoteLabel; objectName: "extInspectorNoteLabel" }
+                    PreviewLabel {
+                        id: extInspectorNotePreview
+                        objectName: "extInspectorNotePreview"
+                        anchors.top: extInspectorNoteLabel.bottom
+                        visible: extInspectorNote.showNotePreview
+                        font: mapExtInspector.notePreviewFont
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 5
+                    }
+                }
+
+                // ============================================== subtasks
+                // Not built yet: the icon, the picker button and its
+                // triangle, the tap and swipe handling, the show signal and
+                // the indented divider.
+                Item {
+                    id: extInspectorSubtasks
+                    objectName: "extInspectorSubtasks"
+                    property bool inPlacePickerVisible: false
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+
+                    RowLabel { id: extInspectorSubtasksLabel; objectName: "extInspectorSubtasksLabel" }
+                    PickerSubtasksInline {
+                        id: extInspectorSubtasksInPlacePickerSelector
+                        objectName: "extInspectorSubtasksInPlacePickerSelector"
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorSubtasks.inPlacePickerVisible
+                        itemUID: mapExtInspector.itemUID
+                        projectUID: mapExtInspector.itemProjectUID
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                    }
+                }
+
+                // =========================================== attachments
+                // Not built yet: the icon, the expand and add buttons, the
+                // triangle, the list's signals, the tap and swipe handling
+                // and the closing lines.
+                Item {
+                    id: extInspectorAttachments
+                    objectName: "extInspectorAttachments"
+                    property bool inPlacePickerVisible: false
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+
+                    RowLabel { id: extInspectorAttachmentsLabel; objectName: "extInspectorAttachmentsLabel" }
+                    PickerAttachments {
+                        id: extInspectorAttachmentsInPlacePickerTumbler
+                        objectName: "extInspectorAttachmentsInPlacePickerTumbler"
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorAttachments.inPlacePickerVisible
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        itemIsReadOnly: mapExtInspector.itemIsReadOnly
+                    }
+                }
+
+                // ============================================== timeline
+                // Not built yet: the start, due and duration buttons, the
+                // marker, the tap and swipe handling, the show signals, the
+                // area heights by page and the separator.
+                Item {
+                    id: extInspectorTimeline
+                    objectName: "extInspectorTimeline"
+                    property bool inPlacePickerVisible: false
+                    property int inPlacePickerActive: 0
+                    property int timelineEntries: 0
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + timelineEntries * 14 * mapExtInspector.pixelScaleFactor
+                            + (inPlacePickerVisible ? extInspectorTimelinePickers.height : 0)
+
+                    RowLabel { id: extInspectorTimelineLabel; objectName: "extInspectorTimelineLabel" }
+                    Item {
+                        id: extInspectorTimelinePreview
+                        anchors.top: extInspectorTimelineLabel.bottom
+                        width: parent.width
+                        visible: !extInspectorTimeline.inPlacePickerVisible
+                        PreviewLabel {
+                            id: extInspectorTimelineStartPreviewLabel
+                            objectName: "extInspectorTimelineStartPreviewLabel"
+                            anchors.top: parent.top
+                            visible: mapExtInspector.itemStartDTS !== ""
+                        }
+                        PreviewLabel {
+                            id: extInspectorTimelineEndPreviewLabel
+                            objectName: "extInspectorTimelineEndPreviewLabel"
+                            anchors.top: parent.top
+                            visible: mapExtInspector.itemEndDTS !== ""
+                        }
+                        PreviewLabel {
+                            id: extInspectorTimelineDurationPreviewLabel
+                            objectName: "extInspectorTimelineDurationPreviewLabel"
+                            anchors.top: parent.top
+                            visible: mapExtInspector.itemDuration !== ""
+                        }
+                        PreviewLabel {
+                            id: extInspectorTimelineProgressPreviewLabel
+                            objectName: "extInspectorTimelineProgressPreviewLabel"
+                            anchors.top: parent.top
+                            visible: mapExtInspector.itemProgress > 0
+                        }
+                    }
+                    Item {
+                        id: extInspectorTimelinePickers
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorTimeline.inPlacePickerVisible
+                        PickerCalendarDate {
+                            id: extInspectorTimelineInPlacePickerCalendar
+                            objectName: "extInspectorTimelineInPlacePickerCalendar"
+                            anchors.fill: parent
+                            visible: extInspectorTimeline.inPlacePickerActive !== 2
+                        }
+                        PickerDurationInline {
+                            id: extInspectorDurationInPlacePickerSelector
+                            objectName: "extInspectorDurationInPlacePickerSelector"
+                            anchors.fill: parent
+                            visible: extInspectorTimeline.inPlacePickerActive === 2
+                                     && !mapExtInspector.isTouchPlatform()
+                        }
+                        PickerDurationTumbler {
+                            id: extInspectorDurationInPlacePickerTumbler
+                            objectName: "extInspectorDurationInPlacePickerTumbler"
+                            anchors.fill: parent
+                            visible: extInspectorTimeline.inPlacePickerActive === 2
+                                     && mapExtInspector.isTouchPlatform()
+                        }
+                    }
+                }
+
+                // ================================================ people
+                // Not built yet: the R, A, C and I buttons, the tap and
+                // swipe handling, the show signal, the divider, spacer and
+                // section line.
+                Item {
+                    id: extInspectorRACI
+                    objectName: "extInspectorRACI"
+                    property bool inPlacePickerVisible: false
+                    property int raciLines: 0
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + raciLines * 16 * mapExtInspector.pixelScaleFactor
+                            + (inPlacePickerVisible ? extInspectorRACIInPlacePicker.height : 0)
+
+                    RowLabel { id: extInspectorRACILabel; objectName: "extInspectorRACILabel" }
+                    Item {
+                        id: extInspectorRACIPreview
+                        anchors.top: extInspectorRACILabel.bottom
+                        width: parent.width
+                        visible: !extInspectorRACI.inPlacePickerVisible
+                        RoleLine {
+                            id: extInspectorRACI_R_PreviewLine
+                            visible: mapExtInspector.raci_R_PillCount > 0
+                            PreviewLabel { id: extInspectorRACI_R_PreviewLabel; objectName: "extInspectorRACI_R_PreviewLabel" }
+                            RolePills { objectName: "extInspectorRACI_R_PillRect" }
+                        }
+                        RoleLine {
+                            id: extInspectorRACI_A_PreviewLine
+                            objectName: "extInspectorRACI_A_PreviewLine"
+                            visible: mapExtInspector.raci_A_PillCount > 0
+                            PreviewLabel { id: extInspectorRACI_A_PreviewLabel; objectName: "extInspectorRACI_A_PreviewLabel" }
+                            RolePills { objectName: "extInspectorRACI_A_PillRect" }
+                        }
+                        RoleLine {
+                            id: extInspectorRACI_C_PreviewLine
+                            objectName: "extInspectorRACI_C_PreviewLine"
+                            visible: mapExtInspector.raci_C_PillCount > 0
+                            PreviewLabel { id: extInspectorRACI_C_PreviewLabel; objectName: "extInspectorRACI_C_PreviewLabel" }
+                            RolePills { objectName: "extInspectorRACI_C_PillRect" }
+                        }
+                        RoleLine {
+                            id: extInspectorRACI_I_PreviewLine
+                            objectName: "extInspectorRACI_I_PreviewLine"
+                            visible: mapExtInspector.raci_I_PillCount > 0
+                            PreviewLabel { id: extInspectorRACI_I_PreviewLabel; objectName: "extInspectorRACI_I_PreviewLabel" }
+                            RolePills { objectName: "extInspectorRACI_I_PillRect" }
+                        }
+                    }
+                    Item {
+                        id: extInspectorRACIInPlacePicker
+                        objectName: "extInspectorRACIInPlacePicker"
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorRACI.inPlacePickerVisible
+                        PickerContextInline {
+                            id: extInspectorRACIInPlacePickerSelector
+                            objectName: "extInspectorRACIInPlacePickerSelector"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            contextType: "R"
+                        }
+                    }
+                }
+
+                // =============================================== project
+                // Not built yet: the picker button, the in-place project
+                // list, the tap and swipe handling, the show signal and the
+                // separator.
+                Item {
+                    id: extInspectorProject
+                    objectName: "extInspectorProject"
+                    property bool inPlacePickerVisible: false
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+
+                    RowLabel { id: extInspectorProjectLabel; objectName: "extInspectorProjectLabel" }
+                    Item {
+                        objectName: "extInspectorProjectInPlacePickerSelector"
+                        property var projectModel: null
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorProject.inPlacePickerVisible
+                    }
+                }
+
+                // ============================================= swim lane
+                // Not built yet: the picker button, the in-place lane list,
+                // the tap and swipe handling, the show signal and the
+                // separator.
+                Item {
+                    id: extInspectorKanban
+                    objectName: "extInspectorKanban"
+                    property bool inPlacePickerVisible: false
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+
+                    RowLabel { id: extInspectorKanbanLabel; objectName: "extInspectorKanbanLabel" }
+                    Item {
+                        objectName: "extInspectorKanbanInPlacePickerSelector"
+                        property var kanbanModel: null
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorKanban.inPlacePickerVisible
+                    }
+                }
+
+                // ============================================ protection
+                // Not built yet: the icon, the picker button, the tap and
+                // swipe handling, the show signal and the closing lines.
+                Item {
+                    id: extInspectorSecurity
+                    objectName: "extInspectorSecurity"
+                    property bool inPlacePickerVisible: false
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+
+                    RowLabel { id: extInspectorSecurityLabel; objectName: "extInspectorSecurityLabel" }
+                    PickerSecurityLevelInline {
+                        id: extInspectorSecurityInPlacePickerTumbler
+                        objectName: "extInspectorSecurityInPlacePickerTumbler"
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 220 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorSecurity.inPlacePickerVisible
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                    }
+                }
+
+                // ============================================== progress
+                // Not built yet: the progress circle, the slider with its
+                // percentage label, the add button and the comment box.
+                Item {
+                    id: extInspectorProgressInput
+                    objectName: "extInspectorProgressInput"
+                    width: parent.width
+                    height: mapExtInspector.labelLineHeight
+                    Item {
+                        id: extInsptectorProgressSlider
+                        objectName: "extInsptectorProgressSlider"
+                        property int value: 0
+                        property int labelColorUpdates: 0
+                        function updateLabelColor() { labelColorUpdates += 1 }
+                    }
+                }
+
+                // ====================================== progress history
+                // Not built yet: the label line, the closing lines, the
+                // swipe areas and the animation of added entries.
+                Item {
+                    id: extInspectorHistoryItems
+                    objectName: "extInspectorHistoryItems"
+                    width: parent.width
+                    height: extInspectorProgressHistoryColumn.height
+                    Column {
+                        id: extInspectorProgressHistoryColumn
+                        objectName: "extInspectorProgressHistoryColumn"
+                        width: parent.width
+                        Repeater {
+                            id: visualProgressRepeater
+                            objectName: "visualProgressRepeater"
+                            delegate: MapExtProgressHistoryItemView {
+                                id: historyCell
+                                property string itemUID: model.itemUID
+                                property string stepUID: model.uid
+                                width: extInspectorProgressHistoryColumn.width
+                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                                labelDetailsFont: mapExtInspector.labelDetailsFont
+                                labelInfoFont: mapExtInspector.labelInfoFont
+                                labelCommentFont: mapExtInspector.labelCommentFont
+                                processedby: model.processedBy
+                                results: model.results
+                                progresspercent: model.progressPercent
+                                entrydts: model.entryDTS
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The bar is not attached to the rows' Flickable: the rows move the
+    // bar, and a released handle moves the rows.
+    ScrollBar {
+        id: flickableItemVerticalScrollbar_
+        objectName: "flickableItemVerticalScrollbar_"
+
+        property alias _flickableTarget: extInspectorScrollView
+
+        anchors.top: _flickableTarget.top
+        anchors.right: _flickableTarget.right
+        anchors.bottom: _flickableTarget.bottom
+        orientation: Qt.Vertical
+        hoverEnabled: true
+        size: _flickableTarget.visibleArea.heightRatio
+        active: hovered || pressed || _flickableTarget.moving
+        interactive: !KDTheme.uiFeatureTouchOptimized()
+        onPressedChanged: {
+            if (!pressed)
+                _flickableTarget.contentY = position * _flickableTarget.contentHeight
+        }
+    }
+
+    // While a menu is open nothing under it gets a press, a hover or a
+    // wheel turn; a press closes both menus.
+    Rectangle {
+        id: pickerBackgroundOverlay
+        objectName: "inspectorPickerBackgroundOverlay"
+        anchors.fill: parent
+        anchors.leftMargin: -3
+        anchors.rightMargin: -3
+        color: mapExtInspector.popoverShadeOverlayColor
+        visible: addAttachmentActionPicker.visible || attachmentOptionsActionPicker.visible
+
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            propagateComposedEvents: false
+            hoverEnabled: true
+            onWheel: wheel.accepted = true
+            onPressed: {
+                mapExtInspector.trace("MapExtInspector pickerBackgroundOverlay")
+                mapExtInspector.hideAllPicker()
+            }
+        }
+    }
+
+    // Not built yet: the menus' entries from the controller, their
+    // placement beside the row or the selected attachment, and their
+    // choices.
+    PickerForActionList {
+        id: addAttachmentActionPicker
+        objectName: "addAttachmentActionPicker"
+        visible: false
+        title: qsTr("Add Attachment")
+        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+    }
+
+    PickerForActionList {
+        id: attachmentOptionsActionPicker
+        objectName: "attachmentOptionsActionPicker"
+        visible: false
+        title: qsTr("Attachment")
+        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+    }
+
+    // The skeleton rows' label line, preview line and role line.
+    component RowLabel: Text {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+        anchors.rightMargin: 40 * mapExtInspector.pixelScaleFactor
+        height: mapExtInspector.labelLineHeight
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: mapExtInspector.labelFont
+        renderType: mapExtInspector._globalFontRenderType
+        color: mapExtInspector.deactivatedTextColor
+    }
+
+    component PreviewLabel: Text {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: mapExtInspector.labelDetailsFont
+        renderType: mapExtInspector._globalFontRenderType
+        color: mapExtInspector.activatedTextColor
+    }
+
+    component RoleLine: Item {
+        anchors.top: parent.top
+        width: parent.width
+        height: 16 * mapExtInspector.pixelScaleFactor
+    }
+
+    component RolePills: Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+        spacing: 4 * mapExtInspector.pixelScaleFactor
     }
 }

@@ -142,6 +142,10 @@ private slots:
         QTest::newRow("MenuInlineMouseArea") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuInlineMouseArea.qml") << 0;
         QTest::newRow("MenuGridCloseX") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridCloseX.qml") << 0;
         QTest::newRow("MapExtSearchFieldInput") << QStringLiteral(":/QMLUI/Map/MapExtSearchFieldInput.qml") << 0;
+        // The task inspector, its loading step and its header; the in-place
+        // context list asks for its rows.
+        QTest::newRow("MapExtInspector") << QStringLiteral(":/QMLUI/Map/MapExtInspector.qml") << 19;
+        QTest::newRow("PickerContextInline") << QStringLiteral(":/QMLUI/Map/PickerContextInline.qml") << 1;
         // The in-place text field's Up key.
         // The list row's clicks, edits, drag and double click; its title
         // field's Up key.

@@ -103,6 +103,36 @@ public:
         record(QStringLiteral("setUrgentForItem"), {updateIndex, urgent});
     }
     Q_INVOKABLE void qmlShareCurrentTaskButtonPressed() { record(QStringLiteral("qmlShareCurrentTaskButtonPressed")); }
+    // The task inspector's own calls; the picker questions answer without
+    // a record.
+    Q_INVOKABLE void saveCachedUpdate() { record(QStringLiteral("saveCachedUpdate")); }
+    Q_INVOKABLE void hideContextMenu() { record(QStringLiteral("hideContextMenu")); }
+    Q_INVOKABLE bool isAnyPickerVisible() const { return m_anyPickerVisible; }
+    Q_INVOKABLE void setAnyPickerVisible(bool visible) { m_anyPickerVisible = visible; }
+    Q_INVOKABLE int pickerButtonRadius() const { return 0; }
+    Q_INVOKABLE QVariantList attachmentModel(const QString &uid)
+    {
+        record(QStringLiteral("attachmentModel"), {uid});
+        return m_attachmentModel;
+    }
+    Q_INVOKABLE void setAttachmentModel(const QVariantList &entries) { m_attachmentModel = entries; }
+    Q_INVOKABLE void resetContextModelForSelector(const QString &selector, const QString &contextType)
+    {
+        record(QStringLiteral("resetContextModelForSelector"), {selector, contextType});
+    }
+    Q_INVOKABLE void resetSubtasksModelForSelector(const QString &selector, const QString &itemUID,
+                                                   const QString &projectUID, const QString &text)
+    {
+        record(QStringLiteral("resetSubtasksModelForSelector"), {selector, itemUID, projectUID, text});
+    }
+    Q_INVOKABLE void resetProjectModelForSelector(const QString &selector)
+    {
+        record(QStringLiteral("resetProjectModelForSelector"), {selector});
+    }
+    Q_INVOKABLE void resetKanbanModelForSelector(const QString &selector)
+    {
+        record(QStringLiteral("resetKanbanModelForSelector"), {selector});
+    }
     // A new list for each opening: "automate list 1", "automate list 2" ...
     Q_INVOKABLE QStringList taskAutomateActionList()
     {
@@ -802,6 +832,8 @@ private:
     int m_automateLists = 0;
     int m_rootObjectWidth = 0;
     QString m_helpText;
+    bool m_anyPickerVisible = false;
+    QVariantList m_attachmentModel;
     QString m_projectIconPath;
     QVariantList m_projectIconPathArguments;
     bool m_autoshowTaskInspector = false;
