@@ -1,0 +1,326 @@
+// The task inspector in the real main window under Xvfb, with the real
+// main window and scene controllers over a fixture database whose task has
+// dates, contexts, people, a note, attachments, subtasks, progress entries
+// and a protection level: pictures of it light and dark kept under
+// artefacts/inspector; its title edited by real clicks and keys sent by
+// xdotool, stored with one change-log row by Return and by a click on
+// another task, and not by Escape; the check circle completing the task; a
+// task of a read-only shared project writing nothing; and a click on the
+// circle after a list switch has freed the task's model changing no task.
+// The scene tests' node documents stand in for the task rows. No by-name
+// look-up of the scene controller may miss during the run.
+
+#include "tests/app/livefixture.h"
+#include "tests/views/scenestage.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+const QString kProject = QStringLiteral("LIVE-INSPECTOR");
+const QString kShared = QStringLiteral("LIVE-SHARED");
+const QString kOther = QStringLiteral("LIVE-OTHER");
+const QString kRich = QStringLiteral("INSP-RICH");
+const QString kPlain = QStringLiteral("INSP-PLAIN");
+const QString kReadOnly = QStringLiteral("INSP-READONLY");
+
+bool insertRows(const QString &sql, const QList<QVariantList> &rows)
+{
+    for (const QVariantList &row : rows) {
+        if (!execBound(sql, row))
+            return false;
+    }
+    return true;
+}
+
+QString stored(int days, int hour)
+{
+    return QDateTime(QDate::currentDate().addDays(days), QTime(hour, 0)).toUTC().toString(
+        QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
+}
+
+bool addFixture()
+{
+    return insertRows(QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag) values "
+                                     "(?, ?, ?, ?)"),
+                      {{kProject, QStringLiteral("Print shop"), QString(), QString()},
+                       {kShared, QStringLiteral("Shared plans"), QStringLiteral("owner"), QStringLiteral("0")},
+                       {kOther, QStringLiteral("Elsewhere"), QString(), QString()}})
+        && insertRows(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, end_dt, "
+                                     "duration, comment, protectionlevel, progresspercent, super_uid) "
+                                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {{kRich, QStringLiteral("Call the printer"), kProject, stored(-1, 9), stored(-1, 8),
+                        stored(3, 17), 90, QStringLiteral("<p>Ask for <b>matte</b> paper</p>"), 2, 40, QString()},
+                       {kPlain, QStringLiteral("Order toner"), kProject, QVariant(), QVariant(), QVariant(), 0,
+                        QString(), 0, 0, QString()},
+                       {QStringLiteral("INSP-SUB"), QStringLiteral("Find the number"), kProject, QVariant(),
+                        QVariant(), QVariant(), 0, QString(), 0, 0, kRich},
+                       {kReadOnly, QStringLiteral("Shared step"), kShared, QVariant(), QVariant(), QVariant(), 0,
+                        QString(), 0, 0, QString()},
+                       {QStringLiteral("INSP-ELSEWHERE"), QStringLiteral("Unrelated"), kOther, QVariant(),
+                        QVariant(), QVariant(), 0, QString(), 0, 0, QString()}})
+        && insertRows(QStringLiteral("insert into aicontexts (uid, subject, type) values (?, ?, ?)"),
+                      {{QStringLiteral("CTX-OFFICE"), QStringLiteral("Office"), QStringLiteral("C")},
+                       {QStringLiteral("CTX-ANN"), QStringLiteral("Ann"), QStringLiteral("P")}})
+        && insertRows(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, ?)"),
+                      {{QStringLiteral("IC-1"), kRich, QStringLiteral("CTX-OFFICE"), QString()},
+                       {QStringLiteral("IC-2"), kRich, QStringLiteral("CTX-ANN"), QStringLiteral("R")},
+                       {QStringLiteral("IC-3"), kRich, QStringLiteral("CTX-ANN"), QStringLiteral("I")}})
+        && insertRows(QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) values (?, ?, ?, ?)"),
+                      {{QStringLiteral("AT-1"), kRich, QStringLiteral("https://printer.example/offer"),
+                        QStringLiteral("URL")},
+                       {QStringLiteral("AT-2"), kRich, QStringLiteral("file:///tmp/quote.png"), QStringLiteral("FILE")}})
+        && insertRows(QStringLiteral("insert into aiitemprogress (uid, itemuid, processedby, results, progresspercent, "
+                                     "entrydts) values (?, ?, ?, ?, ?, ?)"),
+                      {{QStringLiteral("PR-1"), kRich, QStringLiteral("Ann"), QStringLiteral("Called"), 10,
+                        stored(-2, 10)},
+                       {QStringLiteral("PR-2"), kRich, QString(), QStringLiteral("Offer in"), 40, stored(-1, 10)}});
+}
+
+QString column(const QString &name, const QString &uid)
+{
+    return scalar(QStringLiteral("select coalesce(%1, '') from aiitems where uid=?").arg(name), {uid}).toString();
+}
+
+int changeRows()
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog")).toInt();
+}
+
+int changeRows(const QString &uid)
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=?"), {uid})
+        .toInt();
+}
+
+bool typeText(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+bool key(const char *name)
+{
+    return xdotool({QStringLiteral("key"), QLatin1String(name)});
+}
+}
+
+class TestInspectorLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+
+    void inspectorOfATask()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
+        QVERIFY(addFixture());
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        QTRY_VERIFY(window->isActive());
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        // The protected task shows once its level is unlocked.
+        harness.controller.listController()->setAuthenticationLevel(5, false);
+        QVERIFY(showProjectList(harness, kProject));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kPlain), 10000);
+        SceneTrace lookups;
+
+        QQuickItem *inspector = select(scene, root, kRich);
+        QVERIFY(inspector);
+        theTaskShowsLightAndDark(window, scene, inspector);
+        typingAndReturnStoresTheTitle(inspector);
+        typingAndEscapeStoresNothing(inspector);
+        typedTextSurvivesASceneReset(scene, root, inspector);
+        typingThenAnotherTaskStoresTheTitleOnce(scene, root, inspector);
+        theCheckCircleCompletesTheTask(scene, root, inspector);
+        aReadOnlyTaskWritesNothing(harness, scene, root, inspector);
+        aClickAfterTheListWasFreedChangesNoTask(harness, scene, root, inspector);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+private:
+    QQuickItem *part(QQuickItem *root, const char *name) { return namedItem(root, name); }
+
+    // The task selected as a click on its row selects it, until the
+    // inspector shows it.
+    QQuickItem *select(AIActionMapWidget *scene, QQuickItem *root, const QString &uid)
+    {
+        // A list just shown may still be rebuilt once, dropping the selection.
+        QTest::qWaitFor([&] {
+            if (scene->currentUID() != uid)
+                scene->selectItemByUID(uid, false);
+            return scene->currentUID() == uid;
+        }, 5000);
+        auto *inspector = part(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+        if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid
+                                                      && inspector->isVisible(); }, 5000)) {
+            qWarning() << "the inspector shows" << (inspector ? inspector->property("itemUID") : QVariant())
+                       << "selected" << scene->currentUID();
+            return nullptr;
+        }
+        return inspector;
+    }
+
+    QString shownTitle(QQuickItem *inspector)
+    {
+        return part(inspector, "itemTitleInput")->property("text").toString();
+    }
+
+    bool clickTitle(QQuickItem *inspector)
+    {
+        QQuickItem *preview = part(inspector, "textPreview");
+        const QPoint at = preview->mapToGlobal(QPointF(8, preview->height() / 2)).toPoint();
+        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+            && QTest::qWaitFor([inspector] { return inspector->property("isEditing").toBool(); }, 3000);
+    }
+
+    void theTaskShowsLightAndDark(QQuickWindow *window, AIActionMapWidget *scene, QQuickItem *inspector)
+    {
+        QCOMPARE(shownTitle(inspector), QStringLiteral("Call the printer"));
+        QCOMPARE(part(inspector, "extInspectorAttachmentsLabel")->property("text").toString(),
+                 QStringLiteral("2 Attachments"));
+        QCOMPARE(part(inspector, "extInspectorSubtasksLabel")->property("text").toString(), QStringLiteral("Subtasks"));
+        QCOMPARE(part(inspector, "extInspectorTimeline")->property("timelineEntries").toInt(), 4);
+        QCOMPARE(part(inspector, "extInspectorRACI")->property("raciLines").toInt(), 2);
+        QCOMPARE(inspector->property("contextPillCount").toInt(), 1);
+        QCOMPARE(part(inspector, "extInspectorNotePreview")->property("text").toString(),
+                 QStringLiteral("Ask for matte paper"));
+        QVERIFY(part(inspector, "extInspectorSecurityLabel")->property("text").toString().startsWith("L2: "));
+        QCOMPARE(part(inspector, "extInspectorProjectLabel")->property("text").toString(), QStringLiteral("Print shop"));
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-light.png"))));
+
+        PreferencesHandler::storeSetting(QStringLiteral("itemInspectorUIStyle"), 5);
+        scene->loadInspectorUIStyle();
+        QTRY_VERIFY(inspector->property("inspectorDarkUIStyle").toBool());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-dark.png"))));
+        PreferencesHandler::storeSetting(QStringLiteral("itemInspectorUIStyle"), 1);
+        scene->loadInspectorUIStyle();
+        QTRY_VERIFY(!inspector->property("inspectorDarkUIStyle").toBool());
+    }
+
+    void typingAndReturnStoresTheTitle(QQuickItem *inspector)
+    {
+        const int rows = changeRows(kRich);
+        QVERIFY(clickTitle(inspector));
+        QVERIFY(key("End"));
+        QVERIFY(typeText(QStringLiteral(" today")));
+        QVERIFY(key("Return"));
+        QTRY_COMPARE(column(QStringLiteral("name"), kRich), QStringLiteral("Call the printer today"));
+        QCOMPARE(changeRows(kRich), rows + 1);
+        QTRY_VERIFY(!inspector->property("isEditing").toBool());
+        QTRY_COMPARE(inspector->property("itemTitle").toString(), QStringLiteral("Call the printer today"));
+    }
+
+    void typingAndEscapeStoresNothing(QQuickItem *inspector)
+    {
+        const int rows = changeRows();
+        QVERIFY(clickTitle(inspector));
+        QVERIFY(typeText(QStringLiteral("Scrap")));
+        QVERIFY(key("Escape"));
+        QTRY_VERIFY(!inspector->property("isEditing").toBool());
+        QTest::qWait(50);
+        QCOMPARE(shownTitle(inspector), QStringLiteral("Call the printer today"));
+        QCOMPARE(column(QStringLiteral("name"), kRich), QStringLiteral("Call the printer today"));
+        QCOMPARE(changeRows(), rows);
+    }
+
+    // Every scene reset loads the inspector's style; an unchanged look
+    // leaves the rows, and the title being typed, alone.
+    void typedTextSurvivesASceneReset(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
+    {
+        QVERIFY(clickTitle(inspector));
+        QVERIFY(typeText(QStringLiteral("Keep")));
+        scene->resetSceneView();
+        QTest::qWait(50);
+        QCOMPARE(shownTitle(inspector), QStringLiteral("Keep"));
+        QVERIFY(key("Escape"));
+        QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Call the printer today"));
+        // The rebuilt list has no selection of its own.
+        QCOMPARE(select(scene, root, kRich), inspector);
+    }
+
+    void typingThenAnotherTaskStoresTheTitleOnce(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
+    {
+        const int rows = changeRows();
+        QVERIFY(clickTitle(inspector));
+        QVERIFY(key("End"));
+        QVERIFY(typeText(QStringLiteral(" now")));
+        QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Call the printer today now"));
+        // As a click on the other task's row moves the selection.
+        scene->changeSelectionByIndex(QString(), scene->model()->indexForUID(kPlain, QString()), 0, QString(), nullptr);
+        QTRY_COMPARE(inspector->property("itemUID").toString(), kPlain);
+        QTRY_COMPARE(column(QStringLiteral("name"), kRich), QStringLiteral("Call the printer today now"));
+        QTest::qWait(50);
+        QCOMPARE(changeRows(), rows + 1);
+        QCOMPARE(column(QStringLiteral("name"), kPlain), QStringLiteral("Order toner"));
+        QCOMPARE(shownTitle(inspector), QStringLiteral("Order toner"));
+    }
+
+    void theCheckCircleCompletesTheTask(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
+    {
+        QCOMPARE(select(scene, root, kPlain), inspector);
+        const int rows = changeRows(kPlain);
+        QVERIFY(clickOn(part(inspector, "itemCompletedMouseArea")));
+        QTRY_VERIFY(!column(QStringLiteral("completed_dt"), kPlain).isEmpty());
+        QCOMPARE(changeRows(kPlain), rows + 1);
+    }
+
+    void aReadOnlyTaskWritesNothing(MainWindowHarness &harness, AIActionMapWidget *scene, QQuickItem *root,
+                                    QQuickItem *inspector)
+    {
+        QVERIFY(showProjectList(harness, kShared));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kReadOnly), 10000);
+        QCOMPARE(select(scene, root, kReadOnly), inspector);
+        QVERIFY(inspector->property("itemIsReadOnly").toBool());
+        const int rows = changeRows();
+        QQuickItem *preview = part(inspector, "textPreview");
+        QVERIFY(clickOn(preview));
+        QVERIFY(typeText(QStringLiteral("x")));
+        QVERIFY(key("Return"));
+        QVERIFY(clickOn(part(inspector, "itemCompletedMouseArea")));
+        QTest::qWait(100);
+        QVERIFY(!inspector->property("isEditing").toBool());
+        QCOMPARE(column(QStringLiteral("name"), kReadOnly), QStringLiteral("Shared step"));
+        QCOMPARE(column(QStringLiteral("completed_dt"), kReadOnly), QString());
+        QCOMPARE(changeRows(), rows);
+    }
+
+    // The inspector keeps showing a task of a list that is no longer shown
+    // when the new list has no single selection.
+    void aClickAfterTheListWasFreedChangesNoTask(MainWindowHarness &harness, AIActionMapWidget *scene,
+                                                 QQuickItem *root, QQuickItem *inspector)
+    {
+        QVERIFY(showProjectList(harness, kProject));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kRich), 10000);
+        QCOMPARE(select(scene, root, kRich), inspector);
+        QVERIFY(showProjectList(harness, kOther));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("INSP-ELSEWHERE")), 10000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(inspector->property("itemUID").toString(), kRich);
+        root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_"))->setVisible(true);
+        QTRY_VERIFY(inspector->isVisible());
+        const QString completed = scalar(QStringLiteral("select group_concat(uid || ':' || coalesce(completed_dt, ''))"
+                                                        " from aiitems")).toString();
+        const int rows = changeRows();
+
+        QVERIFY(clickOn(part(inspector, "itemCompletedMouseArea")));
+        QTest::qWait(100);
+        QCOMPARE(scalar(QStringLiteral("select group_concat(uid || ':' || coalesce(completed_dt, '')) from aiitems"))
+                     .toString(),
+                 completed);
+        QCOMPARE(changeRows(), rows);
+    }
+};
+
+QTEST_MAIN(TestInspectorLive)
+
+#include "tst_inspectorlive.moc"
