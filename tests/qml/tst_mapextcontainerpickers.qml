@@ -240,14 +240,18 @@ DocumentTestCase {
         inspector.itemEndSQLDTS = "2024-09-01 07:00:00 +0000"
         compare(dates.sqlDTS, "2024-08-01 07:00:00 +0000")
 
-        // A hidden context picker reloads and keeps the type it was opened with.
+        // An open context picker reloads and keeps the type it was opened
+        // with; a hidden one waits for its next opening.
         var contexts = part(root, "taskContextPicker")
         inspector.showContextPicker("A")
-        contexts.visible = false
         QtHandler.clear()
         inspector.updateContextPicker("")
         compare(recorded(), ["filterDisplayContentBy(taskContextPicker,A,,true)"])
         compare(contexts.contextType, "A")
+        contexts.visible = false
+        QtHandler.clear()
+        inspector.updateContextPicker("")
+        compare(recorded(), [])
 
         // A closed repeat picker keeps its readable pattern.
         var repeat = part(root, "taskRepeatPicker")

@@ -130,8 +130,11 @@ Item {
     }
 
     // The picker keeps the type it was opened with.
+    // Only an open picker reloads: the inspector asks on every load, five
+    // times, and a hidden picker's list is built when it opens.
     function updateContextPicker() {
-        taskContextPicker.reloadContextListForCurrentFilter()
+        if (taskContextPicker.visible)
+            taskContextPicker.reloadContextListForCurrentFilter()
     }
 
     function updateDurationPicker(minutes) {
