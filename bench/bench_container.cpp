@@ -14,6 +14,9 @@
 // narrower task area: the wall time holds the width animation's set 120 ms;
 // the work of the expansion (CPU) and one refit of the list, under 100 ms.
 //
+// The same with the Down key of the task view, median over 50 steps: under
+// 100 ms; the inspector's loading step alone as a figure of its own.
+//
 // The inspector's project picker (1,500 projects) and context picker (300
 // contexts), from the request until the list is filled and drawn: under
 // 100 ms each.
@@ -70,6 +73,7 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -257,6 +261,62 @@ void BM_NextTaskButton(benchmark::State &state)
         ++steps;
     }
     state.counters["steps"] = steps;
+}
+
+double medianOf(QVector<double> samples)
+{
+    if (samples.isEmpty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples.at(samples.size() / 2);
+}
+
+// The side bar open over the list: a Down key through the window until the
+// inspector shows the next task and the frame with it is drawn.
+void BM_InspectorDownStep(benchmark::State &state)
+{
+    Window &w = window();
+    if (!openSideBarOnFirstTask(w)) {
+        state.SkipWithError("the inspector did not show the first task");
+        return;
+    }
+    QVector<double> steps;
+    for (auto _ : state) {
+        QElapsedTimer step;
+        step.start();
+        const QString before = w.scene()->currentUID();
+        w.press(Qt::Key_Down);
+        const bool shown = waitFor([&w, &before] {
+            const QString now = w.scene()->currentUID();
+            return now != before && inspectorShows(w, now);
+        });
+        if (!shown || !w.nextFrame()) {
+            state.SkipWithError("the inspector did not follow the Down key");
+            break;
+        }
+        steps << step.nsecsElapsed() / 1e6;
+    }
+    state.counters["median_ms"] = medianOf(steps);
+    state.counters["steps"] = steps.size();
+}
+
+// The loading step alone, on the task the inspector shows.
+void BM_InspectorInitUIFromValues(benchmark::State &state)
+{
+    Window &w = window();
+    if (!openSideBarOnFirstTask(w)) {
+        state.SkipWithError("the inspector did not show the first task");
+        return;
+    }
+    auto *inspector = w.item("sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    QVector<double> calls;
+    for (auto _ : state) {
+        QElapsedTimer call;
+        call.start();
+        QMetaObject::invokeMethod(inspector, "initUIFromValues");
+        calls << call.nsecsElapsed() / 1e6;
+    }
+    state.counters["median_ms"] = medianOf(calls);
 }
 
 // From the call until the bar stands at its full width, its last step done,
@@ -754,6 +814,8 @@ BENCHMARK(BM_OpenProjectPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_OpenContextPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_OpenProjectsActionMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_NextTaskButton)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_InspectorDownStep)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_InspectorInitUIFromValues)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ExpandSideBar)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollFrameWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(200);
