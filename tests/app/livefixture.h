@@ -17,6 +17,7 @@
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -231,12 +232,31 @@ inline bool focusWindow(QQuickWindow *window)
            && QTest::qWaitFor([window] { return window->isActive(); }, 5000);
 }
 
+// The container of the harness's window, as shownContainer gives it, once
+// the window is focused through the X server, so that real keys reach it;
+// null otherwise.
+inline QQuickItem *focusedContainer(const MainWindowHarness &harness)
+{
+    QQuickItem *root = shownContainer(harness);
+    QQuickWindow *window = root ? root->window() : nullptr;
+    return window && focusWindow(window) ? root : nullptr;
+}
+
+// A real click at a point of the screen. xdotool's synchronous move waits
+// for a motion that never comes when the pointer already rests there, so
+// that move is left out.
+inline bool clickAt(const QPoint &at)
+{
+    if (QCursor::pos() == at)
+        return xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
 // A real click at the middle of the item.
 inline bool clickOn(QQuickItem *item)
 {
-    const QPoint at = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return clickAt(item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 // A named item among the visual children, made by repeaters and lists too.

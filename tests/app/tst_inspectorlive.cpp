@@ -4,11 +4,11 @@
 // and a protection level: pictures of it light and dark kept under
 // artefacts/inspector; its title edited by real clicks and keys sent by
 // xdotool, stored with one change-log row by Return and by a click on
-// another task, and not by Escape; the check circle completing the task; a
-// task of a read-only shared project writing nothing; and a click on the
-// circle after a list switch has freed the task's model changing no task.
-// The scene tests' node documents stand in for the task rows. No by-name
-// look-up of the scene controller may miss during the run.
+// another task's row, and not by Escape, and kept through a scene reset;
+// the check circle completing the task; a task of a read-only shared
+// project writing nothing; and a click on the circle after a list switch
+// has freed the task's model changing no task.
+// No by-name look-up of the scene controller may miss during the run.
 
 #include "tests/app/livefixture.h"
 #include "tests/views/scenestage.h"
@@ -118,11 +118,9 @@ private slots:
         QVERIFY(addFixture());
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownContainer(harness);
+        QQuickItem *root = focusedContainer(harness);
         QVERIFY(root);
         QQuickWindow *window = root->window();
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
-        QTRY_VERIFY(window->isActive());
         AIActionMapWidget *scene = harness.controller.sceneController();
         // The protected task shows once its level is unlocked.
         harness.controller.listController()->setAuthenticationLevel(5, false);
@@ -136,7 +134,7 @@ private slots:
         typingAndReturnStoresTheTitle(inspector);
         typingAndEscapeStoresNothing(inspector);
         typedTextSurvivesASceneReset(scene, root, inspector);
-        typingThenAnotherTaskStoresTheTitleOnce(scene, root, inspector);
+        typingThenAnotherTaskStoresTheTitleOnce(scene, inspector);
         theCheckCircleCompletesTheTask(scene, root, inspector);
         aReadOnlyTaskWritesNothing(harness, scene, root, inspector);
         aClickAfterTheListWasFreedChangesNoTask(harness, scene, root, inspector);
@@ -152,13 +150,13 @@ private:
     QQuickItem *select(AIActionMapWidget *scene, QQuickItem *root, const QString &uid)
     {
         // A list just shown may still be rebuilt once, dropping the selection.
-        QTest::qWaitFor([&] {
+        const bool selected = QTest::qWaitFor([&] {
             if (scene->currentUID() != uid)
                 scene->selectItemByUID(uid, false);
             return scene->currentUID() == uid;
         }, 5000);
         auto *inspector = part(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
-        if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid
+        if (!selected || !inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid
                                                       && inspector->isVisible(); }, 5000)) {
             qWarning() << "the inspector shows" << (inspector ? inspector->property("itemUID") : QVariant())
                        << "selected" << scene->currentUID();
@@ -175,9 +173,7 @@ private:
     bool clickTitle(QQuickItem *inspector)
     {
         QQuickItem *preview = part(inspector, "textPreview");
-        const QPoint at = preview->mapToGlobal(QPointF(8, preview->height() / 2)).toPoint();
-        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+        return clickAt(preview->mapToGlobal(QPointF(8, preview->height() / 2)).toPoint())
             && QTest::qWaitFor([inspector] { return inspector->property("isEditing").toBool(); }, 3000);
     }
 
@@ -244,19 +240,23 @@ private:
         QCOMPARE(shownTitle(inspector), QStringLiteral("Keep"));
         QVERIFY(key("Escape"));
         QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Call the printer today"));
-        // The rebuilt list has no selection of its own.
+        // The reset begins a rebuild: the rows come back with it, and the
+        // rebuilt list has no selection of its own.
+        scene->reloadTaskmap(false);
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kPlain), 10000);
         QCOMPARE(select(scene, root, kRich), inspector);
     }
 
-    void typingThenAnotherTaskStoresTheTitleOnce(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
+    void typingThenAnotherTaskStoresTheTitleOnce(AIActionMapWidget *scene, QQuickItem *inspector)
     {
         const int rows = changeRows();
         QVERIFY(clickTitle(inspector));
         QVERIFY(key("End"));
         QVERIFY(typeText(QStringLiteral(" now")));
         QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Call the printer today now"));
-        // As a click on the other task's row moves the selection.
-        scene->changeSelectionByIndex(QString(), scene->model()->indexForUID(kPlain, QString()), 0, QString(), nullptr);
+        QQuickItem *otherRow = nullptr;
+        QTRY_VERIFY((otherRow = scene->nodeForUID(kPlain)));
+        QVERIFY(clickOn(otherRow));
         QTRY_COMPARE(inspector->property("itemUID").toString(), kPlain);
         QTRY_COMPARE(column(QStringLiteral("name"), kRich), QStringLiteral("Call the printer today now"));
         QTest::qWait(50);

@@ -161,14 +161,11 @@ private:
 // list shows down to the row of lastUID; null if a step did not come in time.
 QQuickItem *focusedList(MainWindowHarness &harness, const QString &project, const QString &lastUID)
 {
-    QQuickItem *root = shownContainer(harness);
+    QQuickItem *root = focusedContainer(harness);
     if (!root)
         return nullptr;
-    QQuickWindow *window = root->window();
     AIActionMapWidget *scene = harness.controller.sceneController();
-    const bool shown = xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())})
-                       && QTest::qWaitFor([window] { return window->isActive(); })
-                       && showProjectList(harness, project)
+    const bool shown = showProjectList(harness, project)
                        && QTest::qWaitFor([scene, &lastUID] { return scene->nodeForUID(lastUID) != nullptr; }, 10000);
     return shown ? root : nullptr;
 }
