@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import "RecordedCalls.js" as RecordedCalls
 
 // The duration selector of the task inspector's timeline row. It records
 // the calls the inspector makes, for the row's owner to replace.
@@ -11,7 +12,7 @@ Item {
     property real pixelScaleFactor: 1.0
     property var calls: []
 
-    function record(call) { calls = calls.concat([call]) }
+    function record(call) { calls = RecordedCalls.appended(calls, call) }
     function loadDuration(minutes) { record("loadDuration(" + minutes + ")") }
     function hidePicker() { record("hidePicker()") }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import "RecordedCalls.js" as RecordedCalls
 
 // The duration tumblers of the task inspector's timeline row on touch
 // platforms. It records the calls the inspector makes, for the row's owner
@@ -12,5 +13,5 @@ Item {
     property real pixelScaleFactor: 1.0
     property var calls: []
 
-    function loadDuration(minutes) { calls = calls.concat(["loadDuration(" + minutes + ")"]) }
+    function loadDuration(minutes) { calls = RecordedCalls.appended(calls, "loadDuration(" + minutes + ")") }
 }

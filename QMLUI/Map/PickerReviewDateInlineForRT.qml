@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import "RecordedCalls.js" as RecordedCalls
 
 // The in-place review date and time picker of the task inspector's review
 // row. It records the calls the inspector makes, for the row's owner to
@@ -23,7 +24,7 @@ Rectangle {
 
     color: "transparent"
 
-    function record(call) { calls = calls.concat([call]) }
+    function record(call) { calls = RecordedCalls.appended(calls, call) }
     function goToTomorrow(hour, minutes) { record("goToTomorrow(" + hour + "," + minutes + ")") }
     function goToDateTime(year, month, day, hour, minutes) {
         record("goToDateTime(" + [year, month, day, hour, minutes].join(",") + ")")

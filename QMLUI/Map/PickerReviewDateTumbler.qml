@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import "RecordedCalls.js" as RecordedCalls
 
 // The review date picker of three tumblers (day, hour, minute) that the
 // task inspector's review row shows on the tumbler platforms. It records
@@ -21,7 +22,7 @@ Rectangle {
 
     color: "transparent"
 
-    function record(call) { calls = calls.concat([call]) }
+    function record(call) { calls = RecordedCalls.appended(calls, call) }
     function goToTomorrow(hour, minutes) { record("goToTomorrow(" + hour + "," + minutes + ")") }
     function goToIndex(date, hour, minutes) { record("goToIndex(" + [date, hour, minutes].join(",") + ")") }
 }

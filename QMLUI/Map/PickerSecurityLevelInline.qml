@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import "RecordedCalls.js" as RecordedCalls
 
 // The protection level list of the task inspector's protection row. It
 // records the levels the inspector loads, for the row's owner to replace.
@@ -14,6 +15,6 @@ Item {
 
     function loadProtectionLevel(level) {
         levelIndex = level
-        calls = calls.concat(["loadProtectionLevel(" + level + ")"])
+        calls = RecordedCalls.appended(calls, "loadProtectionLevel(" + level + ")")
     }
 }
