@@ -65,6 +65,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -219,9 +220,19 @@ void BM_ScrollFrameWithGlass(benchmark::State &state)
     state.counters["opengl"] = w.window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
 }
 
+// The inspector the side bar loaded. The loader is looked up once: a search
+// of the window's tree through 2,000 rows at every poll would be timed too.
+QQuickItem *inspectorOf(Window &w)
+{
+    static QPointer<QQuickItem> loader;
+    if (!loader)
+        loader = w.item("sbrInspectorLoader_");
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
 bool inspectorShows(Window &w, const QString &uid)
 {
-    auto *inspector = w.item("sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    QQuickItem *inspector = inspectorOf(w);
     return inspector && inspector->isVisible() && inspector->property("itemUID").toString() == uid;
 }
 
@@ -237,30 +248,47 @@ bool openSideBarOnFirstTask(Window &w)
     });
 }
 
-void BM_NextTaskButton(benchmark::State &state)
+// Each turn takes one step of the task selection until the inspector shows
+// the newly selected task and the frame with it is drawn; the steps' wall
+// times in milliseconds.
+QVector<double> stepsUntilInspectorShows(benchmark::State &state, Window &w, const std::function<void()> &step)
 {
-    Window &w = window();
+    QVector<double> steps;
     if (!openSideBarOnFirstTask(w)) {
         state.SkipWithError("the inspector did not show the first task");
-        return;
+        return steps;
     }
-    QQuickItem *button = w.item("navBarNextTaskButton_");
-    const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-    int steps = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         const QString before = w.scene()->currentUID();
-        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier, at);
+        step();
         const bool shown = waitFor([&w, &before] {
             const QString now = w.scene()->currentUID();
             return now != before && inspectorShows(w, now);
         });
         if (!shown || !w.nextFrame()) {
-            state.SkipWithError("the inspector did not follow the next task");
+            state.SkipWithError("the inspector did not follow the step");
             break;
         }
-        ++steps;
+        steps << timer.nsecsElapsed() / 1e6;
     }
-    state.counters["steps"] = steps;
+    return steps;
+}
+
+void BM_NextTaskButton(benchmark::State &state)
+{
+    Window &w = window();
+    // The button is placed once the side bar is open, before the first step.
+    QPoint at;
+    const QVector<double> steps = stepsUntilInspectorShows(state, w, [&w, &at] {
+        if (at.isNull()) {
+            QQuickItem *button = w.item("navBarNextTaskButton_");
+            at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        }
+        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier, at);
+    });
+    state.counters["steps"] = steps.size();
 }
 
 double medianOf(QVector<double> samples)
@@ -276,26 +304,7 @@ double medianOf(QVector<double> samples)
 void BM_InspectorDownStep(benchmark::State &state)
 {
     Window &w = window();
-    if (!openSideBarOnFirstTask(w)) {
-        state.SkipWithError("the inspector did not show the first task");
-        return;
-    }
-    QVector<double> steps;
-    for (auto _ : state) {
-        QElapsedTimer step;
-        step.start();
-        const QString before = w.scene()->currentUID();
-        w.press(Qt::Key_Down);
-        const bool shown = waitFor([&w, &before] {
-            const QString now = w.scene()->currentUID();
-            return now != before && inspectorShows(w, now);
-        });
-        if (!shown || !w.nextFrame()) {
-            state.SkipWithError("the inspector did not follow the Down key");
-            break;
-        }
-        steps << step.nsecsElapsed() / 1e6;
-    }
+    const QVector<double> steps = stepsUntilInspectorShows(state, w, [&w] { w.press(Qt::Key_Down); });
     state.counters["median_ms"] = medianOf(steps);
     state.counters["steps"] = steps.size();
 }
@@ -308,7 +317,7 @@ void BM_InspectorInitUIFromValues(benchmark::State &state)
         state.SkipWithError("the inspector did not show the first task");
         return;
     }
-    auto *inspector = w.item("sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    QQuickItem *inspector = inspectorOf(w);
     QVector<double> calls;
     for (auto _ : state) {
         QElapsedTimer call;
@@ -401,7 +410,7 @@ void openListPicker(benchmark::State &state, const std::function<void(QObject *)
         state.SkipWithError("the inspector did not show the first task");
         return;
     }
-    auto *inspector = w.item("sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    QQuickItem *inspector = inspectorOf(w);
     QQuickItem *picker = w.item(pickerName);
     QQuickItem *list = w.item(listName);
     auto filled = [list] {
