@@ -432,6 +432,16 @@ def edit_glyph():
             add(rect(7.0, 26.5, 25.0, 27.8))]
 
 
+def tree_plus_glyph():
+    """A plus of two crossed bars for a collapsed branch (14 x 14 grid)."""
+    return [add(rect(3.0, 6.0, 11.0, 8.0)), add(rect(6.0, 3.0, 8.0, 11.0))]
+
+
+def tree_minus_glyph():
+    """The plus's crossbar alone for an expanded branch (14 x 14 grid)."""
+    return [add(rect(3.0, 6.0, 11.0, 8.0))]
+
+
 TICK_RGB = (0x4D, 0x9A, 0xDF)
 WHITE_RGB = (255, 255, 255)
 AMBER_RGB = (0xE6, 0xC8, 0x00)
@@ -471,6 +481,8 @@ ELEMENTS = {
     "Elements/png/rightDiagonalRedSmall": (diagonal_hatch_glyph, 8, 8, RED_RGB),
     "IconSetScreenLight/Regular/png/ActionInfo32": (info_glyph, 32, 32, WHITE_RGB),
     "IconSetScreenLight/Regular/png/ActionEdit32": (edit_glyph, 32, 32, WHITE_RGB),
+    "Elements/png/TreeExpand14px": (tree_plus_glyph, 14, 14, WHITE_RGB),
+    "Elements/png/TreeCollapse14px": (tree_minus_glyph, 14, 14, WHITE_RGB),
 }
 
 

@@ -495,6 +495,10 @@ public:
     {
         record(QStringLiteral("showContextMenu"), {x, y, nodeX, nodeY});
     }
+    Q_INVOKABLE void showContextMenu(int x, int y, int nodeX, int nodeY, const QVariant &contextMenuTarget)
+    {
+        record(QStringLiteral("showContextMenu"), {x, y, nodeX, nodeY, contextMenuTarget});
+    }
     Q_INVOKABLE void setFocus() { record(QStringLiteral("setFocus")); }
     Q_INVOKABLE void kanbanSwimLanesLockInteractive() { record(QStringLiteral("kanbanSwimLanesLockInteractive")); }
     Q_INVOKABLE void kanbanSwimLanesUnlockInteractive()
@@ -557,6 +561,27 @@ public:
     {
         record(QStringLiteral("dropNodeAt"), {QVariant::fromValue(node), x, y, adjustNodeDelta});
     }
+    Q_INVOKABLE void dropNodeAt(QObject *node, int x, int y) { dropNodeAt(node, x, y, true); }
+    // The diagram node's drag over the map.
+    Q_INVOKABLE void initMapDragSource(QObject *dragNode)
+    {
+        record(QStringLiteral("initMapDragSource"), {QVariant::fromValue(dragNode)});
+    }
+    Q_INVOKABLE void updateMapDropTargetMarker(int x, int y, QObject *dragNode)
+    {
+        record(QStringLiteral("updateMapDropTargetMarker"), {x, y, QVariant::fromValue(dragNode)});
+    }
+    Q_INVOKABLE void removeMapDropTargetMarker() { record(QStringLiteral("removeMapDropTargetMarker")); }
+    Q_INVOKABLE void dragScrollTrigger(QObject *node, int x, int y, QObject *adjustDragNode)
+    {
+        record(QStringLiteral("dragScrollTrigger"),
+               {QVariant::fromValue(node), x, y, QVariant::fromValue(adjustDragNode)});
+    }
+    Q_INVOKABLE void dropNodeOnNode(QObject *node, const QString &droponuid, const QString &droponprojectuid)
+    {
+        record(QStringLiteral("dropNodeOnNode"), {QVariant::fromValue(node), droponuid, droponprojectuid});
+    }
+    Q_INVOKABLE void hideTaskInspector() { record(QStringLiteral("hideTaskInspector")); }
     // The filter bar's entries and its calendar; each drop begins with the
     // entry's span.
     Q_INVOKABLE void pickerbarSelectionChanged(const QString &action, int index)
@@ -711,6 +736,10 @@ public:
     {
         record(QStringLiteral("changeSelectionByIndex"),
                {type, index, modifiers, panelUID, QVariant::fromValue(panelItem)});
+    }
+    Q_INVOKABLE void changeSelectionByIndex(const QString &type, const QVariant &index, int modifiers)
+    {
+        changeSelectionByIndex(type, index, modifiers, QString(), nullptr);
     }
     Q_INVOKABLE void dataChangedByIndex(const QVariant &index, const QString &itemType, const QString &field,
                                         const QString &newValue)

@@ -143,15 +143,19 @@ void waitForDeferredWork()
     loop.exec();
 }
 
-// The list row's stub in place of the row the program ships.
+// The stubs of the list row and the diagram node in place of the documents
+// the program ships.
 class StubRows : public QQmlAbstractUrlInterceptor
 {
 public:
     QUrl intercept(const QUrl &url, DataType type) override
     {
-        if (type == QmlFile && url.scheme() == QLatin1String("qrc")
-            && url.path() == QLatin1String("/QMLUI/Map/ItemViewTree.qml"))
-            return QUrl(QStringLiteral("qrc:/scenestubs/ItemViewTree.qml"));
+        if (type != QmlFile || url.scheme() != QLatin1String("qrc"))
+            return url;
+        for (const char *name : {"ItemViewTree.qml", "ItemViewBasic.qml"}) {
+            if (url.path() == QLatin1String("/QMLUI/Map/") + QLatin1String(name))
+                return QUrl(QStringLiteral("qrc:/scenestubs/") + QLatin1String(name));
+        }
         return url;
     }
 };

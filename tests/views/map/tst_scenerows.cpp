@@ -1,15 +1,19 @@
-// The scene controller on the list row and the chip the program ships,
-// over a fixture database: the rows get the values of their tasks, a stored
-// rename reaches the row's title field, an edit through the row is stored,
-// a rebuild retires the old rows without a warning, and no member the
-// controller sets or calls on a row is missing from it. A task gets one chip
-// per context and role, the roles first; removing a link rebuilds that
-// row's chips, except in a project the user may only read; and each date
-// chip asks for the day it shows, in every zone the test runs in.
+// The scene controller on the list row, the chip and the diagram node the
+// program ships, over a fixture database: the rows and nodes get the values
+// of their tasks, a stored rename reaches the title field, an edit through
+// the row is stored, a rebuild retires the old rows without a warning, the
+// text commands reach a node title being edited, and no member the
+// controller sets or calls on a row or node is missing from it. A task gets
+// one chip per context and role, the roles first; removing a link rebuilds
+// that row's chips, except in a project the user may only read; and each
+// date chip asks for the day it shows, in every zone the test runs in.
 
 #include "tests/views/map/scenetestfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -81,6 +85,13 @@ QStringList linesNamingRows(const QStringList &lines, const QList<QQuickItem *> 
     }
     return found;
 }
+
+// The diagram node declares only the values it shows, so the controller
+// skips the rest of a row's values; a function it calls must be there.
+QStringList missedFunctions(const QStringList &lines, const QList<QQuickItem *> &nodes)
+{
+    return linesNamingRows(lines, nodes).filter(QRegularExpression(QStringLiteral("^no function")));
+}
 }
 
 class TestSceneRows : public QObject
@@ -118,10 +129,10 @@ private:
                       {QStringLiteral("deleted_flag"), 0}});
     }
 
-    static ActionModel *showList(SceneTest &t)
+    static ActionModel *showList(SceneTest &t, ViewStyle style = ViewStyle::Tree)
     {
         addTasks(t.tasks);
-        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.controller().setMapStyle(style, false);
         t.controller().setReadOnly(false);
         return t.show(kProject, ListKind::Project, listOf(kProject));
     }
@@ -325,6 +336,72 @@ private slots:
         QCOMPARE(titleField(dig)->property("text").toString(), QStringLiteral("Dig the beds deeper"));
         QVERIFY2(linesNamingRows(t.trace.misses(), c.nodes()).isEmpty(),
                  qPrintable(linesNamingRows(t.trace.misses(), c.nodes()).join('\n')));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    void diagramNodesShowTheirTasks_data()
+    {
+        QTest::addColumn<ViewStyle>("style");
+        QTest::newRow("mind map") << ViewStyle::MindMap;
+        QTest::newRow("work breakdown") << ViewStyle::WBS;
+    }
+
+    // One node per open task after the header node, which shows its footer;
+    // a stored rename reaches the node's title.
+    void diagramNodesShowTheirTasks()
+    {
+        QFETCH(ViewStyle, style);
+        SceneTest t;
+        ActionModel *list = showList(t, style);
+        settleScene(60);
+        AIActionMapWidget &c = t.controller();
+
+        const QList<QQuickItem *> nodes = c.nodes();
+        QVERIFY(!nodes.isEmpty());
+        QCOMPARE(nodes.first()->property("itemType").toString(), QStringLiteral("P"));
+        QVERIFY(nodes.first()->findChild<QQuickItem *>(QStringLiteral("projectFooterSection"))->isVisible());
+        QStringList tasks;
+        for (QQuickItem *node : nodes.mid(1)) {
+            if (node->property("itemType").toString().isEmpty())
+                tasks << node->property("itemUID").toString();
+        }
+        tasks.sort();
+        QCOMPARE(tasks, (QStringList{QStringLiteral("dig"), QStringLiteral("water")}));
+        QCOMPARE(c.nodeForUID(QStringLiteral("dig"))->property("itemTitle").toString(), QStringLiteral("Dig the beds"));
+
+        c.dataChangedByIndex(list->indexForUID(QStringLiteral("dig")), QString(), QStringLiteral("name"),
+                             QStringLiteral("Dig two beds"));
+        QCOMPARE(titleField(c.nodeForUID(QStringLiteral("dig")))->property("text").toString(),
+                 QStringLiteral("Dig two beds"));
+        QVERIFY2(missedFunctions(t.trace.misses(), c.nodes()).isEmpty(),
+                 qPrintable(missedFunctions(t.trace.misses(), c.nodes()).join('\n')));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // While a node title is edited, paste, select-all and undo act on the
+    // title, not on the inspector.
+    void textCommandsReachTheNodeBeingEdited()
+    {
+        SceneTest t;
+        ActionModel *list = showList(t, ViewStyle::MindMap);
+        settleScene(60);
+        AIActionMapWidget &c = t.controller();
+        c.changeSelectionByIndex(QString(), list->indexForUID(QStringLiteral("dig")), 0);
+        QQuickItem *dig = c.nodeForUID(QStringLiteral("dig"));
+        QVERIFY(QMetaObject::invokeMethod(dig, "startEdit"));
+        QVERIFY(c.isEditing());
+        auto fieldText = [&] {
+            auto *field = qvariant_cast<QObject *>(titleField(dig)->property("textField"));
+            return field ? field->property("text").toString() : QString();
+        };
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("Rake"));
+        c.selectAllText();
+        QVERIFY(c.hasSelectedText());
+        c.pasteText();
+        QCOMPARE(fieldText(), QStringLiteral("Rake"));
+        c.undoText();
+        QCOMPARE(fieldText(), QStringLiteral("Dig the beds"));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 };
