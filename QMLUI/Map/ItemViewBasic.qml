@@ -48,6 +48,38 @@ Rectangle {
     property int _itemLevel: 0
     property int currentProjectType: 0
 
+    // Further values the controller loads into every node; this node shows
+    // none of them.
+    property bool isFlatModel: false
+    property string itemIconPathSelected: ""
+    property string itemInformOnProgress: ""
+    property int itemDurationInMinutes: 0
+    property string itemCompletedDTS: ""
+    property string itemCreatedDTS: ""
+    property string itemReviewSQLDTS: ""
+    property bool itemReviewDTSIsOverdue: false
+    property int itemReviewDayIndex: 0
+    property int itemReviewHourIndex: 0
+    property int itemReviewMinuteIndex: 0
+    property int itemReviewYear: 0
+    property int itemReviewMonth: 0
+    property int itemReviewDay: 0
+    property int itemReviewHour: 0
+    property int itemReviewMinutes: 0
+    property string itemStartSQLDTS: ""
+    property bool itemStartDTSIsOverdue: false
+    property int itemStartYear: -1
+    property int itemStartMonth: -1
+    property int itemStartDay: -1
+    property string itemEndSQLDTS: ""
+    property bool itemEndDTSIsOverdue: false
+    property int itemEndYear: -1
+    property int itemEndMonth: -1
+    property int itemEndDay: -1
+    property string itemRepeatPattern: ""
+    property string itemRepeatReviewDTS: ""
+    property int itemRepeatReviewIcon: 0
+
     // The view's styles.
     property real pixelScaleFactor: qtPixelScaleFactor
     property int mapStyle: 0

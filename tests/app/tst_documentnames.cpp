@@ -33,9 +33,9 @@ struct ExpectedMissing
 };
 
 // The names documents do not offer yet, one row per document and name. A
-// document that is built takes its rows out. The diagram node declares only
-// what it shows and has no drop mode, swipe, dashboard or touch indent: the
-// controller skips those names on it.
+// document that is built takes its rows out. The diagram node has no drop
+// mode, swipe, dashboard or touch indent: the controller skips those names
+// on it.
 const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/ConnectionViewBasic.qml", "*"},
     {"qrc:/QMLUI/Map/DashboardFrame.qml", "*"},
@@ -52,36 +52,7 @@ const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "disableDropMode"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "endSwipeAction"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "hideAccessoryButtons"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "isFlatModel"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "isPartOfDashboard"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemCompletedDTS"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemCreatedDTS"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemDurationInMinutes"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemEndDay"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemEndDTSIsOverdue"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemEndMonth"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemEndSQLDTS"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemEndYear"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemIconPathSelected"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemInformOnProgress"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemRepeatPattern"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemRepeatReviewDTS"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemRepeatReviewIcon"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewDay"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewDayIndex"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewDTSIsOverdue"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewHour"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewHourIndex"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewMinuteIndex"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewMinutes"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewMonth"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewSQLDTS"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemReviewYear"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemStartDay"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemStartDTSIsOverdue"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemStartMonth"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemStartSQLDTS"},
-    {"qrc:/QMLUI/Map/ItemViewBasic.qml", "itemStartYear"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "loadflag"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "myItemView"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "mySuperUID"},

@@ -91,8 +91,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
                 // to the first level.
                 const int moved = (_maxX / 2 - _itemWidth / 2) - int(root->x());
                 root->setX(_maxX / 2 - _itemWidth / 2);
+                // A line the program has no document for yet is never made.
                 for (QQuickItem *line : qAsConst(_connectionmap)) {
-                    if (int(line->y()) == dock.y()) {
+                    if (line && int(line->y()) == dock.y()) {
                         line->setX(_maxX / 2);
                         line->setWidth(line->width() - moved);
                     }

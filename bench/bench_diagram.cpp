@@ -1,0 +1,162 @@
+// The diagram nodes the program ships, on the heavy-user database
+// (bench/heavydb.h, 50,000 tasks) with its big project (bench/heavylists.h),
+// in the real main window with the real controllers (run under Xvfb with
+// the xcb platform, so that frames are really drawn):
+//
+// - the big project's mind map (argument 0) and work breakdown (argument 1)
+//   built from its list and first drawn: under 500 ms;
+// - one step of a node's drag over the mind map: a pointer move onto the
+//   next node until the highlight has moved there and the frame is drawn:
+//   under 16 ms.
+
+#include "app/preferenceshandler.h"
+#include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+int openTasksOfTheBigProject()
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(QStringLiteral("select count(*) from aiitems where aiprojects_uid=? and completed_dt is null"));
+    query.addBindValue(HeavyLists::kBigProject);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+struct Window : RealMainWindow
+{
+    int tasks = openTasksOfTheBigProject();
+
+    Window() { showProject(HeavyLists::kBigProject, tasks); }
+
+    bool drawn()
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return frames.wait(10000);
+    }
+
+    // The diagram's nodes carry a drag frame; the list's rows do not.
+    bool showsDiagram() const
+    {
+        const QList<QQuickItem *> nodes = scene()->nodes();
+        return nodes.size() >= tasks && nodes.last()->findChild<QQuickItem *>(QStringLiteral("itemViewDragFrame"));
+    }
+
+    bool showDiagram(bool breakdown)
+    {
+        if (breakdown)
+            scene()->viewAsWBS(1.0);
+        else
+            scene()->viewAsMindMap(1.0);
+        return waitFor([this] { return showsDiagram(); }) && drawn();
+    }
+
+    void showList()
+    {
+        scene()->viewAsList(1.0);
+        waitFor([this] { return !showsDiagram(); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        drawn();
+    }
+
+    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, at, button, held, Qt::NoModifier);
+        QGuiApplication::sendEvent(window, &event);
+    }
+};
+
+QSqlDatabase database()
+{
+    return BenchDatabase::master(QStringLiteral("diagram.tdb"), HeavyLists::fill);
+}
+
+Window &window()
+{
+    static Window *shared = nullptr;
+    if (!shared) {
+        database();
+        shared = new Window();
+    }
+    return *shared;
+}
+
+QPointF centreInScene(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+void BM_DiagramBuiltAndDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    const bool breakdown = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.showList();
+        state.ResumeTiming();
+        if (!w.showDiagram(breakdown)) {
+            state.SkipWithError("the diagram was not built or drawn");
+            break;
+        }
+    }
+    state.counters["nodes"] = w.scene()->nodes().size();
+}
+
+// The first task node dragged; each step moves the pointer onto the second
+// or the third task node, alternately.
+void BM_DragStep(benchmark::State &state)
+{
+    Window &w = window();
+    w.showList();
+    w.showDiagram(false);
+    const QList<QQuickItem *> nodes = w.scene()->nodes();
+    QQuickItem *dragged = nodes.value(1);
+    QQuickItem *targets[] = {nodes.value(2), nodes.value(3)};
+    const QPointF press = centreInScene(dragged);
+    w.send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 3; ++step)
+        w.send(QEvent::MouseMove, press + QPointF(0, 8 * step), Qt::NoButton, Qt::LeftButton);
+    if (!dragged->property("inDragOperation").toBool()) {
+        state.SkipWithError("no drag began");
+        return;
+    }
+    QSignalSpy frames(w.window, &QQuickWindow::frameSwapped);
+    int next = 0;
+    for (auto _ : state) {
+        QQuickItem *target = targets[next];
+        next = 1 - next;
+        frames.clear();
+        QElapsedTimer clock;
+        clock.start();
+        w.send(QEvent::MouseMove, centreInScene(target), Qt::NoButton, Qt::LeftButton);
+        if (!target->property("showDragOverMarker").toBool() || !frames.wait(1000)) {
+            state.SkipWithError("the highlight did not move");
+            break;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    w.scene()->keysEscapePressed();
+    w.send(QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
+    state.counters["nodes"] = nodes.size();
+}
+
+BENCHMARK(BM_DiagramBuiltAndDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+}
+
+int main(int argc, char **argv)
+{
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
+        QmlTypes::registerAll();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    });
+}
