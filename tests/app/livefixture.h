@@ -82,6 +82,18 @@ inline QVariant scalar(const QString &sql, const QVariantList &values = {})
     return query.value(0);
 }
 
+// One column of a task (a column name the test writes itself).
+inline QString taskColumn(const QString &name, const QString &uid)
+{
+    return scalar(QStringLiteral("select %1 from aiitems where uid=?").arg(name), {uid}).toString();
+}
+
+// The change-log rows of a task.
+inline int taskChangeRows(const QString &uid)
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=?"), {uid}).toInt();
+}
+
 // The program's own window document.
 inline QUrl mainDocument()
 {

@@ -31,17 +31,6 @@ bool addTasks()
     return ok;
 }
 
-QString column(const QString &name, const QString &uid)
-{
-    return scalar(QStringLiteral("select %1 from aiitems where uid=?").arg(name), {uid}).toString();
-}
-
-int changeRows(const QString &uid)
-{
-    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=?"), {uid})
-        .toInt();
-}
-
 // The left part of an item in its window, away from the tags at its right.
 QPoint leftPartOf(QQuickItem *item)
 {
@@ -141,7 +130,7 @@ private:
         QQuickItem *dragged = node(scene, "NODE-1");
         QQuickItem *target = node(scene, "NODE-2");
         QVERIFY(dragged && target);
-        const int changes = changeRows(QStringLiteral("NODE-1"));
+        const int changes = taskChangeRows(QStringLiteral("NODE-1"));
         QQuickWindow *window = dragged->window();
         const QPoint from = leftPartOf(dragged);
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
@@ -152,8 +141,8 @@ private:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("diagram-%1-drag.png").arg(name))));
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, leftPartOf(target));
 
-        QTRY_COMPARE(column(QStringLiteral("super_uid"), QStringLiteral("NODE-1")), QStringLiteral("NODE-2"));
-        QCOMPARE(changeRows(QStringLiteral("NODE-1")), changes + 1);
+        QTRY_COMPARE(taskColumn(QStringLiteral("super_uid"), QStringLiteral("NODE-1")), QStringLiteral("NODE-2"));
+        QCOMPARE(taskChangeRows(QStringLiteral("NODE-1")), changes + 1);
     }
 
     void escapeMidDragWritesNothing(AIActionMapWidget *scene)
@@ -161,7 +150,7 @@ private:
         QQuickItem *dragged = node(scene, "NODE-2");
         QQuickItem *target = node(scene, "NODE-1");
         QVERIFY(dragged && target);
-        const int changes = changeRows(QStringLiteral("NODE-2"));
+        const int changes = taskChangeRows(QStringLiteral("NODE-2"));
         QQuickWindow *window = dragged->window();
         const QPoint from = leftPartOf(dragged);
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
@@ -171,8 +160,8 @@ private:
         QTRY_VERIFY(!dragged->property("inDragOperation").toBool());
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, leftPartOf(target));
         QTest::qWait(200);
-        QCOMPARE(column(QStringLiteral("super_uid"), QStringLiteral("NODE-2")), QString());
-        QCOMPARE(changeRows(QStringLiteral("NODE-2")), changes);
+        QCOMPARE(taskColumn(QStringLiteral("super_uid"), QStringLiteral("NODE-2")), QString());
+        QCOMPARE(taskChangeRows(QStringLiteral("NODE-2")), changes);
     }
 
     void theExpandButtonHidesAndShowsTheChildren(AIActionMapWidget *scene)
@@ -195,15 +184,15 @@ private:
     {
         QQuickItem *shown = node(scene, "NODE-3");
         QVERIFY(shown);
-        const int changes = changeRows(QStringLiteral("NODE-3"));
+        const int changes = taskChangeRows(QStringLiteral("NODE-3"));
         QTest::mouseDClick(shown->window(), Qt::LeftButton, Qt::NoModifier, leftPartOf(part(shown, "itemTitleInput")));
         QTRY_VERIFY(shown->property("isEditing").toBool());
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
         QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                          QStringLiteral(" daily")}));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-        QTRY_COMPARE(column(QStringLiteral("name"), QStringLiteral("NODE-3")), QStringLiteral("Water daily"));
-        QCOMPARE(changeRows(QStringLiteral("NODE-3")), changes + 1);
+        QTRY_COMPARE(taskColumn(QStringLiteral("name"), QStringLiteral("NODE-3")), QStringLiteral("Water daily"));
+        QCOMPARE(taskChangeRows(QStringLiteral("NODE-3")), changes + 1);
     }
 };
 

@@ -82,17 +82,6 @@ bool addTasks()
     return ok;
 }
 
-QString column(const QString &name, const QString &uid)
-{
-    return scalar(QStringLiteral("select %1 from aiitems where uid=?").arg(name), {uid}).toString();
-}
-
-int changeRows(const QString &uid)
-{
-    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=?"), {uid})
-        .toInt();
-}
-
 // A point inside the item, in the X server's coordinates.
 QPoint screenPoint(QQuickItem *item, QPointF at)
 {
@@ -427,14 +416,14 @@ private:
     void doubleClickTypeAndReturnStoresTheName(AIActionMapWidget *scene)
     {
         QQuickItem *shown = row(scene, "ROW-1");
-        const int changes = changeRows(QStringLiteral("ROW-1"));
+        const int changes = taskChangeRows(QStringLiteral("ROW-1"));
         QVERIFY(doubleClickTitle(shown));
         QTRY_VERIFY(shown->property("isEditing").toBool());
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
         QVERIFY(type(QStringLiteral(" today")));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-        QTRY_COMPARE(column(QStringLiteral("name"), QStringLiteral("ROW-1")), QStringLiteral("Buy seeds today"));
-        QCOMPARE(changeRows(QStringLiteral("ROW-1")), changes + 1);
+        QTRY_COMPARE(taskColumn(QStringLiteral("name"), QStringLiteral("ROW-1")), QStringLiteral("Buy seeds today"));
+        QCOMPARE(taskChangeRows(QStringLiteral("ROW-1")), changes + 1);
         shown = row(scene, "ROW-1");
         QTRY_VERIFY(!shown->property("isEditing").toBool());
         QCOMPARE(titleField(shown)->property("text").toString(), QStringLiteral("Buy seeds today"));
@@ -443,15 +432,15 @@ private:
     void escapeStoresNothing(AIActionMapWidget *scene)
     {
         QQuickItem *shown = row(scene, "ROW-2");
-        const int changes = changeRows(QStringLiteral("ROW-2"));
+        const int changes = taskChangeRows(QStringLiteral("ROW-2"));
         QVERIFY(doubleClickTitle(shown));
         QTRY_VERIFY(shown->property("isEditing").toBool());
         QVERIFY(type(QStringLiteral("xyz")));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
         QTRY_VERIFY(!shown->property("isEditing").toBool());
         QTest::qWait(100);
-        QCOMPARE(column(QStringLiteral("name"), QStringLiteral("ROW-2")), QStringLiteral("Dig the beds"));
-        QCOMPARE(changeRows(QStringLiteral("ROW-2")), changes);
+        QCOMPARE(taskColumn(QStringLiteral("name"), QStringLiteral("ROW-2")), QStringLiteral("Dig the beds"));
+        QCOMPARE(taskChangeRows(QStringLiteral("ROW-2")), changes);
         QCOMPARE(titleField(shown)->property("text").toString(), QStringLiteral("Dig the beds"));
     }
 
@@ -464,7 +453,7 @@ private:
         QQuickItem *target = row(scene, "ROW-2");
         QQuickItem *dropArea = namedItem(root, "mapDropArea");
         QVERIFY(dragged && target && dropArea);
-        const int changes = changeRows(QStringLiteral("ROW-1"));
+        const int changes = taskChangeRows(QStringLiteral("ROW-1"));
         bool carried = false;
         bool markerShown = false;
         DragStarter::setInstance(new TaskAreaDrag([&](const QVariantMap &formats) {
@@ -492,8 +481,8 @@ private:
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QVERIFY2(markerShown, "no line marker below the target mid-drag");
 
-        QTRY_COMPARE(column(QStringLiteral("super_uid"), QStringLiteral("ROW-1")), QStringLiteral("ROW-2"));
-        QCOMPARE(changeRows(QStringLiteral("ROW-1")), changes + 1);
+        QTRY_COMPARE(taskColumn(QStringLiteral("super_uid"), QStringLiteral("ROW-1")), QStringLiteral("ROW-2"));
+        QCOMPARE(taskChangeRows(QStringLiteral("ROW-1")), changes + 1);
         QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(QStringLiteral("ROW-1"))
                                      && scene->nodeForUID(QStringLiteral("ROW-1"))->property("_itemLevel").toInt() == 2,
                                  5000);
@@ -568,10 +557,10 @@ private:
     {
         QQuickItem *shown = row(scene, "ROW-3");
         QVERIFY(shown);
-        const int changes = changeRows(QStringLiteral("ROW-3"));
+        const int changes = taskChangeRows(QStringLiteral("ROW-3"));
         QVERIFY(clickOn(shown->findChild<QQuickItem *>(QStringLiteral("itemCompletedButton"))));
-        QTRY_VERIFY(!column(QStringLiteral("completed_dt"), QStringLiteral("ROW-3")).isEmpty());
-        QCOMPARE(changeRows(QStringLiteral("ROW-3")), changes + 1);
+        QTRY_VERIFY(!taskColumn(QStringLiteral("completed_dt"), QStringLiteral("ROW-3")).isEmpty());
+        QCOMPARE(taskChangeRows(QStringLiteral("ROW-3")), changes + 1);
         QTest::qWait(150);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("rows-%1-after.png").arg(scale))));
     }
