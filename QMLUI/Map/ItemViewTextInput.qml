@@ -42,6 +42,16 @@ Item {
     // The input, null until first needed.
     property TextInput textField: null
 
+    // Layout an editor built on this one may change: the preview's lines,
+    // and an input of a fixed number of lines standing at the frame's top.
+    property int _previewLines: (heightAdjustedByFontSize ? 8 : 1) * pixelScaleFactor
+    property int _previewWrap: heightAdjustedByFontSize ? Text.WordWrap : Text.NoWrap
+    property int _previewElide: heightAdjustedByFontSize ? Text.ElideNone : Text.ElideRight
+    property bool _fixedLines: false
+    property string _accessibleName
+    readonly property bool _inputAtTop: _fixedLines && !heightAdjustedByFontSize
+    readonly property real _fixedInputHeight: font.pixelSize * _previewLines + 4 * pixelScaleFactor
+
     signal inputTextChanged()
     signal selectReceived()
     signal focusReceived()
@@ -193,10 +203,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        height: rectangle.heightAdjustedByFontSize
-                ? (rectangle.textField ? rectangle.textField.height : textPreview.implicitHeight)
-                  + 8 * rectangle.pixelScaleFactor
-                : rectangle.height - 6 * rectangle.pixelScaleFactor
+        height: {
+            var s = rectangle.pixelScaleFactor
+            if (rectangle.heightAdjustedByFontSize)
+                return (rectangle.textField ? rectangle.textField.height : textPreview.implicitHeight) + 8 * s
+            if (rectangle._inputAtTop && rectangle._previewLines > 1)
+                return rectangle._fixedInputHeight + 8 * s
+            return rectangle.height - 6 * s
+        }
         color: rectangle.deactivatedColor
         border.width: Math.floor(1 * rectangle.pixelScaleFactor)
         border.color: rectangle.deactivatedBorderColor
@@ -212,7 +226,8 @@ Item {
             anchors.leftMargin: rectangle.effectiveLeftInset
             anchors.rightMargin: 2 * rectangle.pixelScaleFactor
             // On the input's top; a single line sits where the input would.
-            y: rectangle.textField ? rectangle.textField.y : (parent.height - height) / 2
+            y: rectangle.textField ? rectangle.textField.y
+               : rectangle._inputAtTop ? 0 : (parent.height - height) / 2
             visible: !rectangle.textField || !rectangle.textField.visible
             text: rectangle.echoMode === TextInput.Normal ? rectangle.text
                   : rectangle.echoMode === TextInput.Password ? rectangle.fillPad("\u2022", rectangle.text.length)
@@ -221,9 +236,9 @@ Item {
             color: rectangle.textColor
             font: rectangle.font
             horizontalAlignment: Text.AlignLeft
-            wrapMode: rectangle.heightAdjustedByFontSize ? Text.WordWrap : Text.NoWrap
-            elide: rectangle.heightAdjustedByFontSize ? Text.ElideNone : Text.ElideRight
-            maximumLineCount: (rectangle.heightAdjustedByFontSize ? 8 : 1) * rectangle.pixelScaleFactor
+            wrapMode: rectangle._previewWrap
+            elide: rectangle._previewElide
+            maximumLineCount: rectangle._previewLines
             renderType: rectangle._globalFontRenderType
             clip: true
             smooth: true
@@ -260,13 +275,15 @@ Item {
             anchors.right: parent.right
             anchors.leftMargin: rectangle.effectiveLeftInset
             anchors.rightMargin: 2 * rectangle.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
+            y: rectangle._inputAtTop ? 0 : (parent.height - height) / 2
+            height: rectangle._inputAtTop ? rectangle._fixedInputHeight : implicitHeight
             visible: false
             text: rectangle.text
             color: rectangle.activatedTextColor
             selectionColor: "#b9d4fe"
             horizontalAlignment: rectangle.horizontalAlignment
-            wrapMode: rectangle.heightAdjustedByFontSize ? TextInput.WordWrap : TextInput.NoWrap
+            wrapMode: rectangle.heightAdjustedByFontSize || (rectangle._inputAtTop && rectangle._previewLines > 1)
+                      ? TextInput.WordWrap : TextInput.NoWrap
             echoMode: rectangle.echoMode
             font: rectangle.font
             cursorVisible: false
@@ -277,6 +294,9 @@ Item {
             renderType: rectangle._globalFontRenderType
             clip: true
             smooth: true
+            Accessible.name: rectangle._accessibleName
+            Accessible.role: Accessible.EditableText
+            Accessible.editable: true
 
             // Handled before the input sees them, and consumed there.
             Keys.onReturnPressed: {
