@@ -493,7 +493,7 @@ private:
         QQuickItem *shown = row(scene, "OUT-2");
         QVERIFY(shown);
         QVERIFY(!shown->property("isSelected").toBool());
-        const int changes = changeRows(QStringLiteral("OUT-2"));
+        const int changes = taskChangeRows(QStringLiteral("OUT-2"));
         auto *menu = new PicturedMenu({QStringLiteral("Item Type"), QStringLiteral("Flagged")},
                                       artefact(QStringLiteral("rows-context-menu.png")));
         MenuPresenter::setInstance(menu);
@@ -503,8 +503,8 @@ private:
         QVERIFY(menu->shown);
         QVERIFY(menu->pictured);
         QTRY_VERIFY(row(scene, "OUT-2")->property("isSelected").toBool());
-        QTRY_COMPARE(column(QStringLiteral("flagged"), QStringLiteral("OUT-2")).toInt(), 1);
-        QCOMPARE(changeRows(QStringLiteral("OUT-2")), changes + 1);
+        QTRY_COMPARE(taskColumn(QStringLiteral("flagged"), QStringLiteral("OUT-2")).toInt(), 1);
+        QCOMPARE(taskChangeRows(QStringLiteral("OUT-2")), changes + 1);
     }
 
     // The rows below the folded task move up by the subtasks' rows and back.

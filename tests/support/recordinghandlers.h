@@ -803,11 +803,7 @@ public:
     {
         record(QStringLiteral("expandItem"), {uid, projectuid});
     }
-    // The row's right click, fold button, swipe and touch drag.
-    Q_INVOKABLE void showContextMenu(int x, int y, int nodeX, int nodeY, const QVariant &contextMenuTarget)
-    {
-        record(QStringLiteral("showContextMenu"), {x, y, nodeX, nodeY, contextMenuTarget});
-    }
+    // The row's fold button, swipe and touch drag (its right click above).
     Q_INVOKABLE void collapseItem(const QString &uid, const QString &projectuid)
     {
         record(QStringLiteral("collapseItem"), {uid, projectuid});
