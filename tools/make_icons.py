@@ -640,6 +640,17 @@ BUTTONS = {
 BUTTON_SIZES = (18, 28)
 
 
+def side_bar_glyph(left):
+    """A window with its side bar and an arrow pointing to the side bar's edge (19-unit grid)."""
+    bar = (6.5, 7.5) if left else (11.5, 12.5)
+    tip, back = (10.0, 13.5) if left else (9.0, 5.5)
+    return [
+        add(frame(2.0, 3.5, 17.0, 15.5, 1.2, 1.5)),
+        add(rect(bar[0], 3.5, bar[1], 15.5)),
+        add(line([(back, 7.0), (tip, 9.5), (back, 12.0)], 1.3)),
+    ]
+
+
 GRAY_RGB = (142, 142, 147)
 BAR_DARK_RGB = (64, 64, 64)
 
@@ -677,6 +688,8 @@ VARIANTS = [
     caret_variant("carretDown", [(4.0, 6.0), (8.0, 10.0), (12.0, 6.0)], 16),
     caret_variant("carretRight", [(6.0, 4.0), (10.0, 8.0), (6.0, 12.0)], 16),
     caret_variant("carretLeft", [(10.0, 4.0), (6.0, 8.0), (10.0, 12.0)], 16),
+    ("Elements/png/scopeBarCollapseLeft2{}", "White", "", lambda: side_bar_glyph(True), 19, 19, BAR_DARK_RGB, 19),
+    ("Elements/png/scopeBarCollapseRight2{}", "White", "", lambda: side_bar_glyph(False), 19, 19, BAR_DARK_RGB, 19),
     caret_variant("scopeBarExpandList", [(6.0, 8.0), (9.5, 11.5), (13.0, 8.0)], 19),
     ("Elements/png/updown{}", "White", "", up_down_glyph, 8, 23, BAR_DARK_RGB, 8),
     ("Elements/png/RibbonBackstageBackArrow2{}", "White", "Dark",

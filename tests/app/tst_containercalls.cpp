@@ -151,6 +151,8 @@ private slots:
         // field's Up key.
         QTest::newRow("ItemViewTree") << QStringLiteral(":/QMLUI/Map/ItemViewTree.qml") << 15;
         QTest::newRow("ItemViewTextInput") << QStringLiteral(":/QMLUI/Map/ItemViewTextInput.qml") << 1;
+        // The scope bar's empty spot, toggles, kinds, entries and search.
+        QTest::newRow("MapExtScopeBar") << QStringLiteral(":/QMLUI/Map/MapExtScopeBar.qml") << 10;
         QTest::newRow("MapExtScopeBarButton") << QStringLiteral(":/QMLUI/Map/MapExtScopeBarButton.qml") << 0;
         // The action bar calls for duplicate, add, the empty bar and its
         // two cloud anchors; its style button calls nothing.

@@ -132,13 +132,15 @@ DocumentTestCase {
     }
 
     // Each press clears the search; only the opening press puts the focus
-    // into the scope bar's field.
+    // into the scope bar's field, which shows on the touch platforms.
     function test_searchButtonPressedTwice() {
-        var root = createContainer("windows", 1, 1000, 600)
+        var root = createContainer("android", 1, 1000, 600)
         var ribbon = part(root, "mapExtRibbonBar")
         var frame = part(root, "mapExtScopeBarFrame_")
         var scopeBar = part(root, "mapExtScopeBar")
-        var field = part(root, "scopeBarSearchInput_")
+        var field = part(root, "searchFieldInputMobile")
+        // The list style offers the search.
+        part(root, "mapExtTopBar").currentMapStyle = 2
         field.text = "garden"
 
         ribbon.toggleSearch()
@@ -154,11 +156,13 @@ DocumentTestCase {
         compare(frame.visible, false)
         compare([field.text, field.visible, field.enabled], ["", false, false])
         compare(scopeBar.isSearching, false)
-        compare(callNames(), ["resetSearch", "resetSearch"])
+        // Each text typed asks for a search.
+        var asked = ["startSearch", "resetSearch", "startSearch", "resetSearch"]
+        compare(callNames(), asked)
 
         // An empty field is cleared without asking the controller.
         ribbon.toggleSearch()
-        compare(callNames(), ["resetSearch", "resetSearch"])
+        compare(callNames(), asked)
     }
 
     function test_ribbonRequests() {

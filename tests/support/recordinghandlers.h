@@ -341,6 +341,20 @@ public:
     Q_INVOKABLE QVariantList automatePickerList() { return boundPickerList(QStringLiteral("automatePickerList")); }
     Q_INVOKABLE QVariantList importPickerList() { return boundPickerList(QStringLiteral("importPickerList")); }
     Q_INVOKABLE QVariantList scopePickerList() { return pickerList(QStringLiteral("scopePickerList")); }
+    // The scope bar's entries and choices.
+    Q_INVOKABLE QVariantList currentViewProjectNameList()
+    {
+        return pickerList(QStringLiteral("currentViewProjectNameList"));
+    }
+    Q_INVOKABLE QVariantList currentViewContextNameList()
+    {
+        return pickerList(QStringLiteral("currentViewContextNameList"));
+    }
+    Q_INVOKABLE void setCurrentFilterSelector(int index) { record(QStringLiteral("setCurrentFilterSelector"), {index}); }
+    Q_INVOKABLE void filterProjectByNameList(int index) { record(QStringLiteral("filterProjectByNameList"), {index}); }
+    Q_INVOKABLE void filterContextByNameList(int index) { record(QStringLiteral("filterContextByNameList"), {index}); }
+    Q_INVOKABLE void toggleSideBarLeftTriggered() { record(QStringLiteral("toggleSideBarLeftTriggered")); }
+    Q_INVOKABLE void toggleSideBarRightTriggered() { record(QStringLiteral("toggleSideBarRightTriggered")); }
     Q_INVOKABLE QVariantList projectAutomateActionList()
     {
         return boundPickerList(QStringLiteral("projectAutomateActionList"));

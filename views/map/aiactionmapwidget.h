@@ -1056,6 +1056,9 @@ public slots:
     void toggleProjectDockVisible(bool forceVisible = false);
     bool projectDockIsVisible() const;
     void toggleSideBarLeftTriggered();
+    // The scope bar's calendar toggle: no host shows it and what it is to
+    // switch is open, so it only writes a trace line.
+    void toggleSideBarRightTriggered();
     void triggerProjectDockAutoHide();
     int getProjectDockWidthFromSettings() const;
     void loadProjectDockWidth(int width);

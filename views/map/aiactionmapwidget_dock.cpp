@@ -43,6 +43,11 @@ void AIActionMapWidget::toggleSideBarLeftTriggered()
     emit toggleViewLibrary();
 }
 
+void AIActionMapWidget::toggleSideBarRightTriggered()
+{
+    kdDebug() << "void AIActionMapWidget::toggleSideBarRightTriggered()";
+}
+
 void AIActionMapWidget::triggerProjectDockAutoHide()
 {
     if (settingValue(kAutoHideKey, 0).toInt() == 1)
