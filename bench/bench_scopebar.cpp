@@ -1,0 +1,142 @@
+// The scope bar in the real main window with the real controllers on the
+// heavy-user database (bench/heavydb.h: 1,500 projects, 300 contexts). Run
+// under Xvfb with the xcb platform, so that frames are really drawn:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/bench_scopebar
+//
+// The Everything list's entries reloaded, the controller's name list
+// included, and laid out until the next frame is drawn: under 100 ms
+// (Arg 0 the projects, Arg 1 the contexts). A real click on the first
+// project entry until the narrowed list is drawn: under 500 ms;
+// afterDelayMs leaves out the 50 ms the controller waits before it
+// rebuilds. Between clicks "All" restores the whole list, untimed.
+
+#include "app/preferenceshandler.h"
+#include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
+#include "data/tasks/speciallists.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Window : RealMainWindow
+{
+    QQuickItem *field = item("scopeFieldFrame");
+    QQuickItem *row = item("scopeFieldSelectionRow");
+
+    QList<QQuickItem *> entries() const
+    {
+        QList<QQuickItem *> items;
+        for (QQuickItem *child : row->childItems()) {
+            if (child->property("text").isValid())
+                items << child;
+        }
+        return items;
+    }
+
+    bool showEverything()
+    {
+        if (scene()->currentProjectUID() != SpecialLists::InternalReviewEverything)
+            controller.goToUID(SpecialLists::InternalReviewEverything);
+        return waitFor([this] {
+            return scene()->model() && scene()->currentProjectUID() == SpecialLists::InternalReviewEverything
+                   && !scene()->nodes().isEmpty();
+        }) && nextFrame();
+    }
+
+    void clickOn(QQuickItem *item)
+    {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    // The click, until a new list is built, shows rows and is drawn.
+    bool rebuiltAfter(QQuickItem *clicked)
+    {
+        const ActionModel *before = scene()->model();
+        clickOn(clicked);
+        return waitFor([this, before] { return scene()->model() != before && !scene()->nodes().isEmpty(); })
+               && nextFrame();
+    }
+
+    bool chooseKind(int kind)
+    {
+        clickOn(item(kind == 0 ? "scopeSelectorButtonProjects" : "scopeSelectorButtonContexts"));
+        return nextFrame() && entries().size() > 1;
+    }
+};
+
+Window &window()
+{
+    static Window *shared = new Window();
+    return *shared;
+}
+
+void BM_ReloadEntries(benchmark::State &state)
+{
+    Window &w = window();
+    if (!w.showEverything() || !w.field->isVisible() || !w.chooseKind(int(state.range(0)))) {
+        state.SkipWithError("the Everything list or its scope entries did not show");
+        return;
+    }
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(w.field, "reloadSelectionOptions");
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame after the reload");
+            break;
+        }
+    }
+    state.counters["entries"] = w.entries().size();
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+void BM_EntryClick(benchmark::State &state)
+{
+    Window &w = window();
+    if (!w.showEverything() || !w.chooseKind(0)) {
+        state.SkipWithError("the Everything list or its scope entries did not show");
+        return;
+    }
+    const int wholeRows = w.scene()->nodes().size();
+    double totalMs = 0;
+    int clicks = 0;
+    int narrowedRows = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!w.rebuiltAfter(w.entries().value(1))) {
+            state.SkipWithError("the list was not narrowed");
+            break;
+        }
+        totalMs += clock.nsecsElapsed() / 1e6;
+        ++clicks;
+        narrowedRows = w.scene()->nodes().size();
+        state.PauseTiming();
+        const bool restored = w.rebuiltAfter(w.entries().value(0));
+        state.ResumeTiming();
+        if (!restored) {
+            state.SkipWithError("All did not restore the list");
+            break;
+        }
+    }
+    state.counters["wholeRows"] = wholeRows;
+    state.counters["narrowedRows"] = narrowedRows;
+    state.counters["afterDelayMs"] = clicks ? totalMs / clicks - 50 : 0;
+}
+
+BENCHMARK(BM_ReloadEntries)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EntryClick)->Unit(benchmark::kMillisecond)->Iterations(5);
+}
+
+int main(int argc, char **argv)
+{
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
+        QmlTypes::registerAll();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        HeavyLists::heavyUserDatabase(QStringLiteral("scopebar.tdb"));
+        window();
+    });
+}
