@@ -94,6 +94,27 @@ inline int taskChangeRows(const QString &uid)
     return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=?"), {uid}).toInt();
 }
 
+// The uids a bound statement selects, in the order given; those outside it
+// are left out.
+inline QStringList selectedInOrder(const QString &sql, const QVariantList &values, const QStringList &order)
+{
+    QSqlQuery query(KDDBHelper::masterDatabase());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    QStringList found;
+    if (query.exec()) {
+        while (query.next())
+            found << query.value(0).toString();
+    }
+    QStringList ordered;
+    for (const QString &uid : order) {
+        if (found.contains(uid))
+            ordered << uid;
+    }
+    return ordered;
+}
+
 // The program's own window document.
 inline QUrl mainDocument()
 {

@@ -110,32 +110,12 @@ QStringList shown(AIActionMapWidget *scene, const QStringList &uids)
     return found;
 }
 
-// The uids a bound statement selects, sorted as the fixture lists them.
-QStringList selected(const QString &sql, const QVariantList &values, const QStringList &order)
-{
-    QSqlQuery query(KDDBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    QStringList found;
-    if (query.exec()) {
-        while (query.next())
-            found << query.value(0).toString();
-    }
-    QStringList ordered;
-    for (const QString &uid : order) {
-        if (found.contains(uid))
-            ordered << uid;
-    }
-    return ordered;
-}
-
 // The open tasks the database reviews in the period.
 QStringList reviewedIn(const QDateTime &start, const QDateTime &end, const QStringList &order)
 {
-    return selected(QStringLiteral("select uid from aiitems where coalesce(completed_dt, '') = '' "
-                                   "and coalesce(deleted_flag, 0) = 0 and review_dt >= ? and review_dt <= ?"),
-                    {stored(start), stored(end)}, order);
+    return selectedInOrder(QStringLiteral("select uid from aiitems where coalesce(completed_dt, '') = '' "
+                                          "and coalesce(deleted_flag, 0) = 0 and review_dt >= ? and review_dt <= ?"),
+                           {stored(start), stored(end)}, order);
 }
 
 QStringList reviewedUIDs()
@@ -313,8 +293,8 @@ private slots:
         QTest::qWait(50);
         QVERIFY(clickOn(oneHour));
         QTRY_COMPARE(scene->pickerbarSelection(), kOneHourEntry);
-        const QStringList hour = selected(QStringLiteral("select uid from aiitems where duration >= ? and duration <= ?"),
-                                          {31, 60}, durationUIDs());
+        const QStringList hour = selectedInOrder(
+            QStringLiteral("select uid from aiitems where duration >= ? and duration <= ?"), {31, 60}, durationUIDs());
         QCOMPARE(hour, QStringList{QStringLiteral("BAR-45")});
         QTRY_COMPARE(shown(scene, durationUIDs()), hour);
 

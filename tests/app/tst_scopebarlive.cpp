@@ -9,10 +9,10 @@
 // are kept under artefacts/scopebar.
 
 #include "tests/app/livefixture.h"
+#include "tests/support/tracecapture.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -68,21 +68,7 @@ QStringList fixtureUIDs()
 // The fixture tasks a bound statement selects, in the fixture's order.
 QStringList selected(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery query(KDDBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    QStringList found;
-    if (query.exec()) {
-        while (query.next())
-            found << query.value(0).toString();
-    }
-    QStringList ordered;
-    for (const QString &uid : fixtureUIDs()) {
-        if (found.contains(uid))
-            ordered << uid;
-    }
-    return ordered;
+    return selectedInOrder(sql, values, fixtureUIDs());
 }
 
 const char kLiveLinks[] = "select itemuid from aiitemcontext where coalesce(deleted_flag, 0) = 0";
@@ -143,17 +129,6 @@ QStringList markedEntries(QQuickItem *root)
             names << item->property("text").toString();
     }
     return names;
-}
-
-QStringList scriptErrors;
-QtMessageHandler previousHandler = nullptr;
-
-void keepScriptErrors(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.contains(QLatin1String("Error")))
-        scriptErrors << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
 }
 
 }
@@ -257,17 +232,17 @@ private slots:
         QVERIFY(nextFrame(window));
         QVERIFY(picture("scopebar-toggles"));
 
-        previousHandler = qInstallMessageHandler(keepScriptErrors);
-        scriptErrors.clear();
+        const TraceCapture capture;
         const bool docked = scene->projectDockIsVisible();
         QVERIFY(clickOn(left));
         QTRY_COMPARE(scene->projectDockIsVisible(), !docked);
         QVERIFY(clickOn(namedItem(root, "leftSideBarToggleButton")));
         QTRY_COMPARE(scene->projectDockIsVisible(), docked);
         QVERIFY(clickOn(namedItem(root, "rightSideBarToggleButton")));
-        QTest::qWait(100);
-        qInstallMessageHandler(previousHandler);
-        QCOMPARE(scriptErrors, QStringList());
+        const QString reached = QStringLiteral("AIActionMapWidget::toggleSideBarRightTriggered()");
+        QTRY_VERIFY(!TraceCapture::messages().filter(reached).isEmpty());
+        const QStringList errors = TraceCapture::messages().filter(QStringLiteral("Error"));
+        QCOMPARE(errors, QStringList());
     }
 
     void cleanupTestCase() { harness.reset(); }
