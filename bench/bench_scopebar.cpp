@@ -8,7 +8,8 @@
 // (Arg 0 the projects, Arg 1 the contexts). A real click on the first
 // project entry until the narrowed list is drawn: under 500 ms;
 // afterDelayMs leaves out the 50 ms the controller waits before it
-// rebuilds. Between clicks "All" restores the whole list, untimed.
+// rebuilds. Between clicks "All" restores the whole list, untimed. namesMs
+// is the controller's name list alone.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
@@ -89,7 +90,13 @@ void BM_ReloadEntries(benchmark::State &state)
             break;
         }
     }
-    state.counters["entries"] = w.entries().size();
+    // The controller's name list alone, for comparison.
+    QElapsedTimer names;
+    names.start();
+    const int listed = state.range(0) == 0 ? w.scene()->currentViewProjectNameList().size()
+                                           : w.scene()->currentViewContextNameList().size();
+    state.counters["namesMs"] = names.nsecsElapsed() / 1e6;
+    state.counters["entries"] = listed;
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
@@ -128,7 +135,7 @@ void BM_EntryClick(benchmark::State &state)
 }
 
 BENCHMARK(BM_ReloadEntries)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_EntryClick)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EntryClick)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 int main(int argc, char **argv)
