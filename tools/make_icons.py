@@ -452,6 +452,7 @@ DONE_RGB = (0x3E, 0xAA, 0x09)
 FLAP_RGB = (88, 88, 88)
 SEARCH_DARK_RGB = (64, 64, 64)
 CLEAR_MARK_RGB = (142, 142, 147)
+SHARED_GREY_RGB = (0x80, 0x80, 0x80)
 
 # Image path without density tag -> (glyph, width, height, colour); the grid
 # is the 1x size.
@@ -473,6 +474,7 @@ ELEMENTS = {
     "Elements/png/RunStatusCompleted10px": (run_status_glyph([line([(2.6, 5.2), (4.4, 7.0), (7.6, 3.2)], 1.3)]),
                                             10, 10, DONE_RGB),
     "Elements/png/RunStatusSharedWhite10px": (shared_badge_glyph, 10, 10, WHITE_RGB),
+    "Elements/png/RunStatusSharedGrey10px": (shared_badge_glyph, 10, 10, SHARED_GREY_RGB),
     "Elements/png/PreviewRepeatButtonBlue16px": (repeat_arrow_glyph([]), 16, 16, TICK_RGB),
     "Elements/png/PreviewRepeatTButtonBlue16px": (repeat_arrow_glyph([rect(5.4, 5.0, 10.6, 6.4), rect(7.3, 5.0, 8.7, 11.0)]),
                                                   16, 16, TICK_RGB),

@@ -139,6 +139,15 @@ private slots:
         QTest::newRow("MenuGridItemView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridItemView.qml") << 13;
         QTest::newRow("MenuGridSectionHeaderView")
             << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml") << 2;
+        // The older rows: the heading's swipe; the flat row's click; the
+        // focus row's click, swipe, press and task move; the drop rules
+        // both rows share.
+        QTest::newRow("MenuSectionHeaderView")
+            << QStringLiteral(":/QMLUI/Map/DeckViews/MenuSectionHeaderView.qml") << 1;
+        QTest::newRow("MenuGridFocusItemView")
+            << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridFocusItemView.qml") << 1;
+        QTest::newRow("MenuFocusItemView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuFocusItemView.qml") << 5;
+        QTest::newRow("LibraryRowDrop") << QStringLiteral(":/QMLUI/Map/DeckViews/LibraryRowDrop.js") << 7;
         QTest::newRow("MenuInlineMouseArea") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuInlineMouseArea.qml") << 0;
         QTest::newRow("MenuGridCloseX") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridCloseX.qml") << 0;
         QTest::newRow("MapExtSearchFieldInput") << QStringLiteral(":/QMLUI/Map/MapExtSearchFieldInput.qml") << 0;

@@ -13,12 +13,17 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The main container's drop mode, which the documents made inside it
+    // read through their context; a document made here reads this one.
+    property bool acceptDrop: true
+
     SignalSpy {
         id: paintSpy
         signalName: "painted"
     }
 
     function resetHarness() {
+        acceptDrop = true
         qmlTestHarness.resetPlatform()
         qmlTestHarness.publishQtHandler(true)
         QtHandler.clear()

@@ -41,7 +41,10 @@ DocumentTestCase {
     readonly property var hosts: ({
         "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost,
         "qrc:/QMLUI/Map/DeckViews/MenuGridItemView.qml": libraryCellHost,
-        "qrc:/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": libraryCellHost
+        "qrc:/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": libraryCellHost,
+        "qrc:/QMLUI/Map/DeckViews/MenuSectionHeaderView.qml": libraryCellHost,
+        "qrc:/QMLUI/Map/DeckViews/MenuGridFocusItemView.qml": libraryCellHost,
+        "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml": libraryCellHost
     })
 
     // Documents that read their delegate's scope stand in a list as its

@@ -675,4 +675,29 @@ DocumentTestCase {
         qmlPointerEvents.dragLeave(project)
         compare(project.cell.showDragOverMarker, false)
     }
+
+    // The deck's row drop area lies above the row's own target and keeps
+    // every drag, also those only the row's target would file.
+    function test_rowTargetStaysSilentInTheDeck_data() {
+        return [
+            { tag: "task", data: { "vantorelle/aiitems_id": "T-7" } },
+            { tag: "calendar entry", data: { "vantorelle/aicalendar_entry_notes": "entry" } },
+            { tag: "selection", data: { "kd-uidcount": "1", "kd-uid-0": "A" } },
+            { tag: "promised files", data: { "application/x-kandrovell-promised-file-urls": "enc" } }
+        ]
+    }
+
+    function test_rowTargetStaysSilentInTheDeck(data) {
+        var deck = createDeck("PROJECT", {})
+        var target = row(deck, 1)
+        qmlTestHarness.traceDocuments(true)
+        qmlPointerEvents.dragEnter(target, 40, 10, data.data)
+        qmlPointerEvents.drop(target, 40, 10)
+        var rowLines = qmlTestHarness.traceLines().filter(function(line) {
+            return line.indexOf("mapDropArea") >= 0 || line.indexOf("DROP IS NOT RECOGNIZED") >= 0
+        })
+        compare(rowLines, [])
+        var rowCalls = ["dropItemOnMap", "dropKDCALOnMap", "dropMultiSelectionUIDsOnMap", "dropPromisedFileOnMap"]
+        compare(QtHandler.calls().filter(function(call) { return rowCalls.indexOf(call.name) >= 0 }), [])
+    }
 }

@@ -534,6 +534,12 @@ public:
     {
         record(QStringLiteral("dropItemOnMap"), {x, y, QVariant::fromValue(dragNode), itemUID, projectUID});
     }
+    // The library rows' drops name the entry and its model type as well.
+    Q_INVOKABLE void dropItemOnMap(int x, int y, QObject *dragNode, const QString &itemUID, const QString &projectUID,
+                                   int modelType)
+    {
+        record(QStringLiteral("dropItemOnMap"), {x, y, QVariant::fromValue(dragNode), itemUID, projectUID, modelType});
+    }
     Q_INVOKABLE void dropContextOnMap(int x, int y, const QString &uri)
     {
         record(QStringLiteral("dropContextOnMap"), {x, y, uri});
@@ -546,10 +552,24 @@ public:
     {
         record(QStringLiteral("dropKDCALOnMap"), {x, y, uri, urlname});
     }
+    Q_INVOKABLE void dropKDCALOnMap(int x, int y, const QString &uri, const QString &urlname,
+                                    const QString &projectUID, int modelType)
+    {
+        record(QStringLiteral("dropKDCALOnMap"), {x, y, uri, urlname, projectUID, modelType});
+    }
     Q_INVOKABLE void dropOutlookMailOnMap(int x, int y) { record(QStringLiteral("dropOutlookMailOnMap"), {x, y}); }
+    Q_INVOKABLE void dropOutlookMailOnMap(int x, int y, const QString &projectUID, int modelType)
+    {
+        record(QStringLiteral("dropOutlookMailOnMap"), {x, y, projectUID, modelType});
+    }
     Q_INVOKABLE void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids)
     {
         record(QStringLiteral("dropMultiSelectionUIDsOnMap"), {x, y, count, uids});
+    }
+    Q_INVOKABLE void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
+                                                 const QString &projectUID, int modelType)
+    {
+        record(QStringLiteral("dropMultiSelectionUIDsOnMap"), {x, y, count, uids, projectUID, modelType});
     }
     // The model type as the document passes it.
     Q_INVOKABLE void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
@@ -561,6 +581,11 @@ public:
                                            const QString &encodedurls)
     {
         record(QStringLiteral("dropPromisedFileOnMap"), {x, y, urlcount, contenttype, encodedurls});
+    }
+    Q_INVOKABLE void dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
+                                           const QString &encodedurls, const QString &projectUID, int modelType)
+    {
+        record(QStringLiteral("dropPromisedFileOnMap"), {x, y, urlcount, contenttype, encodedurls, projectUID, modelType});
     }
     Q_INVOKABLE void dropItemOnKanban(int x, int y, QObject *dropSource, const QString &itemUID,
                                       const QString &projectUID)

@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
+import "LibraryRowDrop.js" as LibraryRowDrop
 
 // One entry of the library list: colour marker, expand control, icon with
 // its run-status, sharing and member-type signs, the title that gives way
@@ -8,10 +9,9 @@ import com.kandrovell.DocumentTrace 1.0
 // the Delete button a swipe brings in from the right. The loader that
 // loads it is its context object: every value below without a definition
 // here is one of the loader's, read by its name; `uid` is the list row's.
-// Sizes are logical pixels times pixelScaleFactor.
-//
-// Not built yet: the row's own drop target `mapDropArea`; inside the deck
-// every drag is taken by the deck's row drop area above this view.
+// Sizes are logical pixels times pixelScaleFactor. Inside the deck the
+// deck's row drop area lies above this view and takes every drag, so the
+// row's own drop target only acts under another host.
 Rectangle {
     id: menu_item_frame_
 
@@ -730,6 +730,35 @@ Rectangle {
                 propagateComposedEvents: true
                 onPressed: deleteRow()
             }
+        }
+    }
+
+    // Last, above everything else of the row.
+    DropArea {
+        id: mapDropArea
+        objectName: "mapDropArea"
+        anchors.fill: parent
+        visible: acceptDrop
+        keys: LibraryRowDrop.keys
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#400000ff"
+            visible: QtHandler.featureCheckDebugMode()
+        }
+
+        onEntered: {
+            trace("MenuGridItemView mapDropArea onEntered " + drag.formats)
+            showDragOverMarker = true
+        }
+        onExited: {
+            trace("MenuGridItemView mapDropArea onExited " + drag.formats)
+            showDragOverMarker = false
+        }
+        onDropped: {
+            trace("MenuGridItemView mapDropArea onDropped " + drop.formats)
+            showDragOverMarker = false
+            LibraryRowDrop.dispatch(QtHandler, drop, itemUID, librarySection, trace)
         }
     }
 }

@@ -1,0 +1,77 @@
+.pragma library
+.import "../DropSelection.js" as DropSelection
+
+// What a drop onto a library row becomes: the row names the entry it files
+// the drop under and the model type, the first rule whose formats the drop
+// carries makes its one controller call.
+
+var keys = [
+    "vantorelle/aiitems_id",
+    "vantorelle/aicalendar_entry_notes",
+    "application/x-qt-windows-mime;value=\"RenPrivateSourceFolder\"",
+    "kd-uidcount",
+    "application/x-kandrovell-url-name-list",
+    "text/uri-list",
+    "application/x-kandrovell-promised-file-urls",
+    "application/x-kandrovell-promised-file-content-type",
+    "application/x-kandrovell-promised-file-url-list"
+]
+
+var outlookFormats = [
+    "RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem", "FileGroupDescriptor",
+    "FileGroupDescriptorW", "FileContents", "Object Descriptor"
+].map(function(name) { return "application/x-qt-windows-mime;value=\"" + name + "\"" })
+
+var names = "application/x-kandrovell-url-name-list"
+
+function has(formats, format) {
+    return formats.indexOf(format) >= 0
+}
+
+function hasOutlookMail(formats) {
+    return outlookFormats.every(function(format) { return has(formats, format) })
+}
+
+// Calls the scene controller for the first rule the drop meets and accepts
+// the drop; a drop no rule knows is traced and refused. True when a rule
+// took it. A library script sees no context: the row hands the controller
+// in under its context name.
+function dispatch(QtHandler, drop, projectUID, modelType, trace) {
+    var formats = drop.formats
+    var x = drop.x
+    var y = drop.y
+    var data = function(format) { return drop.getDataAsString(format) }
+    if (has(formats, "vantorelle/aiitems_id")) {
+        QtHandler.dropItemOnMap(-1, -1, null, data("vantorelle/aiitems_id"), projectUID, modelType)
+    } else if (has(formats, "vantorelle/aicalendar_entry_notes")) {
+        QtHandler.dropKDCALOnMap(x, y, data("vantorelle/aicalendar_entry_notes"), data(names), projectUID, modelType)
+    } else if (hasOutlookMail(formats)) {
+        trace("OUTLOOK MAIL DROP")
+        QtHandler.dropOutlookMailOnMap(x, y, projectUID, modelType)
+    } else if (has(formats, "kd-uidcount")) {
+        trace("kd-uidcount " + data("kd-uidcount"))
+        var uids = DropSelection.selectionUIDs(drop)
+        uids.forEach(function(uid) { trace("DROPPED: " + uid) })
+        QtHandler.dropMultiSelectionUIDsOnMap(x, y, data("kd-uidcount"), uids, projectUID, modelType)
+    } else if (has(formats, names)) {
+        trace(names + " " + data("text/uri-list") + " " + data("text/plain"))
+        QtHandler.dropURLOnMap(x, y, data("text/uri-list"), data(names), projectUID, modelType, data("text/plain"))
+    } else if (has(formats, "text/uri-list")) {
+        var publicName = "application/x-kandrovell-public-url-name"
+        trace("text/uri-list " + data("text/uri-list") + " " + data("text/plain") + " " + data(publicName))
+        QtHandler.dropURLOnMap(x, y, data("text/uri-list"), data(names), projectUID, modelType, data(publicName))
+    } else if (has(formats, "application/x-kandrovell-promised-file-urls")) {
+        trace("application/x-kandrovell-promised-file-urls")
+        QtHandler.dropPromisedFileOnMap(x, y, data("application/x-kandrovell-promised-file-url-count"),
+                                      data("application/x-kandrovell-promised-file-content-type"),
+                                      data("application/x-kandrovell-promised-file-urls"), projectUID, modelType)
+    } else {
+        trace("DROP IS NOT RECOGNIZED")
+        trace(data("application/x-kandrovell-promised-file-url-list"))
+        trace(data("application/x-kandrovell-promised-file-content-type"))
+        drop.accepted = false
+        return false
+    }
+    drop.accept()
+    return true
+}

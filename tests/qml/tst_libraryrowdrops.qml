@@ -1,0 +1,252 @@
+import QtQuick 2.10
+import QtTest 1.2
+
+// Drops onto a library row under a host of its own, outside the deck: the
+// current row in each library section and the older focus row on the
+// Inbox and on another list. One table of drags from other programs gives
+// the one call each target makes and whether it takes the drop; the
+// drag-over marker, the drop mode and drags started inside the program
+// follow.
+DocumentTestCase {
+    id: testCase
+    name: "LibraryRowDrops"
+    width: 400
+    height: 200
+
+    readonly property string gridRowUrl: "qrc:/QMLUI/Map/DeckViews/MenuGridItemView.qml"
+    readonly property string focusRowUrl: "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml"
+
+    Component { id: hostComponent; LibraryCellHost {} }
+
+    Component {
+        id: taskDragComponent
+        Item {
+            property string myUID: "T-9"
+            property string myName: "Task 9"
+            property string myProjectUID: "P-0"
+            property bool dragging: false
+            width: 10
+            height: 10
+            Drag.keys: ["vantorelle/aiitems_id"]
+            Drag.active: dragging
+            Drag.hotSpot.x: 5
+            Drag.hotSpot.y: 5
+        }
+    }
+
+    // Current rows name their section as the model type; the older row
+    // always 0.
+    readonly property var targets: [
+        { tag: "section 0", url: gridRowUrl, uid: "F-1", type: 0, set: { librarySection: 0, itemUID: "F-1" } },
+        { tag: "section 1", url: gridRowUrl, uid: "P-1", type: 1, set: { librarySection: 1, itemUID: "P-1" } },
+        { tag: "section 2", url: gridRowUrl, uid: "C-1", type: 2, set: { librarySection: 2, itemUID: "C-1" } },
+        { tag: "older Inbox", url: focusRowUrl, uid: "GLOBAL INBOX", type: 0, older: true, inbox: true },
+        { tag: "older other", url: focusRowUrl, uid: "F-2", type: 0, older: true }
+    ]
+
+    function createRow(target) {
+        var host = createTemporaryObject(hostComponent, testCase, target.set || {})
+        verify(host !== null)
+        if (target.older)
+            host.setSource(target.url, { itemUID: target.uid })
+        else
+            host.source = target.url
+        verify(host.item !== null, "the row could not be created")
+        verify(waitForRendering(host.item))
+        return host
+    }
+
+    // The current row's marker is its loader's, the older row's its own.
+    function marker(host, target) {
+        return target.older ? host.item.showDragOverMarker : host.showDragOverMarker
+    }
+
+    function recorded() {
+        return QtHandler.calls().map(function(call) {
+            return call.name + "(" + call.args.join(",").replace(/\r\n/g, "\n") + ")"
+        })
+    }
+
+    function outlook(except) {
+        var formats = {}
+        ;["RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem", "FileGroupDescriptor",
+          "FileGroupDescriptorW", "FileContents", "Object Descriptor"].forEach(function(name) {
+            if (name !== except)
+                formats["application/x-qt-windows-mime;value=\"" + name + "\""] = "mail"
+        })
+        return formats
+    }
+
+    // "$uid" and "$type" stand for the target's entry and model type. A
+    // row without `older` behaves so on the older Inbox row too, and the
+    // older row on another list refuses it; a task drag differs there.
+    readonly property var drops: [
+        { tag: "task with a uri-list", formats: { "vantorelle/aiitems_id": "T-1", "text/uri-list": "file:///tmp/a",
+              "vantorelle/drag/source/aiprojects_uid": "P-0" },
+          call: "dropItemOnMap(-1,-1,,T-1,$uid,$type)", accepted: true,
+          olderInbox: "moveAIItemToAIProject(T-1,GLOBAL INBOX,P-0)", olderOther: "", olderAccepted: true },
+        { tag: "task without source", formats: { "vantorelle/aiitems_id": "T-2" },
+          call: "dropItemOnMap(-1,-1,,T-2,$uid,$type)", accepted: true,
+          olderInbox: "moveAIItemToAIProject(T-2,GLOBAL INBOX,)", olderOther: "", olderAccepted: true },
+        { tag: "calendar entry", formats: { "vantorelle/aicalendar_entry_notes": "entry",
+              "application/x-kandrovell-url-name-list": "Dentist" },
+          call: "dropKDCALOnMap(30,12,entry,Dentist,$uid,$type)", accepted: true },
+        { tag: "outlook mail", formats: outlook(""), call: "dropOutlookMailOnMap(30,12,$uid,$type)", accepted: true },
+        { tag: "six outlook formats", formats: outlook("FileContents"), call: "", accepted: false },
+        { tag: "selection with a gap", formats: { "kd-uidcount": "3", "kd-uid-0": "A", "kd-uid-2": "C" },
+          call: "dropMultiSelectionUIDsOnMap(30,12,3,A,C,$uid,$type)", accepted: true },
+        { tag: "count abc", formats: { "kd-uidcount": "abc", "kd-uid-0": "A" },
+          call: "dropMultiSelectionUIDsOnMap(30,12,abc,,$uid,$type)", accepted: true },
+        { tag: "count 0", formats: { "kd-uidcount": "0", "kd-uid-0": "A" },
+          call: "dropMultiSelectionUIDsOnMap(30,12,0,,$uid,$type)", accepted: true },
+        { tag: "count -2", formats: { "kd-uidcount": "-2", "kd-uid-0": "A" },
+          call: "dropMultiSelectionUIDsOnMap(30,12,-2,,$uid,$type)", accepted: true },
+        { tag: "count 2000000000", formats: { "kd-uidcount": "2000000000", "kd-uid-1": "B", "kd-uid-0": "A" },
+          call: "dropMultiSelectionUIDsOnMap(30,12,2000000000,A,B,$uid,$type)", accepted: true },
+        { tag: "named links with text", formats: { "application/x-kandrovell-url-name-list": "Site",
+              "text/uri-list": "https://a.example/", "text/plain": "a note",
+              "application/x-kandrovell-public-url-name": "unused" },
+          call: "dropURLOnMap(30,12,https://a.example/\n,Site,$uid,$type,a note)", accepted: true },
+        { tag: "named links without text", formats: { "application/x-kandrovell-url-name-list": "Site" },
+          call: "dropURLOnMap(30,12,,Site,$uid,$type,)", accepted: true },
+        { tag: "plain links with a public name", formats: { "text/uri-list": "file:///tmp/a.txt",
+              "text/plain": "unused", "application/x-kandrovell-public-url-name": "A file" },
+          call: "dropURLOnMap(30,12,file:///tmp/a.txt\n,,$uid,$type,A file)", accepted: true },
+        { tag: "promised files", formats: { "application/x-kandrovell-promised-file-urls": "enc",
+              "application/x-kandrovell-promised-file-url-count": "2",
+              "application/x-kandrovell-promised-file-content-type": "image/png" },
+          call: "dropPromisedFileOnMap(30,12,2,image/png,enc,$uid,$type)", accepted: true },
+        { tag: "only the promised-file url list", formats: { "application/x-kandrovell-promised-file-url-list": "x" },
+          call: "", accepted: false }
+    ]
+
+    function expected(drop, target) {
+        var older = target.older && drop.olderInbox !== undefined
+        var call = older ? (target.inbox ? drop.olderInbox : drop.olderOther)
+                 : target.older && !target.inbox ? "" : drop.call
+        var accepted = older ? drop.olderAccepted : target.older && !target.inbox ? false : drop.accepted
+        return { calls: call ? [call.replace("$uid", target.uid).replace("$type", target.type)] : [],
+                 accepted: accepted }
+    }
+
+    function test_dropRules_data() {
+        var rows = []
+        drops.forEach(function(drop) {
+            targets.forEach(function(target) {
+                rows.push({ tag: drop.tag + " on " + target.tag, drop: drop, target: target })
+            })
+        })
+        return rows
+    }
+
+    // The marker shows on entry (on the older view only on the Inbox row)
+    // and is off again once the drop is handled, taken or not.
+    function test_dropRules(data) {
+        var host = createRow(data.target)
+        var want = expected(data.drop, data.target)
+        verify(qmlPointerEvents.dragEnter(host.item, 30, 12, data.drop.formats), "the drag is offered")
+        compare(marker(host, data.target), !data.target.older || data.target.inbox === true)
+        QtHandler.clear()
+        compare(qmlPointerEvents.drop(host.item, 30, 12), want.accepted)
+        compare(recorded(), want.calls)
+        compare(marker(host, data.target), false)
+        compare(qmlTestHarness.takeWarnings().join("\n"), "")
+    }
+
+    function test_refusalIsTraced_data() {
+        return [targets[1], targets[3]]
+    }
+
+    function test_refusalIsTraced(data) {
+        var host = createRow(data)
+        qmlTestHarness.traceDocuments(true)
+        verify(qmlPointerEvents.dragEnter(host.item, 30, 12, {
+            "application/x-kandrovell-promised-file-url-list": "the list",
+            "application/x-kandrovell-promised-file-content-type": "image/png" }))
+        verify(!qmlPointerEvents.drop(host.item, 30, 12))
+        var lines = qmlTestHarness.traceLines()
+        var at = lines.indexOf("DROP IS NOT RECOGNIZED")
+        verify(at >= 0, lines.join("\n"))
+        compare(lines.slice(at, at + 3), ["DROP IS NOT RECOGNIZED", "the list", "image/png"])
+    }
+
+    // ---------------------------------------------------------- marker
+
+    function test_markerFollowsTheDrag_data() {
+        return targets
+    }
+
+    function test_markerFollowsTheDrag(data) {
+        var host = createRow(data)
+        verify(qmlPointerEvents.dragEnter(host.item, 30, 12, { "text/uri-list": "https://a.example/" }))
+        compare(marker(host, data), !data.older || data.inbox === true)
+        qmlPointerEvents.dragLeave(host.item)
+        compare(marker(host, data), false)
+        compare(QtHandler.calls(), [])
+    }
+
+    // A drag whose formats are none of the row's keys is not offered.
+    function test_foreignDragIsNotOffered_data() {
+        return [targets[1], targets[3]]
+    }
+
+    function test_foreignDragIsNotOffered(data) {
+        var host = createRow(data)
+        verify(!qmlPointerEvents.dragEnter(host.item, 30, 12, { "text/plain": "words" }))
+        compare(marker(host, data), false)
+        verify(!qmlPointerEvents.drop(host.item, 30, 12))
+        compare(QtHandler.calls(), [])
+    }
+
+    function test_dropModeOffTakesNoDrag_data() {
+        return targets
+    }
+
+    function test_dropModeOffTakesNoDrag(data) {
+        var host = createRow(data)
+        testCase.acceptDrop = false
+        verify(!qmlPointerEvents.dragEnter(host.item, 30, 12, { "vantorelle/aiitems_id": "T-1" }))
+        compare(marker(host, data), false)
+        verify(!qmlPointerEvents.drop(host.item, 30, 12))
+        compare(QtHandler.calls(), [])
+    }
+
+    function test_debugHighlight() {
+        QtHandler.setDebugMode(true)
+        var grid = createRow(targets[1])
+        var older = createRow(targets[3])
+        QtHandler.setDebugMode(false)
+        ;[grid, older].forEach(function(host) {
+            var area = findChild(host.item, "mapDropArea")
+            verify(area.children[0].visible)
+            compareColor(area.children[0].color, "#400000ff")
+        })
+        compare(findChild(createRow(targets[1]).item, "mapDropArea").children[0].visible, false)
+    }
+
+    // ------------------------------------------ drags inside the program
+
+    // A task dragged by the task view's marker names itself by its keys
+    // alone: the older row hides the marker and only its Inbox row asks
+    // for a move; the current row reads formats only and refuses it.
+    function test_taskWithItsDragItem_data() {
+        return [
+            { tag: "onto the Inbox", target: targets[3], project: "P-0",
+              calls: ["moveAIItemToAIProject(,GLOBAL INBOX,)"], hidden: true },
+            { tag: "onto another list", target: targets[4], project: "P-0", calls: [], hidden: true },
+            { tag: "current row", target: targets[1], project: "P-0", calls: [], hidden: false }
+        ]
+    }
+
+    function test_taskWithItsDragItem(data) {
+        var host = createRow(data.target)
+        var at = host.item.mapToItem(testCase, 30, 12)
+        var task = createTemporaryObject(taskDragComponent, testCase, { x: at.x - 5, y: at.y - 5,
+                                                                        myProjectUID: data.project })
+        task.dragging = true
+        QtHandler.clear()
+        task.Drag.drop()
+        compare(recorded(), data.calls)
+        compare(task.visible, !data.hidden)
+    }
+}
