@@ -55,6 +55,7 @@ Rectangle {
     property string itemInformOnProgress: ""
     property int itemDurationInMinutes: 0
     property string itemCompletedDTS: ""
+    property string itemCompletedSQLDTS: ""
     property string itemCreatedDTS: ""
     property string itemReviewSQLDTS: ""
     property bool itemReviewDTSIsOverdue: false

@@ -1188,11 +1188,14 @@ Rectangle {
 
     // The desktop style's grip, shown while the pointer is over the row;
     // it lies inside the hover area, so pointing at it leaves the row
-    // hovered.
+    // hovered. It lies below the row's content: the toolkit gives hover to
+    // the topmost taker only, and the chips, the check box and the note
+    // symbol keep their own hover tint.
     MouseArea {
         id: itemHoverArea
         objectName: "itemHoverArea"
         anchors.fill: parent
+        z: -1
         acceptedButtons: Qt.NoButton
         hoverEnabled: true
         visible: !itemView.mobileDragStyle && itemView.itemIsDragable && !itemView.isPartOfDashboard

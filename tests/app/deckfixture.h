@@ -40,24 +40,6 @@ inline QVariantMap settingsFor(int scaleIndex, int tabSize, int style)
             {QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), style}};
 }
 
-// The names of the list's rows that are no section headings, in order.
-inline QStringList rowNames(QQuickItem *list)
-{
-    auto *model = list->property("model").value<QAbstractItemModel *>();
-    QStringList names;
-    if (!model)
-        return names;
-    const QHash<int, QByteArray> roles = model->roleNames();
-    const int name = roles.key("name");
-    const int level = roles.key("level");
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        if (index.data(level).toInt() != -2)
-            names << index.data(name).toString();
-    }
-    return names;
-}
-
 inline QColor pixelAt(const QImage &picture, QQuickItem *item, QPointF at)
 {
     const QPointF point = item->mapToScene(at);

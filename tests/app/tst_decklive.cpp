@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(scalar(count, {QStringLiteral("untitled")}).toInt(), 0);
         QVERIFY(clickOn(shownItem(tab.deck, "add_button_")));
         QTRY_COMPARE(scalar(count, {QStringLiteral("untitled")}).toInt(), 1);
-        QTRY_VERIFY(rowNames(tab.list()).contains(QStringLiteral("untitled")));
+        QTRY_VERIFY(libraryRowNames(tab.list()).contains(QStringLiteral("untitled")));
         QVERIFY2(tab.guard.isClean(), qPrintable(tab.warnings()));
     }
 

@@ -205,14 +205,14 @@ private slots:
             QQuickItem *header = shownRow(rows.harness, rows.deck, QStringLiteral("INTERNAL ARCHIVES"));
             return header ? shownItem(header, "menu_item_expandcollapse_") : nullptr;
         };
-        QVERIFY(rowNames(list).contains(archived.first()));
+        QVERIFY(libraryRowNames(list).contains(archived.first()));
         QVERIFY(headerButton() && clickOn(headerButton()));
-        QTRY_VERIFY(!rowNames(list).contains(archived.first()) && !rowNames(list).contains(archived.last()));
+        QTRY_VERIFY(!libraryRowNames(list).contains(archived.first()) && !libraryRowNames(list).contains(archived.last()));
         QVERIFY(nextFrame(window(rows.harness)));
         QVERIFY(window(rows.harness)->grabWindow().save(artefact(QStringLiteral("rows-archives-closed.png"))));
         QTRY_VERIFY(headerButton());
         QVERIFY(clickOn(headerButton()));
-        QTRY_VERIFY(rowNames(list).contains(archived.first()) && rowNames(list).contains(archived.last()));
+        QTRY_VERIFY(libraryRowNames(list).contains(archived.first()) && libraryRowNames(list).contains(archived.last()));
         QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
     }
 
@@ -250,7 +250,7 @@ private slots:
                             {kEmpty})
                          .toInt(),
                      0);
-        QTRY_VERIFY(!rowNames(rows.deck->property("menuGridView").value<QQuickItem *>())
+        QTRY_VERIFY(!libraryRowNames(rows.deck->property("menuGridView").value<QQuickItem *>())
                          .contains(QStringLiteral("Wood shed")));
         QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
     }

@@ -210,7 +210,8 @@ DocumentTestCase {
         var row = laidOut({ itemUID: "INTERNAL RECENTLY COMPLETED", itemType: "I", itemProjectUID: "P1" })
         var chip = part(face(row), "recentlyCompletedSectionFrame")
         mouseClick(chip, chip.width / 2, chip.height / 2, Qt.RightButton)
-        compare(row.parent.rightClicks, 1)
+        // The row's own right click takes it: the task menu, no fold.
+        verify(QtHandler.calls().some(function(call) { return call.name === "showContextMenu" }))
         compare(QtHandler.calls().filter(function(call) { return /Item$/.test(call.name) }), [])
     }
 }
