@@ -9,19 +9,13 @@ DocumentTestCase {
     name: "ItemViewTreeHeader"
     width: 600
 
-    // A row over an area that takes right clicks, as the row's own does.
+    // A row in a host of its own; its own area takes the right clicks.
     Component {
         id: rowOverAreaComponent
         Item {
             property alias row: header
-            property int rightClicks: 0
             width: 520
             height: 60
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.RightButton
-                onClicked: ++parent.rightClicks
-            }
             ItemViewTree { id: header; width: 500; itemModelIndex: "index of H" }
         }
     }
