@@ -7,15 +7,24 @@
 // it, Escape or an unchanged name store nothing; the archives heading
 // closes and opens its rows; on a platform that swipes, a real drag to the
 // left shows an empty project's Delete button and a click on it deletes
-// the project. Pictures are kept under artefacts/deckrows.
+// the project. Beside the deck, the test host of the older rows over the
+// real focus tree takes drops from another program: a task onto the Inbox
+// row moves into the Inbox and a file there becomes a task, while another
+// row changes nothing; the same task drop onto a project row of the deck
+// goes to the deck's own drop area alone. Pictures are kept under
+// artefacts/deckrows.
 
 #include "tests/app/appfixture.h"
 #include "tests/app/deckfixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/app/olderrowshost.h"
+#include "tests/support/pointereventsender.h"
+#include "tests/support/tracecapture.h"
 
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -87,6 +96,27 @@ bool typeKeys(const QString &text)
 bool pressKey(const char *key)
 {
     return xdotool({QStringLiteral("key"), QLatin1String(key)});
+}
+
+// The focus rows the older host's drops go to, and the task they move.
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kTiles = QStringLiteral("DECK-T-R");
+
+int inboxTasks()
+{
+    return scalar(QStringLiteral("select count(*) from aiitems where aiprojects_uid = ?"), {kInbox}).toInt();
+}
+
+QVariantMap outsideTaskDrag()
+{
+    return {{QStringLiteral("vantorelle/aiitems_id"), kTiles},
+            {QStringLiteral("vantorelle/drag/source/aiprojects_uid"), kRoof}};
+}
+
+QPointF middleOf(QQuickItem *item)
+{
+    return QPointF(item->width() / 2, item->height() / 2);
 }
 
 }
@@ -255,6 +285,135 @@ private slots:
         QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
     }
 
+    // The older rows list the real focus tree: the headings' fill follows
+    // the `level` the host publishes, every row shows its entry's name, and
+    // a real click on a focus row or on a flat row's name opens that list.
+    void olderRowsListTheFocusTree()
+    {
+        OlderRowsWindow rows;
+        QVERIFY(rows.host);
+        ProjectListModel *focus = rows.harness.controller.sceneController()->focusModel();
+        const int nameRole = focus->roleNames().key("name");
+        const int levelRole = focus->roleNames().key("level");
+        int checked = 0;
+        for (int index = 0; index < focus->rowCount(); ++index) {
+            QQuickItem *heading = olderRow(rows.host, "headerList", index);
+            QQuickItem *flat = olderRow(rows.host, "gridFocusList", index);
+            QQuickItem *row = olderRow(rows.host, "focusList", index);
+            if (!heading || !flat || !row)
+                continue;
+            const QModelIndex entry = focus->index(index, 0);
+            const QString name = entry.data(nameRole).toString();
+            const bool isHeading = entry.data(levelRole).toInt() == -2;
+            QCOMPARE(heading->property("color").value<QColor>().name(QColor::HexArgb),
+                     isHeading ? QStringLiteral("#33ffffff") : QStringLiteral("#00000000"));
+            QCOMPARE(shownItem(heading, "menu_section_title_")->property("text").toString(), name);
+            QCOMPARE(shownItem(flat, "menu_item_title_")->property("text").toString(), name);
+            QCOMPARE(shownItem(row, "menu_item_title_")->property("text").toString(), name);
+            ++checked;
+        }
+        QVERIFY(checked > 5);
+        QVERIFY(window(rows.harness)->grabWindow().save(artefact(QStringLiteral("older-rows-focus-tree.png"))));
+
+        AIActionMapWidget *scene = rows.harness.controller.sceneController();
+        QVERIFY(clickOn(rows.focusRow(kNextSteps)));
+        QTRY_COMPARE(scene->currentProjectUID(), kNextSteps);
+        QQuickItem *flatInbox = olderRow(rows.host, "gridFocusList", focus->indexForUID(kInbox).row());
+        QVERIFY(clickOn(shownItem(flatInbox, "menu_item_title_")));
+        QTRY_COMPARE(scene->currentProjectUID(), kInbox);
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
+    // Drops from another program, with no drag item, onto the older focus
+    // rows beside the deck: the Inbox row moves the task into the Inbox
+    // with one logged change and makes a task of the file; the Next Steps row
+    // takes the task drop but changes nothing and refuses the file. Only
+    // the Inbox row shows the drag-over marker.
+    void olderRowsTakeOutsideDrops_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("file");
+        QTest::newRow("task onto the Inbox") << kInbox << false;
+        QTest::newRow("task onto Next Steps") << kNextSteps << false;
+        QTest::newRow("file onto the Inbox") << kInbox << true;
+        QTest::newRow("file onto Next Steps") << kNextSteps << true;
+    }
+
+    void olderRowsTakeOutsideDrops()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, file);
+        OlderRowsWindow rows;
+        QVERIFY(rows.host);
+        QQuickItem *row = rows.focusRow(target);
+        QVERIFY(row);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Minutes of the board.txt"));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write("minutes\n") > 0);
+        written.close();
+        const QVariantMap formats
+            = file ? QVariantMap{{QStringLiteral("text/uri-list"), QUrl::fromLocalFile(path).toString() + "\r\n"}}
+                   : outsideTaskDrag();
+        const bool inbox = target == kInbox;
+        const int inboxBefore = inboxTasks();
+        const int logged = taskChangeRows(kTiles);
+
+        PointerEventSender sender;
+        QVERIFY(sender.dragEnter(row, middleOf(row).x(), middleOf(row).y(), formats));
+        QVERIFY(sender.dragMove(row, middleOf(row).x(), middleOf(row).y()));
+        QCOMPARE(row->property("showDragOverMarker").toBool(), inbox);
+        QVERIFY(nextFrame(window(rows.harness)));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QVERIFY(window(rows.harness)->grabWindow().save(artefact(QStringLiteral("older-rows-%1.png").arg(tag))));
+        QCOMPARE(sender.drop(row, middleOf(row).x(), middleOf(row).y()), !file || inbox);
+        QCOMPARE(row->property("showDragOverMarker").toBool(), false);
+
+        if (!inbox) {
+            // Past the controller's delays for a move and a hand-off.
+            QTest::qWait(600);
+            QCOMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTiles), kRoof);
+            QCOMPARE(taskChangeRows(kTiles), logged);
+            QCOMPARE(inboxTasks(), inboxBefore);
+        } else if (file) {
+            QTRY_COMPARE(inboxTasks(), inboxBefore + 1);
+            QVERIFY(scalar(QStringLiteral("select count(*) from aiitems where aiprojects_uid = ? and name like ?"),
+                           {kInbox, QStringLiteral("%Minutes of the board%")})
+                        .toInt()
+                    == 1);
+        } else {
+            QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTiles), kInbox);
+            QTRY_COMPARE(taskChangeRows(kTiles) - logged, 1);
+        }
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
+    // The same helper's task drop onto a project row of the deck moves the
+    // task through the deck's own drop area; the row's drop target, which
+    // that area covers, writes none of its lines.
+    void deckRowKeepsAnOutsideTaskDrop()
+    {
+        OlderRowsWindow rows;
+        QVERIFY(rows.host && projectsTab(rows.harness));
+        QQuickItem *row = shownRow(rows.harness, rows.deck, kParty);
+        QVERIFY(row);
+        QStringList lines;
+        {
+            const TraceCapture capture;
+            DocumentTrace::applyRules();
+            PointerEventSender sender;
+            QVERIFY(sender.dragAndDrop(row, middleOf(row), outsideTaskDrag()));
+            QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTiles), kParty);
+            lines = TraceCapture::messages();
+        }
+        DocumentTrace::applyRules();
+        QVERIFY2(!lines.filter(QStringLiteral("gridItemDropArea_")).isEmpty(), qPrintable(lines.join('\n')));
+        QCOMPARE(lines.filter(QStringLiteral("mapDropArea")), QStringList());
+        QCOMPARE(lines.filter(QStringLiteral("DROP IS NOT RECOGNIZED")), QStringList());
+        QVERIFY(window(rows.harness)->grabWindow().save(artefact(QStringLiteral("older-rows-beside-the-deck.png"))));
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
 private:
     // The real window on the row fixture.
     struct RowsWindow : DeckWindow
@@ -262,6 +421,32 @@ private:
         explicit RowsWindow(const QVariantMap &settings)
             : DeckWindow(startOnNewDatabase(settings) && addRowFixture(), shownDeck)
         {
+        }
+    };
+
+    // The row fixture's window with the older rows' host at the deck's
+    // right, over the real focus tree.
+    struct OlderRowsWindow : RowsWindow
+    {
+        QQuickItem *host = nullptr;
+
+        OlderRowsWindow()
+            : RowsWindow(settingsFor(0, 1, kLightStyle))
+        {
+            if (!deck)
+                return;
+            host = placeOlderRowsHost(harness.engine, window(harness),
+                                      QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/OlderLibraryRowsHost.qml")),
+                                      deck->mapToScene(QPointF(deck->width(), 0)));
+            if (host && !nextFrame(window(harness)))
+                host = nullptr;
+        }
+
+        // The focus row of the uid, as laid out.
+        QQuickItem *focusRow(const QString &uid)
+        {
+            const QModelIndex index = harness.controller.sceneController()->focusModel()->indexForUID(uid);
+            return index.isValid() ? olderRow(host, "focusList", index.row()) : nullptr;
         }
     };
 };
