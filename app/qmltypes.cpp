@@ -15,6 +15,7 @@
 #include "data/pickers/templatemodel.h"
 #include "views/kdgraphicslineitem.h"
 #include "views/kdmydayhandler.h"
+#include "views/items/dropformats.h"
 #include "views/items/kdpopoveritem.h"
 #include "views/items/kdquickitemswipehandler.h"
 #include "views/items/kdquickitemviewdrag.h"
@@ -73,6 +74,8 @@ void registerAll()
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                      return new DocumentTraceState;
                                                  });
+    qmlRegisterSingletonType<DropFormats>("com.kandrovell.DropFormats", 1, 0, "DropFormats",
+                                          [](QQmlEngine *, QJSEngine *) -> QObject * { return new DropFormats; });
 }
 
 void publishContext(QQmlEngine *engine)

@@ -1,4 +1,5 @@
 .pragma library
+.import com.kandrovell.DropFormats 1.0 as Drop
 
 // The tasks of a dragged selection: the drop names their number under
 // "kd-uidcount" and carries each uid under "kd-uid-" and its index.
@@ -9,14 +10,25 @@
 // a count that is no number gives the empty list.
 function selectionUIDs(drop) {
     var count = parseInt(drop.getDataAsString("kd-uidcount"), 10)
-    var indexes = []
-    drop.formats.forEach(function(format) {
+    // Indexes without leading zeros, grouped by their number of digits:
+    // within a group the engine's own text sort is the order of numbers.
+    var byLength = []
+    Drop.DropFormats.formats(drop).forEach(function(format) {
         var match = /^kd-uid-(0|[1-9][0-9]*)$/.exec(format)
-        if (match && Number(match[1]) < count)
-            indexes.push(Number(match[1]))
+        if (!match || !(Number(match[1]) < count))
+            return
+        var digits = match[1]
+        if (!byLength[digits.length])
+            byLength[digits.length] = []
+        byLength[digits.length].push(digits)
     })
-    indexes.sort(function(a, b) { return a - b })
-    return indexes.map(function(i) {
-        return drop.getDataAsString("kd-uid-" + i)
+    var uids = []
+    byLength.forEach(function(group) {
+        if (group) {
+            group.sort().forEach(function(digits) {
+                uids.push(drop.getDataAsString("kd-uid-" + digits))
+            })
+        }
     })
+    return uids
 }

@@ -95,6 +95,8 @@ DocumentTestCase {
         { tag: "six outlook formats", formats: outlook("FileContents"), call: "", accepted: false },
         { tag: "selection with a gap", formats: { "kd-uidcount": "3", "kd-uid-0": "A", "kd-uid-2": "C" },
           call: "dropMultiSelectionUIDsOnMap(30,12,3,A,C,$uid,$type)", accepted: true },
+        { tag: "selection past nine", formats: { "kd-uidcount": "12", "kd-uid-10": "K", "kd-uid-9": "J", "kd-uid-2": "C" },
+          call: "dropMultiSelectionUIDsOnMap(30,12,12,C,J,K,$uid,$type)", accepted: true },
         { tag: "count abc", formats: { "kd-uidcount": "abc", "kd-uid-0": "A" },
           call: "dropMultiSelectionUIDsOnMap(30,12,abc,,$uid,$type)", accepted: true },
         { tag: "count 0", formats: { "kd-uidcount": "0", "kd-uid-0": "A" },

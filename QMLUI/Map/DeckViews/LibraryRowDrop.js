@@ -1,4 +1,6 @@
 .pragma library
+.import com.kandrovell.DropFormats 1.0 as Drop
+.import com.kandrovell.DocumentTrace 1.0 as Trace
 .import "../DropSelection.js" as DropSelection
 
 // What a drop onto a library row becomes: the row names the entry it files
@@ -24,6 +26,18 @@ var outlookFormats = [
 
 var names = "application/x-kandrovell-url-name-list"
 
+// A handler's line with the drag's formats, built only while traced: a
+// large selection carries one format per task.
+function traceFormats(view, handler, event) {
+    if (Trace.DocumentTrace.isOn())
+        Trace.DocumentTrace.write(view + " mapDropArea " + handler + " " + Drop.DropFormats.formats(event))
+}
+
+// Whether the drop's keys name a task drag.
+function isTask(drop) {
+    return has(Drop.DropFormats.keys(drop), "vantorelle/aiitems_id")
+}
+
 function has(formats, format) {
     return formats.indexOf(format) >= 0
 }
@@ -37,7 +51,7 @@ function hasOutlookMail(formats) {
 // took it. A library script sees no context: the row hands the controller
 // in under its context name.
 function dispatch(QtHandler, drop, projectUID, modelType, trace) {
-    var formats = drop.formats
+    var formats = Drop.DropFormats.formats(drop)
     var x = drop.x
     var y = drop.y
     var data = function(format) { return drop.getDataAsString(format) }
@@ -51,7 +65,8 @@ function dispatch(QtHandler, drop, projectUID, modelType, trace) {
     } else if (has(formats, "kd-uidcount")) {
         trace("kd-uidcount " + data("kd-uidcount"))
         var uids = DropSelection.selectionUIDs(drop)
-        uids.forEach(function(uid) { trace("DROPPED: " + uid) })
+        if (Trace.DocumentTrace.isOn())
+            uids.forEach(function(uid) { trace("DROPPED: " + uid) })
         QtHandler.dropMultiSelectionUIDsOnMap(x, y, data("kd-uidcount"), uids, projectUID, modelType)
     } else if (has(formats, names)) {
         trace(names + " " + data("text/uri-list") + " " + data("text/plain"))

@@ -150,17 +150,17 @@ Rectangle {
         }
 
         onEntered: {
-            trace("MenuFocusItemView mapDropArea onEntered " + drag.formats)
+            LibraryRowDrop.traceFormats("MenuFocusItemView", "onEntered", drag)
             showDragOverMarker = isInbox
         }
         onExited: {
-            trace("MenuFocusItemView mapDropArea onExited " + drag.formats)
+            LibraryRowDrop.traceFormats("MenuFocusItemView", "onExited", drag)
             showDragOverMarker = false
         }
         onDropped: {
-            trace("MenuFocusItemView mapDropArea onDropped " + drop.formats)
+            LibraryRowDrop.traceFormats("MenuFocusItemView", "onDropped", drop)
             showDragOverMarker = false
-            if (drop.keys.indexOf("vantorelle/aiitems_id") >= 0)
+            if (LibraryRowDrop.isTask(drop))
                 dropTask(drop)
             else if (isInbox)
                 LibraryRowDrop.dispatch(QtHandler, drop, itemUID, 0, trace)

@@ -748,15 +748,15 @@ Rectangle {
         }
 
         onEntered: {
-            trace("MenuGridItemView mapDropArea onEntered " + drag.formats)
+            LibraryRowDrop.traceFormats("MenuGridItemView", "onEntered", drag)
             showDragOverMarker = true
         }
         onExited: {
-            trace("MenuGridItemView mapDropArea onExited " + drag.formats)
+            LibraryRowDrop.traceFormats("MenuGridItemView", "onExited", drag)
             showDragOverMarker = false
         }
         onDropped: {
-            trace("MenuGridItemView mapDropArea onDropped " + drop.formats)
+            LibraryRowDrop.traceFormats("MenuGridItemView", "onDropped", drop)
             showDragOverMarker = false
             LibraryRowDrop.dispatch(QtHandler, drop, itemUID, librarySection, trace)
         }
