@@ -15,19 +15,29 @@
 // a project row until a frame shows the stored name: under 100 ms. The
 // scroll bar's handle let go after a drag until the list is drawn there,
 // and the Quick Access menu's opening until drawn: under 100 ms; one drag
-// step of the handle: under 16 ms.
+// step of the handle: under 16 ms. Beside the deck, the older rows' test
+// host: the 1,500 projects as its flat rows in a Repeater, made and first
+// drawn: under 500 ms; a drop from another program carrying 2,000 tasks
+// onto its Inbox row until the controller call: under 16 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
 #include "data/db/kddbhelper.h"
+#include "data/library/projectlistmodel.h"
+#include "tests/app/olderrowshost.h"
+#include "tests/support/pointereventsender.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QSqlQuery>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -500,6 +510,119 @@ BENCHMARK(BM_RowDragStep)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_RowDrop)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RenameReturn)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+
+// ------------------------------------------------ the older rows' host
+
+// The older rows' test host at the deck's right, made in that context (the
+// engine's root context when none).
+QQuickItem *olderRowsHost(Deck &d, QQmlContext *context = nullptr)
+{
+    return placeOlderRowsHost(d.engine, d.window, QUrl::fromLocalFile(QStringLiteral(TOLLIBAR_OLDER_ROWS_HOST)),
+                              d.deck->mapToScene(QPointF(d.deck->width(), 0)), context);
+}
+
+// The project tree of the library (1,500 projects, those inside a closed
+// one not shown) as flat older rows in the host's Repeater, from the
+// model handed over until the first frame with them drawn: under 500 ms.
+void BM_OlderRowsRepeated(benchmark::State &state)
+{
+    Deck &d = deck();
+    std::unique_ptr<QQuickItem> host(olderRowsHost(d));
+    auto *repeater = host ? host->property("repeater").value<QQuickItem *>() : nullptr;
+    ProjectListModel *projects = d.scene()->projectModel();
+    // Every row of the tree as shown: the projects not inside a closed one.
+    const int shown = projects ? projects->rowCount() : 0;
+    if (!repeater || shown < 1000) {
+        state.SkipWithError("the host was not made");
+        return;
+    }
+    const QVariant none = QVariant::fromValue<QObject *>(nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->setProperty("repeatedRows", none);
+        // The rows of the last round gone before the next is made.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        d.engine.collectGarbage();
+        d.nextFrame();
+        state.ResumeTiming();
+        host->setProperty("repeatedRows", QVariant::fromValue<QObject *>(projects));
+        if (repeater->property("count").toInt() != shown || !d.nextFrame()) {
+            state.SkipWithError("the rows were not made or not drawn");
+            break;
+        }
+    }
+    state.counters["rows"] = repeater->property("count").toInt();
+}
+
+// The scene controller as the older rows see it, noting when a
+// multi-selection drop reaches it.
+class SelectionDropClock : public QObject
+{
+    Q_OBJECT
+public:
+    QElapsedTimer sent;
+    qint64 reachedAfter = -1;
+    int uids = 0;
+
+    Q_INVOKABLE bool featureCheckDebugMode() const { return false; }
+    Q_INVOKABLE void dropMultiSelectionUIDsOnMap(int, int, const QString &, const QStringList &list, const QString &,
+                                                 int)
+    {
+        reachedAfter = sent.nsecsElapsed();
+        uids = list.size();
+    }
+};
+
+// A drop from another program carrying 2,000 tasks of the library onto
+// the older Inbox row, from the drop event until the controller call:
+// under 16 ms.
+void BM_OlderInboxSelectionDrop(benchmark::State &state)
+{
+    Deck &d = deck();
+    SelectionDropClock clock;
+    QQmlContext context(d.engine.rootContext());
+    context.setContextProperty(QStringLiteral("QtHandler"), &clock);
+    std::unique_ptr<QQuickItem> host(olderRowsHost(d, &context));
+    const QModelIndex inbox = d.scene()->focusModel()->indexForUID(QStringLiteral("GLOBAL INBOX"));
+    QQuickItem *row = host && inbox.isValid() ? olderRow(host.get(), "focusList", inbox.row()) : nullptr;
+    QVariantMap selection;
+    QSqlQuery query(KDDBHelper::masterDatabase());
+    query.exec(QStringLiteral("select uid from aiitems order by uid limit 2000"));
+    while (query.next())
+        selection.insert(QStringLiteral("kd-uid-%1").arg(selection.size()), query.value(0));
+    selection.insert(QStringLiteral("kd-uidcount"), QString::number(selection.size()));
+    if (!row || selection.size() != 2001 || !d.nextFrame()) {
+        state.SkipWithError("the host or the tasks were not there");
+        return;
+    }
+    const QPointF at(row->width() / 2, row->height() / 2);
+    PointerEventSender drag;
+    // The script heap is collected before each drop, not timed: a
+    // collection of the window's whole heap takes ten times a drop.
+    std::vector<double> steps;
+    for (auto _ : state) {
+        clock.reachedAfter = -1;
+        if (!drag.dragEnter(row, at.x(), at.y(), selection) || !drag.dragMove(row, at.x(), at.y())) {
+            state.SkipWithError("the row did not take the drag");
+            break;
+        }
+        clock.sent.start();
+        const bool accepted = drag.drop(row, at.x(), at.y());
+        if (!accepted || clock.reachedAfter < 0 || clock.uids != 2000) {
+            state.SkipWithError("the drop did not reach the controller with every task");
+            break;
+        }
+        state.SetIterationTime(clock.reachedAfter / 1e9);
+        steps.push_back(clock.reachedAfter / 1e6);
+    }
+    state.counters["tasks"] = clock.uids;
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    state.counters["median_ms"] = steps.empty() ? 0 : steps[steps.size() / 2];
+}
+
+BENCHMARK(BM_OlderRowsRepeated)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OlderInboxSelectionDrop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
 }
 
 int main(int argc, char **argv)
@@ -514,3 +637,5 @@ int main(int argc, char **argv)
         deck();
     });
 }
+
+#include "bench_deck.moc"

@@ -22,6 +22,8 @@ Rectangle {
     property int rowHeight: 30 * pixelScaleFactor
     // Section headings clicked, by uid, in order.
     property var triggered: []
+    readonly property font rowFont: KDTheme.regularFont(14 * pixelScaleFactor)
+    readonly property font counterFont: KDTheme.regularFont(9 * pixelScaleFactor)
 
     readonly property alias headerList: headerList
     readonly property alias gridFocusList: gridFocusList
@@ -86,8 +88,8 @@ Rectangle {
                 sharedProjectPublishedByMe: model.i_shared_it
                 currentSelectionUID: host.selectedUID
                 selectionBackgroundColor: "#0068d8"
-                itemFont: KDTheme.regularFont(14 * host.pixelScaleFactor)
-                itemCounterFont: KDTheme.regularFont(9 * host.pixelScaleFactor)
+                itemFont: host.rowFont
+                itemCounterFont: host.counterFont
             }
         }
     }
@@ -113,7 +115,8 @@ Rectangle {
     }
 
     // The flat row reads every value from its context: the loader is its
-    // context object and declares them under the deck cell's names.
+    // context object and declares them under the deck cell's names, from
+    // the list's roles.
     Component {
         id: gridFocusRow
 
@@ -133,11 +136,16 @@ Rectangle {
 
             width: listWidth
             height: rowHeight
-            source: "qrc:/QMLUI/Map/DeckViews/MenuGridFocusItemView.qml"
+            sourceComponent: gridFocusView
             onLoaded: {
-                item.itemFont = KDTheme.regularFont(14 * host.pixelScaleFactor)
-                item.itemCounterFont = KDTheme.regularFont(9 * host.pixelScaleFactor)
+                item.itemFont = host.rowFont
+                item.itemCounterFont = host.counterFont
             }
         }
+    }
+
+    Component {
+        id: gridFocusView
+        MenuGridFocusItemView {}
     }
 }
