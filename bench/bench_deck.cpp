@@ -16,9 +16,11 @@
 // scroll bar's handle let go after a drag until the list is drawn there,
 // and the Quick Access menu's opening until drawn: under 100 ms; one drag
 // step of the handle: under 16 ms. Beside the deck, the older rows' test
-// host: the 1,500 projects as its flat rows in a Repeater, made and first
-// drawn: under 500 ms; a drop from another program carrying 2,000 tasks
-// onto its Inbox row until the controller call: under 16 ms.
+// host: the project tree of the 1,500 projects as its flat rows in a
+// Repeater, made and first drawn: under 500 ms; a drop from another
+// program carrying 2,000 tasks onto its Inbox row until the call reaches
+// a stand-in controller (the real one would go on to move the tasks):
+// under 16 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
@@ -510,7 +512,6 @@ BENCHMARK(BM_RowDragStep)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_RowDrop)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RenameReturn)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-
 // ------------------------------------------------ the older rows' host
 
 // The older rows' test host at the deck's right, made in that context (the
@@ -597,8 +598,8 @@ void BM_OlderInboxSelectionDrop(benchmark::State &state)
     }
     const QPointF at(row->width() / 2, row->height() / 2);
     PointerEventSender drag;
-    // The script heap is collected before each drop, not timed: a
-    // collection of the window's whole heap takes ten times a drop.
+    // Now and then a collection of the window's whole script heap falls
+    // into a drop and takes ten times as long: the median is the usual drop.
     std::vector<double> steps;
     for (auto _ : state) {
         clock.reachedAfter = -1;

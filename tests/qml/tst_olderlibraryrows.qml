@@ -247,8 +247,8 @@ DocumentTestCase {
 
     function test_focusRowSizesAtScale_data() {
         return [
-            { tag: "1", scale: 1, hidpi: "", icon: [12, 24], shared: 10, badge: [32, 16, 3] },
-            { tag: "2", scale: 2, hidpi: "@2x", icon: [24, 48], shared: 20, badge: [64, 32, 6] }
+            { tag: "1", scale: 1, hidpi: "", icon: [12, 24], shared: 10, badge: [32, 16, 3], label: 40 },
+            { tag: "2", scale: 2, hidpi: "@2x", icon: [24, 48], shared: 20, badge: [64, 32, 6], label: 80 }
         ]
     }
 
@@ -257,6 +257,7 @@ DocumentTestCase {
                               { pixelScaleFactor: data.scale, itemCount: 2, sharedProjectPublishedByMe: "me" }).item
         var icon = part(view, "menu_item_icon_")
         compare([icon.x, icon.width, icon.height], [data.icon[0], data.icon[1], data.icon[1]])
+        compare(part(view, "menu_item_title_").x, data.label)
         var shared = part(view, "menu_item_shared_by_me")
         verify(shared.visible)
         compare([shared.width, shared.height], [data.shared, data.shared])
