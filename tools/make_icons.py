@@ -485,6 +485,9 @@ ELEMENTS = {
     "IconSetScreenLight/Regular/png/ActionEdit32": (edit_glyph, 32, 32, WHITE_RGB),
     "Elements/png/TreeExpand14px": (tree_plus_glyph, 14, 14, WHITE_RGB),
     "Elements/png/TreeCollapse14px": (tree_minus_glyph, 14, 14, WHITE_RGB),
+    # The review row's buttons, white on the blue button.
+    "Elements/png/PickerTabClock14px": (lambda: picker_clock_glyph(), 14, 14, WHITE_RGB),
+    "Elements/png/PickerTabRepeat14px": (lambda: picker_repeat_glyph(), 14, 14, WHITE_RGB),
 }
 
 
@@ -653,6 +656,48 @@ def side_bar_glyph(left):
     ]
 
 
+def review_date_glyph():
+    """A calendar page with a clock hand in its field, for the review row."""
+    return [
+        add(frame(3.0, 5.0, 21.0, 21.0, 1.6, 2.0)),
+        add(rect(3.0, 5.0, 21.0, 9.0)),
+        add(rect(7.0, 2.5, 8.6, 6.5)), add(rect(15.4, 2.5, 17.0, 6.5)),
+        add(line([(12.0, 11.5), (12.0, 15.5), (15.0, 17.0)], 1.5)),
+    ]
+
+
+def context_glyph():
+    """An at sign: a ring round a small ring with its tail, for the contexts row."""
+    return [
+        add(arc(12.0, 12.0, 9.0, 7.4, 45, 360)),
+        add(ring(12.0, 12.0, 4.4, 2.8)),
+        add(line([(16.4, 8.5), (16.4, 14.5), (18.0, 16.2), (19.6, 15.0)], 1.6)),
+    ]
+
+
+def comment_glyph():
+    """A speech bubble with three text lines, for the note row."""
+    return [
+        add(frame(3.0, 4.0, 21.0, 17.0, 1.6, 2.5)),
+        add(polygon([(7.0, 16.0), (12.0, 16.0), (7.0, 21.0)])),
+        add(rect(6.5, 7.8, 17.5, 9.0)), add(rect(6.5, 10.4, 17.5, 11.6)), add(rect(6.5, 13.0, 13.5, 14.2)),
+    ]
+
+
+def picker_clock_glyph():
+    """A clock face with two hands (14-unit grid), for the review date button."""
+    return [add(ring(7.0, 7.0, 6.0, 4.7)), add(line([(7.0, 3.6), (7.0, 7.0), (9.6, 8.6)], 1.3))]
+
+
+def picker_repeat_glyph():
+    """Two arrows chasing each other round a circle (14-unit grid), for the repeat button."""
+    return [
+        add(arc(7.0, 7.0, 5.6, 4.3, 20, 160)), add(arc(7.0, 7.0, 5.6, 4.3, 200, 340)),
+        add(polygon([(10.2, 1.2), (13.6, 4.4), (9.4, 5.2)])),
+        add(polygon([(3.8, 12.8), (0.4, 9.6), (4.6, 8.8)])),
+    ]
+
+
 GRAY_RGB = (142, 142, 147)
 BAR_DARK_RGB = (64, 64, 64)
 
@@ -704,6 +749,11 @@ VARIANTS = [
     for name, glyph in (("744-locked", lock_glyph), ("779-users", users_glyph), ("769-male", person_outline_glyph))
     # The deck's buttons already draw their own sizes of the same name.
     for size in (20, 22, 28) if not (name in BUTTONS and size in BUTTON_SIZES)
+] + [
+    # The task inspector's row icons.
+    ("Elements/png/reviewdate{}", "White", "", review_date_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/kdContext{}", "White", "", context_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/kdComment{}", "White", "", comment_glyph, 24, 24, BAR_DARK_RGB, 24),
 ]
 
 

@@ -2,6 +2,7 @@ import QtQuick 2.10
 import QtQuick.Controls 2.3
 import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDTheme 1.0
+import "../Inspector"
 
 // The task inspector in the right side bar: the selected task's values as
 // the scene controller writes them, the style every row reads, the header
@@ -484,6 +485,14 @@ Item {
             QtHandler.resetKanbanModelForSelector("extInspectorKanbanInPlacePickerSelector")
     }
 
+    // An immediate choice of a row: the edit ends, the pickers close and
+    // the controller stores the value if it may.
+    function sendFieldChange(field, value) {
+        QtHandler.endEdit(true)
+        QtHandler.closeAllPickers()
+        QtHandler.dataChangedByIndex(itemModelIndex, "", field, value)
+    }
+
     // ---------------------------------------------------- the frame
 
     // Behind everything: a press anywhere else ends every edit and closes
@@ -607,162 +616,632 @@ Item {
                 anchors.top: parent.top
 
                 // ============ deleted notice, priority, task type, colour
-                // Not built yet: the red notice and its restore click, the
-                // priority, task-type and colour editors, the swipe areas,
-                // the lines and the section spacers around these rows.
                 Item {
                     id: extInspectorItemDeleted
                     objectName: "extInspectorItemDeleted"
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
                     visible: mapExtInspector.itemDeleted
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onSwipedRight: mapExtInspector._requestSlideOut()
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "#b73135"
+                        Text {
+                            objectName: "extInspectorItemDeletedLabel"
+                            anchors.fill: parent
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText
+                            color: "white"
+                            font: mapExtInspector.labelFont
+                            renderType: mapExtInspector._globalFontRenderType
+                            text: qsTr("Item deleted. ") + (kdPlatformOS === "osx" || kdPlatformOS === "windows"
+                                                           ? qsTr("Click to restore.") : qsTr("Tap to restore."))
+                        }
+                        MouseArea {
+                            objectName: "extInspectorItemDeletedMouseArea"
+                            anchors.fill: parent
+                            onClicked: QtHandler.undeleteItem(mapExtInspector.itemUID)
+                        }
+                    }
+                    DivisionLine { anchors.bottom: parent.bottom }
                 }
+                SectionSpacer { objectName: "extInspectorFirstSectionSpacer" }
+                DivisionLine { objectName: "extInspectorFirstSectionLine"; visible: mapExtInspector.enableSectionSpacer }
                 Item {
                     id: extInspectorPriority
                     objectName: "extInspectorPriority"
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
-                    Item {
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onSwipedRight: mapExtInspector._requestSlideOut()
+                    }
+                    AIActionDetailsPriorityInput {
                         id: extInspectorPriorityPicker
                         objectName: "extInspectorPriorityPicker"
-                        property int itemPriority: 0
+                        anchors.top: parent.top
+                        anchors.topMargin: 0
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        darkBackgroundStyle: mapExtInspector.inspectorDarkUIStyle
+                        isEditable: !mapExtInspector.itemIsReadOnly
+                        focus: true
+                        onTriggered: mapExtInspector.sendFieldChange("priority", newPriority)
                     }
                 }
+                DivisionLine {}
                 Item {
                     id: extInspectorAID
                     objectName: "extInspectorAID"
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
-                    Item {
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+                    MapExtInspectorInlinePicker3Elements {
                         id: extInspectorAIDPicker
                         objectName: "extInspectorAIDPicker"
-                        property int segmentSelected: 0
+                        anchors.fill: parent
+                        anchors.leftMargin: 7 * mapExtInspector.pixelScaleFactor
+                        anchors.rightMargin: 7 * mapExtInspector.pixelScaleFactor
+                        segment0Title: qsTr("Action")
+                        segment1Title: qsTr("Information")
+                        segment2Title: qsTr("Decision")
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onTriggered: mapExtInspector.sendFieldChange("task_type", newSegment)
                     }
                 }
+                DivisionLine {}
                 Item {
                     id: extInspectorMarkerColor
                     objectName: "extInspectorMarkerColor"
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
-                    Item {
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+                    AIActionDetailsColorInput {
                         id: extInspectorMarkerColorPicker
                         objectName: "extInspectorMarkerColorPicker"
-                        property int itemColor: 0
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 20 * mapExtInspector.pixelScaleFactor
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        isEditable: !mapExtInspector.itemIsReadOnly
+                        // The input reports a load too: only a colour the
+                        // task does not hold yet is the user's choice.
+                        onTriggered: {
+                            if (mapExtInspector.itemIsLoading || newColor === mapExtInspector.itemBackgroundColor)
+                                return
+                            QtHandler.endEdit(true)
+                            QtHandler.closeAllPickers()
+                            if (!mapExtInspector.itemIsReadOnly)
+                                QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "consulted", newColor)
+                        }
                     }
                 }
+                DivisionLine {}
+                SectionSpacer { objectName: "extInspectorSecondSectionSpacer" }
+                DivisionLine { objectName: "extInspectorSecondSectionLine"; visible: mapExtInspector.enableSectionSpacer }
 
                 // ===================================== review and repeat
-                // Not built yet: the icon, the date and repeat buttons and
-                // their triangle, the tap and swipe handling, the show
-                // signals, the heights of the open pickers and the divider.
                 Item {
                     id: extInspectorReviewDate
                     objectName: "extInspectorReviewDate"
                     property int reviewDateEntries: 0
                     property bool inPlacePickerVisible: false
                     property int inPlacePickerActive: 0
-                    width: parent.width
-                    height: mapExtInspector.labelLineHeight + reviewDateEntries * 18 * mapExtInspector.pixelScaleFactor
-                            + (inPlacePickerVisible ? extInspectorReviewDatePickers.height : 0)
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    focus: true
+                    height: mapExtInspector.labelLineHeight
+                            + (inPlacePickerVisible ? (mapExtInspector.isTumblerPlatform() ? 220 : 184) * mapExtInspector.pixelScaleFactor
+                               : reviewDateEntries > 0 ? (4 + 14 * reviewDateEntries) * mapExtInspector.pixelScaleFactor : 0)
 
-                    RowLabel { id: extInspectorReviewDateLabel; objectName: "extInspectorReviewDateLabel" }
-                    PreviewLabel {
-                        id: extInspectorReviewDateRepeatPreviewLabel
-                        objectName: "extInspectorReviewDateRepeatPreviewLabel"
-                        anchors.top: extInspectorReviewDateLabel.bottom
-                        visible: extInspectorReviewDate.reviewDateEntries > 0
-                                 && !extInspectorReviewDate.inPlacePickerVisible
-                        color: mapExtInspector.deactivatedTextColor
+                    // Both buttons toggle their own picker and switch over
+                    // from the other one.
+                    function toggle(page) {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!mapExtInspector.useInPlacePickers) {
+                            if (page === 0)
+                                mapExtInspector.showReviewPicker()
+                            else
+                                mapExtInspector.showRepeatPicker()
+                            return
+                        }
+                        mapExtInspector.trace("TOGGLE REVIEW DATE TUMBLER")
+                        if (inPlacePickerActive === page) {
+                            inPlacePickerVisible = !inPlacePickerVisible
+                        } else {
+                            inPlacePickerActive = page
+                            inPlacePickerVisible = true
+                            extInspectorScrollView.autoScrollToTop(extInspectorReviewDate)
+                        }
+                        if (page === 0 && inPlacePickerVisible)
+                            mapExtInspector.moveReviewDatePicker(mapExtInspector.itemReviewDTS !== "")
+                        else if (page === 0 && !mapExtInspector.isTumblerPlatform())
+                            extInspectorReviewDateInPlacePicker.hidePicker()
+                        else if (page === 1 && inPlacePickerVisible)
+                            extInspectorRepeatInPlacePicker.dtsRepeatString = mapExtInspector.itemRepeatPattern
+                    }
+
+                    function tapLabelLine() {
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (mapExtInspector.useInPlacePickers && inPlacePickerVisible)
+                            inPlacePickerVisible = false
+                        else if (!mapExtInspector.useInPlacePickers && QtHandler.isAnyPickerVisible())
+                            QtHandler.closeAllPickers()
+                        else
+                            toggle(0)
+                    }
+
+                    function closePicker() { inPlacePickerVisible = false }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
                     }
                     Item {
-                        id: extInspectorReviewDatePickers
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorReviewDate.inPlacePickerVisible
-                        PickerReviewDateInlineForRT {
-                            id: extInspectorReviewDateInPlacePicker
-                            objectName: "extInspectorReviewDateInPlacePicker"
+                        id: extInspectorReviewDateLabelLine
+                        objectName: "extInspectorReviewDateLabelLine"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorReviewDateLabelLineMouseArea"
                             anchors.fill: parent
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            visible: extInspectorReviewDate.inPlacePickerActive === 0
-                                     && !mapExtInspector.isTumblerPlatform()
+                            onTriggered: extInspectorReviewDate.tapLabelLine()
+                            onSwipedRight: mapExtInspector._requestSlideOut()
                         }
-                        PickerReviewDateTumbler {
-                            id: extInspectorReviewDateInPlaceTumblerPicker
-                            objectName: "extInspectorReviewDateInPlaceTumblerPicker"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            visible: extInspectorReviewDate.inPlacePickerActive === 0
-                                     && mapExtInspector.isTumblerPlatform()
+                        RowIcon { baseName: "reviewdate" }
+                        RowLabel {
+                            id: extInspectorReviewDateLabel
+                            objectName: "extInspectorReviewDateLabel"
+                            anchors.verticalCenter: parent.verticalCenter
                         }
-                        PickerRepeatInline {
-                            id: extInspectorRepeatInPlacePicker
-                            objectName: "extInspectorRepeatInPlacePicker"
-                            anchors.fill: parent
+                        PickerButton {
+                            id: extInspectorReviewDatePicker
+                            objectName: "extInspectorReviewDatePicker"
+                            anchors.right: extInspectorRepeatPicker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            ButtonImage { baseName: "PickerTabClock14px" }
+                            MouseArea {
+                                id: extInspectorReviewDateDefaultMouseArea
+                                objectName: "extInspectorReviewDateDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorReviewDate.toggle(0)
+                            }
+                        }
+                        PickerButton {
+                            id: extInspectorRepeatPicker
+                            objectName: "extInspectorRepeatPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            ButtonImage { baseName: "PickerTabRepeat14px" }
+                            MouseArea {
+                                objectName: "extInspectorRepeatDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorReviewDate.toggle(1)
+                            }
+                        }
+                        PickerTriangle {
+                            objectName: "extInspectorReviewDateTriangle"
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            visible: extInspectorReviewDate.inPlacePickerActive === 1
+                            anchors.top: extInspectorReviewDatePicker.bottom
+                            anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
+                            anchors.horizontalCenter: extInspectorReviewDate.inPlacePickerActive === 0
+                                                      ? extInspectorReviewDatePicker.horizontalCenter
+                                                      : extInspectorReviewDate.inPlacePickerActive === 1
+                                                        ? extInspectorRepeatPicker.horizontalCenter : undefined
+                            visible: extInspectorReviewDate.inPlacePickerVisible
+                            strokeColor: mapExtInspector.divisionLineColor
+                            fillColor: mapExtInspector.divisionLineColor
+                            onVisibleChanged: requestPaint()
                         }
                     }
+                    Item {
+                        id: extInspectorReviewDatePreviewFrame
+                        objectName: "extInspectorReviewDatePreviewFrame"
+                        anchors.top: extInspectorReviewDateLabelLine.bottom
+                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        height: (4 + 14 * extInspectorReviewDate.reviewDateEntries) * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorReviewDate.reviewDateEntries > 0 && !extInspectorReviewDate.inPlacePickerVisible
+                        Text {
+                            id: extInspectorReviewDateRepeatPreviewLabel
+                            objectName: "extInspectorReviewDateRepeatPreviewLabel"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: mapExtInspector.labelDetailsFontSize
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: mapExtInspector.deactivatedTextColor
+                            font: mapExtInspector.labelDetailsFont
+                            renderType: mapExtInspector._globalFontRenderType
+                            visible: mapExtInspector.itemRepeatReviewDTS !== ""
+                        }
+                    }
+                    PickerReviewDateTumbler {
+                        id: extInspectorReviewDateInPlaceTumblerPicker
+                        objectName: "extInspectorReviewDateInPlaceTumblerPicker"
+                        anchors.top: extInspectorReviewDateLabelLine.bottom
+                        anchors.topMargin: -1
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        labelFontSize: mapExtInspector.labelFontSize
+                        darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                        color: "transparent"
+                        styleColor: mapExtInspector.divisionLineColor
+                        visible: mapExtInspector.isTumblerPlatform() && extInspectorReviewDate.inPlacePickerVisible
+                                 && extInspectorReviewDate.inPlacePickerActive === 0
+                        onSetButtonPressed: extInspectorReviewDate.closePicker()
+                        onClearButtonPressed: extInspectorReviewDate.closePicker()
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: mapExtInspector.divisionLineColor
+                        }
+                    }
+                    PickerReviewDateInlineForRT {
+                        id: extInspectorReviewDateInPlacePicker
+                        objectName: "extInspectorReviewDateInPlacePicker"
+                        anchors.top: extInspectorReviewDateLabelLine.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        pickerParent: mapExtInspector
+                        // The value list floats over the rows below and
+                        // follows the scrolling.
+                        pickerParentYAdjust: extInspectorReviewDate.y + y + mapExtInspector.labelLineHeight + 18 * mapExtInspector.pixelScaleFactor
+                                             - extInspectorScrollView.contentY
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        labelFontSize: mapExtInspector.labelFontSize
+                        color: "transparent"
+                        styleColor: mapExtInspector.divisionLineColor
+                        darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                        visible: !mapExtInspector.isTumblerPlatform() && extInspectorReviewDate.inPlacePickerVisible
+                                 && extInspectorReviewDate.inPlacePickerActive === 0
+                        // Hidden once shown, it closes its value list.
+                        property bool _shown: false
+                        onVisibleChanged: {
+                            if (visible)
+                                _shown = true
+                            else if (_shown)
+                                hidePicker()
+                        }
+                        onSetButtonPressed: extInspectorReviewDate.closePicker()
+                        onClearButtonPressed: extInspectorReviewDate.closePicker()
+                    }
+                    PickerRepeatInline {
+                        id: extInspectorRepeatInPlacePicker
+                        objectName: "extInspectorRepeatInPlacePicker"
+                        anchors.top: extInspectorReviewDateLabelLine.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        labelFontSize: mapExtInspector.labelFontSize
+                        color: "transparent"
+                        styleColor: mapExtInspector.divisionLineColor
+                        darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                        visible: extInspectorReviewDate.inPlacePickerVisible && extInspectorReviewDate.inPlacePickerActive === 1
+                        onSetButtonPressed: extInspectorReviewDate.closePicker()
+                        onClearButtonPressed: extInspectorReviewDate.closePicker()
+                    }
                 }
+                InsetDivider { objectName: "extInspectorReviewDateDivider" }
 
                 // ============================================== contexts
-                // Not built yet: the "@" button, the tap and swipe
-                // handling, the show signal, the triangle and the section
-                // break after the row.
                 Item {
                     id: extInspectorContext
                     objectName: "extInspectorContext"
                     property bool inPlacePickerVisible: false
-                    width: parent.width
-                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? extInspectorContextInPlacePicker.height : 0)
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor
+                               : mapExtInspector.contextPillCount > 0 ? 18 * mapExtInspector.pixelScaleFactor : 0)
 
-                    RowLabel { id: extInspectorContextLabel; objectName: "extInspectorContextLabel" }
+                    function requestPicker() {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!mapExtInspector.useInPlacePickers) {
+                            mapExtInspector.showContextPicker(extInspectorContextDefaultPicker.contextType)
+                            return
+                        }
+                        mapExtInspector.trace("TOGGLE CONTEXT PICKER")
+                        if (!inPlacePickerVisible)
+                            extInspectorContextInPlacePickerSelector.resetFilterAndReload()
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        extInspectorScrollView.autoScrollToTop(extInspectorContext)
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+                    Rectangle {
+                        id: extInspectorContextLabelFrame
+                        objectName: "extInspectorContextLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+                        color: "transparent"
+
+                        RowIcon { baseName: "kdContext" }
+                        RowLabel {
+                            id: extInspectorContextLabel
+                            objectName: "extInspectorContextLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorContextLabelLineMouseArea"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            onTriggered: {
+                                if (!mapExtInspector.itemIsReadOnly)
+                                    extInspectorContextDefaultPicker.mouseArea.clicked(mouse)
+                            }
+                            onSwipedRight: mapExtInspector._requestSlideOut()
+                        }
+                        MapExtInspectorContextPicker {
+                            id: extInspectorContextDefaultPicker
+                            objectName: "extInspectorContextDefaultPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: mapExtInspector.pickerButtonSize
+                            height: mapExtInspector.pickerButtonSize
+                            font: mapExtInspector.pickerButtonFont
+                            radius: mapExtInspector.pickerButtonRadius
+                            contextType: ""
+                            showPickerAsPopover: false
+                            visible: !mapExtInspector.itemIsReadOnly
+                            onPickerRequested: extInspectorContext.requestPicker()
+                        }
+                        PickerTriangle {
+                            objectName: "extInspectorContextTriangle"
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            anchors.horizontalCenter: extInspectorContextDefaultPicker.horizontalCenter
+                            anchors.top: extInspectorContextDefaultPicker.bottom
+                            anchors.topMargin: -2 * mapExtInspector.pixelScaleFactor
+                            strokeColor: mapExtInspector.divisionLineColor
+                            fillColor: mapExtInspector.divisionLineColor
+                            visible: extInspectorContext.inPlacePickerVisible
+                            // Its first hiding, while it is made, is no change.
+                            property bool _made: false
+                            Component.onCompleted: _made = true
+                            onVisibleChanged: {
+                                if (!_made)
+                                    return
+                                mapExtInspector.trace("extInspectorContext PickerTriangle onVisibleChanged")
+                                requestPaint()
+                            }
+                        }
+                    }
                     Row {
+                        id: extInspectorContextPillRect
                         objectName: "extInspectorContextPillRect"
-                        anchors.left: extInspectorContextLabel.right
-                        anchors.verticalCenter: extInspectorContextLabel.verticalCenter
+                        // The chips the controller puts here read these.
+                        property real pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        anchors.top: extInspectorContextLabelFrame.bottom
+                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
+                        height: 16 * mapExtInspector.pixelScaleFactor
                         spacing: 4 * mapExtInspector.pixelScaleFactor
+                        visible: mapExtInspector.contextPillCount > 0 && !extInspectorContext.inPlacePickerVisible
                     }
                     Item {
                         id: extInspectorContextInPlacePicker
                         objectName: "extInspectorContextInPlacePicker"
+                        anchors.top: extInspectorContextPillRect.visible ? extInspectorContextPillRect.bottom
+                                                                        : extInspectorContextLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
+                        anchors.bottomMargin: 1
                         visible: extInspectorContext.inPlacePickerVisible
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: mapExtInspector.divisionLineColor
+                        }
                         PickerContextInline {
                             id: extInspectorContextInPlacePickerSelector
                             objectName: "extInspectorContextInPlacePickerSelector"
-                            anchors.fill: parent
+                            anchors.top: parent.top
+                            anchors.topMargin: 1
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            _globalFontRenderType: mapExtInspector._globalFontRenderType
+                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                            labelFontSize: mapExtInspector.labelFontSize
                         }
                     }
                 }
+                DivisionLine {}
+                SectionSpacer {}
+                DivisionLine { visible: mapExtInspector.enableSectionSpacer }
 
                 // ================================================== note
-                // Not built yet: the open and clear buttons, the pale
-                // preview box, the tap and swipe handling and the inset
-                // divider.
                 Item {
                     id: extInspectorNote
                     objectName: "extInspectorNote"
                     property bool showNotePreview: false
                     property bool previewIsEditable: false
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight + (showNotePreview ? 100 * mapExtInspector.pixelScaleFactor : 0)
 
-                    RowLabel { id: extInspectorNoteLabel; objectName: "extInspectorNoteLabel" }
-                    PreviewLabel {
-                        id: extInspectorNotePreview
-                        objectName: "extInspectorNotePreview"
-                        anchors.top: extInspectorNoteLabel.bottom
+                    // The note opens in its window, also for a read-only
+                    // task: the window decides what may be edited.
+                    function openNote() {
+                        mapExtInspector.trace("MapExtInspector extInspectorNoteDefaultMouseArea onClicked")
+                        QtHandler.endEdit(true)
+                        QtHandler.showCommentInspectorForItem(mapExtInspector.itemUID)
+                    }
+
+                    function clearNote() {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemHasNote)
+                            QtHandler.clearCommentForItem(mapExtInspector.itemUID)
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+                    Rectangle {
+                        id: extInspectorNoteLabelFrame
+                        objectName: "extInspectorNoteLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+                        color: "transparent"
+
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorNoteLabelLineMouseArea"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            onTriggered: {
+                                mapExtInspector.trace("MapExtInspector MapExtInspectorInlineMouseArea extInspectorNote")
+                                extInspectorNoteDefaultMouseArea.clicked(mouse)
+                            }
+                            onSwipedRight: mapExtInspector._requestSlideOut()
+                        }
+                        RowIcon { baseName: "kdComment" }
+                        RowLabel {
+                            id: extInspectorNoteLabel
+                            objectName: "extInspectorNoteLabel"
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        PickerButton {
+                            id: extInspectorNotePicker
+                            objectName: "extInspectorNotePicker"
+                            anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left : parent.right
+                            anchors.rightMargin: (extInspectorNoteClearPicker.visible ? 2 : 8) * mapExtInspector.pixelScaleFactor
+                            ButtonText { text: "..." }
+                            MouseArea {
+                                id: extInspectorNoteDefaultMouseArea
+                                objectName: "extInspectorNoteDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorNote.openNote()
+                            }
+                        }
+                        PickerButton {
+                            id: extInspectorNoteClearPicker
+                            objectName: "extInspectorNoteClearPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            color: mapExtInspector.itemHasNote ? "#4d9adf" : "#c8c7cc"
+                            visible: mapExtInspector.itemHasNote
+                            ButtonText { text: "X" }
+                            MouseArea {
+                                objectName: "extInspectorNoteClearDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorNote.clearNote()
+                            }
+                        }
+                    }
+                    Rectangle {
+                        objectName: "extInspectorNotePreviewBox"
+                        anchors.top: extInspectorNoteLabelFrame.bottom
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
+                        color: "#d0feffd3"
+                        clip: true
                         visible: extInspectorNote.showNotePreview
-                        font: mapExtInspector.notePreviewFont
-                        wrapMode: Text.WordWrap
-                        maximumLineCount: 5
+
+                        Text {
+                            id: extInspectorNotePreview
+                            objectName: "extInspectorNotePreview"
+                            x: 8 * mapExtInspector.pixelScaleFactor
+                            y: 4 * mapExtInspector.pixelScaleFactor
+                            width: parent.width - 16 * mapExtInspector.pixelScaleFactor
+                            height: parent.height - 8 * mapExtInspector.pixelScaleFactor
+                            textFormat: Text.PlainText
+                            font: mapExtInspector.notePreviewFont
+                            wrapMode: Text.WordWrap
+                            clip: true
+                            opacity: 0.8
+                            renderType: Text.QtRendering
+                            visible: !extInspectorNote.previewIsEditable
+                        }
+                        MouseArea {
+                            objectName: "extInspectorNotePreviewMouseArea"
+                            anchors.fill: parent
+                            visible: !extInspectorNote.previewIsEditable
+                            onClicked: extInspectorNoteDefaultMouseArea.clicked(mouse)
+                        }
                     }
                 }
+                InsetDivider { objectName: "extInspectorNoteDivider" }
 
                 // ============================================== subtasks
                 // Not built yet: the icon, the picker button and its
@@ -1172,5 +1651,71 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
         spacing: 4 * mapExtInspector.pixelScaleFactor
+    }
+
+    // The first rows' lines, spacers, icons and round buttons.
+    component DivisionLine: Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: mapExtInspector.divisionLineColor
+    }
+
+    component SectionSpacer: Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: mapExtInspector.sectionSpacerHeight
+        visible: mapExtInspector.enableSectionSpacer
+    }
+
+    component InsetDivider: Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: mapExtInspector.labelLineBackgroundColor
+        Rectangle {
+            anchors.left: parent.left
+            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+            anchors.right: parent.right
+            height: 1
+            color: mapExtInspector.divisionLineColor
+        }
+    }
+
+    component RowIcon: Image {
+        property string baseName: ""
+        anchors.left: parent.left
+        anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24 * mapExtInspector.pixelScaleFactor
+        height: 24 * mapExtInspector.pixelScaleFactor
+        source: "qrc:/Elements/png/" + baseName + (mapExtInspector.inspectorDarkUIStyle ? "White" : "")
+                + mapExtInspector.hidpi + ".png"
+    }
+
+    component PickerButton: Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: mapExtInspector.pickerButtonSize
+        height: mapExtInspector.pickerButtonSize
+        radius: mapExtInspector.pickerButtonRadius
+        color: "#4d9adf"
+    }
+
+    component ButtonImage: Image {
+        property string baseName: ""
+        anchors.centerIn: parent
+        width: 14 * mapExtInspector.pixelScaleFactor
+        height: 14 * mapExtInspector.pixelScaleFactor
+        source: "qrc:/Elements/png/" + baseName + mapExtInspector.hidpi + ".png"
+    }
+
+    component ButtonText: Text {
+        anchors.fill: parent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        color: "white"
+        font: mapExtInspector.pickerButtonFont
+        renderType: mapExtInspector._globalFontRenderType
     }
 }

@@ -174,7 +174,8 @@ DocumentTestCase {
         compare(rows.map(function(row) { return row.inPlacePickerVisible }),
                 [false, false, false, false, false, false, false, true, true], "the lane's and the subtasks' stay")
         compare(part(inspector, "addAttachmentActionPicker").visible, false)
-        compare(part(inspector, "extInspectorReviewDateInPlacePicker").calls, ["hidePicker()"])
+        // The review row's picker, hidden with its row, closes its list once more.
+        compare(part(inspector, "extInspectorReviewDateInPlacePicker").calls, ["hidePicker()", "hidePicker()"])
         compare(part(inspector, "extInspectorDurationInPlacePickerSelector").calls, ["hidePicker()"])
         compare(recorded(), data.calls)
         compare(qmlTestHarness.traceLines().slice(0, 2),
@@ -365,7 +366,9 @@ DocumentTestCase {
         review.inPlacePickerActive = 1
         load(inspector, { itemRepeatPattern: "w1;2" })
         compare(part(inspector, "extInspectorRepeatInPlacePicker").dtsRepeatString, "w1;2")
-        compare(part(inspector, data.picker).calls.length, data.calls.length, "the repeat page moves no date")
+        // Leaving the date page closes the date picker's list; no date moves.
+        var moves = part(inspector, data.picker).calls.filter(function(call) { return call !== "hidePicker()" })
+        compare(moves.length, data.calls.length, "the repeat page moves no date")
     }
 
     function test_theOtherOpenPickersReloadForTheNewTask_data() {

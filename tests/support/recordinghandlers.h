@@ -797,6 +797,7 @@ public:
     {
         record(QStringLiteral("showCommentInspectorForItem"), {uid});
     }
+    Q_INVOKABLE void clearCommentForItem(const QString &uid) { record(QStringLiteral("clearCommentForItem"), {uid}); }
     Q_INVOKABLE bool autoshowTaskInspector()
     {
         record(QStringLiteral("autoshowTaskInspector"));
