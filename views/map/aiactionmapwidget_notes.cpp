@@ -107,7 +107,8 @@ void AIActionMapWidget::_clearCommentForItem()
         return;
     ActionModel *model = usesPanelSelection() ? modelForCurrentPanel() : _model.data();
     const QModelIndex index = model ? model->indexForUID(uid) : QModelIndex();
-    if (!index.isValid())
+    // A read-only task is not asked about: its note stays as it is.
+    if (!index.isValid() || !taskIsWritable(uid))
         return;
     if (selectionCount() != 1)
         changeSelectionByIndex(QString(), index, 0);
@@ -119,7 +120,7 @@ void AIActionMapWidget::_clearCommentForItem()
     if (answer != 1)
         return;
     saveCachedUpdate();
-    if (!taskIsWritable(uid) || !model->setRichCommentForUID(uid, QString()))
+    if (!model->setRichCommentForUID(uid, QString()))
         return;
     refreshClearedTask(model, uid);
     if (_mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Kanban || _mapStyle == ViewStyle::Eisenhower)

@@ -296,6 +296,49 @@ private slots:
         QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Clear comment"));
     }
 
+    void clearingANoteAsksFirstAndOnlyAWritableTask_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("confirmed") << false << 1 << 1 << "|1";
+        QTest::newRow("cancelled") << false << 0 << 1 << "<p>kept</p>|";
+        QTest::newRow("read-only") << true << 1 << 0 << "<p>kept</p>|";
+    }
+
+    void clearingANoteAsksFirstAndOnlyAWritableTask()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(int, answer);
+        QFETCH(int, dialogs);
+        QFETCH(QString, note);
+        SceneTest t;
+        // A project shared with this user for reading, or an own one.
+        const QString project = readOnly ? QStringLiteral("S1") : kProject;
+        if (readOnly)
+            t.tasks.addJoinedProject(project);
+        else
+            t.tasks.addProject(project, QStringLiteral("Project"));
+        t.tasks.addTask("s", project, {{"comment", "<p>kept</p>"}});
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        // The list controller marks a shared project's own list read-only.
+        t.controller().setReadOnly(readOnly);
+        ActionModel *model = t.show(project, ListKind::Project, listOf(project));
+        QVERIFY(model->indexForUID("s").isValid());
+        auto *dialogService = new ScriptedDialogService;
+        dialogService->messageAnswers.enqueue(answer);
+        DialogService::setInstance(dialogService);
+        const int rows = logRows(t.tasks);
+
+        t.controller().clearCommentForItem("s");
+        QVERIFY(pendingDisplaySyncsRan());
+
+        QCOMPARE(dialogService->shownMessages.size(), dialogs);
+        QCOMPARE(noteOf(t.tasks, "s"), note);
+        QCOMPARE(logRows(t.tasks) > rows, note == QLatin1String("|1"));
+    }
+
     void aRefusedWriteKeepsTheNoteHeld()
     {
         SceneTest t;
