@@ -1,11 +1,11 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import "Inspector"
 
 // The note editor of a task, project or context.
-// Not built yet: the title bar, the rich-text editor with its toolbar and
-// the pin and resize strip; this form keeps the values its hosts write,
-// shows the note as plain text and reports a changed itemComment to its
-// note window.
+// Not built yet: the title bar and the pin and resize strip; this form
+// keeps the values its hosts write, edits the note in the note editor and
+// reports a changed itemComment to its note window.
 Rectangle {
     id: commentInspector_
     objectName: "commentInspector_"
@@ -21,10 +21,23 @@ Rectangle {
     property bool _isLoading: false
     property string itemComment: ""
 
+    // Set only while the editor itself hands over its text: the editor
+    // already shows it and keeps its cursor.
+    property bool _fromEditor: false
+
     function setComment(comment) {
         _isLoading = true
         itemComment = comment
         _isLoading = false
+    }
+
+    function showInEditor(comment) {
+        if (_fromEditor || commentInput.text === comment)
+            return
+        var loading = _isLoading
+        _isLoading = true
+        commentInput.text = comment
+        _isLoading = loading
     }
 
     // The window caches the edit by kind; the editor inside the main
@@ -39,11 +52,16 @@ Rectangle {
         else if (itemType === 2)
             QtHandler.cachedContextCommentChanged(itemUID, itemComment)
     }
-    onItemCommentChanged: reportEdit()
+    onItemCommentChanged: {
+        showInEditor(itemComment)
+        reportEdit()
+    }
 
-    function updateRibbonUIForSelection() {}
-    function activateInputFocus() {}
-    function setupInputForEmptyComment() {}
+    function updateRibbonUIForSelection() { commentInput.updateRibbonUIForSelection() }
+    function setFontSize(size) { commentInput.setFontSize(size) }
+    function setFontFamily(family) { commentInput.setFontFamily(family) }
+    function activateInputFocus() { commentInput.activateFocus() }
+    function setupInputForEmptyComment() { commentInput.setupInputForEmptyComment() }
 
     color: "white"
     border.color: "#c8c7cc"
@@ -56,10 +74,17 @@ Rectangle {
         elide: Text.ElideRight
     }
 
-    Text {
+    AIActionDetailsCommentEditor {
+        id: commentInput
+        objectName: "commentInput"
         anchors { fill: parent; margins: 8 * commentInspector_.pixelScaleFactor; topMargin: 32 * commentInspector_.pixelScaleFactor }
-        text: commentInspector_.itemComment
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
+        pixelScaleFactor: commentInspector_.pixelScaleFactor
+        showToolbar: !commentInspector_.itemIsReadOnly
+        _isLoading: commentInspector_._isLoading
+        onUpdated: {
+            commentInspector_._fromEditor = true
+            commentInspector_.itemComment = newComment
+            commentInspector_._fromEditor = false
+        }
     }
 }
