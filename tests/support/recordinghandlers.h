@@ -798,6 +798,19 @@ public:
         record(QStringLiteral("showCommentInspectorForItem"), {uid});
     }
     Q_INVOKABLE void clearCommentForItem(const QString &uid) { record(QStringLiteral("clearCommentForItem"), {uid}); }
+    // The note window's pending notes by kind.
+    Q_INVOKABLE void cachedCommentChanged(const QString &uid, const QString &note)
+    {
+        record(QStringLiteral("cachedCommentChanged"), {uid, note});
+    }
+    Q_INVOKABLE void cachedProjectCommentChanged(const QString &uid, const QString &note)
+    {
+        record(QStringLiteral("cachedProjectCommentChanged"), {uid, note});
+    }
+    Q_INVOKABLE void cachedContextCommentChanged(const QString &uid, const QString &note)
+    {
+        record(QStringLiteral("cachedContextCommentChanged"), {uid, note});
+    }
     Q_INVOKABLE bool autoshowTaskInspector()
     {
         record(QStringLiteral("autoshowTaskInspector"));
