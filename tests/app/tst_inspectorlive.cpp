@@ -9,9 +9,17 @@
 // project writing nothing; and a click on the circle after a list switch
 // has freed the task's model changing no task.
 // No by-name look-up of the scene controller may miss during the run.
+//
+// The first rows on a task of their own: priority, task type and colour
+// stored by real clicks with one change-log row each, other tasks and an
+// occurrence of a repeating task selected without a write, the review
+// date through the in-place picker and the host's pop-over, a chip's
+// remove click, the note typed in its window and cleared from the row.
 
+#include "platform/scripteddialogservice.h"
 #include "tests/app/livefixture.h"
 #include "tests/views/scenestage.h"
+#include "views/aicommentinspector.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -78,6 +86,32 @@ bool addFixture()
                        {QStringLiteral("PR-2"), kRich, QString(), QStringLiteral("Offer in"), 40, stored(-1, 10)}});
 }
 
+const QString kRowsProject = QStringLiteral("LIVE-ROWS");
+const QString kRowsTask = QStringLiteral("ROWS-TASK");
+const QString kRowsOther = QStringLiteral("ROWS-OTHER");
+const QString kRowsDaily = QStringLiteral("ROWS-DAILY");
+
+bool addRowsFixture()
+{
+    return insertRows(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                      {{kRowsProject, QStringLiteral("Rows")}})
+        && insertRows(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, consulted, comment, delegatedto, "
+                                     "repeat, start_dt) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      // A plain note: the saved one is rich text.
+                      {{kRowsTask, QStringLiteral("Plan the fair"), kRowsProject, 0, QStringLiteral("Old"), QString(),
+                        QString(), QVariant()},
+                       {kRowsOther, QStringLiteral("Book the hall"), kRowsProject, 4, QString(), QString(), QString(),
+                        QVariant()},
+                       {kRowsDaily, QStringLiteral("Water the plants"), kRowsProject, 6, QString(), QString(),
+                        QStringLiteral("d01"), stored(-3, 7)}})
+        && insertRows(QStringLiteral("insert into aicontexts (uid, subject, type) values (?, ?, ?)"),
+                      {{QStringLiteral("CTX-HALL"), QStringLiteral("Hall"), QStringLiteral("C")},
+                       {QStringLiteral("CTX-PHONE"), QStringLiteral("Phone"), QStringLiteral("C")}})
+        && insertRows(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, ?)"),
+                      {{QStringLiteral("ROWS-IC-1"), kRowsTask, QStringLiteral("CTX-HALL"), QString()},
+                       {QStringLiteral("ROWS-IC-2"), kRowsTask, QStringLiteral("CTX-PHONE"), QString()}});
+}
+
 QString column(const QString &name, const QString &uid)
 {
     return scalar(QStringLiteral("select coalesce(%1, '') from aiitems where uid=?").arg(name), {uid}).toString();
@@ -138,6 +172,34 @@ private slots:
         theCheckCircleCompletesTheTask(scene, root, inspector);
         aReadOnlyTaskWritesNothing(harness, scene, root, inspector);
         aClickAfterTheListWasFreedChangesNoTask(harness, scene, root, inspector);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    void firstRowsOfATask()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
+        QVERIFY(addRowsFixture());
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kRowsProject));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kRowsOther), 10000);
+        SceneTrace lookups;
+
+        QQuickItem *inspector = select(scene, root, kRowsTask);
+        QVERIFY(inspector);
+        theChoicesAreStoredWithOneChangeRowEach(inspector);
+        selectingOtherTasksWritesNothing(harness, scene, root, inspector);
+        QCOMPARE(select(scene, root, kRowsTask), inspector);
+        theInPlaceReviewPickerStoresAUTCDate(scene, inspector);
+        thePopOverReviewPickerOpensBesideTheRow(scene, root, inspector);
+        aChipsRemoveClickDeletesItsAssignment(inspector);
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-first-rows.png"))));
+        theNoteWindowStoresTypedText(harness, inspector);
+        theClearButtonEmptiesTheNote(inspector);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
@@ -320,6 +382,178 @@ private:
                      .toString(),
                  completed);
         QCOMPARE(changeRows(), rows);
+    }
+
+    // A top-level row of the list that stands for one date of the task's series.
+    QModelIndex occurrenceOf(ActionModel *model, const QString &uid)
+    {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, ActionModel::UIDColumn);
+            if (index.data().toString() == uid
+                && !index.sibling(row, ActionModel::RepeatDateColumn).data().toString().isEmpty())
+                return index;
+        }
+        return QModelIndex();
+    }
+
+    // A real click on a part the rows' repeaters made.
+    bool clickShown(QQuickItem *root, const char *name)
+    {
+        QQuickItem *item = shownItem(root, name);
+        return item && clickOn(item);
+    }
+
+    void theChoicesAreStoredWithOneChangeRowEach(QQuickItem *inspector)
+    {
+        const struct {
+            const char *row;
+            const char *part;
+            const char *column;
+            const char *value;
+        } choices[] = {{"extInspectorPriorityPicker", "priorityButton3", "priority", "3"},
+                       {"extInspectorAIDPicker", "segment2", "task_type", "2"},
+                       {"extInspectorMarkerColorPicker", "colorBlock5", "consulted", "5"}};
+        for (const auto &choice : choices) {
+            const int rows = changeRows(kRowsTask);
+            QVERIFY2(clickShown(part(inspector, choice.row), choice.part), choice.part);
+            QTRY_COMPARE(column(QLatin1String(choice.column), kRowsTask), QLatin1String(choice.value));
+            QTest::qWait(100);
+            QCOMPARE(changeRows(kRowsTask), rows + 1);
+        }
+        QQuickItem *stored = shownItem(part(inspector, "extInspectorAIDPicker"), "segment2");
+        QVERIFY(stored);
+        QCOMPARE(stored->property("color").value<QColor>(), QColor("#4d9adf"));
+    }
+
+    // Each load of another colour reaches the colour row; none may write.
+    void selectingOtherTasksWritesNothing(MainWindowHarness &harness, AIActionMapWidget *scene, QQuickItem *root,
+                                          QQuickItem *inspector)
+    {
+        const int rows = changeRows();
+        const int tasks = scalar(QStringLiteral("select count(*) from aiitems")).toInt();
+        QCOMPARE(select(scene, root, kRowsOther), inspector);
+        QCOMPARE(inspector->property("itemBackgroundColor").toInt(), 4);
+        QCOMPARE(select(scene, root, kRowsTask), inspector);
+        // Today's list holds today's occurrence of the daily task.
+        harness.controller.goToUID(QStringLiteral("INTERNAL REVIEW TODAY"));
+        QTRY_VERIFY_WITH_TIMEOUT(occurrenceOf(scene->model(), kRowsDaily).isValid(), 10000);
+        const QModelIndex occurrence = occurrenceOf(scene->model(), kRowsDaily);
+        scene->changeSelectionByIndex(QString(), occurrence, 0, QString(), nullptr);
+        QTRY_COMPARE(inspector->property("itemUID").toString(), kRowsDaily);
+        QTRY_COMPARE(inspector->property("itemBackgroundColor").toInt(), 6);
+        QTest::qWait(100);
+        QCOMPARE(changeRows(), rows);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems")).toInt(), tasks);
+        QVERIFY(showProjectList(harness, kRowsProject));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kRowsOther), 10000);
+    }
+
+    // The picker's own Set sends the chosen date as below, then reports it.
+    void theInPlaceReviewPickerStoresAUTCDate(AIActionMapWidget *scene, QQuickItem *inspector)
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
+        scene->loadInspectorValues();
+        QTRY_VERIFY(inspector->property("useInPlacePickers").toBool());
+        QQuickItem *row = part(inspector, "extInspectorReviewDate");
+        QVERIFY(clickOn(part(inspector, "extInspectorReviewDatePicker")));
+        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+        QQuickItem *picker = part(inspector, "extInspectorReviewDateInPlacePicker");
+        QVERIFY(picker->isVisible());
+        const int rows = changeRows(kRowsTask);
+
+        scene->reviewDatePickerSetDate(2031, 5, 6, 9, 30);
+        QMetaObject::invokeMethod(picker, "setButtonPressed");
+
+        QVERIFY(!row->property("inPlacePickerVisible").toBool());
+        const QString expected = QDateTime(QDate(2031, 5, 6), QTime(9, 30)).toUTC().toString(
+            QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
+        QTRY_COMPARE(column(QStringLiteral("review_dt"), kRowsTask), expected);
+        QVERIFY(expected.endsWith(QLatin1String(" +0000")));
+        QCOMPARE(changeRows(kRowsTask), rows + 1);
+        QTRY_VERIFY(!inspector->property("itemReviewDTS").toString().isEmpty());
+    }
+
+    void thePopOverReviewPickerOpensBesideTheRow(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
+        scene->loadInspectorValues();
+        QTRY_VERIFY(!inspector->property("useInPlacePickers").toBool());
+        QQuickItem *button = part(inspector, "extInspectorReviewDatePicker");
+        QVERIFY(clickOn(button));
+        QQuickItem *picker = part(root, "taskReviewPicker");
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(!part(inspector, "extInspectorReviewDate")->property("inPlacePickerVisible").toBool());
+        const QRectF beside = sceneRect(picker);
+        const QByteArray where = QStringLiteral("picker %1,%2 %3x%4, button %5,%6").arg(beside.x()).arg(beside.y())
+                                     .arg(beside.width()).arg(beside.height()).arg(sceneRect(button).x())
+                                     .arg(sceneRect(button).y()).toLatin1();
+        QVERIFY2(beside.right() <= sceneRect(button).left(), where.constData());
+        QVERIFY2(beside.top() <= sceneRect(button).bottom() && beside.bottom() >= sceneRect(button).top(),
+                 where.constData());
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-review-popover.png"))));
+        QMetaObject::invokeMethod(root, "hideAllPicker");
+        QTRY_VERIFY(!picker->isVisible());
+    }
+
+    void aChipsRemoveClickDeletesItsAssignment(QQuickItem *inspector)
+    {
+        QCOMPARE(inspector->property("contextPillCount").toInt(), 2);
+        QQuickItem *chips = part(inspector, "extInspectorContextPillRect");
+        QStringList order;
+        QQuickItem *phone = nullptr;
+        for (QQuickItem *chip : chips->childItems()) {
+            if (!chip->isVisible())
+                continue;
+            order << chip->property("pillSubject").toString();
+            if (chip->property("pillUID").toString() == QLatin1String("CTX-PHONE"))
+                phone = chip;
+        }
+        QCOMPARE(order, (QStringList{QStringLiteral("Hall"), QStringLiteral("Phone")}));
+        QVERIFY(phone);
+        const QPoint at = phone->mapToGlobal(QPointF(phone->width() / 2, phone->height() / 2)).toPoint();
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+        QVERIFY(clickAt(at));
+        QTRY_COMPARE(scalar(QStringLiteral("select deleted_flag from aiitemcontext where uid='ROWS-IC-2'")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("select coalesce(deleted_flag, 0) from aiitemcontext where uid='ROWS-IC-1'"))
+                     .toInt(),
+                 0);
+        QTRY_COMPARE(inspector->property("contextPillCount").toInt(), 1);
+    }
+
+    void theNoteWindowStoresTypedText(MainWindowHarness &harness, QQuickItem *inspector)
+    {
+        QVERIFY(clickOn(part(inspector, "extInspectorNotePicker")));
+        QTRY_VERIFY(harness.controller.commentInspector(kRowsTask));
+        AICommentInspector *window = harness.controller.commentInspector(kRowsTask);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(focusWindow(window));
+        QQuickItem *text = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("editorTextArea"));
+        QVERIFY(text);
+        QVERIFY(clickOn(text));
+        QTRY_VERIFY(text->hasActiveFocus());
+        QVERIFY(key("ctrl+End"));
+        QVERIFY(typeText(QStringLiteral(" and new")));
+        QTRY_VERIFY(text->property("text").toString().contains(QLatin1String("Old and new")));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-note-window.png"))));
+        window->hide();
+        QTRY_VERIFY(column(QStringLiteral("comment"), kRowsTask).contains(QLatin1String("Old and new")));
+        QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
+        QTRY_VERIFY(part(inspector, "extInspectorNotePreview")->property("text").toString()
+                        == QLatin1String("Old and new"));
+    }
+
+    void theClearButtonEmptiesTheNote(QQuickItem *inspector)
+    {
+        auto *dialogs = new ScriptedDialogService;
+        dialogs->messageAnswers.enqueue(DialogService::Confirm);
+        DialogService::setInstance(dialogs);
+        QVERIFY(clickOn(part(inspector, "extInspectorNoteClearPicker")));
+        QTRY_COMPARE(column(QStringLiteral("comment"), kRowsTask), QString());
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Clear comment"));
+        QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
+        QTRY_VERIFY(!part(inspector, "extInspectorNoteClearPicker")->isVisible());
+        DialogService::setInstance(nullptr);
     }
 };
 
