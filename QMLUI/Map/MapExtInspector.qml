@@ -1228,6 +1228,9 @@ Item {
                             textFormat: Text.PlainText
                             font: mapExtInspector.notePreviewFont
                             wrapMode: Text.WordWrap
+                            // The box shows some six lines: a long note is
+                            // laid out no further than that.
+                            maximumLineCount: 10
                             clip: true
                             opacity: 0.8
                             renderType: Text.QtRendering

@@ -1,0 +1,192 @@
+// The task inspector's contexts and note rows in the real main window with
+// the real controllers on the heavy-user database (bench/heavydb.h: 300
+// contexts) plus a project of three tasks: one with 40 context links, one
+// with a note of 200 KB and a plain one. Run under Xvfb with the xcb
+// platform, so that frames are really drawn.
+//
+// Loading the task with 40 contexts into the open inspector (the values,
+// the rows and the 40 chips) until the frame is drawn: under 100 ms.
+// Opening the in-place context list over the 300 contexts, from the "@"
+// button until the list holds its model and the frame is drawn: under
+// 100 ms. Loading the task with the 200 KB note, whose preview is the note
+// flattened to plain text, until the frame is drawn: under 100 ms.
+
+#include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
+#include "bench/benchdatabase.h"
+#include "bench/heavydb.h"
+#include "bench/realmainwindow.h"
+#include "data/db/kddbhelper.h"
+#include "platform/localzonecache.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+const quint32 kSeed = 20240501;
+const QString kProject = QStringLiteral("BENCH ROWS PROJECT");
+const QString kContexts = QStringLiteral("BENCH ROWS CONTEXTS");
+const QString kNote = QStringLiteral("BENCH ROWS NOTE");
+const QString kPlain = QStringLiteral("BENCH ROWS PLAIN");
+
+// Paragraphs of formatted text up to 200 KB.
+QString largeNote()
+{
+    QString note;
+    for (int i = 0; note.size() < 200 * 1024; ++i)
+        note += QStringLiteral("<p>Paragraph %1 with <b>bold</b> and <i>italic</i> words of a long note.</p>").arg(i);
+    return note;
+}
+
+bool fill(QSqlDatabase db)
+{
+    if (!HeavyUserDatabase::generate(db, kSeed) || !db.transaction())
+        return false;
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {kProject, QStringLiteral("Rows project")});
+    for (const QString &uid : {kContexts, kNote, kPlain})
+        ok = ok && BenchDatabase::addTask(db, uid, kProject, QString());
+    ok = ok && BenchDatabase::exec(db, QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid=?"),
+                                   {largeNote(), kNote});
+    QSqlQuery contexts(db);
+    ok = ok && contexts.exec(QStringLiteral("select uid from aicontexts order by uid limit 40"));
+    for (int i = 0; ok && contexts.next(); ++i) {
+        ok = BenchDatabase::exec(db, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) "
+                                                    "values (?, ?, ?, '')"),
+                                 {QStringLiteral("BENCH ROWS LINK %1").arg(i), kContexts, contexts.value(0)});
+    }
+    return db.commit() && ok;
+}
+
+struct Window : RealMainWindow
+{
+    QQuickItem *inspector = nullptr;
+
+    Window()
+    {
+        showProject(kProject, 3);
+        QMetaObject::invokeMethod(item("mapLayoutItem"), "preloadInspector");
+        QMetaObject::invokeMethod(item("mapLayoutItem"), "showSideBarRight");
+        QQuickItem *loader = item("sbrInspectorLoader_");
+        if (!waitFor([&] { return loader->property("item").value<QQuickItem *>(); }))
+            qFatal("the inspector was not made");
+        inspector = loader->property("item").value<QQuickItem *>();
+    }
+
+    QQuickItem *part(const char *name) const { return inspector->findChild<QQuickItem *>(QLatin1String(name)); }
+
+    bool shows(const QString &uid)
+    {
+        scene()->selectItemByUID(uid, false);
+        return waitFor([&] { return inspector->isVisible() && inspector->property("itemUID").toString() == uid; });
+    }
+};
+
+// Kept to the end of the process: the window outlives the application object.
+Window &window()
+{
+    static Window *shared = new Window();
+    return *shared;
+}
+
+// Each turn loads the shown task into the inspector again, as the
+// controller does after every change, until the frame is drawn.
+void loadIntoTheInspector(benchmark::State &state, const QString &uid)
+{
+    Window &w = window();
+    if (!w.shows(uid)) {
+        state.SkipWithError("the inspector did not show the task");
+        return;
+    }
+    for (auto _ : state) {
+        w.scene()->loadInspectorValues();
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame was drawn");
+            break;
+        }
+    }
+}
+
+void BM_LoadTaskWith40Contexts(benchmark::State &state)
+{
+    loadIntoTheInspector(state, kContexts);
+    Window &w = window();
+    state.counters["chips"] = w.inspector->property("contextPillCount").toInt();
+    int shown = 0;
+    for (const QQuickItem *chip : w.part("extInspectorContextPillRect")->childItems())
+        shown += chip->isVisible() ? 1 : 0;
+    state.counters["shown_chips"] = shown;
+}
+
+void BM_PreviewLargeNote(benchmark::State &state)
+{
+    loadIntoTheInspector(state, kNote);
+    Window &w = window();
+    state.counters["note_kb"] = w.inspector->property("itemNote").toString().size() / 1024;
+    state.counters["preview_kb"] = w.part("extInspectorNotePreview")->property("text").toString().size() / 1024;
+    // The controller's share: the note flattened once.
+    QElapsedTimer flatten;
+    flatten.start();
+    KDDBHelper::flattenHTML(w.inspector->property("itemNote").toString(), true);
+    state.counters["flatten_ms"] = flatten.nsecsElapsed() / 1e6;
+}
+
+// Each turn closes the list, then times the "@" button until the list
+// holds the controller's model of every context and the frame is drawn.
+void BM_OpenInPlaceContextList(benchmark::State &state)
+{
+    Window &w = window();
+    PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
+    if (!w.shows(kPlain)) {
+        state.SkipWithError("the inspector did not show the task");
+        return;
+    }
+    w.scene()->loadInspectorValues();
+    QQuickItem *row = w.part("extInspectorContext");
+    QQuickItem *selector = w.part("extInspectorContextInPlacePickerSelector");
+    auto rows = [selector] {
+        auto *model = qobject_cast<QAbstractItemModel *>(selector->property("contextModel").value<QObject *>());
+        return model ? model->rowCount() : 0;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(w.inspector, "hideContextInPlacePicker");
+        selector->setProperty("contextModel", QVariant());
+        w.nextFrame();
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(row, "requestPicker");
+        if (!waitFor([&] { return row->property("inPlacePickerVisible").toBool() && rows() > 0; })
+            || !w.nextFrame()) {
+            state.SkipWithError("the list did not open with every context");
+            break;
+        }
+    }
+    state.counters["contexts"] = rows();
+    PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
+}
+}
+
+BENCHMARK(BM_LoadTaskWith40Contexts)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_OpenInPlaceContextList)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PreviewLargeNote)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    BenchDatabase::useOwnSettings();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    LocalZoneCache::install(&app);
+    QmlTypes::registerAll();
+    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    BenchDatabase::master(QStringLiteral("inspectorrows.tdb"), fill);
+    window();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
