@@ -392,6 +392,26 @@ private slots:
         QCOMPARE(recount.first().first().toString(), QStringLiteral("C1"));
     }
 
+    void aReadOnlyTasksPillRemovesNothing()
+    {
+        SceneTest t;
+        t.tasks.addContext("C1", QStringLiteral("Home"));
+        t.tasks.addJoinedProject("S1");
+        t.tasks.addTask("s", "S1");
+        t.tasks.linkContext("s", "C1");
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.controller().setReadOnly(true);
+        t.show("S1", ListKind::Project, listOf("S1"));
+        QSignalSpy recount(&t.controller(), &AIActionMapWidget::itemCountForContextUIDChanged);
+        const int rows = t.tasks.count("select count(*) from aisynclog");
+
+        t.controller().removeContextForTypeFromItem("C1", "", "s");
+
+        QCOMPARE(t.tasks.count("select count(*) from aiitemcontext where coalesce(deleted_flag, 0)=0"), 1);
+        QCOMPARE(t.tasks.count("select count(*) from aisynclog"), rows);
+        QCOMPARE(recount.size(), 0);
+    }
+
     // --- field edits ---
 
     void anUnchangedValueWritesAndSendsNothing()
