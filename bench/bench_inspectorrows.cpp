@@ -15,12 +15,11 @@
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
 #include "data/db/kddbhelper.h"
-#include "platform/localzonecache.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSqlQuery>
@@ -175,18 +174,18 @@ BENCHMARK(BM_LoadTaskWith40Contexts)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_OpenInPlaceContextList)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_PreviewLargeNote)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-int main(int argc, char **argv)
+void warmUp()
 {
-    benchmark::Initialize(&argc, argv);
-    BenchDatabase::useOwnSettings();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    LocalZoneCache::install(&app);
     QmlTypes::registerAll();
     PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
     BenchDatabase::master(QStringLiteral("inspectorrows.tdb"), fill);
     window();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    // Frames are drawn on the X server (Xvfb) unless the caller names a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return HeavyLists::runGuiBenchmarks(argc, argv, warmUp);
 }
