@@ -757,6 +757,52 @@ VARIANTS = [
 ]
 
 
+# The task inspector's timeline, people, project and lane rows: their row
+# icons, white and dark, and the white faces of their picker buttons.
+def timeline_glyph():
+    """Three staggered bars over a time axis."""
+    return [
+        add(rounded_rect(3.0, 4.0, 12.0, 7.5, 1.2)),
+        add(rounded_rect(8.0, 9.5, 18.0, 13.0, 1.2)),
+        add(rounded_rect(13.0, 15.0, 21.0, 18.5, 1.2)),
+        add(line([(2.5, 21.0), (21.5, 21.0)], 1.4)),
+    ]
+
+
+def kanban_glyph():
+    """Three lanes holding cards of their own heights."""
+    return [
+        add(rounded_rect(2.5, 3.5, 8.0, 20.5, 1.2)),
+        add(rounded_rect(9.3, 3.5, 14.7, 14.5, 1.2)),
+        add(rounded_rect(16.0, 3.5, 21.5, 10.0, 1.2)),
+    ]
+
+
+def start_tab_glyph():
+    """A bar with a triangle leaving it to the right."""
+    return [add(rect(5.0, 5.0, 7.5, 19.0)), add(polygon([(10.0, 5.5), (19.5, 12.0), (10.0, 18.5)]))]
+
+
+def end_tab_glyph():
+    """A triangle running into a bar."""
+    return [add(polygon([(4.5, 5.5), (14.0, 12.0), (4.5, 18.5)])), add(rect(16.5, 5.0, 19.0, 19.0))]
+
+
+VARIANTS += [
+    ("Elements/png/timeline{}", "White", "", timeline_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/raci{}", "White", "", users_glyph, 24, 24, BAR_DARK_RGB, 20),
+    ("Elements/png/project{}", "White", "", project_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/kanbanButton{}24px", "White", "", kanban_glyph, 24, 24, BAR_DARK_RGB, 24),
+]
+
+# The buttons' faces are the 24-unit glyphs drawn on a 14-unit grid.
+ELEMENTS.update({
+    "Elements/png/PickerTab%s14px" % name: (lambda make=make: shifted(make(), 0, 0, 14 / 24), 14, 14, WHITE_RGB)
+    for name, make in (("Start", start_tab_glyph), ("End", end_tab_glyph), ("Duration", duration_glyph),
+                       ("Project", project_glyph), ("Kanban", kanban_glyph))
+})
+
+
 def light_name(dark_name):
     if dark_name == "ActionCheckboxTaskOn24":
         return "ActionCheckboxTaskOnWhite24"
