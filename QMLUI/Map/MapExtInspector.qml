@@ -217,10 +217,6 @@ Item {
         return kdPlatformOS === "ios" || kdPlatformOS === "android" || kdPlatformOS === "osx"
     }
 
-    function isTouchPlatform() {
-        return kdPlatformOS === "ios" || kdPlatformOS === "android"
-    }
-
     function editTitle() {
         trace("MapExtInspector editTitle()")
         extInspectorTitleInput.edit()
@@ -257,7 +253,7 @@ Item {
         extInspectorDurationInPlacePickerSelector.hidePicker()
     }
 
-    // The lane's and the subtasks' in-place pickers have no hider.
+    // The subtasks' in-place picker has no hider.
     function hideAllInplacePicker() {
         hideReviewAndRepeatInPlacePicker()
         hideAttachmentInPlacePicker()
@@ -266,6 +262,7 @@ Item {
         hideRACIInPlacePicker()
         hideSecurityInPlacePicker()
         hideProjectInPlacePicker()
+        hideKanbanInPlacePicker()
     }
 
     function hideReviewAndRepeatInPlacePicker() { extInspectorReviewDate.inPlacePickerVisible = false }
@@ -275,6 +272,19 @@ Item {
     function hideRACIInPlacePicker() { extInspectorRACI.inPlacePickerVisible = false }
     function hideSecurityInPlacePicker() { extInspectorSecurity.inPlacePickerVisible = false }
     function hideProjectInPlacePicker() { extInspectorProject.inPlacePickerVisible = false }
+    function hideKanbanInPlacePicker() { extInspectorKanban.inPlacePickerVisible = false }
+
+    // A row's icon in the light and the dark style.
+    function rowIcon(name, whiteName) {
+        return "qrc:/Elements/png/" + (inspectorDarkUIStyle ? whiteName : name) + hidpi + ".png"
+    }
+
+    // A project or lane picker has moved the task; the controller's reload
+    // brings the new value back.
+    function endPickerEdit() {
+        QtHandler.endEdit(true)
+        QtHandler.closeAllPickers()
+    }
 
     function _requestSlideOut() {
         if (kdPlatformOS === "ios")
@@ -425,7 +435,7 @@ Item {
             calendar.goToToday()
         else if (page === 1)
             calendar.goToDate(itemEndYear, itemEndMonth, itemEndDay)
-        else if (page === 2 && isTouchPlatform())
+        else if (page === 2 && isTumblerPlatform())
             extInspectorDurationInPlacePickerTumbler.loadDuration(itemDurationInMinutes)
         else if (page === 2)
             extInspectorDurationInPlacePickerSelector.loadDuration(itemDurationInMinutes)
@@ -470,16 +480,16 @@ Item {
     }
 
     function loadProject() {
-        showsValue(extInspectorProjectLabel, itemProjectUID !== "")
-        extInspectorProjectLabel.text = itemProjectName
+        showsValue(extInspectorProject.label, itemProjectUID !== "")
+        extInspectorProject.label.text = itemProjectName
         closeWhenReadOnly(extInspectorProject)
         if (extInspectorProject.inPlacePickerVisible)
             QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
     }
 
     function loadKanban() {
-        showsValue(extInspectorKanbanLabel, itemKanbanUID !== "")
-        extInspectorKanbanLabel.text = itemKanbanName
+        showsValue(extInspectorKanban.label, itemKanbanUID !== "")
+        extInspectorKanban.label.text = itemKanbanName
         closeWhenReadOnly(extInspectorKanban)
         if (extInspectorKanban.inPlacePickerVisible)
             QtHandler.resetKanbanModelForSelector("extInspectorKanbanInPlacePickerSelector")
@@ -1296,185 +1306,494 @@ Item {
                 }
 
                 // ============================================== timeline
-                // Not built yet: the start, due and duration buttons, the
-                // marker, the tap and swipe handling, the show signals, the
-                // area heights by page and the separator.
+                // The task's start, end, duration and progress. The three
+                // buttons share one in-place area, whose page follows the
+                // button; in pop-up mode each asks the host for its picker.
                 Item {
                     id: extInspectorTimeline
                     objectName: "extInspectorTimeline"
+                    property int timelineEntries: 0
                     property bool inPlacePickerVisible: false
                     property int inPlacePickerActive: 0
-                    property int timelineEntries: 0
                     width: parent.width
-                    height: mapExtInspector.labelLineHeight + timelineEntries * 14 * mapExtInspector.pixelScaleFactor
-                            + (inPlacePickerVisible ? extInspectorTimelinePickers.height : 0)
+                    height: mapExtInspector.labelLineHeight
+                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor
+                               : timelineEntries > 0 ? (4 + 14 * timelineEntries) * mapExtInspector.pixelScaleFactor
+                               : 0)
 
-                    RowLabel { id: extInspectorTimelineLabel; objectName: "extInspectorTimelineLabel" }
+                    // A click on a page's button: the same button opens and
+                    // closes the area, another one turns it to its page.
+                    function pageSteps(page) {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!mapExtInspector.useInPlacePickers) {
+                            mapExtInspector[["showStartDatePicker", "showDueDatePicker", "showDurationPicker"][page]]()
+                            return
+                        }
+                        mapExtInspector.trace(["TOGGLE CALENDAR FOR START_DT", "TOGGLE CALENDAR FOR END_DT",
+                                               "TOGGLE CALENDAR FOR DURATION"][page])
+                        if (inPlacePickerActive === page) {
+                            inPlacePickerVisible = !inPlacePickerVisible
+                        } else {
+                            inPlacePickerActive = page
+                            inPlacePickerVisible = true
+                            extInspectorScrollView.autoScrollToTop(extInspectorTimeline)
+                        }
+                        if (inPlacePickerVisible)
+                            mapExtInspector.moveTimelinePicker(page)
+                        else if (page === 2 && !mapExtInspector.isTumblerPlatform())
+                            extInspectorDurationInPlacePickerSelector.hidePicker()
+                    }
+
+                    function labelTriggered() {
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (mapExtInspector.useInPlacePickers && inPlacePickerVisible)
+                            inPlacePickerVisible = false
+                        else if (!mapExtInspector.useInPlacePickers && QtHandler.isAnyPickerVisible())
+                            QtHandler.closeAllPickers()
+                        else
+                            pageSteps(0)
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+
                     Item {
-                        id: extInspectorTimelinePreview
-                        anchors.top: extInspectorTimelineLabel.bottom
-                        width: parent.width
-                        visible: !extInspectorTimeline.inPlacePickerVisible
-                        PreviewLabel {
+                        id: extInspectorTimelineLabelFrame
+                        objectName: "extInspectorTimelineLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+
+                        RowIcon { source: mapExtInspector.rowIcon("timeline", "timelineWhite") }
+                        RowValueLabel { id: extInspectorTimelineLabel; objectName: "extInspectorTimelineLabel" }
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorTimelineLabelMouseArea"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            onTriggered: extInspectorTimeline.labelTriggered()
+                            onSwipedRight: mapExtInspector._requestSlideOut()
+                        }
+                        PickerButton {
+                            id: extInspectorStartDatePicker
+                            objectName: "extInspectorStartDatePicker"
+                            anchors.right: extInspectorEndDatePicker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            imageName: "PickerTabStart14px"
+                            mouseAreaName: "extInspectorTimelineDefaultMouseArea"
+                            onClicked: extInspectorTimeline.pageSteps(0)
+                        }
+                        PickerButton {
+                            id: extInspectorEndDatePicker
+                            objectName: "extInspectorEndDatePicker"
+                            anchors.right: extInspectorDurationPicker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            imageName: "PickerTabEnd14px"
+                            mouseAreaName: "extInspectorEndDateMouseArea"
+                            onClicked: extInspectorTimeline.pageSteps(1)
+                        }
+                        PickerButton {
+                            id: extInspectorDurationPicker
+                            objectName: "extInspectorDurationPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            imageName: "PickerTabDuration14px"
+                            mouseAreaName: "extInspectorDurationMouseArea"
+                            onClicked: extInspectorTimeline.pageSteps(2)
+                        }
+                        PickerMarker {
+                            objectName: "extInspectorTimelineMarker"
+                            anchors.horizontalCenter: [extInspectorStartDatePicker, extInspectorEndDatePicker,
+                                                       extInspectorDurationPicker][extInspectorTimeline.inPlacePickerActive]
+                                                      .horizontalCenter
+                            anchors.top: extInspectorStartDatePicker.bottom
+                            visible: extInspectorTimeline.inPlacePickerVisible
+                            traceLine: "extInspectorTimeline PickerTriangle onVisibleChanged"
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorTimelinePreviewFrame
+                        objectName: "extInspectorTimelinePreviewFrame"
+                        anchors.top: extInspectorTimelineLabelFrame.bottom
+                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        height: (14 * extInspectorTimeline.timelineEntries + 4) * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorTimeline.timelineEntries > 0 && !extInspectorTimeline.inPlacePickerVisible
+
+                        DetailsLine {
                             id: extInspectorTimelineStartPreviewLabel
                             objectName: "extInspectorTimelineStartPreviewLabel"
-                            anchors.top: parent.top
-                            visible: mapExtInspector.itemStartDTS !== ""
+                            visible: mapExtInspector.itemStartDTS.length > 0
                         }
-                        PreviewLabel {
+                        DetailsLine {
                             id: extInspectorTimelineEndPreviewLabel
                             objectName: "extInspectorTimelineEndPreviewLabel"
-                            anchors.top: parent.top
-                            visible: mapExtInspector.itemEndDTS !== ""
+                            visible: mapExtInspector.itemEndDTS.length > 0
                         }
-                        PreviewLabel {
+                        DetailsLine {
                             id: extInspectorTimelineDurationPreviewLabel
                             objectName: "extInspectorTimelineDurationPreviewLabel"
-                            anchors.top: parent.top
-                            visible: mapExtInspector.itemDuration !== ""
+                            visible: mapExtInspector.itemDuration.length > 0
                         }
-                        PreviewLabel {
+                        DetailsLine {
                             id: extInspectorTimelineProgressPreviewLabel
                             objectName: "extInspectorTimelineProgressPreviewLabel"
-                            anchors.top: parent.top
                             visible: mapExtInspector.itemProgress > 0
                         }
                     }
-                    Item {
-                        id: extInspectorTimelinePickers
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorTimeline.inPlacePickerVisible
+
+                    PickerArea {
+                        id: extInspectorTimelineInPlacePicker
+                        objectName: "extInspectorTimelineInPlacePicker"
+                        anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
+                                                                               : extInspectorTimelineLabelFrame.bottom
+                        visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive < 2
+
                         PickerCalendarDate {
                             id: extInspectorTimelineInPlacePickerCalendar
                             objectName: "extInspectorTimelineInPlacePickerCalendar"
                             anchors.fill: parent
-                            visible: extInspectorTimeline.inPlacePickerActive !== 2
+                            color: "transparent"
+                            fieldIndex: ["start_dt", "end_dt"][extInspectorTimeline.inPlacePickerActive] || ""
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            styleColor: mapExtInspector.divisionLineColor
+                            markerActiveColor: mapExtInspector.markerActiveColor
+                            activatedTextColor: mapExtInspector.activatedTextColor
+                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                            onCalendarPickerSetDate: QtHandler.calendarPickerSetDate(fieldIndex, dateYear, dateMonth, dateDay)
+                            onCalendarPickerClearDate: QtHandler.calendarPickerClearDate(fieldIndex)
+                            onSetButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
+                            onClearButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
+                        }
+                    }
+
+                    PickerArea {
+                        id: extInspectorDurationInPlacePicker
+                        objectName: "extInspectorDurationInPlacePicker"
+                        anchors.top: extInspectorTimelineInPlacePicker.top
+                        visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive === 2
+
+                        PickerDurationTumbler {
+                            id: extInspectorDurationInPlacePickerTumbler
+                            objectName: "extInspectorDurationInPlacePickerTumbler"
+                            anchors.fill: parent
+                            color: "transparent"
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                            styleColor: mapExtInspector.divisionLineColor
+                            visible: mapExtInspector.isTumblerPlatform()
+                            onSetButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
+                            onClearButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
                         }
                         PickerDurationInline {
                             id: extInspectorDurationInPlacePickerSelector
                             objectName: "extInspectorDurationInPlacePickerSelector"
                             anchors.fill: parent
-                            visible: extInspectorTimeline.inPlacePickerActive === 2
-                                     && !mapExtInspector.isTouchPlatform()
-                        }
-                        PickerDurationTumbler {
-                            id: extInspectorDurationInPlacePickerTumbler
-                            objectName: "extInspectorDurationInPlacePickerTumbler"
-                            anchors.fill: parent
-                            visible: extInspectorTimeline.inPlacePickerActive === 2
-                                     && mapExtInspector.isTouchPlatform()
+                            color: "transparent"
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            styleColor: mapExtInspector.divisionLineColor
+                            pickerParent: mapExtInspector
+                            // The selector's top in the column, below the label
+                            // line, less the scrolled-away part.
+                            pickerParentYAdjust: extInspectorTimeline.y + extInspectorDurationInPlacePicker.y + y
+                                                 + mapExtInspector.labelLineHeight + 18 * mapExtInspector.pixelScaleFactor
+                                                 - extInspectorScrollView.contentY
+                            visible: !mapExtInspector.isTumblerPlatform()
+                            onSetButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
+                            onClearButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
+                            // No value list stays open over the inspector; the
+                            // selector hidden as it is made has none.
+                            property bool _made: false
+                            Component.onCompleted: _made = true
+                            onVisibleChanged: {
+                                if (_made && !visible)
+                                    hidePicker()
+                            }
                         }
                     }
                 }
+                InsetSeparator {
+                    objectName: "extInspectorTimelineSeparator"
+                    visible: extInspectorRACI.visible
+                }
 
                 // ================================================ people
-                // Not built yet: the R, A, C and I buttons, the tap and
-                // swipe handling, the show signal, the divider, spacer and
-                // section line.
+                // The task's responsibility roles, one preview line of
+                // context pills a role, which the controller fills. The role
+                // buttons open the in-place context picker on their role,
+                // or in pop-up mode ask the host for its context picker.
                 Item {
                     id: extInspectorRACI
                     objectName: "extInspectorRACI"
-                    property bool inPlacePickerVisible: false
                     property int raciLines: 0
+                    property bool inPlacePickerVisible: false
+                    property int inPlacePickerActive: 0
+                    readonly property var roles: ["R", "A", "C", "I"]
                     width: parent.width
-                    height: mapExtInspector.labelLineHeight + raciLines * 16 * mapExtInspector.pixelScaleFactor
-                            + (inPlacePickerVisible ? extInspectorRACIInPlacePicker.height : 0)
+                    height: mapExtInspector.labelLineHeight
+                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor
+                               : raciLines > 0 ? (4 + 16 * raciLines) * mapExtInspector.pixelScaleFactor
+                               : 0)
 
-                    RowLabel { id: extInspectorRACILabel; objectName: "extInspectorRACILabel" }
+                    function serveRole(role) {
+                        if (visible && inPlacePickerActive === role)
+                            QtHandler.resetContextModelForSelector("extInspectorRACIInPlacePickerSelector", roles[role])
+                    }
+
+                    // A role button: the same one opens and closes the
+                    // picker, another one turns it to its role.
+                    function roleSteps(role) {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!mapExtInspector.useInPlacePickers) {
+                            mapExtInspector.showContextPicker(roles[role])
+                            return
+                        }
+                        mapExtInspector.trace("TOGGLE RACI " + roles[role] + " PICKER")
+                        if (inPlacePickerActive === role) {
+                            inPlacePickerVisible = !inPlacePickerVisible
+                        } else {
+                            inPlacePickerActive = role
+                            inPlacePickerVisible = true
+                            extInspectorScrollView.autoScrollToTop(extInspectorRACI)
+                        }
+                        serveRole(role)
+                    }
+
+                    // In pop-up mode the label line is the R button.
+                    function labelTriggered(mouse) {
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (mapExtInspector.useInPlacePickers) {
+                            inPlacePickerVisible = !inPlacePickerVisible
+                            if (inPlacePickerVisible)
+                                inPlacePickerActive = 0
+                            extInspectorScrollView.autoScrollToTop(extInspectorRACI)
+                            serveRole(0)
+                        } else if (QtHandler.isAnyPickerVisible()) {
+                            QtHandler.closeAllPickers()
+                        } else {
+                            extInspectorRACI_R_Picker.mouseArea.clicked(mouse)
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+
+                    Rectangle {
+                        id: extInspectorRACILabelFrame
+                        objectName: "extInspectorRACILabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+                        color: "transparent"
+
+                        RowIcon { source: mapExtInspector.rowIcon("raci", "raciWhite") }
+                        RowValueLabel { id: extInspectorRACILabel; objectName: "extInspectorRACILabel" }
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorRACILabelMouseArea"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            onTriggered: extInspectorRACI.labelTriggered(mouse)
+                            onSwipedRight: mapExtInspector._requestSlideOut()
+                        }
+                        RoleButton {
+                            id: extInspectorRACI_R_Picker
+                            objectName: "extInspectorRACI_R_Picker"
+                            role: 0
+                            anchors.right: extInspectorRACI_A_Picker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                        }
+                        RoleButton {
+                            id: extInspectorRACI_A_Picker
+                            objectName: "extInspectorRACI_A_Picker"
+                            role: 1
+                            anchors.right: extInspectorRACI_C_Picker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                        }
+                        RoleButton {
+                            id: extInspectorRACI_C_Picker
+                            objectName: "extInspectorRACI_C_Picker"
+                            role: 2
+                            anchors.right: extInspectorRACI_I_Picker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                        }
+                        RoleButton {
+                            id: extInspectorRACI_I_Picker
+                            objectName: "extInspectorRACI_I_Picker"
+                            role: 3
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        }
+                        PickerMarker {
+                            objectName: "extInspectorRACIMarker"
+                            anchors.horizontalCenter: [extInspectorRACI_R_Picker, extInspectorRACI_A_Picker,
+                                                       extInspectorRACI_C_Picker, extInspectorRACI_I_Picker]
+                                                      [extInspectorRACI.inPlacePickerActive].horizontalCenter
+                            anchors.top: extInspectorRACI_R_Picker.bottom
+                            visible: extInspectorRACI.inPlacePickerVisible
+                            traceLine: "extInspectorRACI PickerTriangle onVisibleChanged"
+                        }
+                    }
+
                     Item {
-                        id: extInspectorRACIPreview
-                        anchors.top: extInspectorRACILabel.bottom
-                        width: parent.width
-                        visible: !extInspectorRACI.inPlacePickerVisible
+                        id: extInspectorRACIPreviewFrame
+                        objectName: "extInspectorRACIPreviewFrame"
+                        anchors.top: extInspectorRACILabelFrame.bottom
+                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorRACI.raciLines > 0 && !extInspectorRACI.inPlacePickerVisible
+
                         RoleLine {
                             id: extInspectorRACI_R_PreviewLine
+                            objectName: "extInspectorRACI_R_PreviewLine"
                             visible: mapExtInspector.raci_R_PillCount > 0
-                            PreviewLabel { id: extInspectorRACI_R_PreviewLabel; objectName: "extInspectorRACI_R_PreviewLabel" }
+                            DetailsLine { id: extInspectorRACI_R_PreviewLabel; objectName: "extInspectorRACI_R_PreviewLabel" }
                             RolePills { objectName: "extInspectorRACI_R_PillRect" }
                         }
                         RoleLine {
                             id: extInspectorRACI_A_PreviewLine
                             objectName: "extInspectorRACI_A_PreviewLine"
                             visible: mapExtInspector.raci_A_PillCount > 0
-                            PreviewLabel { id: extInspectorRACI_A_PreviewLabel; objectName: "extInspectorRACI_A_PreviewLabel" }
+                            DetailsLine { id: extInspectorRACI_A_PreviewLabel; objectName: "extInspectorRACI_A_PreviewLabel" }
                             RolePills { objectName: "extInspectorRACI_A_PillRect" }
                         }
                         RoleLine {
                             id: extInspectorRACI_C_PreviewLine
                             objectName: "extInspectorRACI_C_PreviewLine"
                             visible: mapExtInspector.raci_C_PillCount > 0
-                            PreviewLabel { id: extInspectorRACI_C_PreviewLabel; objectName: "extInspectorRACI_C_PreviewLabel" }
+                            DetailsLine { id: extInspectorRACI_C_PreviewLabel; objectName: "extInspectorRACI_C_PreviewLabel" }
                             RolePills { objectName: "extInspectorRACI_C_PillRect" }
                         }
                         RoleLine {
                             id: extInspectorRACI_I_PreviewLine
                             objectName: "extInspectorRACI_I_PreviewLine"
                             visible: mapExtInspector.raci_I_PillCount > 0
-                            PreviewLabel { id: extInspectorRACI_I_PreviewLabel; objectName: "extInspectorRACI_I_PreviewLabel" }
+                            DetailsLine { id: extInspectorRACI_I_PreviewLabel; objectName: "extInspectorRACI_I_PreviewLabel" }
                             RolePills { objectName: "extInspectorRACI_I_PillRect" }
                         }
                     }
-                    Item {
+
+                    PickerArea {
                         id: extInspectorRACIInPlacePicker
                         objectName: "extInspectorRACIInPlacePicker"
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
+                        anchors.top: extInspectorRACIPreviewFrame.visible ? extInspectorRACIPreviewFrame.bottom
+                                                                           : extInspectorRACILabelFrame.bottom
                         visible: extInspectorRACI.inPlacePickerVisible
+
                         PickerContextInline {
                             id: extInspectorRACIInPlacePickerSelector
                             objectName: "extInspectorRACIInPlacePickerSelector"
                             anchors.fill: parent
+                            anchors.topMargin: 1
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            contextType: extInspectorRACI.roles[extInspectorRACI.inPlacePickerActive] || ""
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            contextType: "R"
+                            _globalFontRenderType: mapExtInspector._globalFontRenderType
+                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                            labelFontSize: mapExtInspector.labelFontSize
                         }
                     }
                 }
-
-                // =============================================== project
-                // Not built yet: the picker button, the in-place project
-                // list, the tap and swipe handling, the show signal and the
-                // separator.
-                Item {
-                    id: extInspectorProject
-                    objectName: "extInspectorProject"
-                    property bool inPlacePickerVisible: false
+                Rectangle {
+                    objectName: "extInspectorRACIDivider"
                     width: parent.width
-                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
-
-                    RowLabel { id: extInspectorProjectLabel; objectName: "extInspectorProjectLabel" }
-                    Item {
-                        objectName: "extInspectorProjectInPlacePickerSelector"
-                        property var projectModel: null
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorProject.inPlacePickerVisible
-                    }
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
+                }
+                Item {
+                    objectName: "extInspectorRACISectionSpacer"
+                    width: parent.width
+                    height: mapExtInspector.sectionSpacerHeight
+                    visible: mapExtInspector.enableSectionSpacer
+                }
+                Rectangle {
+                    objectName: "extInspectorRACISectionLine"
+                    width: parent.width
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
+                    visible: mapExtInspector.enableSectionSpacer
                 }
 
-                // ============================================= swim lane
-                // Not built yet: the picker button, the in-place lane list,
-                // the tap and swipe handling, the show signal and the
-                // separator.
-                Item {
-                    id: extInspectorKanban
-                    objectName: "extInspectorKanban"
-                    property bool inPlacePickerVisible: false
-                    width: parent.width
-                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+                // =============================================== project
+                // The task's project; choosing another one in place moves
+                // the task with its subtasks, which is the one change.
+                PickerRow {
+                    id: extInspectorProject
+                    rowName: "extInspectorProject"
+                    iconSource: mapExtInspector.rowIcon("project", "projectWhite")
+                    buttonImageName: "PickerTabProject14px"
+                    toggleTrace: "TOGGLE Project TUMBLER"
+                    onOpened: QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+                    onPopUpRequested: mapExtInspector.showProjectPicker()
 
-                    RowLabel { id: extInspectorKanbanLabel; objectName: "extInspectorKanbanLabel" }
-                    Item {
-                        objectName: "extInspectorKanbanInPlacePickerSelector"
-                        property var kanbanModel: null
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorKanban.inPlacePickerVisible
+                    PickerProjectInline {
+                        id: extInspectorProjectInPlacePickerSelector
+                        objectName: "extInspectorProjectInPlacePickerSelector"
+                        anchors.fill: parent
+                        anchors.topMargin: 1
+                        anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                        projectUID: mapExtInspector.itemProjectUID
+                        itemUID: mapExtInspector.itemUID
+                        darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        labelFontSize: mapExtInspector.labelFontSize
+                        onTriggered: mapExtInspector.endPickerEdit()
                     }
+                }
+                InsetSeparator { objectName: "extInspectorProjectSeparator" }
+
+                // ============================================= swim lane
+                // The task's lane in its project, on the project row's
+                // pattern; choosing another lane in place moves the task.
+                PickerRow {
+                    id: extInspectorKanban
+                    rowName: "extInspectorKanban"
+                    iconSource: mapExtInspector.rowIcon("kanbanButton24px", "kanbanButtonWhite24px")
+                    buttonImageName: "PickerTabKanban14px"
+                    toggleTrace: "TOGGLE Kanban TUMBLER"
+                    onOpened: QtHandler.resetKanbanModelForSelector("extInspectorKanbanInPlacePickerSelector")
+                    onPopUpRequested: mapExtInspector.showKanbanPicker()
+
+                    PickerKanbanInline {
+                        id: extInspectorKanbanInPlacePickerSelector
+                        objectName: "extInspectorKanbanInPlacePickerSelector"
+                        anchors.fill: parent
+                        anchors.topMargin: 1
+                        anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                        kanbanUID: mapExtInspector.itemKanbanUID
+                        projectUID: mapExtInspector.itemProjectUID
+                        itemUID: mapExtInspector.itemUID
+                        darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        labelFontSize: mapExtInspector.labelFontSize
+                        onTriggered: mapExtInspector.endPickerEdit()
+                    }
+                }
+                InsetSeparator {
+                    objectName: "extInspectorKanbanSeparator"
+                    visible: extInspectorSecurity.visible
                 }
 
                 // ============================================ protection
@@ -1644,16 +1963,231 @@ Item {
         color: mapExtInspector.activatedTextColor
     }
 
-    component RoleLine: Item {
+    // A preview line of the people row, and the row of its pills. The pill
+    // row has no scale of its own: its pills are drawn at 13 px.
+    component RoleLine: Rectangle {
         anchors.top: parent.top
-        width: parent.width
-        height: 16 * mapExtInspector.pixelScaleFactor
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 15 * mapExtInspector.pixelScaleFactor
+        color: "transparent"
     }
 
     component RolePills: Row {
+        anchors.top: parent.top
+        anchors.topMargin: 2 * mapExtInspector.pixelScaleFactor
+        anchors.left: parent.left
+        anchors.leftMargin: 72 * mapExtInspector.pixelScaleFactor
+        anchors.right: parent.right
+        height: 13 * mapExtInspector.pixelScaleFactor
+    }
+
+    // The parts of the timeline, people, project and lane rows.
+    component RowIcon: Image {
+        x: 8 * mapExtInspector.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24 * mapExtInspector.pixelScaleFactor
+        height: width
+    }
+
+    // Its text and colour are assigned by the loading step.
+    component RowValueLabel: Text {
+        anchors.left: parent.left
+        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
         anchors.right: parent.right
         anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-        spacing: 4 * mapExtInspector.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        font: mapExtInspector.labelFont
+        renderType: mapExtInspector._globalFontRenderType
+    }
+
+    component DetailsLine: Text {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: mapExtInspector.labelDetailsFontSize
+        textFormat: Text.PlainText
+        color: mapExtInspector.deactivatedTextColor
+        font: mapExtInspector.labelDetailsFont
+        renderType: mapExtInspector._globalFontRenderType
+    }
+
+    component PickerButton: Rectangle {
+        id: pickerButton
+        property string imageName
+        property alias mouseAreaName: pickerButtonMouseArea.objectName
+        signal clicked()
+        anchors.verticalCenter: parent.verticalCenter
+        width: mapExtInspector.pickerButtonSize
+        height: width
+        color: "#4d9adf"
+        radius: mapExtInspector.pickerButtonRadius
+        visible: !mapExtInspector.itemIsReadOnly
+        Image {
+            anchors.centerIn: parent
+            width: 14 * mapExtInspector.pixelScaleFactor
+            height: width
+            source: "qrc:/Elements/png/" + pickerButton.imageName + mapExtInspector.hidpi + ".png"
+        }
+        MouseArea {
+            id: pickerButtonMouseArea
+            anchors.fill: parent
+            onClicked: pickerButton.clicked()
+        }
+    }
+
+    // Under the button whose picker is open; placed by its row. It is
+    // hidden as it is made, which is no change to draw.
+    component PickerMarker: PickerTriangle {
+        property string traceLine
+        property bool _made: false
+        anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
+        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+        strokeColor: mapExtInspector.divisionLineColor
+        fillColor: mapExtInspector.divisionLineColor
+        Component.onCompleted: _made = true
+        onVisibleChanged: {
+            if (!_made)
+                return
+            mapExtInspector.trace(traceLine)
+            requestPaint()
+        }
+    }
+
+    // An in-place picker area under a row's label line; its top is set by
+    // the row.
+    component PickerArea: Item {
+        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1
+        Rectangle {
+            x: 38 * mapExtInspector.pixelScaleFactor
+            width: parent.width - x
+            height: 1
+            color: mapExtInspector.divisionLineColor
+        }
+    }
+
+    // The line after a row, inset like the rows' texts.
+    component InsetSeparator: Rectangle {
+        width: parent.width
+        height: 1
+        color: mapExtInspector.labelLineBackgroundColor
+        Rectangle {
+            x: 38 * mapExtInspector.pixelScaleFactor
+            width: parent.width - x
+            height: 1
+            color: mapExtInspector.divisionLineColor
+        }
+    }
+
+    component RoleButton: MapExtInspectorContextPicker {
+        property int role
+        anchors.verticalCenter: parent.verticalCenter
+        contextType: ["R", "A", "C", "I"][role]
+        showPickerAsPopover: false
+        width: mapExtInspector.pickerButtonSize
+        height: width
+        font: mapExtInspector.pickerButtonFont
+        radius: mapExtInspector.pickerButtonRadius
+        visible: !mapExtInspector.itemIsReadOnly
+        itemModelIndex: mapExtInspector.itemModelIndex
+        displayOffsetX: extInspectorRACI.x
+        // The row's y in the inspector, as mapY2Scroll() gives it; read
+        // through the rows' top, since a binding on the header's height
+        // would run inside the title's own height binding.
+        displayOffsetY: extInspectorRACI.y + extInspectorScrollView.y - extInspectorScrollView.contentY
+        onPickerRequested: extInspectorRACI.roleSteps(role)
+    }
+
+    // A row with one value and one picker button: the project and lane
+    // rows. In place the button opens the picker area, which holds the
+    // row's picker; in pop-up mode the row asks its host. Its parts are
+    // named after the row.
+    component PickerRow: Item {
+        id: pickerRow
+        property string rowName
+        property url iconSource
+        property string buttonImageName
+        property string toggleTrace
+        property bool inPlacePickerVisible: false
+        property alias label: pickerRowLabel
+        default property alias pickerContent: pickerRowArea.data
+
+        // Opened in place: the row gives its picker a fresh list.
+        signal opened()
+        signal popUpRequested()
+
+        objectName: rowName
+        width: parent.width
+        height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+
+        function buttonSteps() {
+            QtHandler.endEdit(true)
+            if (!mapExtInspector.useInPlacePickers) {
+                popUpRequested()
+                return
+            }
+            mapExtInspector.trace(toggleTrace)
+            inPlacePickerVisible = !inPlacePickerVisible
+            if (!inPlacePickerVisible)
+                return
+            opened()
+            extInspectorScrollView.autoScrollToTop(pickerRow)
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: mapExtInspector.labelLineBackgroundColor
+        }
+
+        Item {
+            id: pickerRowLabelFrame
+            objectName: pickerRow.rowName + "LabelFrame"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: mapExtInspector.labelLineHeight
+
+            MapExtInspectorInlineMouseArea {
+                objectName: pickerRow.rowName + "LabelMouseArea"
+                anchors.fill: parent
+                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                onTriggered: {
+                    if (!mapExtInspector.itemIsReadOnly)
+                        pickerRow.buttonSteps()
+                }
+                onSwipedRight: mapExtInspector._requestSlideOut()
+            }
+            RowIcon { source: pickerRow.iconSource }
+            RowValueLabel { id: pickerRowLabel; objectName: pickerRow.rowName + "Label" }
+            PickerButton {
+                id: pickerRowButton
+                objectName: pickerRow.rowName + "Picker"
+                anchors.right: parent.right
+                anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                imageName: pickerRow.buttonImageName
+                mouseAreaName: pickerRow.rowName + "DefaultMouseArea"
+                onClicked: pickerRow.buttonSteps()
+                PickerMarker {
+                    objectName: pickerRow.rowName + "Marker"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.bottom
+                    visible: pickerRow.inPlacePickerVisible
+                    traceLine: pickerRow.rowName + " PickerTriangle onVisibleChanged"
+                }
+            }
+        }
+
+        PickerArea {
+            id: pickerRowArea
+            objectName: pickerRow.rowName + "InPlacePicker"
+            anchors.top: pickerRowLabelFrame.bottom
+            visible: pickerRow.inPlacePickerVisible
+        }
     }
 
     // The first rows' lines, spacers, icons and round buttons.

@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import com.kandrovell.DocumentTrace 1.0
 import "InlineSwipe.js" as InlineSwipe
 
 // A mouse area of the inspectors that also reads a sideways drag past its
@@ -29,8 +30,11 @@ MouseArea {
     }
 
     onClicked: {
-        if (!_swiped)
-            triggered(mouse)
+        if (_swiped)
+            return
+        if (DocumentTrace.isOn())
+            DocumentTrace.write("MapExtInspectorInlineMouseArea onClicked")
+        triggered(mouse)
     }
 
     onWheel: {

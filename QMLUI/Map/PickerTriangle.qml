@@ -1,32 +1,32 @@
 import QtQuick 2.10
 
-// The small triangle that points up at the button whose picker lies open
-// under it.
+// The small triangle that joins an open in-place picker to the button that
+// opened it. Its owner repaints it when it shows.
 Canvas {
     id: pickerTriangle
 
-    property real pixelScaleFactor: 1.0
+    property int direction: 0
+    property real pixelScaleFactor: 1
     property color strokeColor: "white"
     property color fillColor: "white"
 
-    height: 7 * pixelScaleFactor
+    height: (kdPlatformOS === "windows" || kdPlatformOS === "osx" ? 7 : 10) * pixelScaleFactor
     width: 2 * height
 
     onStrokeColorChanged: requestPaint()
     onFillColorChanged: requestPaint()
 
     onPaint: {
-        var context = getContext("2d")
-        context.reset()
-        context.beginPath()
-        context.moveTo(0, height)
-        context.lineTo(width / 2, 0)
-        context.lineTo(width, height)
-        context.closePath()
-        context.fillStyle = fillColor
-        context.fill()
-        context.strokeStyle = strokeColor
-        context.lineWidth = 1
-        context.stroke()
+        var ctx = getContext("2d")
+        ctx.reset()
+        ctx.strokeStyle = strokeColor
+        ctx.fillStyle = fillColor
+        ctx.beginPath()
+        ctx.moveTo(0, height)
+        ctx.lineTo(width / 2, 0)
+        ctx.lineTo(width, height)
+        ctx.closePath()
+        ctx.fill()
+        ctx.stroke()
     }
 }

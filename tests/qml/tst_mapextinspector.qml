@@ -154,14 +154,14 @@ DocumentTestCase {
                 "extInspectorSubtasks"].map(function(name) { return part(inspector, name) })
     }
 
-    function test_switchingThePickerStyleClosesSevenInPlacePickers_data() {
+    function test_switchingThePickerStyleClosesEightInPlacePickers_data() {
         return [
             { tag: "no pop-over open", anyVisible: false, calls: [] },
             { tag: "a pop-over open", anyVisible: true, calls: ["closeAllPickers"] }
         ]
     }
 
-    function test_switchingThePickerStyleClosesSevenInPlacePickers(data) {
+    function test_switchingThePickerStyleClosesEightInPlacePickers(data) {
         var inspector = createInspector()
         var rows = inPlaceRows(inspector)
         rows.forEach(function(row) { row.inPlacePickerVisible = true })
@@ -172,7 +172,7 @@ DocumentTestCase {
 
         inspector.useInPlacePickers = false
         compare(rows.map(function(row) { return row.inPlacePickerVisible }),
-                [false, false, false, false, false, false, false, true, true], "the lane's and the subtasks' stay")
+                [false, false, false, false, false, false, false, false, true], "the subtasks' stays")
         compare(part(inspector, "addAttachmentActionPicker").visible, false)
         // The review row's picker, hidden with its row, closes its list once more.
         compare(part(inspector, "extInspectorReviewDateInPlacePicker").calls, ["hidePicker()", "hidePicker()"])

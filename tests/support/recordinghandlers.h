@@ -153,6 +153,14 @@ public:
     {
         record(QStringLiteral("selectedItemDurationChanged"), {minutes});
     }
+    Q_INVOKABLE void calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay)
+    {
+        record(QStringLiteral("calendarPickerSetDate"), {fieldIndex, dateYear, dateMonth, dateDay});
+    }
+    Q_INVOKABLE void calendarPickerClearDate(const QString &fieldIndex)
+    {
+        record(QStringLiteral("calendarPickerClearDate"), {fieldIndex});
+    }
     Q_INVOKABLE void selectedItemProtectionLevelChanged(int level)
     {
         record(QStringLiteral("selectedItemProtectionLevelChanged"), {level});
