@@ -7,7 +7,11 @@
 // another task, and not by Escape, and kept through a scene reset;
 // the check circle completing the task; a task of a read-only shared
 // project writing nothing; and a click on the circle after a list switch
-// has freed the task's model changing no task.
+// has freed the task's model changing no task. With in-place picking, a
+// day chosen in the timeline's calendar stores the start date at 09:00, a
+// people pill's click removes its role and another project chosen in place
+// moves the task and its subtask; with pop-up picking a role button opens
+// the container's context picker.
 // No by-name look-up of the scene controller may miss during the run.
 //
 // The first rows on a task of their own: priority, task type and colour
@@ -21,6 +25,7 @@
 #include "tests/views/scenestage.h"
 #include "views/aicommentinspector.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -110,6 +115,13 @@ bool addRowsFixture()
         && insertRows(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, ?)"),
                       {{QStringLiteral("ROWS-IC-1"), kRowsTask, QStringLiteral("CTX-HALL"), QString()},
                        {QStringLiteral("ROWS-IC-2"), kRowsTask, QStringLiteral("CTX-PHONE"), QString()}});
+// The rich task's lane in its project.
+bool addLane()
+{
+    return execBound(QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, deleted_flag) "
+                                    "values (?, ?, 'P', ?, 0)"),
+                     {QStringLiteral("LANE-PROOFS"), QStringLiteral("Proofs"), kProject})
+        && execBound(QStringLiteral("update aiitems set kanban_uid=? where uid=?"), {QStringLiteral("LANE-PROOFS"), kRich});
 }
 
 QString column(const QString &name, const QString &uid)
@@ -180,6 +192,14 @@ private slots:
     {
         QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
         QVERIFY(addRowsFixture());
+    // The timeline, people and project rows picking in place, and the
+    // people row's pop-up picker with the setting 0.
+    void inPlacePickersOfATask()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
+        QVERIFY(addFixture());
+        QVERIFY(addLane());
 
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = focusedContainer(harness);
@@ -200,6 +220,20 @@ private slots:
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-first-rows.png"))));
         theNoteWindowStoresTypedText(harness, inspector);
         theClearButtonEmptiesTheNote(inspector);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        harness.controller.listController()->setAuthenticationLevel(5, false);
+        QVERIFY(showProjectList(harness, kProject));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kPlain), 10000);
+        SceneTrace lookups;
+
+        QQuickItem *inspector = downSelectsTheTask(scene, root);
+        QVERIFY(inspector);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-inplace.png"))));
+        aDayChosenInPlaceStoresTheStartDate(window, inspector);
+        aPillClickRemovesItsRole(inspector);
+        anotherProjectChosenInPlaceMovesTheTask(window, inspector);
+        thePopUpSettingOpensTheContainersContextPicker(scene, root, inspector);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
@@ -474,6 +508,88 @@ private:
     }
 
     void thePopOverReviewPickerOpensBesideTheRow(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
+    // The task before the rich one selected, then a real Down key.
+    QQuickItem *downSelectsTheTask(AIActionMapWidget *scene, QQuickItem *root)
+    {
+        QQuickItem *inspector = select(scene, root, kPlain);
+        if (!inspector || !key("Down")
+            || !QTest::qWaitFor([inspector] { return inspector->property("itemUID").toString() == kRich; }, 5000)) {
+            qWarning() << "Down selected" << scene->currentUID();
+            return nullptr;
+        }
+        const bool loaded = QTest::qWaitFor([inspector] {
+            return inspector->property("itemKanbanName").toString() == QLatin1String("Proofs")
+                && inspector->property("raci_R_PillCount").toInt() == 1
+                && inspector->property("useInPlacePickers").toBool();
+        }, 5000);
+        return loaded ? inspector : nullptr;
+    }
+
+    void aDayChosenInPlaceStoresTheStartDate(QQuickWindow *window, QQuickItem *inspector)
+    {
+        QQuickItem *timeline = part(inspector, "extInspectorTimeline");
+        QVERIFY(scrollTo(inspector, timeline));
+        QVERIFY(clickOn(part(inspector, "extInspectorStartDatePicker")));
+        QTRY_VERIFY(timeline->property("inPlacePickerVisible").toBool());
+        QCOMPARE(timeline->property("inPlacePickerActive").toInt(), 0);
+        QQuickItem *calendar = part(inspector, "extInspectorTimelineInPlacePickerCalendar");
+        QTRY_VERIFY(calendar->isVisible());
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-inplace-calendar.png"))));
+
+        const int rows = changeRows(kRich);
+        const QDate day = QDate::currentDate().addDays(10);
+        QVERIFY(QMetaObject::invokeMethod(calendar, "chooseDay", Q_ARG(QVariant, day.year()),
+                                          Q_ARG(QVariant, day.month() - 1), Q_ARG(QVariant, day.day())));
+        QVERIFY(QMetaObject::invokeMethod(calendar, "pressSet"));
+        const QString nine = QDateTime(day, QTime(9, 0)).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
+        QTRY_COMPARE(column(QStringLiteral("start_dt"), kRich), nine);
+        QCOMPARE(changeRows(kRich), rows + 1);
+        QVERIFY(!timeline->property("inPlacePickerVisible").toBool());
+        QTRY_COMPARE(part(inspector, "extInspectorTimelineStartPreviewLabel")->property("text").toString(),
+                     QStringLiteral("Start: ") + QLocale().toString(day, QLocale::ShortFormat));
+    }
+
+    // The pill is looked for once the row is in view: each load of the
+    // inspector makes the pills anew.
+    void aPillClickRemovesItsRole(QQuickItem *inspector)
+    {
+        QVERIFY(scrollTo(inspector, part(inspector, "extInspectorRACI")));
+        QQuickItem *pills = part(inspector, "extInspectorRACI_R_PillRect");
+        QPointer<QQuickItem> pill;
+        QTRY_VERIFY((pill = pills->findChild<QQuickItem *>(QStringLiteral("CTX-ANN"))) && pill->isVisible());
+        QVERIFY(clickOn(pill));
+        QTRY_COMPARE(scalar(QStringLiteral("select deleted_flag from aiitemcontext where uid='IC-2'")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitemcontext'")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("select coalesce(deleted_flag, 0) from aiitemcontext where uid='IC-3'")).toInt(),
+                 0);
+        QTRY_COMPARE(part(inspector, "extInspectorRACI")->property("raciLines").toInt(), 1);
+    }
+
+    void anotherProjectChosenInPlaceMovesTheTask(QQuickWindow *window, QQuickItem *inspector)
+    {
+        QQuickItem *project = part(inspector, "extInspectorProject");
+        QVERIFY(scrollTo(inspector, project));
+        QVERIFY(clickOn(part(inspector, "extInspectorProjectPicker")));
+        QTRY_VERIFY(project->property("inPlacePickerVisible").toBool());
+        QQuickItem *picker = part(inspector, "extInspectorProjectInPlacePickerSelector");
+        QTRY_VERIFY(picker->property("projectModel").value<QAbstractItemModel *>());
+        const int index = rowOf(picker->property("projectModel").value<QAbstractItemModel *>(), kOther);
+        QVERIFY(index >= 0);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = pickerRow(picker, "pickerProjectInlineList", index)));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-inplace-project.png"))));
+        const int rows = changeRows(kRich);
+        QVERIFY(clickOn(row));
+        QTRY_COMPARE(column(QStringLiteral("aiprojects_uid"), kRich), kOther);
+        QTRY_COMPARE(column(QStringLiteral("aiprojects_uid"), QStringLiteral("INSP-SUB")), kOther);
+        QTRY_COMPARE(inspector->property("itemProjectName").toString(), QStringLiteral("Elsewhere"));
+        QTest::qWait(100);
+        QCOMPARE(changeRows(kRich), rows + 1);
+        QVERIFY(project->property("inPlacePickerVisible").toBool());
+    }
+
+    void thePopUpSettingOpensTheContainersContextPicker(AIActionMapWidget *scene, QQuickItem *root,
+                                                        QQuickItem *inspector)
     {
         PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
         scene->loadInspectorValues();
@@ -554,6 +670,34 @@ private:
         QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
         QTRY_VERIFY(!part(inspector, "extInspectorNoteClearPicker")->isVisible());
         DialogService::setInstance(nullptr);
+        QCOMPARE(part(inspector, "extInspectorProject")->property("inPlacePickerVisible").toBool(), false);
+        QQuickItem *contexts = part(root, "taskContextPicker");
+        QVERIFY(!contexts->isVisible());
+        QVERIFY(scrollTo(inspector, part(inspector, "extInspectorRACI")));
+        QVERIFY(clickOn(part(inspector, "extInspectorRACI_C_Picker")));
+        QTRY_VERIFY(contexts->isVisible());
+        QCOMPARE(contexts->property("contextType").toString(), QStringLiteral("C"));
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-popup-people.png"))));
+    }
+
+    // The details scrolled as far as they go toward the row at the top, and
+    // drawn so.
+    bool scrollTo(QQuickItem *inspector, QQuickItem *row)
+    {
+        QQuickItem *details = part(inspector, "extInspectorScrollView");
+        const qreal end = details->property("contentHeight").toReal() - details->height();
+        details->setProperty("contentY", std::max<qreal>(0, std::min(row->y(), end)));
+        return nextFrame(inspector->window());
+    }
+
+    int rowOf(const QAbstractItemModel *model, const QString &uid)
+    {
+        const int role = model->roleNames().key("uid");
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(role).toString() == uid)
+                return row;
+        }
+        return -1;
     }
 };
 
