@@ -47,8 +47,10 @@ void ContextModel::loadLevel(const QString &parentUID, int depth)
     QString selection = QStringLiteral("''");
     QVariantList values;
     if (selectionMode != ParentSelection) {
+        // The type compared as an expression: SQLite would otherwise walk the
+        // type's index through every link of that role instead of the task's.
         const QString typeCondition = contextType.isEmpty() ? QStringLiteral("(l.type is null or l.type = '')")
-                                                            : QStringLiteral("l.type = ?");
+                                                            : QStringLiteral("l.type || '' = ?");
         selection = QStringLiteral("(select max(l.uid) from %1 l where l.%2 = ? and l.contextuid = c.uid and "
                                    "(l.deleted_flag = 0 or l.deleted_flag is null) and %3)")
                         .arg(linkTable(), ownerColumn(), typeCondition);
