@@ -21,6 +21,12 @@
 // contexts), from the request until the list is filled and drawn: under
 // 100 ms each.
 //
+// With in-place picking, a task of 12 people pills and 200 progress entries
+// loaded into the inspector until it shows them and the frame is drawn;
+// the project row's in-place list (1,500 projects) and the people row's
+// in-place context list (300 contexts) opened until filled and drawn:
+// under 100 ms each.
+//
 // The scope menu (1,500 projects) and the library's project menu, from the
 // request until the rows are in the menu and drawn: under 100 ms each.
 //
@@ -71,6 +77,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -91,6 +98,41 @@ bool fill(QSqlDatabase db)
     for (int i = 0; ok && i < kProjectTasks; ++i)
         ok = BenchDatabase::addTask(db, QStringLiteral("BENCH CONTAINER TASK %1").arg(i, 4, 10, QLatin1Char('0')),
                                     kProject, QString());
+    return db.commit() && ok;
+}
+
+const QString kHeavyTask = QStringLiteral("BENCH CONTAINER TASK 0001");
+const int kHeavyPills = 12;
+const int kHeavyProgress = 200;
+
+// The second task of the project given people in every role and a long
+// progress history; once, the database being kept between runs.
+bool addHeavyInspectorTask(QSqlDatabase db)
+{
+    QSqlQuery present(db);
+    if (!present.exec(QStringLiteral("select count(*) from aiitemcontext where uid like 'BENCH HEAVY%'"))
+        || !present.next())
+        return false;
+    if (present.value(0).toInt() > 0)
+        return true;
+    QSqlQuery contexts(db);
+    if (!contexts.exec(QStringLiteral("select uid from aicontexts order by uid limit %1").arg(kHeavyPills))
+        || !db.transaction())
+        return false;
+    const QString roles = QStringLiteral("RACI");
+    bool ok = true;
+    for (int i = 0; ok && contexts.next(); ++i)
+        ok = BenchDatabase::exec(db, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, "
+                                                    "deleted_flag) values (?, ?, ?, ?, 0)"),
+                                 {QStringLiteral("BENCH HEAVY C%1").arg(i), kHeavyTask, contexts.value(0),
+                                  QString(roles.at(i % 4))});
+    const QDateTime start = QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC);
+    for (int i = 0; ok && i < kHeavyProgress; ++i)
+        ok = BenchDatabase::exec(db, QStringLiteral("insert into aiitemprogress (uid, itemuid, processedby, results, "
+                                                    "progresspercent, entrydts) values (?, ?, ?, ?, ?, ?)"),
+                                 {QStringLiteral("BENCH HEAVY P%1").arg(i), kHeavyTask, QStringLiteral("Ann"),
+                                  QStringLiteral("Step %1").arg(i), i % 101,
+                                  start.addSecs(3600 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"))});
     return db.commit() && ok;
 }
 
@@ -326,6 +368,122 @@ void BM_InspectorInitUIFromValues(benchmark::State &state)
         calls << call.nsecsElapsed() / 1e6;
     }
     state.counters["median_ms"] = medianOf(calls);
+}
+
+// The inspector in place mode over the first task, as the setting makes it.
+QQuickItem *inPlaceInspector(benchmark::State &state, Window &w)
+{
+    PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
+    QQuickItem *inspector = openSideBarOnFirstTask(w) ? inspectorOf(w) : nullptr;
+    if (inspector) {
+        w.scene()->loadInspectorValues();
+        if (!waitFor([inspector] { return inspector->property("useInPlacePickers").toBool(); }))
+            inspector = nullptr;
+    }
+    if (!inspector)
+        state.SkipWithError("the inspector did not show the first task in place mode");
+    return inspector;
+}
+
+void usePopUpPickers(Window &w)
+{
+    PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
+    w.scene()->loadInspectorValues();
+}
+
+int pillCount(QQuickItem *inspector)
+{
+    int pills = 0;
+    for (const char *role : {"raci_R_PillCount", "raci_A_PillCount", "raci_C_PillCount", "raci_I_PillCount"})
+        pills += inspector->property(role).toInt();
+    return pills;
+}
+
+// From the selection of the heavy task until the inspector shows its 12
+// pills and 200 progress entries and the frame is drawn; the first task is
+// selected again between turns.
+void BM_InspectorLoadsHeavyTask(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *inspector = inPlaceInspector(state, w);
+    if (!inspector)
+        return;
+    QQuickItem *history = w.item("visualProgressRepeater");
+    auto shows = [&] {
+        return inspectorShows(w, kHeavyTask) && pillCount(inspector) == kHeavyPills
+               && history->property("count").toInt() == kHeavyProgress;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.scene()->selectItemByUID(QStringLiteral("BENCH CONTAINER TASK 0000"), false);
+        const bool back = waitFor([&w] { return inspectorShows(w, QStringLiteral("BENCH CONTAINER TASK 0000")); });
+        w.nextFrame();
+        state.ResumeTiming();
+        w.scene()->selectItemByUID(kHeavyTask, false);
+        if (!back || !waitFor(shows) || !w.nextFrame()) {
+            state.SkipWithError("the inspector did not show the heavy task");
+            break;
+        }
+    }
+    state.counters["pills"] = pillCount(inspector);
+    state.counters["entries"] = history->property("count").toInt();
+    usePopUpPickers(w);
+}
+
+// A row's button steps in place mode until its in-place list has its new
+// model and the frame is drawn; the area is closed between turns.
+void openInPlaceList(benchmark::State &state, const char *rowName, const char *steps, const QVariant &argument,
+                     const char *selectorName, const char *modelName, const std::function<int(QObject *)> &rows)
+{
+    Window &w = window();
+    QQuickItem *inspector = inPlaceInspector(state, w);
+    if (!inspector)
+        return;
+    QQuickItem *row = inspector->findChild<QQuickItem *>(QLatin1String(rowName));
+    QQuickItem *selector = inspector->findChild<QQuickItem *>(QLatin1String(selectorName));
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(inspector, "hideAllInplacePicker");
+        selector->setProperty(modelName, QVariant());
+        w.nextFrame();
+        state.ResumeTiming();
+        if (argument.isValid())
+            QMetaObject::invokeMethod(row, steps, Q_ARG(QVariant, argument));
+        else
+            QMetaObject::invokeMethod(row, steps);
+        auto model = [&] { return selector->property(modelName).value<QObject *>(); };
+        if (!waitFor([&] { return selector->isVisible() && model() && rows(model()) > 0; }) || !w.nextFrame()) {
+            state.SkipWithError("the in-place list did not fill");
+            break;
+        }
+        shown = rows(model());
+    }
+    QMetaObject::invokeMethod(inspector, "hideAllInplacePicker");
+    state.counters["rows"] = shown;
+    usePopUpPickers(w);
+}
+
+// The project list's view holds every row of its model.
+void BM_OpenInPlaceProjectList(benchmark::State &state)
+{
+    Window &w = window();
+    // Looked up once: a search through the window's 2,000 rows would be timed.
+    QQuickItem *list = w.item("pickerProjectInlineList");
+    openInPlaceList(state, "extInspectorProject", "buttonSteps", QVariant(), "extInspectorProjectInPlacePickerSelector",
+                    "projectModel", [list](QObject *model) {
+                        const int rows = qobject_cast<QAbstractItemModel *>(model)->rowCount();
+                        return list && list->property("count").toInt() == rows ? rows : 0;
+                    });
+}
+
+// The people row opened on R; the in-place context list draws no rows yet,
+// so its model's rows are counted.
+void BM_OpenInPlacePeopleList(benchmark::State &state)
+{
+    openInPlaceList(state, "extInspectorRACI", "roleSteps", QVariant(0), "extInspectorRACIInPlacePickerSelector",
+                    "contextModel",
+                    [](QObject *model) { return qobject_cast<QAbstractItemModel *>(model)->rowCount(); });
 }
 
 // From the call until the bar stands at its full width, its last step done,
@@ -838,6 +996,9 @@ BENCHMARK(BM_WindowResizeStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_RibbonRowRefitStep)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_LibraryExpandAll)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ViewAsTaskList)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_InspectorLoadsHeavyTask)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenInPlaceProjectList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenInPlacePeopleList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 
@@ -851,7 +1012,8 @@ int main(int argc, char **argv)
     LocalZoneCache::install(&app);
     QmlTypes::registerAll();
     PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    BenchDatabase::master(QStringLiteral("container.tdb"), fill);
+    if (!addHeavyInspectorTask(BenchDatabase::master(QStringLiteral("container.tdb"), fill)))
+        qFatal("the heavy inspector task could not be stored");
     window();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
