@@ -164,14 +164,10 @@ private slots:
         QVERIFY(addFixture());
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = focusedContainer(harness);
+        QQuickItem *root = showFixtureProject(harness);
         QVERIFY(root);
         QQuickWindow *window = root->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
-        // The protected task shows once its level is unlocked.
-        harness.controller.listController()->setAuthenticationLevel(5, false);
-        QVERIFY(showProjectList(harness, kProject));
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kPlain), 10000);
         SceneTrace lookups;
 
         QQuickItem *inspector = select(scene, root, kRich);
@@ -202,7 +198,7 @@ private slots:
         QVERIFY(addLane());
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = focusedContainer(harness);
+        QQuickItem *root = showFixtureProject(harness);
         QVERIFY(root);
         AIActionMapWidget *scene = harness.controller.sceneController();
         QVERIFY(showProjectList(harness, kRowsProject));
@@ -222,9 +218,6 @@ private slots:
         theClearButtonEmptiesTheNote(inspector);
         QQuickWindow *window = root->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
-        harness.controller.listController()->setAuthenticationLevel(5, false);
-        QVERIFY(showProjectList(harness, kProject));
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kPlain), 10000);
         SceneTrace lookups;
 
         QQuickItem *inspector = downSelectsTheTask(scene, root);
@@ -240,6 +233,21 @@ private slots:
 
 private:
     QQuickItem *part(QQuickItem *root, const char *name) { return namedItem(root, name); }
+
+    // The focused window's container with the fixture project's list shown;
+    // null if either did not come. The protected task shows once its level
+    // is unlocked.
+    QQuickItem *showFixtureProject(MainWindowHarness &harness)
+    {
+        QQuickItem *root = focusedContainer(harness);
+        if (!root)
+            return nullptr;
+        harness.controller.listController()->setAuthenticationLevel(5, false);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        const bool shown = showProjectList(harness, kProject)
+                           && QTest::qWaitFor([scene] { return scene->nodeForUID(kPlain) != nullptr; }, 10000);
+        return shown ? root : nullptr;
+    }
 
     // The task selected as a click on its row selects it, until the
     // inspector shows it.

@@ -176,6 +176,17 @@ InspectorTestCase {
         compare(requests(), [])
     }
 
+    function test_aLabelLineClickIsTracedOnce_data() { return fourRows }
+
+    function test_aLabelLineClickIsTracedOnce(data) {
+        var inspector = createInspector()
+        inspector.useInPlacePickers = false
+        qmlTestHarness.traceDocuments(true)
+        clickLabelLine(inspector, data.row)
+        compare(qmlTestHarness.traceLines().filter(function(line) {
+            return line === "MapExtInspectorInlineMouseArea onClicked" }).length, 1)
+    }
+
     function test_aChangeOfThePickingModeClosesTheArea_data() { return fourRows }
 
     function test_aChangeOfThePickingModeClosesTheArea(data) {
