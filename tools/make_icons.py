@@ -488,6 +488,9 @@ ELEMENTS = {
     # The review row's buttons, white on the blue button.
     "Elements/png/PickerTabClock14px": (lambda: picker_clock_glyph(), 14, 14, WHITE_RGB),
     "Elements/png/PickerTabRepeat14px": (lambda: picker_repeat_glyph(), 14, 14, WHITE_RGB),
+    # The task inspector's protection picker button and progress add button.
+    "Elements/png/PickerTabSecurity14px": (lambda: shifted(lock_glyph(), 0, 0, 0.7), 14, 14, WHITE_RGB),
+    "Elements/png/kdProgressAdd": (lambda: plus_glyph(), 24, 24, WHITE_RGB),
 }
 
 
@@ -633,6 +636,14 @@ def sort_glyph():
     ]
 
 
+def shield_glyph():
+    """An outlined shield with a keyhole, for the protection level row."""
+    outer = [(12.0, 2.0), (20.5, 5.0), (20.0, 12.5), (12.0, 22.5), (4.0, 12.5), (3.5, 5.0)]
+    inner = [(12.0, 4.2), (18.6, 6.5), (18.2, 12.0), (12.0, 19.8), (5.8, 12.0), (5.4, 6.5)]
+    return [add(polygon(outer)), cut(polygon(inner)),
+            add(circle(12.0, 10.5, 2.0)), add(rect(11.2, 11.0, 12.8, 15.5))]
+
+
 # The library deck's buttons, drawn for the size tag of each kind of
 # platform: dark set name -> (light set name, glyph), written as
 # <name><size>px[@2x].png at that size and twice it.
@@ -754,6 +765,8 @@ VARIANTS = [
     ("Elements/png/reviewdate{}", "White", "", review_date_glyph, 24, 24, BAR_DARK_RGB, 24),
     ("Elements/png/kdContext{}", "White", "", context_glyph, 24, 24, BAR_DARK_RGB, 24),
     ("Elements/png/kdComment{}", "White", "", comment_glyph, 24, 24, BAR_DARK_RGB, 24),
+    # The task inspector's protection level row and progress history.
+    ("Elements/png/security{}", "White", "", shield_glyph, 24, 24, BAR_DARK_RGB, 24),
 ]
 
 

@@ -7,6 +7,8 @@ Rectangle {
     id: pickerTextField
 
     property alias text: pickerTextFieldInput_.text
+    property alias font: pickerTextFieldInput_.font
+    property alias passwordCharacter: pickerTextFieldInput_.passwordCharacter
     property string placeholder: ""
     property bool password: false
     property real pixelScaleFactor: 1.0
