@@ -3,6 +3,8 @@ import QtQuick.Controls 2.3
 import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDTheme 1.0
 import "../Inspector"
+import "../imports/KDComponents.2"
+import "Widgets"
 
 // The task inspector in the right side bar: the selected task's values as
 // the scene controller writes them, the style every row reads, the header
@@ -195,7 +197,8 @@ Item {
 
     onInspectorDarkUIStyleChanged: {
         trace("MapExtInspector onInspectorDarkUIStyleChanged " + inspectorDarkUIStyle)
-        extInsptectorProgressSlider.updateLabelColor()
+        // After this change has reached the style colours the label reads.
+        Qt.callLater(extInsptectorProgressSlider.updateLabelColor)
     }
 
     // ----------------------------------------------------- functions
@@ -1797,56 +1800,484 @@ Item {
                 }
 
                 // ============================================ protection
-                // Not built yet: the icon, the picker button, the tap and
-                // swipe handling, the show signal and the closing lines.
                 Item {
                     id: extInspectorSecurity
                     objectName: "extInspectorSecurity"
                     property bool inPlacePickerVisible: false
-                    width: parent.width
-                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+                    focus: true
 
-                    RowLabel { id: extInspectorSecurityLabel; objectName: "extInspectorSecurityLabel" }
-                    PickerSecurityLevelInline {
-                        id: extInspectorSecurityInPlacePickerTumbler
-                        objectName: "extInspectorSecurityInPlacePickerTumbler"
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorSecurity.inPlacePickerVisible
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                    // The button checks read-only itself: a label-line tap
+                    // reaches it too.
+                    function buttonSteps() {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!mapExtInspector.useInPlacePickers) {
+                            mapExtInspector.showProtectionPicker()
+                            return
+                        }
+                        mapExtInspector.trace("TOGGLE SECURITY TUMBLER")
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        if (!inPlacePickerVisible)
+                            return
+                        extInspectorSecurityInPlacePickerTumbler.loadProtectionLevel(mapExtInspector.protectionLevel)
+                        extInspectorScrollView.autoScrollToTop(extInspectorSecurity)
                     }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+
+                    Item {
+                        id: extInspectorSecurityLabelFrame
+                        objectName: "extInspectorSecurityLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorSecurityInlineMouseArea"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            onTriggered: {
+                                if (!mapExtInspector.itemIsReadOnly)
+                                    extInspectorSecurity.buttonSteps()
+                            }
+                            onSwipedRight: mapExtInspector._requestSlideOut()
+                        }
+
+                        Image {
+                            objectName: "extInspectorSecurityIcon"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * mapExtInspector.pixelScaleFactor
+                            height: width
+                            source: (mapExtInspector.inspectorDarkUIStyle ? "qrc:/Elements/png/securityWhite"
+                                                                          : "qrc:/Elements/png/security")
+                                    + mapExtInspector.hidpi + ".png"
+                        }
+
+                        Text {
+                            id: extInspectorSecurityLabel
+                            objectName: "extInspectorSecurityLabel"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            font: mapExtInspector.labelFont
+                            renderType: mapExtInspector._globalFontRenderType
+                        }
+
+                        Rectangle {
+                            id: extInspectorSecurityPicker
+                            objectName: "extInspectorSecurityPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: mapExtInspector.pickerButtonSize
+                            height: mapExtInspector.pickerButtonSize
+                            color: "#4d9adf"
+                            radius: mapExtInspector.pickerButtonRadius
+                            visible: !mapExtInspector.itemIsReadOnly
+
+                            Image {
+                                anchors.centerIn: parent
+                                width: 14 * mapExtInspector.pixelScaleFactor
+                                height: width
+                                source: "qrc:/Elements/png/PickerTabSecurity14px" + mapExtInspector.hidpi + ".png"
+                            }
+
+                            MouseArea {
+                                id: extInspectorSecurityDefaultMouseArea
+                                objectName: "extInspectorSecurityDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorSecurity.buttonSteps()
+                            }
+
+                            PickerTriangle {
+                                objectName: "extInspectorSecurityPickerTriangle"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.top: parent.bottom
+                                anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
+                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                                strokeColor: mapExtInspector.divisionLineColor
+                                fillColor: mapExtInspector.divisionLineColor
+                                // The settling of its visibility while it is made is no change.
+                                property bool made: false
+                                visible: extInspectorSecurity.inPlacePickerVisible
+                                Component.onCompleted: made = true
+                                onVisibleChanged: {
+                                    if (!made)
+                                        return
+                                    mapExtInspector.trace("extInspectorSecurity PickerTriangle onVisibleChanged")
+                                    requestPaint()
+                                }
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorSecurityInPlacePicker
+                        objectName: "extInspectorSecurityInPlacePicker"
+                        anchors.top: extInspectorSecurityLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorSecurity.inPlacePickerVisible
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            height: 1
+                            color: mapExtInspector.divisionLineColor
+                        }
+
+                        PickerSecurityLevelInline {
+                            id: extInspectorSecurityInPlacePickerTumbler
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                            color: "transparent"
+                            styleColor: mapExtInspector.divisionLineColor
+                            onSetButtonPressed: extInspectorSecurity.inPlacePickerVisible = false
+                            onClearButtonPressed: extInspectorSecurity.inPlacePickerVisible = false
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "extInspectorSecurityClosingLine"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
+                }
+                Item {
+                    objectName: "extInspectorSecuritySpacer"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.sectionSpacerHeight
+                    visible: mapExtInspector.enableSectionSpacer
+                }
+                Rectangle {
+                    objectName: "extInspectorSecuritySectionLine"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
+                    visible: mapExtInspector.enableSectionSpacer && extInspectorProgressInput.visible
                 }
 
                 // ============================================== progress
-                // Not built yet: the progress circle, the slider with its
-                // percentage label, the add button and the comment box.
                 Item {
                     id: extInspectorProgressInput
                     objectName: "extInspectorProgressInput"
-                    width: parent.width
-                    height: mapExtInspector.labelLineHeight
-                    Item {
-                        id: extInsptectorProgressSlider
-                        objectName: "extInsptectorProgressSlider"
-                        property int value: 0
-                        property int labelColorUpdates: 0
-                        function updateLabelColor() { labelColorUpdates += 1 }
+                    property bool expanded: true
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight + (expanded ? 64 * mapExtInspector.pixelScaleFactor : 0)
+
+                    function addSteps() {
+                        extInspectorScrollView.autoScrollToTop(extInspectorHistory)
+                        QtHandler.addProgress(mapExtInspector.itemUID, extInsptectorProgressSlider.value,
+                                              expanded ? extInspectorProgressNotePreview.text : "")
+                        extInspectorProgressNotePreview.text = ""
+                        extInspectorScrollView.forceActiveFocus()
                     }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+
+                    // The free area takes its clicks so they neither add an
+                    // entry nor reach the column behind.
+                    MouseArea {
+                        objectName: "extInspectorProgressInputMouseArea"
+                        anchors.fill: parent
+                    }
+
+                    Rectangle {
+                        id: extInspectorProgressLabelFrame
+                        objectName: "extInspectorProgressLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+                        color: "transparent"
+                        focus: true
+
+                        ProgressCircle {
+                            objectName: "extInspectorProgressIcon"
+                            property color baseColor: mapExtInspector.inspectorDarkUIStyle ? "white" : "black"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 11 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 18 * mapExtInspector.pixelScaleFactor
+                            width: height
+                            outlineColor: baseColor
+                            fillColor: baseColor
+                            percentValue: 75
+                            inset: 2 * mapExtInspector.pixelScaleFactor
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        }
+
+                        Rectangle {
+                            id: extInsptectorProgressPercentPicker
+                            objectName: "extInsptectorProgressPercentPicker"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                            anchors.rightMargin: 46 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: mapExtInspector.labelLineHeight
+                            color: "transparent"
+
+                            KDProgressSlider {
+                                id: extInsptectorProgressSlider
+                                objectName: "extInsptectorProgressSlider"
+                                anchors.left: parent.left
+                                anchors.top: parent.top
+                                anchors.bottom: parent.bottom
+                                width: 180 * mapExtInspector.pixelScaleFactor
+                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                                darkBackgroundStyle: mapExtInspector.inspectorDarkUIStyle
+                                segmentRadius: mapExtInspector.pickerButtonRadius
+                                enabled: !mapExtInspector.itemIsReadOnly
+                                markerActiveColor: mapExtInspector.markerActiveColor
+
+                                // Assigned, not bound: after the first call
+                                // only this recolours the label.
+                                function updateLabelColor() {
+                                    extInsptectorProgressSliderLabel.color = value < 10
+                                            ? mapExtInspector.deactivatedTextColor : mapExtInspector.activatedTextColor
+                                }
+
+                                onValueChanged: {
+                                    mapExtInspector.trace("PROGRESS CHANGED TO " + value)
+                                    extInsptectorProgressSliderLabel.text = qsTr(value + "%")
+                                    updateLabelColor()
+                                }
+                            }
+
+                            Text {
+                                id: extInsptectorProgressSliderLabel
+                                objectName: "extInsptectorProgressSliderLabel"
+                                anchors.left: extInsptectorProgressSlider.right
+                                anchors.right: parent.right
+                                anchors.top: parent.top
+                                anchors.bottom: parent.bottom
+                                text: "0%"
+                                font: mapExtInspector.labelDetailsFont
+                                color: mapExtInspector.deactivatedTextColor
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignLeft
+                                renderType: mapExtInspector._globalFontRenderType
+                            }
+                        }
+
+                        Rectangle {
+                            id: extInspectorProgressAddButton
+                            objectName: "extInspectorProgressAddButton"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 32 * mapExtInspector.pixelScaleFactor
+                            height: mapExtInspector.pickerButtonSize
+                            color: "#4d9adf"
+                            radius: mapExtInspector.pickerButtonRadius
+                            visible: !mapExtInspector.itemIsReadOnly
+
+                            Image {
+                                anchors.centerIn: parent
+                                width: 24 * mapExtInspector.pixelScaleFactor
+                                height: width
+                                source: "qrc:/Elements/png/kdProgressAdd" + mapExtInspector.hidpi + ".png"
+                            }
+                        }
+
+                        MouseArea {
+                            id: extInspectorProgressAddButtonMouseArea
+                            objectName: "extInspectorProgressAddButtonMouseArea"
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            width: 48 * mapExtInspector.pixelScaleFactor
+                            enabled: !mapExtInspector.itemIsReadOnly
+                            onClicked: extInspectorProgressInput.addSteps()
+                        }
+                    }
+
+                    Rectangle {
+                        objectName: "extInspectorProgressCommentBox"
+                        anchors.top: extInspectorProgressLabelFrame.bottom
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorProgressInput.expanded
+                        color: "transparent"
+                        border.width: 1
+                        border.color: mapExtInspector.divisionLineColor
+                        radius: mapExtInspector.pickerButtonRadius
+                        clip: true
+
+                        Flickable {
+                            id: flickable
+                            objectName: "extInspectorProgressNoteFlickable"
+                            anchors.fill: parent
+                            pixelAligned: true
+
+                            TextArea.flickable: TextArea {
+                                id: extInspectorProgressNotePreview
+                                objectName: "extInspectorProgressNotePreview"
+                                color: mapExtInspector.inspectorDarkUIStyle ? "white" : "black"
+                                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                                selectByMouse: true
+                                selectByKeyboard: true
+                                selectionColor: "#52a2ff"
+                                selectedTextColor: "black"
+                                activeFocusOnPress: true
+                                focus: false
+                            }
+
+                            ScrollBar.vertical: progressNoteVerticalScrollbar_.enabled ? progressNoteVerticalScrollbar_ : null
+
+                            ScrollBar {
+                                id: progressNoteVerticalScrollbar_
+                                objectName: "progressNoteVerticalScrollbar_"
+                                enabled: !KDTheme.uiFeatureTouchOptimized()
+                                visible: enabled
+                                interactive: enabled
+                            }
+                        }
+
+                        Text {
+                            objectName: "extInspectorProgressNotePlaceholder"
+                            anchors.centerIn: parent
+                            text: qsTr("Add Comment")
+                            font: mapExtInspector.labelInfoFont
+                            color: mapExtInspector.deactivatedTextColor
+                            visible: !extInspectorProgressNotePreview.activeFocus
+                                     && extInspectorProgressNotePreview.text === ""
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "extInspectorProgressInputLine"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
                 }
 
                 // ====================================== progress history
-                // Not built yet: the label line, the closing lines, the
-                // swipe areas and the animation of added entries.
+                Item {
+                    id: extInspectorHistory
+                    objectName: "extInspectorHistory"
+                    readonly property bool hasModel: visualProgressRepeater.model !== undefined
+                                                     && visualProgressRepeater.model !== null
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                    focus: true
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onSwipedRight: mapExtInspector._requestSlideOut()
+                    }
+
+                    Rectangle {
+                        id: extInspectorHistoryLabelFrame
+                        objectName: "extInspectorHistoryLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+                        color: "transparent"
+
+                        Image {
+                            objectName: "extInspectorHistoryIcon"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * mapExtInspector.pixelScaleFactor
+                            height: width
+                            source: (mapExtInspector.inspectorDarkUIStyle ? "qrc:/Elements/png/timelineWhite"
+                                                                          : "qrc:/Elements/png/timeline")
+                                    + mapExtInspector.hidpi + ".png"
+                        }
+
+                        Text {
+                            id: extInspectorHistoryLabel
+                            objectName: "extInspectorHistoryLabel"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            font: mapExtInspector.labelFont
+                            color: mapExtInspector.deactivatedTextColor
+                            renderType: mapExtInspector._globalFontRenderType
+                            text: mapExtInspector.itemCreatedDTS.length > 0
+                                  ? qsTr("Created: ") + mapExtInspector.itemCreatedDTS : qsTr("Progress History")
+                        }
+                    }
+
+                    // Lies under the label, outside the column's layout.
+                    Rectangle {
+                        objectName: "extInspectorHistoryLabelLine"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: 1
+                        color: mapExtInspector.divisionLineColor
+                        visible: extInspectorHistory.hasModel && visualProgressRepeater.count === 0
+                                 && extInspectorTaskDetailsScrollArea.height < extInspectorScrollView.height
+                    }
+                }
                 Item {
                     id: extInspectorHistoryItems
                     objectName: "extInspectorHistoryItems"
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                    anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                     height: extInspectorProgressHistoryColumn.height
+                    clip: true
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onSwipedRight: mapExtInspector._requestSlideOut()
+                    }
+
                     Column {
                         id: extInspectorProgressHistoryColumn
                         objectName: "extInspectorProgressHistoryColumn"
                         width: parent.width
+
+                        add: Transition {
+                            NumberAnimation { properties: "x,y"; easing.type: Easing.OutQuad }
+                        }
+
                         Repeater {
                             id: visualProgressRepeater
                             objectName: "visualProgressRepeater"
@@ -1866,6 +2297,20 @@ Item {
                             }
                         }
                     }
+                }
+                // The last item of the column: its own line counts into the
+                // content it is measured against, so it reads the entries'
+                // bottom instead of the content height (from the label: the
+                // column places no item without height).
+                Rectangle {
+                    objectName: "extInspectorHistoryClosingLine"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
+                    visible: extInspectorHistory.hasModel && visualProgressRepeater.count > 0
+                             && extInspectorHistory.y + extInspectorHistory.height
+                                + extInspectorHistoryItems.height + 1 < extInspectorScrollView.height
                 }
             }
         }

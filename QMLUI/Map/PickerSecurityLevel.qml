@@ -1,40 +1,83 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import "Widgets"
 
-// The protection level of the selected task, one of six rows: "Set" sends
-// the chosen row, "Remove" level 0; the picker stays open.
-//
-// Not built yet: the tumbler and the two buttons; the chosen row is
-// levelIndex, and the frame shows its label.
+// The protection level of the selected task on the tumbler, with the
+// pop-over's own Remove and Set: Set sends the row shown, Remove level 0;
+// the picker stays open.
 PopOver4Picker {
     id: pickerSecurityLevel
     objectName: "pickerSecurityLevel_"
 
-    property int levelIndex: 0
-    readonly property var levelLabels: [qsTr("L0: Unclassified"), qsTr("L1: Controlled Unclassified"),
-                                        qsTr("L2: Restricted"), qsTr("L3: Confidential"), qsTr("L4: Secret"),
-                                        qsTr("L5: Top Secret")]
+    // The level last loaded, as the tumbler keeps it.
+    readonly property int levelIndex: protectionPicker_.protectionLevel
+    property int footerHeight: 40 * pixelScaleFactor
 
     function loadProtectionLevel(level) {
-        console.debug("PickerSecurityLevel loadProtectionLevel: " + level)
-        levelIndex = Math.max(0, Math.min(levelLabels.length - 1, level))
+        protectionPicker_.loadProtectionLevel(level)
     }
 
     function setPressed() {
-        QtHandler.selectedItemProtectionLevelChanged(levelIndex)
+        protectionPicker_.setSecurityFromPicker()
     }
 
     function removePressed() {
-        QtHandler.selectedItemProtectionLevelChanged(0)
+        protectionPicker_.clearSecurity()
     }
 
-    Text {
-        objectName: "pickerSecurityLevelValue_"
-        anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        text: levelLabels[levelIndex]
-        font: KDTheme.lightFont(16 * pixelScaleFactor)
-        renderType: fontRenderType
+    PickerSecurityLevelInline {
+        id: protectionPicker_
+        objectName: "protectionPicker_"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: pickerSecurityLevelFooter.top
+        showInlineButtons: false
+        insetContent: false
+        color: "transparent"
+        pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
+    }
+
+    Item {
+        id: pickerSecurityLevelFooter
+        objectName: "pickerSecurityLevelFooter"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: pickerSecurityLevel.footerHeight
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 1
+            color: "#c8c7cc"
+        }
+
+        PickerBarButton {
+            objectName: "pickerSecurityLevelRemove"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
+            font: KDTheme.lightFont(14 * pickerSecurityLevel.pixelScaleFactor)
+            renderType: pickerSecurityLevel.fontRenderType
+            label: qsTr("Remove")
+            labelColor: "black"
+            onClicked: pickerSecurityLevel.removePressed()
+        }
+
+        PickerBarButton {
+            objectName: "pickerSecurityLevelSet"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
+            font: KDTheme.lightFont(14 * pickerSecurityLevel.pixelScaleFactor)
+            renderType: pickerSecurityLevel.fontRenderType
+            label: qsTr("Set")
+            labelColor: "#4d9ade"
+            onClicked: pickerSecurityLevel.setPressed()
+        }
     }
 }

@@ -120,7 +120,7 @@ private slots:
         // and its search run.
         QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 6;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
-                                 "PickerDuration", "PickerSecurityLevel", "PickerProject", "PickerKanban",
+                                 "PickerDuration", "PickerProject", "PickerKanban",
                                  "PickerSubtasks", "PickerUIStyle2"};
         for (const char *picker : pickers)
             QTest::newRow(picker) << QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(picker)) << 1;
@@ -179,6 +179,16 @@ private slots:
         QTest::newRow("MapExtInspectorContextPicker")
             << QStringLiteral(":/QMLUI/Map/MapExtInspectorContextPicker.qml") << 0;
         QTest::newRow("PickerTriangle") << QStringLiteral(":/QMLUI/Map/PickerTriangle.qml") << 0;
+        // The protection tumbler writes Set and Remove itself, also for its
+        // pop-over, which calls nothing of its own; the authorize pop-over
+        // hands its password to its host only; the small widgets and the
+        // marker call nothing.
+        QTest::newRow("PickerSecurityLevelInline") << QStringLiteral(":/QMLUI/Map/PickerSecurityLevelInline.qml") << 2;
+        QTest::newRow("PickerSecurityLevel") << QStringLiteral(":/QMLUI/Map/PickerSecurityLevel.qml") << 0;
+        QTest::newRow("PickerAuthorize") << QStringLiteral(":/QMLUI/Map/PickerAuthorize.qml") << 0;
+        const char *widgets[] = {"PickerCloudInputField", "PickerCloudButton", "PickerBarButton"};
+        for (const char *widget : widgets)
+            QTest::newRow(widget) << QStringLiteral(":/QMLUI/Map/Widgets/%1.qml").arg(QLatin1String(widget)) << 0;
     }
 
     void everyCallHasItsMember()

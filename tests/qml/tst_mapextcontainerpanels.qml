@@ -147,7 +147,7 @@ DocumentTestCase {
         var root = createContainer()
         QtHandler.acceptPassword("shed key", 3)
         var picker = part(root, "authorizePicker")
-        var field = part(picker, "authorizePasswordField_")
+        var field = part(picker, "inputPasswordTextField")
         picker.visible = true
         field.text = "wrong"
         field.takeFocus()
@@ -160,7 +160,7 @@ DocumentTestCase {
         field.text = "shed key"
         mouseClick(part(picker, "authorizeButton_"))
         compare([picker.message, field.text, picker.authenticationLevel], ["", "", 3])
-        compare(part(picker, "authorizeButton_").text, "Deauthorize")
+        compare(part(picker, "authorizeButton_").text, "DE-AUTHORIZE")
         verify(!field.visible)
 
         picker.message = "left over"
@@ -345,7 +345,7 @@ DocumentTestCase {
         qmlTestHarness.traceDocuments(true)
         var authorize = part(root, "authorizePicker")
         authorize.visible = true
-        part(authorize, "authorizePasswordField_").text = "level-pw-19"
+        part(authorize, "inputPasswordTextField").text = "level-pw-19"
         mouseClick(part(authorize, "authorizeButton_"))
         root.hideAllPicker()
         var cloud = part(root, "cloudLoginPicker")

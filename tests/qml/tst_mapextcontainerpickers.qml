@@ -346,7 +346,10 @@ DocumentTestCase {
             { tag: "duration remove", picker: "taskDurationPicker",
               act: function(p) { p.loadDuration(90); p.removePressed() }, calls: ["selectedItemDurationChanged(0)"] },
             { tag: "protection rows", picker: "taskProtectionPicker",
-              act: function(p) { for (var row = 0; row < 6; ++row) { p.levelIndex = row; p.setPressed() } },
+              act: function(p) {
+                  var tumbler = findChild(p, "securityTumblerColumn")
+                  for (var row = 0; row < 6; ++row) { tumbler.currentIndex = row; p.setPressed() }
+              },
               calls: [0, 1, 2, 3, 4, 5].map(function(l) { return "selectedItemProtectionLevelChanged(" + l + ")" }) },
             { tag: "protection remove", picker: "taskProtectionPicker",
               act: function(p) { p.loadProtectionLevel(5); p.removePressed() },

@@ -98,7 +98,7 @@ DocumentTestCase {
 
     function test_darkAndLightSwitchEveryBoundColourAtOnce() {
         var inspector = createInspector()
-        load(inspector, { itemReviewDTS: "" })
+        load(inspector, { itemReviewDTS: "", itemProgress: 50 })
         var names = ["deactivatedTextColor", "deactivatedTextSubtitleColor", "activatedTextColor",
                      "markerActiveColor", "divisionLineColor", "labelLineBackgroundColor",
                      "titleInputBackgroundColor", "titleInputLabelColor"]
@@ -106,7 +106,8 @@ DocumentTestCase {
         var dark = ["#d0ffffff", "#92ffffff", "white", "#4d9ade", "#252525", "#a2000000", "#a2000000", "white"]
         names.forEach(function(name, i) { compareColor(inspector[name], light[i], name) })
         var title = part(inspector, "extInspectorTitleInput")
-        var slider = part(inspector, "extInsptectorProgressSlider")
+        var percent = part(inspector, "extInsptectorProgressSliderLabel")
+        compareColor(percent.color, "black")
         var label = part(inspector, "extInspectorReviewDateLabel")
         qmlTestHarness.traceDocuments(true)
 
@@ -114,7 +115,7 @@ DocumentTestCase {
         names.forEach(function(name, i) { compareColor(inspector[name], dark[i], name) })
         compareColor(title.backgroundColor, "#a2000000", "the header follows")
         compareColor(title.labelColor, "white")
-        compare(slider.labelColorUpdates, 1, "the slider recolours its label")
+        tryVerify(function() { return Qt.colorEqual(percent.color, "white") }, 1000, "the slider recolours its label")
         verify(qmlTestHarness.traceLines().indexOf("MapExtInspector onInspectorDarkUIStyleChanged true") >= 0)
         compareColor(label.color, "#9a9a9a", "a loaded label keeps its colour until the next load")
         inspector.initUIFromValues()
@@ -398,7 +399,8 @@ DocumentTestCase {
             task[key] = data.task[key]
         load(inspector, task)
         compare(part(inspector, data.picker).calls.slice(-1), data.calls)
-        compare(part(inspector, "extInspectorSecurityInPlacePickerTumbler").calls, ["loadProtectionLevel(4)"])
+        var tumbler = findChild(part(inspector, "extInspectorSecurityInPlacePicker"), "securityTumblerColumn")
+        compare([tumbler.parent.parent.protectionLevel, tumbler.currentIndex], [4, 4])
         compare(recorded(), ["attachmentModel(T2)", "filterDisplayContentBy(extInspectorContextInPlacePickerSelector,,,true)",
                              "resetContextModelForSelector(extInspectorRACIInPlacePickerSelector,R)",
                              "resetSubtasksModelForSelector(extInspectorSubtasksInPlacePickerSelector,T2,P2,)",

@@ -165,6 +165,10 @@ public:
     {
         record(QStringLiteral("selectedItemProtectionLevelChanged"), {level});
     }
+    Q_INVOKABLE void addProgress(const QString &uid, int percent, const QString &results)
+    {
+        record(QStringLiteral("addProgress"), {uid, percent, results});
+    }
     Q_INVOKABLE void contextAssignmentChanged(const QString &uid)
     {
         record(QStringLiteral("contextAssignmentChanged"), {uid});

@@ -210,6 +210,25 @@ private slots:
                  40);
     }
 
+    // A list across projects reaches a shared project's task too; only the
+    // task's own project decides.
+    void noProgressEntryForATaskOfAReadOnlyProjectInAPerspective()
+    {
+        SceneTest t;
+        t.tasks.addJoinedProject(QStringLiteral("S1"));
+        t.tasks.addProject(kProject, QStringLiteral("Own"));
+        t.tasks.addTask(QStringLiteral("shared"), QStringLiteral("S1"));
+        t.tasks.addTask(QStringLiteral("own"), kProject);
+        t.controller().setReadOnly(false);
+        const QString everything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+        t.show(everything, ListKind::Project, listOf(everything));
+
+        t.controller().addProgress(QStringLiteral("shared"), 50, QStringLiteral("refused"));
+        t.controller().addProgress(QStringLiteral("own"), 50, QStringLiteral("stored"));
+
+        QCOMPARE(t.tasks.rows("select itemuid, results from aiitemprogress"), QStringList{"own|stored"});
+    }
+
     // --- completing ---
 
     void completingARowStoresTheDateAndStacksOneUndo()
