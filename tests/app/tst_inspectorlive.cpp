@@ -11,7 +11,9 @@
 // day chosen in the timeline's calendar stores the start date at 09:00, a
 // people pill's click removes its role and another project chosen in place
 // moves the task and its subtask; with pop-up picking a role button opens
-// the container's context picker.
+// the container's context picker; a progress entry made with the slider, a
+// typed comment and the add button, and the protection level set on the
+// row's tumbler.
 // No by-name look-up of the scene controller may miss during the run.
 //
 // The first rows on a task of their own: priority, task type and colour
@@ -115,6 +117,8 @@ bool addRowsFixture()
         && insertRows(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, ?)"),
                       {{QStringLiteral("ROWS-IC-1"), kRowsTask, QStringLiteral("CTX-HALL"), QString()},
                        {QStringLiteral("ROWS-IC-2"), kRowsTask, QStringLiteral("CTX-PHONE"), QString()}});
+}
+
 // The rich task's lane in its project.
 bool addLane()
 {
@@ -188,17 +192,9 @@ private slots:
     {
         QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
         QVERIFY(addRowsFixture());
-    // The timeline, people and project rows picking in place, and the
-    // people row's pop-up picker with the setting 0.
-    void inPlacePickersOfATask()
-    {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
-        QVERIFY(addFixture());
-        QVERIFY(addLane());
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = showFixtureProject(harness);
+        QQuickItem *root = focusedContainer(harness);
         QVERIFY(root);
         AIActionMapWidget *scene = harness.controller.sceneController();
         QVERIFY(showProjectList(harness, kRowsProject));
@@ -216,6 +212,22 @@ private slots:
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-first-rows.png"))));
         theNoteWindowStoresTypedText(harness, inspector);
         theClearButtonEmptiesTheNote(inspector);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // The timeline, people and project rows picking in place, and the
+    // people row's pop-up picker with the setting 0.
+    void inPlacePickersOfATask()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
+        QVERIFY(addFixture());
+        QVERIFY(addLane());
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = showFixtureProject(harness);
+        QVERIFY(root);
         QQuickWindow *window = root->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
         SceneTrace lookups;
@@ -227,6 +239,33 @@ private slots:
         aPillClickRemovesItsRole(inspector);
         anotherProjectChosenInPlaceMovesTheTask(window, inspector);
         thePopUpSettingOpensTheContainersContextPicker(scene, root, inspector);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // With the in-place pickers: a progress entry made with the slider, a
+    // typed comment and the add button, then the protection level set on
+    // the row's tumbler, which takes the task out of the locked list.
+    void progressAndProtectionRows()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
+        QVERIFY(addFixture());
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kProject));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kPlain), 10000);
+        SceneTrace lookups;
+
+        QQuickItem *inspector = select(scene, root, kPlain);
+        QVERIFY(inspector);
+        QVERIFY(inspector->property("useInPlacePickers").toBool());
+        anEntryIsAddedAndShownFirst(window, inspector);
+        theTumblerSetsLevelThree(harness, window, scene, inspector);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
@@ -516,6 +555,88 @@ private:
     }
 
     void thePopOverReviewPickerOpensBesideTheRow(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
+        scene->loadInspectorValues();
+        QTRY_VERIFY(!inspector->property("useInPlacePickers").toBool());
+        QQuickItem *button = part(inspector, "extInspectorReviewDatePicker");
+        QVERIFY(clickOn(button));
+        QQuickItem *picker = part(root, "taskReviewPicker");
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(!part(inspector, "extInspectorReviewDate")->property("inPlacePickerVisible").toBool());
+        const QRectF beside = sceneRect(picker);
+        const QByteArray where = QStringLiteral("picker %1,%2 %3x%4, button %5,%6").arg(beside.x()).arg(beside.y())
+                                     .arg(beside.width()).arg(beside.height()).arg(sceneRect(button).x())
+                                     .arg(sceneRect(button).y()).toLatin1();
+        QVERIFY2(beside.right() <= sceneRect(button).left(), where.constData());
+        QVERIFY2(beside.top() <= sceneRect(button).bottom() && beside.bottom() >= sceneRect(button).top(),
+                 where.constData());
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-review-popover.png"))));
+        QMetaObject::invokeMethod(root, "hideAllPicker");
+        QTRY_VERIFY(!picker->isVisible());
+    }
+
+    void aChipsRemoveClickDeletesItsAssignment(QQuickItem *inspector)
+    {
+        QCOMPARE(inspector->property("contextPillCount").toInt(), 2);
+        QQuickItem *chips = part(inspector, "extInspectorContextPillRect");
+        QStringList order;
+        QQuickItem *phone = nullptr;
+        for (QQuickItem *chip : chips->childItems()) {
+            if (!chip->isVisible())
+                continue;
+            order << chip->property("pillSubject").toString();
+            if (chip->property("pillUID").toString() == QLatin1String("CTX-PHONE"))
+                phone = chip;
+        }
+        QCOMPARE(order, (QStringList{QStringLiteral("Hall"), QStringLiteral("Phone")}));
+        QVERIFY(phone);
+        const QPoint at = phone->mapToGlobal(QPointF(phone->width() / 2, phone->height() / 2)).toPoint();
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+        QVERIFY(clickAt(at));
+        QTRY_COMPARE(scalar(QStringLiteral("select deleted_flag from aiitemcontext where uid='ROWS-IC-2'")).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("select coalesce(deleted_flag, 0) from aiitemcontext where uid='ROWS-IC-1'"))
+                     .toInt(),
+                 0);
+        QTRY_COMPARE(inspector->property("contextPillCount").toInt(), 1);
+    }
+
+    void theNoteWindowStoresTypedText(MainWindowHarness &harness, QQuickItem *inspector)
+    {
+        QVERIFY(clickOn(part(inspector, "extInspectorNotePicker")));
+        QTRY_VERIFY(harness.controller.commentInspector(kRowsTask));
+        AICommentInspector *window = harness.controller.commentInspector(kRowsTask);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(focusWindow(window));
+        QQuickItem *text = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("editorTextArea"));
+        QVERIFY(text);
+        QVERIFY(clickOn(text));
+        QTRY_VERIFY(text->hasActiveFocus());
+        QVERIFY(key("ctrl+End"));
+        QVERIFY(typeText(QStringLiteral(" and new")));
+        QTRY_VERIFY(text->property("text").toString().contains(QLatin1String("Old and new")));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-note-window.png"))));
+        window->hide();
+        QTRY_VERIFY(column(QStringLiteral("comment"), kRowsTask).contains(QLatin1String("Old and new")));
+        QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
+        QTRY_VERIFY(part(inspector, "extInspectorNotePreview")->property("text").toString()
+                        == QLatin1String("Old and new"));
+    }
+
+    void theClearButtonEmptiesTheNote(QQuickItem *inspector)
+    {
+        auto *dialogs = new ScriptedDialogService;
+        dialogs->messageAnswers.enqueue(DialogService::Confirm);
+        DialogService::setInstance(dialogs);
+        QVERIFY(clickOn(part(inspector, "extInspectorNoteClearPicker")));
+        QTRY_COMPARE(column(QStringLiteral("comment"), kRowsTask), QString());
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Clear comment"));
+        QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
+        QTRY_VERIFY(!part(inspector, "extInspectorNoteClearPicker")->isVisible());
+        DialogService::setInstance(nullptr);
+    }
+
     // The task before the rich one selected, then a real Down key.
     QQuickItem *downSelectsTheTask(AIActionMapWidget *scene, QQuickItem *root)
     {
@@ -602,82 +723,6 @@ private:
         PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
         scene->loadInspectorValues();
         QTRY_VERIFY(!inspector->property("useInPlacePickers").toBool());
-        QQuickItem *button = part(inspector, "extInspectorReviewDatePicker");
-        QVERIFY(clickOn(button));
-        QQuickItem *picker = part(root, "taskReviewPicker");
-        QTRY_VERIFY(picker->isVisible());
-        QVERIFY(!part(inspector, "extInspectorReviewDate")->property("inPlacePickerVisible").toBool());
-        const QRectF beside = sceneRect(picker);
-        const QByteArray where = QStringLiteral("picker %1,%2 %3x%4, button %5,%6").arg(beside.x()).arg(beside.y())
-                                     .arg(beside.width()).arg(beside.height()).arg(sceneRect(button).x())
-                                     .arg(sceneRect(button).y()).toLatin1();
-        QVERIFY2(beside.right() <= sceneRect(button).left(), where.constData());
-        QVERIFY2(beside.top() <= sceneRect(button).bottom() && beside.bottom() >= sceneRect(button).top(),
-                 where.constData());
-        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-review-popover.png"))));
-        QMetaObject::invokeMethod(root, "hideAllPicker");
-        QTRY_VERIFY(!picker->isVisible());
-    }
-
-    void aChipsRemoveClickDeletesItsAssignment(QQuickItem *inspector)
-    {
-        QCOMPARE(inspector->property("contextPillCount").toInt(), 2);
-        QQuickItem *chips = part(inspector, "extInspectorContextPillRect");
-        QStringList order;
-        QQuickItem *phone = nullptr;
-        for (QQuickItem *chip : chips->childItems()) {
-            if (!chip->isVisible())
-                continue;
-            order << chip->property("pillSubject").toString();
-            if (chip->property("pillUID").toString() == QLatin1String("CTX-PHONE"))
-                phone = chip;
-        }
-        QCOMPARE(order, (QStringList{QStringLiteral("Hall"), QStringLiteral("Phone")}));
-        QVERIFY(phone);
-        const QPoint at = phone->mapToGlobal(QPointF(phone->width() / 2, phone->height() / 2)).toPoint();
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
-        QVERIFY(clickAt(at));
-        QTRY_COMPARE(scalar(QStringLiteral("select deleted_flag from aiitemcontext where uid='ROWS-IC-2'")).toInt(), 1);
-        QCOMPARE(scalar(QStringLiteral("select coalesce(deleted_flag, 0) from aiitemcontext where uid='ROWS-IC-1'"))
-                     .toInt(),
-                 0);
-        QTRY_COMPARE(inspector->property("contextPillCount").toInt(), 1);
-    }
-
-    void theNoteWindowStoresTypedText(MainWindowHarness &harness, QQuickItem *inspector)
-    {
-        QVERIFY(clickOn(part(inspector, "extInspectorNotePicker")));
-        QTRY_VERIFY(harness.controller.commentInspector(kRowsTask));
-        AICommentInspector *window = harness.controller.commentInspector(kRowsTask);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(focusWindow(window));
-        QQuickItem *text = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("editorTextArea"));
-        QVERIFY(text);
-        QVERIFY(clickOn(text));
-        QTRY_VERIFY(text->hasActiveFocus());
-        QVERIFY(key("ctrl+End"));
-        QVERIFY(typeText(QStringLiteral(" and new")));
-        QTRY_VERIFY(text->property("text").toString().contains(QLatin1String("Old and new")));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-note-window.png"))));
-        window->hide();
-        QTRY_VERIFY(column(QStringLiteral("comment"), kRowsTask).contains(QLatin1String("Old and new")));
-        QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
-        QTRY_VERIFY(part(inspector, "extInspectorNotePreview")->property("text").toString()
-                        == QLatin1String("Old and new"));
-    }
-
-    void theClearButtonEmptiesTheNote(QQuickItem *inspector)
-    {
-        auto *dialogs = new ScriptedDialogService;
-        dialogs->messageAnswers.enqueue(DialogService::Confirm);
-        DialogService::setInstance(dialogs);
-        QVERIFY(clickOn(part(inspector, "extInspectorNoteClearPicker")));
-        QTRY_COMPARE(column(QStringLiteral("comment"), kRowsTask), QString());
-        QCOMPARE(dialogs->shownMessages.size(), 1);
-        QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Clear comment"));
-        QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
-        QTRY_VERIFY(!part(inspector, "extInspectorNoteClearPicker")->isVisible());
-        DialogService::setInstance(nullptr);
         QCOMPARE(part(inspector, "extInspectorProject")->property("inPlacePickerVisible").toBool(), false);
         QQuickItem *contexts = part(root, "taskContextPicker");
         QVERIFY(!contexts->isVisible());
@@ -706,6 +751,107 @@ private:
                 return row;
         }
         return -1;
+    }
+
+    // Scrolls the inspector's rows so that the item stands at the top, or
+    // with its bottom at the bottom.
+    void scrollTo(QQuickItem *inspector, QQuickItem *item, bool bottom = false)
+    {
+        QQuickItem *view = part(inspector, "extInspectorScrollView");
+        QQuickItem *content = part(inspector, "extInspectorTaskDetailsScrollArea");
+        const qreal most = qMax(0.0, content->height() - view->height());
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal wanted = bottom ? top + item->height() - view->height() : top;
+        view->setProperty("contentY", qBound(0.0, wanted, most));
+        QTest::qWait(50);
+    }
+
+    void anEntryIsAddedAndShownFirst(QQuickWindow *window, QQuickItem *inspector)
+    {
+        QQuickItem *row = part(inspector, "extInspectorProgressInput");
+        scrollTo(inspector, row);
+        QQuickItem *slider = part(inspector, "extInsptectorProgressSlider");
+        QQuickItem *segment = visualItem(slider, "segment5");
+        QVERIFY(segment);
+        QVERIFY(clickOn(segment));
+        QTRY_COMPARE(slider->property("value").toInt(), 50);
+        QCOMPARE(part(inspector, "extInsptectorProgressSliderLabel")->property("text").toString(),
+                 QStringLiteral("50%"));
+        QVERIFY(clickOn(part(inspector, "extInspectorProgressNotePreview")));
+        QVERIFY(typeText(QStringLiteral("Toner ordered")));
+        QTRY_COMPARE(part(inspector, "extInspectorProgressNotePreview")->property("text").toString(),
+                     QStringLiteral("Toner ordered"));
+        QVERIFY(clickOn(part(inspector, "extInspectorProgressAddButton")));
+
+        QTRY_COMPARE(scalar(QStringLiteral("select count(*) from aiitemprogress where itemuid=?"), {kPlain}).toInt(),
+                     1);
+        QCOMPARE(scalar(QStringLiteral("select results || '|' || progresspercent from aiitemprogress "
+                                       "where itemuid=?"), {kPlain}).toString(),
+                 QStringLiteral("Toner ordered|50"));
+        QTRY_COMPARE(column(QStringLiteral("progresspercent"), kPlain), QStringLiteral("50"));
+        const QString entry = scalar(QStringLiteral("select uid from aiitemprogress where itemuid=?"), {kPlain})
+                                  .toString();
+        QQuickItem *history = part(inspector, "extInspectorProgressHistoryColumn");
+        QTRY_COMPARE(historySteps(history).value(0), entry);
+        QCOMPARE(historySteps(history).size(), 1);
+        QCOMPARE(part(inspector, "extInspectorProgressNotePreview")->property("text").toString(), QString());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-progress-added.png"))));
+    }
+
+    void theTumblerSetsLevelThree(MainWindowHarness &harness, QQuickWindow *window, AIActionMapWidget *scene,
+                                  QQuickItem *inspector)
+    {
+        QQuickItem *row = part(inspector, "extInspectorSecurity");
+        scrollTo(inspector, row);
+        const int rows = changeRows(kPlain);
+        QVERIFY(clickOn(part(inspector, "extInspectorSecurityPicker")));
+        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+        QQuickItem *area = part(inspector, "extInspectorSecurityInPlacePicker");
+        QVERIFY(nextFrame(window));
+        scrollTo(inspector, row, true);
+        QQuickItem *tumbler = part(area, "securityTumblerColumn");
+        QTRY_COMPARE(tumbler->property("currentIndex").toInt(), 0);
+        // A click on a row makes it current; the row of level 3 comes into
+        // reach once level 2 is current.
+        for (int level : {2, 3}) {
+            const QByteArray name = "securityRow" + QByteArray::number(level);
+            QQuickItem *levelRow = visualItem(tumbler, name.constData());
+            QVERIFY(levelRow);
+            QTRY_VERIFY(levelRow->isVisible() && qAbs(levelRow->property("displacement").toReal()) < 2.01);
+            QTest::qWait(300);
+            QVERIFY(clickOn(levelRow));
+            QTRY_COMPARE(tumbler->property("currentIndex").toInt(), level);
+        }
+        QQuickItem *levelThree = visualItem(tumbler, "securityRow3");
+        QTRY_VERIFY(qAbs(levelThree->property("displacement").toReal()) < 0.01);
+        QTRY_COMPARE(levelThree->property("opacity").toReal(), 1.0);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-protection-open.png"))));
+        QVERIFY(clickOn(visualItem(area, "securitySetButton")));
+
+        QTRY_COMPARE(column(QStringLiteral("protectionlevel"), kPlain), QStringLiteral("3"));
+        QTest::qWait(100);
+        QCOMPARE(changeRows(kPlain), rows + 1);
+        QVERIFY(!row->property("inPlacePickerVisible").toBool());
+        // Locked at level 0, the list shown anew leaves the task out.
+        QVERIFY(showProjectList(harness, kProject));
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->nodeForUID(kPlain), 10000);
+    }
+
+    // The step uids of the history's cells, top first.
+    QStringList historySteps(QQuickItem *history)
+    {
+        QList<QQuickItem *> cells;
+        for (QQuickItem *child : history->childItems()) {
+            if (child->property("stepUID").isValid())
+                cells << child;
+        }
+        std::stable_sort(cells.begin(), cells.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        QStringList steps;
+        for (QQuickItem *cell : cells)
+            steps << cell->property("stepUID").toString();
+        return steps;
     }
 };
 

@@ -184,6 +184,14 @@ private slots:
     }
 
 private:
+    // The authorize pop-over's page header, button text and alert box.
+    QStringList faceOf(QQuickItem *picker)
+    {
+        return {part(picker, "authorizePageHeader_")->property("text").toString(),
+                part(picker, "authorizeButton_")->property("text").toString(),
+                part(picker, "authorizeMessage_")->isVisible() ? QStringLiteral("alert") : QStringLiteral("no alert")};
+    }
+
     // A wrong password is refused with the controller's message; the right
     // one, typed and sent with Return, opens level 3 for the list.
     void unlockLevelThree(QQuickWindow *window, QQuickItem *root, AIActionMapWidget *scene)
@@ -191,7 +199,7 @@ private:
         QQuickItem *picker = part(root, "authorizePicker");
         picker->setVisible(true);
         QTRY_VERIFY(isCentred(root, picker));
-        QQuickItem *field = part(picker, "authorizePasswordField_");
+        QQuickItem *field = part(picker, "inputPasswordTextField");
         QVERIFY(clickOn(field));
         QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                          QStringLiteral("wrong")}));
@@ -199,6 +207,7 @@ private:
         QTRY_COMPARE(picker->property("message").toString(),
                      QStringLiteral("Password does not match any Authentication Level. Please verify."));
         QCOMPARE(field->property("text").toString(), QString());
+        QCOMPARE(faceOf(picker), QStringList({"SECURITY", "AUTHORIZE", "alert"}));
         QTest::qWait(50);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-authorize-refused.png"))));
 
@@ -211,6 +220,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kLockedTask), 10000);
         QVERIFY(scene->nodeForUID(kOpenTask));
         QVERIFY(picker->isVisible());
+        QCOMPARE(faceOf(picker), QStringList({"AUTHORIZED", "DE-AUTHORIZE", "no alert"}));
+        QCOMPARE(part(picker, "authorizeLevelName_")->property("text").toString(), QStringLiteral("L3: Confidential"));
         QTest::qWait(50);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-authorize-level3.png"))));
         QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
