@@ -130,11 +130,25 @@ struct Window : RealMainWindow
         return frames.wait(10000);
     }
 
-    // The big project again, from the empty one.
-    bool showBigProject()
+    // The big project again, from the empty one: until its first view is
+    // drawn, or until the slices after it have made every row.
+    bool showBigProject(bool everyRow = true)
     {
         controller.projectSelectionChanged(QStringLiteral("P"), HeavyLists::kBigProject);
-        return waitFor([this] { return scene()->nodes().size() == rows; }) && drawn();
+        if (!everyRow)
+            return waitFor([this] { return scene()->rowsMadeSoFar() > 1; }) && drawn();
+        return everyRowMade() && scene()->rowsMadeSoFar() == rows && drawn();
+    }
+
+    // The slices of a list of thousands may take longer than the harness's
+    // ten seconds.
+    bool everyRowMade()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (scene()->buildIsPending() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return !scene()->buildIsPending();
     }
 
     // 1: the bars' frozen glass as it is; 0: solid bars.
@@ -170,35 +184,41 @@ Window &window()
     return *shared;
 }
 
-// Argument: the lines of note preview (0: the compact layout).
+// Arguments: the lines of note preview (0: the compact layout); 1: until
+// every row is made, 0: until the first view is drawn.
 void BM_BigProjectChosenAndDrawn(benchmark::State &state)
 {
     Window &w = window();
     w.scene()->setNumberOfPreviewLines(int(state.range(0)));
+    const bool everyRow = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.showEmptyProject();
         state.ResumeTiming();
-        if (!w.showBigProject()) {
+        if (!w.showBigProject(everyRow)) {
             state.SkipWithError("the big project's rows were not built or drawn");
             break;
         }
     }
+    w.everyRowMade();
     state.counters["rows"] = w.scene()->nodes().size();
     w.scene()->setNumberOfPreviewLines(0);
 }
 
+// Argument 1: until every row is made, 0: until the first view is drawn.
 void BM_BigProjectRebuiltAndDrawn(benchmark::State &state)
 {
     Window &w = window();
     w.showBigProject();
+    const bool everyRow = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
+        w.everyRowMade();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w.drawn();
         state.ResumeTiming();
         w.scene()->reloadTaskmap(true);
-        if (!w.drawn()) {
+        if (!w.drawn() || (everyRow && !w.everyRowMade())) {
             state.SkipWithError("the rebuilt list was not drawn");
             break;
         }
@@ -461,8 +481,9 @@ void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
 }
 
 BENCHMARK(BM_ShiftClickRangeOverRealRows)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BigProjectChosenAndDrawn)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BigProjectRebuiltAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BigProjectChosenAndDrawn)->Args({0, 0})->Args({0, 1})->Args({3, 0})->Args({3, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BigProjectRebuiltAndDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_DragStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_LinkRemovedUntilChipsDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -58,6 +58,12 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     initPickerBarList();
     _scaleFactor = 1.0;
     m_culler = new SceneNodeCuller(_nodemap, this);
+    m_walkTimer.setSingleShot(true);
+    m_walkTimer.setInterval(0);
+    connect(&m_walkTimer, &QTimer::timeout, this, &AIActionMapWidget::continueTaskmapBuild);
+    m_retireTimer.setSingleShot(true);
+    m_retireTimer.setInterval(0);
+    connect(&m_retireTimer, &QTimer::timeout, this, &AIActionMapWidget::freeRetiredItems);
 
     // Published to the documents for the life of the process.
     _cloudLoginHandler = new AICloudLoginInspectorHandler();
@@ -78,6 +84,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 // children of the container and go with the document.
 AIActionMapWidget::~AIActionMapWidget()
 {
+    freeRetiredItemsNow();
     endBuildLookups();
 }
 

@@ -30,6 +30,7 @@
 #include "views/map/interfacestyletables.h"
 #include "views/map/memberindexcache.h"
 #include "views/map/thumbnailsources.h"
+#include "views/map/treewalkframe.h"
 #include "views/map/viewstyle.h"
 
 #include <functional>
@@ -183,7 +184,11 @@ public:
     bool reloadIsRunning() const { return _reloadIsRunning; }
 
     // --- the scene's items ---
-    QList<QQuickItem *> nodes() const { return _nodemap; }
+    // Every row of the list: one still being made is finished first.
+    QList<QQuickItem *> nodes() const { return allNodes(); }
+    // Whether rows of the shown list are still being made after its first view.
+    bool buildIsPending() const { return !m_walk.isEmpty(); }
+    int rowsMadeSoFar() const { return _nodemap.size(); }
     QList<QQuickItem *> connections() const { return _connectionmap; }
     QQuickItem *calendarPreviewItem() const { return _calendarPreviewItem; }
     QQuickItem *sceneRootItem() const { return _sceneRoot; }
@@ -1459,6 +1464,8 @@ private:
     // theirs runs: a rebuild may start inside a node's own call.
     static void retireItem(QQuickItem *item);
     void retireItems(QList<QQuickItem *> &items);
+    void freeRetiredItems();
+    void freeRetiredItemsNow();
 
     // aiactionmapwidget_nodes.cpp
     QQmlComponent *componentFor(const QString &location);
@@ -1470,13 +1477,26 @@ private:
     // rootModel gives the rows below an invalid parentIndex.
     void parseTree(const QAbstractItemModel *rootModel, const QModelIndex &parentIndex, QQuickItem *parentNode,
                    int level, QPoint dock, const QString &panelUID, ListKind loadflag);
+    QQuickItem *walkStep(QVector<TreeWalkFrame> &walk);
+    void buildFirstView(bool progressive, int bottom, const QString &mustBuildUID);
+    int firstViewBottom(int scrollY) const;
+    void continueTaskmapBuild();
+    void completeBuild();
+    void cancelBuild();
+    void endTaskmapBuild();
+    void finishLateNode(QQuickItem *node);
+    void sizeMapWhileBuilding(bool stretchAll);
+    const QList<QQuickItem *> &allNodes() const;
+    QQuickItem *nodeForUIDIn(const QList<QQuickItem *> &nodes, const QString &uid) const;
+    int nodePositionIn(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
+                       const QVector<QModelIndex> &shown) const;
     QQuickItem *createRootNode(int x, int y);
     void placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock, QPoint &childDock,
                           bool buildsChildren, const QString &panelUID, ListKind loadflag);
     bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
-    void prefetchNodeLookups(const QAbstractItemModel *model);
-    void collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &uids,
-                          QSet<QString> &projectUIDs) const;
+    int prefetchNodeLookups(const QAbstractItemModel *model);
+    int collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &uids,
+                         QSet<QString> &projectUIDs) const;
     void applyDropMode();
     void applyFilterBar();
     int createPreviewForNextSteps();
@@ -1754,6 +1774,18 @@ private:
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
     SceneNodeCuller *m_culler = nullptr;
+    // The rows of a long list not made yet, made in slices after its first
+    // view is shown.
+    static constexpr int kRowsMadeAtOnce = 300;
+    QVector<TreeWalkFrame> m_walk;
+    QTimer m_walkTimer;
+    int m_walkRowsLeft = 0;
+    int m_walkFirstY = 0;
+    int m_walkRowsMade = 0;
+    bool m_walking = false;
+    // Rows of a long list let go, freed in slices.
+    QList<QPointer<QQuickItem>> m_retired;
+    QTimer m_retireTimer;
 
     // Selection.
     QString _lastSelectionUID;

@@ -64,6 +64,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         setupFlickableForMap();
     const int previewHeight = createPreviewForNextSteps();
 
+    const QString mustBuildUID = selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload;
     if (_model && _model->rowCount() > 0) {
         const double p = m_pixelScaleFactor;
         const bool list = _mapStyle == ViewStyle::Tree;
@@ -83,9 +84,19 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
                 dock = QPoint(rootX + _itemWidth / 2, rootY + int(root->height()));
             }
             beginBuildLookups();
-            prefetchNodeLookups(_model);
-            parseTree(_model, QModelIndex(), root, 0, dock, QString(), ListKind::Project);
-            endBuildLookups();
+            const int rows = prefetchNodeLookups(_model);
+            TreeWalkFrame top;
+            top.rootModel = _model.data();
+            top.parentNode = root;
+            top.level = 1;
+            top.dock = dock;
+            m_walk = {top};
+            m_walkRowsLeft = rows;
+            m_walkFirstY = rootY;
+            m_walkRowsMade = 0;
+            buildFirstView(list && rows > kRowsMadeAtOnce, firstViewBottom(restore ? scrollY : 0), mustBuildUID);
+            if (m_walk.isEmpty())
+                endBuildLookups();
             if (_mapStyle == ViewStyle::WBS) {
                 // The root ends centred over the map, and so do the lines
                 // to the first level.
@@ -111,11 +122,15 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         _maxX += _itemWidth;
     }
     _maxX += whole(24 * m_pixelScaleFactor);
-    _maxY += whole(64 * m_pixelScaleFactor);
-    setMapSizeByMax(_maxX, _maxY, true, true);
+    if (m_walk.isEmpty()) {
+        _maxY += whole(64 * m_pixelScaleFactor);
+        setMapSizeByMax(_maxX, _maxY, true, true);
+    } else {
+        sizeMapWhileBuilding(true);
+        m_walkTimer.start();
+    }
     if (restore)
-        restoreAfterBuild(selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload, scrollX, scrollY,
-                          wasEditing);
+        restoreAfterBuild(mustBuildUID, scrollX, scrollY, wasEditing);
     m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
     m_culler->cull();
     QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
@@ -202,22 +217,25 @@ QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
 
 // The per-task and per-project look-ups of every row the walk will build,
 // in a few statements instead of a few per row or project.
-void AIActionMapWidget::prefetchNodeLookups(const QAbstractItemModel *model)
+// The number of rows the walk will make.
+int AIActionMapWidget::prefetchNodeLookups(const QAbstractItemModel *model)
 {
     if (!m_buildLookups || !model)
-        return;
+        return 0;
     QStringList uids;
     QSet<QString> projectUIDs;
-    collectBuiltUIDs(model, QModelIndex(), uids, projectUIDs);
+    const int rows = collectBuiltUIDs(model, QModelIndex(), uids, projectUIDs);
     m_buildLookups->prefetchTasks(uids);
     m_buildLookups->prefetchProjects(projectUIDs.values());
     if (_mapStyle == ViewStyle::Kanban)
         m_buildLookups->prefetchThumbnailRows(uids);
+    return rows;
 }
 
-void AIActionMapWidget::collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent,
-                                         QStringList &uids, QSet<QString> &projectUIDs) const
+int AIActionMapWidget::collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent,
+                                        QStringList &uids, QSet<QString> &projectUIDs) const
 {
+    int rows = 0;
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
         if (!index.isValid())
@@ -227,9 +245,11 @@ void AIActionMapWidget::collectBuiltUIDs(const QAbstractItemModel *model, const 
         if (cell(index, ActionModel::TypeColumn).isEmpty())
             uids << uid;
         projectUIDs.insert(projectUID);
+        ++rows;
         if (childrenAreBuilt(index, uid, projectUID))
-            collectBuiltUIDs(model, index, uids, projectUIDs);
+            rows += collectBuiltUIDs(model, index, uids, projectUIDs);
     }
+    return rows;
 }
 
 // Whether the walk goes below the row: not in the panel and lane styles,
@@ -248,54 +268,85 @@ void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QMo
                                   QQuickItem *parentNode, int level, QPoint dock, const QString &panelUID,
                                   ListKind loadflag)
 {
-    ++level;
-    const QAbstractItemModel *model = parentIndex.isValid() ? parentIndex.model() : rootModel;
-    if (!model)
-        return;
-    for (int row = 0; row < model->rowCount(parentIndex); ++row) {
-        const QModelIndex index = model->index(row, 0, parentIndex);
-        if (!index.isValid())
-            break;
-        const QString title = cell(index, ActionModel::NameColumn);
-        const QString type = cell(index, ActionModel::TypeColumn);
-        const QString uid = cell(index, ActionModel::UIDColumn);
-        const QString projectUID = cell(index, ActionModel::ProjectUIDColumn);
-        const bool diagram = _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
-        if (_mapStyle == ViewStyle::Gantt || (diagram && uid == SpecialLists::InternalRecentlyCompleted))
-            continue;
+    TreeWalkFrame top;
+    top.rootModel = rootModel;
+    top.parent = parentIndex;
+    top.atRoot = !parentIndex.isValid();
+    top.parentNode = parentNode;
+    top.level = level + 1;
+    top.dock = dock;
+    top.panelUID = panelUID;
+    top.loadflag = loadflag;
+    QVector<TreeWalkFrame> walk{top};
+    while (!walk.isEmpty())
+        walkStep(walk);
+}
 
-        QPoint at(1, _nextNodeY);
-        if (_mapStyle == ViewStyle::MindMap) {
-            at.setX((_itemSpacingX + _itemWidth) * level);
-        } else if (_mapStyle == ViewStyle::WBS) {
-            if (level == 1) {
-                _nextNodeY = int((_rootNodeY - _itemHeight) * (m_pixelScaleFactor - 1) + _rootNodeY);
-                at = QPoint(_nextNodeX, _nextNodeY);
-            } else {
-                at.setX(int(parentNode->x()) + _wbsIndent);
-            }
-        } else if (_mapStyle == ViewStyle::Tree) {
-            at.setX(int(parentNode->x()) + _listIndent);
-        }
-        QQuickItem *node = createMapNode(index, uid, projectUID, type, title, at.x(), at.y());
-        if (!node)
-            continue;
-        _nodemap.append(node);
-        loadOnItem(node, TaskNode::kItemIsSectionHeader, !type.isEmpty());
-        loadOnItem(node, TaskNode::kItemLevel, level);
-
-        const bool buildsChildren = childrenAreBuilt(index, uid, projectUID);
-        QPoint childDock;
-        placeTaskmapNode(node, parentNode, level, dock, childDock, buildsChildren, panelUID, loadflag);
-        if (!diagram && _mapStyle != ViewStyle::Tree)
-            continue;
-        if (!model->hasChildren(index))
-            continue;
-        loadOnItem(node, TaskItem::kItemHasChildren, true);
-        loadOnItem(node, TaskNode::kItemIsCollapsed, !buildsChildren);
-        if (buildsChildren)
-            parseTree(rootModel, index, node, level, childDock, panelUID, loadflag);
+// The next row of the walk in the order the list shows it: made, placed,
+// and its children queued next; the node, or null where none was made.
+QQuickItem *AIActionMapWidget::walkStep(QVector<TreeWalkFrame> &walk)
+{
+    TreeWalkFrame &frame = walk.last();
+    const QAbstractItemModel *model = frame.atRoot ? frame.rootModel.data() : frame.parent.model();
+    // A parent row gone since the walk began ends its level.
+    if (!model || (!frame.atRoot && !frame.parent.isValid()) || frame.row >= model->rowCount(frame.parent)) {
+        walk.removeLast();
+        return nullptr;
     }
+    const QModelIndex index = model->index(frame.row++, 0, frame.parent);
+    if (!index.isValid()) {
+        walk.removeLast();
+        return nullptr;
+    }
+    const TreeWalkFrame at = frame;
+    QQuickItem *parentNode = at.parentNode;
+    const int level = at.level;
+    const QString title = cell(index, ActionModel::NameColumn);
+    const QString type = cell(index, ActionModel::TypeColumn);
+    const QString uid = cell(index, ActionModel::UIDColumn);
+    const QString projectUID = cell(index, ActionModel::ProjectUIDColumn);
+    const bool diagram = _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
+    if (_mapStyle == ViewStyle::Gantt || (diagram && uid == SpecialLists::InternalRecentlyCompleted) || !parentNode)
+        return nullptr;
+
+    QPoint place(1, _nextNodeY);
+    if (_mapStyle == ViewStyle::MindMap) {
+        place.setX((_itemSpacingX + _itemWidth) * level);
+    } else if (_mapStyle == ViewStyle::WBS) {
+        if (level == 1) {
+            _nextNodeY = int((_rootNodeY - _itemHeight) * (m_pixelScaleFactor - 1) + _rootNodeY);
+            place = QPoint(_nextNodeX, _nextNodeY);
+        } else {
+            place.setX(int(parentNode->x()) + _wbsIndent);
+        }
+    } else if (_mapStyle == ViewStyle::Tree) {
+        place.setX(int(parentNode->x()) + _listIndent);
+    }
+    QQuickItem *node = createMapNode(index, uid, projectUID, type, title, place.x(), place.y());
+    if (!node)
+        return nullptr;
+    _nodemap.append(node);
+    loadOnItem(node, TaskNode::kItemIsSectionHeader, !type.isEmpty());
+    loadOnItem(node, TaskNode::kItemLevel, level);
+
+    const bool buildsChildren = childrenAreBuilt(index, uid, projectUID);
+    QPoint childDock;
+    placeTaskmapNode(node, parentNode, level, at.dock, childDock, buildsChildren, at.panelUID, at.loadflag);
+    if ((!diagram && _mapStyle != ViewStyle::Tree) || !model->hasChildren(index))
+        return node;
+    loadOnItem(node, TaskItem::kItemHasChildren, true);
+    loadOnItem(node, TaskNode::kItemIsCollapsed, !buildsChildren);
+    if (buildsChildren) {
+        TreeWalkFrame below = at;
+        below.parent = index;
+        below.atRoot = false;
+        below.row = 0;
+        below.parentNode = node;
+        below.level = level + 1;
+        below.dock = childDock;
+        walk.append(below);
+    }
+    return node;
 }
 
 // The style's finish of a node just made: its line, the cursors, the

@@ -49,6 +49,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         if (!sub.isEmpty())
             subtasks.insert(sub);
     }
+    completeBuild();
     int total = 0;
     for (int i = _nodemap.size() - 1; i >= 0; --i) {
         QQuickItem *node = _nodemap.at(i);

@@ -65,13 +65,13 @@ QVector<TaskSearch::Entry> entriesOf(const QList<QQuickItem *> &nodes)
 int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex) const
 {
     Q_UNUSED(breakIndex)
-    return TaskSearch::previous(entriesOf(_nodemap), index, usesPanelSelection());
+    return TaskSearch::previous(entriesOf(allNodes()), index, usesPanelSelection());
 }
 
 int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex) const
 {
     Q_UNUSED(breakIndex)
-    return TaskSearch::next(entriesOf(_nodemap), index, usesPanelSelection());
+    return TaskSearch::next(entriesOf(allNodes()), index, usesPanelSelection());
 }
 
 void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
@@ -116,7 +116,7 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
             moveInSwimLane(up);
         return;
     }
-    const QVector<TaskSearch::Entry> entries = entriesOf(_nodemap);
+    const QVector<TaskSearch::Entry> entries = entriesOf(allNodes());
     const bool panels = usesPanelSelection();
     QQuickItem *current = currentItem();
     QQuickItem *target = nullptr;

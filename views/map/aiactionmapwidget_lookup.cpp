@@ -117,7 +117,7 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
 
 QQuickItem *AIActionMapWidget::nodeAtPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const
 {
-    const int found = NodeScan::at(boxesOf(_nodemap, ignoreNode), firstScannedNode(),
+    const int found = NodeScan::at(boxesOf(allNodes(), ignoreNode), firstScannedNode(),
                                    displaced(pos, adjustScrollViewDisplacement));
     return found < 0 ? nullptr : _nodemap.at(found);
 }
@@ -125,7 +125,7 @@ QQuickItem *AIActionMapWidget::nodeAtPos(QPoint pos, bool adjustScrollViewDispla
 QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement,
                                             QQuickItem *ignoreNode) const
 {
-    const int found = NodeScan::above(boxesOf(_nodemap, ignoreNode), firstScannedNode(),
+    const int found = NodeScan::above(boxesOf(allNodes(), ignoreNode), firstScannedNode(),
                                       displaced(pos, adjustScrollViewDisplacement), _listRowSpacing);
     return found < 0 ? nullptr : _nodemap.at(found);
 }
@@ -133,7 +133,7 @@ QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDis
 QQuickItem *AIActionMapWidget::nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement,
                                             QQuickItem *ignoreNode) const
 {
-    const int found = NodeScan::below(boxesOf(_nodemap, ignoreNode), firstScannedNode(),
+    const int found = NodeScan::below(boxesOf(allNodes(), ignoreNode), firstScannedNode(),
                                       displaced(pos, adjustScrollViewDisplacement), _listRowSpacing);
     return found < 0 ? nullptr : _nodemap.at(found);
 }
@@ -143,7 +143,7 @@ QList<QQuickItem *> AIActionMapWidget::nodesBetween(QPoint topPos, QPoint bottom
 {
     QList<QQuickItem *> nodes;
     const QVector<int> found
-        = NodeScan::between(boxesOf(_nodemap, nullptr), firstScannedNode(),
+        = NodeScan::between(boxesOf(allNodes(), nullptr), firstScannedNode(),
                             displaced(topPos, adjustScrollViewDisplacement),
                             displaced(bottomPos, adjustScrollViewDisplacement));
     for (int i : found)
@@ -189,6 +189,16 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
 {
     if (!index.isValid())
         return -1;
+    const int found = nodePositionIn(index, panelUID, loadflag, shown);
+    if (found >= 0 || !shown.isEmpty() || !buildIsPending())
+        return found;
+    allNodes();
+    return nodePositionIn(index, panelUID, loadflag, shown);
+}
+
+int AIActionMapWidget::nodePositionIn(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
+                                      const QVector<QModelIndex> &shown) const
+{
     const bool panels = _mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Eisenhower;
     for (int i = 0; i < _nodemap.size(); ++i) {
         const QQuickItem *node = _nodemap.at(i);
@@ -206,7 +216,18 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
-    const QList<QQuickItem *> nodes = _mapStyle == ViewStyle::Kanban ? laneCards() : _nodemap;
+    if (_mapStyle == ViewStyle::Kanban)
+        return nodeForUIDIn(laneCards(), uid);
+    // The rows made so far first: the rest are made only for a task not
+    // among them.
+    QQuickItem *node = nodeForUIDIn(_nodemap, uid);
+    if (!node && buildIsPending())
+        node = nodeForUIDIn(allNodes(), uid);
+    return node;
+}
+
+QQuickItem *AIActionMapWidget::nodeForUIDIn(const QList<QQuickItem *> &nodes, const QString &uid) const
+{
     // A node is named after its task when it is made: comparing names
     // spares reading a property of every node of a long list.
     for (QQuickItem *node : nodes) {

@@ -10,6 +10,7 @@
 #include "views/map/documentnames.h"
 #include "views/map/scenenodeculler.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -21,6 +22,8 @@ using namespace MapDocuments;
 // scroll view's modes.
 
 namespace {
+constexpr qint64 kFreeSliceMs = 10;
+
 QVariant objectValue(QObject *object)
 {
     return QVariant::fromValue(object);
@@ -103,11 +106,40 @@ void AIActionMapWidget::retireItem(QQuickItem *item)
     item->deleteLater();
 }
 
+// A list of thousands is freed in slices: freeing its rows at once would
+// hold the next list's first view back.
 void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
 {
-    for (QQuickItem *item : qAsConst(items))
-        retireItem(item);
+    const bool inSlices = items.size() > kRowsMadeAtOnce;
+    for (QQuickItem *item : qAsConst(items)) {
+        if (!inSlices) {
+            retireItem(item);
+        } else if (item) {
+            item->setVisible(false);
+            item->setParentItem(nullptr);
+            m_retired.append(item);
+        }
+    }
     items.clear();
+    if (!m_retired.isEmpty())
+        m_retireTimer.start();
+}
+
+void AIActionMapWidget::freeRetiredItems()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_retired.isEmpty() && clock.elapsed() < kFreeSliceMs)
+        delete m_retired.takeFirst().data();
+    if (!m_retired.isEmpty())
+        m_retireTimer.start();
+}
+
+void AIActionMapWidget::freeRetiredItemsNow()
+{
+    m_retireTimer.stop();
+    while (!m_retired.isEmpty())
+        delete m_retired.takeFirst().data();
 }
 
 void AIActionMapWidget::readBuildSettings()
@@ -123,6 +155,7 @@ void AIActionMapWidget::resetSceneView()
     readBuildSettings();
     retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
+    cancelBuild();
     m_culler->forget();
     retireItems(_nodemap);
     retireItems(_connectionmap);

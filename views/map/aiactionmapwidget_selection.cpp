@@ -155,8 +155,7 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
 bool AIActionMapWidget::selectRange(QItemSelectionModel *selection, const QModelIndex &index)
 {
     QVector<QModelIndex> shown;
-    shown.reserve(_nodemap.size());
-    for (const QQuickItem *node : qAsConst(_nodemap))
+    for (const QQuickItem *node : allNodes())
         shown << modelIndexOf(node);
     const int a = nodePositionForIndex(index, QString(), ListKind::Project, shown);
     const int b = nodePositionForIndex(currentIndex(), currentPanelUID(), currentPanelLoadFlag(), shown);
@@ -226,7 +225,7 @@ void AIActionMapWidget::selectAll()
     selection->clear();
     _lastSelectionUID.clear();
     QList<QModelIndex> rows;
-    for (QQuickItem *node : qAsConst(_nodemap)) {
+    for (QQuickItem *node : allNodes()) {
         const QModelIndex index = modelIndexOf(node);
         if (index.isValid())
             rows << index;

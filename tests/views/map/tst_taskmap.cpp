@@ -3,6 +3,7 @@
 
 #include "tests/views/map/scenetestfixture.h"
 
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -74,6 +75,51 @@ private:
         t.controller().setMapStyle(style, false);
         t.controller().setReadOnly(false);
         return t.show(kProject, ListKind::Project, listOf(kProject));
+    }
+
+    // t000 … t399, every tenth with two subtasks: 480 rows below the root.
+    static ActionModel *showLongList(SceneTest &t)
+    {
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        for (int i = 0; i < 400; ++i) {
+            const QString uid = QStringLiteral("t%1").arg(i, 3, 10, QLatin1Char('0'));
+            t.tasks.addTask(uid, kProject);
+            if (i % 10 == 0) {
+                t.tasks.addTask(uid + QStringLiteral("a"), kProject, childOf(uid));
+                t.tasks.addTask(uid + QStringLiteral("b"), kProject, childOf(uid));
+            }
+        }
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.controller().setReadOnly(false);
+        return t.show(kProject, ListKind::Project, listOf(kProject));
+    }
+
+    static bool waitForTheRest(AIActionMapWidget &c)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (c.buildIsPending() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return !c.buildIsPending();
+    }
+
+    // Rows one below the other in the list's order, indented by level and
+    // stretched to the same right edge; the container ends below the last.
+    static QString layoutFault(AIActionMapWidget &c, QQuickItem *container)
+    {
+        const QList<QQuickItem *> rows = c.nodes();
+        for (int i = 2; i < rows.size(); ++i) {
+            const QQuickItem *above = rows.at(i - 1);
+            const QQuickItem *row = rows.at(i);
+            if (row->y() != above->y() + above->height() + c.listRowSpacing())
+                return QStringLiteral("row %1 at %2").arg(i).arg(row->y());
+            const int level = row->property("_itemLevel").toInt();
+            if (row->x() != 12.0 + (level - 1) * c.listIndent() || row->x() + row->width() != rows.at(1)->x() + rows.at(1)->width())
+                return QStringLiteral("row %1 spans %2 + %3").arg(i).arg(row->x()).arg(row->width());
+        }
+        const QQuickItem *last = rows.last();
+        const double end = last->y() + last->height() + c.listRowSpacing() + 64;
+        return container->height() == end ? QString() : QStringLiteral("container %1, rows end %2").arg(container->height()).arg(end);
     }
 
 private slots:
@@ -280,6 +326,115 @@ private slots:
 
         QCOMPARE(t.controller().nodes().size(), 71);
         QCOMPARE(large, small);
+    }
+
+    // --- a long list: its first view at once, the rest in slices ---
+
+    void aLongListShowsItsFirstViewAndMakesTheRestLater()
+    {
+        SceneTest t;
+        showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *container = t.stage.item("mapContainer");
+
+        QVERIFY(c.buildIsPending());
+        const int first = c.rowsMadeSoFar();
+        QVERIFY2(first > 20 && first < 200, qPrintable(QString::number(first)));
+        // The scroll bar counts the rows still to come.
+        QVERIFY(container->height() > 400 * 20);
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), 481);
+        QCOMPARE(c.nodes().last()->objectName(), QStringLiteral("t399"));
+        QCOMPARE(node(c, "t010b")->property("_itemLevel").toInt(), 2);
+        const QString fault = layoutFault(c, container);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // Whatever needs every row finishes them first: the node list, a
+    // look-up of a row not made yet, a selection of all.
+    void askingForEveryRowFinishesTheList_data()
+    {
+        QTest::addColumn<int>("ask");
+        QTest::newRow("nodes") << 0;
+        QTest::newRow("a row not made yet") << 1;
+        QTest::newRow("select all") << 2;
+        QTest::newRow("a row removed from the model") << 3;
+    }
+
+    void askingForEveryRowFinishesTheList()
+    {
+        QFETCH(int, ask);
+        SceneTest t;
+        ActionModel *model = showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(c.buildIsPending());
+        switch (ask) {
+        case 0:
+            QCOMPARE(c.nodes().size(), 481);
+            break;
+        case 1:
+            QVERIFY(c.nodeForUID(QStringLiteral("t398")));
+            break;
+        case 2:
+            c.selectAll();
+            QCOMPARE(c.selectionModel()->selectedRows().size(), 480);
+            break;
+        default:
+            QVERIFY(model->removeRowFromView(0, QModelIndex()));
+            break;
+        }
+        QVERIFY(!c.buildIsPending());
+        QCOMPARE(c.rowsMadeSoFar(), 481);
+        const QString fault = layoutFault(c, t.stage.item("mapContainer"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A rebuild that keeps a selection far down makes the rows down to it
+    // at once, and the rows made later show the selection they are part of.
+    void aRestoredSelectionFarDownIsMadeAtOnce()
+    {
+        SceneTest t;
+        ActionModel *model = showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(waitForTheRest(c));
+        c.changeSelectionByIndex(QString(), model->indexForUID(QStringLiteral("t350")), 0);
+        c.cornerOn(0, 9000);
+        t.stage.clearCalls();
+
+        c.reloadTaskmap(true);
+
+        QVERIFY(c.buildIsPending());
+        QCOMPARE(c.currentUID(), QStringLiteral("t350"));
+        QQuickItem *kept = c.nodeForUID(QStringLiteral("t350"));
+        QVERIFY(kept && kept->property("isSelected").toBool());
+        QVERIFY(c.buildIsPending());
+        QVERIFY(t.stage.calls().contains(QStringLiteral("mapScrollView.mapSetY(9000)")));
+
+        c.selectionModel()->select(model->indexForUID(QStringLiteral("t399")),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(waitForTheRest(c));
+        QVERIFY(node(c, "t399")->property("isSelected").toBool());
+        QVERIFY(!node(c, "t398")->property("isSelected").toBool());
+    }
+
+    // A model reset or a switch of list while rows are still being made
+    // stops the walk: nothing reads the rows that went.
+    void aResetWhileMakingRowsStopsTheWalk()
+    {
+        SceneTest t;
+        ActionModel *model = showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(c.buildIsPending());
+        model->reloadItems();
+        QVERIFY(!c.buildIsPending());
+        settleScene(30);
+
+        c.reloadTaskmap(false);
+        QVERIFY(c.buildIsPending());
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), 481);
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
     // --- the map's size ---

@@ -1,0 +1,132 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "views/map/documentnames.h"
+#include "views/map/mapmeasures.h"
+#include "views/map/scenenodeculler.h"
+
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QQuickItem>
+
+using namespace MapDocuments;
+
+// A long list shows its first view at once; the rest of its rows are made
+// in short slices between turns of the event loop, and anything that needs
+// every row finishes them first.
+
+namespace {
+constexpr qint64 kSliceMs = 20;
+}
+
+// Two views' worth below where the list opens: the first scroll steps
+// find their rows made.
+int AIActionMapWidget::firstViewBottom(int scrollY) const
+{
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
+    const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
+    return scrollY + 2 * qMax(viewport, int(600 * m_pixelScaleFactor));
+}
+
+void AIActionMapWidget::buildFirstView(bool progressive, int bottom, const QString &mustBuildUID)
+{
+    bool found = mustBuildUID.isEmpty();
+    m_walking = true;
+    while (!m_walk.isEmpty() && !(progressive && found && _nextNodeY > bottom)) {
+        QQuickItem *node = walkStep(m_walk);
+        if (!node)
+            continue;
+        --m_walkRowsLeft;
+        ++m_walkRowsMade;
+        if (!found && node->objectName() == mustBuildUID)
+            found = true;
+    }
+    m_walking = false;
+}
+
+void AIActionMapWidget::continueTaskmapBuild()
+{
+    if (m_walk.isEmpty() || m_walking)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    // The list keeps the width it was sized to; late rows are stretched to it.
+    const int width = _maxX;
+    m_walking = true;
+    _reloadIsRunning = true;
+    while (!m_walk.isEmpty() && clock.elapsed() < kSliceMs)
+        finishLateNode(walkStep(m_walk));
+    _reloadIsRunning = false;
+    m_walking = false;
+    _maxX = width;
+    if (m_walk.isEmpty()) {
+        endTaskmapBuild();
+        return;
+    }
+    sizeMapWhileBuilding(false);
+    m_walkTimer.start();
+}
+
+void AIActionMapWidget::completeBuild()
+{
+    if (m_walk.isEmpty() || m_walking)
+        return;
+    m_walkTimer.stop();
+    const int width = _maxX;
+    const bool wasRunning = _reloadIsRunning;
+    m_walking = true;
+    _reloadIsRunning = true;
+    while (!m_walk.isEmpty())
+        finishLateNode(walkStep(m_walk));
+    _reloadIsRunning = wasRunning;
+    m_walking = false;
+    _maxX = width;
+    endTaskmapBuild();
+}
+
+void AIActionMapWidget::cancelBuild()
+{
+    m_walkTimer.stop();
+    m_walk.clear();
+    m_walkRowsLeft = 0;
+    endBuildLookups();
+}
+
+void AIActionMapWidget::endTaskmapBuild()
+{
+    endBuildLookups();
+    m_walkRowsLeft = 0;
+    _maxY += MapMeasures::wholePart(64 * m_pixelScaleFactor);
+    setMapSizeByMax(_maxX, _maxY, true, true);
+    m_culler->cull();
+}
+
+// A row made after the first view: the width the list has and the
+// selection it may already be part of.
+void AIActionMapWidget::finishLateNode(QQuickItem *node)
+{
+    if (!node)
+        return;
+    --m_walkRowsLeft;
+    ++m_walkRowsMade;
+    adjustNodeToWidth(node, _maxX);
+    if (!_selectionModel || !_selectionModel->hasSelection() || usesPanelSelection())
+        return;
+    if (_selectionModel->isSelected(modelIndexOf(node)))
+        invokeOnItem(node, TaskNode::kSelect, {_selectionModel->selectedRows().size() > 1});
+}
+
+// The rows not made yet are counted at the average height of those made,
+// so the scroll bar is near its final size from the start.
+void AIActionMapWidget::sizeMapWhileBuilding(bool stretchAll)
+{
+    const int average = m_walkRowsMade > 0 ? (_nextNodeY - m_walkFirstY) / m_walkRowsMade : 0;
+    const int estimate = _maxY + qMax(0, m_walkRowsLeft) * average + MapMeasures::wholePart(64 * m_pixelScaleFactor);
+    setMapSizeByMax(_maxX, estimate, stretchAll, true);
+}
+
+const QList<QQuickItem *> &AIActionMapWidget::allNodes() const
+{
+    // Making the rest of the rows changes none the caller already sees.
+    const_cast<AIActionMapWidget *>(this)->completeBuild();
+    return _nodemap;
+}
