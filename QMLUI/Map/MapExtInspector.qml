@@ -835,13 +835,13 @@ Item {
                             onTriggered: extInspectorReviewDate.tapLabelLine()
                             onSwipedRight: mapExtInspector._requestSlideOut()
                         }
-                        RowIcon { baseName: "reviewdate" }
+                        ThemedRowIcon { baseName: "reviewdate" }
                         RowLabel {
                             id: extInspectorReviewDateLabel
                             objectName: "extInspectorReviewDateLabel"
                             anchors.verticalCenter: parent.verticalCenter
                         }
-                        PickerButton {
+                        InspectorPickerButton {
                             id: extInspectorReviewDatePicker
                             objectName: "extInspectorReviewDatePicker"
                             anchors.right: extInspectorRepeatPicker.left
@@ -855,7 +855,7 @@ Item {
                                 onClicked: extInspectorReviewDate.toggle(0)
                             }
                         }
-                        PickerButton {
+                        InspectorPickerButton {
                             id: extInspectorRepeatPicker
                             objectName: "extInspectorRepeatPicker"
                             anchors.right: parent.right
@@ -1028,7 +1028,7 @@ Item {
                         height: mapExtInspector.labelLineHeight
                         color: "transparent"
 
-                        RowIcon { baseName: "kdContext" }
+                        ThemedRowIcon { baseName: "kdContext" }
                         RowLabel {
                             id: extInspectorContextLabel
                             objectName: "extInspectorContextLabel"
@@ -1183,14 +1183,14 @@ Item {
                             }
                             onSwipedRight: mapExtInspector._requestSlideOut()
                         }
-                        RowIcon { baseName: "kdComment" }
+                        ThemedRowIcon { baseName: "kdComment" }
                         RowLabel {
                             id: extInspectorNoteLabel
                             objectName: "extInspectorNoteLabel"
                             anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                             anchors.verticalCenter: parent.verticalCenter
                         }
-                        PickerButton {
+                        InspectorPickerButton {
                             id: extInspectorNotePicker
                             objectName: "extInspectorNotePicker"
                             anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left : parent.right
@@ -1203,7 +1203,7 @@ Item {
                                 onClicked: extInspectorNote.openNote()
                             }
                         }
-                        PickerButton {
+                        InspectorPickerButton {
                             id: extInspectorNoteClearPicker
                             objectName: "extInspectorNoteClearPicker"
                             anchors.right: parent.right
@@ -2664,7 +2664,7 @@ Item {
         }
     }
 
-    component RowIcon: Image {
+    component ThemedRowIcon: Image {
         property string baseName: ""
         anchors.left: parent.left
         anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
@@ -2675,7 +2675,7 @@ Item {
                 + mapExtInspector.hidpi + ".png"
     }
 
-    component PickerButton: Rectangle {
+    component InspectorPickerButton: Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: mapExtInspector.pickerButtonSize
         height: mapExtInspector.pickerButtonSize

@@ -755,7 +755,7 @@ private:
 
     // Scrolls the inspector's rows so that the item stands at the top, or
     // with its bottom at the bottom.
-    void scrollTo(QQuickItem *inspector, QQuickItem *item, bool bottom = false)
+    void scrollDetailsTo(QQuickItem *inspector, QQuickItem *item, bool bottom = false)
     {
         QQuickItem *view = part(inspector, "extInspectorScrollView");
         QQuickItem *content = part(inspector, "extInspectorTaskDetailsScrollArea");
@@ -769,7 +769,7 @@ private:
     void anEntryIsAddedAndShownFirst(QQuickWindow *window, QQuickItem *inspector)
     {
         QQuickItem *row = part(inspector, "extInspectorProgressInput");
-        scrollTo(inspector, row);
+        scrollDetailsTo(inspector, row);
         QQuickItem *slider = part(inspector, "extInsptectorProgressSlider");
         QQuickItem *segment = visualItem(slider, "segment5");
         QVERIFY(segment);
@@ -803,13 +803,13 @@ private:
                                   QQuickItem *inspector)
     {
         QQuickItem *row = part(inspector, "extInspectorSecurity");
-        scrollTo(inspector, row);
+        scrollDetailsTo(inspector, row);
         const int rows = changeRows(kPlain);
         QVERIFY(clickOn(part(inspector, "extInspectorSecurityPicker")));
         QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
         QQuickItem *area = part(inspector, "extInspectorSecurityInPlacePicker");
         QVERIFY(nextFrame(window));
-        scrollTo(inspector, row, true);
+        scrollDetailsTo(inspector, row, true);
         QQuickItem *tumbler = part(area, "securityTumblerColumn");
         QTRY_COMPARE(tumbler->property("currentIndex").toInt(), 0);
         // A click on a row makes it current; the row of level 3 comes into

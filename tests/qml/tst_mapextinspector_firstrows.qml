@@ -175,7 +175,10 @@ InspectorRowsTestCase {
         // A tap that closes the picker ends no edit and toggles nothing.
         var toggled = data.click !== "" || data.to[0]
         compare(recorded(), toggled ? ["endEdit(true)"] : [])
-        compare(qmlTestHarness.traceLines(), toggled ? ["TOGGLE REVIEW DATE TUMBLER"] : [])
+        // The label line's own click trace is the inline area's.
+        var lines = qmlTestHarness.traceLines().filter(function(line) {
+            return line !== "MapExtInspectorInlineMouseArea onClicked" })
+        compare(lines, toggled ? ["TOGGLE REVIEW DATE TUMBLER"] : [])
         var tumblerPlatform = data.platform === "osx"
         var open = data.to[0]
         compare(row.height, 32 + (open ? (tumblerPlatform ? 220 : 184) : 18), "the row's height")

@@ -191,6 +191,16 @@ DocumentTestCase {
         return inspector
     }
 
+    // Scrolls the inspector's details so that item's bottom is in view:
+    // the rows above the protection row push it below the window.
+    function reveal(inspector, item) {
+        var view = part(inspector, "extInspectorScrollView")
+        var bottom = item.mapToItem(view, 0, item.height).y
+        if (bottom > view.height)
+            view.contentY += bottom - view.height
+        waitForRendering(inspector)
+    }
+
     function load(inspector, values) {
         inspector.itemIsLoading = true
         for (var key in values)
@@ -265,6 +275,7 @@ DocumentTestCase {
         var row = part(inspector, "extInspectorSecurity")
         mouseClick(part(inspector, "extInspectorSecurityPicker"))
         var tumbler = rowTumbler(inspector)
+        reveal(inspector, tumbler)
         QtHandler.clear()
         mouseClick(part(tumbler, data.button))
         compare(recorded(), ["selectedItemProtectionLevelChanged(" + data.sent + ")"])
