@@ -38,9 +38,7 @@ struct ExpectedMissing
 // on it.
 const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/ConnectionViewBasic.qml", "*"},
-    {"qrc:/QMLUI/Map/DashboardFrame.qml", "*"},
     {"qrc:/QMLUI/Map/DashboardGraphCompletion.qml", "*"},
-    {"qrc:/QMLUI/Map/ItemCalendarPreview.qml", "*"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "_itemContainerWidth"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "accessoryButtonVisible"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "disableDropMode"},
@@ -62,7 +60,6 @@ const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_O_PillRect"},
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_P_PillRect"},
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_T_PillRect"},
-    {"qrc:/QMLUI/Map/MatrixFrame.qml", "*"},
     {"qrc:/QMLUI/Map/RibbonBackstage.qml", "mapExtRibbonBackstage"},
     {"qrc:/QMLUI/Map/RibbonBackstage.qml", "reloadSettingsForCalendar"},
 };

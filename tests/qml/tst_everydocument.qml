@@ -38,13 +38,19 @@ DocumentTestCase {
             enableSectionMenu: true
         }
     }
+    // The calendar preview's entry reads the values of its row's loader.
+    Component {
+        id: calendarEntryHost
+        CalendarEntryHost { readonly property bool loadsTheDocument: true }
+    }
     readonly property var hosts: ({
         "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost,
         "qrc:/QMLUI/Map/DeckViews/MenuGridItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuSectionHeaderView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuGridFocusItemView.qml": libraryCellHost,
-        "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml": libraryCellHost
+        "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml": libraryCellHost,
+        "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost
     })
 
     // Documents that read their delegate's scope stand in a list as its

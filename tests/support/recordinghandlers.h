@@ -905,6 +905,30 @@ public:
     Q_INVOKABLE void showInputMethod() { record(QStringLiteral("showInputMethod")); }
     Q_INVOKABLE void hideInputMethod() { record(QStringLiteral("hideInputMethod")); }
 
+    // The dashboard panels' and the quadrants' commands, and the calendar
+    // preview's double click.
+    Q_INVOKABLE void removeProjectFromDashboard(const QString &uid)
+    {
+        record(QStringLiteral("removeProjectFromDashboard"), {uid});
+    }
+    Q_INVOKABLE void moveDashboardProjectUp(const QString &uid)
+    {
+        record(QStringLiteral("moveDashboardProjectUp"), {uid});
+    }
+    Q_INVOKABLE void moveDashboardProjectDown(const QString &uid)
+    {
+        record(QStringLiteral("moveDashboardProjectDown"), {uid});
+    }
+    Q_INVOKABLE void dashboardShowOptionsForPanel(const QString &uid)
+    {
+        record(QStringLiteral("dashboardShowOptionsForPanel"), {uid});
+    }
+    Q_INVOKABLE void selectPanel(const QString &uid, int loadflag)
+    {
+        record(QStringLiteral("selectPanel"), {uid, loadflag});
+    }
+    Q_INVOKABLE void showEventInCalendar(const QString &uid) { record(QStringLiteral("showEventInCalendar"), {uid}); }
+
 private:
     QVariantList pickerList(const QString &name, const QVariantList &args = {});
     QVariantList boundPickerList(const QString &name) const;

@@ -75,7 +75,8 @@ QJsonObject chartJson(const QQuickItem *panel)
     const QQuickItem *content = panel->findChild<QQuickItem *>(QStringLiteral("dashboardContent_"));
     if (!content || content->childItems().isEmpty())
         return {};
-    const QQuickItem *chart = content->childItems().first();
+    // Above the frame's own selection area, where the frame has one.
+    const QQuickItem *chart = content->childItems().last();
     QJsonObject values;
     for (const char *name : {"openTasks", "completedTasks", "deletedTasks", "targetTimespanOpenTasks",
                              "targetTimespanCompletedTasks", "targetTimespanDeletedTasks", "label", "xValueCount",
@@ -143,8 +144,8 @@ void waitForDeferredWork()
     loop.exec();
 }
 
-// The stubs of the list row and the diagram node in place of the documents
-// the program ships.
+// The stubs of the list row, the diagram node, the calendar preview and the
+// panel frames in place of the documents the program ships.
 class StubRows : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -152,7 +153,8 @@ public:
     {
         if (type != QmlFile || url.scheme() != QLatin1String("qrc"))
             return url;
-        for (const char *name : {"ItemViewTree.qml", "ItemViewBasic.qml"}) {
+        for (const char *name : {"ItemViewTree.qml", "ItemViewBasic.qml", "ItemCalendarPreview.qml",
+                                 "DashboardFrame.qml", "MatrixFrame.qml"}) {
             if (url.path() == QLatin1String("/QMLUI/Map/") + QLatin1String(name))
                 return QUrl(QStringLiteral("qrc:/scenestubs/") + QLatin1String(name));
         }
