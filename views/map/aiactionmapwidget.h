@@ -832,6 +832,9 @@ public slots:
     void _hideMyDayPanel();
     void showInputMethod();
     void hideInputMethod();
+    // A calendar entry's double click: the calendar program opens at the
+    // current time, as My Day's does; the event itself is not looked up.
+    void showEventInCalendar(const QString &itemIdentifier);
 
     // --- cloud status and sharing (aiactionmapwidget_cloud.cpp) ---
     void privateCloudSyncStatusUpdated(int pull, int push);

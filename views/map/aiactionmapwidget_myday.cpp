@@ -1,7 +1,9 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "data/values/kdwinhelper.h"
 #include "views/kdqmlhelper.h"
 #include "views/map/documentnames.h"
+#include "views/viewclock.h"
 
 #include <QQmlEngine>
 
@@ -46,6 +48,12 @@ void AIActionMapWidget::_hideMyDayPanel()
 {
     KDQMLHelper::hideMyDayView();
     updateNativeStatusBarColor();
+}
+
+void AIActionMapWidget::showEventInCalendar(const QString &itemIdentifier)
+{
+    Q_UNUSED(itemIdentifier)
+    KDWinHelper::eventShowInCalendar(ViewClock::currentDateTime());
 }
 
 // The theme is told which view is in front; where no native status bar

@@ -6,16 +6,25 @@
 // controller sets or calls on a row or node is missing from it. A task gets
 // one chip per context and role, the roles first; removing a link rebuilds
 // that row's chips, except in a project the user may only read; and each
-// date chip asks for the day it shows, in every zone the test runs in.
+// date chip asks for the day it shows, in every zone the test runs in. A
+// click on a quadrant's empty content selects that quadrant alone, and the
+// calendar preview of a day's next steps pushes the first node below it;
+// an entry's double click reaches the controller without a script error.
 
 #include "tests/views/map/scenetestfixture.h"
+#include "platform/calendargateway.h"
+#include "tests/support/tracecapture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
+
+#include <tuple>
 
 namespace {
 const QString kProject = QStringLiteral("P1");
@@ -84,6 +93,28 @@ QStringList linesNamingRows(const QStringList &lines, const QList<QQuickItem *> 
         }
     }
     return found;
+}
+
+// A press and release of the left button at a point of the item, through
+// its window as the pointer sends them.
+void clickItemAt(QQuickItem *item, const QPointF &at)
+{
+    const QPointF scenePoint = item->mapToScene(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, scenePoint, scenePoint, item->window()->mapToGlobal(scenePoint.toPoint()),
+                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(item->window(), &event);
+    }
+}
+
+// Which quadrants are selected, in the order of the grid.
+QList<bool> selectedPanels(const AIActionMapWidget &c)
+{
+    QList<bool> selected;
+    for (const QQuickItem *panel : c.panels())
+        selected << panel->property("isSelected").toBool();
+    return selected;
 }
 
 // The diagram node declares only the values it shows, so the controller
@@ -402,6 +433,121 @@ private slots:
         QCOMPARE(fieldText(), QStringLiteral("Rake"));
         c.undoText();
         QCOMPARE(fieldText(), QStringLiteral("Dig the beds"));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // The quadrant's code goes with its uid, so the click in one quadrant
+    // does not clear all four; Down then moves in that quadrant's list.
+    void aClickInAQuadrantsEmptyContentSelectsThatQuadrant()
+    {
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Garden"));
+        t.tasks.addTask(QStringLiteral("both"), kProject, {{QStringLiteral("flagged"), 3}});
+        t.tasks.addTask(QStringLiteral("important"), kProject, {{QStringLiteral("flagged"), 1}});
+        t.tasks.addTask(QStringLiteral("urgent"), kProject, {{QStringLiteral("flagged"), 2}});
+        t.tasks.addTask(QStringLiteral("plain"), kProject);
+        t.stage.item(QStringLiteral("mapScrollView"))->setSize(QSizeF(1000, 700));
+        AIActionMapWidget &c = t.controller();
+        c.setMapStyle(ViewStyle::Eisenhower, false);
+        c.setReadOnly(false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        settleScene(60);
+        const QList<QQuickItem *> quadrants = c.panels();
+        QCOMPARE(quadrants.size(), 4);
+        const QStringList firstTasks{"both", "important", "urgent", "plain"};
+
+        for (int i = 0; i < quadrants.size(); ++i) {
+            QQuickItem *content = quadrants.at(i)->findChild<QQuickItem *>(QStringLiteral("matrixContent_"));
+            QVERIFY(content);
+            clickItemAt(content, QPointF(content->width() / 2, content->height() + 100));
+            QList<bool> expected{false, false, false, false};
+            expected[i] = true;
+            QCOMPARE(selectedPanels(c), expected);
+            QCOMPARE(c.currentPanel(), quadrants.at(i));
+            c.keysDownPressed();
+            QCOMPARE(c.currentUID(), firstTasks.at(i));
+            QCOMPARE(c.currentPanel(), quadrants.at(i));
+        }
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // A day's next steps show the day's events above the nodes: two events
+    // make the preview two rows taller than an empty one, and the first
+    // node moves down by as much.
+    void theNextStepsPreviewPushesTheFirstNodeDown()
+    {
+        const QDate today = QDate::currentDate();
+        auto firstNodeY = [&](int events) {
+            auto *gateway = new FixtureCalendarGateway;
+            for (int i = 0; i < events; ++i) {
+                CalendarEvent event;
+                event.subject = QStringLiteral("Event %1").arg(i);
+                event.entryId = QStringLiteral("EVENT-%1").arg(i);
+                event.start = QDateTime(today, QTime(9 + 2 * i, 0));
+                event.end = event.start.addSecs(3600);
+                gateway->addEvent(event);
+            }
+            CalendarGateway::setInstance(gateway);
+            SceneTest t;
+            const QDateTime noon = QDateTime(today, QTime(12, 0)).toUTC();
+            t.tasks.addTask(QStringLiteral("t1"), QStringLiteral("GLOBAL INBOX"),
+                            {{QStringLiteral("review_dt"),
+                              noon.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")}});
+            ListModelRequest options = listOf(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ListKind::DashboardPanel);
+            options.from = QDateTime(today, QTime(0, 0));
+            options.till = options.from.addDays(1);
+            t.controller().setMapStyle(ViewStyle::Tree, false);
+            t.show(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ListKind::DashboardPanel, options);
+            settleScene(60);
+            QQuickItem *preview = t.controller().calendarPreviewItem();
+            QQuickItem *node = t.controller().nodeForUID(QStringLiteral("t1"));
+            const bool shown = preview && node && t.guard.isClean();
+            const QPointF at = shown ? node->position() : QPointF(-1, -1);
+            const int rows = shown ? preview->findChild<QQuickItem *>(QStringLiteral("calendarPreviewList"))
+                                         ->property("count").toInt() : -1;
+            const qreal height = shown ? preview->height() : -1;
+            CalendarGateway::setInstance(nullptr);
+            return std::make_tuple(at.y(), rows, height);
+        };
+
+        const auto [emptyY, emptyRows, emptyHeight] = firstNodeY(0);
+        const auto [y, rows, height] = firstNodeY(2);
+        QCOMPARE(emptyRows, 0);
+        QCOMPARE(emptyHeight, 12.0);
+        QCOMPARE(rows, 2);
+        QCOMPARE(height, 76.0);
+        QVERIFY(emptyY >= 0);
+        QCOMPARE(y - emptyY, 64.0);
+    }
+
+    // The entry's double click reaches the controller, which opens the
+    // calendar program (here its trace line) without a script error.
+    void aCalendarEntryAsksTheControllerToShowTheEvent()
+    {
+        auto *gateway = new FixtureCalendarGateway;
+        const QDateTime day(QDate::currentDate(), QTime(0, 0));
+        CalendarEvent event;
+        event.subject = QStringLiteral("Dentist");
+        event.entryId = QStringLiteral("EVENT-D");
+        event.start = day.addSecs(9 * 3600);
+        event.end = event.start.addSecs(3600);
+        gateway->addEvent(event);
+        CalendarGateway::setInstance(gateway);
+        SceneTest t;
+        QQuickItem *preview = t.controller().createOSCalendarPreview(day, day.addDays(1));
+        CalendarGateway::setInstance(nullptr);
+        QVERIFY(preview);
+        auto *list = preview->findChild<QQuickItem *>(QStringLiteral("calendarPreviewList"));
+        QVERIFY(list && QMetaObject::invokeMethod(list, "forceLayout"));
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0));
+        auto *cell = row ? row->findChild<QQuickItem *>(QStringLiteral("calendarPreviewCell")) : nullptr;
+        QQuickItem *entry = cell ? cell->property("item").value<QQuickItem *>() : nullptr;
+        QVERIFY(entry);
+
+        const TraceCapture capture;
+        QVERIFY(QMetaObject::invokeMethod(entry, "showInCalendar"));
+        QVERIFY(!TraceCapture::messages().filter(QStringLiteral("KDWinHelper::eventShowInCalendar")).isEmpty());
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 };
