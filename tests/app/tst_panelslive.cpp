@@ -6,17 +6,27 @@
 // buttons open their panels in the middle of the window; "Hide Panel" in a
 // dashboard panel's menu, clicked through the X server, takes the panel's
 // project off the stored tiles; a colour chosen in a kanban lane's menu is
-// stored for that lane. Pictures with each panel or menu open are kept
-// under artefacts/panels. No by-name look-up of the scene controller may
-// miss on the way.
+// stored for that lane. The dashboard's default tiles move and go by
+// "Down" and "Remove" in a hovered header and its options area opens the
+// panel picker; a click in a quadrant's empty content outlines that
+// quadrant alone; a day's next steps show the fixture calendar's events
+// above the diagram, and an event dragged onto the task area becomes a
+// task of its title. Pictures with each panel or menu open are kept under
+// artefacts/panels. No by-name look-up of the scene controller may miss on
+// the way.
 
 #include "app/preferenceshandler.h"
+#include "platform/calendargateway.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/views/scenestage.h"
+#include "tests/support/pointereventsender.h"
 #include "views/dock/aiactiondockwidget.h"
+#include "views/items/dragstarter.h"
 
+#include <QDrag>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -74,6 +84,64 @@ QQuickItem *visualChild(QQuickItem *root, const QString &name)
     }
     return nullptr;
 }
+
+const QString kMatrixProject = QStringLiteral("LIVE-MATRIX");
+
+QStringList panelUids(const AIActionMapWidget *scene)
+{
+    QStringList uids;
+    for (const QQuickItem *panel : scene->panels())
+        uids << panel->property("uid").toString();
+    return uids;
+}
+
+// The pointer moved onto a point of the item through the X server.
+bool pointerTo(QQuickItem *item, const QPointF &at)
+{
+    const QPoint global = item->mapToGlobal(at).toPoint();
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+                    QString::number(global.y())});
+}
+
+// A project with one task in each quadrant.
+bool addMatrixProject()
+{
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                        {kMatrixProject, QStringLiteral("Live matrix")});
+    const QList<QPair<QString, int>> tasks{{"both", 3}, {"important", 1}, {"urgent", 2}, {"neither", 0}};
+    for (const auto &task : tasks) {
+        ok = ok && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, flagged) values (?, ?, ?, ?)"),
+                             {QStringLiteral("LIVE-M-") + task.first, task.first, kMatrixProject, task.second});
+    }
+    return ok;
+}
+
+// A drag that the platform would carry to the task area, handed to the
+// task area's drop area at a point as the drop of another program.
+class DropOnTaskArea : public DragStarter
+{
+public:
+    DropOnTaskArea(QQuickItem *dropArea, QPointF at)
+        : m_dropArea(dropArea), m_at(at)
+    {
+    }
+
+    Qt::DropAction exec(QDrag *drag, Qt::DropActions) override
+    {
+        QVariantMap formats;
+        for (const QString &format : drag->mimeData()->formats())
+            formats.insert(format, QString::fromUtf8(drag->mimeData()->data(format)));
+        carried = formats;
+        PointerEventSender sender;
+        return sender.dragAndDrop(m_dropArea, m_at, formats) ? Qt::MoveAction : Qt::IgnoreAction;
+    }
+
+    QVariantMap carried;
+
+private:
+    QQuickItem *m_dropArea;
+    QPointF m_at;
+};
 
 // Centred in the window, as every panel opens on this platform.
 bool isCentred(QQuickItem *root, QQuickItem *picker)
@@ -180,6 +248,149 @@ private slots:
         QVERIFY(!menu->isVisible());
         QCOMPARE(scene->kanbanSwimLaneForSwimLaneUID(QStringLiteral("LANE-Todo"))->property("backgroundColorId").toInt(),
                  7);
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // "Down" and "Remove" show in a hovered header and change the stored
+    // tiles, and the panels are built again in the new order; the options
+    // area opens the panel picker.
+    void dashboardTilesFromTheirHeaders()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(focusWindow(window));
+        harness.controller.goToProjectDashboard();
+        QTRY_COMPARE_WITH_TIMEOUT(scene->panels().size(), 5, 10000);
+        const QStringList tiles = storedDashboardTiles();
+        QCOMPARE(panelUids(scene), tiles);
+        SceneTrace lookups;
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-dashboard-tiles.png"))));
+
+        QQuickItem *first = scene->panels().first();
+        QVERIFY(pointerTo(part(first, "dashboardHeader_"), QPointF(60, 10)));
+        QQuickItem *down = part(first, "dashboardActionDown_");
+        QTRY_VERIFY(down->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-dashboard-header-hovered.png"))));
+        QVERIFY(clickOn(down));
+        const QStringList moved{tiles.at(1), tiles.at(0), tiles.at(2), tiles.at(3), tiles.at(4)};
+        QTRY_COMPARE(storedDashboardTiles(), moved);
+        QTRY_COMPARE_WITH_TIMEOUT(panelUids(scene), moved, 10000);
+
+        // The second panel, in view in the one column below the first.
+        QQuickItem *second = scene->panels().at(1);
+        QVERIFY(pointerTo(part(second, "dashboardHeader_"), QPointF(60, 10)));
+        QQuickItem *remove = part(second, "dashboardActionRemove_");
+        QTRY_VERIFY(remove->isVisible());
+        QVERIFY(clickOn(remove));
+        QStringList kept = moved;
+        kept.removeAt(1);
+        QTRY_COMPARE(storedDashboardTiles(), kept);
+        QTRY_COMPARE_WITH_TIMEOUT(panelUids(scene), kept, 10000);
+
+        QVERIFY(clickOn(part(scene->panels().first(), "dashboardOptionsArea_")));
+        QQuickItem *menu = part(root, "dashboardPanelActionPicker");
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->property("panelUID").toString(), moved.first());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-dashboard-options.png"))));
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // A real click under a quadrant's task outlines that quadrant alone.
+    void aClickOutlinesOneQuadrant()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addMatrixProject());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kMatrixProject));
+        scene->viewAsEisenhower();
+        QTRY_COMPARE_WITH_TIMEOUT(scene->panels().size(), 4, 10000);
+        SceneTrace lookups;
+
+        for (int i : {1, 2}) {
+            QQuickItem *flickable = part(scene->panels().at(i), "dashboardContentFlickable_");
+            QVERIFY(clickAt(flickable->mapToGlobal(QPointF(flickable->width() / 2, flickable->height() - 20))
+                                .toPoint()));
+            QTRY_COMPARE(scene->currentPanel(), scene->panels().at(i));
+            QList<bool> outlined;
+            for (const QQuickItem *panel : scene->panels())
+                outlined << (panel->property("border").value<QObject *>()->property("width").toDouble() > 1);
+            QList<bool> expected{false, false, false, false};
+            expected[i] = true;
+            QCOMPARE(outlined, expected);
+        }
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-matrix.png"))));
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // The fixture calendar's two events of today above the next steps; the
+    // first, dragged by a real press and move onto the task area, becomes
+    // a task of its title with its change-log row.
+    void nextStepsShowTheDaysEvents()
+    {
+        auto *gateway = new FixtureCalendarGateway;
+        const QDate today = QDate::currentDate();
+        for (int i = 0; i < 2; ++i) {
+            CalendarEvent event;
+            event.subject = i == 0 ? QStringLiteral("Dentist") : QStringLiteral("Team lunch");
+            event.entryId = QStringLiteral("LIVE-EVENT-%1").arg(i);
+            event.start = QDateTime(today, QTime(9 + 3 * i, 0));
+            event.end = event.start.addSecs(3600);
+            gateway->addEvent(event);
+        }
+        CalendarGateway::setInstance(gateway);
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addInboxTasks({kOpenTask}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        harness.controller.goToReviewNextStepsForDate(today.toString(QStringLiteral("yyyy-MM-dd")) +
+                                                      QStringLiteral(" 00:00:00"));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->calendarPreviewItem(), 10000);
+        QQuickItem *preview = scene->calendarPreviewItem();
+        QQuickItem *list = part(preview, "calendarPreviewList");
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        SceneTrace lookups;
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-next-steps-preview.png"))));
+
+        QQuickItem *map = part(root, "mapContainer");
+        QQuickItem *dropArea = part(root, "mapDropArea");
+        QQuickItem *entry = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, 0));
+        QVERIFY(entry && map && dropArea);
+        // Below everything the area shows, where the drop makes a new task.
+        auto *starter = new DropOnTaskArea(dropArea, QPointF(dropArea->width() / 2, dropArea->height() - 40));
+        DragStarter::setInstance(starter);
+        QVERIFY(pointerTo(entry, QPointF(entry->width() / 2, entry->height() / 2)));
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(pointerTo(entry, QPointF(entry->width() / 2 + 30, entry->height() / 2 + 30)));
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_COMPARE(starter->carried.value(QStringLiteral("vantorelle/aicalendar_entry_notes")).toString(),
+                     QStringLiteral("LIVE-EVENT-0"));
+        const QString sql = QStringLiteral("select uid from aiitems where name = ?");
+        QTRY_VERIFY_WITH_TIMEOUT(!scalar(sql, {QStringLiteral("Dentist")}).toString().isEmpty(), 5000);
+        const QString uid = scalar(sql, {QStringLiteral("Dentist")}).toString();
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=? "
+                                       "and changetype='INSERT'"),
+                        {uid})
+                     .toInt(),
+                 1);
+        DragStarter::setInstance(nullptr);
+        CalendarGateway::setInstance(nullptr);
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
