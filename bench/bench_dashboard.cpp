@@ -3,15 +3,23 @@
 // charts and three review lists of six rows), and each completion chart
 // kind alone, whose buckets are counted over the whole library (the
 // quarter chart up to 92 buckets of two counts each), and the quarter's
-// counts bucket by bucket against one statement per series. Budget: a
-// rebuild under 500 ms, as for any scene build.
+// counts bucket by bucket against one statement per series; the
+// Eisenhower matrix of a 2,000-task project; and the calendar preview of a
+// day of 50 events, made and drawn. The panels, quadrants, rows and
+// preview are the program's own documents, the completion chart the scene
+// tests' stub. Budget: a rebuild under 500 ms, as for any scene build; the
+// preview under 100 ms.
 
 #include "bench/heavylists.h"
 #include "data/library/projectlistmodel.h"
+#include "platform/calendargateway.h"
 #include "tests/views/scenestage.h"
 #include "views/map/completionchartspan.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +54,7 @@ std::unique_ptr<SceneStage> dashboardStage(const QStringList &tiles)
         storeDashboardTiles(tiles);
     auto stage = std::make_unique<SceneStage>();
     if (!stage->load().isEmpty())
-        qFatal("stub documents not loaded");
+        qFatal("documents not loaded");
     AIActionMapWidget &controller = *stage->controller;
     controller.setCurrentProjectUID(kDashboard, ListKind::DashboardPanel);
     controller.setReadOnly(false);
@@ -61,7 +69,7 @@ int chartBuckets(const AIActionMapWidget &controller)
     for (const QQuickItem *panel : controller.panels()) {
         const QQuickItem *content = panel->findChild<QQuickItem *>(QStringLiteral("dashboardContent_"));
         if (content && !content->childItems().isEmpty())
-            buckets += content->childItems().first()->property("xValueCount").toInt();
+            buckets += content->childItems().last()->property("xValueCount").toInt();
     }
     return buckets;
 }
@@ -124,13 +132,100 @@ void BM_QuarterChartCounts(benchmark::State &state)
     state.counters["counted"] = total;
 }
 
+// A project of 2,000 open tasks, a quarter of them in each quadrant.
+const QString kMatrixProject = QStringLiteral("BENCH MATRIX PROJECT");
+const int kMatrixTasks = 2000;
+
+bool addMatrixProject(QSqlDatabase db)
+{
+    bool ok = db.transaction()
+              && BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                     {kMatrixProject, QStringLiteral("Matrix project")});
+    for (int i = 0; ok && i < kMatrixTasks; ++i) {
+        ok = BenchDatabase::exec(
+            db, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, flagged) values (?, ?, ?, ?)"),
+            {QStringLiteral("matrix-%1").arg(i), QStringLiteral("Matrix task %1").arg(i), kMatrixProject, i % 4});
+    }
+    return db.commit() && ok;
+}
+
+void BM_MatrixOfTheProject(benchmark::State &state)
+{
+    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
+    // The list outlives the stage that shows it.
+    std::unique_ptr<ActionModel> model(BenchDatabase::openList(kMatrixProject).build(HeavyLists::database()));
+    SceneStage stage;
+    if (!stage.load().isEmpty())
+        qFatal("documents not loaded");
+    AIActionMapWidget &controller = *stage.controller;
+    controller.setMapStyle(ViewStyle::Eisenhower, false);
+    controller.setCurrentProjectUID(kMatrixProject, ListKind::Project);
+    controller.setReadOnly(false);
+    controller.setModel(model.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto _ : state) {
+        controller.reloadEisenhowerMatrix(false);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["panels"] = controller.panels().size();
+    state.counters["nodes"] = controller.nodes().size();
+}
+
+// The preview of a day of 50 events made in the task area and the window
+// drawn with it.
+void BM_CalendarPreviewOfFiftyEvents(benchmark::State &state)
+{
+    auto *gateway = new FixtureCalendarGateway;
+    const QDateTime day(QDate::currentDate(), QTime(0, 0));
+    for (int i = 0; i < 50; ++i) {
+        CalendarEvent event;
+        event.subject = QStringLiteral("Event %1 of the day").arg(i);
+        event.entryId = QStringLiteral("EVENT-%1").arg(i);
+        event.start = day.addSecs(i * 900);
+        event.end = event.start.addSecs(1800);
+        gateway->addEvent(event);
+    }
+    CalendarGateway::setInstance(gateway);
+    SceneStage stage;
+    if (!stage.load().isEmpty())
+        qFatal("documents not loaded");
+    auto *window = qobject_cast<QQuickWindow *>(stage.window.get());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qFatal("the stage did not show");
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    int rows = 0;
+    for (auto _ : state) {
+        frames.clear();
+        QQuickItem *preview = stage.controller->createOSCalendarPreview(day, day.addDays(1));
+        window->update();
+        if (!preview || !frames.wait(5000)) {
+            state.SkipWithError("the preview was not made or drawn");
+            break;
+        }
+        state.PauseTiming();
+        rows = int(preview->height());
+        delete preview;
+        state.ResumeTiming();
+    }
+    state.counters["height"] = rows;
+    CalendarGateway::setInstance(nullptr);
+}
+
 BENCHMARK(BM_DashboardRebuildDefaultTiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DashboardChartAlone)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QuarterChartCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MatrixOfTheProject)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CalendarPreviewOfFiftyEvents)->Unit(benchmark::kMillisecond)->Iterations(10);
 }
 
 int main(int argc, char **argv)
 {
     // The tiles go to settings of the run's own.
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] { HeavyLists::database(); });
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
+        if (!addMatrixProject(HeavyLists::database()))
+            qFatal("matrix project not added");
+    });
 }
