@@ -6,40 +6,12 @@ import com.kandrovell.KDTheme 1.0
 // controller fills with the list's task nodes or the completion chart.
 // Every command goes to the controller with the panel's uid; the frame
 // keeps no state of its own beyond the header's hover flag.
-Rectangle {
+ListPanelFrame {
     id: dashboardFrame_
 
-    property real pixelScaleFactor: 1
-    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
-    property bool runsOnTinyScreen: KDTheme.runsOnTinyScreen()
-    property string label: ""
-    property string shortLabel: ""
-    property string sublabel: ""
-    property string uid: ""
-    property int maxEntries: 0
-    property int loadflag: 0
-    property bool isSelected: false
-    property color selectionColor: KDTheme.uiSelectionColor()
-    property color labelColor: "white"
-    property color sublabelColor: "white"
-    property bool displayTouchInterface: !KDTheme.uiFeatureMouseHoverSupported()
-    property int touchButtonSize: 42 * pixelScaleFactor
-    property bool headerDarkUIStyle: true
     // Where the options popover points: the middle of the header's lower edge.
     property int sandwichButtonPointToX: Math.floor(width / 2)
     property int sandwichButtonPointToY: dashboardHeader_.height
-    property font navLabelFont: KDTheme.regularFont(navLabelFontSize)
-    property font actionLabelFont: KDTheme.lightFont(10 * pixelScaleFactor)
-    property int navLabelFontSize: (runsOnTinyScreen ? 12 : 16) * pixelScaleFactor
-    property var model
-    property var selectionModel
-
-    color: "#50ffffff"
-    border.width: isSelected ? 2 * pixelScaleFactor : 1
-    border.color: isSelected ? selectionColor : "black"
-    clip: true
-
-    function remove() { destroy() }
 
     // The statistics panels name their period; a list panel how many of its
     // tasks it shows.

@@ -5,38 +5,8 @@ import com.kandrovell.KDTheme 1.0
 // One quadrant of the Eisenhower matrix: the dashboard panel's frame with a
 // header that only names the quadrant and a content area that scrolls
 // vertically over the nodes the scene controller places in it.
-Rectangle {
+ListPanelFrame {
     id: dashboardFrame_
-
-    property real pixelScaleFactor: 1
-    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
-    property bool runsOnTinyScreen: KDTheme.runsOnTinyScreen()
-    property string label: ""
-    property string shortLabel: ""
-    property string sublabel: ""
-    property string uid: ""
-    property int maxEntries: 0
-    // The quadrant code; the four quadrants share the list's uid.
-    property int loadflag: 0
-    property bool isSelected: false
-    property color selectionColor: KDTheme.uiSelectionColor()
-    property color labelColor: "white"
-    property color sublabelColor: "white"
-    property bool displayTouchInterface: !KDTheme.uiFeatureMouseHoverSupported()
-    property int touchButtonSize: 42 * pixelScaleFactor
-    property bool headerDarkUIStyle: true
-    property font navLabelFont: KDTheme.regularFont(navLabelFontSize)
-    property font actionLabelFont: KDTheme.lightFont(10 * pixelScaleFactor)
-    property int navLabelFontSize: (runsOnTinyScreen ? 12 : 16) * pixelScaleFactor
-    property var model
-    property var selectionModel
-
-    color: "#50ffffff"
-    border.width: isSelected ? 2 * pixelScaleFactor : 1
-    border.color: isSelected ? selectionColor : "black"
-    clip: true
-
-    function remove() { destroy() }
 
     Rectangle {
         id: dashboardHeader_
