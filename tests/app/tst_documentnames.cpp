@@ -37,8 +37,6 @@ struct ExpectedMissing
 // mode, swipe, dashboard or touch indent: the controller skips those names
 // on it.
 const ExpectedMissing kExpectedMissing[] = {
-    {"qrc:/QMLUI/Map/ConnectionViewBasic.qml", "*"},
-    {"qrc:/QMLUI/Map/DashboardGraphCompletion.qml", "*"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "_itemContainerWidth"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "accessoryButtonVisible"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "disableDropMode"},
@@ -48,7 +46,6 @@ const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "loadflag"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "panelUID"},
     {"qrc:/QMLUI/Map/ItemViewKanban.qml", "*"},
-    {"qrc:/QMLUI/Map/KanbanSwimLaneFrame.qml", "*"},
     {"qrc:/QMLUI/Map/MapExtInspector.qml", "mapItemX"},
     {"qrc:/QMLUI/Map/MapExtInspector.qml", "mapItemY"},
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extInspectorDefaultsContextPillRect"},

@@ -701,6 +701,44 @@ public:
     {
         record(QStringLiteral("kanbanShowOptionsForSwimLanePickerColorSelectionChanged"), {index, swimlaneUID});
     }
+    // The lane frame: its menu, name, new lane, new task and its drag.
+    Q_INVOKABLE void kanbanShowOptionsForSwimLane(const QString &uid)
+    {
+        record(QStringLiteral("kanbanShowOptionsForSwimLane"), {uid});
+    }
+    Q_INVOKABLE void renameKanbanSwimLane(const QString &swimLaneUID, const QString &swimLaneTitle)
+    {
+        record(QStringLiteral("renameKanbanSwimLane"), {swimLaneUID, swimLaneTitle});
+    }
+    Q_INVOKABLE void createKanbanSwimLane(const QString &swimLaneTitle, const QString &projectUID, QObject *addItem,
+                                          bool autoEdit)
+    {
+        record(QStringLiteral("createKanbanSwimLane"),
+               {swimLaneTitle, projectUID, QVariant::fromValue(addItem), autoEdit});
+    }
+    Q_INVOKABLE void addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,
+                                       QObject *item)
+    {
+        record(QStringLiteral("addTaskInSwimLane"), {swimLaneUID, projectUID, title, QVariant::fromValue(item)});
+    }
+    Q_INVOKABLE void dragStartForKanbanSwimLane(const QString &swimLaneUID)
+    {
+        record(QStringLiteral("dragStartForKanbanSwimLane"), {swimLaneUID});
+    }
+    Q_INVOKABLE void dragStopForKanbanSwimLane() { record(QStringLiteral("dragStopForKanbanSwimLane")); }
+    Q_INVOKABLE void layoutKanbanSwimLaneForSwimLane(QObject *swimLaneView, bool inDragOperation = false,
+                                                     int dragX = 0, int dragY = 0)
+    {
+        record(QStringLiteral("layoutKanbanSwimLaneForSwimLane"),
+               {QVariant::fromValue(swimLaneView), inDragOperation, dragX, dragY});
+    }
+    Q_INVOKABLE void dragScrollKanbanSwimLaneTrigger(QObject *node, int x, int y, QObject *adjustDragNode,
+                                                     bool adjustX, bool adjustY, bool useRelativePositionInMap)
+    {
+        record(QStringLiteral("dragScrollKanbanSwimLaneTrigger"),
+               {QVariant::fromValue(node), x, y, QVariant::fromValue(adjustDragNode), adjustX, adjustY,
+                useRelativePositionInMap});
+    }
     Q_INVOKABLE void actionBarViewScalesForSelectionChanged(const QString &action)
     {
         record(QStringLiteral("actionBarViewScalesForSelectionChanged"), {action});

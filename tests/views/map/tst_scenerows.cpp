@@ -10,6 +10,8 @@
 // click on a quadrant's empty content selects that quadrant alone, and the
 // calendar preview of a day's next steps pushes the first node below it;
 // an entry's double click reaches the controller without a script error.
+// On the board the program's lane frame holds a long lane to the view's
+// height and scrolls it inside.
 
 #include "tests/views/map/scenetestfixture.h"
 #include "platform/calendargateway.h"
@@ -158,6 +160,20 @@ private:
                      {{QStringLiteral("uid"), task + QStringLiteral("@anna")}, {QStringLiteral("itemuid"), task},
                       {QStringLiteral("contextuid"), QStringLiteral("C-anna")}, {QStringLiteral("type"), QStringLiteral("R")},
                       {QStringLiteral("deleted_flag"), 0}});
+    }
+
+    // One lane of 40 cards.
+    static void addLongLane(TaskFixture &tasks)
+    {
+        tasks.addProject(kProject, QStringLiteral("Garden"));
+        tasks.insert(QStringLiteral("aikanbanstreams"),
+                     {{QStringLiteral("uid"), QStringLiteral("K1")}, {QStringLiteral("name"), QStringLiteral("Beds")},
+                      {QStringLiteral("ASSOC_TYPE"), QStringLiteral("P")}, {QStringLiteral("ASSOC_TARGET"), kProject},
+                      {QStringLiteral("color"), 0}, {QStringLiteral("deleted_flag"), 0}});
+        for (int i = 0; i < 40; ++i)
+            tasks.addTask(QStringLiteral("card%1").arg(i), kProject,
+                          {{QStringLiteral("name"), QStringLiteral("Bed %1").arg(i)},
+                           {QStringLiteral("kanban_uid"), QStringLiteral("K1")}});
     }
 
     static ActionModel *showList(SceneTest &t, ViewStyle style = ViewStyle::Tree)
@@ -406,6 +422,53 @@ private slots:
                  QStringLiteral("Dig two beds"));
         QVERIFY2(missedFunctions(t.trace.misses(), c.nodes()).isEmpty(),
                  qPrintable(missedFunctions(t.trace.misses(), c.nodes()).join('\n')));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // The view is lower than the lane's cards: the lane stops short of the
+    // view's bottom and its cards scroll inside it.
+    void aLongLaneIsClippedAndScrollsInside()
+    {
+        SceneTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        addLongLane(t.tasks);
+        t.controller().setReadOnly(false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        AIActionMapWidget &c = t.controller();
+        c.reloadKanbanBoard(false);
+        settleScene(60);
+
+        QQuickItem *lane = nullptr;
+        for (QQuickItem *each : c.swimLanes()) {
+            if (each->property("uid").toString() == QLatin1String("K1"))
+                lane = each;
+        }
+        QVERIFY(lane);
+        auto *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+        QCOMPARE(content->childItems().size(), 40);
+        const double viewHeight = t.stage.item("mapScrollView")->height();
+        QVERIFY(content->height() > viewHeight);
+        QCOMPARE(lane->property("laneMaxHeight").toDouble(), 48 + content->height() + 32);
+        QCOMPARE(lane->height(), viewHeight - 32);
+        QVERIFY(lane->clip());
+        const double visible = lane->property("contentViewAreaHeight").toDouble();
+        QCOMPARE(visible, lane->height() - 48 - 32);
+        QCOMPARE(lane->property("contentHeight").toDouble(), content->height());
+
+        // The last card comes into the lane's view by the lane's own scroll.
+        QQuickItem *last = content->childItems().last();
+        auto *flickable = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContentFlickable_"));
+        QVERIFY(last->mapToItem(flickable, QPointF(0, 0)).y() > visible);
+        lane->setProperty("contentY", content->height() - visible);
+        QVERIFY(last->mapToItem(flickable, QPointF(0, last->height())).y() <= visible);
+
+        QStringList laneMisses;
+        for (const QString &line : t.trace.misses()) {
+            if (line.startsWith(QLatin1String("no function"))
+                && (line.contains(QLatin1String("KanbanSwimLaneFrame")) || line.contains(QLatin1String("swimLane"))))
+                laneMisses << line;
+        }
+        QVERIFY2(laneMisses.isEmpty(), qPrintable(laneMisses.join('\n')));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
