@@ -143,8 +143,8 @@ Rectangle {
         id: comletionStatsPanel_
         objectName: "comletionStatsPanel_"
         color: "#80000000"
-        anchors.top: parent.top
-        anchors.right: parent.right
+        anchors.top: dashboardGraphCompletionFrame_.top
+        anchors.right: dashboardGraphCompletionFrame_.right
         anchors.topMargin: 8 * pixelScaleFactor
         anchors.rightMargin: 8 * pixelScaleFactor
         width: completionStats_.width + 16 * pixelScaleFactor + completionChartPie_.width + 8 * pixelScaleFactor
@@ -155,22 +155,23 @@ Rectangle {
             id: completionStats_
             objectName: "completionStats_"
             property int indicatorSize: 11 * pixelScaleFactor
-            anchors.top: parent.top
-            anchors.right: parent.right
+            anchors.top: comletionStatsPanel_.top
+            anchors.right: comletionStatsPanel_.right
             anchors.topMargin: 8 * pixelScaleFactor
             anchors.rightMargin: 8 * pixelScaleFactor
             width: 100 * pixelScaleFactor
             height: 42 * pixelScaleFactor
 
             Column {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: completionStats_.right
+                anchors.verticalCenter: completionStats_.verticalCenter
 
                 Row {
+                    id: completedRow_
                     Rectangle {
                         width: completionStats_.indicatorSize
                         height: completionStats_.indicatorSize
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenter: completedRow_.verticalCenter
                         color: "#804286f4"
                         border.width: 1
                         border.color: "white"
@@ -190,10 +191,11 @@ Rectangle {
                 }
 
                 Row {
+                    id: openRow_
                     Rectangle {
                         width: completionStats_.indicatorSize
                         height: completionStats_.indicatorSize
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenter: openRow_.verticalCenter
                         color: "#dcdcdc"
                         border.width: 1
                         border.color: "white"

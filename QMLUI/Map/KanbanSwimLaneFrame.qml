@@ -40,9 +40,8 @@ Rectangle {
     // Bindings, so they are current whenever the controller reads them; the
     // frame's height follows laneMaxHeight until the controller writes it.
     property int laneMaxHeight: dashboardHeader_.height
-                                + (swimLaneContent_.visible ? swimLaneContent_.height : 0)
-                                + (addTaskFooter_.visible ? addTaskFooter_.height : 0)
-    property real laneContentHeight: swimLaneContent_.visible ? swimLaneContent_.height : 0
+                                + (isAddList ? 0 : swimLaneContent_.height + addTaskFooter_.height)
+    property real laneContentHeight: isAddList ? 0 : swimLaneContent_.height
 
     property alias contentY: swimLaneContentFlickable_.contentY
     property alias contentHeight: swimLaneContentFlickable_.contentHeight
@@ -165,9 +164,9 @@ Rectangle {
         property int lrButtonSize: (kdPlatformOS === "ios" ? 42
                                     : (kdPlatformOS === "android" || kdPlatformOS === "winrt" ? 48 : 24))
                                    * dashboardFrame_.pixelScaleFactor
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.top: dashboardFrame_.top
+        anchors.left: dashboardFrame_.left
+        anchors.right: dashboardFrame_.right
         height: 48 * dashboardFrame_.pixelScaleFactor
         color: dashboardFrame_.headerColor
 
@@ -182,9 +181,9 @@ Rectangle {
             objectName: "sandwichButton_"
             property int elementSize: 4 * dashboardFrame_.pixelScaleFactor
             property int elementSpacing: 4 * dashboardFrame_.pixelScaleFactor
-            anchors.right: parent.right
+            anchors.right: dashboardHeader_.right
             anchors.rightMargin: 4 * dashboardFrame_.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: dashboardHeader_.verticalCenter
             width: dashboardHeader_.lrButtonSize
             height: width
             visible: dashboardFrame_.isOrdinary
@@ -196,8 +195,8 @@ Rectangle {
                     width: sandwichButton_.elementSize
                     height: width
                     color: dashboardFrame_.headerTitleLabelColor
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.horizontalCenter: sandwichButton_.horizontalCenter
+                    anchors.verticalCenter: sandwichButton_.verticalCenter
                     anchors.verticalCenterOffset: modelData * (sandwichButton_.elementSpacing + height / 2)
                 }
             }
@@ -281,10 +280,10 @@ Rectangle {
     Flickable {
         id: swimLaneContentFlickable_
         objectName: "swimLaneContentFlickable_"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.left: dashboardFrame_.left
+        anchors.right: dashboardFrame_.right
         anchors.top: dashboardHeader_.bottom
-        anchors.bottom: addTaskFooter_.visible ? addTaskFooter_.top : parent.bottom
+        anchors.bottom: dashboardFrame_.isAddList ? dashboardFrame_.bottom : addTaskFooter_.top
         contentHeight: swimLaneContent_.height
         contentWidth: width
         flickableDirection: Flickable.VerticalFlick
@@ -323,9 +322,9 @@ Rectangle {
     Item {
         id: addTaskFooter_
         objectName: "addTaskFooter_"
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.bottom: dashboardFrame_.bottom
+        anchors.left: dashboardFrame_.left
+        anchors.right: dashboardFrame_.right
         height: (kdPlatformOS === "ios" ? 42 : (kdPlatformOS === "android" || kdPlatformOS === "winrt" ? 48 : 32))
                 * dashboardFrame_.pixelScaleFactor
         visible: !dashboardFrame_.isAddList

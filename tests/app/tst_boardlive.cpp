@@ -2,9 +2,13 @@
 // window, list and scene controllers over a fixture database: the project's
 // lanes stand side by side in the task area between the backlog and the
 // add-list lane, a card dropped into another lane is stored there, and a
-// picture of the board is kept under artefacts/board. The scene tests'
-// lane and card documents stand in for the board's own. No by-name
+// picture of the board is kept under artefacts/board. The board shows the
+// program's lane frame with the cards the resources ship. No by-name
 // look-up of the scene controller may miss while the board is shown.
+// Real clicks and keys reach the program's lane frame:
+// "Add Task", a rename in the header and "Add List", each read back from
+// the database. The project dashboard
+// shows its statistics tiles and a mind map its connectors.
 
 #include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
@@ -50,6 +54,52 @@ bool addBoard()
     }
     return ok;
 }
+
+// A point of an item on the screen.
+QPoint screenPoint(const QQuickItem *item, const QPointF &at)
+{
+    return item->window()->mapToGlobal(item->mapToScene(at).toPoint());
+}
+
+QQuickItem *lanePart(const QQuickItem *lane, const char *name)
+{
+    return lane ? lane->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+}
+
+bool editorOpen(const QQuickItem *lane)
+{
+    const QQuickItem *editor = lanePart(lane, "labelEdit_");
+    return editor && editor->isVisible() && editor->hasActiveFocus();
+}
+
+bool typeAndReturn(const QString &text)
+{
+    return xdotool({"key", "ctrl+a"}) && xdotool({"type", "--delay", "20", text}) && xdotool({"key", "Return"});
+}
+
+QString laneName(const QString &uid)
+{
+    return scalar("select name from aikanbanstreams where uid=?", {uid}).toString();
+}
+
+// The items below root made from a document of that name.
+QList<QQuickItem *> itemsOf(QQuickItem *root, const char *document)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
+        if (QLatin1String(item->metaObject()->className()).startsWith(QLatin1String(document)))
+            found << item;
+    }
+    return found;
+}
+
+// The board scrolled sideways to x.
+void scrollBoardTo(QQuickItem *taskArea, int x)
+{
+    QMetaObject::invokeMethod(taskArea, "mapSetX", Q_ARG(QVariant, x));
+    QTest::qWait(300);
+}
+
 }
 
 class TestBoardLive : public QObject
@@ -113,6 +163,96 @@ private slots:
                  QStringLiteral("CARD-1"));
         QTest::qWait(100);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("board-after-drop.png"))));
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    void theLaneFrameAnswersRealInput()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addBoard());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kBoard));
+        scene->viewAsKanban();
+        QTRY_COMPARE_WITH_TIMEOUT(scene->swimLanes().size(), 5, 5000);
+        scene->hideTaskInspector();
+        QTest::qWait(300);
+        SceneTrace lookups;
+
+        // "Add Task" in the second lane: a task of that lane, shown there.
+        QQuickItem *doing = scene->kanbanSwimLaneForSwimLaneUID("LANE-Doing");
+        QVERIFY(clickOn(lanePart(doing, "addTaskLabel_")));
+        QTRY_COMPARE(scalar("select count(*) from aiitems where kanban_uid=? and name=?", {"LANE-Doing", "untitled"})
+                         .toInt(),
+                     1);
+        const QString added = scalar("select uid from aiitems where kanban_uid=? and name=?",
+                                     {"LANE-Doing", "untitled"}).toString();
+        QTRY_VERIFY(scene->nodeInSwimLaneForUID("LANE-Doing", added));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("board-add-task.png"))));
+        QVERIFY(xdotool({"key", "Escape"}));
+        QTest::qWait(200);
+
+        // A click on the header, typing and Return rename the lane.
+        QQuickItem *todo = scene->kanbanSwimLaneForSwimLaneUID("LANE-Todo");
+        QVERIFY(clickAt(screenPoint(todo, QPointF(todo->width() / 2, 24))));
+        QTRY_VERIFY(editorOpen(todo));
+        QVERIFY(typeAndReturn(QStringLiteral("Ready")));
+        QTRY_COMPARE(laneName("LANE-Todo"), QStringLiteral("Ready"));
+        QTRY_VERIFY(!editorOpen(todo));
+
+        // "Add List": a new lane with its name editor open.
+        const int lanesBefore = scalar("select count(*) from aikanbanstreams where ASSOC_TARGET=?", {kBoard}).toInt();
+        QQuickItem *addList = scene->kanbanSwimLaneForSwimLaneUID("INTERNAL ADD LIST");
+        QQuickItem *taskArea = root->findChild<QQuickItem *>(QStringLiteral("mapScrollView"));
+        QVERIFY(taskArea);
+        scrollBoardTo(taskArea, qMax(0, int(addList->x() + addList->width() + 24 - taskArea->width())));
+        QVERIFY(clickOn(lanePart(addList, "labelPreview_")));
+        QTRY_COMPARE(scalar("select count(*) from aikanbanstreams where ASSOC_TARGET=?", {kBoard}).toInt(),
+                     lanesBefore + 1);
+        const QString created = scalar("select uid from aikanbanstreams where ASSOC_TARGET=? and uid not like "
+                                       "'LANE-%'", {kBoard}).toString();
+        QQuickItem *newLane = scene->kanbanSwimLaneForSwimLaneUID(created);
+        QVERIFY(newLane);
+        QTRY_VERIFY(editorOpen(newLane));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("board-add-list.png"))));
+        QVERIFY(typeAndReturn(QStringLiteral("Later")));
+        QTRY_COMPARE(laneName(created), QStringLiteral("Later"));
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    void theDashboardAndTheMindMapShowTheirDocuments()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addBoard());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        SceneTrace lookups;
+
+        harness.controller.goToProjectDashboard();
+        QTRY_VERIFY_WITH_TIMEOUT(!itemsOf(root, "DashboardGraphCompletion").isEmpty(), 5000);
+        const QQuickItem *chart = itemsOf(root, "DashboardGraphCompletion").first();
+        QVERIFY(chart->property("xValueCount").toInt() > 0);
+        QCOMPARE(chart->parentItem()->objectName(), QStringLiteral("dashboardContent_"));
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("dashboard.png"))));
+
+        QVERIFY(showProjectList(harness, kBoard));
+        scene->viewAsMindMap(1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(scene->connections().size() >= 5, 10000);
+        for (const QQuickItem *line : scene->connections()) {
+            QVERIFY(QLatin1String(line->metaObject()->className()).startsWith(QLatin1String("ConnectionViewBasic")));
+            QCOMPARE(line->property("color").value<QColor>(), QColor(QStringLiteral("#444444")));
+            QVERIFY(line->isVisible());
+        }
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("mindmap-connectors.png"))));
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 };
