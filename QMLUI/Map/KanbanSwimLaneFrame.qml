@@ -455,6 +455,7 @@ Rectangle {
         }
 
         function startDragForAction(mouse) {
+            dashboardFrame_.trace("KanbanSwimLaneFrame startDragForAction " + dashboardFrame_.uid)
             QtHandler.endEdit(true)
             if (!dashboardFrame_.itemIsDragable)
                 return
@@ -506,12 +507,16 @@ Rectangle {
         }
 
         onPressed: {
+            dashboardFrame_.trace("KanbanSwimLaneFrame header pressed " + dashboardFrame_.uid)
             _dragStartedHere = false
             _nativeParent = undefined
             if (kdPlatformOS === "winrt" && mouse.x <= 10 * dashboardFrame_.pixelScaleFactor)
                 arm()
         }
-        onPressAndHold: arm()
+        onPressAndHold: {
+            dashboardFrame_.trace("KanbanSwimLaneFrame header held " + dashboardFrame_.uid)
+            arm()
+        }
         onPositionChanged: {
             var point = mapToItem(QtHandler.sceneRoot(), mouse.x, mouse.y)
             lastGlobalDragPosition = Qt.point(point.x, point.y)
@@ -529,6 +534,7 @@ Rectangle {
                 if (dashboardFrame_.inDragOperation) {
                     dragScrollTimer.stop()
                     var action = dragMarker_.Drag.drop()
+                    dashboardFrame_.trace("KanbanSwimLaneFrame drop of " + dashboardFrame_.uid + " came back " + action)
                     dragMarker_.Drag.active = false
                     drag.target = undefined
                     dashboardFrame_.inDragOperation = false

@@ -5,9 +5,9 @@
 // picture of the board is kept under artefacts/board. The board shows the
 // program's lane frame with the cards the resources ship. No by-name
 // look-up of the scene controller may miss while the board is shown.
-// Real clicks and keys reach the program's lane frame:
-// "Add Task", a rename in the header and "Add List", each read back from
-// the database. The project dashboard
+// Real clicks, keys and a real lane drag reach the program's lane frame:
+// "Add Task", a rename in the header, "Add List" and a lane dropped left of
+// the first lane, each read back from the database. The project dashboard
 // shows its statistics tiles and a mind map its connectors.
 
 #include "app/fontsubstitutions.h"
@@ -91,6 +91,40 @@ QList<QQuickItem *> itemsOf(QQuickItem *root, const char *document)
             found << item;
     }
     return found;
+}
+
+// A press held past the hold interval, moved in steps and released, all
+// through the X server.
+bool dragWithHold(const QPoint &from, const QPoint &to)
+{
+    if (!xdotool({"mousemove", QString::number(from.x()), QString::number(from.y())})
+        || !xdotool({"mousedown", "1"}))
+        return false;
+    QTest::qWait(1300);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}))
+            return false;
+        QTest::qWait(60);
+    }
+    QTest::qWait(200);
+    return xdotool({"mouseup", "1"});
+}
+
+// The stored order of the project's lanes.
+QStringList laneOrder()
+{
+    QStringList order;
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(QStringLiteral("select aikanbanstreams_uid from aikanbanstreamsorting where ASSOC_TYPE='L' and "
+                                 "ASSOC_TARGET=? order by sorting"));
+    query.addBindValue(kBoard);
+    if (query.exec()) {
+        while (query.next())
+            order << query.value(0).toString();
+    }
+    return order;
 }
 
 // The board scrolled sideways to x.
@@ -203,6 +237,16 @@ private slots:
         QTRY_COMPARE(laneName("LANE-Todo"), QStringLiteral("Ready"));
         QTRY_VERIFY(!editorOpen(todo));
 
+        // Doing held by its header and dropped left of the first lane's slot.
+        doing = scene->kanbanSwimLaneForSwimLaneUID("LANE-Doing");
+        const QQuickItem *backlog = scene->swimLanes().first();
+        QVERIFY(dragWithHold(screenPoint(doing, QPointF(60, 24)), screenPoint(backlog, QPointF(150, 24))));
+        QTRY_COMPARE(laneOrder().mid(0, 3), QStringList({"LANE-Doing", "LANE-Todo", "LANE-Done"}));
+        QTRY_COMPARE(scene->swimLanes().value(1) ? scene->swimLanes().at(1)->property("uid").toString() : QString(),
+                     QStringLiteral("LANE-Doing"));
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("board-after-lane-drag.png"))));
+
         // "Add List": a new lane with its name editor open.
         const int lanesBefore = scalar("select count(*) from aikanbanstreams where ASSOC_TARGET=?", {kBoard}).toInt();
         QQuickItem *addList = scene->kanbanSwimLaneForSwimLaneUID("INTERNAL ADD LIST");
@@ -220,7 +264,6 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("board-add-list.png"))));
         QVERIFY(typeAndReturn(QStringLiteral("Later")));
         QTRY_COMPARE(laneName(created), QStringLiteral("Later"));
-
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
