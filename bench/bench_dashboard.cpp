@@ -8,7 +8,9 @@
 // day of 50 events, made and drawn. The panels, quadrants, rows and
 // preview are the program's own documents, the completion chart the scene
 // tests' stub. Budget: a rebuild under 500 ms, as for any scene build; the
-// preview under 100 ms.
+// preview under 100 ms. The program's chart drawn: every statistics tile
+// built and first painted, under 500 ms, and one animation frame of the
+// quarter chart, under 16 ms.
 
 #include "bench/heavylists.h"
 #include "data/library/projectlistmodel.h"
@@ -16,6 +18,8 @@
 #include "tests/views/scenestage.h"
 #include "views/map/completionchartspan.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -23,6 +27,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -165,6 +171,90 @@ void BM_MatrixOfTheProject(benchmark::State &state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto _ : state) {
         controller.reloadEisenhowerMatrix(false);
+// The stub charts here hold the chart's resource path: the program's chart
+// comes from the source folder, in a tile's size, with the values the
+// controller gave each stub chart. Returns the line canvases.
+const char *const kChartValues[] = {"openTasks", "completedTasks", "deletedTasks", "targetTimespanOpenTasks",
+                                    "targetTimespanCompletedTasks", "targetTimespanDeletedTasks", "label",
+                                    "xValueCount", "xLabel", "xDueTasks", "xCompletedTasks"};
+
+QList<QQuickItem *> programCharts(SceneStage &stage, QQmlComponent &chart)
+{
+    QList<QQuickItem *> canvases;
+    for (const QQuickItem *panel : stage.controller->panels()) {
+        auto *content = panel->findChild<QQuickItem *>(QStringLiteral("dashboardContent_"));
+        if (!content || content->childItems().isEmpty())
+            continue;
+        // The frame's selection area comes first, the chart last.
+        QQuickItem *stub = content->childItems().last();
+        content->setSize(QSizeF(560, 260));
+        auto *context = new QQmlContext(stage.engine.rootContext(), content);
+        context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+        auto *shown = qobject_cast<QQuickItem *>(chart.create(context));
+        if (!shown)
+            qFatal("%s", qPrintable(chart.errorString()));
+        shown->setParent(content);
+        shown->setParentItem(content);
+        QMetaObject::invokeMethod(shown, "reanchor");
+        for (const char *name : kChartValues)
+            shown->setProperty(name, stub->property(name));
+        QMetaObject::invokeMethod(shown, "reloadBarChart");
+        stub->setVisible(false);
+        canvases << shown->findChild<QQuickItem *>(QStringLiteral("completionChartMonthBar_"));
+    }
+    return canvases;
+}
+
+// Until each canvas has painted once more; false after 5 s.
+bool painted(QQuickWindow *window, const QList<QQuickItem *> &canvases,
+             const std::function<void()> &change = {})
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QQuickItem *canvas : canvases)
+        spies.push_back(std::make_unique<QSignalSpy>(canvas, SIGNAL(painted())));
+    if (change)
+        change();
+    window->requestUpdate();
+    QElapsedTimer waited;
+    waited.start();
+    auto allPainted = [&] {
+        return std::all_of(spies.begin(), spies.end(), [](const auto &spy) { return !spy->isEmpty(); });
+    };
+    while (!allPainted() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return allPainted();
+}
+
+QUrl programChartDocument()
+{
+    return QUrl::fromLocalFile(QStringLiteral(TOLLIBAR_QMLUI_DIR "/Map/DashboardGraphCompletion.qml"));
+}
+
+QQuickWindow *shownWindow(SceneStage &stage)
+{
+    auto *window = qobject_cast<QQuickWindow *>(stage.window.get());
+    window->show();
+    return window;
+}
+
+// Every statistics tile: the dashboard rebuilt until each chart's line has
+// painted its first frame.
+void BM_StatisticsTilesBuiltAndPainted(benchmark::State &state)
+{
+    QStringList tiles;
+    for (const char *chart : kCharts)
+        tiles << QLatin1String(chart);
+    std::unique_ptr<SceneStage> stage = dashboardStage(tiles);
+    QQmlComponent chart(&stage->engine, programChartDocument());
+    QQuickWindow *window = shownWindow(*stage);
+    AIActionMapWidget &controller = *stage->controller;
+    int charts = 0;
+    for (auto _ : state) {
+        controller.reloadDashboard();
+        const QList<QQuickItem *> canvases = programCharts(*stage, chart);
+        charts = canvases.size();
+        if (!painted(window, canvases))
+            state.SkipWithError("a chart did not paint");
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
@@ -212,6 +302,30 @@ void BM_CalendarPreviewOfFiftyEvents(benchmark::State &state)
     }
     state.counters["height"] = rows;
     CalendarGateway::setInstance(nullptr);
+    state.counters["charts"] = charts;
+    state.counters["buckets"] = chartBuckets(controller);
+}
+
+// One frame of the quarter chart's entry animation, its animator held.
+void BM_QuarterChartAnimationFrame(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = dashboardStage({QLatin1String(kCharts[4])});
+    QQmlComponent chart(&stage->engine, programChartDocument());
+    QQuickWindow *window = shownWindow(*stage);
+    stage->controller->reloadDashboard();
+    const QList<QQuickItem *> canvases = programCharts(*stage, chart);
+    if (canvases.isEmpty() || !painted(window, canvases)) {
+        state.SkipWithError("the quarter chart did not paint");
+        return;
+    }
+    QMetaObject::invokeMethod(canvases.first()->findChild<QObject *>(QStringLiteral("chartAnimator")), "stop");
+    int progress = 0;
+    for (auto _ : state) {
+        progress = progress == 40 ? 60 : 40;
+        if (!painted(window, canvases, [&] { canvases.first()->setProperty("chartAnimationProgress", progress); }))
+            state.SkipWithError("no frame");
+    }
+    state.counters["buckets"] = chartBuckets(*stage->controller);
 }
 
 BENCHMARK(BM_DashboardRebuildDefaultTiles)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -219,6 +333,8 @@ BENCHMARK(BM_DashboardChartAlone)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_QuarterChartCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MatrixOfTheProject)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CalendarPreviewOfFiftyEvents)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StatisticsTilesBuiltAndPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QuarterChartAnimationFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
 }
 
 int main(int argc, char **argv)

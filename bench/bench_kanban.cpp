@@ -4,7 +4,9 @@
 // 500 ms, as for any scene build), a card dropped from one 500-card lane
 // into the middle of another (about 1,000 order rows deleted and written
 // again with their change-log rows; budget 100 ms), and the card layout of
-// one pointer move of a card drag over a 500-card lane (budget 2 ms).
+// one pointer move of a card drag over a 500-card lane (budget 2 ms), and
+// the lanes laid out around the gap of one pointer move of a lane drag
+// (budget 16 ms).
 
 #include "bench/boardstage.h"
 #include "bench/heavylists.h"
@@ -138,9 +140,30 @@ void BM_KanbanCardLayoutPerPointerMove(benchmark::State &state)
     controller.dragStopForKanbanNode();
 }
 
+// One pointer move of a lane drag: the first lane's gap stepping across the
+// board, the other lanes laid out around it.
+void BM_KanbanLaneDragStep(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage();
+    AIActionMapWidget &controller = *stage->controller;
+    QQuickItem *lane = controller.kanbanSwimLaneForSwimLaneUID(laneUID(0));
+    if (!lane)
+        qFatal("board not built");
+    controller.dragStartForKanbanSwimLane(laneUID(0));
+    const int width = int(controller.swimLanes().last()->x());
+    int x = 0;
+    for (auto _ : state) {
+        controller.layoutKanbanSwimLaneForSwimLane(lane, true, x, 40);
+        x = (x + 37) % width;
+    }
+    controller.dragStopForKanbanSwimLane();
+    state.counters["lanes"] = controller.swimLanes().size();
+}
+
 BENCHMARK(BM_KanbanBoardRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_KanbanCardMovedBetweenLanes)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_KanbanCardLayoutPerPointerMove)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_KanbanLaneDragStep)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void warmUp()
 {

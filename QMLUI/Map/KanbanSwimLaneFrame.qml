@@ -115,6 +115,11 @@ Rectangle {
         destroy()
     }
 
+    // Undoes a running drag of this lane.
+    function cancelDrag() {
+        dashboardHeaderDragMouseArea_.cancelDrag()
+    }
+
     function composeDragKeys() {
         return ["vantorelle/drag/source/swimlane", "vantorelle/drag/source/swimlane_uid",
                 "vantorelle/drag/source/swimlane_label"]

@@ -80,7 +80,7 @@ DocumentTestCase {
     }
 
     function test_offersTheControllersMembers_data() {
-        return ["layoutSwimLane", "editLabel", "saveLabel", "resetLabel", "remove", "composeDragKeys",
+        return ["layoutSwimLane", "editLabel", "saveLabel", "resetLabel", "remove", "cancelDrag", "composeDragKeys",
                 "composeDragMimeData"].map(function(name) { return { tag: name, name: name } })
     }
 
