@@ -22,6 +22,7 @@
 #include "tests/views/scenestage.h"
 #include "views/dock/aiactiondockwidget.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlQuery>
@@ -53,6 +54,21 @@ bool addBoard()
                    lane.isEmpty() ? QVariant(QVariant::String) : QVariant(lane)});
     }
     return ok;
+}
+
+// The board's project as a kanban board, its five lanes built; false if
+// they did not come in time.
+bool showBoard(MainWindowHarness &harness)
+{
+    AIActionMapWidget *scene = harness.controller.sceneController();
+    if (!showProjectList(harness, kBoard))
+        return false;
+    scene->viewAsKanban();
+    QElapsedTimer waited;
+    waited.start();
+    while (scene->swimLanes().size() != 5 && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    return scene->swimLanes().size() == 5;
 }
 
 // A point of an item on the screen.
@@ -202,16 +218,13 @@ private slots:
 
     void theLaneFrameAnswersRealInput()
     {
-        QVERIFY(startOnNewDatabase({}));
-        QVERIFY(addBoard());
+        QVERIFY(startOnNewDatabase({}) && addBoard());
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = focusedContainer(harness);
         QVERIFY(root);
         QQuickWindow *window = root->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
-        QVERIFY(showProjectList(harness, kBoard));
-        scene->viewAsKanban();
-        QTRY_COMPARE_WITH_TIMEOUT(scene->swimLanes().size(), 5, 5000);
+        QVERIFY(showBoard(harness));
         scene->hideTaskInspector();
         QTest::qWait(300);
         SceneTrace lookups;
@@ -269,8 +282,7 @@ private slots:
 
     void theDashboardAndTheMindMapShowTheirDocuments()
     {
-        QVERIFY(startOnNewDatabase({}));
-        QVERIFY(addBoard());
+        QVERIFY(startOnNewDatabase({}) && addBoard());
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = shownContainer(harness);
         QVERIFY(root);
