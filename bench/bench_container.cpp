@@ -711,7 +711,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         if (!typed.isEmpty()) {
             const ActionModel *whole = w.scene()->model();
             field->setProperty("text", typed);
-            waitFor([&w, whole] { return w.scene()->model() != whole && !w.scene()->nodes().isEmpty(); });
+            waitFor([&w, whole] { return w.scene()->model() != whole && w.scene()->rowsMadeSoFar() > 0; });
         }
         if (!w.nextFrame()) {
             state.SkipWithError("no frame");
@@ -723,7 +723,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         clock.start();
         QTest::keyClick(w.window, state.range(0) ? Qt::Key_9 : Qt::Key_7);
         // A search reaches across every list: the rows are the search's.
-        if (!waitFor([&w, before] { return w.scene()->model() != before && !w.scene()->nodes().isEmpty(); })) {
+        if (!waitFor([&w, before] { return w.scene()->model() != before && w.scene()->rowsMadeSoFar() > 0; })) {
             state.SkipWithError("the list was not narrowed");
             break;
         }

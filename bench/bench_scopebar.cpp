@@ -44,7 +44,7 @@ struct Window : RealMainWindow
             controller.goToUID(SpecialLists::InternalReviewEverything);
         return waitFor([this] {
             return scene()->model() && scene()->currentProjectUID() == SpecialLists::InternalReviewEverything
-                   && !scene()->nodes().isEmpty();
+                   && scene()->rowsMadeSoFar() > 0;
         }) && nextFrame();
     }
 
@@ -59,7 +59,7 @@ struct Window : RealMainWindow
     {
         const ActionModel *before = scene()->model();
         clickOn(clicked);
-        return waitFor([this, before] { return scene()->model() != before && !scene()->nodes().isEmpty(); })
+        return waitFor([this, before] { return scene()->model() != before && scene()->rowsMadeSoFar() > 0; })
                && nextFrame();
     }
 

@@ -134,7 +134,7 @@ bool rebuiltAfter(Window &w, QQuickItem *clicked, qreal across = 0.5)
 {
     const ActionModel *before = w.scene()->model();
     clickAt(w.window, clicked, across);
-    return waitFor([&w, before] { return w.scene()->model() != before && !w.scene()->nodes().isEmpty(); })
+    return waitFor([&w, before] { return w.scene()->model() != before && w.scene()->rowsMadeSoFar() > 0; })
            && w.nextFrame();
 }
 
