@@ -171,6 +171,55 @@ void BM_MatrixOfTheProject(benchmark::State &state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto _ : state) {
         controller.reloadEisenhowerMatrix(false);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["panels"] = controller.panels().size();
+    state.counters["nodes"] = controller.nodes().size();
+}
+
+// The preview of a day of 50 events made in the task area and the window
+// drawn with it.
+void BM_CalendarPreviewOfFiftyEvents(benchmark::State &state)
+{
+    auto *gateway = new FixtureCalendarGateway;
+    const QDateTime day(QDate::currentDate(), QTime(0, 0));
+    for (int i = 0; i < 50; ++i) {
+        CalendarEvent event;
+        event.subject = QStringLiteral("Event %1 of the day").arg(i);
+        event.entryId = QStringLiteral("EVENT-%1").arg(i);
+        event.start = day.addSecs(i * 900);
+        event.end = event.start.addSecs(1800);
+        gateway->addEvent(event);
+    }
+    CalendarGateway::setInstance(gateway);
+    SceneStage stage;
+    if (!stage.load().isEmpty())
+        qFatal("documents not loaded");
+    auto *window = qobject_cast<QQuickWindow *>(stage.window.get());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qFatal("the stage did not show");
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    int rows = 0;
+    for (auto _ : state) {
+        frames.clear();
+        QQuickItem *preview = stage.controller->createOSCalendarPreview(day, day.addDays(1));
+        window->update();
+        if (!preview || !frames.wait(5000)) {
+            state.SkipWithError("the preview was not made or drawn");
+            break;
+        }
+        state.PauseTiming();
+        rows = int(preview->height());
+        delete preview;
+        state.ResumeTiming();
+    }
+    state.counters["height"] = rows;
+    CalendarGateway::setInstance(nullptr);
+}
+
 // The stub charts here hold the chart's resource path: the program's chart
 // comes from the source folder, in a tile's size, with the values the
 // controller gave each stub chart. Returns the line canvases.
@@ -259,49 +308,6 @@ void BM_StatisticsTilesBuiltAndPainted(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    state.counters["panels"] = controller.panels().size();
-    state.counters["nodes"] = controller.nodes().size();
-}
-
-// The preview of a day of 50 events made in the task area and the window
-// drawn with it.
-void BM_CalendarPreviewOfFiftyEvents(benchmark::State &state)
-{
-    auto *gateway = new FixtureCalendarGateway;
-    const QDateTime day(QDate::currentDate(), QTime(0, 0));
-    for (int i = 0; i < 50; ++i) {
-        CalendarEvent event;
-        event.subject = QStringLiteral("Event %1 of the day").arg(i);
-        event.entryId = QStringLiteral("EVENT-%1").arg(i);
-        event.start = day.addSecs(i * 900);
-        event.end = event.start.addSecs(1800);
-        gateway->addEvent(event);
-    }
-    CalendarGateway::setInstance(gateway);
-    SceneStage stage;
-    if (!stage.load().isEmpty())
-        qFatal("documents not loaded");
-    auto *window = qobject_cast<QQuickWindow *>(stage.window.get());
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        qFatal("the stage did not show");
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    int rows = 0;
-    for (auto _ : state) {
-        frames.clear();
-        QQuickItem *preview = stage.controller->createOSCalendarPreview(day, day.addDays(1));
-        window->update();
-        if (!preview || !frames.wait(5000)) {
-            state.SkipWithError("the preview was not made or drawn");
-            break;
-        }
-        state.PauseTiming();
-        rows = int(preview->height());
-        delete preview;
-        state.ResumeTiming();
-    }
-    state.counters["height"] = rows;
-    CalendarGateway::setInstance(nullptr);
     state.counters["charts"] = charts;
     state.counters["buckets"] = chartBuckets(controller);
 }
