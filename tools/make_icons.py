@@ -815,6 +815,74 @@ ELEMENTS.update({
                        ("Project", project_glyph), ("Kanban", kanban_glyph))
 })
 
+# ---------------------------------------------------- task inspector rows
+
+def subtasks_glyph():
+    """A parent line over two indented child lines, each with its dot (24 grid)."""
+    ops = [add(circle(5.0, 6.0, 1.8)), add(line([(9.0, 6.0), (20.0, 6.0)], 2.0))]
+    for y in (12.5, 18.5):
+        ops += [add(circle(10.0, y, 1.6)), add(line([(13.5, y), (20.0, y)], 1.8))]
+    ops.append(add(line([(5.0, 8.0), (5.0, 18.5), (7.5, 18.5)], 1.2)))
+    ops.append(add(line([(5.0, 12.5), (7.5, 12.5)], 1.2)))
+    return ops
+
+
+def small_list_glyph():
+    """Three short lines, the lower two indented (14 grid)."""
+    return [add(line([(2.0, 3.5), (12.0, 3.5)], 1.6)), add(line([(5.0, 7.0), (12.0, 7.0)], 1.6)),
+            add(line([(5.0, 10.5), (12.0, 10.5)], 1.6))]
+
+
+def context_mark_glyph():
+    """A ring round a dot with a short tail, the mark of a context (12 grid)."""
+    return [add(ring(6.0, 6.0, 5.4, 4.2)), add(circle(6.0, 6.0, 2.0)), add(line([(8.0, 6.0), (8.0, 8.2)], 1.0))]
+
+
+def role_glyph(bar):
+    """A small head and shoulders with a role's bar beside them (12 grid)."""
+    return lambda: [add(circle(4.5, 3.8, 2.2)), add(arc(4.5, 11.0, 4.2, 0.0, 180, 360)),
+                    add(rect(9.0, 1.0 + bar * 2.5, 11.0, 3.5 + bar * 2.5))]
+
+
+def note_slice_glyph(top, bottom):
+    """A strip of note paper (300 grid): the top slice rounds its upper corners
+    and rules a line under the title, the bottom slice rounds its lower ones."""
+    def make():
+        if top:
+            return [add(rounded_rect(0.0, 0.0, 300.0, 40.0, 4.0)), cut(rect(12.0, 22.0, 288.0, 22.8))]
+        if bottom:
+            return [add(rounded_rect(0.0, -20.0, 300.0, 12.0, 4.0))]
+        return [add(rect(0.0, 0.0, 300.0, 8.0))]
+    return make
+
+
+INSPECTOR_ROW_RGB = (64, 64, 64)
+PAPER_RGB = (0xFF, 0xFA, 0xE0)
+ROLE_RGB = {"R": (0xB3, 0x2F, 0x34), "A": (0xE7, 0x95, 0x1D), "C": (0x4D, 0x9A, 0xDF), "I": (0x3E, 0xAA, 0x09)}
+
+VARIANTS += [
+    ("Elements/png/kdSubtasks{}", "White", "", subtasks_glyph, 24, 24, INSPECTOR_ROW_RGB, 24),
+    ("Elements/png/attachment{}", "White", "", lambda: shifted(paper_clip_glyph(), 3.0, 2.5, 24.0 / 14.0),
+     24, 24, INSPECTOR_ROW_RGB, 24),
+]
+
+ELEMENTS.update({
+    "Elements/png/PickerTabSubtasks14px": (small_list_glyph, 14, 14, WHITE_RGB),
+    "Elements/png/PickerTabExpand14px": (chevron_glyph([(3.0, 5.0), (7.0, 9.0), (11.0, 5.0)], 1.6), 14, 14, WHITE_RGB),
+    "Elements/png/PickerTabCollapse14px": (chevron_glyph([(3.0, 9.0), (7.0, 5.0), (11.0, 9.0)], 1.6), 14, 14,
+                                           WHITE_RGB),
+    "DialogAndEditorIcons/png/NoteBackgroundTopSlice001": (note_slice_glyph(True, False), 300, 24, PAPER_RGB),
+    "DialogAndEditorIcons/png/NoteBackgroundMiddleSlice001": (note_slice_glyph(False, False), 300, 8, PAPER_RGB),
+    "DialogAndEditorIcons/png/NoteBackgroundBottomSlice001": (note_slice_glyph(False, True), 300, 12, PAPER_RGB),
+})
+ELEMENTS.update({"Elements/png/PreviewIconRACI_%s_12px" % role: (role_glyph(i), 12, 12, ROLE_RGB[role])
+                 for i, role in enumerate("RACI")})
+
+# Pictures written at their own size only, with no "@2x" form: the plain
+# context mark of the detail rows, which its documents name without the tag.
+PLAIN_ELEMENTS = {
+    "Elements/png/PreviewIconContext12px": (context_mark_glyph, 12, 12, TICK_RGB),
+}
 
 def light_name(dark_name):
     if dark_name == "ActionCheckboxTaskOn24":
@@ -957,6 +1025,8 @@ def main():
         for scale, suffix in ((1, ""), (2, "@2x")):
             relative = "%s%s.png" % (name, suffix)
             files.append(write_png(out, relative, coverage(ops, width * scale, height * scale, width), rgb))
+    for name, (make, width, height, rgb) in PLAIN_ELEMENTS.items():
+        files.append(write_png(out, "%s.png" % name, coverage(make(), width, height, width), rgb))
     for pattern, white, dark, make, width, height, rgb, grid in VARIANTS:
         ops = make()
         for scale, suffix in ((1, ""), (2, "@2x")):
