@@ -22,7 +22,9 @@ Item {
     property real pixelScaleFactor: 1.0
     property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property bool useInPlacePickers: true
+    // The main container's root, which places the attachment menus.
     property var _rootView: null
+    property real layoutScaleFactor: _rootView ? _rootView.pixelScaleFactor : pixelScaleFactor
     property bool itemIsLoading: false
     property bool isEditing: false
     property bool itemIsReadOnly: false
@@ -1260,52 +1262,347 @@ Item {
                 InsetDivider { objectName: "extInspectorNoteDivider" }
 
                 // ============================================== subtasks
-                // Not built yet: the icon, the picker button and its
-                // triangle, the tap and swipe handling, the show signal and
-                // the indented divider.
                 Item {
                     id: extInspectorSubtasks
                     objectName: "extInspectorSubtasks"
                     property bool inPlacePickerVisible: false
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+                    focus: true
 
-                    RowLabel { id: extInspectorSubtasksLabel; objectName: "extInspectorSubtasksLabel" }
-                    PickerSubtasksInline {
-                        id: extInspectorSubtasksInPlacePickerSelector
-                        objectName: "extInspectorSubtasksInPlacePickerSelector"
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
+                    }
+
+                    Item {
+                        id: extInspectorSubtasksLabelFrame
+                        objectName: "extInspectorSubtasksLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorSubtasksInlineMouseArea"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            onTriggered: {
+                                if (!mapExtInspector.itemIsReadOnly)
+                                    extInspectorSubtasksDefaultMouseArea.clicked(mouse)
+                            }
+                            onSwipedRight: mapExtInspector._requestSlideOut()
+                        }
+                        Image {
+                            objectName: "extInspectorSubtasksIcon"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * mapExtInspector.pixelScaleFactor
+                            height: width
+                            source: (mapExtInspector.inspectorDarkUIStyle ? "qrc:/Elements/png/kdSubtasksWhite"
+                                                                          : "qrc:/Elements/png/kdSubtasks")
+                                    + mapExtInspector.hidpi + ".png"
+                        }
+                        Text {
+                            id: extInspectorSubtasksLabel
+                            objectName: "extInspectorSubtasksLabel"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            font: mapExtInspector.labelFont
+                            renderType: mapExtInspector._globalFontRenderType
+                            color: mapExtInspector.deactivatedTextColor
+                        }
+                        Rectangle {
+                            id: extInspectorSubtasksPicker
+                            objectName: "extInspectorSubtasksPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: mapExtInspector.pickerButtonSize
+                            height: width
+                            radius: mapExtInspector.pickerButtonRadius
+                            color: "#4d9adf"
+                            visible: !mapExtInspector.itemIsReadOnly
+
+                            Image {
+                                anchors.centerIn: parent
+                                width: 14 * mapExtInspector.pixelScaleFactor
+                                height: width
+                                source: "qrc:/Elements/png/PickerTabSubtasks14px" + mapExtInspector.hidpi + ".png"
+                            }
+                            MouseArea {
+                                id: extInspectorSubtasksDefaultMouseArea
+                                objectName: "extInspectorSubtasksDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: {
+                                    QtHandler.endEdit(true)
+                                    if (!mapExtInspector.useInPlacePickers) {
+                                        mapExtInspector.showSubtasksPicker()
+                                        return
+                                    }
+                                    extInspectorSubtasks.inPlacePickerVisible = !extInspectorSubtasks.inPlacePickerVisible
+                                    if (!extInspectorSubtasks.inPlacePickerVisible)
+                                        return
+                                    QtHandler.filterSubtasksDisplayContentBy("extInspectorSubtasksInPlacePickerSelector",
+                                                                             mapExtInspector.itemUID,
+                                                                             mapExtInspector.itemProjectUID, "")
+                                    extInspectorScrollView.autoScrollToTop(extInspectorSubtasks)
+                                }
+                            }
+                            PickerTriangle {
+                                objectName: "extInspectorSubtasksTriangle"
+                                anchors.top: parent.bottom
+                                anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                                strokeColor: mapExtInspector.divisionLineColor
+                                fillColor: mapExtInspector.divisionLineColor
+                                visible: extInspectorSubtasks.inPlacePickerVisible
+                                onVisibleChanged: requestPaint()
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorSubtasksInPlacePicker
+                        objectName: "extInspectorSubtasksInPlacePicker"
+                        anchors.top: extInspectorSubtasksLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
+                        anchors.bottomMargin: 1
                         visible: extInspectorSubtasks.inPlacePickerVisible
-                        itemUID: mapExtInspector.itemUID
-                        projectUID: mapExtInspector.itemProjectUID
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: mapExtInspector.divisionLineColor
+                        }
+                        PickerSubtasksInline {
+                            id: extInspectorSubtasksInPlacePickerSelector
+                            objectName: "extInspectorSubtasksInPlacePickerSelector"
+                            anchors.top: parent.top
+                            anchors.topMargin: 1
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            projectUID: mapExtInspector.itemProjectUID
+                            itemUID: mapExtInspector.itemUID
+                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                        }
                     }
                 }
+                IndentedDivider { objectName: "extInspectorSubtasksDivider" }
 
                 // =========================================== attachments
-                // Not built yet: the icon, the expand and add buttons, the
-                // triangle, the list's signals, the tap and swipe handling
-                // and the closing lines.
                 Item {
                     id: extInspectorAttachments
                     objectName: "extInspectorAttachments"
                     property bool inPlacePickerVisible: false
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
+                    focus: true
 
-                    RowLabel { id: extInspectorAttachmentsLabel; objectName: "extInspectorAttachmentsLabel" }
-                    PickerAttachments {
-                        id: extInspectorAttachmentsInPlacePickerTumbler
-                        objectName: "extInspectorAttachmentsInPlacePickerTumbler"
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 220 * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorAttachments.inPlacePickerVisible
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        itemIsReadOnly: mapExtInspector.itemIsReadOnly
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtInspector.labelLineBackgroundColor
                     }
+
+                    Item {
+                        id: extInspectorAttachmentsLabelFrame
+                        objectName: "extInspectorAttachmentsLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+
+                        Image {
+                            objectName: "extInspectorAttachmentsIcon"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * mapExtInspector.pixelScaleFactor
+                            height: width
+                            source: (mapExtInspector.inspectorDarkUIStyle ? "qrc:/Elements/png/attachmentWhite"
+                                                                          : "qrc:/Elements/png/attachment")
+                                    + mapExtInspector.hidpi + ".png"
+                        }
+                        Text {
+                            id: extInspectorAttachmentsLabel
+                            objectName: "extInspectorAttachmentsLabel"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 40 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            font: mapExtInspector.labelFont
+                            renderType: mapExtInspector._globalFontRenderType
+                            color: mapExtInspector.deactivatedTextColor
+                        }
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorAttachmentsInlineMouseArea"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            onTriggered: extInspectorAttachmentsDefaultMouseArea.clicked(mouse)
+                            onSwipedRight: mapExtInspector._requestSlideOut()
+                        }
+                        Rectangle {
+                            id: extInspectorAttachmentPicker
+                            objectName: "extInspectorAttachmentPicker"
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.right: extInspectorAttachmentAddPicker.visible ? extInspectorAttachmentAddPicker.left
+                                                                                   : parent.right
+                            anchors.rightMargin: (extInspectorAttachmentAddPicker.visible ? 2 : 8)
+                                                 * mapExtInspector.pixelScaleFactor
+                            width: mapExtInspector.pickerButtonSize
+                            height: width
+                            radius: mapExtInspector.pickerButtonRadius
+                            color: "#4d9adf"
+
+                            Image {
+                                objectName: "extInspectorAttachmentPickerIcon"
+                                anchors.centerIn: parent
+                                width: 14 * mapExtInspector.pixelScaleFactor
+                                height: width
+                                source: (extInspectorAttachments.inPlacePickerVisible
+                                         ? "qrc:/Elements/png/PickerTabCollapse14px"
+                                         : "qrc:/Elements/png/PickerTabExpand14px") + mapExtInspector.hidpi + ".png"
+                            }
+                            MouseArea {
+                                id: extInspectorAttachmentsDefaultMouseArea
+                                objectName: "extInspectorAttachmentsDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: {
+                                    QtHandler.endEdit(true)
+                                    if (QtHandler.isAnyPickerVisible())
+                                        QtHandler.closeAllPickers()
+                                    extInspectorAttachments.inPlacePickerVisible = !extInspectorAttachments.inPlacePickerVisible
+                                    if (!extInspectorAttachments.inPlacePickerVisible)
+                                        return
+                                    extInspectorScrollView.autoScrollToTop(extInspectorAttachments)
+                                    extInspectorAttachmentsInPlacePickerTumbler.attachmentModel =
+                                            QtHandler.attachmentModel(mapExtInspector.itemUID)
+                                }
+                            }
+                        }
+                        Rectangle {
+                            id: extInspectorAttachmentAddPicker
+                            objectName: "extInspectorAttachmentAddPicker"
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            width: mapExtInspector.pickerButtonSize
+                            height: width
+                            radius: mapExtInspector.pickerButtonRadius
+                            color: "#4d9adf"
+                            visible: !mapExtInspector.itemIsReadOnly
+
+                            Text {
+                                anchors.centerIn: parent
+                                anchors.verticalCenterOffset: kdPlatformOS === "android" ? 0 : -2
+                                text: "+"
+                                color: "white"
+                                font: mapExtInspector.pickerButtonFont
+                                renderType: mapExtInspector._globalFontRenderType
+                            }
+                            MouseArea {
+                                objectName: "extInspectorAttachmentAddMouseArea"
+                                anchors.fill: parent
+                                onClicked: {
+                                    QtHandler.endEdit(true)
+                                    addAttachmentActionPicker.model = QtHandler.addAttachmentActionPickerList()
+                                    addAttachmentActionPicker.visible = true
+                                }
+                            }
+                        }
+                        PickerTriangle {
+                            objectName: "extInspectorAttachmentsTriangle"
+                            anchors.top: extInspectorAttachmentPicker.bottom
+                            anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
+                            anchors.horizontalCenter: extInspectorAttachmentPicker.horizontalCenter
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            strokeColor: mapExtInspector.divisionLineColor
+                            fillColor: mapExtInspector.divisionLineColor
+                            visible: extInspectorAttachments.inPlacePickerVisible
+                            onVisibleChanged: requestPaint()
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorAttachmentsInPlacePicker
+                        objectName: "extInspectorAttachmentsInPlacePicker"
+                        anchors.top: extInspectorAttachmentsLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorAttachments.inPlacePickerVisible
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: mapExtInspector.divisionLineColor
+                        }
+                        PickerAttachments {
+                            id: extInspectorAttachmentsInPlacePickerTumbler
+                            objectName: "extInspectorAttachmentsInPlacePickerTumbler"
+                            anchors.fill: parent
+                            anchors.topMargin: 1
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            color: "transparent"
+                            styleColor: mapExtInspector.divisionLineColor
+                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
+                            itemIsReadOnly: mapExtInspector.itemIsReadOnly
+                            onSaveAllAttachments: QtHandler.saveAllAttachments()
+                            onAddAttachment: QtHandler.addAttachmentToItem(mapExtInspector.itemUID)
+                            onDisplayOptionsMenuForAttachment: {
+                                attachmentOptionsActionPicker.attachmentUID = attachmentUID
+                                attachmentOptionsActionPicker.model =
+                                        QtHandler.attachmentOptionsActionPickerList(attachmentUID)
+                                attachmentOptionsActionPicker.resetSelection()
+                                attachmentOptionsActionPicker.visible = true
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
+                }
+                Item {
+                    objectName: "extInspectorAttachmentsSpacer"
+                    width: parent.width
+                    height: mapExtInspector.sectionSpacerHeight
+                    visible: mapExtInspector.enableSectionSpacer
+                }
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
+                    visible: mapExtInspector.enableSectionSpacer
                 }
 
                 // ============================================== timeline
@@ -2362,23 +2659,62 @@ Item {
         }
     }
 
-    // Not built yet: the menus' entries from the controller, their
-    // placement beside the row or the selected attachment, and their
-    // choices.
+    // The attachment menus, centred on the row's label line or on the
+    // selected attachment; both follow scrolling.
     PickerForActionList {
         id: addAttachmentActionPicker
         objectName: "addAttachmentActionPicker"
-        visible: false
         title: qsTr("Add Attachment")
-        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+        displayTitle: true
+        linesAdjustCentered: true
+        width: 240 * pixelScaleFactor
+        direction: 2
+        visible: false
+        pixelScaleFactor: mapExtInspector.layoutScaleFactor
+        positioningTarget: mapExtInspector._rootView
+        pointToX: extInspectorAttachmentAddPicker.x
+        pointToY: y + Math.round(height / 2)
+        y: mapExtInspector.attachmentMenuY(height) + mapExtInspector.labelLineHeight / 2
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.addAttachmentActionPickerSelection(action, mapExtInspector.itemUID)
+            resetSelection()
+        }
     }
 
     PickerForActionList {
         id: attachmentOptionsActionPicker
         objectName: "attachmentOptionsActionPicker"
-        visible: false
+        property string attachmentUID: ""
         title: qsTr("Attachment")
-        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+        displayTitle: true
+        linesAdjustCentered: true
+        width: 240 * pixelScaleFactor
+        direction: 2
+        visible: false
+        parent: kdPlatformOS === "android" && mapExtInspector._rootView ? mapExtInspector._rootView : mapExtInspector
+        pixelScaleFactor: mapExtInspector.layoutScaleFactor
+        positioningTarget: mapExtInspector._rootView
+        pointToX: kdPlatformOS === "android" ? 0 : extInspectorAttachmentAddPicker.x
+        pointToY: y + Math.round(height / 2)
+        y: kdPlatformOS === "android" ? 0
+           : mapExtInspector.attachmentMenuY(height) + mapExtInspector.labelLineHeight
+             + extInspectorAttachmentsInPlacePickerTumbler.selectedItemY
+             + Math.floor(extInspectorAttachmentsInPlacePickerTumbler.lineHeight / 2)
+             - extInspectorAttachmentsInPlacePickerTumbler.contentY
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.attachmentOptionsActionPickerSelection(action, attachmentUID)
+            resetSelection()
+        }
+    }
+
+    // The attachments row's top in the inspector, less half a menu's height.
+    function attachmentMenuY(menuHeight) {
+        return extInspectorAttachments.y - extInspectorScrollView.contentY + extInspectorScrollView.y
+                - Math.round(menuHeight / 2)
     }
 
     // The skeleton rows' label line, preview line and role line.
@@ -2416,6 +2752,21 @@ Item {
         anchors.right: parent.right
         height: 15 * mapExtInspector.pixelScaleFactor
         color: "transparent"
+    }
+
+    // The line under a row, indented to the rows' text.
+    component IndentedDivider: Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: mapExtInspector.labelLineBackgroundColor
+        Rectangle {
+            anchors.left: parent.left
+            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+            anchors.right: parent.right
+            height: 1
+            color: mapExtInspector.divisionLineColor
+        }
     }
 
     component RolePills: Row {

@@ -16,6 +16,8 @@ PopOver4Picker {
     readonly property alias separatorHeight: actionRows_.separatorHeight
     readonly property alias colorPickerHeight: actionRows_.colorPickerHeight
     property int listMargin: 2 * pixelScaleFactor
+    // Set by the inspector's attachment menus; the lines keep their layout.
+    property bool linesAdjustCentered: false
 
     signal listSelectionChanged(int index, string label, string action)
     signal colorSelectionChanged(int index)

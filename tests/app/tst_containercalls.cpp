@@ -189,6 +189,13 @@ private slots:
         const char *widgets[] = {"PickerCloudInputField", "PickerCloudButton", "PickerBarButton"};
         for (const char *widget : widgets)
             QTest::newRow(widget) << QStringLiteral(":/QMLUI/Map/Widgets/%1.qml").arg(QLatin1String(widget)) << 0;
+        // The inspector's in-place subtask list: its filter, Return and
+        // ticks; the attachment line's double click. The stand-alone context
+        // picker calls its host's displayContextPickerAt, which no
+        // controller of the program offers.
+        QTest::newRow("PickerSubtasksInline") << QStringLiteral(":/QMLUI/Map/PickerSubtasksInline.qml") << 4;
+        QTest::newRow("AIAttachmentsBrowserDelegate")
+            << QStringLiteral(":/QMLUI/Map/Widgets/AIAttachmentsBrowserDelegate.qml") << 1;
     }
 
     void everyCallHasItsMember()

@@ -966,6 +966,31 @@ public:
         record(QStringLiteral("selectPanel"), {uid, loadflag});
     }
     Q_INVOKABLE void showEventInCalendar(const QString &uid) { record(QStringLiteral("showEventInCalendar"), {uid}); }
+    // The task inspector's attachment list and its two menus.
+    Q_INVOKABLE QVariantList addAttachmentActionPickerList()
+    {
+        return pickerList(QStringLiteral("addAttachmentActionPickerList"));
+    }
+    Q_INVOKABLE int addAttachmentActionPickerSelection(const QString &action, const QString &addToTaskUID)
+    {
+        record(QStringLiteral("addAttachmentActionPickerSelection"), {action, addToTaskUID});
+        return 0;
+    }
+    Q_INVOKABLE QVariantList attachmentOptionsActionPickerList(const QString &attachmentUID)
+    {
+        return pickerList(QStringLiteral("attachmentOptionsActionPickerList"), {attachmentUID});
+    }
+    Q_INVOKABLE int attachmentOptionsActionPickerSelection(const QString &action, const QString &attachmentUID)
+    {
+        record(QStringLiteral("attachmentOptionsActionPickerSelection"), {action, attachmentUID});
+        return 0;
+    }
+    Q_INVOKABLE void saveAllAttachments() { record(QStringLiteral("saveAllAttachments")); }
+    Q_INVOKABLE void addAttachmentToItem(const QString &uid) { record(QStringLiteral("addAttachmentToItem"), {uid}); }
+    Q_INVOKABLE void openExternalViewerForAttachment(const QString &uid)
+    {
+        record(QStringLiteral("openExternalViewerForAttachment"), {uid});
+    }
 
 private:
     QVariantList pickerList(const QString &name, const QVariantList &args = {});

@@ -125,6 +125,8 @@ private slots:
                                               << (head + "Set as Thumbnail (FILE)|THUMBNAIL," + tail).split(',');
         QTest::newRow("jpeg file") << "FILE" << "a.JPEG" << (head + "Set as Thumbnail (FILE)|THUMBNAIL," + tail).split(',');
         QTest::newRow("jpg file") << "FILE" << "a.jpg" << (head + "Set as Thumbnail (FILE)|THUMBNAIL," + tail).split(',');
+        QTest::newRow("jpeg file, lower case") << "FILE" << "scan.jpeg"
+                                               << (head + "Set as Thumbnail (FILE)|THUMBNAIL," + tail).split(',');
         QTest::newRow("other file") << "FILE" << "notes.png.txt" << (head + tail).split(',');
         QTest::newRow("gif file") << "FILE" << "a.gif" << (head + tail).split(',');
         QTest::newRow("thumbnail") << "Thumbnail" << "Thumbnail" << (head + tail).split(',');
