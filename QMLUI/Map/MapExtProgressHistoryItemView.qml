@@ -1,12 +1,13 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import "Widgets"
 
-// One entry of a task's progress history in the task inspector: the values
-// its list gives it.
-//
-// Not built yet: the divider, the header row with the date, the percentage
-// and its progress circle, the processor line, the result text and the
-// spacers; the entry takes no room.
+// One entry of a task's progress history in the task inspector: a divider,
+// the entry's time with its percentage and circle, who processed it and
+// what came of it. The colours come from the inspector that makes the
+// entry (divisionLineColor, deactivatedTextColor,
+// deactivatedTextSubtitleColor); the texts are synced data, shown as
+// plain text.
 Item {
     id: historyItem_
 
@@ -22,5 +23,108 @@ Item {
     property int topSpacerHeight: 4 * pixelScaleFactor
     property int bottomSpacerHeight: 4 * pixelScaleFactor
 
-    height: 0
+    height: entryDetailsColumn_.height
+
+    Column {
+        id: entryDetailsColumn_
+        objectName: "entryDetailsColumn_"
+        width: historyItem_.width
+
+        Rectangle {
+            objectName: "entryDivider_"
+            x: -8 * historyItem_.pixelScaleFactor
+            width: parent.width - x
+            height: 1
+            color: divisionLineColor
+        }
+        Item {
+            width: parent.width
+            height: historyItem_.topSpacerHeight
+        }
+        Item {
+            id: entryHeaderRow_
+            objectName: "entryHeaderRow_"
+            width: parent.width
+            implicitHeight: Math.max(extInspectorLastProgressLabel.implicitHeight,
+                                     extInspectorLastProgressPercent.implicitHeight)
+            height: implicitHeight
+
+            Text {
+                id: extInspectorLastProgressLabel
+                objectName: "extInspectorLastProgressLabel"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.right: parent.right
+                horizontalAlignment: Text.AlignLeft
+                textFormat: Text.PlainText
+                font: historyItem_.labelDetailsFont
+                renderType: historyItem_._globalFontRenderType
+                color: deactivatedTextColor
+                text: historyItem_.entrydts
+            }
+            Text {
+                id: extInspectorLastProgressPercent
+                objectName: "extInspectorLastProgressPercent"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.right: extInspectorLastProgressIcon.left
+                anchors.rightMargin: 4 * historyItem_.pixelScaleFactor
+                horizontalAlignment: Text.AlignRight
+                textFormat: Text.PlainText
+                font: historyItem_.labelDetailsFont
+                renderType: historyItem_._globalFontRenderType
+                color: deactivatedTextColor
+                text: historyItem_.progresspercent + "%"
+            }
+            ProgressCircle {
+                id: extInspectorLastProgressIcon
+                objectName: "extInspectorLastProgressIcon"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.topMargin: 1 * historyItem_.pixelScaleFactor
+                height: parent.height - 2 * historyItem_.pixelScaleFactor
+                width: height
+                pixelScaleFactor: historyItem_.pixelScaleFactor
+                percentValue: parseInt(historyItem_.progresspercent) || 0
+                outlineColor: deactivatedTextColor
+                fillColor: deactivatedTextColor
+                inset: 2 * historyItem_.pixelScaleFactor
+            }
+        }
+        Text {
+            id: extInspectorLastProgressProcessedBy
+            objectName: "extInspectorLastProgressProcessedBy"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
+            textFormat: Text.PlainText
+            font: historyItem_.labelInfoFont
+            renderType: historyItem_._globalFontRenderType
+            color: deactivatedTextColor
+            text: historyItem_.processedby !== undefined && historyItem_.processedby !== ""
+                  ? qsTr("by ") + historyItem_.processedby : ""
+            visible: text !== ""
+        }
+        Item {
+            objectName: "entryMiddleSpacer_"
+            width: parent.width
+            height: historyItem_.topSpacerHeight
+            visible: extInspectorLastProgressInfo.text !== ""
+        }
+        Text {
+            id: extInspectorLastProgressInfo
+            objectName: "extInspectorLastProgressInfo"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
+            textFormat: Text.PlainText
+            font: historyItem_.labelCommentFont
+            renderType: historyItem_._globalFontRenderType
+            color: deactivatedTextSubtitleColor
+            text: historyItem_.results !== undefined ? String(historyItem_.results) : ""
+            visible: text !== ""
+        }
+        Item {
+            width: parent.width
+            height: historyItem_.bottomSpacerHeight
+        }
+    }
 }

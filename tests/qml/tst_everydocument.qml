@@ -14,6 +14,10 @@ DocumentTestCase {
     // The top bar finds its host's runsOnTinyScreen through the scope of
     // the document that creates it, here this one.
     property bool runsOnTinyScreen: false
+    // The inspector's progress history entry reads its maker's colours so.
+    property color divisionLineColor: "#c8c7cc"
+    property color deactivatedTextColor: "#9a9a9a"
+    property color deactivatedTextSubtitleColor: "#444444"
 
     // Documents that read their host's values stand in the least such host.
     Component {
