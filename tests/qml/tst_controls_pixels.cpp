@@ -403,6 +403,39 @@ bool paintedAfter(QQuickItem *root, const std::function<void()> &change)
     return true;
 }
 
+// The host of the stand-alone context picker: no controller of the
+// program shows that picker, so the window's host records the requests.
+class ContextPickerHost : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void displayContextPickerAt(const QString &contextType, int x, int y, bool attachedToPopover)
+    {
+        requests << QStringLiteral("%1 %2 %3 %4").arg(contextType).arg(x).arg(y).arg(attachedToPopover);
+    }
+    QStringList requests;
+};
+
+// The inspector's stand-alone editors as a host form places them.
+const char kEditorsHost[] = R"(import QtQuick 2.10
+import "qrc:/QMLUI/Inspector"
+Rectangle {
+    width: 420; height: 300; color: "#f0f0f0"
+    property alias lineInput: lineInput_
+    property alias dateInput: dateInput_
+    property alias listInput: listInput_
+    property alias contextPicker: contextPicker_
+    property alias toolbarButton: toolbarButton_
+    AIActionDetailsLineInput { id: lineInput_; y: 0; itemLabelText: "Title"; itemPlaceholder: "Enter a title" }
+    AIActionDetailsLineInput { id: dateInput_; y: 50; lineInputType: 1; itemLabelText: "Review"; itemText: "Tomorrow" }
+    AIActionDetailsListInput { id: listInput_; x: 10; y: 100; width: 300; height: 150; itemPlaceholder: "Results" }
+    AIInspectorContextPicker { id: contextPicker_; x: 330; y: 110; contextType: "R" }
+    AIInspectorToolbarButton { id: toolbarButton_; x: 330; y: 150; width: 80; text: "Notes";
+                               icon: "qrc:/Elements/png/PickerTabSubtasks14px.png"; backgroundColor: "#4d9adf" }
+}
+)";
+
 } // namespace
 
 class ControlPixels : public QObject
@@ -413,6 +446,7 @@ private slots:
     void initTestCase();
     void looks_data();
     void looks();
+    void inspectorEditors();
     void noQmlWarnings();
 
 private:
@@ -526,6 +560,65 @@ QStringList ControlPixels::wrongPixels(const Look &look, double scale, const QIm
         }
     }
     return wrong;
+}
+
+// Clicks and typing reach the editors in a real window, each reports once,
+// and the picture of the form is kept.
+void ControlPixels::inspectorEditors()
+{
+    ContextPickerHost host;
+    m_harness->usePlatform(QStringLiteral("windows"));
+    m_harness->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&host));
+    QQmlComponent component(m_engine.get());
+    component.setData(kEditorsHost, QUrl(QStringLiteral("qrc:/pixelhost/inspectoreditors.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.setFlags(Qt::FramelessWindowHint);
+    std::unique_ptr<QQuickItem> form(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY(form);
+    form->setParentItem(window.contentItem());
+    window.resize(form->size().toSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *line = form->property("lineInput").value<QQuickItem *>();
+    auto *list = form->property("listInput").value<QQuickItem *>();
+    auto at = [&](QQuickItem *item, QPointF point) { return item->mapToScene(point).toPoint(); };
+    auto type = [&](const QString &text) {
+        for (const QChar ch : text)
+            QTest::keyClick(&window, ch.toLatin1());
+    };
+
+    QSignalSpy typed(line, SIGNAL(textUpdated(QString)));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at(line, {200, 24}));
+    type(QStringLiteral("Call"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(line->property("text").toString(), QStringLiteral("Call"));
+    QCOMPARE(typed.last().first().toString(), QStringLiteral("Call"));
+
+    auto *date = form->property("dateInput").value<QQuickItem *>();
+    QSignalSpy dateRequests(date, SIGNAL(displayDatePickerAt(QString, int, int)));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at(date, {200, 24}));
+    QCOMPARE(dateRequests.count(), 1);
+    QCOMPARE(dateRequests.first().first().toString(), QStringLiteral("review_dt"));
+
+    QSignalSpy listUpdates(list, SIGNAL(updated(QString)));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at(list, {100, 60}));
+    type(QStringLiteral("Offer in"));
+    QCOMPARE(list->property("text").toString(), QStringLiteral("Offer in"));
+    QCOMPARE(listUpdates.count(), 8);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at(form->property("contextPicker").value<QQuickItem *>(), {12, 12}));
+    QCOMPARE(host.requests, QStringList{QStringLiteral("R 330 110 0")});
+    auto *button = form->property("toolbarButton").value<QQuickItem *>();
+    QSignalSpy pressed(button, SIGNAL(triggered()));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at(button, {40, 11}));
+    QCOMPARE(pressed.count(), 1);
+
+    const QImage image = window.grabWindow();
+    QVERIFY(image.save(QDir(artefactsDir()).filePath(QStringLiteral("inspectoreditors.png"))));
+    QVERIFY(near(image.pixelColor(at(form->property("contextPicker").value<QQuickItem *>(), {2, 2})),
+                 QColor(QStringLiteral("#4d9adf"))));
+    m_harness->publishQtHandler(true);
 }
 
 void ControlPixels::noQmlWarnings()
