@@ -13,7 +13,10 @@
 // moves the task and its subtask; with pop-up picking a role button opens
 // the container's context picker; a progress entry made with the slider, a
 // typed comment and the add button, and the protection level set on the
-// row's tumbler.
+// row's tumbler; the subtask list adds a subtask from typed text and ticks
+// one done, the attachment menus add a web link and delete an attachment
+// through the answered dialogs, and the progress history lists the task's
+// entries.
 // No by-name look-up of the scene controller may miss during the run.
 //
 // The first rows on a task of their own: priority, task type and colour
@@ -31,6 +34,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+#include <functional>
 
 namespace {
 const QString kProject = QStringLiteral("LIVE-INSPECTOR");
@@ -270,6 +274,29 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    void rowsInPlace()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
+        QVERIFY(addFixture());
+        auto *dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = showFixtureProject(harness);
+        QVERIFY(root);
+        SceneTrace lookups;
+        QQuickItem *inspector = select(harness.controller.sceneController(), root, kRich);
+        QVERIFY(inspector);
+        QVERIFY(inspector->property("useInPlacePickers").toBool());
+
+        theSubtaskListAddsAndTicks(root->window(), inspector);
+        aWebLinkIsAddedAndAnAttachmentDeleted(inspector, dialogs);
+        theHistoryShowsItsEntries(root->window(), inspector);
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+        DialogService::setInstance(nullptr);
+    }
+
 private:
     QQuickItem *part(QQuickItem *root, const char *name) { return namedItem(root, name); }
 
@@ -306,6 +333,147 @@ private:
             return nullptr;
         }
         return inspector;
+    }
+
+    // A real click on the item find gives once it keeps its place: a task
+    // just loaded still lays out its rows, and a reloaded list makes its
+    // lines anew, so the item is looked up again at every step.
+    bool clickWhenSettled(const std::function<QQuickItem *()> &find)
+    {
+        QPointF last(-1, -1);
+        for (int wait = 0; wait < 30; ++wait) {
+            QTest::qWait(100);
+            QQuickItem *item = find();
+            if (!item)
+                continue;
+            const QPointF now = item->mapToGlobal(QPointF(0, 0));
+            if (now == last)
+                return clickOn(item);
+            last = now;
+        }
+        return false;
+    }
+
+    bool clickWhenSettled(QQuickItem *root, const char *name)
+    {
+        return clickWhenSettled([root, name] { return namedItem(root, name); });
+    }
+
+    // The rows scrolled as far as they go towards the row's top, so that its
+    // open list shows; the desktop leaves that to the user.
+    void scrollToRow(QQuickItem *inspector, const char *row)
+    {
+        QQuickItem *scroll = part(inspector, "extInspectorScrollView");
+        const double room = scroll->property("contentHeight").toDouble() - scroll->height();
+        scroll->setProperty("contentY", qBound(0.0, part(inspector, row)->y(), qMax(0.0, room)));
+    }
+
+    // The line of the open subtask list that shows this name; null when none.
+    QQuickItem *subtaskLine(QQuickItem *list, const QString &name)
+    {
+        const int lines = part(list, "pickerSubtasksList_")->property("count").toInt();
+        for (int i = 0; i < lines; ++i) {
+            QQuickItem *line = pickerRow(list, "pickerSubtasksList_", i);
+            if (line && part(line, "subtaskSubject_")->property("text").toString() == name)
+                return line;
+        }
+        return nullptr;
+    }
+
+    void theSubtaskListAddsAndTicks(QQuickWindow *window, QQuickItem *inspector)
+    {
+        QVERIFY(clickWhenSettled(inspector, "extInspectorSubtasksPicker"));
+        QQuickItem *list = part(inspector, "extInspectorSubtasksInPlacePickerSelector");
+        QTRY_VERIFY(part(inspector, "extInspectorSubtasks")->property("inPlacePickerVisible").toBool());
+        scrollToRow(inspector, "extInspectorSubtasks");
+        QTRY_VERIFY(subtaskLine(list, QStringLiteral("Find the number")));
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-subtasks.png"))));
+
+        QVERIFY(clickWhenSettled(list, "pickerTextFieldInput_"));
+        QVERIFY(typeText(QStringLiteral("Ask for samples")));
+        QVERIFY(key("Return"));
+        const QString added = QStringLiteral("select coalesce(max(uid), '') from aiitems where name=? and super_uid=? "
+                                             "and aiprojects_uid=?");
+        const QVariantList values{QStringLiteral("Ask for samples"), kRich, kProject};
+        QTRY_VERIFY(!scalar(added, values).toString().isEmpty());
+        QCOMPARE(changeRows(scalar(added, values).toString()), 1);
+        QTRY_VERIFY(subtaskLine(list, QStringLiteral("Ask for samples")));
+
+        QVERIFY(clickWhenSettled([&] { return subtaskLine(list, QStringLiteral("Find the number")); }));
+        QTRY_VERIFY(!column(QStringLiteral("completed_dt"), QStringLiteral("INSP-SUB")).isEmpty());
+        QTRY_VERIFY(part(subtaskLine(list, QStringLiteral("Find the number")), "subtaskCheckBox_")
+                        ->property("ticked").toBool());
+    }
+
+    // The "..." of the list's first line, the current one, when that line
+    // shows the file.
+    QQuickItem *fileOptions(QQuickItem *list)
+    {
+        QQuickItem *first = pickerRow(list, "attachmentGrid_", 0);
+        if (!first || part(first, "attachmentKind_")->property("text").toString() != QLatin1String("FILE"))
+            return nullptr;
+        QQuickItem *options = part(first, "attachmentOptions_");
+        return options->isVisible() ? options : nullptr;
+    }
+
+    QQuickItem *menuRow(QQuickItem *menu, int index)
+    {
+        return pickerRow(menu, "pickerForActionListRows_", index);
+    }
+
+    void aWebLinkIsAddedAndAnAttachmentDeleted(QQuickItem *inspector, ScriptedDialogService *dialogs)
+    {
+        QVERIFY(clickWhenSettled(inspector, "extInspectorAttachmentAddPicker"));
+        QQuickItem *addMenu = part(inspector, "addAttachmentActionPicker");
+        QTRY_VERIFY(addMenu->isVisible() && menuRow(addMenu, 1));
+        dialogs->inputAnswers.enqueue({1, QStringLiteral("https://samples.example/list")});
+        QVERIFY(clickWhenSettled([&] { return menuRow(addMenu, 1); }));
+        const QString links = QStringLiteral("select count(*) from aiattachments where itemuid=? and att_type=? "
+                                             "and link=?");
+        QTRY_COMPARE(scalar(links, {kRich, QStringLiteral("URL"), QStringLiteral("https://samples.example/list")})
+                         .toInt(), 1);
+        QCOMPARE(dialogs->inputPresets, QStringList{QStringLiteral("http://")});
+        QVERIFY(!addMenu->isVisible());
+
+        // The list opens with its first line, the file, current.
+        QVERIFY(clickWhenSettled(inspector, "extInspectorAttachmentPicker"));
+        QQuickItem *list = part(inspector, "extInspectorAttachmentsInPlacePickerTumbler");
+        QTRY_VERIFY(part(inspector, "extInspectorAttachments")->property("inPlacePickerVisible").toBool());
+        scrollToRow(inspector, "extInspectorAttachments");
+        QTRY_COMPARE(part(list, "attachmentGrid_")->property("count").toInt(), 3);
+        QTRY_VERIFY(fileOptions(list));
+        QVERIFY(clickWhenSettled([&] { return fileOptions(list); }));
+        QQuickItem *options = part(inspector, "attachmentOptionsActionPicker");
+        QTRY_VERIFY(options->isVisible() && menuRow(options, 4));
+        dialogs->messageAnswers.enqueue(1);
+        QVERIFY(clickWhenSettled([&] { return menuRow(options, 4); }));
+        QTRY_COMPARE(scalar(QStringLiteral("select count(*) from aiattachments where uid='AT-2'")).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiattachments' and uid='AT-2'"))
+                     .toInt(), 1);
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+    }
+
+    void theHistoryShowsItsEntries(QQuickWindow *window, QQuickItem *inspector)
+    {
+        QQuickItem *history = part(inspector, "extInspectorProgressHistoryColumn");
+        QTRY_COMPARE(part(history, "visualProgressRepeater")->property("count").toInt(), 2);
+        QStringList percents;
+        QStringList processors;
+        for (QQuickItem *entry : history->childItems()) {
+            if (!entry->inherits("QQuickRepeater") && entry->height() <= 0)
+                QFAIL("an entry takes no room");
+            if (entry->inherits("QQuickRepeater"))
+                continue;
+            percents << part(entry, "extInspectorLastProgressPercent")->property("text").toString();
+            processors << part(entry, "extInspectorLastProgressProcessedBy")->property("text").toString();
+        }
+        QCOMPARE(percents, (QStringList{QStringLiteral("40%"), QStringLiteral("10%")}));
+        QCOMPARE(processors, (QStringList{QString(), QStringLiteral("by Ann")}));
+        QQuickItem *scroll = part(inspector, "extInspectorScrollView");
+        scroll->setProperty("contentY", qMax(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-history.png"))));
     }
 
     QString shownTitle(QQuickItem *inspector)
