@@ -333,14 +333,6 @@ void BM_NextTaskButton(benchmark::State &state)
     state.counters["steps"] = steps.size();
 }
 
-double medianOf(QVector<double> samples)
-{
-    if (samples.isEmpty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples.at(samples.size() / 2);
-}
-
 // The side bar open over the list: a Down key through the window until the
 // inspector shows the next task and the frame with it is drawn.
 void BM_InspectorDownStep(benchmark::State &state)

@@ -14,6 +14,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QVector>
+
+#include <algorithm>
 
 // Waits for the condition, handling events; false after 10 s.
 template <typename Condition>
@@ -24,6 +27,15 @@ bool waitFor(Condition condition)
     while (!condition() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return condition();
+}
+
+// The middle of the timed samples; 0 when there are none.
+inline double medianOf(QVector<double> samples)
+{
+    if (samples.isEmpty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples.at(samples.size() / 2);
 }
 
 // Shown on the MASTER database open at its making.
