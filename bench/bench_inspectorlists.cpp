@@ -114,6 +114,14 @@ struct Window : RealMainWindow
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
 
+    void closeList(const char *row, const char *button)
+    {
+        if (!part(row)->property("inPlacePickerVisible").toBool())
+            return;
+        clickInRow(row, button);
+        waitFor([this, row] { return !part(row)->property("inPlacePickerVisible").toBool(); });
+    }
+
     QPointer<QQuickItem> loader;
 };
 
@@ -135,10 +143,7 @@ void timeOpening(benchmark::State &state, Window &w, const QString &task, const 
     QVector<double> openings;
     for (auto _ : state) {
         state.PauseTiming();
-        if (w.part(row)->property("inPlacePickerVisible").toBool()) {
-            w.clickInRow(row, button);
-            waitFor([&] { return !w.part(row)->property("inPlacePickerVisible").toBool(); });
-        }
+        w.closeList(row, button);
         w.nextFrame();
         state.ResumeTiming();
         QElapsedTimer timer;
@@ -219,13 +224,15 @@ void BM_SubtaskFilterKeystroke(benchmark::State &state)
 
 // Each turn another task is shown (untimed), then the task with the long
 // history is chosen until its 200 entries stand in the inspector and the
-// frame is drawn. For comparison, the counter plain_switch_ms: one switch
-// between two tasks without progress entries, the inspector's share of a
-// task load apart from the history.
+// frame is drawn, with the rows' lists closed. For comparison, the counter
+// plain_switch_ms: one switch between two tasks without progress entries.
 void BM_LoadTaskWithLongHistory(benchmark::State &state)
 {
     Window &w = window();
     QQuickItem *history = w.part("visualProgressRepeater");
+    // The lists the other benchmarks opened would reload for every task.
+    w.closeList("extInspectorSubtasks", "extInspectorSubtasksPicker");
+    w.closeList("extInspectorAttachments", "extInspectorAttachmentPicker");
     QVector<double> loads;
     QVector<double> plainSwitches;
     for (auto _ : state) {
