@@ -31,13 +31,16 @@ DocumentTestCase {
         return inspector
     }
 
-    // As the controller loads a task.
+    // As the controller loads a task. The rows' column places them anew
+    // only at its next polish: a click before that would hit the row that
+    // lay there before the load.
     function load(inspector, values) {
         inspector.itemIsLoading = true
         for (var key in values)
             inspector[key] = values[key]
         inspector.initUIFromValues()
         inspector.itemIsLoading = false
+        verify(waitForItemPolished(part(inspector, "extInspectorTaskDetailsColumn")))
     }
 
     // An inspector on the platform with an editable task loaded and no
