@@ -32,6 +32,8 @@ DocumentTestCase {
             values[key] = properties[key]
         var inspector = createRendered(inspectorComponent, values)
         load(inspector, { itemUID: "T1", itemAttachmentCount: 3 })
+        verify(waitForItemPolished(part(inspector, "extInspectorTaskDetailsColumn")))
+        scrollToRow(inspector)
         QtHandler.clear()
         return inspector
     }
@@ -63,6 +65,13 @@ DocumentTestCase {
         expand(inspector)
         QtHandler.clear()
         return list(inspector)
+    }
+
+    // The rows scrolled as far as they go towards the attachments row: the
+    // rows above it may push it out of the inspector.
+    function scrollToRow(inspector) {
+        var scroll = part(inspector, "extInspectorScrollView")
+        scroll.contentY = Math.max(0, Math.min(row(inspector).y, scroll.contentHeight - scroll.height))
     }
 
     function lineAt(picker, index) {
