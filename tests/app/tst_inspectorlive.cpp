@@ -359,15 +359,6 @@ private:
         return clickWhenSettled([root, name] { return namedItem(root, name); });
     }
 
-    // The rows scrolled as far as they go towards the row's top, so that its
-    // open list shows; the desktop leaves that to the user.
-    void scrollToRow(QQuickItem *inspector, const char *row)
-    {
-        QQuickItem *scroll = part(inspector, "extInspectorScrollView");
-        const double room = scroll->property("contentHeight").toDouble() - scroll->height();
-        scroll->setProperty("contentY", qBound(0.0, part(inspector, row)->y(), qMax(0.0, room)));
-    }
-
     // The line of the open subtask list that shows this name; null when none.
     QQuickItem *subtaskLine(QQuickItem *list, const QString &name)
     {
@@ -382,10 +373,11 @@ private:
 
     void theSubtaskListAddsAndTicks(QQuickWindow *window, QQuickItem *inspector)
     {
+        QVERIFY(scrollTo(inspector, part(inspector, "extInspectorSubtasks")));
         QVERIFY(clickWhenSettled(inspector, "extInspectorSubtasksPicker"));
         QQuickItem *list = part(inspector, "extInspectorSubtasksInPlacePickerSelector");
         QTRY_VERIFY(part(inspector, "extInspectorSubtasks")->property("inPlacePickerVisible").toBool());
-        scrollToRow(inspector, "extInspectorSubtasks");
+        QVERIFY(scrollTo(inspector, part(inspector, "extInspectorSubtasks")));
         QTRY_VERIFY(subtaskLine(list, QStringLiteral("Find the number")));
         QTest::qWait(100);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-subtasks.png"))));
@@ -424,6 +416,7 @@ private:
 
     void aWebLinkIsAddedAndAnAttachmentDeleted(QQuickItem *inspector, ScriptedDialogService *dialogs)
     {
+        QVERIFY(scrollTo(inspector, part(inspector, "extInspectorAttachments")));
         QVERIFY(clickWhenSettled(inspector, "extInspectorAttachmentAddPicker"));
         QQuickItem *addMenu = part(inspector, "addAttachmentActionPicker");
         QTRY_VERIFY(addMenu->isVisible() && menuRow(addMenu, 1));
@@ -440,7 +433,7 @@ private:
         QVERIFY(clickWhenSettled(inspector, "extInspectorAttachmentPicker"));
         QQuickItem *list = part(inspector, "extInspectorAttachmentsInPlacePickerTumbler");
         QTRY_VERIFY(part(inspector, "extInspectorAttachments")->property("inPlacePickerVisible").toBool());
-        scrollToRow(inspector, "extInspectorAttachments");
+        QVERIFY(scrollTo(inspector, part(inspector, "extInspectorAttachments")));
         QTRY_COMPARE(part(list, "attachmentGrid_")->property("count").toInt(), 3);
         QTRY_VERIFY(fileOptions(list));
         QVERIFY(clickWhenSettled([&] { return fileOptions(list); }));
@@ -902,9 +895,13 @@ private:
     }
 
     // The details scrolled as far as they go toward the row at the top, and
-    // drawn so.
+    // drawn so, as the desktop leaves the row and its open list to the
+    // user to scroll into view. The rows are read once drawn: the column places rows that
+    // changed height only when it next draws.
     bool scrollTo(QQuickItem *inspector, QQuickItem *row)
     {
+        if (!nextFrame(inspector->window()))
+            return false;
         QQuickItem *details = part(inspector, "extInspectorScrollView");
         const qreal end = details->property("contentHeight").toReal() - details->height();
         details->setProperty("contentY", std::max<qreal>(0, std::min(row->y(), end)));
