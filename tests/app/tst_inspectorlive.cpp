@@ -447,6 +447,19 @@ private:
         QCOMPARE(dialogs->shownMessages.size(), 1);
     }
 
+    static bool entriesStacked(QQuickItem *history)
+    {
+        qreal bottom = 0;
+        for (QQuickItem *entry : history->childItems()) {
+            if (entry->inherits("QQuickRepeater"))
+                continue;
+            if (!qFuzzyCompare(entry->y() + 1, bottom + 1))
+                return false;
+            bottom += entry->height();
+        }
+        return true;
+    }
+
     void theHistoryShowsItsEntries(QQuickWindow *window, QQuickItem *inspector)
     {
         QQuickItem *history = part(inspector, "extInspectorProgressHistoryColumn");
@@ -463,6 +476,9 @@ private:
         }
         QCOMPARE(percents, (QStringList{QStringLiteral("40%"), QStringLiteral("10%")}));
         QCOMPARE(processors, (QStringList{QString(), QStringLiteral("by Ann")}));
+        // Entries come in with the column's add transition: the picture waits
+        // until they lie one under the other.
+        QTRY_VERIFY(entriesStacked(history));
         QQuickItem *scroll = part(inspector, "extInspectorScrollView");
         scroll->setProperty("contentY", qMax(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
         QTest::qWait(100);
