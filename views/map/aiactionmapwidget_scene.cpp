@@ -115,8 +115,10 @@ void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
         if (!inSlices) {
             retireItem(item);
         } else if (item) {
+            // Off the container's children too: look-ups by name walk them.
             item->setVisible(false);
             item->setParentItem(nullptr);
+            item->setParent(nullptr);
             m_retired.append(item);
         }
     }
