@@ -34,8 +34,8 @@ struct ExpectedMissing
 
 // The names documents do not offer yet, one row per document and name. A
 // document that is built takes its rows out. The diagram node has no drop
-// mode, swipe, dashboard or touch indent: the controller skips those names
-// on it.
+// mode, swipe, dashboard or touch indent, and the card no swipe or
+// dashboard: the controller skips those names on them.
 const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "_itemContainerWidth"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "accessoryButtonVisible"},
@@ -45,7 +45,12 @@ const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "isPartOfDashboard"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "loadflag"},
     {"qrc:/QMLUI/Map/ItemViewBasic.qml", "panelUID"},
-    {"qrc:/QMLUI/Map/ItemViewKanban.qml", "*"},
+    {"qrc:/QMLUI/Map/ItemViewKanban.qml", "accessoryButtonVisible"},
+    {"qrc:/QMLUI/Map/ItemViewKanban.qml", "endSwipeAction"},
+    {"qrc:/QMLUI/Map/ItemViewKanban.qml", "hideAccessoryButtons"},
+    {"qrc:/QMLUI/Map/ItemViewKanban.qml", "isPartOfDashboard"},
+    {"qrc:/QMLUI/Map/ItemViewKanban.qml", "loadflag"},
+    {"qrc:/QMLUI/Map/ItemViewKanban.qml", "panelUID"},
     {"qrc:/QMLUI/Map/MapExtInspector.qml", "mapItemX"},
     {"qrc:/QMLUI/Map/MapExtInspector.qml", "mapItemY"},
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extInspectorDefaultsContextPillRect"},

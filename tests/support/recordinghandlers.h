@@ -628,6 +628,28 @@ public:
         record(QStringLiteral("dragScrollTrigger"),
                {QVariant::fromValue(node), x, y, QVariant::fromValue(adjustDragNode)});
     }
+    // The board card's drag: the lanes laid out with and without a gap.
+    Q_INVOKABLE void dragScrollTrigger(QObject *node, int x, int y, QObject *adjustDragNode, bool adjustX,
+                                       bool adjustY, bool useRelativePositionInMap)
+    {
+        record(QStringLiteral("dragScrollTrigger"), {QVariant::fromValue(node), x, y,
+                                                     QVariant::fromValue(adjustDragNode), adjustX, adjustY,
+                                                     useRelativePositionInMap});
+    }
+    Q_INVOKABLE void dragStartForKanbanNode(const QString &nodeUID)
+    {
+        record(QStringLiteral("dragStartForKanbanNode"), {nodeUID});
+    }
+    Q_INVOKABLE void dragStopForKanbanNode() { record(QStringLiteral("dragStopForKanbanNode")); }
+    Q_INVOKABLE void layoutKanbanSwimLaneForNode(QObject *itemView, bool inDragOperation, int dragX, int dragY)
+    {
+        record(QStringLiteral("layoutKanbanSwimLaneForNode"),
+               {QVariant::fromValue(itemView), inDragOperation, dragX, dragY});
+    }
+    Q_INVOKABLE void layoutKanbanSwimLaneForNode(QObject *itemView)
+    {
+        record(QStringLiteral("layoutKanbanSwimLaneForNode"), {QVariant::fromValue(itemView)});
+    }
     Q_INVOKABLE void dropNodeOnNode(QObject *node, const QString &droponuid, const QString &droponprojectuid)
     {
         record(QStringLiteral("dropNodeOnNode"), {QVariant::fromValue(node), droponuid, droponprojectuid});

@@ -144,9 +144,9 @@ void waitForDeferredWork()
     loop.exec();
 }
 
-// The stubs of the list row, the diagram node, the calendar preview, the
-// panel frames, the lane, the completion chart and the connector in place
-// of the documents the program ships.
+// The stubs of the list row, the diagram node, the card, the calendar
+// preview, the panel frames, the lane, the completion chart and the
+// connector in place of the documents the program ships.
 class StubRows : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -154,7 +154,7 @@ public:
     {
         if (type != QmlFile || url.scheme() != QLatin1String("qrc"))
             return url;
-        for (const char *name : {"ItemViewTree.qml", "ItemViewBasic.qml", "ItemCalendarPreview.qml",
+        for (const char *name : {"ItemViewTree.qml", "ItemViewBasic.qml", "ItemViewKanban.qml", "ItemCalendarPreview.qml",
                                  "DashboardFrame.qml", "MatrixFrame.qml", "KanbanSwimLaneFrame.qml",
                                  "DashboardGraphCompletion.qml", "ConnectionViewBasic.qml"}) {
             if (url.path() == QLatin1String("/QMLUI/Map/") + QLatin1String(name))

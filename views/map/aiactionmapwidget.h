@@ -1511,6 +1511,7 @@ private:
     // Thumbnails of board cards (_thumbnails.cpp): a build gives a card its
     // picture only in or near the view, the others wait until they come near.
     void placeCardThumbnail(QQuickItem *card);
+    void showCardThumbnail(QQuickItem *card, const QString &source);
     CardReach::View boardView() const;
     void showThumbnailsWhenChanged(QObject *item, const char *property);
     QSet<QString> m_thumbnailsNotShown;

@@ -126,7 +126,15 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QS
     NodeLookupCache single(_model);
     const ActionModel::ThumbnailRow row = lookupsFor(_model, single)->thumbnailRow(taskUID);
     m_thumbnailsNotShown.remove(taskUID);
-    loadOnItem(node, ItemViewKanban::kThumbnailImageSource, m_thumbnailSources.source(_model, taskUID, row));
+    showCardThumbnail(node, m_thumbnailSources.source(_model, taskUID, row));
+}
+
+// A card keeps the picture's room while it waits for the picture; once the
+// address is there, the address alone decides.
+void AIActionMapWidget::showCardThumbnail(QQuickItem *card, const QString &source)
+{
+    loadOnItem(card, ItemViewKanban::kThumbnailImageSource, source);
+    loadOnItem(card, ItemViewKanban::kHasThumbnail, !source.isEmpty());
 }
 
 void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node)
@@ -137,7 +145,9 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(const QString &uid, QQuick
 // An address holds the whole picture (700 KB of text for a 512 x 512 one)
 // and most cards of a long board are never scrolled to: a build leaves a
 // card's picture for later, and the cards get theirs once they lie in or
-// near the view. A card placed outside a build gets it at once.
+// near the view; a card that waits for one keeps its room meanwhile, so
+// the lanes do not jump when it comes. A card placed outside a build gets
+// it at once.
 void AIActionMapWidget::placeCardThumbnail(QQuickItem *card)
 {
     const QString uid = readOnItem(card, TaskItem::kItemUID).toString();
@@ -145,8 +155,10 @@ void AIActionMapWidget::placeCardThumbnail(QQuickItem *card)
         loadThumbnailForTaskUIDInNode(card, uid);
         return;
     }
+    const bool waits = m_buildLookups->thumbnailRow(uid).id > 0;
     loadOnItem(card, ItemViewKanban::kThumbnailImageSource, QString());
-    if (m_buildLookups->thumbnailRow(uid).id > 0)
+    loadOnItem(card, ItemViewKanban::kHasThumbnail, waits);
+    if (waits)
         m_thumbnailsNotShown.insert(uid);
 }
 
@@ -195,8 +207,7 @@ void AIActionMapWidget::showThumbnailsNearView()
     const QHash<QString, ActionModel::ThumbnailRow> rows = _model->getThumbnailRowsForUIDs(uids);
     for (int i = 0; i < cards.size(); ++i) {
         m_thumbnailsNotShown.remove(uids.at(i));
-        loadOnItem(cards.at(i), ItemViewKanban::kThumbnailImageSource,
-                   m_thumbnailSources.source(_model, uids.at(i), rows.value(uids.at(i))));
+        showCardThumbnail(cards.at(i), m_thumbnailSources.source(_model, uids.at(i), rows.value(uids.at(i))));
     }
 }
 

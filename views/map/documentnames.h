@@ -600,6 +600,7 @@ constexpr DocumentFunction kCancelDrag{"cancelDrag"};
 // A kanban card.
 namespace MapDocuments::ItemViewKanban {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewKanban.qml";
+constexpr DocumentProperty kHasThumbnail{"hasThumbnail"};
 constexpr DocumentProperty kThumbnailImageSource{"thumbnailImageSource"};
 }
 

@@ -3,6 +3,7 @@ import QtQuick 2.10
 // Stub of the kanban card: the list row's contract.
 StubNodeBase {
     id: row
+    property bool hasThumbnail: false
     function disableDropMode() { record("disableDropMode") }
     TextFunctions { id: textStub; owner: row }
     property alias stubSelectedText: textStub.selected
