@@ -144,6 +144,21 @@ QStringList withThumbnail(AIActionMapWidget &c, const QStringList &uids)
     return shown;
 }
 
+// Those of uids whose cards keep a thumbnail's room.
+QStringList roomKept(AIActionMapWidget &c, const QStringList &uids)
+{
+    QStringList kept;
+    for (const QQuickItem *lane : c.swimLanes()) {
+        for (const QQuickItem *card : lane->findChild<QQuickItem *>("swimLaneContent_")->childItems()) {
+            const QString uid = card->property("itemUID").toString();
+            if (uids.contains(uid) && card->property("hasThumbnail").toBool())
+                kept << uid;
+        }
+    }
+    kept.sort();
+    return kept;
+}
+
 QStringList backlogCards(int from, int to)
 {
     QStringList uids;
@@ -906,6 +921,7 @@ private slots:
         c.reloadKanbanBoard(true);
         QCOMPARE(thumbnailsShown(c, model),
                  QStringList({"B1:#ff0000", "T1:#ffff00", "T2:none", "T3:none", "T4:#00ffff"}));
+        QCOMPARE(roomKept(c, {"B1", "T1", "T2", "T3", "T4"}), QStringList({"B1", "T1", "T4"}));
 
         QVERIFY(model->replaceThumbnailForUID(pictureOf(Qt::magenta), "T1"));
         c.loadThumbnailForTaskUIDInNode(c.nodeInSwimLaneForUID("K1", "T1"), "T1");
@@ -946,6 +962,10 @@ private slots:
         QCOMPARE(inViewWithoutThumbnail(c, view, &inView), QStringList());
         QVERIFY(inView >= 8);
         QCOMPARE(withThumbnail(c, backlogCards(20, 59) << "C5"), QStringList());
+        // The cards still waiting keep the picture's room.
+        QStringList waiting = backlogCards(20, 59) << "C5";
+        waiting.sort();
+        QCOMPARE(roomKept(c, waiting), waiting);
         c.loadThumbnailForTaskUIDInNode(c.nodeInSwimLaneForUID(kBacklog, "B59"), "B59");
         QCOMPARE(withThumbnail(c, backlogCards(20, 59)), QStringList({"B59"}));
 
