@@ -1,7 +1,7 @@
-// The scene controller on the list row, the chip and the diagram node the
-// program ships, over a fixture database: the rows and nodes get the values
-// of their tasks, a stored rename reaches the title field, an edit through
-// the row is stored, a rebuild retires the old rows without a warning, the
+// The scene controller on the list row, the chip, the diagram node and the
+// board card the program ships, over a fixture database: the rows, nodes
+// and cards get the values of their tasks, a stored rename reaches the
+// title field, an edit through the row is stored, a rebuild retires the old rows without a warning, the
 // text commands reach a node title being edited, and no member the
 // controller sets or calls on a row or node is missing from it. A task gets
 // one chip per context and role, the roles first; removing a link rebuilds
@@ -469,6 +469,50 @@ private slots:
                 laneMisses << line;
         }
         QVERIFY2(laneMisses.isEmpty(), qPrintable(laneMisses.join('\n')));
+    // Every open task of the board gets a card with its values; selecting,
+    // editing through the controller and a stored rename reach the card,
+    // and no function the controller calls is missing on a card.
+    void boardCardsShowTheirTasks()
+    {
+        SceneTest t;
+        addTasks(t.tasks);
+        AIActionMapWidget &c = t.controller();
+        c.setMapStyle(ViewStyle::Kanban, false);
+        c.setReadOnly(false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        c.reloadKanbanBoard(false);
+        settleScene(60);
+
+        const QString backlog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+        QQuickItem *dig = c.nodeInSwimLaneForUID(backlog, QStringLiteral("dig"));
+        QVERIFY(dig);
+        QCOMPARE(dig->objectName(), QStringLiteral("dig"));
+        QCOMPARE(dig->property("itemTitle").toString(), QStringLiteral("Dig the beds"));
+        QCOMPARE(dig->property("itemPriority").toInt(), 3);
+        QVERIFY(dig->findChild<QQuickItem *>(QStringLiteral("importantPillRect"))->isVisible());
+        QVERIFY(dig->height() > 0);
+
+        // A card hands back the index of its lane's model.
+        const QModelIndex index = dig->property("itemModelIndex").value<QModelIndex>();
+        QVERIFY(index.isValid());
+        c.changeSelectionByIndex(QString(), index, 0);
+        settleScene(10);
+        dig = c.nodeInSwimLaneForUID(backlog, QStringLiteral("dig"));
+        QVERIFY(dig->property("isSelected").toBool());
+        c.edit();
+        settleScene(10);
+        QVERIFY(dig->property("isEditing").toBool());
+        c.endEdit(false);
+        c.dataChangedByIndex(index, QString(), QStringLiteral("name"), QStringLiteral("Dig two beds"));
+        settleScene(10);
+        dig = c.nodeInSwimLaneForUID(backlog, QStringLiteral("dig"));
+        QCOMPARE(titleField(dig)->property("text").toString(), QStringLiteral("Dig two beds"));
+        QList<QQuickItem *> cards;
+        for (QQuickItem *lane : c.swimLanes())
+            cards << lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"))->childItems();
+        QVERIFY(!cards.isEmpty());
+        QVERIFY2(missedFunctions(t.trace.misses(), cards).isEmpty(),
+                 qPrintable(missedFunctions(t.trace.misses(), cards).join('\n')));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
