@@ -3,26 +3,36 @@
 // lanes stand side by side in the task area between the backlog and the
 // add-list lane, a card dropped into another lane is stored there, and a
 // picture of the board is kept under artefacts/board. The board shows the
-// program's lane frame with the cards the resources ship. No by-name
-// look-up of the scene controller may miss while the board is shown.
+// program's lane frame with the program's own cards. No by-name look-up of
+// the scene controller may miss while the board is shown.
 // Real clicks, keys and a real lane drag reach the program's lane frame:
 // "Add Task", a rename in the header, "Add List" and a lane dropped left of
 // the first lane, each read back from the database. The project dashboard
 // shows its statistics tiles and a mind map its connectors.
+// On the cards, at two scales: a double click, typed text and Return store
+// the title with one change-log row; a card held and dragged into the next
+// lane is stored there with both lanes' orders, Escape mid-drag writes
+// nothing; a card dropped on a library project leaves the board, which is
+// built again without it; and a review pill opens Next Steps on its day.
 
 #include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 #include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/deckfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/views/scenestage.h"
 #include "views/dock/aiactiondockwidget.h"
 
 #include <QElapsedTimer>
+#include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlQuery>
@@ -33,18 +43,27 @@ const QString kBoard = QStringLiteral("LIVE BOARD");
 
 // Three lanes in order; three cards in the first, one in the second and
 // one in the backlog.
-bool addBoard()
+// The lanes Todo, Doing and Done of the project in this order, their uids
+// the prefix and the name.
+bool addLanes(const QString &project, const QString &prefix)
 {
-    bool ok = execBound("insert into aiprojects (uid, name) values (?, ?)", {kBoard, "Live board"});
+    bool ok = true;
     const QStringList lanes{"Todo", "Doing", "Done"};
     for (int i = 0; ok && i < lanes.size(); ++i) {
         ok = execBound("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, color, deleted_flag) "
-                  "values (?, ?, 'P', ?, ?, 0)",
-                  {"LANE-" + lanes.at(i), lanes.at(i), kBoard, i + 1})
+                       "values (?, ?, 'P', ?, ?, 0)",
+                       {prefix + lanes.at(i), lanes.at(i), project, i + 1})
             && execBound("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, "
-                    "aikanbanstreams_super_uid, ASSOC_TARGET, sorting) values (?, 'L', ?, '', ?, ?)",
-                    {"L-" + lanes.at(i), "LANE-" + lanes.at(i), kBoard, i});
+                         "aikanbanstreams_super_uid, ASSOC_TARGET, sorting) values (?, 'L', ?, '', ?, ?)",
+                         {"L-" + prefix + lanes.at(i), prefix + lanes.at(i), project, i});
     }
+    return ok;
+}
+
+bool addBoard()
+{
+    bool ok = execBound("insert into aiprojects (uid, name) values (?, ?)", {kBoard, "Live board"})
+        && addLanes(kBoard, QStringLiteral("LANE-"));
     const QList<QStringList> cards{{"CARD-1", "LANE-Todo"}, {"CARD-2", "LANE-Todo"}, {"CARD-3", "LANE-Todo"},
                                    {"CARD-4", "LANE-Doing"}, {"CARD-5", ""}};
     for (int i = 0; ok && i < cards.size(); ++i) {
@@ -150,6 +169,84 @@ void scrollBoardTo(QQuickItem *taskArea, int x)
     QTest::qWait(300);
 }
 
+
+const QString kCards = QStringLiteral("LIVE CARDS");
+const QString kTodo = QStringLiteral("CARDS-Todo");
+const QString kDoing = QStringLiteral("CARDS-Doing");
+const QString kElsewhere = QStringLiteral("LIVE ELSEWHERE");
+
+// Three lanes without stored card orders; in Todo a plain card, a card
+// with flags, contexts and dates and a card whose picture is added later;
+// in Doing one card; and a second project.
+bool addCardBoard(const QDateTime &review)
+{
+    bool ok = execBound("insert into aiprojects (uid, name) values (?, ?)", {kCards, "Live cards"})
+        && execBound("insert into aiprojects (uid, name) values (?, ?)", {kElsewhere, "Elsewhere"})
+        && execBound("insert into aicontexts (uid, subject) values (?, ?)", {"C-PHONE", "Phone"})
+        && execBound("insert into aicontexts (uid, subject) values (?, ?)", {"C-HOME", "Home"})
+        && addLanes(kCards, QStringLiteral("CARDS-"));
+    // Named in the order the lane shows them, the plain card on top.
+    const QList<QStringList> cards{{"CARD-A", kTodo, "Call the plumber"}, {"CARD-B", kTodo, "Paint the fence"},
+                                   {"CARD-0", kTodo, "Check the water"}, {"CARD-D", kDoing, "Mow the lawn"}};
+    for (int i = 0; ok && i < cards.size(); ++i)
+        ok = execBound("insert into aiitems (uid, name, aiprojects_uid, kanban_uid) values (?, ?, ?, ?)",
+                       {cards.at(i).at(0), cards.at(i).at(2), kCards, cards.at(i).at(1)});
+    const QDateTime start = review.addDays(-3);
+    return ok
+        && execBound("update aiitems set flagged = 3, priority = 2, progresspercent = 40, review_dt = ?, "
+                     "start_dt = ?, end_dt = ? where uid = 'CARD-A'",
+                     {KDHelper::dateTimeToSQLString(review), KDHelper::dateTimeToSQLString(start),
+                      KDHelper::dateTimeToSQLString(review.addDays(2))})
+        && execBound("insert into aiitemcontext (uid, itemuid, contextuid, deleted_flag) values (?, ?, ?, 0)",
+                     {"CARD-A@PHONE", "CARD-A", "C-PHONE"});
+}
+
+QByteArray picturePNG()
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(QColor("#6fa8dc"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The lane's cards by their task orders.
+QStringList laneOrder(const QString &lane)
+{
+    QStringList uids;
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(QStringLiteral("select ASSOC_TARGET from aikanbanstreamsorting where ASSOC_TYPE = 'K' and "
+                                 "aikanbanstreams_uid = ? order by sorting"));
+    query.addBindValue(lane);
+    if (query.exec()) {
+        while (query.next())
+            uids << query.value(0).toString();
+    }
+    return uids;
+}
+
+QPoint inWindow(QQuickItem *item, qreal fx, qreal fy)
+{
+    return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
+}
+
+// Moves the held pointer in steps, as a hand does, so every step is a move.
+void pointerAlong(QQuickWindow *window, QPoint from, QPoint to, int steps)
+{
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(window, from + (to - from) * i / steps);
+        QTest::qWait(20);
+    }
+}
+
+// Pressed on the card's title and held until the card shows its hint.
+bool holdCard(QQuickItem *card)
+{
+    QTest::mousePress(card->window(), Qt::LeftButton, Qt::NoModifier, inWindow(card, 0.3, 0.2));
+    return QTest::qWaitFor([card] { return card->property("inLongPressOperation").toBool(); }, 3000);
+}
 }
 
 class TestBoardLive : public QObject
@@ -214,6 +311,160 @@ private slots:
         QTest::qWait(100);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("board-after-drop.png"))));
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void theProgramsCards_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("S 1") << 1.0;
+        QTest::newRow("S 1.5") << 1.5;
+    }
+
+    void theProgramsCards()
+    {
+        QFETCH(double, scale);
+        const QDateTime review(QDate::currentDate().addDays(1), QTime(9, 0));
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemDefaultEditor"), 2}}));
+        QVERIFY(addCardBoard(review));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kCards));
+        QVERIFY(scene->model()->replaceThumbnailForUID(picturePNG(), QStringLiteral("CARD-B")));
+        scene->viewAsKanban(scale);
+        QTRY_VERIFY_WITH_TIMEOUT(card(scene, kTodo, "CARD-B")
+                                     && !card(scene, kTodo, "CARD-B")->property("thumbnailImageSource")
+                                             .toString().isEmpty(), 10000);
+        scene->hideTaskInspector();
+        QTest::qWait(300);
+        SceneTrace lookups;
+        const QString tag = QString::number(scale);
+        QVERIFY(card(scene, kTodo, "CARD-A")->findChild<QQuickItem *>(QStringLiteral("importantPillRect"))->isVisible());
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("cards-%1.png").arg(tag))));
+
+        typedTitleIsStoredOnce(scene);
+        escapeMidDragWritesNothing(scene);
+        aCardDraggedIntoTheNextLaneIsStoredThere(scene, tag);
+        aCardDroppedOnALibraryProjectLeavesTheBoard(harness);
+        theReviewPillOpensNextStepsOnItsDay(harness, review.date());
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+        // The cards the last rebuild retired go while their engine lives.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    static QQuickItem *card(AIActionMapWidget *scene, const QString &lane, const char *uid)
+    {
+        return scene->nodeInSwimLaneForUID(lane, QLatin1String(uid));
+    }
+
+    void typedTitleIsStoredOnce(AIActionMapWidget *scene)
+    {
+        QQuickItem *water = card(scene, kTodo, "CARD-0");
+        QVERIFY(water);
+        const int changes = taskChangeRows(QStringLiteral("CARD-0"));
+        QTest::mouseDClick(water->window(), Qt::LeftButton, Qt::NoModifier, inWindow(water, 0.3, 0.2));
+        QTRY_VERIFY(water->property("isEditing").toBool());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral(" daily")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(taskColumn(QStringLiteral("name"), QStringLiteral("CARD-0")), QStringLiteral("Check the water daily"));
+        QTest::qWait(200);
+        QCOMPARE(taskChangeRows(QStringLiteral("CARD-0")), changes + 1);
+    }
+
+    void escapeMidDragWritesNothing(AIActionMapWidget *scene)
+    {
+        QQuickItem *fence = card(scene, kTodo, "CARD-B");
+        QQuickItem *doing = scene->kanbanSwimLaneForSwimLaneUID(kDoing);
+        QVERIFY(fence && doing);
+        const QStringList todo = laneOrder(kTodo);
+        const int changes = taskChangeRows(QStringLiteral("CARD-B"));
+        QQuickWindow *window = fence->window();
+        QVERIFY(holdCard(fence));
+        pointerAlong(window, inWindow(fence, 0.3, 0.2), inWindow(doing, 0.5, 0.3), 12);
+        QTRY_VERIFY(fence->property("inDragOperation").toBool());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(!fence->property("inDragOperation").toBool());
+        QCOMPARE(fence->opacity(), 1.0);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(doing, 0.5, 0.3));
+        QTest::qWait(300);
+        QCOMPARE(taskColumn(QStringLiteral("kanban_uid"), QStringLiteral("CARD-B")), kTodo);
+        QCOMPARE(laneOrder(kTodo), todo);
+        QCOMPARE(taskChangeRows(QStringLiteral("CARD-B")), changes);
+    }
+
+    void aCardDraggedIntoTheNextLaneIsStoredThere(AIActionMapWidget *scene, const QString &tag)
+    {
+        QQuickItem *water = card(scene, kTodo, "CARD-0");
+        QQuickItem *mow = card(scene, kDoing, "CARD-D");
+        QVERIFY(water && mow);
+        QQuickWindow *window = water->window();
+        QVERIFY(holdCard(water));
+        const QPoint target = inWindow(mow, 0.5, 0.2);
+        pointerAlong(window, inWindow(water, 0.3, 0.2), target, 16);
+        QTRY_VERIFY(water->property("inDragOperation").toBool());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("cards-%1-drag.png").arg(tag))));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        QTRY_COMPARE(taskColumn(QStringLiteral("kanban_uid"), QStringLiteral("CARD-0")), kDoing);
+        // Both lanes' orders are written: the card joins Doing's, where the
+        // gap was, and leaves Todo's.
+        QTRY_VERIFY(laneOrder(kDoing).contains(QStringLiteral("CARD-0")));
+        QStringList doing = laneOrder(kDoing);
+        doing.sort();
+        QCOMPARE(doing, QStringList({"CARD-0", "CARD-D"}));
+        QStringList todo = laneOrder(kTodo);
+        todo.sort();
+        QCOMPARE(todo, QStringList({"CARD-A", "CARD-B"}));
+        QTRY_VERIFY(card(scene, kDoing, "CARD-0"));
+        QTRY_COMPARE(card(scene, kDoing, "CARD-0")->opacity(), 1.0);
+    }
+
+    // The drop lands outside the board: the board the drop leaves behind
+    // is built again, without the card that moved to the other project.
+    void aCardDroppedOnALibraryProjectLeavesTheBoard(MainWindowHarness &harness)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        scene->selectLibraryTab(1);
+        QQuickItem *deck = shownLibraryDeck(harness);
+        QVERIFY(deck);
+        QTRY_VERIFY_WITH_TIMEOUT(shownRow(harness, deck, kElsewhere), 5000);
+        QQuickItem *row = shownRow(harness, deck, kElsewhere);
+        QQuickItem *fence = card(scene, kTodo, "CARD-B");
+        QVERIFY(fence);
+        QQuickWindow *window = fence->window();
+        QVERIFY(holdCard(fence));
+        const QPoint target = inWindow(row, 0.5, 0.5);
+        pointerAlong(window, inWindow(fence, 0.3, 0.2), target, 20);
+        QTRY_VERIFY(fence->property("inDragOperation").toBool());
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), QStringLiteral("CARD-B")), kElsewhere);
+        QTRY_VERIFY_WITH_TIMEOUT(!card(scene, kTodo, "CARD-B"), 5000);
+        QQuickItem *plumber = card(scene, kTodo, "CARD-A");
+        QVERIFY(plumber && plumber->isVisible());
+        QCOMPARE(plumber->opacity(), 1.0);
+        // The dock would push the lanes at the larger scale out of view.
+        scene->setProjectDockVisible(false);
+        QTest::qWait(300);
+    }
+
+    void theReviewPillOpensNextStepsOnItsDay(MainWindowHarness &harness, const QDate &day)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *plumber = card(scene, kTodo, "CARD-A");
+        QVERIFY(plumber);
+        QQuickItem *pill = plumber->findChild<QQuickItem *>(QStringLiteral("reviewDatePill"));
+        QVERIFY(pill && pill->isVisible());
+        // Its start: a long pill row runs past the card, which cuts it off.
+        QVERIFY(clickAt(pill->mapToGlobal(QPointF(6, pill->height() / 2)).toPoint()));
+        QTRY_COMPARE_WITH_TIMEOUT(scene->currentProjectUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 5000);
+        QCOMPARE(harness.controller.listController()->startFilter(), QDateTime(day, QTime(0, 0)));
     }
 
     void theLaneFrameAnswersRealInput()

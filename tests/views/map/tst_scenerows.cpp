@@ -513,6 +513,10 @@ private slots:
         QVERIFY(!cards.isEmpty());
         QVERIFY2(missedFunctions(t.trace.misses(), cards).isEmpty(),
                  qPrintable(missedFunctions(t.trace.misses(), cards).join('\n')));
+        // Leaving the board retires its lanes with their cards.
+        c.setMapStyle(ViewStyle::Tree, false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        settleScene(60);
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
