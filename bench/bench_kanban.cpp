@@ -1,21 +1,32 @@
 // The kanban board on the heavy user's database (bench/heavydb.h, 50,000
 // tasks) with one more project of four lanes of 500 open cards each, all
-// in their stored order: the whole board's rebuild (2,000 cards; budget
-// 500 ms, as for any scene build), a card dropped from one 500-card lane
-// into the middle of another (about 1,000 order rows deleted and written
-// again with their change-log rows; budget 100 ms), and the card layout of
-// one pointer move of a card drag over a 500-card lane (budget 2 ms), and
-// the lanes laid out around the gap of one pointer move of a lane drag
-// (budget 16 ms).
+// in their stored order, shown by the program's own cards in the stub
+// window and lanes: the whole board's rebuild (2,000 cards; budget 500 ms,
+// as for any scene build), also until its first frame is drawn (budget
+// 500 ms); a card dropped from one 500-card lane into the middle of
+// another (about 1,000 order rows deleted and written again with their
+// change-log rows; budget 100 ms), also until the rebuilt board is drawn
+// (a figure); the card layout of one pointer move of a card drag over a
+// 500-card lane (budget 2 ms), and one real drag step: a pointer move
+// over the card's held drag until the gap is laid out and the frame drawn
+// (budget 16 ms); and the lanes laid out around the gap of one pointer
+// move of a lane drag (budget 16 ms).
 
 #include "bench/boardstage.h"
 #include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
 #include "tests/views/scenestage.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStyleHints>
 
 #include <benchmark/benchmark.h>
 
@@ -160,10 +171,141 @@ void BM_KanbanLaneDragStep(benchmark::State &state)
     state.counters["lanes"] = controller.swimLanes().size();
 }
 
+// The stub window shown, so that the board is really drawn.
+QQuickWindow *shownWindow(SceneStage &stage)
+{
+    auto *window = qobject_cast<QQuickWindow *>(stage.window.get());
+    if (!window)
+        qFatal("no window");
+    window->setVisible(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return window;
+}
+
+bool drawn(QQuickWindow *window)
+{
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return frames.wait(10000);
+}
+
+void BM_KanbanBoardBuiltAndDrawn(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage();
+    AIActionMapWidget &controller = *stage->controller;
+    QQuickWindow *window = shownWindow(*stage);
+    drawn(window);
+    for (auto _ : state) {
+        controller.reloadKanbanBoard(true);
+        if (!drawn(window)) {
+            state.SkipWithError("the board was not drawn");
+            break;
+        }
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = cards(controller);
+}
+
+// The first lane's top card dropped into the middle of the second lane
+// and back, each drop timed until the board it rebuilds is drawn.
+void BM_KanbanCardDropUntilDrawn(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage();
+    AIActionMapWidget &controller = *stage->controller;
+    QQuickWindow *window = shownWindow(*stage);
+    drawn(window);
+    // The drops before may have left the card in either lane.
+    const QString dragged = QStringLiteral("BENCH CARD 0-0");
+    int from = controller.nodeInSwimLaneForUID(laneUID(0), dragged) ? 0 : 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int to = 1 - from;
+        QQuickItem *card = controller.nodeInSwimLaneForUID(laneUID(from), dragged);
+        QQuickItem *target = controller.kanbanSwimLaneForSwimLaneUID(laneUID(to));
+        QQuickItem *middle = controller.nodeInSwimLaneForUID(laneUID(to), QStringLiteral("BENCH CARD %1-250").arg(to));
+        if (!card || !target || !middle) {
+            state.SkipWithError("board not built");
+            break;
+        }
+        auto *marker = new QQuickItem;
+        marker->setParent(card);
+        const QQuickItem *before = controller.swimLanes().value(0);
+        const int x = int(target->x() + target->width() / 2);
+        const int y = int(middle->y() + 60);
+        state.ResumeTiming();
+        controller.dropItemOnKanban(x, y, marker, QString(), QString());
+        if (!waitFor([&] { return controller.swimLanes().value(0) != before; }) || !drawn(window)) {
+            state.SkipWithError("the board was not rebuilt and drawn");
+            break;
+        }
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        from = to;
+        state.ResumeTiming();
+    }
+}
+
+void send(QQuickWindow *window, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, at, button, held, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &event);
+}
+
+// A card of the third lane held until it may be dragged, then dragged over
+// the fourth lane: each step moves the pointer 37 pixels down the lane,
+// timed until the lanes have made room and the frame is drawn.
+void BM_KanbanDragStep(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage = boardStage();
+    AIActionMapWidget &controller = *stage->controller;
+    QQuickWindow *window = shownWindow(*stage);
+    drawn(window);
+    QQuickItem *card = controller.nodeInSwimLaneForUID(laneUID(2), QStringLiteral("BENCH CARD 2-0"));
+    const QQuickItem *target = controller.kanbanSwimLaneForSwimLaneUID(laneUID(3));
+    if (!card || !target)
+        qFatal("board not built");
+    const QPointF press = card->mapToScene(QPointF(card->width() / 3, 12));
+    send(window, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    QElapsedTimer held;
+    held.start();
+    waitFor([&] { return held.elapsed() > QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100; });
+    const QPointF laneTop = target->mapToScene(QPointF(target->width() / 2, 80));
+    for (int step = 1; step <= 4; ++step)
+        send(window, QEvent::MouseMove, press + (laneTop - press) * step / 4, Qt::NoButton, Qt::LeftButton);
+    if (!card->property("inDragOperation").toBool()) {
+        state.SkipWithError("no drag began");
+        send(window, QEvent::MouseButtonRelease, laneTop, Qt::LeftButton, Qt::NoButton);
+        return;
+    }
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    int offset = 0;
+    for (auto _ : state) {
+        offset = (offset + 37) % 600;
+        frames.clear();
+        QElapsedTimer clock;
+        clock.start();
+        send(window, QEvent::MouseMove, laneTop + QPointF(0, offset), Qt::NoButton, Qt::LeftButton);
+        if (!frames.wait(1000)) {
+            state.SkipWithError("no frame was drawn");
+            break;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    send(window, QEvent::MouseButtonRelease, laneTop + QPointF(0, offset), Qt::LeftButton, Qt::NoButton);
+}
+
 BENCHMARK(BM_KanbanBoardRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_KanbanCardMovedBetweenLanes)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_KanbanCardLayoutPerPointerMove)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_KanbanLaneDragStep)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_KanbanBoardBuiltAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KanbanCardDropUntilDrawn)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_KanbanDragStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 void warmUp()
 {

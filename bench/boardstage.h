@@ -1,8 +1,8 @@
 #pragma once
 
 // What the kanban benchmarks share: a project's task list as the board
-// loads it, and the scene controller on the stub documents showing that
-// project's board.
+// loads it, and the scene controller on the stub window showing that
+// project's board, with the cards of the documents the benchmark links.
 
 #include "data/tasks/actionmodel.h"
 #include "tests/views/scenestage.h"
@@ -31,7 +31,7 @@ inline std::unique_ptr<SceneStage> staged(const QString &project, ActionModel *l
     QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).clear();
     auto stage = std::make_unique<SceneStage>();
     if (!stage->load().isEmpty())
-        qFatal("stub documents not loaded");
+        qFatal("stub window not loaded");
     AIActionMapWidget &controller = *stage->controller;
     controller.setCurrentProjectUID(project, ListKind::Context);
     controller.setReadOnly(false);
