@@ -634,7 +634,6 @@ Rectangle {
                         property string subject: itemView.itemProjectName
                         property bool actionEnabled: itemView._globalPillActionEnabled
                                                      && itemView.itemProjectUID !== itemView.itemCurrentListUID
-                        property var colors: Card.datePillColors("", false)
                         function trigger() { QtHandler.goToProject(itemView.itemProjectUID) }
                         height: itemView.pillHeight
                         active: itemView.itemProjectName !== ""
@@ -649,7 +648,8 @@ Rectangle {
                         property string pillName: "reviewDatePill"
                         property string subject: itemView.itemReviewDTS
                         property bool actionEnabled: itemView._globalPillActionEnabled
-                        property var colors: Card.datePillColors("review", itemView.itemReviewDTSIsOverdue)
+                        property color pillColor: Card.datePillColors("review", itemView.itemReviewDTSIsOverdue).fill
+                        property color pillHoverColor: Card.datePillColors("review", itemView.itemReviewDTSIsOverdue).hover
                         function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS) }
                         height: itemView.pillHeight
                         active: itemView.itemReviewDTS !== ""
@@ -663,7 +663,8 @@ Rectangle {
                         property string pillName: "startDatePill"
                         property string subject: qsTr("Start ") + itemView.itemStartDTS
                         property bool actionEnabled: itemView._globalPillActionEnabled
-                        property var colors: Card.datePillColors("start", itemView.itemStartDTSIsOverdue)
+                        property color pillColor: Card.datePillColors("start", itemView.itemStartDTSIsOverdue).fill
+                        property color pillHoverColor: Card.datePillColors("start", itemView.itemStartDTSIsOverdue).hover
                         function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS) }
                         height: itemView.pillHeight
                         active: itemView.itemStartDTS !== ""
@@ -677,7 +678,8 @@ Rectangle {
                         property string pillName: "dueDatePill"
                         property string subject: qsTr("Due ") + itemView.itemEndDTS
                         property bool actionEnabled: itemView._globalPillActionEnabled
-                        property var colors: Card.datePillColors("due", itemView.itemEndDTSIsOverdue)
+                        property color pillColor: Card.datePillColors("due", itemView.itemEndDTSIsOverdue).fill
+                        property color pillHoverColor: Card.datePillColors("due", itemView.itemEndDTSIsOverdue).hover
                         function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS) }
                         height: itemView.pillHeight
                         active: itemView.itemEndDTS !== ""
@@ -1201,7 +1203,8 @@ Rectangle {
     }
 
     // A locked label pill of the pill row: the loader that holds it names
-    // the pill, its text, whether it acts, its colours and what a click does.
+    // the pill, its text, whether it acts, its colours (the pill's own when
+    // it names none) and what a click does.
     Component {
         id: labelPillComponent
 
@@ -1216,8 +1219,8 @@ Rectangle {
             pillSubject: holder.subject
             pillActionEnabled: holder.actionEnabled
             pillActionLabel: qsTr(">>>")
-            pillColorLocked: holder.colors.fill
-            pillColorLockedHover: holder.colors.hover
+            pillColorLocked: holder.pillColor !== undefined ? holder.pillColor : "#d0e3e3e6"
+            pillColorLockedHover: holder.pillHoverColor !== undefined ? holder.pillHoverColor : "#b1b1b3"
             onLockedPillTriggered: holder.trigger()
         }
     }
