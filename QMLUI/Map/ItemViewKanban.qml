@@ -839,6 +839,7 @@ Rectangle {
         property var _nativeParent
         property int _nativeParentX
         property int _nativeParentY
+        property point _pressPoint
 
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
@@ -854,6 +855,7 @@ Rectangle {
                 mouse.accepted = false
                 return
             }
+            _pressPoint = Qt.point(mouse.x, mouse.y)
             _nativeParent = undefined
         }
 
@@ -881,6 +883,7 @@ Rectangle {
                 if (itemView.inDragOperation)
                     requestDragLayout()
             } else if (itemView.inDragOperation) {
+                moveMarker()
                 requestDragLayout()
             }
         }
@@ -904,6 +907,12 @@ Rectangle {
             _dragStartedHere = false
         }
 
+        // The band follows the pointer, keeping the offset of the press.
+        function moveMarker() {
+            dragMarker_.x = lastGlobalDragPosition.x - _pressPoint.x
+            dragMarker_.y = lastGlobalDragPosition.y - _pressPoint.y
+        }
+
         function requestDragLayout() {
             QtHandler.layoutKanbanSwimLaneForNode(itemView, true, lastGlobalDragPosition.x, lastGlobalDragPosition.y)
         }
@@ -922,7 +931,6 @@ Rectangle {
             dragMarker_.y = corner.y
             dragMarker_.visible = true
             dragMarker_.forceActiveFocus()
-            drag.target = dragMarker_
             var attached = dragMarker_.Drag
             attached.supportedActions = Qt.MoveAction
             attached.proposedAction = Qt.MoveAction
@@ -931,15 +939,14 @@ Rectangle {
             attached.mimeData = itemView.composeDragMimeData()
             itemView.inDragOperation = true
             itemView.opacity = 0.01
-            attached.hotSpot.x = mouse.x
-            attached.hotSpot.y = mouse.y
+            attached.hotSpot.x = _pressPoint.x
+            attached.hotSpot.y = _pressPoint.y
             dragScrollTimer.start()
             QtHandler.dragStartForKanbanNode(itemView.itemUID)
             attached.start(Qt.MoveAction)
         }
 
         function restoreMarker() {
-            drag.target = undefined
             dragMarker_.visible = false
             if (_nativeParent)
                 dragMarker_.parent = _nativeParent

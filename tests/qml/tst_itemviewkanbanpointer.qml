@@ -166,6 +166,9 @@ DocumentTestCase {
         var last = layouts[layouts.length - 1].args
         compare(last.slice(1), [true, 20 + 180, 20 + 60])
         compare(marker._globalDragPosition, Qt.point(200, 80))
+        // The band keeps the offset of the press, so the drop lands at the
+        // pointer.
+        compare([marker.x, marker.y], [200 - 100, 80 - 20])
         tryVerify(function() { return callsNamed("dragScrollTrigger").length > 0 })
         compare(callsNamed("dragScrollTrigger")[0].args.slice(3), [null, true, true, false])
         mouseRelease(card, 180, 60)
