@@ -147,19 +147,26 @@ bool dragWithHold(const QPoint &from, const QPoint &to)
     return xdotool({"mouseup", "1"});
 }
 
-// The stored order of the project's lanes.
-QStringList laneOrder()
+// The first column of an order query's rows, in the order of sorting.
+QStringList storedOrder(const QString &sql, const QString &key)
 {
     QStringList order;
     QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
-    query.prepare(QStringLiteral("select aikanbanstreams_uid from aikanbanstreamsorting where ASSOC_TYPE='L' and "
-                                 "ASSOC_TARGET=? order by sorting"));
-    query.addBindValue(kBoard);
+    query.prepare(sql);
+    query.addBindValue(key);
     if (query.exec()) {
         while (query.next())
             order << query.value(0).toString();
     }
     return order;
+}
+
+// The stored order of the project's lanes.
+QStringList laneOrder()
+{
+    return storedOrder(QStringLiteral("select aikanbanstreams_uid from aikanbanstreamsorting where ASSOC_TYPE='L' "
+                                      "and ASSOC_TARGET=? order by sorting"),
+                       kBoard);
 }
 
 // The board scrolled sideways to x.
@@ -215,16 +222,9 @@ QByteArray picturePNG()
 // The lane's cards by their task orders.
 QStringList laneOrder(const QString &lane)
 {
-    QStringList uids;
-    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
-    query.prepare(QStringLiteral("select ASSOC_TARGET from aikanbanstreamsorting where ASSOC_TYPE = 'K' and "
-                                 "aikanbanstreams_uid = ? order by sorting"));
-    query.addBindValue(lane);
-    if (query.exec()) {
-        while (query.next())
-            uids << query.value(0).toString();
-    }
-    return uids;
+    return storedOrder(QStringLiteral("select ASSOC_TARGET from aikanbanstreamsorting where ASSOC_TYPE = 'K' and "
+                                      "aikanbanstreams_uid = ? order by sorting"),
+                       lane);
 }
 
 QPoint inWindow(QQuickItem *item, qreal fx, qreal fy)

@@ -469,6 +469,9 @@ private slots:
                 laneMisses << line;
         }
         QVERIFY2(laneMisses.isEmpty(), qPrintable(laneMisses.join('\n')));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     // Every open task of the board gets a card with its values; selecting,
     // editing through the controller and a stored rename reach the card,
     // and no function the controller calls is missing on a card.
