@@ -845,6 +845,9 @@ Rectangle {
         acceptedButtons: Qt.LeftButton
         visible: itemView.mobileDragStyle && itemView.itemIsDragable && !itemTitleInput.isEditing
         enabled: visible
+        // Once held, the lane's and the board's flickables must not take
+        // the press over.
+        preventStealing: itemView.inLongPressOperation || itemView.inDragOperation
 
         // The pills below and the acting tags take their own presses.
         onPressed: {

@@ -241,9 +241,40 @@ void pointerAlong(QQuickWindow *window, QPoint from, QPoint to, int steps)
     }
 }
 
+// The lane holding the item scrolled so the point lies in the middle of
+// its visible part, as far as its cards go.
+void centreInLane(QQuickItem *item, const QPointF &at)
+{
+    QQuickItem *lane = item->parentItem();
+    while (lane && lane->objectName() != QLatin1String("swimLaneContentFlickable_"))
+        lane = lane->parentItem();
+    if (!lane)
+        return;
+    const qreal most = qMax(0.0, lane->property("contentHeight").toReal() - lane->height());
+    const qreal offset = item->mapToItem(lane, at).y() - lane->height() / 2;
+    lane->setProperty("contentY", qBound(0.0, lane->property("contentY").toReal() + offset, most));
+}
+
+// The point of the item brought to the middle of its lane and of the task
+// area: a lane shows its cards only down to the view's height, a drag near
+// an edge scrolls the board, and a card under the top bar takes no press.
+void bringIntoView(QQuickItem *item, const QPointF &at)
+{
+    centreInLane(item, at);
+    QQuickItem *taskArea = item->window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("mapScrollView"));
+    if (!taskArea)
+        return;
+    QVariant mapY;
+    QMetaObject::invokeMethod(taskArea, "mapY", Q_RETURN_ARG(QVariant, mapY));
+    const qreal offset = item->mapToItem(taskArea, at).y() - taskArea->height() / 2;
+    QMetaObject::invokeMethod(taskArea, "mapSetY", Q_ARG(QVariant, qMax(0.0, mapY.toReal() + offset)));
+    QTest::qWait(100);
+}
+
 // Pressed on the card's title and held until the card shows its hint.
 bool holdCard(QQuickItem *card)
 {
+    bringIntoView(card, QPointF(card->width() * 0.3, card->height() * 0.2));
     QTest::mousePress(card->window(), Qt::LeftButton, Qt::NoModifier, inWindow(card, 0.3, 0.2));
     return QTest::qWaitFor([card] { return card->property("inLongPressOperation").toBool(); }, 3000);
 }
@@ -461,6 +492,7 @@ private:
         QVERIFY(plumber);
         QQuickItem *pill = plumber->findChild<QQuickItem *>(QStringLiteral("reviewDatePill"));
         QVERIFY(pill && pill->isVisible());
+        bringIntoView(pill, QPointF(6, pill->height() / 2));
         // Its start: a long pill row runs past the card, which cuts it off.
         QVERIFY(clickAt(pill->mapToGlobal(QPointF(6, pill->height() / 2)).toPoint()));
         QTRY_COMPARE_WITH_TIMEOUT(scene->currentProjectUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 5000);
