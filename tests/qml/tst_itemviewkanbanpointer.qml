@@ -22,6 +22,22 @@ DocumentTestCase {
         }
     }
 
+    // A lane that scrolls its cards up and down, as the board's lanes do.
+    Component {
+        id: scrollingLaneComponent
+        Flickable {
+            property alias card: laneCard
+            x: 20; y: 20; width: 300; height: 300
+            contentHeight: 1200
+            flickableDirection: Flickable.VerticalFlick
+            ItemViewKanban {
+                id: laneCard
+                x: 10; y: 10; width: 272
+                itemUID: "T1"; itemModelIndex: "index of T1"; itemProjectUID: "P1"; itemTitle: "Water the plants"
+            }
+        }
+    }
+
     // A drop area that takes every card drop and keeps what it saw.
     Component {
         id: dropComponent
@@ -231,6 +247,26 @@ DocumentTestCase {
         fuzzyCompare(card.opacity, 0.01, 0.001)
         compare(callsNamed("layoutKanbanSwimLaneForNode").filter(function(call) {
             return call.args.length === 1 }).length, 0)
+        compare(QtHandler.callNames().slice(-1), ["dragStopForKanbanNode"])
+    }
+
+    // A held card keeps the press when the pointer moves down its lane:
+    // the lane does not scroll, and the release ends the drag.
+    function test_heldCardKeepsThePressInAScrollingLane() {
+        var lane = createItem(scrollingLaneComponent)
+        var card = lane.card
+        card.updateNodeLayout()
+        verify(waitForRendering(card))
+        QtHandler.clear()
+        hold(card, 100, 20)
+        for (var step = 1; step <= 6; ++step)
+            mouseMove(card, 100, 20 + 15 * step)
+        verify(card.inDragOperation)
+        verify(!lane.dragging)
+        mouseRelease(card, 100, 110)
+        compare(lane.contentY, 0)
+        verify(!card.inDragOperation)
+        fuzzyCompare(card.opacity, 1, 0.001)
         compare(QtHandler.callNames().slice(-1), ["dragStopForKanbanNode"])
     }
 
