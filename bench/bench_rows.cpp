@@ -144,11 +144,7 @@ struct Window : RealMainWindow
     // ten seconds.
     bool everyRowMade()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (scene()->buildIsPending() && waited.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return !scene()->buildIsPending();
+        return waitFor([this] { return !scene()->buildIsPending(); }, 60000);
     }
 
     // 1: the bars' frozen glass as it is; 0: solid bars.

@@ -18,13 +18,13 @@
 
 #include <algorithm>
 
-// Waits for the condition, handling events; false after 10 s.
+// Waits for the condition, handling events; false after the timeout.
 template <typename Condition>
-bool waitFor(Condition condition)
+bool waitFor(Condition condition, int timeoutMs = 10000)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!condition() && waited.elapsed() < 10000)
+    while (!condition() && waited.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return condition();
 }

@@ -1469,6 +1469,7 @@ private:
     void retireItems(QList<QQuickItem *> &items);
     void freeRetiredItems();
     void freeRetiredItemsNow();
+    void freeRetired(qint64 budgetMs);
 
     // aiactionmapwidget_nodes.cpp
     QQmlComponent *componentFor(const QString &location);
@@ -1484,6 +1485,8 @@ private:
     void buildFirstView(bool progressive, int bottom, const QString &mustBuildUID);
     int firstViewBottom(int scrollY) const;
     void continueTaskmapBuild();
+    void makeLateRows(qint64 budgetMs);
+    void countMadeRow();
     void completeBuild();
     void cancelBuild();
     void endTaskmapBuild();

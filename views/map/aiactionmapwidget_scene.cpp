@@ -129,10 +129,7 @@ void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
 
 void AIActionMapWidget::freeRetiredItems()
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!m_retired.isEmpty() && clock.elapsed() < kFreeSliceMs)
-        delete m_retired.takeFirst().data();
+    freeRetired(kFreeSliceMs);
     if (!m_retired.isEmpty())
         m_retireTimer.start();
 }
@@ -140,7 +137,15 @@ void AIActionMapWidget::freeRetiredItems()
 void AIActionMapWidget::freeRetiredItemsNow()
 {
     m_retireTimer.stop();
-    while (!m_retired.isEmpty())
+    freeRetired(-1);
+}
+
+// For budgetMs or, with -1, all of them.
+void AIActionMapWidget::freeRetired(qint64 budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_retired.isEmpty() && (budgetMs < 0 || clock.elapsed() < budgetMs))
         delete m_retired.takeFirst().data();
 }
 

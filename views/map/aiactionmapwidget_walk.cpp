@@ -35,29 +35,35 @@ void AIActionMapWidget::buildFirstView(bool progressive, int bottom, const QStri
         QQuickItem *node = walkStep(m_walk);
         if (!node)
             continue;
-        --m_walkRowsLeft;
-        ++m_walkRowsMade;
+        countMadeRow();
         if (!found && node->objectName() == mustBuildUID)
             found = true;
     }
     m_walking = false;
 }
 
-void AIActionMapWidget::continueTaskmapBuild()
+// Rows made after the first view, for budgetMs or, with -1, to the end.
+void AIActionMapWidget::makeLateRows(qint64 budgetMs)
 {
-    if (m_walk.isEmpty() || m_walking)
-        return;
     QElapsedTimer clock;
     clock.start();
     // The list keeps the width it was sized to; late rows are stretched to it.
     const int width = _maxX;
+    const bool wasRunning = _reloadIsRunning;
     m_walking = true;
     _reloadIsRunning = true;
-    while (!m_walk.isEmpty() && clock.elapsed() < kSliceMs)
+    while (!m_walk.isEmpty() && (budgetMs < 0 || clock.elapsed() < budgetMs))
         finishLateNode(walkStep(m_walk));
-    _reloadIsRunning = false;
+    _reloadIsRunning = wasRunning;
     m_walking = false;
     _maxX = width;
+}
+
+void AIActionMapWidget::continueTaskmapBuild()
+{
+    if (m_walk.isEmpty() || m_walking)
+        return;
+    makeLateRows(kSliceMs);
     if (m_walk.isEmpty()) {
         endTaskmapBuild();
         return;
@@ -71,15 +77,7 @@ void AIActionMapWidget::completeBuild()
     if (m_walk.isEmpty() || m_walking)
         return;
     m_walkTimer.stop();
-    const int width = _maxX;
-    const bool wasRunning = _reloadIsRunning;
-    m_walking = true;
-    _reloadIsRunning = true;
-    while (!m_walk.isEmpty())
-        finishLateNode(walkStep(m_walk));
-    _reloadIsRunning = wasRunning;
-    m_walking = false;
-    _maxX = width;
+    makeLateRows(-1);
     endTaskmapBuild();
 }
 
@@ -100,14 +98,19 @@ void AIActionMapWidget::endTaskmapBuild()
     m_culler->cull();
 }
 
+void AIActionMapWidget::countMadeRow()
+{
+    --m_walkRowsLeft;
+    ++m_walkRowsMade;
+}
+
 // A row made after the first view: the width the list has and the
 // selection it may already be part of.
 void AIActionMapWidget::finishLateNode(QQuickItem *node)
 {
     if (!node)
         return;
-    --m_walkRowsLeft;
-    ++m_walkRowsMade;
+    countMadeRow();
     adjustNodeToWidth(node, _maxX);
     if (!_selectionModel || !_selectionModel->hasSelection() || usesPanelSelection())
         return;

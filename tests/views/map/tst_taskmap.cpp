@@ -3,7 +3,6 @@
 
 #include "tests/views/map/scenetestfixture.h"
 
-#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -96,11 +95,7 @@ private:
 
     static bool waitForTheRest(AIActionMapWidget &c)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (c.buildIsPending() && waited.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return !c.buildIsPending();
+        return QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000);
     }
 
     // Rows one below the other in the list's order, indented by level and
