@@ -3,8 +3,9 @@
 // in the real main window with the real controllers (run under Xvfb with
 // the xcb platform, so that frames are really drawn):
 //
-// - the big project's mind map (argument 0) and work breakdown (argument 1)
-//   built from its list and first drawn: under 500 ms;
+// - the big project's mind map (first argument 0) and work breakdown (1)
+//   built from its list and first drawn: under 500 ms; the second argument
+//   0 stops at the first view drawn, 1 when every node is made and drawn;
 // - one step of a node's drag over the mind map: a pointer move onto the
 //   next node until the highlight has moved there and the frame is drawn:
 //   under 16 ms.
@@ -45,25 +46,37 @@ struct Window : RealMainWindow
     }
 
     // The diagram's nodes carry a drag frame; the list's rows do not.
-    bool showsDiagram() const
+    bool madeDiagramNodes() const
     {
-        const QList<QQuickItem *> nodes = scene()->nodes();
-        return nodes.size() >= tasks && nodes.last()->findChild<QQuickItem *>(QStringLiteral("itemViewDragFrame"));
+        QQuickItem *last = scene()->lastMadeNode();
+        return scene()->rowsMadeSoFar() > 1 && last
+            && last->findChild<QQuickItem *>(QStringLiteral("itemViewDragFrame"));
     }
 
-    bool showDiagram(bool breakdown)
+    // The slices of thousands of nodes may take longer than ten seconds.
+    bool everyNodeMade()
+    {
+        return waitFor([this] { return !scene()->buildIsPending(); }, 60000);
+    }
+
+    bool showDiagram(bool breakdown, bool everyNode = true)
     {
         if (breakdown)
             scene()->viewAsWBS(1.0);
         else
             scene()->viewAsMindMap(1.0);
-        return waitFor([this] { return showsDiagram(); }) && drawn();
+        if (!waitFor([this] { return madeDiagramNodes(); }))
+            return false;
+        if (everyNode && !(everyNodeMade() && scene()->rowsMadeSoFar() >= tasks))
+            return false;
+        return drawn();
     }
 
     void showList()
     {
         scene()->viewAsList(1.0);
-        waitFor([this] { return !showsDiagram(); });
+        waitFor([this] { return scene()->rowsMadeSoFar() > 1 && !madeDiagramNodes(); });
+        everyNodeMade();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         drawn();
     }
@@ -99,15 +112,17 @@ void BM_DiagramBuiltAndDrawn(benchmark::State &state)
 {
     Window &w = window();
     const bool breakdown = state.range(0) != 0;
+    const bool everyNode = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.showList();
         state.ResumeTiming();
-        if (!w.showDiagram(breakdown)) {
+        if (!w.showDiagram(breakdown, everyNode)) {
             state.SkipWithError("the diagram was not built or drawn");
             break;
         }
     }
+    w.everyNodeMade();
     state.counters["nodes"] = w.scene()->nodes().size();
 }
 
@@ -149,7 +164,7 @@ void BM_DragStep(benchmark::State &state)
     state.counters["nodes"] = nodes.size();
 }
 
-BENCHMARK(BM_DiagramBuiltAndDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DiagramBuiltAndDrawn)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 }
 

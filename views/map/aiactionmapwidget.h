@@ -189,6 +189,7 @@ public:
     // Whether rows of the shown list are still being made after its first view.
     bool buildIsPending() const { return !m_walk.isEmpty(); }
     int rowsMadeSoFar() const { return _nodemap.size(); }
+    QQuickItem *lastMadeNode() const { return _nodemap.isEmpty() ? nullptr : _nodemap.last(); }
     QList<QQuickItem *> connections() const { return _connectionmap; }
     QQuickItem *calendarPreviewItem() const { return _calendarPreviewItem; }
     QQuickItem *sceneRootItem() const { return _sceneRoot; }
@@ -1482,8 +1483,12 @@ private:
     void parseTree(const QAbstractItemModel *rootModel, const QModelIndex &parentIndex, QQuickItem *parentNode,
                    int level, QPoint dock, const QString &panelUID, ListKind loadflag);
     QQuickItem *walkStep(QVector<TreeWalkFrame> &walk);
-    void buildFirstView(bool progressive, int bottom, const QString &mustBuildUID);
-    int firstViewBottom(int scrollY) const;
+    void buildFirstView(bool progressive, QPoint scroll, const QString &mustBuildUID);
+    bool pastFirstView(QPoint scroll) const;
+    bool buildsProgressively(int rows) const;
+    QSize mapMargins() const;
+    void addMapMargins();
+    void centreBreakdownRoot();
     void continueTaskmapBuild();
     void makeLateRows(qint64 budgetMs);
     void countMadeRow();

@@ -94,22 +94,11 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             m_walkRowsLeft = rows;
             m_walkFirstY = rootY;
             m_walkRowsMade = 0;
-            buildFirstView(list && rows > kRowsMadeAtOnce, firstViewBottom(restore ? scrollY : 0), mustBuildUID);
+            buildFirstView(buildsProgressively(rows), restore ? QPoint(scrollX, scrollY) : QPoint(), mustBuildUID);
             if (m_walk.isEmpty())
                 endBuildLookups();
-            if (_mapStyle == ViewStyle::WBS) {
-                // The root ends centred over the map, and so do the lines
-                // to the first level.
-                const int moved = (_maxX / 2 - _itemWidth / 2) - int(root->x());
-                root->setX(_maxX / 2 - _itemWidth / 2);
-                // A line the program has no document for yet is never made.
-                for (QQuickItem *line : qAsConst(_connectionmap)) {
-                    if (line && int(line->y()) == dock.y()) {
-                        line->setX(_maxX / 2);
-                        line->setWidth(line->width() - moved);
-                    }
-                }
-            }
+            if (_mapStyle == ViewStyle::WBS)
+                centreBreakdownRoot();
         }
     }
 
@@ -117,11 +106,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     // The map shows no thumbnails: the board's are let go.
     m_thumbnailSources.sweep();
     m_thumbnailsNotShown.clear();
-    if (_mapStyle == ViewStyle::MindMap) {
-        _maxY += _itemHeight;
-        _maxX += _itemWidth;
-    }
-    _maxX += whole(24 * m_pixelScaleFactor);
+    // A diagram still building takes its margins at the end.
+    if (m_walk.isEmpty() || _mapStyle == ViewStyle::Tree)
+        addMapMargins();
     if (m_walk.isEmpty()) {
         _maxY += whole(64 * m_pixelScaleFactor);
         setMapSizeByMax(_maxX, _maxY, true, true);
@@ -134,6 +121,39 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
     m_culler->cull();
     QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+}
+
+QSize AIActionMapWidget::mapMargins() const
+{
+    const int x = whole(24 * m_pixelScaleFactor);
+    return _mapStyle == ViewStyle::MindMap ? QSize(_itemWidth + x, _itemHeight) : QSize(x, 0);
+}
+
+void AIActionMapWidget::addMapMargins()
+{
+    const QSize margins = mapMargins();
+    _maxX += margins.width();
+    _maxY += margins.height();
+}
+
+// The work breakdown's root ends centred over the map, and so do the lines
+// to the first level; again when late columns have widened the map.
+void AIActionMapWidget::centreBreakdownRoot()
+{
+    QQuickItem *root = _nodemap.value(0);
+    if (!root)
+        return;
+    const int centre = _maxX / 2;
+    const int dockY = int(root->y() + root->height());
+    root->setX(centre - _itemWidth / 2);
+    // A line the program has no document for yet is never made.
+    for (QQuickItem *line : qAsConst(_connectionmap)) {
+        if (line && int(line->y()) == dockY) {
+            const int end = int(line->x() + line->width());
+            line->setX(centre);
+            line->setWidth(end - centre);
+        }
+    }
 }
 
 // Read-only lists, the built-in lists but the Inbox and the review lists

@@ -18,20 +18,33 @@ namespace {
 constexpr qint64 kSliceMs = 20;
 }
 
-// Two views' worth below where the list opens: the first scroll steps
-// find their rows made.
-int AIActionMapWidget::firstViewBottom(int scrollY) const
+// Long lists and diagrams show their first view at once.
+bool AIActionMapWidget::buildsProgressively(int rows) const
 {
-    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
-    const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
-    return scrollY + 2 * qMax(viewport, int(600 * m_pixelScaleFactor));
+    const bool styled = _mapStyle == ViewStyle::Tree || _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
+    return styled && rows > kRowsMadeAtOnce;
 }
 
-void AIActionMapWidget::buildFirstView(bool progressive, int bottom, const QString &mustBuildUID)
+// Two views' worth past where the map opens: the first scroll steps find
+// their rows made. The work breakdown grows column by column, so its first
+// view ends to the right; the list and the mind map grow downwards.
+bool AIActionMapWidget::pastFirstView(QPoint scroll) const
+{
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
+    const int least = int(600 * m_pixelScaleFactor);
+    if (_mapStyle == ViewStyle::WBS) {
+        const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportWidth).toInt() : 0;
+        return _nextNodeX > scroll.x() + 2 * qMax(viewport, least);
+    }
+    const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
+    return _nextNodeY > scroll.y() + 2 * qMax(viewport, least);
+}
+
+void AIActionMapWidget::buildFirstView(bool progressive, QPoint scroll, const QString &mustBuildUID)
 {
     bool found = mustBuildUID.isEmpty();
     m_walking = true;
-    while (!m_walk.isEmpty() && !(progressive && found && _nextNodeY > bottom)) {
+    while (!m_walk.isEmpty() && !(progressive && found && pastFirstView(scroll))) {
         QQuickItem *node = walkStep(m_walk);
         if (!node)
             continue;
@@ -47,8 +60,10 @@ void AIActionMapWidget::makeLateRows(qint64 budgetMs)
 {
     QElapsedTimer clock;
     clock.start();
-    // The list keeps the width it was sized to; late rows are stretched to it.
+    // The list keeps the width it was sized to and late rows are stretched
+    // to it; a diagram grows with its nodes.
     const int width = _maxX;
+    const bool list = _mapStyle == ViewStyle::Tree;
     const bool wasRunning = _reloadIsRunning;
     m_walking = true;
     _reloadIsRunning = true;
@@ -56,7 +71,8 @@ void AIActionMapWidget::makeLateRows(qint64 budgetMs)
         finishLateNode(walkStep(m_walk));
     _reloadIsRunning = wasRunning;
     m_walking = false;
-    _maxX = width;
+    if (list)
+        _maxX = width;
 }
 
 void AIActionMapWidget::continueTaskmapBuild()
@@ -93,6 +109,10 @@ void AIActionMapWidget::endTaskmapBuild()
 {
     endBuildLookups();
     m_walkRowsLeft = 0;
+    if (_mapStyle == ViewStyle::WBS)
+        centreBreakdownRoot();
+    if (_mapStyle != ViewStyle::Tree)
+        addMapMargins();
     _maxY += MapMeasures::wholePart(64 * m_pixelScaleFactor);
     setMapSizeByMax(_maxX, _maxY, true, true);
     m_culler->cull();
@@ -119,12 +139,20 @@ void AIActionMapWidget::finishLateNode(QQuickItem *node)
 }
 
 // The rows not made yet are counted at the average height of those made,
-// so the scroll bar is near its final size from the start.
+// so the scroll bar is near its final size from the start. The work
+// breakdown's columns differ too much to guess: it grows as they come.
 void AIActionMapWidget::sizeMapWhileBuilding(bool stretchAll)
 {
+    // The list has its margins already; a diagram's come at the end.
+    const QSize margins = _mapStyle == ViewStyle::Tree ? QSize() : mapMargins();
+    const int bottom = MapMeasures::wholePart(64 * m_pixelScaleFactor) + margins.height();
+    const int right = _maxX + margins.width();
+    if (_mapStyle == ViewStyle::WBS) {
+        setMapSizeByMax(right, _maxY + bottom, stretchAll, true);
+        return;
+    }
     const int average = m_walkRowsMade > 0 ? (_nextNodeY - m_walkFirstY) / m_walkRowsMade : 0;
-    const int estimate = _maxY + qMax(0, m_walkRowsLeft) * average + MapMeasures::wholePart(64 * m_pixelScaleFactor);
-    setMapSizeByMax(_maxX, estimate, stretchAll, true);
+    setMapSizeByMax(right, _maxY + qMax(0, m_walkRowsLeft) * average + bottom, stretchAll, true);
 }
 
 const QList<QQuickItem *> &AIActionMapWidget::allNodes() const

@@ -77,7 +77,7 @@ private:
     }
 
     // t000 … t399, every tenth with two subtasks: 480 rows below the root.
-    static ActionModel *showLongList(SceneTest &t)
+    static ActionModel *showLongList(SceneTest &t, ViewStyle style = ViewStyle::Tree)
     {
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         for (int i = 0; i < 400; ++i) {
@@ -88,7 +88,7 @@ private:
                 t.tasks.addTask(uid + QStringLiteral("b"), kProject, childOf(uid));
             }
         }
-        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.controller().setMapStyle(style, false);
         t.controller().setReadOnly(false);
         return t.show(kProject, ListKind::Project, listOf(kProject));
     }
@@ -342,6 +342,98 @@ private slots:
         QCOMPARE(c.nodes().last()->objectName(), QStringLiteral("t399"));
         QCOMPARE(node(c, "t010b")->property("_itemLevel").toInt(), 2);
         const QString fault = layoutFault(c, container);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // The mind map's leaves one step apart with each parent on its first
+    // child's row, columns by level; the map ends one node past the last.
+    static QString mindMapFault(AIActionMapWidget &c, QQuickItem *container)
+    {
+        const QList<QQuickItem *> nodes = c.nodes();
+        const int column = c.itemSpacingX() + c.itemWidth();
+        double leafY = -1;
+        double step = 0;
+        double right = 0;
+        for (int i = 1; i < nodes.size(); ++i) {
+            const QQuickItem *n = nodes.at(i);
+            const int level = n->property("_itemLevel").toInt();
+            if (n->x() != column * level)
+                return QStringLiteral("node %1 at x %2").arg(i).arg(n->x());
+            right = qMax(right, n->x());
+            const bool parent = i + 1 < nodes.size() && nodes.at(i + 1)->property("_itemLevel").toInt() > level;
+            if (parent) {
+                if (n->y() != nodes.at(i + 1)->y())
+                    return QStringLiteral("parent %1 off its child's row").arg(i);
+                continue;
+            }
+            if (leafY >= 0 && step == 0)
+                step = n->y() - leafY;
+            if (leafY >= 0 && n->y() != leafY + step)
+                return QStringLiteral("leaf %1 at y %2").arg(i).arg(n->y());
+            leafY = n->y();
+        }
+        if (container->width() != right + c.itemWidth() + 24)
+            return QStringLiteral("container width %1, nodes end %2").arg(container->width()).arg(right);
+        if (container->height() != leafY + c.itemHeight() + 64)
+            return QStringLiteral("container height %1, last row %2").arg(container->height()).arg(leafY);
+        return QString();
+    }
+
+    // The work breakdown's root centred over its columns, and every line to
+    // the first level starting there.
+    static QString breakdownFault(AIActionMapWidget &c, QQuickItem *container)
+    {
+        const QList<QQuickItem *> nodes = c.nodes();
+        const QQuickItem *root = nodes.first();
+        const double centre = root->x() + c.itemWidth() / 2.0;
+        if (centre != (container->width() - 24) / 2)
+            return QStringLiteral("root centre %1 in %2").arg(centre).arg(container->width());
+        double lastColumn = -1;
+        for (const QQuickItem *n : nodes.mid(1)) {
+            if (n->property("_itemLevel").toInt() != 1)
+                continue;
+            if (n->y() != nodes.at(1)->y() || n->x() <= lastColumn)
+                return QStringLiteral("column %1 at %2, %3").arg(n->objectName()).arg(n->x()).arg(n->y());
+            lastColumn = n->x();
+        }
+        int firstLevelLines = 0;
+        for (QQuickItem *line : c.connections()) {
+            if (line->y() != root->y() + root->height())
+                continue;
+            ++firstLevelLines;
+            if (line->x() != centre)
+                return QStringLiteral("a first-level line starts at %1").arg(line->x());
+        }
+        return firstLevelLines == 400 ? QString() : QStringLiteral("%1 first-level lines").arg(firstLevelLines);
+    }
+
+    // A big diagram shows its first view at once too, and ends laid out as
+    // if it had been made in one go.
+    void aLongDiagramShowsItsFirstViewAndMakesTheRestLater_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("mind map") << int(ViewStyle::MindMap);
+        QTest::newRow("work breakdown") << int(ViewStyle::WBS);
+    }
+
+    void aLongDiagramShowsItsFirstViewAndMakesTheRestLater()
+    {
+        QFETCH(int, style);
+        SceneTest t;
+        // Narrower than the map, so the map's own width shows.
+        t.stage.item("mapScrollView")->setProperty("viewportWidth", 300);
+        showLongList(t, ViewStyle(style));
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *container = t.stage.item("mapContainer");
+
+        QVERIFY(c.buildIsPending());
+        const int first = c.rowsMadeSoFar();
+        QVERIFY2(first > 5 && first < 300, qPrintable(QString::number(first)));
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), 481);
+        const QString fault = ViewStyle(style) == ViewStyle::MindMap ? mindMapFault(c, container)
+                                                                     : breakdownFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
