@@ -115,9 +115,11 @@ void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
         if (!inSlices) {
             retireItem(item);
         } else if (item) {
-            // Off the container's children too: look-ups by name walk them.
+            // Out of the object tree at once, so look-ups by name no longer
+            // find it; it leaves the container when it is freed, since
+            // taking thousands of rows out of the window costs a frame's
+            // worth many times over.
             item->setVisible(false);
-            item->setParentItem(nullptr);
             item->setParent(nullptr);
             m_retired.append(item);
         }
