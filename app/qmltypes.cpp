@@ -74,8 +74,12 @@ void registerAll()
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                      return new DocumentTraceState;
                                                  });
+    DropFormats::watchDrags();
     qmlRegisterSingletonType<DropFormats>("com.kandrovell.DropFormats", 1, 0, "DropFormats",
-                                          [](QQmlEngine *, QJSEngine *) -> QObject * { return new DropFormats; });
+                                          [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                              DropFormats::watchDrags();
+                                              return new DropFormats;
+                                          });
 }
 
 void publishContext(QQmlEngine *engine)

@@ -1,34 +1,44 @@
 .pragma library
 .import com.kandrovell.DropFormats 1.0 as Drop
 
-// The tasks of a dragged selection: the drop names their number under
-// "kd-uidcount" and carries each uid under "kd-uid-" and its index.
+// What a drop carries, read once per drop. A drop hands its format and key
+// lists over as live lists that read the whole list anew at every index,
+// and a dragged selection carries one format per task: no drop area walks
+// them itself.
 
-// The uids of the indexes below the count, in index order. They are read
-// from the formats the drop carries rather than counted up to a number
-// another program chose, so a huge count costs no more than a small one;
-// a count that is no number gives the empty list.
+// Whether the drop carries a format (a key) of `wanted`, as a function of
+// the format: the drop's list is read once, whatever it carries.
+function carried(drop, wanted) {
+    return among(Drop.DropFormats.carried(drop, wanted))
+}
+
+function carriedKeys(drop, wanted) {
+    return among(Drop.DropFormats.carriedKeys(drop, wanted))
+}
+
+function carriesKey(drop, key) {
+    return carriedKeys(drop, [key])(key)
+}
+
+function among(found) {
+    return function(entry) { return found[entry] === true }
+}
+
+// The seven formats of a mail dragged from Outlook.
+var outlookFormats = [
+    "RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem", "FileGroupDescriptor",
+    "FileGroupDescriptorW", "FileContents", "Object Descriptor"
+].map(function(name) { return "application/x-qt-windows-mime;value=\"" + name + "\"" })
+
+function hasOutlookMail(has) {
+    return outlookFormats.every(has)
+}
+
+// The tasks of a dragged selection: the drop names their number under
+// "kd-uidcount" and carries each uid under "kd-uid-" and its index. The
+// uids of the indexes below the count, in index order, found among the
+// formats the drop carries rather than counted up to a number another
+// program chose; a count that is no number gives the empty list.
 function selectionUIDs(drop) {
-    var count = parseInt(drop.getDataAsString("kd-uidcount"), 10)
-    // Indexes without leading zeros, grouped by their number of digits:
-    // within a group the engine's own text sort is the order of numbers.
-    var byLength = []
-    Drop.DropFormats.formats(drop).forEach(function(format) {
-        var match = /^kd-uid-(0|[1-9][0-9]*)$/.exec(format)
-        if (!match || !(Number(match[1]) < count))
-            return
-        var digits = match[1]
-        if (!byLength[digits.length])
-            byLength[digits.length] = []
-        byLength[digits.length].push(digits)
-    })
-    var uids = []
-    byLength.forEach(function(group) {
-        if (group) {
-            group.sort().forEach(function(digits) {
-                uids.push(drop.getDataAsString("kd-uid-" + digits))
-            })
-        }
-    })
-    return uids
+    return Drop.DropFormats.selectionUIDs(drop)
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DropFormats 1.0
 import "DropSelection.js" as DropSelection
 
 // One entry of the filter bar: a small title alone, or a large number over
@@ -174,7 +175,8 @@ Rectangle {
         anchors.fill: parent
 
         function hover(what, drag) {
-            console.debug("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea " + what + " " + drag.formats)
+            console.debug("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea " + what + " "
+                          + DropFormats.formats(drag))
             drag.accept(Qt.LinkAction)
             showDragOverMarker = true
         }
@@ -186,7 +188,8 @@ Rectangle {
             showDragOverMarker = false
         }
         onDropped: {
-            console.debug("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea onDropped " + drop.formats)
+            console.debug("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea onDropped "
+                          + DropFormats.formats(drop))
             showDragOverMarker = false
             console.debug([number, start, end, duration, durationEnd, title].join("/"))
             if (menu_item_frame_.dispatchDrop(drop)) {
@@ -201,14 +204,16 @@ Rectangle {
     }
 
     // The first rule whose test the drop passes makes its call, with the
-    // entry's span first; false when none does.
+    // entry's span first; false when none does. The drop's formats are
+    // read once.
     function dispatchDrop(drop) {
         if (!QtHandler)
             return false
-        var formats = drop.formats
         var names = "application/x-kandrovell-url-name-list"
         var text = function(format) { return drop.getDataAsString(format) }
-        var has = function(format) { return formats.indexOf(format) >= 0 }
+        var has = DropSelection.carried(drop, ["vantorelle/aiitems_id", "vantorelle/aicalendar_entry_notes",
+                                               "kd-uidcount", names, "text/uri-list",
+                                               "application/x-kandrovell-promised-file-urls"])
         if (has("vantorelle/aiitems_id")) {
             console.debug("barButtonBackgroundDropArea dropItemOnSidebar")
             QtHandler.dropItemOnSidebar(start, end, duration, durationEnd, text("vantorelle/aiitems_id"),
@@ -236,7 +241,7 @@ Rectangle {
                                                 text("application/x-kandrovell-promised-file-url-count"),
                                                 text("application/x-kandrovell-promised-file-content-type"),
                                                 text("application/x-kandrovell-promised-file-urls"))
-        } else if (drop.keys.indexOf("vantorelle/aiitems_id") >= 0 && drop.source) {
+        } else if (DropSelection.carriesKey(drop, "vantorelle/aiitems_id") && drop.source) {
             var task = drop.source
             console.debug("barButtonBackgroundDropArea MOVE TASK: " + task.myName + "(" + task.myUID + ")")
             QtHandler.dropItemOnSidebar(start, end, duration, durationEnd, task.myUID, task.myProjectUID, true)

@@ -77,6 +77,21 @@ DocumentTestCase {
         return formats
     }
 
+    // A selection of `size` tasks "U0", "U1", ... under the count text.
+    function selection(size, count) {
+        var formats = { "kd-uidcount": count }
+        for (var i = 0; i < size; ++i)
+            formats["kd-uid-" + i] = "U" + i
+        return formats
+    }
+
+    function uidsBelow(count) {
+        var uids = []
+        for (var i = 0; i < count; ++i)
+            uids.push("U" + i)
+        return uids.join(",")
+    }
+
     // "$uid" and "$type" stand for the target's entry and model type. A
     // row without `older` behaves so on the older Inbox row too, and the
     // older row on another list refuses it; a task drag differs there.
@@ -105,6 +120,15 @@ DocumentTestCase {
           call: "dropMultiSelectionUIDsOnMap(30,12,-2,,$uid,$type)", accepted: true },
         { tag: "count 2000000000", formats: { "kd-uidcount": "2000000000", "kd-uid-1": "B", "kd-uid-0": "A" },
           call: "dropMultiSelectionUIDsOnMap(30,12,2000000000,A,B,$uid,$type)", accepted: true },
+        { tag: "count read as its leading number", formats: { "kd-uidcount": " +2 tasks", "kd-uid-0": "A",
+              "kd-uid-1": "B", "kd-uid-2": "C" },
+          call: "dropMultiSelectionUIDsOnMap(30,12, +2 tasks,A,B,$uid,$type)", accepted: true },
+        { tag: "formats naming no index", formats: { "kd-uidcount": "20", "kd-uid-01": "x", "kd-uid-": "x",
+              "kd-uid-1a": "x", "kd-uid--1": "x", "kd-uid-+1": "x", "kd-uid-1.0": "x", "kd-uid- 1": "x",
+              "KD-UID-1": "x", "kd-uid-٣": "x", "kd-uid-3": "D" },
+          call: "dropMultiSelectionUIDsOnMap(30,12,20,D,$uid,$type)", accepted: true },
+        { tag: "1,500 tasks, the first 1,200 counted", formats: selection(1500, "1200"),
+          call: "dropMultiSelectionUIDsOnMap(30,12,1200," + uidsBelow(1200) + ",$uid,$type)", accepted: true },
         { tag: "named links with text", formats: { "application/x-kandrovell-url-name-list": "Site",
               "text/uri-list": "https://a.example/", "text/plain": "a note",
               "application/x-kandrovell-public-url-name": "unused" },
@@ -153,6 +177,22 @@ DocumentTestCase {
         compare(recorded(), want.calls)
         compare(marker(host, data.target), false)
         compare(qmlTestHarness.takeWarnings().join("\n"), "")
+    }
+
+    // Each drop reads its own data, though the one before carried the same
+    // formats.
+    function test_eachDropReadsItsOwnData_data() {
+        return [targets[1], targets[3]]
+    }
+
+    function test_eachDropReadsItsOwnData(data) {
+        var host = createRow(data)
+        ;["A", "B"].forEach(function(uid) {
+            QtHandler.clear()
+            verify(qmlPointerEvents.dragEnter(host.item, 30, 12, { "kd-uidcount": "1", "kd-uid-0": uid }))
+            verify(qmlPointerEvents.drop(host.item, 30, 12))
+            compare(recorded(), ["dropMultiSelectionUIDsOnMap(30,12,1," + uid + "," + data.uid + "," + data.type + ")"])
+        })
     }
 
     function test_refusalIsTraced_data() {

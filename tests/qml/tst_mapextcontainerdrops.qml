@@ -192,6 +192,21 @@ DocumentTestCase {
         return formats
     }
 
+    // Tasks "U0", "U1", ... each under its index, all counted.
+    function selection(size) {
+        var formats = { "kd-uidcount": String(size) }
+        for (var i = 0; i < size; ++i)
+            formats["kd-uid-" + i] = "U" + i
+        return formats
+    }
+
+    function uidList(size) {
+        var uids = []
+        for (var i = 0; i < size; ++i)
+            uids.push("U" + i)
+        return uids.join(",")
+    }
+
     function test_dispatchByFormats_data() {
         return [
             { tag: "task with a uri-list", formats: { "vantorelle/aiitems_id": "T-1",
@@ -219,6 +234,9 @@ DocumentTestCase {
             { tag: "selection with a huge count", formats: { "kd-uidcount": "2000000000", "kd-uid-1": "B",
                   "kd-uid-0": "A" },
               call: "dropMultiSelectionUIDsOnMap(410,520,2000000000,A,B)", accepted: true },
+            { tag: "selection of 1,500 tasks with a uri-list", formats: withFormats(selection(1500),
+                  { "text/uri-list": "file:///tmp/a.txt\r\n" }),
+              call: "dropMultiSelectionUIDsOnMap(410,520,1500," + uidList(1500) + ")", accepted: true },
             { tag: "links with names", formats: { "application/x-kandrovell-url-name-list": "Site",
                   "text/uri-list": "https://example.org\r\n", "text/plain": "a note" },
               call: "dropURLOnMap(410,520,https://example.org\r\n,Site,,,a note)", accepted: true },

@@ -2,11 +2,15 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
-// The format and key lists of a drop, each read once. A drop event hands a
-// script these lists as live views that read the whole list anew at every
-// index, so walking them for a drag of a large selection, which carries one
-// format per task, cost a read of the whole list per step.
+class QMimeData;
+
+// What a drop carries, each list read once. A drop event hands a script its
+// format and key lists as live views that read the whole list anew at every
+// index, and its data only format by format, each read searching every
+// format; a drag of a large selection carries one format per task, so a
+// script walking either cost a read of the whole list per task.
 class DropFormats : public QObject
 {
     Q_OBJECT
@@ -14,7 +18,32 @@ class DropFormats : public QObject
 public:
     using QObject::QObject;
 
+    // Notes the data of every drag event the application delivers, so a
+    // handler can read its drop's data in one pass. Once per application;
+    // without an application object yet, nothing.
+    static void watchDrags();
+
     // The `drop` or `drag` of a DropArea handler; empty for anything else.
     Q_INVOKABLE QStringList formats(QObject *event) const;
     Q_INVOKABLE QStringList keys(QObject *event) const;
+
+    // The formats (keys) of `wanted` the drop carries, each a key of the
+    // map with the value true.
+    Q_INVOKABLE QVariantMap carried(QObject *event, const QStringList &wanted) const;
+    Q_INVOKABLE QVariantMap carriedKeys(QObject *event, const QStringList &wanted) const;
+
+    // The tasks of a dragged selection: the drop names their number under
+    // "kd-uidcount" (read as a script's parseInt reads it) and carries each
+    // uid under "kd-uid-" and its index. The uids of the indexes below the
+    // count, in index order, found among the formats the drop carries
+    // rather than counted up to a number another program chose; a count
+    // that is no number gives the empty list.
+    Q_INVOKABLE QStringList selectionUIDs(QObject *event) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The data of the drag event being delivered, if `event` is its drop.
+    static const QMimeData *dataOf(QObject *event);
 };

@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import com.kandrovell.DropFormats 1.0
 import "../DropSelection.js" as DropSelection
 
 // The one drop target of the task area: it marks the node a drag would land
@@ -30,7 +31,7 @@ DropArea {
     function traceDrag(what, event) {
         if (tracing())
             trace("QML::MapExtContainer::mapDropArea V4 " + what + " " + event.x
-              + "," + event.y + " " + event.formats)
+              + "," + event.y + " " + DropFormats.formats(event))
     }
 
     onEntered: {
@@ -92,23 +93,20 @@ DropArea {
     function trace(text) { shared.trace(text) }
     function tracing() { return shared.tracing() }
 
-    // The formats of a drop, read once per
-    // drop: each read copies the whole list.
-    function has(formats, format) {
-        return formats.indexOf(format) >= 0
-    }
-
     function textOf(drop, format) {
         return drop.getDataAsString(format)
     }
 
-    function hasOutlookMail(formats) {
-        for (var i = 0; i < outlookFormatNames.length; ++i) {
-            if (!has(formats, outlookFormatPrefix + "\"" + outlookFormatNames[i] + "\""))
-                return false
-        }
-        return true
+    function outlookFormats() {
+        return outlookFormatNames.map(function(name) { return outlookFormatPrefix + "\"" + name + "\"" })
     }
+
+    // Every format a row of the dispatch asks about.
+    readonly property var ruleFormats: [
+        "vantorelle/aiitems_id", "vantorelle/aicontexts_uid", "vantorelle/aiprojects_uid",
+        "vantorelle/aicalendar_entry_notes", "kd-uidcount", "application/x-kandrovell-url-name-list",
+        "text/uri-list", "application/x-kandrovell-promised-file-urls", "UniformResourceLocatorW"
+    ].concat(outlookFormats())
 
     function selectionUIDs(drop) {
         trace("kd-uidcount " + textOf(drop, "kd-uidcount"))
@@ -120,47 +118,48 @@ DropArea {
 
     // The first row whose formats the drop
     // carries takes it; false when none does.
+    // The drop's formats are read once.
     function dispatchByFormat(drop) {
-        var formats = drop.formats
+        var has = DropSelection.carried(drop, ruleFormats)
         var x = drop.x
         var y = drop.y
         var names = "application/x-kandrovell-url-name-list"
-        if (has(formats, "vantorelle/aiitems_id")) {
+        if (has("vantorelle/aiitems_id")) {
             QtHandler.dropItemOnMap(x, y, drop.source, textOf(drop, "vantorelle/aiitems_id"),
                                     textOf(drop, "vantorelle/drag/source/aiprojects_uid"))
-        } else if (has(formats, "vantorelle/aicontexts_uid")) {
+        } else if (has("vantorelle/aicontexts_uid")) {
             QtHandler.dropContextOnMap(x, y, textOf(drop, "vantorelle/aicontexts_uid"))
-        } else if (has(formats, "vantorelle/aiprojects_uid")) {
+        } else if (has("vantorelle/aiprojects_uid")) {
             QtHandler.dropProjectOnMap(x, y, textOf(drop, "vantorelle/aiprojects_uid"))
-        } else if (has(formats, "vantorelle/aicalendar_entry_notes")) {
+        } else if (has("vantorelle/aicalendar_entry_notes")) {
             QtHandler.dropKDCALOnMap(x, y, textOf(drop, "vantorelle/aicalendar_entry_notes"),
                                      textOf(drop, names))
-        } else if (hasOutlookMail(formats)) {
+        } else if (outlookFormats().every(has)) {
             trace("OUTLOOK MAIL DROP")
             QtHandler.dropOutlookMailOnMap(x, y)
-        } else if (has(formats, "kd-uidcount")) {
+        } else if (has("kd-uidcount")) {
             var uids = selectionUIDs(drop)
             QtHandler.dropMultiSelectionUIDsOnMap(x, y, textOf(drop, "kd-uidcount"), uids)
-        } else if (has(formats, names)) {
+        } else if (has(names)) {
             trace("text/uri-list " + textOf(drop, "text/uri-list"))
             trace("text/plain " + textOf(drop, "text/plain"))
             QtHandler.dropURLOnMap(x, y, textOf(drop, "text/uri-list"), textOf(drop, names),
                                    "", "", textOf(drop, "text/plain"))
-        } else if (has(formats, "text/uri-list")) {
+        } else if (has("text/uri-list")) {
             var title = "application/x-kandrovell-public-url-name"
             trace("text/uri-list " + textOf(drop, "text/uri-list"))
             trace("text/plain " + textOf(drop, "text/plain"))
             trace(title + " " + textOf(drop, title))
             QtHandler.dropURLOnMap(x, y, textOf(drop, "text/uri-list"), textOf(drop, names),
                                    "", "", textOf(drop, title))
-        } else if (has(formats, "application/x-kandrovell-promised-file-urls")) {
+        } else if (has("application/x-kandrovell-promised-file-urls")) {
             QtHandler.dropPromisedFileOnMap(x, y,
                 textOf(drop, "application/x-kandrovell-promised-file-url-count"),
                 textOf(drop, "application/x-kandrovell-promised-file-content-type"),
                 textOf(drop, "application/x-kandrovell-promised-file-urls"))
-        } else if (has(formats, "UniformResourceLocatorW")) {
+        } else if (has("UniformResourceLocatorW")) {
             trace("UniformResourceLocatorW " + textOf(drop, "UniformResourceLocatorW")
-                  + " " + drop.html + " " + drop.text + " " + drop.urls + " " + drop.keys
+                  + " " + drop.html + " " + drop.text + " " + drop.urls + " " + DropFormats.keys(drop)
                   + " " + drop.getDataAsArrayBuffer("UniformResourceLocatorW")
                   + " Preferred DropEffect " + textOf(drop, "Preferred DropEffect"))
             drop.accepted = false
@@ -188,7 +187,7 @@ DropArea {
             QtHandler.dropSwimLaneOnKanban(source._globalDragPosition.x,
                                            source._globalDragPosition.y, source,
                                            source.myUID)
-        } else if (drop.keys.indexOf("vantorelle/aiitems_id") > -1) {
+        } else if (DropSelection.carriesKey(drop, "vantorelle/aiitems_id")) {
             trace("MapExtContainer MOVE TASK TO PROJECT: " + source.myName + " ("
                   + source.myUID + ")")
                         if (currentMapStyle === 2)
@@ -206,7 +205,7 @@ DropArea {
 
     onDropped: {
         if (tracing())
-            trace("QML::MapExtContainer::mapDropArea V4 onDropped " + drop.formats)
+            trace("QML::MapExtContainer::mapDropArea V4 onDropped " + DropFormats.formats(drop))
         QtHandler.removeDropTargetMarker()
         if (!acceptDrop) {
             drop.accepted = false

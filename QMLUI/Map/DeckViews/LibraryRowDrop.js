@@ -19,10 +19,8 @@ var keys = [
     "application/x-kandrovell-promised-file-url-list"
 ]
 
-var outlookFormats = [
-    "RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem", "FileGroupDescriptor",
-    "FileGroupDescriptorW", "FileContents", "Object Descriptor"
-].map(function(name) { return "application/x-qt-windows-mime;value=\"" + name + "\"" })
+// Every format a rule asks about.
+var ruleFormats = keys.concat(DropSelection.outlookFormats)
 
 var names = "application/x-kandrovell-url-name-list"
 
@@ -35,15 +33,7 @@ function traceFormats(view, handler, event) {
 
 // Whether the drop's keys name a task drag.
 function isTask(drop) {
-    return has(Drop.DropFormats.keys(drop), "vantorelle/aiitems_id")
-}
-
-function has(formats, format) {
-    return formats.indexOf(format) >= 0
-}
-
-function hasOutlookMail(formats) {
-    return outlookFormats.every(function(format) { return has(formats, format) })
+    return DropSelection.carriesKey(drop, "vantorelle/aiitems_id")
 }
 
 // Calls the scene controller for the first rule the drop meets and accepts
@@ -51,31 +41,31 @@ function hasOutlookMail(formats) {
 // took it. A library script sees no context: the row hands the controller
 // in under its context name.
 function dispatch(QtHandler, drop, projectUID, modelType, trace) {
-    var formats = Drop.DropFormats.formats(drop)
+    var has = DropSelection.carried(drop, ruleFormats)
     var x = drop.x
     var y = drop.y
     var data = function(format) { return drop.getDataAsString(format) }
-    if (has(formats, "vantorelle/aiitems_id")) {
+    if (has("vantorelle/aiitems_id")) {
         QtHandler.dropItemOnMap(-1, -1, null, data("vantorelle/aiitems_id"), projectUID, modelType)
-    } else if (has(formats, "vantorelle/aicalendar_entry_notes")) {
+    } else if (has("vantorelle/aicalendar_entry_notes")) {
         QtHandler.dropKDCALOnMap(x, y, data("vantorelle/aicalendar_entry_notes"), data(names), projectUID, modelType)
-    } else if (hasOutlookMail(formats)) {
+    } else if (DropSelection.hasOutlookMail(has)) {
         trace("OUTLOOK MAIL DROP")
         QtHandler.dropOutlookMailOnMap(x, y, projectUID, modelType)
-    } else if (has(formats, "kd-uidcount")) {
+    } else if (has("kd-uidcount")) {
         trace("kd-uidcount " + data("kd-uidcount"))
         var uids = DropSelection.selectionUIDs(drop)
         if (Trace.DocumentTrace.isOn())
             uids.forEach(function(uid) { trace("DROPPED: " + uid) })
         QtHandler.dropMultiSelectionUIDsOnMap(x, y, data("kd-uidcount"), uids, projectUID, modelType)
-    } else if (has(formats, names)) {
+    } else if (has(names)) {
         trace(names + " " + data("text/uri-list") + " " + data("text/plain"))
         QtHandler.dropURLOnMap(x, y, data("text/uri-list"), data(names), projectUID, modelType, data("text/plain"))
-    } else if (has(formats, "text/uri-list")) {
+    } else if (has("text/uri-list")) {
         var publicName = "application/x-kandrovell-public-url-name"
         trace("text/uri-list " + data("text/uri-list") + " " + data("text/plain") + " " + data(publicName))
         QtHandler.dropURLOnMap(x, y, data("text/uri-list"), data(names), projectUID, modelType, data(publicName))
-    } else if (has(formats, "application/x-kandrovell-promised-file-urls")) {
+    } else if (has("application/x-kandrovell-promised-file-urls")) {
         trace("application/x-kandrovell-promised-file-urls")
         QtHandler.dropPromisedFileOnMap(x, y, data("application/x-kandrovell-promised-file-url-count"),
                                       data("application/x-kandrovell-promised-file-content-type"),

@@ -2,7 +2,9 @@ import QtQuick 2.10
 import QtQuick.Controls 2.3
 import QtQml.Models 2.2
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DropFormats 1.0
 import ".."
+import "../DropSelection.js" as DropSelection
 import "../Container"
 import "../../imports/KDComponents.2"
 
@@ -403,9 +405,10 @@ Item {
         var source = drop.source
         if (!source)
             return
-        var isTask = hasEntry(drop.keys, "vantorelle/aiitems_id")
-        var isProject = hasEntry(drop.keys, "aiprojects_uid")
-        var isContext = hasEntry(drop.keys, "aicontexts_uid")
+        var has = DropSelection.carriedKeys(drop, ["vantorelle/aiitems_id", "aiprojects_uid", "aicontexts_uid"])
+        var isTask = has("vantorelle/aiitems_id")
+        var isProject = has("aiprojects_uid")
+        var isContext = has("aicontexts_uid")
         shared.trace("isTask " + isTask + " isProject " + isProject + " isContext " + isContext)
         if (isTask)
             return
@@ -548,7 +551,7 @@ Item {
     // A drag within the window names its kind by its source's keys, one
     // from the platform by its own.
     function dragCarries(drag, key) {
-        return (!!drag.source && hasEntry(drag.source.Drag.keys, key)) || hasEntry(drag.keys, key)
+        return (!!drag.source && hasEntry(drag.source.Drag.keys, key)) || DropSelection.carriesKey(drag, key)
     }
 
     // Only the Inbox and project rows are lists a task can be filed in.
@@ -594,12 +597,14 @@ Item {
     }
 
     function dropOnRow(row, drop) {
-        shared.trace("MenuGridView gridItemDropArea_ onDropped: " + row.myName + " keys " + drop.keys)
+        if (shared.tracing())
+            shared.trace("MenuGridView gridItemDropArea_ onDropped: " + row.myName + " keys " + DropFormats.keys(drop))
         clearDropMarks(row.cell)
-        if (hasEntry(drop.keys, "vantorelle/aiitems_id"))
+        var has = DropSelection.carriedKeys(drop, ["vantorelle/aiitems_id", "aiprojects_uid", "aicontexts_uid"])
+        if (has("vantorelle/aiitems_id"))
             dropTaskOnRow(row, drop)
-        else if (hasEntry(drop.keys, "aiprojects_uid") || hasEntry(drop.keys, "aicontexts_uid"))
-            dropLibraryRowOnRow(row, drop, hasEntry(drop.keys, "aiprojects_uid"))
+        else if (has("aiprojects_uid") || has("aicontexts_uid"))
+            dropLibraryRowOnRow(row, drop, has("aiprojects_uid"))
         else
             dropLinksOnRow(row.cell, drop)
     }
@@ -608,7 +613,7 @@ Item {
     // on a context row the controller files them in the Inbox with it.
     function dropLinksOnRow(cell, drop) {
         shared.trace("EXTERNAL DROP")
-        if (hasEntry(drop.formats, "text/uri-list"))
+        if (DropSelection.carried(drop, ["text/uri-list"])("text/uri-list"))
             QtHandler.dropURLOnMap(drop.x, drop.y, drop.getDataAsString("text/uri-list"),
                                    drop.getDataAsString("application/x-kandrovell-url-name-list"), cell.itemUID,
                                    cell.librarySection,
@@ -1412,7 +1417,8 @@ Item {
                 onEntered: {
                     if (shared.tracing())
                         shared.trace("MenuGridView gridItemDropArea_ onEntered: " + model.name + " at " + model.level
-                                     + (drag.source ? " from " + drag.source.objectName : "") + " keys " + drag.keys)
+                                     + (drag.source ? " from " + drag.source.objectName : "") + " keys "
+                                     + DropFormats.keys(drag))
                     processDragActionAtPosition(delegateRoot, drag)
                 }
                 onPositionChanged: processDragActionAtPosition(delegateRoot, drag)
