@@ -50,6 +50,14 @@ void refreshKeptSettings(const QString &key)
 {
     if (key == QLatin1String("appUIScaleFactorSource") || key == QLatin1String("appUIScaleFactor"))
         KDHelper::refreshPixelScaleFactor();
+    static const QStringList fontKeys{QStringLiteral("displayTaskStyleSet5"),
+                                      QStringLiteral("displayTaskSectionHeaderFontName2"),
+                                      QStringLiteral("displayTaskSectionHeaderFlag2"),
+                                      QStringLiteral("displayTaskSectionHeaderFontSize2"),
+                                      QStringLiteral("displayTaskNotesFontName2"),
+                                      QStringLiteral("displayTaskNotesFontSize2")};
+    if (fontKeys.contains(key))
+        KDHelper::refreshFontSettings();
 }
 
 // A plain value left under a secret key moves to the secret store on the

@@ -109,6 +109,9 @@ public:
     // does), and the next call reads them again.
     static double pixelScaleFactor();
     static void refreshPixelScaleFactor();
+    // The font settings of task rows, section headers and notes are kept
+    // the same way; refreshFontSettings makes the next call read them again.
+    static void refreshFontSettings();
     static double scaleFactorForDpi(double logicalDpi);
     static QFont appLightFontWithSize(int pixelSize = -1);
     static QFont regularFontWithSize(int pixelSize = -1);

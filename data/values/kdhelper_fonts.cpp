@@ -9,8 +9,8 @@
 #include <cmath>
 
 // Interface scale factor and the fonts of task rows, section headers, notes
-// and calendar cells. The scale settings are kept from their first read;
-// the font settings are read on every call.
+// and calendar cells. The scale and font settings are kept from their first
+// read until whoever stores them asks for a fresh read.
 
 namespace {
 
@@ -75,6 +75,40 @@ KeptScaleSetting &keptScaleSetting()
     return kept;
 }
 
+// Every task row asks for its font: the settings file is read once, not
+// once a row.
+struct KeptFontSettings
+{
+    bool known = false;
+    int styleSet = 0;
+    QString sectionHeaderFontName;
+    int sectionHeaderFlags = 1;
+    int sectionHeaderFontSize = 13;
+    QString notesFontName;
+    int notesFontSize = 11;
+};
+
+KeptFontSettings &keptFontSettingsStorage()
+{
+    static KeptFontSettings kept;
+    return kept;
+}
+
+const KeptFontSettings &keptFontSettings()
+{
+    KeptFontSettings &kept = keptFontSettingsStorage();
+    if (!kept.known) {
+        kept.styleSet = settingsInt("displayTaskStyleSet5", 0);
+        kept.sectionHeaderFontName = settingsText("displayTaskSectionHeaderFontName2", QStringLiteral("Open Sans"));
+        kept.sectionHeaderFlags = settingsInt("displayTaskSectionHeaderFlag2", 1);
+        kept.sectionHeaderFontSize = settingsInt("displayTaskSectionHeaderFontSize2", 13);
+        kept.notesFontName = settingsText("displayTaskNotesFontName2", QStringLiteral("Lucida Console"));
+        kept.notesFontSize = settingsInt("displayTaskNotesFontSize2", 11);
+        kept.known = true;
+    }
+    return kept;
+}
+
 int sizeOrDefault(int pixelSize, int defaultSize)
 {
     return pixelSize == -1 ? defaultSize : pixelSize;
@@ -123,6 +157,11 @@ QString regularStyleName()
 void KDHelper::refreshPixelScaleFactor()
 {
     keptScaleSetting().known = false;
+}
+
+void KDHelper::refreshFontSettings()
+{
+    keptFontSettingsStorage().known = false;
 }
 
 double KDHelper::scaleFactorForDpi(double logicalDpi)
@@ -192,7 +231,8 @@ QFont KDHelper::fallbackFontWithSize(int size)
 
 QFont KDHelper::sectionHeaderFontWithSize(int size)
 {
-    switch (settingsInt("displayTaskStyleSet5", 0)) {
+    const KeptFontSettings &settings = keptFontSettings();
+    switch (settings.styleSet) {
     case 0:
         return appLightFontWithSize(14);
     case 1:
@@ -202,13 +242,13 @@ QFont KDHelper::sectionHeaderFontWithSize(int size)
     case 3:
         return monospaceFontWithSize(14);
     case 4: {
-        QFont font(settingsText("displayTaskSectionHeaderFontName2", QStringLiteral("Open Sans")));
-        const int flags = settingsInt("displayTaskSectionHeaderFlag2", 1);
+        QFont font(settings.sectionHeaderFontName);
+        const int flags = settings.sectionHeaderFlags;
         font.setWeight((flags & 1) ? QFont::Bold : QFont::Normal);
         font.setItalic((flags & 2) != 0);
         int base = size;
         if (base == -1)
-            base = qMax(kMinimumPixelSize, settingsInt("displayTaskSectionHeaderFontSize2", 13));
+            base = qMax(kMinimumPixelSize, settings.sectionHeaderFontSize);
         // A pixel size must be positive; an explicit size is otherwise taken as asked.
         font.setPixelSize(qMax(1, int(std::floor(base * pixelScaleFactor()))));
         return font;
@@ -220,7 +260,7 @@ QFont KDHelper::sectionHeaderFontWithSize(int size)
 
 QFont KDHelper::singleTaskFontWithSize(int size)
 {
-    switch (settingsInt("displayTaskStyleSet5", 0)) {
+    switch (keptFontSettings().styleSet) {
     case 0:
         return appLightFontWithSize(size);
     case 1:
@@ -243,7 +283,7 @@ QFont KDHelper::singleTaskFontWithSize(int size)
 
 QString KDHelper::notesFontFamily()
 {
-    return settingsText("displayTaskNotesFontName2", QStringLiteral("Lucida Console"));
+    return keptFontSettings().notesFontName;
 }
 
 QFont KDHelper::notesFontWithSize(int size)
@@ -252,7 +292,7 @@ QFont KDHelper::notesFontWithSize(int size)
     font.setWeight(QFont::Normal);
     const int pixelSize = size > 5
             ? size
-            : qMax(kMinimumPixelSize, settingsInt("displayTaskNotesFontSize2", 11));
+            : qMax(kMinimumPixelSize, keptFontSettings().notesFontSize);
     font.setPixelSize(pixelSize);
     return font;
 }

@@ -43,6 +43,7 @@ inline void resetAppStores()
     QSettings settings = rawAppSettings();
     settings.clear();
     KDHelper::refreshPixelScaleFactor();
+    KDHelper::refreshFontSettings();
     pointServicesAtLoopback(settings);
     SecretStore::setInstance(nullptr);
     QFile::remove(FileSecretStore::defaultPath());

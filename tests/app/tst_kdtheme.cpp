@@ -149,6 +149,7 @@ private slots:
     void commentPreviewUsesTheNotesFamily()
     {
         rawAppSettings().setValue(QStringLiteral("displayTaskNotesFontName2"), QStringLiteral("Liberation Mono"));
+        KDHelper::refreshFontSettings();
         const QFont font = KDTheme().commentPreviewFont(4);
         QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(font.pixelSize(), 6);

@@ -234,6 +234,58 @@ private slots:
         QCOMPARE(KDHelper::pixelScaleFactor(), screen);
     }
 
+    // The font settings are read once as well; each key stored or removed
+    // through the handler shows in the next font asked for.
+    void aFontSettingChangeIsSeenByTheNextCall_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("font"); // the function read: family and pixel size
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("task style set") << "displayTaskStyleSet5" << QVariant(3) << "task"
+                                        << "Segoe UI 12" << "Lucida Console 12";
+        QTest::newRow("notes family") << "displayTaskNotesFontName2" << QVariant(QStringLiteral("Liberation Mono"))
+                                      << "notes" << "Lucida Console 11" << "Liberation Mono 11";
+        QTest::newRow("notes size") << "displayTaskNotesFontSize2" << QVariant(17) << "notes"
+                                    << "Lucida Console 11" << "Lucida Console 17";
+        QTest::newRow("header family") << "displayTaskSectionHeaderFontName2"
+                                       << QVariant(QStringLiteral("DejaVu Serif")) << "header4"
+                                       << "Open Sans 13" << "DejaVu Serif 13";
+        QTest::newRow("header size") << "displayTaskSectionHeaderFontSize2" << QVariant(20) << "header4"
+                                     << "Open Sans 13" << "Open Sans 20";
+        QTest::newRow("header flags") << "displayTaskSectionHeaderFlag2" << QVariant(2) << "header4 italic"
+                                      << "Open Sans 13 bold" << "Open Sans 13 italic";
+    }
+
+    void aFontSettingChangeIsSeenByTheNextCall()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QString, font);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        if (font.startsWith(QLatin1String("header")))
+            PreferencesHandler::storeSetting(QStringLiteral("displayTaskStyleSet5"), 4);
+        const auto described = [&font] {
+            const QFont shown = font == QLatin1String("task") ? KDHelper::singleTaskFontWithSize(12)
+                              : font == QLatin1String("notes") ? KDHelper::notesFontWithSize(-1)
+                                                               : KDHelper::sectionHeaderFontWithSize(-1);
+            QString text = shown.family() + QLatin1Char(' ') + QString::number(shown.pixelSize());
+            if (font.endsWith(QLatin1String("italic")))
+                text += shown.italic() ? QStringLiteral(" italic") : shown.bold() ? QStringLiteral(" bold") : QString();
+            return text;
+        };
+        QCOMPARE(described(), before);
+        PreferencesHandler::storeSetting(key, value);
+        QCOMPARE(described(), after);
+        // Past the handler the kept value stays until the handler is told.
+        rawAppSettings().remove(key);
+        QCOMPARE(described(), after);
+        PreferencesHandler::removeSetting(key);
+        QCOMPARE(described(), before);
+    }
+
     // --- relays ---
 
     void relaysEmitTheirOneSignal_data()

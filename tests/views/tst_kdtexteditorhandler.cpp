@@ -254,6 +254,8 @@ private slots:
         QSettings settings("kandrovell", "TollibarMe");
         settings.setValue("displayTaskNotesFontSize2", 14);
         settings.sync();
+        // Written past the preferences handler: the kept font settings are told.
+        KDHelper::refreshFontSettings();
         QCOMPARE(m_handler->settingsDefaultFontSize(), 14);
         SignalLog log(m_handler.get());
         m_handler->setText("<p>Some <b>bold</b> text</p>");
@@ -263,6 +265,7 @@ private slots:
         m_handler->setText("<p>Some <b>bold</b> text</p>");
         QVERIFY(formatSignals(log).isEmpty());
         settings.remove("displayTaskNotesFontSize2");
+        KDHelper::refreshFontSettings();
     }
 
     void fileUrl_data()

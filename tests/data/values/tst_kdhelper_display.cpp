@@ -37,9 +37,11 @@ double screenScaleFactor()
     return KDHelper::scaleFactorForDpi(QGuiApplication::primaryScreen()->logicalDotsPerInch());
 }
 
+// Written past the preferences handler: the kept font settings are told.
 void useStyleSet(int styleSet)
 {
     appSettings().setValue(QStringLiteral("displayTaskStyleSet5"), styleSet);
+    KDHelper::refreshFontSettings();
 }
 
 const QString kDark = QStringLiteral("qrc:/IconSetScreenDark/Regular/png/");
@@ -146,6 +148,7 @@ void TestKDHelperDisplay::init()
     settings.clear();
     settings.sync();
     KDHelper::refreshPixelScaleFactor();
+    KDHelper::refreshFontSettings();
 }
 
 // ------------------------------------------------------------ scale factor
@@ -374,6 +377,7 @@ void TestKDHelperDisplay::sectionHeaderFont()
         for (auto it = extraSettings.cbegin(); it != extraSettings.cend(); ++it)
             settings.setValue(it.key(), it.value());
     }
+    KDHelper::refreshFontSettings();
     const QFont font = KDHelper::sectionHeaderFontWithSize(size);
     QCOMPARE(font.family(), family);
     QCOMPARE(font.pixelSize(), pixelSize);
@@ -450,6 +454,7 @@ void TestKDHelperDisplay::notesFont()
         if (storedSize.isValid())
             settings.setValue(QStringLiteral("displayTaskNotesFontSize2"), storedSize);
     }
+    KDHelper::refreshFontSettings();
     QCOMPARE(KDHelper::notesFontFamily(), family);
     const QFont font = KDHelper::notesFontWithSize(size);
     QCOMPARE(font.family(), family);
