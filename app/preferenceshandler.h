@@ -22,6 +22,8 @@ public:
     // write is flushed at once and keeps the settings file private to the user.
     static QVariant settingValue(const QString &key, const QVariant &defaultValue = QVariant());
     static void storeSetting(const QString &key, const QVariant &value);
+    // Several values in one flush of the file (start-up writes a handful).
+    static void storeSettings(const QVariantMap &values);
     static void removeSetting(const QString &key);
     static bool containsSetting(const QString &key);
     static bool isSecretKey(const QString &key);

@@ -117,15 +117,27 @@ QVariant PreferencesHandler::settingValue(const QString &key, const QVariant &de
 
 void PreferencesHandler::storeSetting(const QString &key, const QVariant &value)
 {
-    if (isSecretKey(key)) {
-        writeSecret(key, value.toString());
-        return;
+    storeSettings({{key, value}});
+}
+
+void PreferencesHandler::storeSettings(const QVariantMap &values)
+{
+    QVariantMap plain;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (isSecretKey(it.key()))
+            writeSecret(it.key(), it.value().toString());
+        else
+            plain.insert(it.key(), it.value());
     }
+    if (plain.isEmpty())
+        return;
     QSettings settings = settingsStore();
     makeSettingsFilePrivate(settings.fileName());
-    settings.setValue(key, value);
+    for (auto it = plain.cbegin(); it != plain.cend(); ++it)
+        settings.setValue(it.key(), it.value());
     flush(settings);
-    refreshKeptSettings(key);
+    for (auto it = plain.cbegin(); it != plain.cend(); ++it)
+        refreshKeptSettings(it.key());
 }
 
 void PreferencesHandler::removeSetting(const QString &key)

@@ -171,20 +171,23 @@ QQmlApplicationEngine *loadMainWindow(MainWindowQMLIntegrated *controller, QQuic
 
 namespace Startup {
 
+// One write of the file for all counters: each flush waits for the disk.
 void updateStartupCounters(const QString &shortVersion, const QDate &today)
 {
     using P = PreferencesHandler;
+    QVariantMap values;
     if (!P::containsSetting(QStringLiteral("UUID")))
-        P::storeSetting(QStringLiteral("UUID"), QUuid::createUuid().toString());
+        values.insert(QStringLiteral("UUID"), QUuid::createUuid().toString());
     if (!P::containsSetting(QStringLiteral("firstRunDTS")))
-        P::storeSetting(QStringLiteral("firstRunDTS"), today);
-    P::storeSetting(QStringLiteral("appOpenCounter"), P::settingValue(QStringLiteral("appOpenCounter"), 0).toInt() + 1);
+        values.insert(QStringLiteral("firstRunDTS"), today);
+    values.insert(QStringLiteral("appOpenCounter"), P::settingValue(QStringLiteral("appOpenCounter"), 0).toInt() + 1);
+    int versionOpenCounter = P::settingValue(QStringLiteral("currentVersionOpenCounter"), 0).toInt();
     if (P::settingValue(QStringLiteral("lastOpenedVersion")).toString() != shortVersion) {
-        P::storeSetting(QStringLiteral("lastOpenedVersion"), shortVersion);
-        P::storeSetting(QStringLiteral("currentVersionOpenCounter"), 0);
+        values.insert(QStringLiteral("lastOpenedVersion"), shortVersion);
+        versionOpenCounter = 0;
     }
-    P::storeSetting(QStringLiteral("currentVersionOpenCounter"),
-                    P::settingValue(QStringLiteral("currentVersionOpenCounter"), 0).toInt() + 1);
+    values.insert(QStringLiteral("currentVersionOpenCounter"), versionOpenCounter + 1);
+    P::storeSettings(values);
 }
 
 int run(int &argc, char **argv)
