@@ -2560,6 +2560,50 @@ Item {
                     height: extInspectorProgressHistoryColumn.height
                     clip: true
 
+                    // Only the entries within a view's height of the shown
+                    // rows get their texts and circles, so a long history
+                    // costs a load only what the view can show. The view's
+                    // place is counted in whole view heights: scrolling
+                    // inside one step changes nothing. The column places
+                    // no item without height, so the entries' top is read
+                    // from the label above them.
+                    readonly property int viewStep: Math.max(1, extInspectorScrollView.height)
+                    readonly property int viewStepIndex:
+                        Math.floor((extInspectorScrollView.contentY - extInspectorHistory.y - extInspectorHistory.height)
+                                   / viewStep)
+                    onViewStepChanged: makeEntriesNearView()
+                    onViewStepIndexChanged: makeEntriesNearView()
+
+                    // The entries stand one under the other from the
+                    // column's top, so their places add up from their
+                    // heights; their y may still be in the add transition.
+                    function makeEntriesNearView() {
+                        var top = (viewStepIndex - 1) * viewStep
+                        var bottom = (viewStepIndex + 2) * viewStep
+                        var entryY = 0
+                        for (var i = 0; i < visualProgressRepeater.count && entryY <= bottom; ++i) {
+                            var entry = visualProgressRepeater.itemAt(i)
+                            if (!entry)
+                                continue
+                            if (!entry.detailsMade && entryY + entry.height >= top)
+                                entry.detailsMade = true
+                            entryY += entry.height
+                        }
+                    }
+
+                    FontMetrics {
+                        id: historyDetailsMetrics_
+                        font: mapExtInspector.labelDetailsFont
+                    }
+                    FontMetrics {
+                        id: historyInfoMetrics_
+                        font: mapExtInspector.labelInfoFont
+                    }
+                    FontMetrics {
+                        id: historyCommentMetrics_
+                        font: mapExtInspector.labelCommentFont
+                    }
+
                     MapExtInspectorInlineMouseArea {
                         anchors.fill: parent
                         pixelScaleFactor: mapExtInspector.pixelScaleFactor
@@ -2578,10 +2622,21 @@ Item {
                         Repeater {
                             id: visualProgressRepeater
                             objectName: "visualProgressRepeater"
+                            // Once the last entry of a new model is there,
+                            // and for an entry added to the shown model.
+                            onItemAdded: {
+                                if (index === count - 1)
+                                    extInspectorHistoryItems.makeEntriesNearView()
+                            }
+                            onCountChanged: extInspectorHistoryItems.makeEntriesNearView()
                             delegate: MapExtProgressHistoryItemView {
                                 id: historyCell
                                 property string itemUID: model.itemUID
                                 property string stepUID: model.uid
+                                detailsMade: false
+                                detailsLineHeight: historyDetailsMetrics_.height
+                                infoLineHeight: historyInfoMetrics_.height
+                                commentLineHeight: historyCommentMetrics_.height
                                 width: extInspectorProgressHistoryColumn.width
                                 pixelScaleFactor: mapExtInspector.pixelScaleFactor
                                 labelDetailsFont: mapExtInspector.labelDetailsFont

@@ -464,6 +464,9 @@ private:
     {
         QQuickItem *history = part(inspector, "extInspectorProgressHistoryColumn");
         QTRY_COMPARE(part(history, "visualProgressRepeater")->property("count").toInt(), 2);
+        // Entries get their texts once the view comes near them.
+        QQuickItem *scroll = part(inspector, "extInspectorScrollView");
+        scroll->setProperty("contentY", qMax(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
         QStringList percents;
         QStringList processors;
         for (QQuickItem *entry : history->childItems()) {
@@ -479,8 +482,6 @@ private:
         // Entries come in with the column's add transition: the picture waits
         // until they lie one under the other.
         QTRY_VERIFY(entriesStacked(history));
-        QQuickItem *scroll = part(inspector, "extInspectorScrollView");
-        scroll->setProperty("contentY", qMax(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
         QTest::qWait(100);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-history.png"))));
     }

@@ -57,6 +57,33 @@ DocumentTestCase {
                                         part(entry, "extInspectorLastProgressPercent").implicitHeight))
     }
 
+    FontMetrics { id: defaultMetrics }
+
+    // An entry made later takes, before, the room its texts take once made:
+    // the entries under it do not move when it is made.
+    function test_anUnmadeEntryTakesTheHeightItTakesOnceMade_data() {
+        return [
+            { tag: "neither", processedby: "", results: "", scale: 1 },
+            { tag: "processor", processedby: "Anna", results: "", scale: 1 },
+            { tag: "result", processedby: "", results: "Printed", scale: 1 },
+            { tag: "both, three result lines, at 2", processedby: "Anna", results: "Printed\nand\u2028sent",
+              scale: 2 }
+        ]
+    }
+
+    function test_anUnmadeEntryTakesTheHeightItTakesOnceMade(data) {
+        var entry = createEntry({ processedby: data.processedby, results: data.results, pixelScaleFactor: data.scale,
+                                  detailsMade: false, detailsLineHeight: defaultMetrics.height,
+                                  infoLineHeight: defaultMetrics.height, commentLineHeight: defaultMetrics.height })
+        compare(findChild(entry, "entryDetailsColumn_"), null, "made before it was asked for")
+        var unmade = entry.height
+        verify(unmade > 0)
+        entry.detailsMade = true
+        verify(waitForRendering(entry))
+        compare(part(entry, "extInspectorLastProgressPercent").text, "40%")
+        compare(entry.height, unmade)
+    }
+
     function test_theProcessorLineReadsByAndEveryTextStaysPlain() {
         var entry = createEntry({ processedby: "<b>Anna</b>", results: "<i>done</i>" })
         var by = part(entry, "extInspectorLastProgressProcessedBy")

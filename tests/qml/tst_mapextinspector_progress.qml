@@ -229,6 +229,88 @@ DocumentTestCase {
         compare(cells(inspector)[0].results, "New")
     }
 
+    ListModel { id: longHistory }
+    ListModel { id: otherLongHistory }
+
+    function fillLongHistory(count, tag, model) {
+        var history = model || longHistory
+        history.clear()
+        for (var i = 0; i < count; ++i)
+            history.append({ uid: tag + i, itemUID: "T1", processedBy: i % 3 ? "Ann" : "",
+                                 results: i % 2 ? "Step " + i + "\ndone" : "", progressPercent: String(i),
+                                 entryDTS: "01.05.2024 09:00" })
+        return history
+    }
+
+    function made(cell) {
+        return findChild(cell, "entryDetailsColumn_") !== null
+    }
+
+    // Made entries show their own row's texts; every entry stands where the
+    // heights above it end, made or not.
+    function compareEntriesInPlace(inspector) {
+        var entries = cells(inspector)
+        var bottom = 0
+        for (var i = 0; i < entries.length; ++i) {
+            if (made(entries[i]))
+                compare(part(entries[i], "extInspectorLastProgressPercent").text, entries[i].progresspercent + "%")
+            tryCompare(entries[i], "y", bottom, 2000, "entry " + i)
+            bottom += entries[i].height
+        }
+        compare(part(inspector, "extInspectorProgressHistoryColumn").height, bottom)
+    }
+
+    function madeIndexes(inspector) {
+        var found = []
+        cells(inspector).forEach(function(cell, i) { if (made(cell)) found.push(i) })
+        return found
+    }
+
+    // A long history makes only the entries within a view's height of the
+    // view, and the others as the view comes near them; the rows keep their
+    // height and places as entries are made.
+    function test_aLongHistoryMakesTheEntriesNearTheView() {
+        var inspector = createInspector({ height: 300 })
+        var view = part(inspector, "extInspectorScrollView")
+        var history = part(inspector, "extInspectorHistoryItems")
+        inspector.progressHistoryModel = fillLongHistory(80, "A")
+        verify(waitForRendering(inspector))
+        verify(history.y > 2 * view.height, "the history starts in view")
+        compare(madeIndexes(inspector), [], "entries made two views away")
+        var contentHeight = view.contentHeight
+
+        view.contentY = view.contentHeight - view.height
+        verify(waitForRendering(inspector))
+        var shown = madeIndexes(inspector)
+        verify(shown.length > 0 && shown.length < 40, shown.length + " made")
+        compare(shown[shown.length - 1], 79)
+        compare(view.contentHeight, contentHeight, "the rows changed height as entries were made")
+        compareEntriesInPlace(inspector)
+
+        view.contentY = history.y
+        verify(waitForRendering(inspector))
+        compare(madeIndexes(inspector)[0], 0)
+        verify(madeIndexes(inspector).length < 80, "every entry made")
+        compareEntriesInPlace(inspector)
+    }
+
+    // Another task's history of as many entries, with the history in view,
+    // makes the new entries there at once.
+    function test_aNewHistoryOfTheSameLengthMakesTheEntriesInView() {
+        var inspector = createInspector({ height: 300 })
+        var view = part(inspector, "extInspectorScrollView")
+        inspector.progressHistoryModel = fillLongHistory(40, "A")
+        verify(waitForRendering(inspector))
+        view.contentY = part(inspector, "extInspectorHistoryItems").y
+        verify(waitForRendering(inspector))
+        inspector.progressHistoryModel = fillLongHistory(40, "B", otherLongHistory)
+        verify(waitForRendering(inspector))
+        var first = cells(inspector)[0]
+        compare(first.stepUID, "B0")
+        verify(made(first), "the first entry in view is not made")
+        compare(part(first, "extInspectorLastProgressLabel").text, "01.05.2024 09:00")
+    }
+
     function test_aSwipeOverTheHistoryLabelSlidesOutOnTouchPlatforms_data() {
         return [
             { tag: "windows", platform: "windows", count: 0 },
