@@ -30,6 +30,7 @@
 #include "views/map/interfacestyletables.h"
 #include "views/map/memberindexcache.h"
 #include "views/map/thumbnailsources.h"
+#include "views/map/panelwalk.h"
 #include "views/map/treewalkframe.h"
 #include "views/map/viewstyle.h"
 
@@ -187,7 +188,7 @@ public:
     // Every row of the list: one still being made is finished first.
     QList<QQuickItem *> nodes() const { return allNodes(); }
     // Whether rows of the shown list are still being made after its first view.
-    bool buildIsPending() const { return !m_walk.isEmpty(); }
+    bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty(); }
     int rowsMadeSoFar() const { return _nodemap.size(); }
     QQuickItem *lastMadeNode() const { return _nodemap.isEmpty() ? nullptr : _nodemap.last(); }
     QList<QQuickItem *> connections() const { return _connectionmap; }
@@ -297,7 +298,8 @@ public:
     // --- the kanban board (aiactionmapwidget_kanban.cpp) ---
     // One lane item at x = left with its model and cards; null when the
     // lane document cannot be made.
-    QQuickItem *addKanbanSwimLane(const QString &swimLaneUID, int left);
+    // firstViewTop: where the board's view will show the lane's content.
+    QQuickItem *addKanbanSwimLane(const QString &swimLaneUID, int left, int firstViewTop = 0);
     QList<QQuickItem *> swimLanes() const { return _kanbanswimlanemap; }
     QQuickItem *dragOverSwimLaneContent() const;
     QString kanbanDragNodeUID() const { return _kanbanDragNodeUID; }
@@ -1498,6 +1500,22 @@ private:
     void finishLateNode(QQuickItem *node);
     void sizeMapWhileBuilding(bool stretchAll);
     const QList<QQuickItem *> &allNodes() const;
+    // aiactionmapwidget_panelwalk.cpp
+    int panelFirstViewBottom(int scrollY) const;
+    // Makes model's rows in content down to bottom (content coordinates),
+    // the rest in slices; the content's height, the rows to come counted.
+    int walkPanel(const QAbstractItemModel *model, QQuickItem *content, int bottom, const QString &panelUID,
+                  ListKind loadflag);
+    void makePanelRows(PanelWalk &walk, int bottom, qint64 budgetMs, bool late);
+    void finishLatePanelNode(QQuickItem *node);
+    void settlePanelWalk(QQuickItem *content, int height);
+    void continuePanelWalks();
+    void makeLatePanelRows(qint64 budgetMs);
+    void completePanelWalks();
+    void cancelPanelWalks();
+    void endPanelWalks();
+    void dropPanelWalkOf(const QQuickItem *content);
+    int pendingPanelRows(const QQuickItem *content) const;
     QQuickItem *nodeForUIDIn(const QList<QQuickItem *> &nodes, const QString &uid) const;
     int nodePositionIn(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                        const QVector<QModelIndex> &shown) const;
@@ -1532,7 +1550,8 @@ private:
     // The model of a list panel or quadrant, owned by its frame.
     ActionModel *createPanelModel(QQuickItem *frame, const QString &listUID, ListKind loadflag, int limitRows);
     void addCompletionChart(QQuickItem *frame, const QString &paneluid);
-    // Builds the rows of model into content; the height reached.
+    // Builds the rows of model into content, of a big list its first view
+    // at once; the content's height, the rows to come counted.
     int buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID, ListKind loadflag);
     void prepareForPanels(ViewStyle style);
     void placePanels(const QVector<QRect> &places, double nodeWidth);
@@ -1795,6 +1814,13 @@ private:
     int m_walkFirstY = 0;
     int m_walkRowsMade = 0;
     bool m_walking = false;
+    // The rows of big quadrants, panels and lanes not made yet
+    // (aiactionmapwidget_panelwalk.cpp).
+    QVector<PanelWalk> m_panelWalks;
+    QTimer m_panelWalkTimer;
+    bool m_panelWalking = false;
+    bool m_panelsProgressive = false;
+    double m_panelNodeWidth = 0;
     // Rows of a long list let go, freed in slices.
     QList<QPointer<QQuickItem>> m_retired;
     QTimer m_retireTimer;
@@ -1811,7 +1837,8 @@ private:
     // The lane's own task model, freed with the lane item; forAdding shows
     // every open task of the lane, whatever the search and type filter.
     ActionModel *createLaneModel(QQuickItem *lane, const QString &laneUID, const QString &projectUID, bool forAdding);
-    void buildLaneCards(ActionModel *model, QQuickItem *content);
+    // Of a big board the cards down to bottom (content coordinates) at once.
+    void buildLaneCards(ActionModel *model, QQuickItem *content, int bottom);
     // The cards of content in child order, and where the pointer (board
     // coordinates) opens a gap in it for itemView.
     QVector<CardStack::Card> cardsOf(const QQuickItem *content, const QQuickItem *itemView) const;

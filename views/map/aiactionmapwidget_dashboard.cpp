@@ -54,6 +54,7 @@ void AIActionMapWidget::beginPanelBuild()
     _maxY = 0;
     _dashboardPanelHeaderHeight = MapMeasures::wholePart(48 * m_pixelScaleFactor);
     _panelMaxNodeHeight = 0;
+    m_panelsProgressive = _model && _model->rowCount() > kRowsMadeAtOnce;
 }
 
 void AIActionMapWidget::reloadDashboard()
@@ -97,9 +98,7 @@ ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QStrin
 int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID,
                                        ListKind loadflag)
 {
-    _nextNodeY = 1;
-    parseTree(model, QModelIndex(), content, 0, QPoint(), panelUID, loadflag);
-    return _nextNodeY;
+    return walkPanel(model, content, panelFirstViewBottom(0), panelUID, loadflag);
 }
 
 QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
@@ -161,6 +160,7 @@ void AIActionMapWidget::placePanels(const QVector<QRect> &places, double nodeWid
         frame->setWidth(place.width());
         frame->setX(place.x());
     }
+    m_panelNodeWidth = nodeWidth;
     for (QQuickItem *node : qAsConst(_nodemap)) {
         if (node)
             node->setWidth(nodeWidth);

@@ -81,19 +81,21 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     m_thumbnailsNotShown.clear();
     _maxX = _laneSpacing;
     _maxY = 0;
+    m_panelsProgressive = _model && _model->rowCount() > kRowsMadeAtOnce;
     loadKanbanSwimLaneList();
-    // The lanes share the project and lane answers.
+    // The lanes share the project and lane answers, the cards made late too.
     beginBuildLookups();
     const QStringList board = QStringList(_kanbanSwimLaneUIDs) << InternalAddList;
     for (const QString &uid : board) {
-        QQuickItem *lane = addKanbanSwimLane(uid, _maxX);
+        QQuickItem *lane = addKanbanSwimLane(uid, _maxX, savedY + laneOffsets.value(uid));
         if (!lane)
             continue;
         _kanbanswimlanemap.append(lane);
         _maxX += _laneWidth + _laneSpacing;
         _maxY = qMax(_maxY, whole(readOnItem(lane, KanbanSwimLaneFrame::kLaneMaxHeight)));
     }
-    endBuildLookups();
+    if (m_panelWalks.isEmpty())
+        endBuildLookups();
     updateKanbanSwimLaneNavigation();
     _reloadIsRunning = false;
     if (_sceneRoot) {
@@ -127,7 +129,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     m_thumbnailSources.sweep();
 }
 
-QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left)
+QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left, int firstViewTop)
 {
     QObject *object = createInContext(componentFor(_swimLaneFrameQML), {});
     auto *lane = qobject_cast<QQuickItem *>(object);
@@ -150,7 +152,7 @@ QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int
     if (ActionModel *model = createLaneModel(lane, swimLaneUID, _currentProjectUID, false)) {
         setOnItem(lane, KanbanSwimLaneFrame::kLabel, model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
         setOnItem(lane, KanbanSwimLaneFrame::kModel, QVariant::fromValue<QObject *>(model));
-        buildLaneCards(model, content);
+        buildLaneCards(model, content, panelFirstViewBottom(firstViewTop));
     }
     layoutKanbanSwimLaneForNodeInContainer(content);
     return lane;
@@ -181,15 +183,14 @@ ActionModel *AIActionMapWidget::createLaneModel(QQuickItem *lane, const QString 
 
 // The lane's per-card look-ups and pills are read in a few statements
 // before its cards are made, not a few per card.
-void AIActionMapWidget::buildLaneCards(ActionModel *model, QQuickItem *content)
+void AIActionMapWidget::buildLaneCards(ActionModel *model, QQuickItem *content, int bottom)
 {
     const bool ownLookups = !m_buildLookups;
     if (ownLookups)
         beginBuildLookups();
     prefetchNodeLookups(model);
-    _nextNodeY = 1;
-    parseTree(model, QModelIndex(), content, 0, QPoint(), QString(), ListKind::Project);
-    if (ownLookups)
+    walkPanel(model, content, bottom, QString(), ListKind::Project);
+    if (ownLookups && m_panelWalks.isEmpty())
         endBuildLookups();
 }
 
@@ -270,7 +271,9 @@ void AIActionMapWidget::layoutKanbanSwimLaneForNodeInContainer(QQuickItem *conta
         children.at(i)->setY(stack.tops.at(i));
         children.at(i)->setX(_laneCardInset);
     }
-    container->setHeight(stack.height);
+    // The cards still to come at the average height of those laid out.
+    const int pending = cards.isEmpty() ? 0 : pendingPanelRows(container);
+    container->setHeight(stack.height + pending * (stack.height - _laneInnerSpacing) / qMax(1, cards.size()));
     invokeOnItem(container, SwimLaneContent::kLayoutSwimLane);
     const double laneMaxHeight = readOnItem(container, SwimLaneContent::kLaneMaxHeight).toDouble();
     if (inDrag || laneMaxHeight > _maxY) {

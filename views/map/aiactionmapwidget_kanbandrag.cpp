@@ -29,8 +29,10 @@ QQuickItem *parentItemOf(const QObject *object)
 }
 }
 
+// The gap and the order a drop writes need every card of the lanes.
 void AIActionMapWidget::dragStartForKanbanNode(const QString &nodeUID)
 {
+    completePanelWalks();
     _kanbanDragNodeUID = nodeUID;
     lockScrollInList();
 }
@@ -157,6 +159,7 @@ void AIActionMapWidget::dropItemOnKanbanSaveSwimLaneSortOrder(QQuickItem *contai
 {
     if (!container || !itemView || !boardIsWritable(_currentProjectUID))
         return;
+    completePanelWalks();
     bool placed = false;
     SqlTransaction transaction(_model->database());
     if (!saveDropInLane(container, itemView, dragX, dragY, true, &placed) || !transaction.commit())
@@ -172,6 +175,7 @@ void AIActionMapWidget::dropItemOnKanban(int x, int y, QQuickItem *dropSource, c
     QQuickItem *source = parentItemOf(itemView);
     if (!source)
         return;
+    completePanelWalks();
     x += mapOffset(MapScrollView::kMapX);
     y += mapOffset(MapScrollView::kMapY);
     QQuickItem *lane = kanbanSwimLaneAtPos(x - leftMapInset(), y - _topBarBottom() - topMapInset());

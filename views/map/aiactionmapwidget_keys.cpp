@@ -151,6 +151,8 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
 // A card's neighbour in its own lane, wrapping inside the lane.
 void AIActionMapWidget::moveInSwimLane(bool up)
 {
+    // The step may wrap to the lane's last card.
+    completePanelWalks();
     QQuickItem *card = nodeInSwimLaneForUID(_kanbanLastSelectionSwimLaneUID, _kanbanLastSelectionUID);
     QQuickItem *content = card ? card->parentItem() : nullptr;
     if (!content)

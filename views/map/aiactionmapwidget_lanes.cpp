@@ -11,6 +11,8 @@
 
 #include <QQuickItem>
 
+#include <climits>
+
 using namespace MapDocuments;
 
 // The lane commands of the kanban board: create, rename, recolour,
@@ -334,7 +336,8 @@ void AIActionMapWidget::addTaskInSwimLane(const QString &swimLaneUID, const QStr
                 _nodemap.removeAll(card);
                 retireItem(card);
             }
-            buildLaneCards(model, content);
+            // The order written holds every card of the lane.
+            buildLaneCards(model, content, INT_MAX);
             layoutKanbanSwimLaneForNodeInContainer(content);
             QStringList shown;
             for (const QQuickItem *card : content->childItems())

@@ -154,6 +154,7 @@ QList<QQuickItem *> AIActionMapWidget::nodesBetween(QPoint topPos, QPoint bottom
 // The cards of every lane, lane by lane.
 QList<QQuickItem *> AIActionMapWidget::laneCards() const
 {
+    const_cast<AIActionMapWidget *>(this)->completePanelWalks();
     QList<QQuickItem *> cards;
     for (QQuickItem *lane : _kanbanswimlanemap) {
         const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(SwimLaneContent::kObject) : nullptr;

@@ -165,6 +165,7 @@ void AIActionMapWidget::resetSceneView()
     retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
     cancelBuild();
+    cancelPanelWalks();
     m_culler->forget();
     retireItems(_nodemap);
     retireItems(_connectionmap);

@@ -365,15 +365,22 @@ void AIActionMapWidget::loadKanbanSwimLaneList()
 
 QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &laneUID, const QString &uid) const
 {
-    for (QQuickItem *lane : _kanbanswimlanemap) {
-        if (!lane || lane->property(KanbanSwimLaneFrame::kUid).toString() != laneUID)
-            continue;
-        const QQuickItem *content = lane->findChild<QQuickItem *>(SwimLaneContent::kObject);
-        const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
-        for (QQuickItem *card : cards) {
-            if (card->property(TaskItem::kItemUID).toString() == uid)
-                return card;
+    // The cards made so far first: the rest are made only for a task not
+    // among them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QQuickItem *lane : _kanbanswimlanemap) {
+            if (!lane || lane->property(KanbanSwimLaneFrame::kUid).toString() != laneUID)
+                continue;
+            const QQuickItem *content = lane->findChild<QQuickItem *>(SwimLaneContent::kObject);
+            const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
+            for (QQuickItem *card : cards) {
+                if (card->property(TaskItem::kItemUID).toString() == uid)
+                    return card;
+            }
         }
+        if (uid.isEmpty() || m_panelWalks.isEmpty())
+            break;
+        const_cast<AIActionMapWidget *>(this)->completePanelWalks();
     }
     return nullptr;
 }

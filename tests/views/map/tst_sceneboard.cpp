@@ -211,6 +211,27 @@ QStringList laneOrder(const TaskFixture &fx)
                    {kProject});
 }
 
+// Lanes K1 and K2 of 200 cards each, C1-000 … C2-199: more than a board
+// makes at once.
+void addBigBoard(TaskFixture &fx)
+{
+    fx.addProject(kProject, QStringLiteral("Board"));
+    for (int k = 1; k <= 2; ++k) {
+        const QString lane = QStringLiteral("K%1").arg(k);
+        addLane(fx, lane, QStringLiteral("Lane %1").arg(k), k - 1);
+        for (int i = 0; i < 200; ++i)
+            addCard(fx, QStringLiteral("C%1-%2").arg(k).arg(i, 3, 10, QLatin1Char('0')), lane, i);
+    }
+}
+
+int cardCount(AIActionMapWidget &c)
+{
+    int count = 0;
+    for (const QQuickItem *lane : c.swimLanes())
+        count += lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"))->childItems().size();
+    return count;
+}
+
 // The card drag's marker: its object parent is the card.
 QQuickItem *markerOn(QQuickItem *item)
 {
@@ -994,6 +1015,106 @@ private slots:
         QCOMPARE(inViewWithoutThumbnail(c, view, &inView), QStringList());
         QVERIFY(inView >= 20);
         QCOMPARE(withThumbnail(c, backlogCards(0, 2)), QStringList());
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    // --- a big board: the first cards of each lane at once, the rest later ---
+
+    void aBigBoardMakesEachLanesFirstCardsAndTheRestLater()
+    {
+        SceneTest t;
+        addBigBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(c.buildIsPending());
+        for (const QString &lane : {"K1", "K2"}) {
+            const int made = cardsOf(c, lane).size();
+            QVERIFY2(made > 5 && made < 200, qPrintable(QString::number(made)));
+            // The cards to come are counted at the height of those made.
+            QVERIFY2(qAbs(contentOf(c, lane)->height() - (6 + 200 * 46)) < 46,
+                     qPrintable(QString::number(contentOf(c, lane)->height())));
+        }
+        QVERIFY(laneOf(c, "K1")->property("laneMaxHeight").toDouble() > 9000);
+        QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+        const QStringList cards = cardsOf(c, "K2");
+        QCOMPARE(cards.size(), 200);
+        for (int i = 0; i < cards.size(); ++i)
+            QCOMPARE(cards.at(i), QStringLiteral("C2-%1@%2").arg(i, 3, 10, QLatin1Char('0')).arg(6 + i * 46));
+        QCOMPARE(contentOf(c, "K2")->height(), 6.0 + 200 * 46);
+        QCOMPARE(c.nodeInSwimLaneForUID("K1", "C1-199")->width(), 240.0);
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    // Whatever needs every card finishes the lanes first.
+    void askingForEveryCardFinishesTheBoard_data()
+    {
+        QTest::addColumn<int>("ask");
+        QTest::newRow("a card not made yet") << 0;
+        QTest::newRow("a card by uid") << 1;
+        QTest::newRow("a card drag") << 2;
+        QTest::newRow("a key step wrapping to the last card") << 3;
+        QTest::newRow("a card drop") << 4;
+    }
+
+    void askingForEveryCardFinishesTheBoard()
+    {
+        QFETCH(int, ask);
+        SceneTest t;
+        addBigBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(c.buildIsPending());
+        switch (ask) {
+        case 0:
+            QVERIFY(c.nodeInSwimLaneForUID("K2", "C2-199"));
+            break;
+        case 1:
+            QVERIFY(c.nodeForUID("C1-150"));
+            break;
+        case 2:
+            c.dragStartForKanbanNode("C1-000");
+            break;
+        case 3:
+            c.selectItemByUID("C1-000", false);
+            c.keysUpPressed();
+            QCOMPARE(c.currentItem()->property("itemUID").toString(), QStringLiteral("C1-199"));
+            break;
+        default:
+            c.dropItemOnKanban(596 + 128, 200, markerOn(c.nodeInSwimLaneForUID("K1", "C1-000")), "C1-000",
+                               kProject);
+            break;
+        }
+        QVERIFY(!c.buildIsPending());
+        QCOMPARE(cardCount(c), 400);
+        QCOMPARE(cardsOf(c, "K1").last(), QStringLiteral("C1-199@%1").arg(6 + 199 * 46));
+        if (ask == 4) {
+            // The drop wrote the whole lane's order with the card in it.
+            QCOMPARE(cardOrder(t.tasks, "K2").size(), 201);
+            QCOMPARE(cardOrder(t.tasks, "K1").size(), 199);
+        }
+    }
+
+    // A rebuild drops what the last build had still to make; a reset stops
+    // the slices.
+    void aRebuildOrResetStopsTheBoardsSlices()
+    {
+        SceneTest t;
+        addBigBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(c.buildIsPending());
+        c.reloadKanbanBoard(true);
+        QVERIFY(c.buildIsPending());
+        QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+        QCOMPARE(cardsOf(c, "K1").size(), 200);
+        QCOMPARE(cardCount(c), 400);
+
+        c.reloadKanbanBoard(true);
+        QVERIFY(c.buildIsPending());
+        c.resetSceneView();
+        QVERIFY(!c.buildIsPending());
+        settle();
+        QVERIFY(c.swimLanes().isEmpty());
         VERIFY_NO_QML_WARNING(t);
     }
 

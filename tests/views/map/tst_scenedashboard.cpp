@@ -456,6 +456,69 @@ private slots:
         VERIFY_NO_QML_WARNING(t);
     }
 
+    // A big list's quadrants make their first view at once and the rest in
+    // slices; a quadrant's height counts its rows still to come, and
+    // whatever needs every row finishes them first.
+    void aBigMatrixMakesEachQuadrantsFirstRowsAndTheRestLater_data()
+    {
+        QTest::addColumn<int>("ask");
+        QTest::newRow("waiting") << 0;
+        QTest::newRow("every node") << 1;
+        QTest::newRow("a row not made yet") << 2;
+        QTest::newRow("a rebuild first") << 3;
+    }
+
+    void aBigMatrixMakesEachQuadrantsFirstRowsAndTheRestLater()
+    {
+        QFETCH(int, ask);
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Garden"));
+        for (int i = 0; i < 400; ++i)
+            t.tasks.addTask(QStringLiteral("m%1").arg(i, 3, 10, QLatin1Char('0')), kProject, {{"flagged", i % 4}});
+        t.stage.item("mapScrollView")->setSize(QSizeF(1000, 700));
+        AIActionMapWidget &c = t.controller();
+        c.setMapStyle(ViewStyle::Eisenhower, false);
+        c.setReadOnly(false);
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
+        QVERIFY(c.buildIsPending());
+        QVERIFY2(c.rowsMadeSoFar() > 8 && c.rowsMadeSoFar() < 400, qPrintable(QString::number(c.rowsMadeSoFar())));
+        QQuickItem *content = c.panels().at(3)->findChild<QQuickItem *>("matrixContent_");
+        QCOMPARE(int(content->height()), 1 + 100 * 41);
+        switch (ask) {
+        case 0:
+            QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+            break;
+        case 1:
+            QCOMPARE(c.nodes().size(), 400);
+            break;
+        case 2: {
+            const ActionModel *quadrant = qobject_cast<ActionModel *>(
+                c.panels().at(3)->property("model").value<QObject *>());
+            QVERIFY(quadrant);
+            const QModelIndex last = quadrant->index(quadrant->rowCount() - 1, 0);
+            QVERIFY(c.nodeForIndex(last, kProject, ListKind::MatrixNeither));
+            break;
+        }
+        default:
+            c.reloadEisenhowerMatrix(false);
+            content = c.panels().at(3)->findChild<QQuickItem *>("matrixContent_");
+            QVERIFY(c.buildIsPending());
+            QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+            break;
+        }
+        Q_UNUSED(model)
+        QVERIFY(!c.buildIsPending());
+        QCOMPARE(c.rowsMadeSoFar(), 400);
+        const QList<QQuickItem *> rows = nodesOfPanel(c, kProject, ListKind::MatrixNeither);
+        QCOMPARE(rows.size(), 100);
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i)->y(), 1.0 + i * 41);
+            QCOMPARE(rows.at(i)->width(), 482.0 - 4);
+        }
+        QCOMPARE(int(content->height()), 1 + 100 * 41);
+        VERIFY_NO_QML_WARNING(t);
+    }
+
     void quadrantsShareTheListUidAndAreToldApartByLoadFlag()
     {
         SceneTest t;
