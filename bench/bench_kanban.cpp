@@ -269,6 +269,12 @@ void BM_KanbanDragStep(benchmark::State &state)
     const QQuickItem *target = controller.kanbanSwimLaneForSwimLaneUID(laneUID(3));
     if (!card || !target)
         qFatal("board not built");
+    // The board's late cards made and the list the stage first built freed,
+    // both in slices, before anything is timed.
+    controller.nodes();
+    QElapsedTimer settled;
+    settled.start();
+    waitFor([&] { return settled.elapsed() > 3000; }, 4000);
     const QPointF press = card->mapToScene(QPointF(card->width() / 3, 12));
     send(window, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     QElapsedTimer held;

@@ -6,6 +6,7 @@
 #include "views/map/boardsnap.h"
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
+#include "views/map/scenenodeculler.h"
 #include "views/map/swimlaneslots.h"
 
 #include <QHash>
@@ -123,6 +124,10 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
         }
     }
     m_thumbnailsNotShown.swap(waiting);
+    // The renderer draws every card, clipped or not: those far from the
+    // view are hidden.
+    m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
+    m_culler->cull();
     showThumbnailsNearView();
     // Thumbnails of tasks that left the board or lie far from the view are
     // let go.

@@ -3,6 +3,7 @@
 #include "data/tasks/actionmodel.h"
 #include "views/map/documentnames.h"
 #include "views/map/quadrantlayout.h"
+#include "views/map/scenenodeculler.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -27,6 +28,8 @@ void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
         _sceneRoot->polish();
     }
     setMapSizeByMax(_maxX, _maxY, false, false);
+    m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
+    m_culler->cull();
 }
 
 QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, ListKind loadflag, int top)

@@ -49,10 +49,25 @@ QRectF SceneNodeCuller::keptArea() const
     return shown.adjusted(-shown.width(), -shown.height(), shown.width(), shown.height());
 }
 
-bool SceneNodeCuller::holdsFocus(QQuickItem *node) const
+bool SceneNodeCuller::isInUse(QQuickItem *node) const
 {
-    QQuickItem *focus = m_window ? m_window->activeFocusItem() : nullptr;
-    return focus && (focus == node || node->isAncestorOf(focus));
+    if (!m_window)
+        return false;
+    // A hidden item loses the mouse grab, and a drag with it.
+    for (QQuickItem *used : {m_window->activeFocusItem(), m_window->mouseGrabberItem()}) {
+        if (used && (used == node || node->isAncestorOf(used)))
+            return true;
+    }
+    return false;
+}
+
+QRectF SceneNodeCuller::placeOf(const QQuickItem *node) const
+{
+    QQuickItem *parent = node->parentItem();
+    if (!parent || (parent != m_container && !m_container->isAncestorOf(parent)))
+        return {};
+    const QRectF at(node->x(), node->y(), qMax<qreal>(node->width(), 1), qMax<qreal>(node->height(), 1));
+    return parent == m_container ? at : m_container->mapRectFromItem(parent, at);
 }
 
 void SceneNodeCuller::cull()
@@ -61,13 +76,13 @@ void SceneNodeCuller::cull()
     if (kept.isEmpty())
         return;
     for (QQuickItem *node : m_nodes) {
-        if (!node || node->parentItem() != m_container)
+        const QRectF at = node ? placeOf(node) : QRectF();
+        if (at.isNull())
             continue;
-        const QRectF at(node->x(), node->y(), qMax<qreal>(node->width(), 1), qMax<qreal>(node->height(), 1));
         if (kept.intersects(at)) {
             if (m_culled.remove(node))
                 node->setVisible(true);
-        } else if (node->isVisible() && !holdsFocus(node)) {
+        } else if (node->isVisible() && !isInUse(node)) {
             m_culled.insert(node);
             node->setVisible(false);
         }

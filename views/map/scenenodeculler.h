@@ -13,7 +13,9 @@ class QQuickWindow;
 // the task area shows, and shows them again as they come near. The
 // renderer otherwise walks every row of a list of thousands on every frame.
 // Only items it hid itself are shown again; the item holding the keyboard
-// focus (a title being edited) is never hidden.
+// focus (a title being edited) or the mouse (a card being dragged) is never
+// hidden. Items inside a child of the container (the board's cards in their
+// lanes) are judged where they show in the container.
 class SceneNodeCuller : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,9 @@ public:
 private:
     void followWindow(QQuickWindow *window);
     QRectF keptArea() const;
-    bool holdsFocus(QQuickItem *node) const;
+    bool isInUse(QQuickItem *node) const;
+    // Null when the node is not inside the container.
+    QRectF placeOf(const QQuickItem *node) const;
 
     const QList<QQuickItem *> &m_nodes;
     QPointer<QQuickItem> m_container;

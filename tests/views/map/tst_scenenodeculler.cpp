@@ -124,6 +124,37 @@ private slots:
         QVERIFY(!stage.rows.at(4)->isVisible());
     }
 
+    // A card in a lane that scrolls its cards by itself is judged where it
+    // shows; the card holding the mouse (being dragged) is never hidden.
+    void itemsInAScrolledChildAndTheMouseHolderAreJudgedAsShown()
+    {
+        Stage stage(0);
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        auto *lane = new QQuickItem(stage.container);
+        lane->setPosition(QPointF(0, 48));
+        auto *content = new QQuickItem(lane);
+        QList<QQuickItem *> cards;
+        for (int i = 0; i < 100; ++i) {
+            auto *card = new QQuickItem(content);
+            card->setPosition(QPointF(0, i * 40));
+            card->setSize(QSizeF(300, 40));
+            stage.rows.append(card);
+        }
+        stage.culler.cull();
+        QVERIFY(stage.rows.at(17)->isVisible());
+        QVERIFY(!stage.rows.at(40)->isVisible());
+        stage.rows.at(5)->grabMouse();
+        content->setY(-2000);
+        stage.culler.cull();
+        QVERIFY(stage.rows.at(40)->isVisible());
+        QVERIFY(!stage.rows.at(6)->isVisible());
+        QVERIFY(stage.rows.at(5)->isVisible());
+        stage.rows.at(5)->ungrabMouse();
+        stage.culler.cull();
+        QVERIFY(!stage.rows.at(5)->isVisible());
+    }
+
     void itemsElsewhereAndLetGoAreLeftAlone()
     {
         Stage stage(100);
