@@ -176,6 +176,7 @@ void BM_MatrixOfTheProject(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["panels"] = controller.panels().size();
+    state.counters["madeAtOnce"] = controller.rowsMadeSoFar();
     state.counters["nodes"] = controller.nodes().size();
 }
 

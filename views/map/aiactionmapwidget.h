@@ -187,7 +187,8 @@ public:
     // --- the scene's items ---
     // Every row of the list: one still being made is finished first.
     QList<QQuickItem *> nodes() const { return allNodes(); }
-    // Whether rows of the shown list are still being made after its first view.
+    // Whether rows of the shown list, its quadrants, panels or lanes are
+    // still being made after their first view.
     bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty(); }
     int rowsMadeSoFar() const { return _nodemap.size(); }
     QQuickItem *lastMadeNode() const { return _nodemap.isEmpty() ? nullptr : _nodemap.last(); }

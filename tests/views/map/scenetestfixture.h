@@ -41,6 +41,12 @@ inline void settleScene(int ms)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The rows a build makes in slices after its first view, all made.
+inline bool waitForLateRows(const AIActionMapWidget &controller)
+{
+    return QTest::qWaitFor([&controller] { return !controller.buildIsPending(); }, 20000);
+}
+
 inline QStringList callsStartingWith(const QStringList &calls, const QString &prefix)
 {
     QStringList found;

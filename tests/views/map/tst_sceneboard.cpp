@@ -1035,7 +1035,7 @@ private slots:
                      qPrintable(QString::number(contentOf(c, lane)->height())));
         }
         QVERIFY(laneOf(c, "K1")->property("laneMaxHeight").toDouble() > 9000);
-        QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+        QVERIFY(waitForLateRows(c));
         const QStringList cards = cardsOf(c, "K2");
         QCOMPARE(cards.size(), 200);
         for (int i = 0; i < cards.size(); ++i)
@@ -1105,7 +1105,7 @@ private slots:
         QVERIFY(c.buildIsPending());
         c.reloadKanbanBoard(true);
         QVERIFY(c.buildIsPending());
-        QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+        QVERIFY(waitForLateRows(c));
         QCOMPARE(cardsOf(c, "K1").size(), 200);
         QCOMPARE(cardCount(c), 400);
 

@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(int(content->height()), 1 + 100 * 41);
         switch (ask) {
         case 0:
-            QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+            QVERIFY(waitForLateRows(c));
             break;
         case 1:
             QCOMPARE(c.nodes().size(), 400);
@@ -503,7 +503,7 @@ private slots:
             c.reloadEisenhowerMatrix(false);
             content = c.panels().at(3)->findChild<QQuickItem *>("matrixContent_");
             QVERIFY(c.buildIsPending());
-            QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+            QVERIFY(waitForLateRows(c));
             break;
         }
         Q_UNUSED(model)
