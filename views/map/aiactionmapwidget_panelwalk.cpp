@@ -58,12 +58,11 @@ void AIActionMapWidget::makePanelRows(PanelWalk &walk, int bottom, qint64 budget
     const bool wasWalking = m_panelWalking;
     m_panelWalking = true;
     _nextNodeY = walk.nextY;
-    int made = 0;
     while (!walk.walk.isEmpty() && _nextNodeY <= bottom && (budgetMs < 0 || clock.elapsed() < budgetMs)) {
         QQuickItem *node = walkStep(walk.walk);
         if (!node)
             continue;
-        ++made;
+        ++walk.made;
         --walk.left;
         if (late)
             finishLatePanelNode(node);
@@ -71,7 +70,6 @@ void AIActionMapWidget::makePanelRows(PanelWalk &walk, int bottom, qint64 budget
     if (walk.walk.isEmpty())
         walk.left = 0;
     walk.nextY = _nextNodeY;
-    walk.made += made;
     m_panelWalking = wasWalking;
 }
 
