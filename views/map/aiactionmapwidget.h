@@ -1482,12 +1482,10 @@ private:
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
 
     // aiactionmapwidget_build.cpp
-    // rootModel gives the rows below an invalid parentIndex.
-    void parseTree(const QAbstractItemModel *rootModel, const QModelIndex &parentIndex, QQuickItem *parentNode,
-                   int level, QPoint dock, const QString &panelUID, ListKind loadflag);
     QQuickItem *walkStep(QVector<TreeWalkFrame> &walk);
     void buildFirstView(bool progressive, QPoint scroll, const QString &mustBuildUID);
     bool pastFirstView(QPoint scroll) const;
+    int firstViewBottom(int scrollY) const;
     bool buildsProgressively(int rows) const;
     QSize mapMargins() const;
     void addMapMargins();

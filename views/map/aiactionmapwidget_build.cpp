@@ -284,24 +284,6 @@ bool AIActionMapWidget::childrenAreBuilt(const QModelIndex &index, const QString
     return index.model()->hasChildren(index) && !_collapsedItems.contains(uid + QLatin1Char(';') + projectUID);
 }
 
-void AIActionMapWidget::parseTree(const QAbstractItemModel *rootModel, const QModelIndex &parentIndex,
-                                  QQuickItem *parentNode, int level, QPoint dock, const QString &panelUID,
-                                  ListKind loadflag)
-{
-    TreeWalkFrame top;
-    top.rootModel = rootModel;
-    top.parent = parentIndex;
-    top.atRoot = !parentIndex.isValid();
-    top.parentNode = parentNode;
-    top.level = level + 1;
-    top.dock = dock;
-    top.panelUID = panelUID;
-    top.loadflag = loadflag;
-    QVector<TreeWalkFrame> walk{top};
-    while (!walk.isEmpty())
-        walkStep(walk);
-}
-
 // The next row of the walk in the order the list shows it: made, placed,
 // and its children queued next; the node, or null where none was made.
 QQuickItem *AIActionMapWidget::walkStep(QVector<TreeWalkFrame> &walk)

@@ -30,14 +30,19 @@ bool AIActionMapWidget::buildsProgressively(int rows) const
 // view ends to the right; the list and the mind map grow downwards.
 bool AIActionMapWidget::pastFirstView(QPoint scroll) const
 {
-    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
-    const int least = int(600 * m_pixelScaleFactor);
     if (_mapStyle == ViewStyle::WBS) {
+        QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
         const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportWidth).toInt() : 0;
-        return _nextNodeX > scroll.x() + 2 * qMax(viewport, least);
+        return _nextNodeX > scroll.x() + 2 * qMax(viewport, int(600 * m_pixelScaleFactor));
     }
+    return _nextNodeY > firstViewBottom(scroll.y());
+}
+
+int AIActionMapWidget::firstViewBottom(int scrollY) const
+{
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
-    return _nextNodeY > scroll.y() + 2 * qMax(viewport, least);
+    return scrollY + 2 * qMax(viewport, int(600 * m_pixelScaleFactor));
 }
 
 void AIActionMapWidget::buildFirstView(bool progressive, QPoint scroll, const QString &mustBuildUID)
