@@ -743,15 +743,25 @@ void BM_WindowResizeStep(benchmark::State &state)
     const QSize size = w.window->size();
     w.nextFrame();
     int step = 0;
+    double widthMs = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
         step = !step;
         const int width = size.width() - (step ? 16 : 0);
+        clock.start();
         w.window->resize(width, size.height());
-        if (!waitFor([root, width] { return int(root->width()) == width; }) || !w.nextFrame()) {
+        if (!waitFor([root, width] { return int(root->width()) == width; })) {
             state.SkipWithError("the window did not take its new width");
             break;
         }
+        widthMs += clock.nsecsElapsed() / 1e6;
+        if (!w.nextFrame()) {
+            state.SkipWithError("the window did not draw its new width");
+            break;
+        }
     }
+    // Until the scene holds the new width; the rest is the frame.
+    state.counters["widthMs"] = widthMs / qMax<qint64>(1, state.iterations());
     w.window->resize(size);
     waitFor([root, &size] { return int(root->width()) == size.width(); });
     root->setProperty("ribbonBarVisible", true);

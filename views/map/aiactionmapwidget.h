@@ -1562,6 +1562,11 @@ private:
                      bool forceYAdjust);
     void sizeKanbanMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceYAdjust);
     void stretchNode(QQuickItem *node, int width, double containerWidth);
+    // A row out of sight takes the list's width when it is shown again.
+    void stretchWhenShown(QQuickItem *node);
+    void stretchShownNode();
+    void forgetPendingWidth(QObject *node);
+    QSet<QObject *> m_widthPending;
     int sideMargin() const;
 
     // aiactionmapwidget_lookup.cpp

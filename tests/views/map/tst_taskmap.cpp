@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QSqlDriver>
 
@@ -541,6 +542,33 @@ private slots:
         t.stage.item("mapLayoutItem")->setProperty("actionBarHeight", 0);
         t.controller().reloadTaskmap(false);
         QVERIFY(container->height() < 700);
+    }
+
+    // A narrower view lays out at once only the rows near it; a row far
+    // below has the list's new right edge by the time it comes into view.
+    void aRowOutOfViewHasTheNewWidthWhenItComesIntoView()
+    {
+        SceneTest t;
+        showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(waitForTheRest(c));
+        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *first = node(c, "t000");
+        QQuickItem *far = node(c, "t390");
+        QTRY_VERIFY(!far->isVisible());
+
+        t.stage.item("mapScrollView")->setProperty("viewportWidth", 800);
+        c.mapSizeChanged();
+        QTRY_COMPARE(first->x() + first->width(), 800.0 - 12);
+        t.stage.item("mapContainer")->setY(-far->y());
+
+        QTRY_VERIFY(far->isVisible());
+        QCOMPARE(far->x() + far->width(), 800.0 - 12);
+        QCOMPARE(far->property("_itemContainerWidth"), first->property("_itemContainerWidth"));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
     void kanbanLanesAreClippedToTheUsableHeight()
