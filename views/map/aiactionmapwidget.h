@@ -1567,6 +1567,10 @@ private:
     void stretchShownNode();
     void forgetPendingWidth(QObject *node);
     QSet<QObject *> m_widthPending;
+
+    // aiactionmapwidget_library.cpp
+    // The shown list's new name put in place; false where a rebuild is due.
+    bool renameShownListInPlace(const QString &uid);
     int sideMargin() const;
 
     // aiactionmapwidget_lookup.cpp

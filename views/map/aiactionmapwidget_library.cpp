@@ -367,3 +367,36 @@ QString AIActionMapWidget::projectIconPath(const QString &uid, const QString &ty
 {
     return KDHelper::qrcIconPathForLibraryItem(uid, type, category, flagged, iconStyle, multiColorIcons);
 }
+
+// Renaming the project whose list is shown changes only where its name
+// shows: the top bar, the list's root and its rows' project label, rather
+// than every row being made again. A list that may show the name anywhere
+// else (a group header, another view, a search, rows still being made) is
+// rebuilt instead.
+bool AIActionMapWidget::renameShownListInPlace(const QString &uid)
+{
+    if (!_model || searchIsActive() || _mapStyle != ViewStyle::Tree || buildIsPending()
+        || _model->currentLoadflag() != ListKind::Project || _model->currentProjectUID() != uid)
+        return false;
+    // The recently completed header has a name of its own; other headers
+    // may name the project.
+    QList<QQuickItem *> rows;
+    for (int i = 1; i < _nodemap.size(); ++i) {
+        QQuickItem *node = _nodemap.at(i);
+        const QString rowUID = node ? node->property(TaskItem::kItemUID).toString() : QString();
+        if (rowUID == SpecialLists::InternalRecentlyCompleted)
+            continue;
+        if (!node || rowUID.startsWith(QLatin1String("INTERNAL")))
+            return false;
+        if (node->property(TaskItem::kItemProjectUID).toString() == uid)
+            rows << node;
+    }
+    const QString name = _model->getProjectNameForProjectUID(uid, false);
+    initTopBar();
+    reloadRootNode();
+    for (QQuickItem *row : qAsConst(rows))
+        loadOnItem(row, TaskItem::kItemProjectName, name);
+    if (QQuickItem *current = selectionCount() == 1 ? currentItem() : nullptr)
+        loadInspectorWhenSelected(current);
+    return true;
+}

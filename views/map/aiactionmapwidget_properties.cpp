@@ -170,7 +170,7 @@ void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &ti
             _focusModel->reloadIndex(focusRow);
     }
     hideContextMenu();
-    if (_model)
+    if (_model && !renameShownListInPlace(uid))
         reloadFromModel(_model, true);
 }
 

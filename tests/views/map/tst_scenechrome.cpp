@@ -11,6 +11,7 @@
 #include "platform/scripteddialogservice.h"
 #include "views/kdqmlhelper.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -439,6 +440,34 @@ private slots:
     }
 
     // --- the library sidebar ---
+
+    // A rename of the shown project puts the name where the list shows it
+    // and keeps its rows; a rename of another project rebuilds the list.
+    void renamingTheShownProjectKeepsItsRows()
+    {
+        SceneTest t;
+        addLists(t);
+        t.tasks.addProject(QStringLiteral("P2"), QStringLiteral("Shed"));
+        t.tasks.addTask(QStringLiteral("t1"), QStringLiteral("P1"));
+        AIActionMapWidget &c = t.controller();
+        c.reloadLibrary();
+        c.setMapStyle(ViewStyle::Tree, false);
+        t.show(QStringLiteral("P1"), ListKind::Project, listOf(QStringLiteral("P1")));
+        QPointer<QQuickItem> row = c.nodeForUID(QStringLiteral("t1"));
+        QVERIFY(row);
+
+        c.updateProjectTitle(QStringLiteral("P1"), QStringLiteral("Orchard"));
+        QCOMPARE(c.nodeForUID(QStringLiteral("t1")), row.data());
+        QCOMPARE(row->property("itemProjectName").toString(), QStringLiteral("Orchard"));
+        QCOMPARE(c.nodes().first()->property("title").toString(), QStringLiteral("Orchard"));
+        QCOMPARE(t.stage.item("mapExtTopBar")->property("projectTitle").toString(), QStringLiteral("Orchard"));
+        QCOMPARE(TestDatabase::scalar(t.tasks.db, QStringLiteral("select name from aiprojects where uid='P1'")).toString(),
+                 QStringLiteral("Orchard"));
+
+        c.updateProjectTitle(QStringLiteral("P2"), QStringLiteral("Barn"));
+        QVERIFY(c.nodeForUID(QStringLiteral("t1")) != row.data());
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
 
     // A command of the contexts tab changes only the context tree.
     void sectionsFollowTheSelectedTab()
