@@ -9,8 +9,8 @@
 // preview are the program's own documents, the completion chart the scene
 // tests' stub. Budget: a rebuild under 500 ms, as for any scene build; the
 // preview under 100 ms. The program's chart drawn: every statistics tile
-// built and first painted, under 500 ms, and one animation frame of the
-// quarter chart, under 16 ms.
+// built and first painted, under 500 ms (also after a write, when no count
+// is kept), and one animation frame of the quarter chart, under 16 ms.
 
 #include "bench/heavylists.h"
 #include "data/library/projectlistmodel.h"
@@ -109,7 +109,8 @@ void BM_DashboardChartAlone(benchmark::State &state)
 }
 
 // The quarter chart's two series over its 92 buckets, counted bucket by
-// bucket (arg 0) and with one statement per series (arg 1).
+// bucket (arg 0), with one statement per series (arg 1), and everything the
+// chart shows as the chart counts it (arg 2).
 void BM_QuarterChartCounts(benchmark::State &state)
 {
     std::unique_ptr<SceneStage> stage = dashboardStage({QLatin1String(kCharts[4])});
@@ -127,6 +128,12 @@ void BM_QuarterChartCounts(benchmark::State &state)
                 total += counts->countDueTasks(bucket.first, bucket.second, false, true);
                 total += counts->countCompletedTasks(bucket.first, bucket.second, true);
             }
+        } else if (state.range(0) == 2) {
+            const ProjectListModel::ChartCounts chart = counts->countChart(buckets, {span.targetFrom, span.targetTill});
+            for (int due : chart.due)
+                total += due;
+            for (int completed : chart.completed)
+                total += completed;
         } else {
             for (int due : counts->countDueTasksPerSpan(buckets, false, true))
                 total += due;
@@ -288,8 +295,9 @@ QQuickWindow *shownWindow(SceneStage &stage)
 }
 
 // Every statistics tile: the dashboard rebuilt until each chart's line has
-// painted its first frame.
-void BM_StatisticsTilesBuiltAndPainted(benchmark::State &state)
+// painted its first frame; with writeFirst a task is written before each
+// rebuild, so that nothing counted before is kept.
+void statisticsTiles(benchmark::State &state, bool writeFirst)
 {
     QStringList tiles;
     for (const char *chart : kCharts)
@@ -299,7 +307,14 @@ void BM_StatisticsTilesBuiltAndPainted(benchmark::State &state)
     QQuickWindow *window = shownWindow(*stage);
     AIActionMapWidget &controller = *stage->controller;
     int charts = 0;
+    int writes = 0;
     for (auto _ : state) {
+        if (writeFirst) {
+            state.PauseTiming();
+            BenchDatabase::exec(HeavyLists::database(), QStringLiteral("update aiitems set modified_dt=? where id=1"),
+                                {QStringLiteral("2001-01-01 00:00:%1 +0000").arg(++writes % 60, 2, 10, QLatin1Char('0'))});
+            state.ResumeTiming();
+        }
         controller.reloadDashboard();
         const QList<QQuickItem *> canvases = programCharts(*stage, chart);
         charts = canvases.size();
@@ -311,6 +326,16 @@ void BM_StatisticsTilesBuiltAndPainted(benchmark::State &state)
     }
     state.counters["charts"] = charts;
     state.counters["buckets"] = chartBuckets(controller);
+}
+
+void BM_StatisticsTilesBuiltAndPainted(benchmark::State &state)
+{
+    statisticsTiles(state, false);
+}
+
+void BM_StatisticsTilesAfterAWrite(benchmark::State &state)
+{
+    statisticsTiles(state, true);
 }
 
 // One frame of the quarter chart's entry animation, its animator held.
@@ -337,10 +362,11 @@ void BM_QuarterChartAnimationFrame(benchmark::State &state)
 
 BENCHMARK(BM_DashboardRebuildDefaultTiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DashboardChartAlone)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_QuarterChartCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QuarterChartCounts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MatrixOfTheProject)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CalendarPreviewOfFiftyEvents)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StatisticsTilesBuiltAndPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StatisticsTilesAfterAWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QuarterChartAnimationFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
 }
 

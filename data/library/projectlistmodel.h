@@ -196,6 +196,21 @@ public:
     QVector<int> countDueTasksPerSpan(const QVector<Span> &spans, bool includeCompleted,
                                       bool onlyCountActions) const;
     QVector<int> countCompletedTasksPerSpan(const QVector<Span> &spans, bool onlyCountActions) const;
+    // What a completion chart shows, each equal to its single count: the
+    // open, completed and deleted tasks of the library; the due open actions
+    // and the completed actions per bucket and over the whole span.
+    struct ChartCounts
+    {
+        int openTasks = 0;
+        int completedTasks = 0;
+        int deletedTasks = 0;
+        QVector<int> due;
+        QVector<int> completed;
+        int dueInWhole = 0;
+        int completedInWhole = 0;
+    };
+    // Two statements over one index whatever the number of buckets.
+    ChartCounts countChart(const QVector<Span> &buckets, const Span &whole) const;
     int countSharedProjects() const;
     QList<QString> itemsOverdue() const;
     static ProjectItem *createFixedNode(ProjectItem *parent, const QString &title, const QString &type,
@@ -350,6 +365,11 @@ private:
     // Reads the columns of the rows statement selects and counts a row in
     // each span that holds one of them.
     QVector<int> countRowsPerSpan(Statement statement, const QStringList &columns, const QVector<Span> &spans) const;
+    // The rows of each series from " from aiitems where", inside the
+    // smallest span holding spans.
+    Statement dueRows(bool includeCompleted, bool onlyCountActions, const QVector<Span> &spans) const;
+    Statement completedRows(bool onlyCountActions, const QVector<Span> &spans) const;
+    void countLibraryTotals(ChartCounts &counts) const;
     // Rewrites the count column of every row the test accepts.
     void recountRows(const std::function<bool(const ProjectItem *)> &accepts);
 

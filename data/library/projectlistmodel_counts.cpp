@@ -380,49 +380,111 @@ int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDate
     return countStatistic(s);
 }
 
+namespace {
+
+const QStringList kDueColumns = {QStringLiteral("review_dt"), QStringLiteral("end_dt")};
+const QStringList kCompletedColumns = {QStringLiteral("completed_dt")};
+// The same rows as kLive, written so that the chart index alone answers:
+// an "or" on the flag leads SQLite to the flag's own index, which holds
+// almost every task.
+const QString kLiveInIndex = QStringLiteral(" coalesce(deleted_flag, 0) = 0");
+
+// Each span as the stored texts of its ends (fixed-width UTC texts, so
+// compared as text the way SQL compares them); empty ends for a span
+// without valid bounds, which holds every row.
+using SpanBounds = QVector<QPair<QString, QString>>;
+
+SpanBounds boundsOf(const QVector<ProjectListModel::Span> &spans)
+{
+    SpanBounds bounds;
+    for (const ProjectListModel::Span &span : spans) {
+        const bool bounded = span.first.isValid() && span.second.isValid();
+        bounds.append(bounded ? qMakePair(KDHelper::dateTimeToSQLString(span.first),
+                                          KDHelper::dateTimeToSQLString(span.second))
+                              : QPair<QString, QString>());
+    }
+    return bounds;
+}
+
+// The smallest span holding every span; invalid when there is none or one
+// is unbounded, so that every row is read.
+ProjectListModel::Span enclosing(const QVector<ProjectListModel::Span> &spans)
+{
+    QDateTime first;
+    QDateTime last;
+    for (const ProjectListModel::Span &span : spans) {
+        if (!span.first.isValid() || !span.second.isValid())
+            return {};
+        if (!first.isValid() || span.first < first)
+            first = span.first;
+        if (!last.isValid() || span.second > last)
+            last = span.second;
+    }
+    return {first, last};
+}
+
+// One read row, given by its date texts, counted in each span holding one.
+void countRow(const QStringList &values, const SpanBounds &bounds, QVector<int> &counts)
+{
+    for (int span = 0; span < bounds.size(); ++span) {
+        const QPair<QString, QString> &bound = bounds.at(span);
+        const auto inSpan = [&bound](const QString &v) {
+            return !v.isEmpty() && v >= bound.first && v <= bound.second;
+        };
+        if (bound.first.isEmpty() || std::any_of(values.cbegin(), values.cend(), inSpan))
+            ++counts[span];
+    }
+}
+
+// The date texts of the query's row from column first on.
+void readDates(const QSqlQuery &query, int first, int count, QStringList &values)
+{
+    values.clear();
+    for (int i = first; i < first + count; ++i)
+        values << query.value(i).toString();
+}
+
+}
+
+ProjectListModel::Statement ProjectListModel::dueRows(bool includeCompleted, bool onlyCountActions,
+                                                      const QVector<Span> &spans) const
+{
+    Statement s;
+    s.add(QStringLiteral(" from aiitems where") + kLiveInIndex);
+    if (!includeCompleted)
+        s.add(kOpen);
+    if (onlyCountActions)
+        s.add(kActionsOnly);
+    const Span whole = enclosing(spans);
+    return s << spanCondition(kDueColumns, whole.first, whole.second);
+}
+
+ProjectListModel::Statement ProjectListModel::completedRows(bool onlyCountActions, const QVector<Span> &spans) const
+{
+    Statement s;
+    s.add(QStringLiteral(" from aiitems where") + kLiveInIndex + QStringLiteral(" and completed_dt is not null"));
+    if (onlyCountActions)
+        s.add(kActionsOnly);
+    const Span whole = enclosing(spans);
+    return s << spanCondition(kCompletedColumns, whole.first, whole.second);
+}
+
 // The rows with a column in the whole range of the spans, then each span
-// by the same text comparison the single count makes in SQL (stored
-// date-times are fixed-width UTC texts). A span with an invalid end
-// holds every row, as a single count without bounds does.
+// by the same text comparison the single count makes in SQL. A span with
+// an invalid end holds every row, as a single count without bounds does.
 QVector<int> ProjectListModel::countRowsPerSpan(Statement statement, const QStringList &columns,
                                                 const QVector<Span> &spans) const
 {
     QVector<int> counts(spans.size(), 0);
-    QVector<QPair<QString, QString>> bounds;
-    bool allBounded = !spans.isEmpty();
-    QDateTime first;
-    QDateTime last;
-    for (const Span &span : spans) {
-        const bool bounded = span.first.isValid() && span.second.isValid();
-        allBounded = allBounded && bounded;
-        bounds.append(bounded ? qMakePair(KDHelper::dateTimeToSQLString(span.first),
-                                          KDHelper::dateTimeToSQLString(span.second))
-                              : QPair<QString, QString>());
-        if (bounded && (!first.isValid() || span.first < first))
-            first = span.first;
-        if (bounded && (!last.isValid() || span.second > last))
-            last = span.second;
-    }
-    if (allBounded)
-        statement << spanCondition(columns, first, last);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (spans.isEmpty() || !SqlDialect::execBound(query, statement.sql, statement.values))
         return counts;
+    const SpanBounds bounds = boundsOf(spans);
     QStringList values;
     while (query.next()) {
-        values.clear();
-        for (int i = 0; i < columns.size(); ++i)
-            values << query.value(i).toString();
-        for (int span = 0; span < bounds.size(); ++span) {
-            const QPair<QString, QString> &bound = bounds.at(span);
-            const auto inSpan = [&bound](const QString &v) {
-                return !v.isEmpty() && v >= bound.first && v <= bound.second;
-            };
-            const bool holds = bound.first.isEmpty() || std::any_of(values.cbegin(), values.cend(), inSpan);
-            if (holds)
-                ++counts[span];
-        }
+        readDates(query, 0, columns.size(), values);
+        countRow(values, bounds, counts);
     }
     return counts;
 }
@@ -431,22 +493,65 @@ QVector<int> ProjectListModel::countDueTasksPerSpan(const QVector<Span> &spans, 
                                                     bool onlyCountActions) const
 {
     Statement s;
-    s.add(QStringLiteral("select review_dt, end_dt from aiitems where") + kLive);
-    if (!includeCompleted)
-        s.add(kOpen);
-    if (onlyCountActions)
-        s.add(kActionsOnly);
-    return countRowsPerSpan(s, {QStringLiteral("review_dt"), QStringLiteral("end_dt")}, spans);
+    s.add(QStringLiteral("select review_dt, end_dt")) << dueRows(includeCompleted, onlyCountActions, spans);
+    return countRowsPerSpan(s, kDueColumns, spans);
 }
 
 QVector<int> ProjectListModel::countCompletedTasksPerSpan(const QVector<Span> &spans, bool onlyCountActions) const
 {
     Statement s;
-    s.add(QStringLiteral("select completed_dt from aiitems where") + kLive
-          + QStringLiteral(" and completed_dt is not null"));
-    if (onlyCountActions)
-        s.add(kActionsOnly);
-    return countRowsPerSpan(s, {QStringLiteral("completed_dt")}, spans);
+    s.add(QStringLiteral("select completed_dt")) << completedRows(onlyCountActions, spans);
+    return countRowsPerSpan(s, kCompletedColumns, spans);
+}
+
+// The three totals every chart shows, each read from an index; kept like
+// the row counts, since every chart tile of a dashboard shows the same.
+void ProjectListModel::countLibraryTotals(ChartCounts &counts) const
+{
+    Statement s;
+    s.add(QStringLiteral("select (select count(*) from aiitems where") + kLiveInIndex + kOpen
+          + QStringLiteral("), (select count(*) from aiitems where") + kLiveInIndex
+          + QStringLiteral(" and completed_dt is not null), (select count(*) from aiitems where deleted_flag=1)"));
+    const QVector<int> totals = keptOrRead<QVector<int>>(m_db, s, [&]() -> std::optional<QVector<int>> {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!SqlDialect::execBound(query, s.sql) || !query.next())
+            return std::nullopt;
+        return QVector<int>{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()};
+    });
+    counts.openTasks = totals.value(0);
+    counts.completedTasks = totals.value(1);
+    counts.deletedTasks = totals.value(2);
+}
+
+// Both series of the buckets in one statement, the whole span counted as
+// one more bucket; each row tells its series first.
+ProjectListModel::ChartCounts ProjectListModel::countChart(const QVector<Span> &buckets, const Span &whole) const
+{
+    ensureCountIndexes();
+    ChartCounts counts;
+    countLibraryTotals(counts);
+    const QVector<Span> spans = QVector<Span>(buckets) << whole;
+    Statement s;
+    s.add(QStringLiteral("select 0, review_dt, end_dt")) << dueRows(false, true, spans);
+    s.add(QStringLiteral(" union all select 1, completed_dt, null")) << completedRows(true, spans);
+    QVector<int> due(spans.size(), 0);
+    QVector<int> completed(spans.size(), 0);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (SqlDialect::execBound(query, s.sql, s.values)) {
+        const SpanBounds bounds = boundsOf(spans);
+        QStringList values;
+        while (query.next()) {
+            readDates(query, 1, 2, values);
+            countRow(values, bounds, query.value(0).toInt() == 0 ? due : completed);
+        }
+    }
+    counts.dueInWhole = due.takeLast();
+    counts.completedInWhole = completed.takeLast();
+    counts.due = due;
+    counts.completed = completed;
+    return counts;
 }
 
 int ProjectListModel::countDeletedTasks() const

@@ -33,31 +33,25 @@ void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &pan
     setOnItem(chart, DashboardGraphCompletion::kPixelScaleFactor, m_pixelScaleFactor);
     invokeOnItem(chart, DashboardGraphCompletion::kReanchor);
 
-    const ProjectListModel *counts = _projectModel;
-    if (counts) {
-        setOnItem(chart, DashboardGraphCompletion::kOpenTasks, counts->countOpenTasks(QDateTime(), QDateTime()));
-        setOnItem(chart, DashboardGraphCompletion::kCompletedTasks,
-                  counts->countCompletedTasks(QDateTime(), QDateTime(), false));
-        setOnItem(chart, DashboardGraphCompletion::kDeletedTasks, counts->countDeletedTasks());
-    }
     const CompletionChartSpan span = CompletionChartSpan::forTile(paneluid, ViewClock::currentDateTime());
-    // One statement per series: a quarter has 92 buckets.
     QVector<ProjectListModel::Span> buckets;
     for (const CompletionChartSpan::Bucket &bucket : span.buckets)
         buckets.append({bucket.from, bucket.to});
-    const QVector<int> dueCounts = counts ? counts->countDueTasksPerSpan(buckets, false, true) : QVector<int>();
-    const QVector<int> completedCounts = counts ? counts->countCompletedTasksPerSpan(buckets, true) : QVector<int>();
+    const ProjectListModel::ChartCounts counts =
+        _projectModel ? _projectModel->countChart(buckets, {span.targetFrom, span.targetTill})
+                      : ProjectListModel::ChartCounts();
     QVariantList due;
     QVariantList completed;
     for (int i = 0; i < buckets.size(); ++i) {
-        due << double(dueCounts.value(i));
-        completed << double(completedCounts.value(i));
+        due << double(counts.due.value(i));
+        completed << double(counts.completed.value(i));
     }
-    if (counts) {
-        setOnItem(chart, DashboardGraphCompletion::kTargetTimespanOpenTasks,
-                  counts->countDueTasks(span.targetFrom, span.targetTill, false, true));
-        setOnItem(chart, DashboardGraphCompletion::kTargetTimespanCompletedTasks,
-                  counts->countCompletedTasks(span.targetFrom, span.targetTill, true));
+    if (_projectModel) {
+        setOnItem(chart, DashboardGraphCompletion::kOpenTasks, counts.openTasks);
+        setOnItem(chart, DashboardGraphCompletion::kCompletedTasks, counts.completedTasks);
+        setOnItem(chart, DashboardGraphCompletion::kDeletedTasks, counts.deletedTasks);
+        setOnItem(chart, DashboardGraphCompletion::kTargetTimespanOpenTasks, counts.dueInWhole);
+        setOnItem(chart, DashboardGraphCompletion::kTargetTimespanCompletedTasks, counts.completedInWhole);
     }
     setOnItem(chart, DashboardGraphCompletion::kTargetTimespanDeletedTasks, 0);
     setOnItem(frame, DashboardFrame::kLabel, span.label);

@@ -42,6 +42,8 @@ private slots:
     void dueAndCompletedStatistics();
     void countsPerSpanEqualTheSingleCounts_data() { addEngineRows(); }
     void countsPerSpanEqualTheSingleCounts();
+    void chartCountsEqualTheSingleCounts_data();
+    void chartCountsEqualTheSingleCounts();
     void openDeletedAndSharedStatistics_data() { addEngineRows(); }
     void openDeletedAndSharedStatistics();
     void overdueItems_data() { addEngineRows(); }
@@ -184,9 +186,9 @@ void TstProjectListModelCounts::refreshes()
     QCOMPARE(libraryValue(*projects, GlobalCompleted, ProjectListModel::CountColumn), QStringLiteral("1"));
 }
 
-// Counts read once are kept for the connection until the data changes; a
-// commit through another connection is a change too, also when the recount
-// is the first statement after it.
+// Counts read once (also a chart's totals) are kept for the connection until
+// the data changes; a commit through another connection is a change too,
+// also when the recount is the first statement after it.
 void TstProjectListModelCounts::countsFollowWritesOfAnotherConnection()
 {
     QFETCH(QString, engine);
@@ -200,6 +202,11 @@ void TstProjectListModelCounts::countsFollowWritesOfAnotherConnection()
     auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree);
     auto contexts = libraryModel(fx.db, ProjectListModel::ContextTree);
     QCOMPARE(libraryValue(*projects, QStringLiteral("P"), ProjectListModel::CountColumn), QStringLiteral("1"));
+    const auto chartTotals = [&] {
+        const ProjectListModel::ChartCounts counts = projects->countChart({}, {});
+        return QVector<int>{counts.openTasks, counts.completedTasks, counts.deletedTasks};
+    };
+    QCOMPARE(chartTotals(), (QVector<int>{1, 1, 0}));
 
     const QSqlDatabase master = fx.db;
     fx.db = QSqlDatabase::cloneDatabase(master, QStringLiteral("OTHER"));
@@ -220,6 +227,7 @@ void TstProjectListModelCounts::countsFollowWritesOfAnotherConnection()
     QCOMPARE(libraryValue(*projects, GlobalCompleted, ProjectListModel::CountColumn), QStringLiteral("2"));
     focus->reloadFocuses();
     QCOMPARE(libraryValue(*focus, GlobalInbox, ProjectListModel::CountColumn), QStringLiteral("1"));
+    QCOMPARE(chartTotals(), (QVector<int>{3, 2, 0}));
     QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
 }
 
@@ -298,34 +306,65 @@ void TstProjectListModelCounts::dueAndCompletedStatistics()
     QCOMPARE(model->countCompletedTasks(start.addDays(1), end.addDays(1), onlyActions), 0);
 }
 
-// Tasks at the edges of days, due by either date, completed, of every type
-// and deleted, counted per day over eight days and over invalid spans.
-void TstProjectListModelCounts::countsPerSpanEqualTheSingleCounts()
+namespace {
+
+// Tasks at the edges of days, due by either date, completed, of every type,
+// deleted (flag 1, 0 or none), purged, and an empty completion (open and
+// completed alike).
+void addDayEdgeTasks(TaskFixture &fx)
 {
-    QFETCH(QString, engine);
-    TaskFixture fx(engine);
     const QString review = QStringLiteral("review_dt");
     const QString end = QStringLiteral("end_dt");
     const QString completed = QStringLiteral("completed_dt");
+    const QString deleted = QStringLiteral("deleted_flag");
+    const QString type = QStringLiteral("task_type");
     fx.addTask(QStringLiteral("last second"), GlobalInbox, {{completed, localDay(-1, 23, 59)}});
     fx.addTask(QStringLiteral("midnight"), GlobalInbox, {{review, localDay(0, 0)}, {completed, localDay(0, 0)}});
     fx.addTask(QStringLiteral("two days"), GlobalInbox, {{review, localDay(-3, 9)}, {end, localDay(2, 18)}});
     fx.addTask(QStringLiteral("one day twice"), GlobalInbox, {{review, localDay(1, 9)}, {end, localDay(1, 18)}});
-    fx.addTask(QStringLiteral("decision"), GlobalInbox, {{review, localDay(1, 9)}, {QStringLiteral("task_type"), 2}});
+    fx.addTask(QStringLiteral("decision"), GlobalInbox, {{review, localDay(1, 9)}, {type, 2}});
     fx.addTask(QStringLiteral("done due"), GlobalInbox, {{review, localDay(-2, 9)}, {completed, localDay(-2, 10)}});
-    fx.addTask(QStringLiteral("trashed"), GlobalInbox, {{review, localDay(0, 9)}, {QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("trashed"), GlobalInbox, {{review, localDay(0, 9)}, {deleted, 1}});
     fx.addTask(QStringLiteral("empty"), GlobalInbox, {{completed, QString()}, {review, QString()}});
     fx.addTask(QStringLiteral("undated"), GlobalInbox);
-    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
-    // 23:59:59 taken as a day's end: the last-second task is stored at 23:59.
+    fx.addTask(QStringLiteral("purged"), GlobalInbox, {{end, localDay(1, 9)}, {completed, localDay(1, 10)}, {deleted, 2}});
+    fx.addTask(QStringLiteral("flag 0, type 0"), GlobalInbox, {{end, localDay(-1, 9)}, {deleted, 0}, {type, 0}});
+    fx.addTask(QStringLiteral("information done"), GlobalInbox, {{completed, localDay(-1, 8)}, {type, 1}});
+    fx.addTask(QStringLiteral("trashed done"), GlobalInbox, {{completed, localDay(0, 8)}, {deleted, 1}});
+    fx.addTask(QStringLiteral("before the days"), GlobalInbox, {{end, localDay(-9, 9)}, {completed, localDay(-9, 9)}});
+    fx.addTask(QStringLiteral("empty completion"), GlobalInbox, {{completed, QStringLiteral("")}});
+}
+
+// Eight days from four days ago, each ending 23:59:59 (the last-second
+// task is stored at 23:59).
+QVector<ProjectListModel::Span> eightDays()
+{
     QVector<ProjectListModel::Span> days;
     for (int day = -4; day < 4; ++day) {
         const QDate date = QDate::currentDate().addDays(day);
         days.append({QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))});
     }
+    return days;
+}
+
+ProjectListModel::Span wholeOf(const QVector<ProjectListModel::Span> &days)
+{
+    return {days.first().first, days.last().second};
+}
+
+}
+
+// The day-edge tasks counted per day over eight days and over invalid spans.
+void TstProjectListModelCounts::countsPerSpanEqualTheSingleCounts()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    addDayEdgeTasks(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    QVector<ProjectListModel::Span> days = eightDays();
+    const ProjectListModel::Span whole = wholeOf(days);
     days.append({QDateTime(), QDateTime()});
-    days.append({QDateTime(QDate::currentDate().addDays(-4), QTime(0, 0)),
-                 QDateTime(QDate::currentDate().addDays(3), QTime(23, 59, 59))});
+    days.append(whole);
 
     auto model = libraryModel(fx.db, ProjectListModel::ProjectPicker);
     for (bool onlyActions : {false, true}) {
@@ -343,9 +382,57 @@ void TstProjectListModelCounts::countsPerSpanEqualTheSingleCounts()
     // Something was counted in the days, and a task due on two days counts
     // on both but once over the whole span.
     QCOMPARE(model->countDueTasksPerSpan(days, true, false).mid(0, 8),
-             (QVector<int>{0, 1, 1, 0, 1, 2, 1, 0}));
-    QCOMPARE(model->countDueTasksPerSpan(days, true, false).last(), 5);
+             (QVector<int>{0, 1, 1, 1, 1, 2, 1, 0}));
+    QCOMPARE(model->countDueTasksPerSpan(days, true, false).last(), 6);
     QVERIFY(model->countDueTasksPerSpan({}, true, false).isEmpty());
+}
+
+void TstProjectListModelCounts::chartCountsEqualTheSingleCounts_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QVector<ProjectListModel::Span>>("buckets");
+    QTest::addColumn<ProjectListModel::Span>("whole");
+    const QVector<ProjectListModel::Span> days = eightDays();
+    const QVector<ProjectListModel::Span> twoDays = {days.at(1), days.at(2)};
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&](const char *name, const QVector<ProjectListModel::Span> &buckets,
+                       const ProjectListModel::Span &whole) {
+            QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name))) << engine << buckets << whole;
+        };
+        row("eight days", days, wholeOf(days));
+        row("whole wider than the buckets", twoDays, wholeOf(days));
+        row("no buckets, whole unbounded", {}, {});
+    }
+}
+
+// Everything a chart shows, from its two statements, against the single
+// count of each.
+void TstProjectListModelCounts::chartCountsEqualTheSingleCounts()
+{
+    QFETCH(QString, engine);
+    QFETCH(QVector<ProjectListModel::Span>, buckets);
+    QFETCH(ProjectListModel::Span, whole);
+    TaskFixture fx(engine);
+    addDayEdgeTasks(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectPicker);
+    const ProjectListModel::ChartCounts counts = model->countChart(buckets, whole);
+    QVector<int> due;
+    QVector<int> completed;
+    for (const ProjectListModel::Span &bucket : buckets) {
+        due << model->countDueTasks(bucket.first, bucket.second, false, true);
+        completed << model->countCompletedTasks(bucket.first, bucket.second, true);
+    }
+    QCOMPARE(counts.due, due);
+    QCOMPARE(counts.completed, completed);
+    QCOMPARE(counts.dueInWhole, model->countDueTasks(whole.first, whole.second, false, true));
+    QCOMPARE(counts.completedInWhole, model->countCompletedTasks(whole.first, whole.second, true));
+    QCOMPARE(counts.openTasks, model->countOpenTasks(QDateTime(), QDateTime()));
+    QCOMPARE(counts.completedTasks, model->countCompletedTasks(QDateTime(), QDateTime(), false));
+    QCOMPARE(counts.deletedTasks, model->countDeletedTasks());
+    // Not all nothing: the fixture has open, completed and deleted tasks.
+    QCOMPARE(QVector<int>({counts.openTasks, counts.completedTasks, counts.deletedTasks}), QVector<int>({7, 6, 2}));
 }
 
 void TstProjectListModelCounts::openDeletedAndSharedStatistics()
