@@ -261,8 +261,42 @@ Item {
                     names = QtHandler.currentViewContextNameList()
                 if (names === null)
                     return
+                scopeFieldSelectionRow._entryNames = names
                 scopeFieldSelectionRepeater.model = []
-                scopeFieldSelectionRepeater.model = names
+                scopeFieldSelectionRepeater.model = names.slice(0, entriesThatCanShow())
+            }
+
+            // A list may hold a thousand names while a row shows a few dozen,
+            // so only the entries up to the row's right edge and two more are
+            // made; one past the edge keeps the cut-off mark.
+            function entriesThatCanShow() {
+                var names = scopeFieldSelectionRow._entryNames
+                var padding = 16 * mapExtScopeBar.pixelScaleFactor
+                var room = scopeFieldSelectionRow.width
+                var fit = 0
+                while (fit < names.length && room >= 0)
+                    room -= entryMetrics.advanceWidth(names[fit++]) + padding
+                return Math.min(names.length, fit + 2)
+            }
+
+            // A wider row shows more of the names. Should the measure have
+            // come out short, entries at least their padding wide surely
+            // reach past the edge.
+            function makeEntriesThatCanShow() {
+                var row = scopeFieldSelectionRow
+                var wanted = entriesThatCanShow()
+                if (scopeFieldSelectionRepeater.count > 0 && scopeFieldSelectionRepeater.count < row._entryNames.length
+                        && row.implicitWidth <= row.width)
+                    wanted = Math.floor(row.width / Math.max(1, 16 * mapExtScopeBar.pixelScaleFactor)) + 1
+                wanted = Math.min(row._entryNames.length, wanted)
+                if (wanted > scopeFieldSelectionRepeater.count)
+                    scopeFieldSelectionRepeater.model = row._entryNames.slice(0, wanted)
+            }
+
+            // The entries' own font: their padding comes on top.
+            FontMetrics {
+                id: entryMetrics
+                font: mapExtScopeBar.titleFont
             }
 
             function chooseKind(selector) {
@@ -344,6 +378,8 @@ Item {
                 id: scopeFieldSelectionRow
                 objectName: "scopeFieldSelectionRow"
                 property int selectionIndex: 0
+                // Every name of the entries, made or not.
+                property var _entryNames: []
                 anchors.left: scopeFieldDiv.right
                 anchors.leftMargin: 4 * pixelScaleFactor
                 anchors.right: scopeFieldExpandMenuFrame.left
@@ -352,6 +388,9 @@ Item {
                 anchors.bottom: parent.bottom
                 spacing: 0
                 clip: true
+                // After the row's layout, which new entries would disturb.
+                onWidthChanged: Qt.callLater(scopeFieldFrame.makeEntriesThatCanShow)
+                onImplicitWidthChanged: Qt.callLater(scopeFieldFrame.makeEntriesThatCanShow)
 
                 Repeater {
                     id: scopeFieldSelectionRepeater

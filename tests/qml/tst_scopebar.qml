@@ -297,6 +297,50 @@ DocumentTestCase {
         compare(pickerSpy.count, 1)
     }
 
+    // A list of hundreds of names makes only the entries that reach the
+    // row's right edge, and more as the row widens; the names, their order
+    // and the positions clicked are those of the whole list.
+    function test_onlyEntriesThatCanShowAreMade_data() {
+        return [{ tag: "S 1", scale: 1 }, { tag: "S 1.5", scale: 1.5 }]
+    }
+
+    function test_onlyEntriesThatCanShowAreMade(data) {
+        var many = ["All"]
+        for (var i = 0; i < 500; ++i)
+            many.push(i % 3 ? "Project " + i : "P" + i)
+        var bar = createBar("windows", { pixelScaleFactor: data.scale }, 1000)
+        QtHandler.setPickerList("currentViewProjectNameList", many)
+        reload(bar)
+        var row = part(bar, "scopeFieldSelectionRow")
+        var entries = repeater(bar)
+        var reachesTheEdge = function() {
+            var last = entries.itemAt(entries.count - 1)
+            return last.x + last.width > row.width
+        }
+        tryVerify(reachesTheEdge, 1000, "every entry that shows is made")
+        verify(entries.count < 60, entries.count + " entries made")
+        compare(entryTexts(bar), many.slice(0, entries.count))
+        verify(part(bar, "scopeFieldExpandMenuFrame").visible)
+
+        var before = entries.count
+        bar.parent.width = 1400
+        tryVerify(function() { return entries.count > before && reachesTheEdge() }, 1000, "the wider row shows more")
+        compare(entryTexts(bar), many.slice(0, entries.count))
+        verify(part(bar, "scopeFieldExpandMenuFrame").visible)
+
+        var lastWhole = entries.count - 1
+        while (entries.itemAt(lastWhole).x + entries.itemAt(lastWhole).width > row.width)
+            --lastWhole
+        QtHandler.clear()
+        mouseClick(entries.itemAt(lastWhole))
+        compare(callNames(), ["filterProjectByNameList(" + lastWhole + ")"])
+
+        QtHandler.setPickerList("currentViewProjectNameList", projects)
+        reload(bar)
+        compare(entryTexts(bar), projects)
+        verify(!part(bar, "scopeFieldExpandMenuFrame").visible)
+    }
+
     function test_containerPointsItsPickerAtTheMark_data() {
         return [{ tag: "S 1", scale: 1 }, { tag: "S 1.5", scale: 1.5 }]
     }
