@@ -96,7 +96,7 @@ void BM_EntryClickNarrowsTheList(benchmark::State &state)
             break;
         }
     }
-    state.counters["rows"] = w.scene()->nodes().size();
+    state.counters["rows"] = w.listRows();
 }
 
 void BM_CalendarDayClickNarrowsTheList(benchmark::State &state)
@@ -113,7 +113,7 @@ void BM_CalendarDayClickNarrowsTheList(benchmark::State &state)
         }
         day = day == 10 ? 20 : 10;
     }
-    state.counters["rows"] = w.scene()->nodes().size();
+    state.counters["rows"] = w.listRows();
 }
 
 void BM_CalendarNextMonth(benchmark::State &state)

@@ -9,13 +9,15 @@
 // project entry until the narrowed list is drawn: under 500 ms;
 // afterDelayMs leaves out the 50 ms the controller waits before it
 // rebuilds. Between clicks "All" restores the whole list, untimed. namesMs
-// is the controller's name list alone.
+// is the controller's name list alone, reloadMs the reload until the
+// entries are made (the frame not included), made the entries made.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
 #include "data/tasks/speciallists.h"
 
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QTest>
 
@@ -83,8 +85,12 @@ void BM_ReloadEntries(benchmark::State &state)
         state.SkipWithError("the Everything list or its scope entries did not show");
         return;
     }
+    double reloadMs = 0;
     for (auto _ : state) {
+        QElapsedTimer reload;
+        reload.start();
         QMetaObject::invokeMethod(w.field, "reloadSelectionOptions");
+        reloadMs += reload.nsecsElapsed() / 1e6;
         if (!w.nextFrame()) {
             state.SkipWithError("no frame after the reload");
             break;
@@ -96,8 +102,10 @@ void BM_ReloadEntries(benchmark::State &state)
     const int listed = state.range(0) == 0 ? w.scene()->currentViewProjectNameList().size()
                                            : w.scene()->currentViewContextNameList().size();
     state.counters["namesMs"] = names.nsecsElapsed() / 1e6;
+    state.counters["reloadMs"] = reloadMs / std::max<qint64>(1, state.iterations());
+    state.counters["made"] = QQmlProperty::read(w.item("scopeFieldSelectionRepeater"), QStringLiteral("count")).toInt();
     state.counters["entries"] = listed;
-    state.counters["rows"] = w.scene()->nodes().size();
+    state.counters["rows"] = w.listRows();
 }
 
 void BM_EntryClick(benchmark::State &state)
@@ -107,7 +115,7 @@ void BM_EntryClick(benchmark::State &state)
         state.SkipWithError("the Everything list or its scope entries did not show");
         return;
     }
-    const int wholeRows = w.scene()->nodes().size();
+    const int wholeRows = w.listRows();
     double totalMs = 0;
     int clicks = 0;
     int narrowedRows = 0;
@@ -120,7 +128,7 @@ void BM_EntryClick(benchmark::State &state)
         }
         totalMs += clock.nsecsElapsed() / 1e6;
         ++clicks;
-        narrowedRows = w.scene()->nodes().size();
+        narrowedRows = w.listRows();
         state.PauseTiming();
         const bool restored = w.rebuiltAfter(w.entries().value(0));
         state.ResumeTiming();

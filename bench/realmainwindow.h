@@ -69,6 +69,17 @@ struct RealMainWindow
             qFatal("the project's rows did not appear");
     }
 
+    // The rows of the shown list's model, children included, without
+    // finishing a list whose rows are still being made.
+    int listRows(const QModelIndex &parent = QModelIndex()) const
+    {
+        const QAbstractItemModel *model = scene()->model();
+        int rows = model ? model->rowCount(parent) : 0;
+        for (int row = 0, count = rows; row < count; ++row)
+            rows += listRows(model->index(row, 0, parent));
+        return rows;
+    }
+
     bool nextFrame()
     {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
