@@ -8,7 +8,7 @@
 // controller's 100 ms wait included. A click on a day of the expanded
 // bar's calendar (the 10th and the 20th in turn) likewise: under 500 ms.
 // One step of the calendar to the next month, which rebuilds its 49 cells,
-// until the frame is drawn: under 16 ms.
+// until the frame is drawn: under 16 ms; an unchanged frame beside it.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
@@ -132,6 +132,19 @@ void BM_CalendarNextMonth(benchmark::State &state)
     state.counters["year"] = w.calendar->property("displayYear").toInt();
 }
 
+// For comparison with the month step: a frame of the same window with
+// nothing changed, which the render thread draws whole.
+void BM_UnchangedFrame(benchmark::State &state)
+{
+    Window &w = window();
+    for (auto _ : state) {
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame was drawn");
+            break;
+        }
+    }
+}
+
 BENCHMARK(BM_EntryClickNarrowsTheList)
     ->Arg(kWeekEntry)
     ->Arg(kMonthEntry)
@@ -139,6 +152,7 @@ BENCHMARK(BM_EntryClickNarrowsTheList)
     ->Iterations(20);
 BENCHMARK(BM_CalendarDayClickNarrowsTheList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CalendarNextMonth)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }
 
