@@ -16,13 +16,16 @@ using namespace MapDocuments;
 
 namespace {
 constexpr qint64 kSliceMs = 20;
+// More rows than a tall window shows are made from the first view on: a
+// day's 150 rows made whole took a quarter of a second.
+constexpr int kRowsMadeWhole = 60;
 }
 
-// Long lists and diagrams show their first view at once.
+// Lists and diagrams of more than a view's rows show their first view at once.
 bool AIActionMapWidget::buildsProgressively(int rows) const
 {
     const bool styled = _mapStyle == ViewStyle::Tree || _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
-    return styled && rows > kRowsMadeAtOnce;
+    return styled && rows > kRowsMadeWhole;
 }
 
 // Two views' worth past where the map opens: the first scroll steps find
