@@ -30,6 +30,12 @@ int whole(double value)
 }
 }
 
+// The rows' per-task look-ups are read this many tasks at a time as the
+// walk reaches them, so the first view does not wait for a whole long list's.
+namespace {
+constexpr int kTasksLookedUpTogether = 200;
+}
+
 void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
 {
     QString rememberedUID;
@@ -245,7 +251,7 @@ int AIActionMapWidget::prefetchNodeLookups(const QAbstractItemModel *model)
     QStringList uids;
     QSet<QString> projectUIDs;
     const int rows = collectBuiltUIDs(model, QModelIndex(), uids, projectUIDs);
-    m_buildLookups->prefetchTasks(uids);
+    m_buildLookups->prefetchTasksInChunks(uids, kTasksLookedUpTogether);
     m_buildLookups->prefetchProjects(projectUIDs.values());
     if (_mapStyle == ViewStyle::Kanban)
         m_buildLookups->prefetchThumbnailRows(uids);

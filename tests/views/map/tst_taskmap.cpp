@@ -1,6 +1,7 @@
 // The task map build in the list and diagram styles, the map's size, node
 // lookup and scrolling, and collapse, on the stub documents.
 
+#include "tests/support/testdatabase.h"
 #include "tests/views/map/scenetestfixture.h"
 
 #include <QItemSelectionModel>
@@ -11,6 +12,7 @@
 #include <QSqlDriver>
 
 #include <sqlite3.h>
+#include <tuple>
 
 namespace {
 const QString kProject = QStringLiteral("P1");
@@ -441,6 +443,35 @@ private slots:
 
     // Whatever needs every row finishes them first: the node list, a
     // look-up of a row not made yet, a selection of all.
+    // A long list reads its rows' per-task look-ups as the rows are made:
+    // rows made late show their own attachments and open subtasks.
+    void lateRowsShowTheirOwnLookUps()
+    {
+        SceneTest t;
+        showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(waitForTheRest(c));
+        for (const QString &task : {QStringLiteral("t005"), QStringLiteral("t350"), QStringLiteral("t399")}) {
+            TestDatabase::run(t.tasks.db,
+                              QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) "
+                                             "values (?, ?, 'file:///a.txt', 'File')"),
+                              {task + QStringLiteral("-A"), task});
+        }
+        c.reloadTaskmap(false);
+        QVERIFY(c.buildIsPending());
+        QVERIFY(waitForTheRest(c));
+        const QList<std::tuple<QString, int, bool>> expected = {
+            {QStringLiteral("t005"), 1, false}, {QStringLiteral("t010"), 0, true},
+            {QStringLiteral("t350"), 1, true},  {QStringLiteral("t351"), 0, false},
+            {QStringLiteral("t390"), 0, true},  {QStringLiteral("t399"), 1, false}};
+        for (const auto &[uid, attachments, children] : expected) {
+            QQuickItem *row = node(c, uid);
+            QVERIFY(row);
+            QCOMPARE(row->property("itemAttachmentCount").toInt(), attachments);
+            QCOMPARE(row->property("itemHasChildren").toBool(), children);
+        }
+    }
+
     void askingForEveryRowFinishesTheList_data()
     {
         QTest::addColumn<int>("ask");
