@@ -1557,6 +1557,18 @@ private:
     // Panel items and the map width before the panels are made.
     void beginPanelBuild();
 
+    // aiactionmapwidget_collapse.cpp
+    bool foldsInPlace(const QString &uid) const;
+    // The list's rows below node of a deeper level: its subtree's rows.
+    int subtreeEnd(int nodeAt) const;
+    // Folds or unfolds node's subtree in a list without a rebuild; false
+    // where the list must be rebuilt instead.
+    bool foldInPlace(QQuickItem *node);
+    bool unfoldInPlace(QQuickItem *node);
+    // Moves the rows from position from on, and the build's cursor and end.
+    void shiftRowsBelow(int from, int by);
+    void makeSubtreeRows(QQuickItem *node, const QModelIndex &index);
+
     // aiactionmapwidget_geometry.cpp
     void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
                      bool forceYAdjust);

@@ -46,6 +46,14 @@ QQuickItem *node(AIActionMapWidget &controller, const QString &uid)
     return found;
 }
 
+QStringList uidsOf(const QList<QQuickItem *> &nodes)
+{
+    QStringList uids;
+    for (const QQuickItem *n : nodes)
+        uids << n->property("itemUID").toString();
+    return uids;
+}
+
 // A stub document of the scene under its qrc path.
 QQuickItem *createStub(SceneStage &stage, const QString &document)
 {
@@ -768,11 +776,82 @@ private slots:
         c.expandItem(QStringLiteral("a"), kProject);
         QTest::qWait(80);
         QVERIFY(callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickable").isEmpty());
-
-        c.collapseItem(QStringLiteral("a"), kProject);
-        c.expandItem(QStringLiteral("a"), kProject);
-        QTRY_VERIFY(!callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickable").isEmpty());
         QVERIFY(c.nodeForUID(QStringLiteral("a1")));
+    }
+
+    // An unfold makes only the subtree's rows, under their parent, and moves
+    // the rows below; a subtask folded itself stays folded. The selection
+    // and the look-ups follow, and the list is not rebuilt.
+    void foldAndUnfoldInAListMakeOnlyTheSubtree()
+    {
+        SceneTest t;
+        showTree(t, ViewStyle::Tree);
+        t.tasks.addTask(QStringLiteral("a3"), kProject, childOf(QStringLiteral("a2")));
+        ActionModel *model = t.controller().model();
+        model->reloadItems();
+        AIActionMapWidget &c = t.controller();
+        c.reloadTaskmap(false);
+        QQuickItem *container = t.stage.item("mapContainer");
+        const QStringList shown{"a", "a1", "a2", "a3", "b", "b1", "c"};
+        const double cY = node(c, "c")->y();
+        c.changeSelectionByIndex(QString(), model->indexForUID(QStringLiteral("b")), 0);
+        c.changeSelectionByIndex(QString(), model->indexForUID(QStringLiteral("a1")), int(Qt::ControlModifier));
+        QTRY_VERIFY(node(c, "a1")->property("isSelected").toBool() && node(c, "b")->property("isSelected").toBool());
+        t.stage.clearCalls();
+
+        c.collapseItem(QStringLiteral("a2"), kProject);
+        c.collapseItem(QStringLiteral("a"), kProject);
+        QCOMPARE(uidsOf(c.nodes().mid(1)), (QStringList{"a", "b", "b1", "c"}));
+        QString fault = layoutFault(c, container);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        c.expandItem(QStringLiteral("a"), kProject);
+        QCOMPARE(uidsOf(c.nodes().mid(1)), (QStringList{"a", "a1", "a2", "b", "b1", "c"}));
+        QVERIFY(!node(c, "a")->property("itemIsCollapsed").toBool());
+        QVERIFY(node(c, "a2")->property("itemIsCollapsed").toBool());
+        QCOMPARE(node(c, "a2")->property("_itemLevel").toInt(), 2);
+        fault = layoutFault(c, container);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        c.expandItem(QStringLiteral("a2"), kProject);
+        QCOMPARE(uidsOf(c.nodes().mid(1)), shown);
+        QCOMPARE(node(c, "c")->y(), cY);
+        fault = layoutFault(c, container);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(node(c, "b")->property("isSelected").toBool());
+        QVERIFY(node(c, "a1")->property("isSelected").toBool());
+        QVERIFY(!node(c, "a2")->property("isSelected").toBool());
+        QCOMPARE(c.nodeForIndex(model->indexForUID(QStringLiteral("a3"))), node(c, "a3"));
+        QCOMPARE(c.nodeAtPos(QPoint(int(node(c, "b")->x()) + 5, int(node(c, "b")->y()) + 2), false), node(c, "b"));
+        QTest::qWait(80);
+        QVERIFY(callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickable").isEmpty());
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // While a long list is still being made, a fold and an unfold keep the
+    // rows to come in order below them.
+    void foldAndUnfoldWhileTheListIsBeingMade()
+    {
+        SceneTest t;
+        showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(c.buildIsPending());
+        const int made = c.rowsMadeSoFar();
+        c.collapseItem(QStringLiteral("t010"), kProject);
+        QVERIFY(c.buildIsPending());
+        QCOMPARE(c.rowsMadeSoFar(), made - 2);
+        c.expandItem(QStringLiteral("t010"), kProject);
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        QVERIFY(c.buildIsPending());
+        QCOMPARE(c.rowsMadeSoFar(), made - 2);
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), 479);
+        QStringList expected{"t009", "t010", "t010a", "t010b", "t011"};
+        const QStringList rows = uidsOf(c.nodes());
+        QCOMPARE(rows.mid(rows.indexOf("t009"), 5), expected);
+        QCOMPARE(rows.mid(rows.indexOf("t000"), 2), (QStringList{"t000", "t001"}));
+        const QString fault = layoutFault(c, t.stage.item("mapContainer"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void collapseLists()
