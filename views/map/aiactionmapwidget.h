@@ -1471,6 +1471,8 @@ private:
     // theirs runs: a rebuild may start inside a node's own call.
     static void retireItem(QQuickItem *item);
     void retireItems(QList<QQuickItem *> &items);
+    // Hidden and let go at once, freed a few at a time later.
+    void retireInSlices(const QList<QQuickItem *> &items);
     void freeRetiredItems();
     void freeRetiredItemsNow();
     void freeRetired(qint64 budgetMs);

@@ -89,14 +89,15 @@ bool AIActionMapWidget::foldInPlace(QQuickItem *node)
         }
     }
     const int end = subtreeEnd(at);
+    const QList<QQuickItem *> rows = _nodemap.mid(at + 1, end - at - 1);
     int removed = 0;
-    for (int i = at + 1; i < end; ++i) {
-        if (QQuickItem *row = _nodemap.at(i)) {
+    for (QQuickItem *row : rows) {
+        if (row)
             removed += int(row->height()) + _listRowSpacing;
-            retireItem(row);
-        }
     }
     _nodemap.erase(_nodemap.begin() + at + 1, _nodemap.begin() + end);
+    // Freed after the frame that shows the fold.
+    retireInSlices(rows);
     setOnItem(node, TaskNode::kItemIsCollapsed, true);
     shiftRowsBelow(at + 1, -removed);
     if (m_walk.isEmpty() && m_walkTimer.isActive()) {

@@ -110,21 +110,28 @@ void AIActionMapWidget::retireItem(QQuickItem *item)
 // hold the next list's first view back.
 void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
 {
-    const bool inSlices = items.size() > kRowsMadeAtOnce;
-    for (QQuickItem *item : qAsConst(items)) {
-        if (!inSlices) {
+    if (items.size() > kRowsMadeAtOnce) {
+        retireInSlices(items);
+    } else {
+        for (QQuickItem *item : qAsConst(items))
             retireItem(item);
-        } else if (item) {
-            // Out of the object tree at once, so look-ups by name no longer
-            // find it; it leaves the container when it is freed, since
-            // taking thousands of rows out of the window costs a frame's
-            // worth many times over.
-            item->setVisible(false);
-            item->setParent(nullptr);
-            m_retired.append(item);
-        }
     }
     items.clear();
+}
+
+void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
+{
+    for (QQuickItem *item : items) {
+        if (!item)
+            continue;
+        // Out of the object tree at once, so look-ups by name no longer
+        // find it; it leaves the container when it is freed, since taking
+        // thousands of rows out of the window costs a frame's worth many
+        // times over.
+        item->setVisible(false);
+        item->setParent(nullptr);
+        m_retired.append(item);
+    }
     if (!m_retired.isEmpty())
         m_retireTimer.start();
 }
