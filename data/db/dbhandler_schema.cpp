@@ -537,7 +537,8 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // of every project come from the index alone (in id order within a
     // project, as in the project index), and what the completion charts
     // count of each task, so that a chart reads neither the rows nor the
-    // flag's index, which holds almost every task.
+    // flag's index, which holds almost every task (in id order after the
+    // completion date too).
     static const char *const statements[] = {
         "create index if not exists aiitems_super_uid on aiitems (super_uid)",
         "create index if not exists aiitems_project_super_uid on aiitems (aiprojects_uid, super_uid)",
@@ -557,8 +558,8 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiattachments_item_kind on aiattachments (itemuid, att_type)",
         "create index if not exists aiitems_project_counts on aiitems (completed_dt, aiprojects_uid, id, uid, "
         "deleted_flag, protectionlevel)",
-        "create index if not exists aiitems_chart_counts on aiitems (completed_dt, deleted_flag, task_type, review_dt, "
-        "end_dt)",
+        "create index if not exists aiitems_chart_counts on aiitems (completed_dt, id, deleted_flag, task_type, "
+        "review_dt, end_dt)",
     };
     static QSet<QString> prepared;
     const QString key = QStringList{db.connectionName(), db.hostName(), QString::number(db.port()),
