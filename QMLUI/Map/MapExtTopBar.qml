@@ -258,187 +258,6 @@ Item {
             optionsMenuClicked()
     }
 
-    // The flat buttons of the bar: tinted while the pointer is over them
-    // or presses them, clear again on release, exit and click.
-    component FlatButton: Rectangle {
-        id: flatButton
-
-        // Where set, the button traces its pointer events under this name.
-        property string traceName: ""
-
-        signal clicked()
-
-        function pointer(event, colour) {
-            if (traceName !== "")
-                mapExtTopBar.trace(traceName + " " + event)
-            color = colour
-        }
-
-        function click() {
-            pointer("onClicked", "transparent")
-            clicked()
-        }
-
-        color: "transparent"
-        radius: mapExtTopBar.roundedCorners ? 2 * mapExtTopBar.pixelScaleFactor : 0
-
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: click()
-
-        MouseArea {
-            objectName: flatButton.objectName + "MouseArea"
-            anchors.fill: parent
-            hoverEnabled: KDTheme.uiFeatureMouseHoverSupported()
-            onEntered: flatButton.pointer("onEntered", "#30ffffff")
-            onPressed: flatButton.pointer("onPressed", "#50ffffff")
-            onReleased: flatButton.pointer("onReleased", "transparent")
-            onExited: flatButton.pointer("onExited", "transparent")
-            onClicked: flatButton.click()
-        }
-    }
-
-    // The My Day and history buttons of the band share one form.
-    component BandButton: FlatButton {
-        id: bandButton
-
-        // The picture's name without its colour and size tags.
-        property string imageName: ""
-        property real imageOpacity: 1
-
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 4 * mapExtTopBar.pixelScaleFactor
-        anchors.leftMargin: mapExtTopBar.touchLayout ? 0 : 12 * mapExtTopBar.pixelScaleFactor
-        width: mapExtTopBar.stylePickerSmallWidth
-        height: mapExtTopBar.stylePickerHeight
-
-        Image {
-            objectName: bandButton.objectName + "Image"
-            anchors.centerIn: parent
-            width: 20 * mapExtTopBar.pixelScaleFactor
-            height: 20 * mapExtTopBar.pixelScaleFactor
-            opacity: bandButton.imageOpacity
-            source: "qrc:Elements/png/" + bandButton.imageName + (mapExtTopBar.darkColorMode ? "" : "White") + "20px"
-                    + mapExtTopBar.hidpi + ".png"
-        }
-    }
-
-    // A view menu button: its label 8 from the left and the caret after
-    // it, whose room stays while the caret hides on a narrow bar.
-    component MenuButton: FlatButton {
-        id: menuButton
-
-        property string label: ""
-        property string labelName: ""
-        property string caretName: ""
-
-        width: menuButtonLabel.implicitWidth + 32 * mapExtTopBar.pixelScaleFactor
-        height: mapExtTopBar.stylePickerHeight
-
-        Text {
-            id: menuButtonLabel
-            objectName: menuButton.labelName
-            anchors.left: parent.left
-            anchors.leftMargin: 8 * mapExtTopBar.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            text: menuButton.label
-            textFormat: Text.PlainText
-            font: mapExtTopBar.viewStyleFont
-            color: mapExtTopBar.labelColor
-            renderType: mapExtTopBar.fontRenderType
-        }
-
-        Item {
-            objectName: menuButton.caretName
-            anchors.left: menuButtonLabel.right
-            anchors.leftMargin: 4 * mapExtTopBar.pixelScaleFactor
-            anchors.verticalCenter: menuButtonLabel.verticalCenter
-            width: 16 * mapExtTopBar.pixelScaleFactor
-            height: menuButton.height
-            visible: !mapExtTopBar.showMinimalButtonSet
-
-            Image {
-                objectName: menuButton.caretName + "Image"
-                anchors.centerIn: parent
-                width: 16 * mapExtTopBar.pixelScaleFactor
-                height: 16 * mapExtTopBar.pixelScaleFactor
-                smooth: false
-                source: "qrc:Elements/png/carretDown" + (mapExtTopBar.darkColorMode ? "" : "White")
-                        + mapExtTopBar.hidpi + ".png"
-            }
-        }
-    }
-
-    // Keeps the buttons of the row apart; hidden with the button after it.
-    component MenuSpacer: Item {
-        width: 4 * mapExtTopBar.pixelScaleFactor
-        height: mapExtTopBar.stylePickerHeight
-    }
-
-    // A box of the search panel: blue while its switch is on. (An alias
-    // of an inline component is lost where its instance declares
-    // properties of its own.)
-    component LabelBox: Rectangle {
-        id: labelBox
-
-        property bool switchedOn: false
-        property string text: ""
-        property string textName: ""
-
-        width: mapExtTopBar.labelWidth
-        height: mapExtTopBar.labelHeight
-        radius: mapExtTopBar.labelRadius
-        color: switchedOn ? mapExtTopBar.boxFillColor : mapExtTopBar.boxFillColorInactive
-
-        Text {
-            objectName: labelBox.textName
-            anchors.centerIn: parent
-            text: labelBox.text
-            textFormat: Text.PlainText
-            font: mapExtTopBar.tabFont
-            color: labelBox.switchedOn ? mapExtTopBar.textColor : mapExtTopBar.textColorInactive
-            renderType: mapExtTopBar.fontRenderType
-        }
-    }
-
-    // An option row of the search panel: its label switches it; its
-    // picker fills the room right of the label. Switching a row off
-    // searches again without it; switched on, its value applies from the
-    // next search.
-    component SearchOptionRow: Item {
-        id: searchOptionRow
-
-        property bool active: false
-        property string label: ""
-
-        // A segment chosen switches the row on and searches, also for the
-        // segment already chosen.
-        function choose(picker, segment) {
-            mapExtTopBar.trace("Update Search")
-            active = true
-            picker.segmentSelected = segment
-            mapExtTopBar.runSearch()
-        }
-
-        width: parent.width
-        height: 32 * mapExtTopBar.pixelScaleFactor
-
-        onActiveChanged: if (!active) mapExtTopBar.runSearch()
-
-        LabelBox {
-            objectName: searchOptionRow.objectName + "Label"
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            switchedOn: searchOptionRow.active
-            text: searchOptionRow.label
-
-            MouseArea {
-                objectName: searchOptionRow.objectName + "LabelMouseArea"
-                anchors.fill: parent
-                onClicked: searchOptionRow.active = !searchOptionRow.active
-            }
-        }
-    }
-
     // Takes only the clicks no other part of the bar takes.
     MouseArea {
         anchors.fill: parent
@@ -649,6 +468,7 @@ Item {
 
                 BandButton {
                     id: mapExtTopBarPickerMyDay
+                    bar: mapExtTopBar
                     objectName: "mapExtTopBarPickerMyDay"
                     anchors.left: parent.left
                     imageName: "ToolbarMyDayButton"
@@ -660,6 +480,7 @@ Item {
                 // only dim.
                 BandButton {
                     id: mapExtTopBarHistoryBack
+                    bar: mapExtTopBar
                     objectName: "mapExtTopBarHistoryBack"
                     anchors.left: mapExtTopBarPickerMyDay.right
                     visible: showHistoryButtonSet
@@ -671,6 +492,7 @@ Item {
 
                 BandButton {
                     id: mapExtTopBarHistoryNext
+                    bar: mapExtTopBar
                     objectName: "mapExtTopBarHistoryNext"
                     anchors.left: mapExtTopBarHistoryBack.right
                     visible: showHistoryButtonSet
@@ -694,6 +516,7 @@ Item {
 
                     MenuButton {
                         id: mapExtTopBarViewFilterButton_
+                        bar: mapExtTopBar
                         objectName: "mapExtTopBarViewFilterButton_"
                         labelName: "mapExtTopBarViewFilter_"
                         caretName: "dropMenuIconViewFilter_"
@@ -702,9 +525,10 @@ Item {
                         Accessible.name: "TopbarMenuHeaderDisplayViewFilterButton"
                         onClicked: viewFilterSelectionRequested()
                     }
-                    MenuSpacer { visible: viewStyleSelectionEnabled }
+                    MenuSpacer { bar: mapExtTopBar; visible: viewStyleSelectionEnabled }
                     MenuButton {
                         id: mapExtTopBarViewStyleButton_
+                        bar: mapExtTopBar
                         objectName: "mapExtTopBarViewStyleButton_"
                         labelName: "mapExtTopBarViewStyle_"
                         caretName: "dropMenuIconViewStyle_"
@@ -713,9 +537,10 @@ Item {
                         Accessible.name: "TopbarMenuHeaderDisplayViewStyleButton"
                         onClicked: viewStyleSelectionRequested()
                     }
-                    MenuSpacer { visible: groupStyleSelectionEnabled }
+                    MenuSpacer { bar: mapExtTopBar; visible: groupStyleSelectionEnabled }
                     MenuButton {
                         id: mapExtTopBarGroupStyleButton_
+                        bar: mapExtTopBar
                         objectName: "mapExtTopBarGroupStyleButton_"
                         labelName: "mapExtTopBarGroupStyle_"
                         caretName: "dropMenuIconGroupStyle_"
@@ -724,9 +549,10 @@ Item {
                         Accessible.name: "TopbarMenuHeaderDisplayGroupStyleButton"
                         onClicked: groupStyleSelectionRequested()
                     }
-                    MenuSpacer { visible: columnStyleSelectionEnabled }
+                    MenuSpacer { bar: mapExtTopBar; visible: columnStyleSelectionEnabled }
                     MenuButton {
                         id: mapExtTopBarColumnStyleButton_
+                        bar: mapExtTopBar
                         objectName: "mapExtTopBarColumnStyleButton_"
                         labelName: "mapExtTopBarColumnStyle_"
                         caretName: "dropMenuIconColumnStyle_"
@@ -735,7 +561,7 @@ Item {
                         Accessible.name: "TopbarMenuHeaderDisplayColumnStyleButton"
                         onClicked: columnStyleSelectionRequested()
                     }
-                    MenuSpacer {}
+                    MenuSpacer { bar: mapExtTopBar }
                 }
             }
         }
@@ -766,6 +592,7 @@ Item {
 
             SearchOptionRow {
                 id: filterForCompleted_
+                bar: mapExtTopBar
                 objectName: "filterForCompleted_"
                 label: "Completed"
 
@@ -786,6 +613,7 @@ Item {
 
             SearchOptionRow {
                 id: filterForEisenhower_
+                bar: mapExtTopBar
                 objectName: "filterForEisenhower_"
                 label: "Eisenhower"
 
@@ -808,6 +636,7 @@ Item {
 
             SearchOptionRow {
                 id: filterForReviewDate_
+                bar: mapExtTopBar
                 objectName: "filterForReviewDate_"
                 label: "Review"
 
@@ -835,6 +664,7 @@ Item {
                 // 15 rows while on; each click searches again.
                 LabelBox {
                     id: filterLimit_
+                    bar: mapExtTopBar
                     objectName: "filterLimit_"
 
                     property bool active: true
@@ -859,6 +689,7 @@ Item {
                 // Saves nothing yet; it takes its clicks so that they clear
                 // no selection.
                 LabelBox {
+                    bar: mapExtTopBar
                     objectName: "saveButtonBox_"
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom

@@ -72,14 +72,42 @@ DocumentTestCase {
     }
     readonly property var delegateHosts: ({ "qrc:/QMLUI/Map/MapExtButtonFilterBarItemView.qml": filterBarEntryHost })
 
+    // The parts split out of a document take that document as a property:
+    // they are given a real one, itself loaded as its table row loads it.
+    readonly property var holders: {
+        var topBar = ["bar", "qrc:/QMLUI/Map/MapExtTopBar.qml"]
+        var listPickers = ["pickers", "qrc:/QMLUI/Map/Container/ListPickers.qml"]
+        var settingsHosts = ["hosts", "qrc:/QMLUI/Map/Container/SettingsHosts.qml"]
+        return {
+            "qrc:/QMLUI/Map/FlatButton.qml": topBar,
+            "qrc:/QMLUI/Map/BandButton.qml": topBar,
+            "qrc:/QMLUI/Map/MenuButton.qml": topBar,
+            "qrc:/QMLUI/Map/MenuSpacer.qml": topBar,
+            "qrc:/QMLUI/Map/LabelBox.qml": topBar,
+            "qrc:/QMLUI/Map/SearchOptionRow.qml": topBar,
+            "qrc:/QMLUI/Map/Container/ContainerStringPicker.qml": listPickers,
+            "qrc:/QMLUI/Map/Container/ContainerActionPicker.qml": listPickers,
+            "qrc:/QMLUI/Map/Container/SettingsInspectorHost.qml": settingsHosts,
+            "qrc:/QMLUI/Map/Container/SettingsInsetStrip.qml": settingsHosts
+        }
+    }
+
+    function givenProperties(url) {
+        var properties = { width: testCase.width, height: testCase.height }
+        var holder = holders[url]
+        if (holder)
+            properties[holder[0]] = createTemporaryObject(Qt.createComponent(holder[1]), testCase)
+        return properties
+    }
+
     function hostFor(url) {
         return hosts[url] ? createTemporaryObject(hosts[url], testCase) : testCase
     }
 
     // A loader host loads the document itself, as its context object.
-    function createIn(host, component) {
+    function createIn(host, component, url) {
         if (host.loadsTheDocument !== true)
-            return createTemporaryObject(component, host, { width: testCase.width, height: testCase.height })
+            return createTemporaryObject(component, host, givenProperties(url))
         host.sourceComponent = component
         return host.item
     }
@@ -101,11 +129,14 @@ DocumentTestCase {
             compare(qmlTestHarness.takeWarnings().join("\n"), "")
             return
         }
-        var document = createIn(hostFor(data.url), component)
+        var document = createIn(hostFor(data.url), component, data.url)
         verify(document !== null, "the document could not be created")
         if (qmlTestHarness.isItem(document))
             verify(waitForRendering(document))
         compare(qmlTestHarness.takeWarnings().join("\n"), "")
+        // A part goes before the document given to it, as inside that document.
+        if (holders[data.url])
+            document.destroy()
     }
 
     function test_everyResourceIsListed() {

@@ -57,24 +57,6 @@ Item {
         pickers().forEach(function(picker) { picker.visible = false })
     }
 
-    // 280 scaled pixels wide unless they say otherwise, placed on the
-    // container, hidden until an opener shows them.
-    component ContainerStringPicker: PickerForStringList {
-        width: 280 * pixelScaleFactor
-        pixelScaleFactor: listPickers.pixelScaleFactor
-        fontRenderType: listPickers.fontRenderType
-        positioningTarget: listPickers.positioningTarget
-        visible: false
-    }
-
-    component ContainerActionPicker: PickerForActionList {
-        width: 280 * pixelScaleFactor
-        pixelScaleFactor: listPickers.pixelScaleFactor
-        fontRenderType: listPickers.fontRenderType
-        positioningTarget: listPickers.positioningTarget
-        visible: false
-    }
-
     // A list picker's choice: the picker closes before the controller acts,
     // then its marks go. Without the controller it only closes.
     function reportListChoice(picker, report) {
@@ -339,6 +321,7 @@ Item {
     // edge of their bar, under the centre of their button.
     ContainerStringPicker {
         id: ribbonFullMenuPicker
+        pickers: listPickers
         objectName: "ribbonFullMenuPicker"
         title: qsTr("Menu")
         y: ribbonBottom()
@@ -354,6 +337,7 @@ Item {
     }
     ContainerStringPicker {
         id: ribbonTaskStylePicker
+        pickers: listPickers
         objectName: "ribbonTaskStylePicker"
         title: qsTr("Task Style")
         y: ribbonBottom()
@@ -365,6 +349,7 @@ Item {
     }
     ContainerStringPicker {
         id: ribbonSortPicker
+        pickers: listPickers
         objectName: "ribbonSortPicker"
         title: qsTr("Auto Sort")
         y: ribbonBottom()
@@ -378,6 +363,7 @@ Item {
     }
     ContainerStringPicker {
         id: ribbonTaskFilterPicker
+        pickers: listPickers
         objectName: "ribbonTaskFilterPicker"
         title: qsTr("Filter")
         y: ribbonBottom()
@@ -391,6 +377,7 @@ Item {
     }
     ContainerStringPicker {
         id: ribbonAutomatePicker
+        pickers: listPickers
         objectName: "ribbonAutomatePicker"
         title: qsTr("Automate")
         y: ribbonBottom()
@@ -403,6 +390,7 @@ Item {
     }
     ContainerActionPicker {
         id: ribbonImportPicker
+        pickers: listPickers
         objectName: "ribbonImportPicker"
         title: qsTr("Import")
         y: ribbonBottom()
@@ -417,6 +405,7 @@ Item {
     // scroll.
     ContainerStringPicker {
         id: scopeBarPicker
+        pickers: listPickers
         objectName: "scopeBarPicker"
         y: scopeBarBottom()
         pointToY: scopeBarBottom()
@@ -431,6 +420,7 @@ Item {
     // one button height above the host's lower edge.
     ContainerActionPicker {
         id: detailsTaskAutomatePicker
+        pickers: listPickers
         objectName: "detailsTaskAutomatePicker"
         title: qsTr("Automate")
         direction: 1
@@ -443,6 +433,7 @@ Item {
     }
     ContainerActionPicker {
         id: detailsProjectAutomatePicker
+        pickers: listPickers
         objectName: "detailsProjectAutomatePicker"
         title: qsTr("Project")
         direction: 1
@@ -456,6 +447,7 @@ Item {
     }
     ContainerActionPicker {
         id: detailsContextAutomatePicker
+        pickers: listPickers
         objectName: "detailsContextAutomatePicker"
         title: qsTr("Context")
         direction: 1
@@ -470,6 +462,7 @@ Item {
     // Placed by its opener at each opening.
     ContainerStringPicker {
         id: manageCloudPicker
+        pickers: listPickers
         objectName: "manageCloudPicker"
         title: qsTr("Manage Cloud")
         y: ribbonBottom()
@@ -482,6 +475,7 @@ Item {
     // the device's bottom inset lifts them, not their pointer.
     ContainerStringPicker {
         id: sortProjectsPicker
+        pickers: listPickers
         objectName: "sortProjectsPicker"
         title: qsTr("Sort Projects")
         direction: 1
@@ -495,6 +489,7 @@ Item {
     }
     ContainerStringPicker {
         id: sortContextsPicker
+        pickers: listPickers
         objectName: "sortContextsPicker"
         title: qsTr("Sort Contexts")
         direction: 1
@@ -508,6 +503,7 @@ Item {
     }
     ContainerStringPicker {
         id: focusActionPicker
+        pickers: listPickers
         objectName: "focusActionPicker"
         title: qsTr("Focus Actions")
         direction: 1
@@ -521,6 +517,7 @@ Item {
     }
     ContainerStringPicker {
         id: projectsActionPicker
+        pickers: listPickers
         objectName: "projectsActionPicker"
         title: qsTr("Project Actions")
         direction: 1
@@ -534,6 +531,7 @@ Item {
     }
     ContainerStringPicker {
         id: contextsActionPicker
+        pickers: listPickers
         objectName: "contextsActionPicker"
         title: qsTr("Context Actions")
         direction: 1
@@ -550,6 +548,7 @@ Item {
     // openers; a choice goes to the controller with the picker's uid.
     ContainerActionPicker {
         id: actionBarActionPicker
+        pickers: listPickers
         objectName: "actionBarActionPicker"
         property string type: ""
         property string uid: ""
@@ -562,6 +561,7 @@ Item {
     }
     ContainerActionPicker {
         id: actionBarViewStylePicker
+        pickers: listPickers
         objectName: "actionBarViewStylePicker"
         property string type: ""
         property string uid: ""
@@ -573,6 +573,7 @@ Item {
     }
     ContainerActionPicker {
         id: actionBarGroupStylePicker
+        pickers: listPickers
         objectName: "actionBarGroupStylePicker"
         property string type: ""
         property string uid: ""
@@ -584,6 +585,7 @@ Item {
     }
     ContainerActionPicker {
         id: actionBarColumnStylePicker
+        pickers: listPickers
         objectName: "actionBarColumnStylePicker"
         property string type: ""
         property string uid: ""
@@ -595,6 +597,7 @@ Item {
     }
     ContainerActionPicker {
         id: actionBarViewFilterPicker
+        pickers: listPickers
         objectName: "actionBarViewFilterPicker"
         property string type: ""
         property string uid: ""
@@ -608,6 +611,7 @@ Item {
     // scale; their openers place and fill them.
     ContainerActionPicker {
         id: dashboardPanelActionPicker
+        pickers: listPickers
         objectName: "dashboardPanelActionPicker"
         property string panelUID: ""
         title: qsTr("Dashboard Actions")
@@ -619,6 +623,7 @@ Item {
     }
     ContainerActionPicker {
         id: swimlaneActionPicker
+        pickers: listPickers
         objectName: "swimlaneActionPicker"
         property string swimLaneUID: ""
         title: qsTr("Swimlane Actions")
@@ -633,6 +638,7 @@ Item {
     }
     ContainerActionPicker {
         id: actionBarViewScalePicker
+        pickers: listPickers
         objectName: "actionBarViewScalePicker"
         title: qsTr("Zoom Scale")
         width: 140 * pixelScaleFactor

@@ -132,181 +132,6 @@ Item {
         return host.loader.visible
     }
 
-    // The frame of a settings inspector at the left edge, right of the
-    // library dock and under the bars shown: the navigation bar of the touch
-    // layouts, the inspector's loader, a footer with the automate button
-    // where the host has one, and a division line along its right edge.
-    // Only the navigation bar and the automate button take presses; a press
-    // elsewhere on the footer reaches the shade beneath.
-    component SettingsInspectorHost: Item {
-        id: settingsHost
-
-        // Object names of the parts: the host's name followed by theirs.
-        property string partNames: objectName
-        property string title: ""
-        property string navigationBarTrace: ""
-        property bool hasFooter: true
-        property Component inspectorComponent
-        readonly property alias loader: settingsHostLoader_
-        readonly property alias footer: settingsHostFooter_
-        readonly property alias footerRightIconRow: settingsHostFooterRightIconRow_
-        readonly property alias automateButton: settingsHostAutomateButton_
-
-        signal navigationBarClicked()
-        signal automateClicked()
-
-        anchors.left: parent.left
-        anchors.leftMargin: settingsHosts.dockOffset + settingsHosts.deviceMarginLeftInset
-        anchors.top: parent.top
-        anchors.topMargin: settingsHosts.inspectorTop
-        anchors.bottom: parent.bottom
-        width: settingsHosts.inspectorWidth
-        visible: false
-
-        Rectangle {
-            id: settingsHostNavigationBar_
-            objectName: settingsHost.partNames + "NavigationBar"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.right: parent.right
-            height: settingsHosts.navigationBarHeaderHeight
-            color: settingsHosts.inspectorExpandedBackgroundColor
-            border.color: settingsHosts.runsOnTinyScreen ? settingsHosts.divisionLineColor : "transparent"
-            border.width: 1 * settingsHosts.pixelScaleFactor
-            visible: settingsHosts.showNavigationBarForInspectors
-
-            Text {
-                objectName: settingsHost.partNames + "NavigationBarLabel"
-                anchors.centerIn: parent
-                text: settingsHost.title
-                font: settingsHosts.frameLabelFont
-                color: settingsHosts.labelColor
-                renderType: settingsHosts.fontRenderType
-                smooth: false
-            }
-
-            Image {
-                objectName: settingsHost.partNames + "NavigationBarLeftButton"
-                anchors.left: parent.left
-                anchors.leftMargin: 8 * settingsHosts.pixelScaleFactor
-                anchors.verticalCenter: parent.verticalCenter
-                width: 32 * settingsHosts.pixelScaleFactor
-                height: 22 * settingsHosts.pixelScaleFactor
-                source: "qrc:Elements/png/LeftArrow" + (settingsHosts.inspectorDarkUIStyle ? "White" : "Gray")
-                        + settingsHosts.hidpi + ".png"
-            }
-
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1
-                color: settingsHosts.frameLineColor
-            }
-
-            MouseArea {
-                objectName: settingsHost.partNames + "NavigationBarMouseArea"
-                anchors.fill: parent
-                onPressed: settingsHosts.trace(settingsHost.navigationBarTrace)
-                onClicked: settingsHost.navigationBarClicked()
-            }
-        }
-
-        Loader {
-            id: settingsHostLoader_
-            objectName: settingsHost.partNames + "Loader_"
-            anchors.fill: parent
-            // The inspector leaves the division line uncovered.
-            anchors.rightMargin: 1
-            anchors.topMargin: settingsHostNavigationBar_.visible ? settingsHostNavigationBar_.height : 0
-            anchors.bottomMargin: !settingsHost.hasFooter ? settingsHosts.navigationBarBottomInset
-                                  : settingsHostFooter_.visible ? settingsHostFooter_.height : 0
-        }
-
-        // The four values the host hands to whichever inspector is loaded.
-        Binding { target: settingsHostLoader_.item; property: "pixelScaleFactor"; value: settingsHosts.pixelScaleFactor }
-        Binding { target: settingsHostLoader_.item; property: "_globalFontRenderType"; value: settingsHosts.fontRenderType }
-        Binding { target: settingsHostLoader_.item; property: "inspectorDarkUIStyle"; value: settingsHosts.inspectorDarkUIStyle }
-        Binding { target: settingsHostLoader_.item; property: "color"; value: settingsHosts.inspectorColor }
-
-        Rectangle {
-            id: settingsHostFooter_
-            objectName: settingsHost.partNames + "Footer_"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            anchors.right: parent.right
-            height: settingsHosts.navigationBarBottomInset + settingsHosts.navigationBarFooterHeight
-            visible: settingsHost.hasFooter
-                     && (!settingsHosts.runsOnTinyScreen || settingsHosts.width < settingsHosts.height)
-            color: settingsHosts.inspectorExpandedBackgroundColor
-
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                height: 1
-                color: settingsHosts.frameLineColor
-            }
-
-            Item {
-                objectName: settingsHost.partNames + "FooterBarIconRowContainer_"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.right: parent.right
-                height: settingsHosts.navigationBarFooterHeight
-
-                Row {
-                    id: settingsHostFooterRightIconRow_
-                    objectName: settingsHost.partNames + "FooterBarRightIconRow_"
-                    anchors.right: parent.right
-                    anchors.rightMargin: settingsHosts.barButtonInset
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    spacing: 4 * settingsHosts.pixelScaleFactor
-
-                    AutomateDotsButton {
-                        id: settingsHostAutomateButton_
-                        width: settingsHosts.barButtonWidth
-                        pixelScaleFactor: settingsHosts.pixelScaleFactor
-                        darkUIStyle: settingsHosts.inspectorDarkUIStyle
-                        objectName: settingsHost.partNames + "FooterBarAutomateButton_"
-                        height: settingsHostFooterRightIconRow_.height
-                        onClicked: settingsHost.automateClicked()
-                    }
-                }
-            }
-
-            SettingsInsetStrip {
-                height: settingsHosts.navigationBarBottomInset - 1 * settingsHosts.pixelScaleFactor
-            }
-        }
-
-        SettingsInsetStrip {
-            objectName: settingsHost.partNames + "BottomInsetStrip_"
-            visible: !settingsHost.hasFooter && settingsHosts.navigationBarBottomInset > 0
-            height: settingsHosts.navigationBarBottomInset
-        }
-
-        Rectangle {
-            objectName: settingsHost.partNames + "DivisionLine_"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: settingsHosts.navigationBarBottomInsetBorder ? 0 : settingsHosts.navigationBarBottomInset
-            width: 1
-            color: settingsHosts.divisionLineColor
-        }
-    }
-
-    // The strip over the bottom inset of a touch screen.
-    component SettingsInsetStrip: Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        visible: settingsHosts.navigationBarBottomInset > 0
-        color: kdPlatformOS === "android" ? "black" : settingsHosts.inspectorExpandedBackgroundColor
-    }
-
     // The shade behind the settings inspectors: it takes every press
     // and the wheel while one is open, and a press closes them all.
     Rectangle {
@@ -350,6 +175,7 @@ Item {
 
     SettingsInspectorHost {
         id: mapExtPSInspector
+        hosts: settingsHosts
         objectName: "mapExtPSInspector"
         title: qsTr("Project Settings")
         navigationBarTrace: "QML::MapExtContainer::mapExtPSInspectorNavigationBar onPressed"
@@ -373,6 +199,7 @@ Item {
 
     SettingsInspectorHost {
         id: mapExtCSInspector
+        hosts: settingsHosts
         objectName: "mapExtCSInspector"
         title: qsTr("Context Settings")
         navigationBarTrace: "QML::MapExtContainer::navigationBar onPressed"
@@ -396,6 +223,7 @@ Item {
 
     SettingsInspectorHost {
         id: mapExtDashboardInspector
+        hosts: settingsHosts
         objectName: "mapExtDashboardInspector"
         title: qsTr("Dashboard Settings")
         navigationBarTrace: "QML::MapExtContainer::mapExtDashboardInspectorNavigationBar onPressed"
