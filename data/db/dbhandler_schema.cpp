@@ -5,8 +5,8 @@
 #include "data/db/sqltransaction.h"
 
 #include <QSqlError>
-#include <QSet>
 #include <QSqlQuery>
+#include <QVector>
 
 namespace {
 
@@ -561,11 +561,24 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         "create index if not exists aiitems_chart_counts on aiitems (completed_dt, id, deleted_flag, task_type, "
         "review_dt, end_dt)",
     };
-    static QSet<QString> prepared;
-    const QString key = QStringList{db.connectionName(), db.hostName(), QString::number(db.port()),
-                                    db.databaseName()}
-                            .join(QLatin1Char('|'));
-    if (!db.isOpen() || prepared.contains(key) || !SqlDialect::tableExists(db, QStringLiteral("aiitems")))
+    // Every count and list read asks, so the connections already prepared
+    // are compared field by field, without a key made per call.
+    struct Prepared {
+        QString connection, host, database;
+        int port;
+        bool is(const QSqlDatabase &other) const
+        {
+            return port == other.port() && connection == other.connectionName() && database == other.databaseName()
+                   && host == other.hostName();
+        }
+    };
+    static QVector<Prepared> prepared;
+    if (!db.isOpen())
+        return;
+    for (const Prepared &connection : qAsConst(prepared))
+        if (connection.is(db))
+            return;
+    if (!SqlDialect::tableExists(db, QStringLiteral("aiitems")))
         return;
     // The program's own opener sets it too, on every connection it opens.
     SqlDialect::tuneForReads(db);
@@ -575,5 +588,5 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         done = SqlDialect::execBound(query, QLatin1String(statement)) && done;
     }
     if (done)
-        prepared.insert(key);
+        prepared.append({db.connectionName(), db.hostName(), db.databaseName(), db.port()});
 }
