@@ -759,8 +759,9 @@ private slots:
         QCOMPARE(node(c, "c")->y(), cY - removed);
         QVERIFY(node(c, "a")->property("itemIsCollapsed").toBool());
         QVERIFY(!c.nodeForUID(QStringLiteral("a1")));
-        // Taken out of the scene at once, freed later.
-        QVERIFY(a3 && !a3->isVisible() && !a3->parentItem());
+        // Hidden and out of the object tree at once, freed later.
+        QVERIFY(a3 && !a3->isVisible() && !a3->parent());
+        QTRY_VERIFY(!a3);
         QCOMPARE(c.collapsedItems().count(QStringLiteral("a;P1")), 1);
         QTest::qWait(120);
         QVERIFY(callsStartingWith(t.stage.calls(), "mapScrollView.setupFlickable").isEmpty());
