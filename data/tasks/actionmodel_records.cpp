@@ -3,6 +3,7 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include "data/db/connectioncache.h"
 #include "data/values/kdhelper.h"
 
 #include <QSqlQuery>
@@ -165,11 +166,25 @@ QString ActionModel::getProjectTypeForProjectUID(const QString &uid) const
     return joined ? QStringLiteral("S") : QStringLiteral("P");
 }
 
+// Asked at every selection (the menus and the shown task's read-only
+// state): kept for the connection while the data stays as it was.
 int ActionModel::getProjectJoinedPublishFlagForProjectUID(const QString &uid) const
 {
-    if (isBuiltIn(uid) || readField(kProjects, QStringLiteral("informonprogress"), uid).toString().isEmpty())
+    if (isBuiltIn(uid))
         return -1;
-    return toNumber(readField(kProjects, QStringLiteral("publish_flag"), uid));
+    ConnectionCache *cache = ConnectionCache::ofFileAsItIs(m_db);
+    const QString key = QStringLiteral("joined publish flag\n") + uid;
+    if (cache) {
+        const std::any kept = cache->value(key);
+        if (const int *flag = std::any_cast<int>(&kept))
+            return *flag;
+    }
+    int flag = -1;
+    if (!readField(kProjects, QStringLiteral("informonprogress"), uid).toString().isEmpty())
+        flag = toNumber(readField(kProjects, QStringLiteral("publish_flag"), uid));
+    if (cache)
+        cache->insert(key, flag);
+    return flag;
 }
 
 // As the single reads: of several rows with one uid the last one wins, a

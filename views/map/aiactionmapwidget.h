@@ -1534,6 +1534,9 @@ private:
     void updateInboxCounter();
     // The pills of a node's own task, read-only.
     void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
+    // One pill per assignment in container; the count.
+    int placeContextPills(QQuickItem *container, const QString &uid, const QList<QStringList> &assignments,
+                          bool forTask, bool editable);
     void loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node);
     // Thumbnails of board cards (_thumbnails.cpp): a build gives a card its
     // picture only in or near the view, the others wait until they come near.

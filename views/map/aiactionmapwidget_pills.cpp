@@ -52,10 +52,8 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &ui
     if (!container || !_engine)
         return 0;
     retirePills(this, container);
-    QQmlComponent *component = componentFor(_contextPillQML);
-    if (!component || !component->isReady() || !_model)
+    if (!_model)
         return 0;
-
     QList<QStringList> assignments;
     if (!forTask)
         assignments = _model->getContextRACIUIDListForProjectUID(uid, roleFilter);
@@ -63,14 +61,20 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &ui
         assignments = m_buildLookups->contextAssignments(uid);
     else
         assignments = _model->getContextRACIUIDListForItemUID(uid, roleFilter);
+    return placeContextPills(container, uid, assignments, forTask, editable);
+}
 
+int AIActionMapWidget::placeContextPills(QQuickItem *container, const QString &uid,
+                                         const QList<QStringList> &assignments, bool forTask, bool editable)
+{
+    QQmlComponent *component = componentFor(_contextPillQML);
     // Most tasks have no pills: no context for them.
-    if (assignments.isEmpty())
+    if (!component || !component->isReady() || assignments.isEmpty())
         return 0;
     auto *context = new QQmlContext(_engine->rootContext(), container);
     context->setContextProperty(QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler));
     int count = 0;
-    for (const QStringList &assignment : qAsConst(assignments)) {
+    for (const QStringList &assignment : assignments) {
         QObject *object = component->create(context);
         auto *pill = qobject_cast<QQuickItem *>(object);
         if (!pill) {
@@ -114,9 +118,22 @@ void AIActionMapWidget::reloadInspectorPills(QQuickItem *inspector, const QStrin
         {MapExtInspector::kConsultedPills, "C", MapExtInspector::kRaciCPillCount},
         {MapExtInspector::kInformedPills, "I", MapExtInspector::kRaciIPillCount},
     };
+    // One read for the five rows: each row takes the links of its role, in
+    // the read's order.
+    const QList<QStringList> links
+        = _model ? _model->getContextRACIUIDListForItemUID(itemUID, QStringLiteral("ALL")) : QList<QStringList>();
     for (const auto &row : rows) {
-        const int count
-            = reloadContextsForNode(inspector, itemUID, row.container, QLatin1String(row.filter), true, true);
+        QQuickItem *container = inspector ? visualDescendant(inspector, row.container) : nullptr;
+        int count = 0;
+        if (container && _engine) {
+            retirePills(this, container);
+            QList<QStringList> ofRole;
+            for (const QStringList &link : links) {
+                if (link.value(RoleType) == QLatin1String(row.filter))
+                    ofRole << link;
+            }
+            count = placeContextPills(container, itemUID, ofRole, true, true);
+        }
         setOnItem(inspector, row.count, count);
     }
 }

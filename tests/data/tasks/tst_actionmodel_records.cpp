@@ -19,6 +19,8 @@ private slots:
     void builtInListsReadAsUnset();
     void listKind_data() { addEngineRows(); }
     void listKind();
+    void readOnlyStateFollowsSharingChanges_data();
+    void readOnlyStateFollowsSharingChanges();
     void projectNodeValuesReadTogetherEqualSingleReads_data() { addEngineRows(); }
     void projectNodeValuesReadTogetherEqualSingleReads();
     void projectSettersLogAndRefuse_data() { addEngineRows(); }
@@ -108,6 +110,68 @@ void TstActionModelRecords::listKind()
     QCOMPARE(model->getProjectTypeForProjectUID(QStringLiteral("none")), QStringLiteral("P"));
     QCOMPARE(model->getProjectJoinedPublishFlagForProjectUID(QStringLiteral("S")), 0);
     QCOMPARE(model->getProjectJoinedPublishFlagForProjectUID(QStringLiteral("P")), -1);
+}
+
+void TstActionModelRecords::readOnlyStateFollowsSharingChanges_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("otherConnection");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("readOnly");
+    const struct
+    {
+        const char *name;
+        const char *change;
+        bool readOnly;
+    } rows[] = {
+        {"made read only", "update aiprojects set publish_flag = 0 where uid = 'S'", true},
+        {"left", "update aiprojects set informonprogress = null where uid = 'S'", false},
+        {"a newer row of the project", "insert into aiprojects (uid, informonprogress, publish_flag) "
+                                        "values ('S', 'owner', 0)",
+         true},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const bool other : {false, true}) {
+            for (const auto &r : rows)
+                QTest::newRow(qPrintable(engine + (other ? " another connection: " : " ") + r.name))
+                    << engine << other << QString::fromLatin1(r.change) << r.readOnly;
+        }
+    }
+}
+
+// The read-only state is asked at every selection and may be kept while the
+// data stays as it was; a change of the project's sharing, on this
+// connection or committed on another, shows at the next ask.
+void TstActionModelRecords::readOnlyStateFollowsSharingChanges()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, otherConnection);
+    QFETCH(QString, change);
+    QFETCH(bool, readOnly);
+    TaskFixture fx(engine);
+    fx.insert(QStringLiteral("aiprojects"), {{QStringLiteral("uid"), QStringLiteral("S")},
+                                             {QStringLiteral("informonprogress"), QStringLiteral("owner")},
+                                             {QStringLiteral("publish_flag"), QStringLiteral("1")}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = modelOf(listOf(QStringLiteral("S")), fx.db);
+    QVERIFY(!KDHelper::isProjectReadOnly(model.get(), false, QStringLiteral("S")));
+    QVERIFY(!KDHelper::isProjectReadOnly(model.get(), false, QStringLiteral("S")));
+
+    if (otherConnection) {
+        const QString name = QStringLiteral("OTHER");
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(fx.db, name);
+            QVERIFY(other.open());
+            QVERIFY(TestDatabase::run(other, change).isActive());
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    } else {
+        QVERIFY(TestDatabase::run(fx.db, change).isActive());
+    }
+
+    QCOMPARE(KDHelper::isProjectReadOnly(model.get(), false, QStringLiteral("S")), readOnly);
+    QCOMPARE(model->getProjectJoinedPublishFlagForProjectUID(QStringLiteral("S")), readOnly ? 0 : -1);
 }
 
 void TstActionModelRecords::projectNodeValuesReadTogetherEqualSingleReads()

@@ -372,6 +372,47 @@ private slots:
         QCOMPARE(pillsOf(pills).first()->property("itemUID").toString(), QStringLiteral("X"));
     }
 
+    // The inspector's five rows, each with the task's links of its role
+    // only, follow a change of the links at the next load.
+    void inspectorRowsShowEachRolesContextsAndFollowChanges()
+    {
+        SceneTest t;
+        showTaskWithContexts(t, {"C1"});
+        t.tasks.addContext("C3", QStringLiteral("Anna"));
+        t.tasks.addContext("C4", QStringLiteral("Bert"));
+        auto role = [&](const QString &uid, const QString &context, const QString &type) {
+            t.tasks.insert("aiitemcontext", {{"uid", uid}, {"itemuid", "a"}, {"contextuid", context}, {"type", type}});
+        };
+        role("r1", "C4", "R");
+        role("r2", "C3", "R");
+        role("c1", "C2", " C ");
+        role("x1", "C3", "X");
+        QQuickItem *inspector = t.stage.item("mapExtInspector");
+        const auto rows = [&] {
+            QStringList shown;
+            for (const char *row : {"ContextPillRect", "RACI_R_PillRect", "RACI_A_PillRect", "RACI_C_PillRect",
+                                    "RACI_I_PillRect"}) {
+                QQuickItem *pills = inspector->findChild<QQuickItem *>(QStringLiteral("extInspector") + row);
+                shown << pillUIDs(pills).join(',');
+            }
+            for (const char *count : {"contextPillCount", "raci_R_PillCount", "raci_A_PillCount",
+                                      "raci_C_PillCount", "raci_I_PillCount"})
+                shown << inspector->property(count).toString();
+            return shown;
+        };
+        select(t, t.models.back().get(), "a");
+        t.controller().loadInspectorValues();
+        runDeferredDeletes();
+        QCOMPARE(rows(), (QStringList{"C1", "C3,C4", "", "C2", "", "1", "2", "0", "1", "0"}));
+
+        exec(t.tasks, "update aiitemcontext set deleted_flag=1 where uid='r1'");
+        role("i1", "C1", "I");
+        t.controller().loadInspectorValues();
+        runDeferredDeletes();
+        QCOMPARE(rows(), (QStringList{"C1", "C3", "", "C2", "C1", "1", "1", "0", "1", "1"}));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     void removingAPillUnlinksTheContextAndRefreshesNodeAndInspector()
     {
         SceneTest t;
