@@ -239,6 +239,9 @@ void AIActionMapWidget::loadInspectorExtras(QQuickItem *node, const QModelIndex 
     loadOnItem(node, MapExtInspector::kProtectionLevel, level);
     loadOnItem(node, MapExtInspector::kProtectionLevelHR,
                QStringLiteral("L%1: %2").arg(level).arg(KDHelper::displayNameForProtectionLevel(level)));
+    // The history of the task shown before goes once the new one is set.
+    for (ProgressModel *shown : node->findChildren<ProgressModel *>(QString(), Qt::FindDirectChildrenOnly))
+        shown->deleteLater();
     auto *progress = new ProgressModel(KDDBHelper::masterDatabase(), column(index, ActionModel::UIDColumn), node);
     setOnItem(node, MapExtInspector::kProgressHistoryModel, QVariant::fromValue<QObject *>(progress));
     reloadInspectorPills(node, column(index, ActionModel::UIDColumn));

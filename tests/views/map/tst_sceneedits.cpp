@@ -3,6 +3,8 @@
 
 #include "tests/views/map/scenetestfixture.h"
 
+#include "data/pickers/progressmodel.h"
+
 #include <QItemSelectionModel>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -373,8 +375,9 @@ private slots:
     }
 
     // The inspector's five rows, each with the task's links of its role
-    // only, follow a change of the links at the next load.
-    void inspectorRowsShowEachRolesContextsAndFollowChanges()
+    // only, follow a change of the links at the next load, and only the
+    // last load's progress history is kept.
+    void eachInspectorLoadShowsEachRolesContextsAndOnlyItsHistory()
     {
         SceneTest t;
         showTaskWithContexts(t, {"C1"});
@@ -410,6 +413,8 @@ private slots:
         t.controller().loadInspectorValues();
         runDeferredDeletes();
         QCOMPARE(rows(), (QStringList{"C1", "C3", "", "C2", "C1", "1", "1", "0", "1", "1"}));
+        // Each load reads the progress history afresh; the earlier ones go.
+        QCOMPARE(inspector->findChildren<ProgressModel *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
