@@ -11,6 +11,7 @@
 #include "tests/app/livefixture.h"
 #include "tests/views/scenestage.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -182,8 +183,17 @@ private:
 
     void doubleClickTypeAndReturnStoresTheName(AIActionMapWidget *scene)
     {
-        QQuickItem *shown = node(scene, "NODE-3");
-        QVERIFY(shown);
+        // The unfold before rebuilds the map: wait until no rebuild replaces
+        // the node under the pointer.
+        QPointer<QQuickItem> shown;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QQuickItem *before = node(scene, "NODE-3");
+                QTest::qWait(200);
+                shown = before;
+                return before && node(scene, "NODE-3") == before;
+            }(),
+            10000);
         const int changes = taskChangeRows(QStringLiteral("NODE-3"));
         QTest::mouseDClick(shown->window(), Qt::LeftButton, Qt::NoModifier, leftPartOf(part(shown, "itemTitleInput")));
         QTRY_VERIFY(shown->property("isEditing").toBool());
