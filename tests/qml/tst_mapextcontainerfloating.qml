@@ -283,14 +283,16 @@ DocumentTestCase {
         var filterBar = part(root, "mapFilterBar")
         if (data.filterBar)
             filterBar.showFilterBar(0, true)
-        var stack = ribbon.height + (data.scopeBar ? 24 : 0) + host.height
-        compare(box(root, glass.ribbon), [240, 0, 760, stack])
+        // The opaque ribbon covers all but the blur's reach of its glass.
+        var cut = ribbon.height - 32
+        var stack = ribbon.height + (data.scopeBar ? 24 : 0) + host.height - cut
+        compare(box(root, glass.ribbon), [240, cut, 760, stack])
         compare(box(root, glass.ribbonBlur), box(root, glass.ribbon))
-        compare(rectOf(glass.ribbon.sourceRect), [240, 0, 760, stack])
+        compare(rectOf(glass.ribbon.sourceRect), [240, cut, 760, stack])
         compare(glass.ribbon.sourceItem, part(root, "contentAreaBackgroundColor"), "the wallpaper is hidden")
         var taskLeft = 240 + 2 + (data.filterBar ? filterBar.width : 0)
         compare(box(root, glass.tasks), [taskLeft, 0, 1000 - taskLeft - 3, stack])
-        compare(box(root, glass.tasksBlur), box(root, glass.tasks))
+        compare(box(root, glass.tasksBlur), [taskLeft, cut, 1000 - taskLeft - 3, stack])
         compare(rectOf(glass.tasks.sourceRect), [0, -stack, 1000 - taskLeft - 3, stack])
         compare(glass.tasks.sourceItem, part(root, "mapScrollView"))
         compare([glass.ribbonBlur.visible, glass.tasksBlur.visible], [true, true])
@@ -319,6 +321,43 @@ DocumentTestCase {
         compare(glass.filterBarBlur.visible, false, "no glass of its own at the top")
         compare(glass.ribbon.x, 0)
         compare(glass.tasksBlur.opacity.toFixed(2), "0.42")
+    }
+
+    // Where the ribbon is opaque (the desktop off macOS) the glass leaves
+    // out what it covers but for the blur's reach, and ends at the bars'
+    // foot as before; the tasks blurred there are those just above the
+    // task view. Where the ribbon shows its glass, or is hidden, the glass
+    // is whole.
+    function test_glassLeavesOutWhatTheRibbonCovers_data() {
+        return [
+            { tag: "windows", platform: "windows", covered: true },
+            { tag: "linux", platform: "linux", covered: true },
+            { tag: "linux at 1.5", platform: "linux", scale: 1.5, covered: true },
+            { tag: "linux without the ribbon", platform: "linux", noRibbon: true, covered: false },
+            { tag: "macos", platform: "osx", covered: false },
+            { tag: "ios", platform: "ios", covered: false }
+        ]
+    }
+
+    function test_glassLeavesOutWhatTheRibbonCovers(data) {
+        var root = createContainer(data.platform, data.scale, 1000, 800)
+        if (data.noRibbon)
+            root.ribbonBarVisible = false
+        var glass = glassParts(root)
+        var ribbon = part(root, "mapExtRibbonBar")
+        var host = part(root, "mapSideBarTop")
+        var foot = host.mapToItem(root, 0, host.height).y
+        var reach = 32 * (data.scale || 1)
+        var top = data.covered ? ribbon.height - reach : (data.platform === "osx" && !data.noRibbon ? ribbon.height : 0)
+        compare(glass.ribbon.y, top)
+        compare(glass.ribbon.y + glass.ribbon.height, foot, "down to the bars' foot")
+        compare(glass.ribbon.sourceRect.y, data.platform === "osx" ? 0 : top, "the wallpaper under it")
+        compare([glass.ribbonBlur.y, glass.ribbonBlur.height], [glass.ribbon.y, glass.ribbon.height])
+        compare([glass.tasksBlur.y, glass.tasksBlur.height], [glass.ribbon.y, glass.ribbon.height])
+        compare([glass.tasks.sourceRect.y, glass.tasks.sourceRect.height],
+                [-glass.ribbon.height, glass.ribbon.height], "the band just above the task view")
+        compare([glass.ribbonBlur.visible, glass.tasksBlur.visible, glass.ribbon.live, glass.tasks.live],
+                [true, true, true, true])
     }
 
     function test_libraryGlass() {
@@ -402,17 +441,34 @@ DocumentTestCase {
         blurs.forEach(function(name) { compare(glass[name].visible, true, name) })
         root[data.code] = data.value
         blurs.forEach(function(name) { compare(glass[name].visible, data.off.indexOf(name) < 0, name) })
+        capturesFollowTheirBlurs(glass)
         var sidesOn = data.off.indexOf("sideBlur") < 0
         compare([glass.side.enabled, glass.sideTasks.enabled], [sidesOn, sidesOn])
         root[data.code] = 0
         blurs.forEach(function(name) { compare(glass[name].visible, true, name) })
     }
 
-    // The captures are never drawn themselves, and follow their source.
-    function test_capturesAreHiddenAndLive() {
-        var glass = glassParts(createContainer())
+    // A capture follows its source live only while its blur shows.
+    function capturesFollowTheirBlurs(glass) {
         ;["ribbon", "library", "filterBar", "tasks", "side", "sideTasks"].forEach(function(name) {
+            compare(glass[name].live, glass[name + "Blur"].visible, name)
+        })
+    }
+
+    // The captures are never drawn themselves, and follow their source
+    // while their blur shows: a hidden dock's or filter bar's glass stops.
+    function test_capturesAreHiddenAndLive() {
+        var root = createContainer()
+        var glass = glassParts(root)
+        ;["ribbon", "library", "tasks", "side", "sideTasks"].forEach(function(name) {
             compare([glass[name].visible, glass[name].live], [false, true], name)
         })
+        compare([glass.filterBar.visible, glass.filterBar.live], [false, false], "no filter bar shown")
+        capturesFollowTheirBlurs(glass)
+        part(root, "mapFilterBar").showFilterBar(0, true)
+        compare(glass.filterBar.live, true)
+        root.projectDockVisible = false
+        compare(glass.library.live, false)
+        capturesFollowTheirBlurs(glass)
     }
 }

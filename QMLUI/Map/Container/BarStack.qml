@@ -100,6 +100,16 @@ Item {
                 + (mapFilterBar.visible && showFilterBarPosition_ === 0 ? mapFilterBar.height : 0)
     }
 
+    // Off macOS the desktop ribbon is opaque and the glass starts under
+    // it: the part of the glass it covers is neither captured nor blurred.
+    // A band of the blur's reach is kept under it, so that the glass below
+    // the ribbon is blurred from the same neighbours as before.
+    function coveredGlassHeight() {
+        if (kdPlatformOS === "osx" || isTouchPlatform() || !mapExtRibbonBar.visible)
+            return 0
+        return Math.max(0, mapExtRibbonBar.height - frozenGlassEffectRadius_)
+    }
+
     // The ribbon's background by platform and its own interface style.
     function ribbonBackgroundFor(style) {
         if (kdPlatformOS === "osx")
@@ -142,20 +152,21 @@ Item {
 
     // Frozen glass: hidden live captures of what lies under the bars,
     // each drawn blurred in place. Only the regions under the bars
-    // are captured.
+    // are captured, and a capture whose blur is hidden stops following
+    // its source until the blur shows again.
     ShaderEffectSource {
         id: mapExtRibbonBarBackgroundEffectSource_
         objectName: "mapExtRibbonBarBackgroundEffectSource_"
         property int leftInset: dockOffset
-        property int topInset: 0
+        property int topInset: coveredGlassHeight()
         anchors.top: parent.top
-        anchors.topMargin: wallpaperTop()
+        anchors.topMargin: wallpaperTop() + topInset
         anchors.left: parent.left
         anchors.leftMargin: leftInset
         anchors.right: parent.right
-        height: barStackHeight()
+        height: barStackHeight() - topInset
         visible: false
-        live: true
+        live: ribbonBarFrozenGlasEffectEnabled
         sourceItem: wallpaper && wallpaper.visible ? wallpaper : wallpaperColour
         sourceRect: Qt.rect(leftInset, topInset, width, height)
     }
@@ -177,7 +188,7 @@ Item {
         width: dockWidth
         height: dockHeight
         visible: false
-        live: true
+        live: dockShown && libraryFrozenGlasEffectEnabled
         sourceItem: wallpaper
         sourceRect: Qt.rect(0, topInset, width, height)
     }
@@ -201,7 +212,7 @@ Item {
         width: mapFilterBar.width
         height: mapFilterBar.height
         visible: false
-        live: true
+        live: mapFilterBar.visible && showFilterBarPosition_ !== 0 && leftSideBarFrozenGlasEffectEnabled
         sourceItem: wallpaper
         sourceRect: Qt.rect(leftInset, topInset, width, height)
     }
@@ -228,14 +239,14 @@ Item {
         anchors.rightMargin: barStack.deviceMarginRightInset
         height: mapExtRibbonBarBackgroundEffectSource_.height
         visible: false
-        live: true
+        live: ribbonBarFrozenGlasEffectEnabled
         sourceItem: taskView
         sourceRect: Qt.rect(0, topInset, width, height)
     }
     FastBlur {
         objectName: "mapExtRibbonBarTasksBlur_"
         anchors.top: parent.top
-        anchors.topMargin: wallpaperTop()
+        anchors.topMargin: wallpaperTop() + mapExtRibbonBarBackgroundEffectSource_.topInset
         anchors.left: mapExtRibbonBarTasksEffectSource_.left
         anchors.right: mapExtRibbonBarTasksEffectSource_.right
         height: mapExtRibbonBarTasksEffectSource_.height

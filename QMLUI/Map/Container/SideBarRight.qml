@@ -145,7 +145,7 @@ Item {
         width: mapSideBarRight.width
         height: mapSideBarRight.height
         visible: false
-        live: true
+        live: rightSideBarFrozenGlasEffectEnabled
         enabled: rightSideBarFrozenGlasEffectEnabled
         sourceItem: wallpaper
         sourceRect: Qt.rect(wallpaperWidth() - mapSideBarRight.width, mapSideBarRight.anchors.topMargin - wallpaperTop(),
@@ -176,7 +176,7 @@ Item {
         anchors.rightMargin: barsRightInset
         height: mapSideBarRight.height
         visible: false
-        live: true
+        live: rightSideBarFrozenGlasEffectEnabled
         enabled: rightSideBarFrozenGlasEffectEnabled
         sourceItem: taskView
         sourceRect: Qt.rect(wallpaperWidth() - mapSideBarRight.width, topInset,
