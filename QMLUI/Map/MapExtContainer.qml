@@ -581,6 +581,7 @@ Item {
                 wallpaper: contentAreaBackgroundImage
                 wallpaperColour: contentAreaBackgroundColor
                 taskView: taskArea.scrollView
+                taskFlickable: taskArea.flickable
                 menus: listPickers
                 panels: panels
                 onSettingsToggleRequested: toggleSettingsOverlays()

@@ -356,8 +356,7 @@ DocumentTestCase {
         compare([glass.tasksBlur.y, glass.tasksBlur.height], [glass.ribbon.y, glass.ribbon.height])
         compare([glass.tasks.sourceRect.y, glass.tasks.sourceRect.height],
                 [-glass.ribbon.height, glass.ribbon.height], "the band just above the task view")
-        compare([glass.ribbonBlur.visible, glass.tasksBlur.visible, glass.ribbon.live, glass.tasks.live],
-                [true, true, true, true])
+        compare([glass.ribbonBlur.visible, glass.tasksBlur.visible, glass.ribbon.live], [true, true, true])
     }
 
     function test_libraryGlass() {
@@ -448,10 +447,14 @@ DocumentTestCase {
         blurs.forEach(function(name) { compare(glass[name].visible, true, name) })
     }
 
-    // A capture follows its source live only while its blur shows.
+    // A capture follows its source live only while its blur shows; a
+    // task capture besides only while tasks reach into it.
     function capturesFollowTheirBlurs(glass) {
-        ;["ribbon", "library", "filterBar", "tasks", "side", "sideTasks"].forEach(function(name) {
+        ;["ribbon", "library", "filterBar", "side"].forEach(function(name) {
             compare(glass[name].live, glass[name + "Blur"].visible, name)
+        })
+        ;["tasks", "sideTasks"].forEach(function(name) {
+            verify(!glass[name].live || glass[name + "Blur"].visible, name)
         })
     }
 
@@ -460,7 +463,7 @@ DocumentTestCase {
     function test_capturesAreHiddenAndLive() {
         var root = createContainer()
         var glass = glassParts(root)
-        ;["ribbon", "library", "tasks", "side", "sideTasks"].forEach(function(name) {
+        ;["ribbon", "library", "side"].forEach(function(name) {
             compare([glass[name].visible, glass[name].live], [false, true], name)
         })
         compare([glass.filterBar.visible, glass.filterBar.live], [false, false], "no filter bar shown")
@@ -470,5 +473,27 @@ DocumentTestCase {
         root.projectDockVisible = false
         compare(glass.library.live, false)
         capturesFollowTheirBlurs(glass)
+    }
+
+    // The task band above the view follows the tasks once some have
+    // scrolled up into it; the side bar's rectangle, right of the list's
+    // rows, once the content is wide enough to reach it.
+    function test_taskCapturesFollowOnlyWhatTheyMeet() {
+        var root = createContainer("windows", 1, 1000, 800)
+        root.initSideBarRight(true)
+        var glass = glassParts(root)
+        var flickable = part(root, "flickableItem")
+        var document = part(root, "mapDocument")
+        document.height = 3000
+        compare([glass.tasks.live, glass.sideTasks.live], [false, false], "nothing above the first task")
+        flickable.contentY = 200
+        compare(glass.tasks.live, true, "tasks scrolled up under the bars")
+        flickable.contentY = 0
+        compare(glass.tasks.live, false)
+        verify(flickable.width <= glass.sideTasks.sourceRect.x)
+        document.width = glass.sideTasks.sourceRect.x + 1 - flickable.x
+        compare(glass.sideTasks.live, true, "content reaching under the side bar")
+        root.inspectorSolidBackgroundColor_ = 1
+        compare(glass.sideTasks.live, false, "no glass behind a solid side bar")
     }
 }

@@ -58,6 +58,7 @@ Item {
     property Item wallpaper: null
     property Item wallpaperColour: null
     property Item taskView: null
+    property Item taskFlickable: null
     // The menus and panels the bars open.
     property Item menus: null
     property Item panels: null
@@ -239,9 +240,12 @@ Item {
         anchors.rightMargin: barStack.deviceMarginRightInset
         height: mapExtRibbonBarBackgroundEffectSource_.height
         visible: false
-        live: ribbonBarFrozenGlasEffectEnabled
+        // Above the first task there is nothing to follow; the band is
+        // taken once more as it empties.
+        live: ribbonBarFrozenGlasEffectEnabled && shared.rectMeetsTasks(taskView, taskFlickable, sourceRect)
         sourceItem: taskView
         sourceRect: Qt.rect(0, topInset, width, height)
+        onLiveChanged: if (!live) scheduleUpdate()
     }
     FastBlur {
         objectName: "mapExtRibbonBarTasksBlur_"

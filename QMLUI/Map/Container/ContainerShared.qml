@@ -36,6 +36,24 @@ LoggingCategory {
         return kdPlatformOS === "windows" || kdPlatformOS === "osx" || kdPlatformOS === "winrt"
     }
 
+    // Whether a capture of rect (in the task view's own coordinates) holds
+    // anything of the tasks: it meets the view itself or the content of
+    // its flickable, taken as at least as large as the view. Without them
+    // it is taken to.
+    function rectMeetsTasks(view, flickable, rect) {
+        if (!view || !flickable)
+            return true
+        var content = flickable.contentItem
+        return rectsMeet(rect, Qt.rect(0, 0, view.width, view.height))
+                || rectsMeet(rect, Qt.rect(flickable.x + content.x, flickable.y + content.y,
+                                           Math.max(flickable.contentWidth, flickable.width),
+                                           Math.max(flickable.contentHeight, flickable.height)))
+    }
+
+    function rectsMeet(a, b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+    }
+
     // Where a flickable's content stands, along one axis, while its scroll
     // bar's handle stands at position (0 to 1).
     function contentAtScrollPosition(flickable, position, vertical) {

@@ -176,11 +176,16 @@ Item {
         anchors.rightMargin: barsRightInset
         height: mapSideBarRight.height
         visible: false
+        // The rectangle lies right of a list's rows; it follows the tasks
+        // only while content reaches into it, and is taken once more as
+        // the content leaves it.
         live: rightSideBarFrozenGlasEffectEnabled
+              && shared.rectMeetsTasks(taskView, taskArea ? taskArea.flickable : null, sourceRect)
         enabled: rightSideBarFrozenGlasEffectEnabled
         sourceItem: taskView
         sourceRect: Qt.rect(wallpaperWidth() - mapSideBarRight.width, topInset,
                             mapSideBarRight.width, mapSideBarRight.height)
+        onLiveChanged: if (!live) scheduleUpdate()
     }
     FastBlur {
         objectName: "mapSideBarRightTasksBlur_"
