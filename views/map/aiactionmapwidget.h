@@ -187,9 +187,9 @@ public:
     // --- the scene's items ---
     // Every row of the list: one still being made is finished first.
     QList<QQuickItem *> nodes() const { return allNodes(); }
-    // Whether rows of the shown list, its quadrants, panels or lanes are
-    // still being made after their first view.
-    bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty(); }
+    // Whether rows of the shown list, its quadrants, panels or lanes, or of
+    // an unfold are still being made after their first view.
+    bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty() || !m_unfoldWalk.isEmpty(); }
     int rowsMadeSoFar() const { return _nodemap.size(); }
     QQuickItem *lastMadeNode() const { return _nodemap.isEmpty() ? nullptr : _nodemap.last(); }
     QList<QQuickItem *> connections() const { return _connectionmap; }
@@ -1573,6 +1573,12 @@ private:
     // Moves the rows from position from on, and the build's cursor and end.
     void shiftRowsBelow(int from, int by);
     void makeSubtreeRows(QQuickItem *node, const QModelIndex &index);
+    // An unfold's rows below the view, made in the build's slices: true
+    // where a slice of them was made.
+    bool continueUnfold(qint64 budgetMs);
+    void finishUnfold();
+    void makeUnfoldRows(qint64 budgetMs, int bottom);
+    void endUnfold();
 
     // aiactionmapwidget_geometry.cpp
     void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
@@ -1846,6 +1852,14 @@ private:
     bool m_panelWalking = false;
     bool m_panelsProgressive = false;
     double m_panelNodeWidth = 0;
+    // The unfold whose rows are still being made: its walk, the cursor
+    // below its last row made, how far the rows below were moved for it.
+    QVector<TreeWalkFrame> m_unfoldWalk;
+    QPointer<QQuickItem> m_unfoldLast;
+    int m_unfoldY = 0;
+    int m_unfoldGrown = 0;
+    int m_unfoldShifted = 0;
+    bool m_unfoldOwnsLookups = false;
     // Rows of a long list let go, freed in slices.
     QList<QPointer<QQuickItem>> m_retired;
     QTimer m_retireTimer;

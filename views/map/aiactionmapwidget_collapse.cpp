@@ -78,6 +78,7 @@ int AIActionMapWidget::subtreeEnd(int nodeAt) const
 
 bool AIActionMapWidget::foldInPlace(QQuickItem *node)
 {
+    finishUnfold();
     const int at = _nodemap.indexOf(node);
     if (at < 0)
         return false;
@@ -109,6 +110,7 @@ bool AIActionMapWidget::foldInPlace(QQuickItem *node)
 
 bool AIActionMapWidget::unfoldInPlace(QQuickItem *node)
 {
+    finishUnfold();
     const QModelIndex index = modelIndexOf(node);
     const int at = _nodemap.indexOf(node);
     if (at < 0 || !index.isValid() || index.model() != _model.data() || subtreeEnd(at) != at + 1)
@@ -118,54 +120,122 @@ bool AIActionMapWidget::unfoldInPlace(QQuickItem *node)
     return true;
 }
 
-// The subtree's rows are made at the end of the list by the build's walk,
-// then moved in under their parent.
+// The subtree's rows down to the view's bottom are made at once, the rest in
+// the build's slices. Each is made at the end of the list by the build's walk,
+// then moved in under the rows made before; the rows below move at once by
+// the height the subtree is expected to take, and by what is left at its end.
 void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &index)
 {
-    const bool ownLookups = !m_buildLookups;
-    if (ownLookups)
+    m_unfoldOwnsLookups = !m_buildLookups;
+    if (m_unfoldOwnsLookups)
         m_buildLookups = new NodeLookupCache(_model);
     QStringList uids;
     QSet<QString> projectUIDs;
     // Counted with the build's rows still to come, so its estimate of the
     // list's height stays right.
-    m_walkRowsLeft += collectBuiltUIDs(_model, index, uids, projectUIDs);
+    const int count = collectBuiltUIDs(_model, index, uids, projectUIDs);
+    m_walkRowsLeft += count;
     m_buildLookups->prefetchTasks(uids);
     m_buildLookups->prefetchProjects(projectUIDs.values());
 
-    const int cursor = _nextNodeY;
-    const int nextX = _nextNodeX;
-    const int maxX = _maxX;
-    const int maxY = _maxY;
-    const int top = int(node->y() + node->height()) + _listRowSpacing;
-    const int first = _nodemap.size();
     TreeWalkFrame below;
     below.rootModel = _model.data();
     below.parent = index;
     below.atRoot = false;
     below.parentNode = node;
     below.level = readOnItem(node, TaskNode::kItemLevel).toInt() + 1;
-    QVector<TreeWalkFrame> walk{below};
-    _nextNodeY = top;
-    const bool wasRunning = _reloadIsRunning;
-    _reloadIsRunning = true;
-    while (!walk.isEmpty())
-        finishLateNode(walkStep(walk));
-    _reloadIsRunning = wasRunning;
-    const int grown = _nextNodeY - top;
+    m_unfoldWalk = {below};
+    m_unfoldLast = node;
+    m_unfoldY = int(node->y() + node->height()) + _listRowSpacing;
+    m_unfoldGrown = 0;
+    const int from = _nodemap.indexOf(node) + 1;
+    const int rowsBelow = _nodemap.size() - from;
+    makeUnfoldRows(-1, firstViewBottom(invokeOnItem(MapScrollView::kObject, MapScrollView::kMapY).toInt()));
+    const int made = _nodemap.size() - rowsBelow - from;
+    const int left = qMax(0, count - made);
+    m_unfoldShifted = m_unfoldGrown + (made > 0 ? left * m_unfoldGrown / made : 0);
+    shiftRowsBelow(from + made, m_unfoldShifted);
+    if (m_unfoldWalk.isEmpty())
+        endUnfold();
+    else if (!m_walkTimer.isActive())
+        m_walkTimer.start();
+}
+
+// With a bottom, the rows down to it; else the build's late rows for
+// budgetMs, or to the end with -1.
+void AIActionMapWidget::makeUnfoldRows(qint64 budgetMs, int bottom)
+{
+    const int cursor = _nextNodeY;
+    const int nextX = _nextNodeX;
+    const int maxX = _maxX;
+    const int maxY = _maxY;
+    const int first = _nodemap.size();
+    _nextNodeY = m_unfoldY;
+    if (bottom >= 0) {
+        const bool wasRunning = _reloadIsRunning;
+        _reloadIsRunning = true;
+        m_walking = true;
+        while (!m_unfoldWalk.isEmpty() && _nextNodeY <= bottom)
+            finishLateNode(walkStep(m_unfoldWalk));
+        m_walking = false;
+        _reloadIsRunning = wasRunning;
+    } else {
+        // The build's own slice loop, run over the unfold's walk.
+        m_walk.swap(m_unfoldWalk);
+        makeLateRows(budgetMs);
+        m_walk.swap(m_unfoldWalk);
+    }
+    m_unfoldGrown += _nextNodeY - m_unfoldY;
+    m_unfoldY = _nextNodeY;
     _nextNodeY = cursor;
     _nextNodeX = nextX;
     _maxX = maxX;
     _maxY = maxY;
-    if (ownLookups)
-        endBuildLookups();
 
     const QList<QQuickItem *> made = _nodemap.mid(first);
     _nodemap.erase(_nodemap.begin() + first, _nodemap.end());
-    const int at = _nodemap.indexOf(node);
+    const int at = _nodemap.indexOf(m_unfoldLast) + 1;
     for (int i = 0; i < made.size(); ++i)
-        _nodemap.insert(at + 1 + i, made.at(i));
-    shiftRowsBelow(at + 1 + made.size(), grown);
+        _nodemap.insert(at + i, made.at(i));
+    if (!made.isEmpty())
+        m_unfoldLast = made.last();
+}
+
+bool AIActionMapWidget::continueUnfold(qint64 budgetMs)
+{
+    if (m_unfoldWalk.isEmpty())
+        return false;
+    makeUnfoldRows(budgetMs, -1);
+    if (m_unfoldWalk.isEmpty())
+        endUnfold();
+    else
+        m_culler->cull();
+    if (buildIsPending())
+        m_walkTimer.start();
+    return true;
+}
+
+void AIActionMapWidget::finishUnfold()
+{
+    if (m_unfoldWalk.isEmpty())
+        return;
+    makeUnfoldRows(-1, -1);
+    endUnfold();
+    if (m_walk.isEmpty())
+        m_walkTimer.stop();
+}
+
+// The rows below move by what the subtree took beyond the estimate.
+void AIActionMapWidget::endUnfold()
+{
+    m_unfoldWalk.clear();
+    if (m_unfoldOwnsLookups)
+        endBuildLookups();
+    m_unfoldOwnsLookups = false;
+    const int from = _nodemap.indexOf(m_unfoldLast) + 1;
+    if (from > 0 && m_unfoldGrown != m_unfoldShifted)
+        shiftRowsBelow(from, m_unfoldGrown - m_unfoldShifted);
+    m_unfoldShifted = m_unfoldGrown;
 }
 
 void AIActionMapWidget::shiftRowsBelow(int from, int by)
@@ -177,7 +247,7 @@ void AIActionMapWidget::shiftRowsBelow(int from, int by)
     // The rows a build has still to make come after them.
     _nextNodeY += by;
     _maxY += by;
-    if (buildIsPending())
+    if (!m_walk.isEmpty())
         sizeMapWhileBuilding(false);
     else
         setMapSizeByMax(_maxX, _maxY, false, true);

@@ -85,7 +85,9 @@ void AIActionMapWidget::makeLateRows(qint64 budgetMs)
 
 void AIActionMapWidget::continueTaskmapBuild()
 {
-    if (m_walk.isEmpty() || m_walking)
+    if (m_walking || continueUnfold(kSliceMs))
+        return;
+    if (m_walk.isEmpty())
         return;
     makeLateRows(kSliceMs);
     if (m_walk.isEmpty()) {
@@ -98,6 +100,8 @@ void AIActionMapWidget::continueTaskmapBuild()
 
 void AIActionMapWidget::completeBuild()
 {
+    if (!m_walking)
+        finishUnfold();
     if (m_walk.isEmpty() || m_walking)
         return;
     m_walkTimer.stop();
@@ -109,6 +113,7 @@ void AIActionMapWidget::cancelBuild()
 {
     m_walkTimer.stop();
     m_walk.clear();
+    m_unfoldWalk.clear();
     m_walkRowsLeft = 0;
     endBuildLookups();
 }

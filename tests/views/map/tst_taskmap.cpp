@@ -87,8 +87,9 @@ private:
         return t.show(kProject, ListKind::Project, listOf(kProject));
     }
 
-    // t000 … t399, every tenth with two subtasks: 480 rows below the root.
-    static ActionModel *showLongList(SceneTest &t, ViewStyle style = ViewStyle::Tree)
+    // t000 … t399, every tenth with two subtasks: 480 rows below the root;
+    // with bigSubtree, t000 has that many more, t000s000 ….
+    static ActionModel *showLongList(SceneTest &t, int bigSubtree = 0, ViewStyle style = ViewStyle::Tree)
     {
         t.tasks.addProject(kProject, QStringLiteral("Project"));
         for (int i = 0; i < 400; ++i) {
@@ -99,6 +100,9 @@ private:
                 t.tasks.addTask(uid + QStringLiteral("b"), kProject, childOf(uid));
             }
         }
+        for (int i = 0; i < bigSubtree; ++i)
+            t.tasks.addTask(QStringLiteral("t000s%1").arg(i, 3, 10, QLatin1Char('0')), kProject,
+                            childOf(QStringLiteral("t000")));
         t.controller().setMapStyle(style, false);
         t.controller().setReadOnly(false);
         return t.show(kProject, ListKind::Project, listOf(kProject));
@@ -434,7 +438,7 @@ private slots:
         SceneTest t;
         // Narrower than the map, so the map's own width shows.
         t.stage.item("mapScrollView")->setProperty("viewportWidth", 300);
-        showLongList(t, ViewStyle(style));
+        showLongList(t, 0, ViewStyle(style));
         AIActionMapWidget &c = t.controller();
         QQuickItem *container = t.stage.item("mapContainer");
 
@@ -853,6 +857,49 @@ private slots:
         QCOMPARE(rows.mid(rows.indexOf("t000"), 2), (QStringList{"t000", "t001"}));
         const QString fault = layoutFault(c, t.stage.item("mapContainer"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // An unfold of a subtree longer than the view makes at once only the
+    // rows down to the view's bottom and the rest in slices, under their
+    // parent; the rows below are in order once it is whole, and a look-up
+    // of a row not made yet finishes it.
+    void anUnfoldMakesTheViewFirst()
+    {
+        SceneTest t;
+        showLongList(t, 300);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), 781);
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        QCOMPARE(c.rowsMadeSoFar(), 779 - 300);
+
+        c.expandItem(QStringLiteral("t000"), kProject);
+        QVERIFY(c.buildIsPending());
+        const int made = c.rowsMadeSoFar();
+        QVERIFY2(made > 479 + 5 && made < 779, qPrintable(QString::number(made)));
+        // Looked up among the rows made so far, which the list's rows would
+        // finish.
+        QQuickItem *first = c.nodeForUID(QStringLiteral("t000s000"));
+        QVERIFY(first);
+        QCOMPARE(first->y(), node(c, "t000b")->y() + node(c, "t000b")->height() + c.listRowSpacing());
+        QVERIFY(c.buildIsPending());
+        QVERIFY(node(c, "t001")->y() > first->y() + (made - 480) * first->height());
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), 781);
+        const QStringList rows = uidsOf(c.nodes());
+        QCOMPARE(rows.mid(rows.indexOf("t000s299"), 2), (QStringList{"t000s299", "t001"}));
+        QString fault = layoutFault(c, t.stage.item("mapContainer"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        c.expandItem(QStringLiteral("t000"), kProject);
+        QVERIFY(c.buildIsPending());
+        QVERIFY(c.nodeForUID(QStringLiteral("t000s299")));
+        QVERIFY(!c.buildIsPending());
+        QCOMPARE(c.rowsMadeSoFar(), 781);
+        fault = layoutFault(c, t.stage.item("mapContainer"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
     void collapseLists()
