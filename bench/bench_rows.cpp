@@ -16,7 +16,8 @@
 //
 // In the same window, the big project holding also a task of 200 subtasks:
 // that task folded by the controller and unfolded again, each until drawn,
-// under 100 ms; one step of a swipe on a row of that list in the touch
+// under 100 ms (the unfold also until its first view is drawn, the rest
+// made later in slices); one step of a swipe on a row of that list in the touch
 // style, until drawn, under 16 ms.
 //
 // On the scene stage with the real rows: a Shift-click range over the
@@ -360,36 +361,42 @@ bool subtasksHidden(AIActionMapWidget *scene)
 }
 
 // Argument 0: the fold, which takes the subtask rows out and moves the rows
-// below up; 1: the unfold, which rebuilds the list. Each until drawn.
+// below up; 1: the unfold with every subtask row made; 2: the unfold until
+// its first view is drawn. Each until drawn.
 void BM_FoldTaskOf200Subtasks(benchmark::State &state)
 {
     Window &w = window();
     w.showBigProject();
     AIActionMapWidget *scene = w.scene();
-    const bool unfold = state.range(0) == 1;
-    auto fold = [scene](bool folded) {
+    const bool unfold = state.range(0) >= 1;
+    const bool firstView = state.range(0) == 2;
+    auto fold = [scene](bool folded, bool viewOnly) {
         if (folded)
             scene->collapseItem(kFoldTask, HeavyLists::kBigProject);
         else
             scene->expandItem(kFoldTask, HeavyLists::kBigProject);
-        return waitFor([scene, folded] { return folded ? subtasksHidden(scene) : subtasksShown(scene); });
+        return waitFor([scene, folded, viewOnly] {
+            if (folded)
+                return subtasksHidden(scene);
+            return viewOnly ? scene->nodeForUID(foldSubtask(0)) != nullptr : subtasksShown(scene);
+        });
     };
     for (auto _ : state) {
         state.PauseTiming();
-        if (!fold(unfold)) {
+        if (!fold(unfold, false) || !waitFor([scene] { return !scene->buildIsPending(); })) {
             state.SkipWithError("the task was not folded or unfolded before the step");
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w.drawn();
         state.ResumeTiming();
-        if (!fold(!unfold) || !w.drawn()) {
+        if (!fold(!unfold, firstView) || !w.drawn()) {
             state.SkipWithError("the fold did not finish or was not drawn");
             break;
         }
     }
     if (!subtasksShown(scene))
-        fold(false);
+        fold(false, false);
     state.counters["rows"] = scene->nodes().size();
 }
 
@@ -483,7 +490,7 @@ BENCHMARK(BM_BigProjectRebuiltAndDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_DragStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_LinkRemovedUntilChipsDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_FoldTaskOf200Subtasks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FoldTaskOf200Subtasks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SwipeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 }
 

@@ -150,7 +150,10 @@ void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &ind
     m_unfoldGrown = 0;
     const int from = _nodemap.indexOf(node) + 1;
     const int rowsBelow = _nodemap.size() - from;
-    makeUnfoldRows(-1, firstViewBottom(invokeOnItem(MapScrollView::kObject, MapScrollView::kMapY).toInt()));
+    // Down to the view's bottom, half the reach a build makes at once: the
+    // slices make the rest before the first scroll steps need them.
+    const int scrollY = invokeOnItem(MapScrollView::kObject, MapScrollView::kMapY).toInt();
+    makeUnfoldRows(-1, (scrollY + firstViewBottom(scrollY)) / 2);
     const int made = _nodemap.size() - rowsBelow - from;
     const int left = qMax(0, count - made);
     m_unfoldShifted = m_unfoldGrown + (made > 0 ? left * m_unfoldGrown / made : 0);
