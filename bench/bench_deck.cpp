@@ -628,9 +628,7 @@ BENCHMARK(BM_OlderInboxSelectionDrop)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    return runRealWindowBenchmarks(argc, argv, [] {
         // Scale 1, whatever the screen's resolution: the most rows in view.
         PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactorSource"), 1);
         PreferencesHandler::storeSetting(QStringLiteral("appUIScaleFactor"), 0);

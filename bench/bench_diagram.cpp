@@ -170,8 +170,5 @@ BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteratio
 
 int main(int argc, char **argv)
 {
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    });
+    return runRealWindowBenchmarks(argc, argv);
 }

@@ -338,8 +338,5 @@ BENCHMARK(BM_DropSelectionOnProject)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    });
+    return runRealWindowBenchmarks(argc, argv);
 }

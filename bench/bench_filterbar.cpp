@@ -160,9 +160,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    return runRealWindowBenchmarks(argc, argv, [] {
         HeavyLists::heavyUserDatabase(QStringLiteral("filterbar.tdb"));
         window();
     });

@@ -263,9 +263,7 @@ BENCHMARK(BM_LoadTaskWithLongHistory)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    return runRealWindowBenchmarks(argc, argv, [] {
         PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
         BenchDatabase::master(QStringLiteral("inspectorlists.tdb"), fill);
         window();

@@ -149,9 +149,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    return runRealWindowBenchmarks(argc, argv, [] {
         PreferencesHandler::storeSetting(QStringLiteral("itemUIShowInspectorOnStartup"), 1);
         BenchDatabase::master(QStringLiteral("inspectorrows.tdb"), fill);
         window();

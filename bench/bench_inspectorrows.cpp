@@ -176,8 +176,6 @@ BENCHMARK(BM_PreviewLargeNote)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void warmUp()
 {
-    QmlTypes::registerAll();
-    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
     BenchDatabase::master(QStringLiteral("inspectorrows.tdb"), fill);
     window();
 }
@@ -187,5 +185,5 @@ int main(int argc, char **argv)
     // Frames are drawn on the X server (Xvfb) unless the caller names a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    return HeavyLists::runGuiBenchmarks(argc, argv, warmUp);
+    return runRealWindowBenchmarks(argc, argv, warmUp);
 }

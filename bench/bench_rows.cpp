@@ -496,8 +496,5 @@ BENCHMARK(BM_SwipeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char **argv)
 {
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    });
+    return runRealWindowBenchmarks(argc, argv);
 }

@@ -148,9 +148,7 @@ BENCHMARK(BM_EntryClick)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    return runRealWindowBenchmarks(argc, argv, [] {
         HeavyLists::heavyUserDatabase(QStringLiteral("scopebar.tdb"));
         window();
     });

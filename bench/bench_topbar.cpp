@@ -185,9 +185,7 @@ BENCHMARK(BM_SearchOptionChange)->Arg(0)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char **argv)
 {
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    return runRealWindowBenchmarks(argc, argv, [] {
         if (openTasksOnly() > 0)
             BenchDatabase::master(QStringLiteral("topbar-open.tdb"), fillOpenTasks);
         else

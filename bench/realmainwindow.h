@@ -5,7 +5,9 @@
 // that handles events until a condition holds.
 
 #include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "bench/heavylists.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QCoreApplication>
@@ -87,3 +89,17 @@ struct RealMainWindow
         return frames.wait(1000);
     }
 };
+
+// A run of benchmarks in the real main window: the program's QML types and
+// no first-run dialog, then the benchmark's own warm-up.
+inline int runRealWindowBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
+{
+    static void (*benchWarmUp)() = nullptr;
+    benchWarmUp = warmUp;
+    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
+        QmlTypes::registerAll();
+        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        if (benchWarmUp)
+            benchWarmUp();
+    });
+}

@@ -1486,7 +1486,7 @@ private:
     // aiactionmapwidget_build.cpp
     QQuickItem *walkStep(QVector<TreeWalkFrame> &walk);
     void buildFirstView(bool progressive, QPoint scroll, const QString &mustBuildUID);
-    bool pastFirstView(QPoint scroll) const;
+    int firstViewEnd(int from, const char *viewportExtent) const;
     int firstViewBottom(int scrollY) const;
     bool buildsProgressively(int rows) const;
     QSize mapMargins() const;

@@ -29,30 +29,28 @@ bool AIActionMapWidget::buildsProgressively(int rows) const
 }
 
 // Two views' worth past where the map opens: the first scroll steps find
-// their rows made. The work breakdown grows column by column, so its first
-// view ends to the right; the list and the mind map grow downwards.
-bool AIActionMapWidget::pastFirstView(QPoint scroll) const
+// their rows made.
+int AIActionMapWidget::firstViewEnd(int from, const char *viewportExtent) const
 {
-    if (_mapStyle == ViewStyle::WBS) {
-        QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
-        const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportWidth).toInt() : 0;
-        return _nextNodeX > scroll.x() + 2 * qMax(viewport, int(600 * m_pixelScaleFactor));
-    }
-    return _nextNodeY > firstViewBottom(scroll.y());
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
+    const int viewport = scrollView ? scrollView->property(viewportExtent).toInt() : 0;
+    return from + 2 * qMax(viewport, int(600 * m_pixelScaleFactor));
 }
 
 int AIActionMapWidget::firstViewBottom(int scrollY) const
 {
-    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
-    const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
-    return scrollY + 2 * qMax(viewport, int(600 * m_pixelScaleFactor));
+    return firstViewEnd(scrollY, MapScrollView::kViewportHeight);
 }
 
+// The work breakdown grows column by column, so its first view ends to the
+// right; the list and the mind map grow downwards.
 void AIActionMapWidget::buildFirstView(bool progressive, QPoint scroll, const QString &mustBuildUID)
 {
+    const bool across = _mapStyle == ViewStyle::WBS;
+    const int end = across ? firstViewEnd(scroll.x(), MapScrollView::kViewportWidth) : firstViewBottom(scroll.y());
     bool found = mustBuildUID.isEmpty();
     m_walking = true;
-    while (!m_walk.isEmpty() && !(progressive && found && pastFirstView(scroll))) {
+    while (!m_walk.isEmpty() && !(progressive && found && (across ? _nextNodeX : _nextNodeY) > end)) {
         QQuickItem *node = walkStep(m_walk);
         if (!node)
             continue;
