@@ -29,21 +29,11 @@ Item {
 
     implicitHeight: calendarBox.y + calendarBox.height
 
-    component LabelCell: MapExtBarCalendarPickerButton {
-        width: labelgrid.w
-        height: labelgrid.h
-        enabled: false
-        buttonMode: false
-        pixelScaleFactor: barCalendarPicker.pixelScaleFactor
-        filterBarDarkUIStyle: barCalendarPicker.filterBarDarkUIStyle
-    }
-
-    component DayCell: MapExtBarCalendarPickerButton {
-        width: grid.w
-        height: column.h
-        pixelScaleFactor: barCalendarPicker.pixelScaleFactor
-        filterBarDarkUIStyle: barCalendarPicker.filterBarDarkUIStyle
-    }
+    // The sizes of the weekday labels' and the days' cells.
+    readonly property real labelCellWidth: labelgrid.w
+    readonly property real labelCellHeight: labelgrid.h
+    readonly property real dayCellWidth: grid.w
+    readonly property real dayCellHeight: column.h
 
     // The current month with no day chosen.
     function loadNow() {
@@ -112,13 +102,13 @@ Item {
                     property real w: parent.width / columns - spacing * (columns - 1) / columns
                     property real h: column.h / 2
 
-                    LabelCell { id: xlwd1 }
-                    LabelCell { id: xlwd2 }
-                    LabelCell { id: xlwd3 }
-                    LabelCell { id: xlwd4 }
-                    LabelCell { id: xlwd5 }
-                    LabelCell { id: xlwd6 }
-                    LabelCell { id: xlwd7 }
+                    MapExtBarCalendarCell { id: xlwd1; calendar: barCalendarPicker; weekdayLabel: true; enabled: false; buttonMode: false }
+                    MapExtBarCalendarCell { id: xlwd2; calendar: barCalendarPicker; weekdayLabel: true; enabled: false; buttonMode: false }
+                    MapExtBarCalendarCell { id: xlwd3; calendar: barCalendarPicker; weekdayLabel: true; enabled: false; buttonMode: false }
+                    MapExtBarCalendarCell { id: xlwd4; calendar: barCalendarPicker; weekdayLabel: true; enabled: false; buttonMode: false }
+                    MapExtBarCalendarCell { id: xlwd5; calendar: barCalendarPicker; weekdayLabel: true; enabled: false; buttonMode: false }
+                    MapExtBarCalendarCell { id: xlwd6; calendar: barCalendarPicker; weekdayLabel: true; enabled: false; buttonMode: false }
+                    MapExtBarCalendarCell { id: xlwd7; calendar: barCalendarPicker; weekdayLabel: true; enabled: false; buttonMode: false }
                 }
 
                 Grid {
@@ -130,48 +120,48 @@ Item {
 
                     property real w: parent.width / columns - spacing * (columns - 1) / columns
 
-                    DayCell { id: xld01 }
-                    DayCell { id: xld02 }
-                    DayCell { id: xld03 }
-                    DayCell { id: xld04 }
-                    DayCell { id: xld05 }
-                    DayCell { id: xld06 }
-                    DayCell { id: xld07 }
-                    DayCell { id: xld11 }
-                    DayCell { id: xld12 }
-                    DayCell { id: xld13 }
-                    DayCell { id: xld14 }
-                    DayCell { id: xld15 }
-                    DayCell { id: xld16 }
-                    DayCell { id: xld17 }
-                    DayCell { id: xld21 }
-                    DayCell { id: xld22 }
-                    DayCell { id: xld23 }
-                    DayCell { id: xld24 }
-                    DayCell { id: xld25 }
-                    DayCell { id: xld26 }
-                    DayCell { id: xld27 }
-                    DayCell { id: xld31 }
-                    DayCell { id: xld32 }
-                    DayCell { id: xld33 }
-                    DayCell { id: xld34 }
-                    DayCell { id: xld35 }
-                    DayCell { id: xld36 }
-                    DayCell { id: xld37 }
-                    DayCell { id: xld41 }
-                    DayCell { id: xld42 }
-                    DayCell { id: xld43 }
-                    DayCell { id: xld44 }
-                    DayCell { id: xld45 }
-                    DayCell { id: xld46 }
-                    DayCell { id: xld47 }
-                    DayCell { id: xld51 }
-                    DayCell { id: xld52 }
-                    DayCell { id: xld53 }
-                    DayCell { id: xld54 }
-                    DayCell { id: xld55 }
-                    DayCell { id: xld56 }
-                    DayCell { id: xld57 }
+                    MapExtBarCalendarCell { id: xld01; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld02; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld03; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld04; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld05; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld06; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld07; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld11; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld12; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld13; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld14; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld15; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld16; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld17; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld21; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld22; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld23; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld24; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld25; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld26; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld27; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld31; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld32; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld33; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld34; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld35; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld36; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld37; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld41; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld42; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld43; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld44; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld45; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld46; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld47; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld51; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld52; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld53; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld54; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld55; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld56; calendar: barCalendarPicker }
+                    MapExtBarCalendarCell { id: xld57; calendar: barCalendarPicker }
                 }
             }
         }

@@ -120,8 +120,9 @@ Rectangle {
             visible: sideBarPosition === 1
 
             // Collapsed, the area spans the bar, so its button is centred.
-            HeaderButton {
+            FilterBarHeaderButton {
                 id: fbrNavigationBarLeftSideExpandCollapseArea_
+                bar: container
                 objectName: "fbrNavigationBarLeftSideExpandCollapseArea_"
                 anchors.left: parent.left
                 anchors.top: parent.top
@@ -138,8 +139,10 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height
 
-                MonthLabel {
+                FilterBarMonthLabel {
                     id: fbrNavigationBarLeftSideLabel
+                    bar: container
+                    calendar: filterBarCalendarPicker
                     objectName: "fbrNavigationBarLeftSideLabel"
                     anchors.centerIn: parent
                 }
@@ -153,7 +156,8 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 visible: isExpanded
 
-                HeaderButton {
+                FilterBarHeaderButton {
+                    bar: container
                     objectName: "fbrNavigationBarLeftSidePrevMonth_"
                     width: navigationBarButtonSize
                     height: parent.height
@@ -161,7 +165,8 @@ Rectangle {
                     onClicked: filterBarCalendarPicker.prevMonth()
                 }
 
-                HeaderButton {
+                FilterBarHeaderButton {
+                    bar: container
                     objectName: "fbrNavigationBarLeftSideNextMonth_"
                     width: navigationBarButtonSize
                     height: parent.height
@@ -188,8 +193,9 @@ Rectangle {
             anchors.rightMargin: _deviceMarginRightInset
             visible: sideBarPosition === 0
 
-            HeaderButton {
+            FilterBarHeaderButton {
                 id: fbrNavigationBarTopSideExpandCollapseArea_
+                bar: container
                 objectName: "fbrNavigationBarTopSideExpandCollapseArea_"
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -207,8 +213,10 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width
 
-                MonthLabel {
+                FilterBarMonthLabel {
                     id: fbrNavigationBarTopSideLabel
+                    bar: container
+                    calendar: filterBarCalendarPicker
                     objectName: "fbrNavigationBarTopSideLabel"
                     anchors.centerIn: parent
                     rotation: -90
@@ -223,7 +231,8 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 visible: isExpanded
 
-                HeaderButton {
+                FilterBarHeaderButton {
+                    bar: container
                     objectName: "fbrNavigationBarTopSidePrevMonth_"
                     width: parent.width
                     height: navigationBarButtonSize
@@ -232,7 +241,8 @@ Rectangle {
                     onClicked: filterBarCalendarPicker.prevMonth()
                 }
 
-                HeaderButton {
+                FilterBarHeaderButton {
+                    bar: container
                     objectName: "fbrNavigationBarTopSideNextMonth_"
                     width: parent.width
                     height: navigationBarButtonSize
@@ -318,36 +328,5 @@ Rectangle {
             filterBarDarkUIStyle: container.filterBarDarkUIStyle
             _globalFontRenderType: container._globalFontRenderType
         }
-    }
-
-    // A transparent cell of the header with a centred square image.
-    component HeaderButton: Item {
-        property alias source: headerImage.source
-        property alias imageName: headerImage.objectName
-        property real imageSize: 16 * container.pixelScaleFactor
-
-        signal clicked()
-
-        Image {
-            id: headerImage
-            anchors.centerIn: parent
-            width: parent.imageSize
-            height: parent.imageSize
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: parent.clicked()
-        }
-    }
-
-    // The calendar's month and year, shown while expanded.
-    component MonthLabel: Text {
-        visible: container.isExpanded
-        color: container.frameLabelColor
-        font: container.frameLabelFont
-        renderType: container._globalFontRenderType
-        textFormat: Text.PlainText
-        text: filterBarCalendarPicker.currentMonth + " " + filterBarCalendarPicker.currentYear
     }
 }

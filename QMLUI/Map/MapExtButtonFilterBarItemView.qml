@@ -98,8 +98,11 @@ Rectangle {
             renderType: _globalFontRenderType
         }
 
-        CounterDot {
+        FilterBarCounterDot {
             id: menu_item_counter
+            pixelScaleFactor: menu_item_frame_.pixelScaleFactor
+            counterColor: menu_item_frame_.counterColor
+            ringColor: menu_item_frame_.ringColor
             objectName: "menu_item_counter"
             anchors.top: menu_item_number_large_.bottom
             anchors.topMargin: -2 * pixelScaleFactor
@@ -108,8 +111,11 @@ Rectangle {
             count: counter
         }
 
-        CounterDot {
+        FilterBarCounterDot {
             id: menu_item_left_counter_
+            pixelScaleFactor: menu_item_frame_.pixelScaleFactor
+            counterColor: menu_item_frame_.counterColor
+            ringColor: menu_item_frame_.ringColor
             objectName: "menu_item_left_counter_"
             anchors.verticalCenter: menu_item_counter.verticalCenter
             anchors.horizontalCenter: menu_item_counter.horizontalCenter
@@ -118,8 +124,11 @@ Rectangle {
             count: leftCounter
         }
 
-        CounterDot {
+        FilterBarCounterDot {
             id: menu_item_right_counter_
+            pixelScaleFactor: menu_item_frame_.pixelScaleFactor
+            counterColor: menu_item_frame_.counterColor
+            ringColor: menu_item_frame_.ringColor
             objectName: "menu_item_right_counter_"
             anchors.verticalCenter: menu_item_counter.verticalCenter
             anchors.horizontalCenter: menu_item_counter.horizontalCenter
@@ -249,16 +258,5 @@ Rectangle {
             return false
         }
         return true
-    }
-
-    component CounterDot: Rectangle {
-        property int count: 0
-
-        width: 6 * menu_item_frame_.pixelScaleFactor
-        height: width
-        radius: height
-        color: count === 0 ? "transparent" : menu_item_frame_.counterColor
-        border.width: count > 0 ? 0 : 1
-        border.color: menu_item_frame_.ringColor
     }
 }

@@ -665,10 +665,10 @@ Item {
                             onClicked: QtHandler.undeleteItem(mapExtInspector.itemUID)
                         }
                     }
-                    DivisionLine { anchors.bottom: parent.bottom }
+                    InspectorDivisionLine { inspector: mapExtInspector; anchors.bottom: parent.bottom }
                 }
-                SectionSpacer { objectName: "extInspectorFirstSectionSpacer" }
-                DivisionLine { objectName: "extInspectorFirstSectionLine"; visible: mapExtInspector.enableSectionSpacer }
+                InspectorSectionSpacer { inspector: mapExtInspector; objectName: "extInspectorFirstSectionSpacer" }
+                InspectorDivisionLine { inspector: mapExtInspector; objectName: "extInspectorFirstSectionLine"; visible: mapExtInspector.enableSectionSpacer }
                 Item {
                     id: extInspectorPriority
                     objectName: "extInspectorPriority"
@@ -700,7 +700,7 @@ Item {
                         onTriggered: mapExtInspector.sendFieldChange("priority", newPriority)
                     }
                 }
-                DivisionLine {}
+                InspectorDivisionLine { inspector: mapExtInspector }
                 Item {
                     id: extInspectorAID
                     objectName: "extInspectorAID"
@@ -725,7 +725,7 @@ Item {
                         onTriggered: mapExtInspector.sendFieldChange("task_type", newSegment)
                     }
                 }
-                DivisionLine {}
+                InspectorDivisionLine { inspector: mapExtInspector }
                 Item {
                     id: extInspectorMarkerColor
                     objectName: "extInspectorMarkerColor"
@@ -758,9 +758,9 @@ Item {
                         }
                     }
                 }
-                DivisionLine {}
-                SectionSpacer { objectName: "extInspectorSecondSectionSpacer" }
-                DivisionLine { objectName: "extInspectorSecondSectionLine"; visible: mapExtInspector.enableSectionSpacer }
+                InspectorDivisionLine { inspector: mapExtInspector }
+                InspectorSectionSpacer { inspector: mapExtInspector; objectName: "extInspectorSecondSectionSpacer" }
+                InspectorDivisionLine { inspector: mapExtInspector; objectName: "extInspectorSecondSectionLine"; visible: mapExtInspector.enableSectionSpacer }
 
                 // ===================================== review and repeat
                 Item {
@@ -837,19 +837,21 @@ Item {
                             onTriggered: extInspectorReviewDate.tapLabelLine()
                             onSwipedRight: mapExtInspector._requestSlideOut()
                         }
-                        ThemedRowIcon { baseName: "reviewdate" }
-                        RowLabel {
+                        InspectorThemedRowIcon { inspector: mapExtInspector; baseName: "reviewdate" }
+                        InspectorRowLabel {
                             id: extInspectorReviewDateLabel
+                            inspector: mapExtInspector
                             objectName: "extInspectorReviewDateLabel"
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         InspectorPickerButton {
                             id: extInspectorReviewDatePicker
+                            inspector: mapExtInspector
                             objectName: "extInspectorReviewDatePicker"
                             anchors.right: extInspectorRepeatPicker.left
                             anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
                             visible: !mapExtInspector.itemIsReadOnly
-                            ButtonImage { baseName: "PickerTabClock14px" }
+                            InspectorButtonImage { inspector: mapExtInspector; baseName: "PickerTabClock14px" }
                             MouseArea {
                                 id: extInspectorReviewDateDefaultMouseArea
                                 objectName: "extInspectorReviewDateDefaultMouseArea"
@@ -859,11 +861,12 @@ Item {
                         }
                         InspectorPickerButton {
                             id: extInspectorRepeatPicker
+                            inspector: mapExtInspector
                             objectName: "extInspectorRepeatPicker"
                             anchors.right: parent.right
                             anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                             visible: !mapExtInspector.itemIsReadOnly
-                            ButtonImage { baseName: "PickerTabRepeat14px" }
+                            InspectorButtonImage { inspector: mapExtInspector; baseName: "PickerTabRepeat14px" }
                             MouseArea {
                                 objectName: "extInspectorRepeatDefaultMouseArea"
                                 anchors.fill: parent
@@ -989,7 +992,7 @@ Item {
                         onClearButtonPressed: extInspectorReviewDate.closePicker()
                     }
                 }
-                InsetDivider { objectName: "extInspectorReviewDateDivider" }
+                InspectorInsetDivider { inspector: mapExtInspector; objectName: "extInspectorReviewDateDivider" }
 
                 // ============================================== contexts
                 Item {
@@ -1030,9 +1033,10 @@ Item {
                         height: mapExtInspector.labelLineHeight
                         color: "transparent"
 
-                        ThemedRowIcon { baseName: "kdContext" }
-                        RowLabel {
+                        InspectorThemedRowIcon { inspector: mapExtInspector; baseName: "kdContext" }
+                        InspectorRowLabel {
                             id: extInspectorContextLabel
+                            inspector: mapExtInspector
                             objectName: "extInspectorContextLabel"
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -1134,9 +1138,9 @@ Item {
                         }
                     }
                 }
-                DivisionLine {}
-                SectionSpacer {}
-                DivisionLine { visible: mapExtInspector.enableSectionSpacer }
+                InspectorDivisionLine { inspector: mapExtInspector }
+                InspectorSectionSpacer { inspector: mapExtInspector }
+                InspectorDivisionLine { inspector: mapExtInspector; visible: mapExtInspector.enableSectionSpacer }
 
                 // ================================================== note
                 Item {
@@ -1185,19 +1189,21 @@ Item {
                             }
                             onSwipedRight: mapExtInspector._requestSlideOut()
                         }
-                        ThemedRowIcon { baseName: "kdComment" }
-                        RowLabel {
+                        InspectorThemedRowIcon { inspector: mapExtInspector; baseName: "kdComment" }
+                        InspectorRowLabel {
                             id: extInspectorNoteLabel
+                            inspector: mapExtInspector
                             objectName: "extInspectorNoteLabel"
                             anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         InspectorPickerButton {
                             id: extInspectorNotePicker
+                            inspector: mapExtInspector
                             objectName: "extInspectorNotePicker"
                             anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left : parent.right
                             anchors.rightMargin: (extInspectorNoteClearPicker.visible ? 2 : 8) * mapExtInspector.pixelScaleFactor
-                            ButtonText { text: "..." }
+                            InspectorButtonText { inspector: mapExtInspector; text: "..." }
                             MouseArea {
                                 id: extInspectorNoteDefaultMouseArea
                                 objectName: "extInspectorNoteDefaultMouseArea"
@@ -1207,12 +1213,13 @@ Item {
                         }
                         InspectorPickerButton {
                             id: extInspectorNoteClearPicker
+                            inspector: mapExtInspector
                             objectName: "extInspectorNoteClearPicker"
                             anchors.right: parent.right
                             anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                             color: mapExtInspector.itemHasNote ? "#4d9adf" : "#c8c7cc"
                             visible: mapExtInspector.itemHasNote
-                            ButtonText { text: "X" }
+                            InspectorButtonText { inspector: mapExtInspector; text: "X" }
                             MouseArea {
                                 objectName: "extInspectorNoteClearDefaultMouseArea"
                                 anchors.fill: parent
@@ -1259,7 +1266,7 @@ Item {
                         }
                     }
                 }
-                InsetDivider { objectName: "extInspectorNoteDivider" }
+                InspectorInsetDivider { inspector: mapExtInspector; objectName: "extInspectorNoteDivider" }
 
                 // ============================================== subtasks
                 Item {
@@ -1405,7 +1412,7 @@ Item {
                         }
                     }
                 }
-                IndentedDivider { objectName: "extInspectorSubtasksDivider" }
+                InspectorIndentedDivider { inspector: mapExtInspector; objectName: "extInspectorSubtasksDivider" }
 
                 // =========================================== attachments
                 Item {
@@ -1670,8 +1677,8 @@ Item {
                         anchors.right: parent.right
                         height: mapExtInspector.labelLineHeight
 
-                        RowIcon { source: mapExtInspector.rowIcon("timeline", "timelineWhite") }
-                        RowValueLabel { id: extInspectorTimelineLabel; objectName: "extInspectorTimelineLabel" }
+                        InspectorRowIcon { inspector: mapExtInspector; source: mapExtInspector.rowIcon("timeline", "timelineWhite") }
+                        InspectorRowValueLabel { id: extInspectorTimelineLabel; inspector: mapExtInspector; objectName: "extInspectorTimelineLabel" }
                         MapExtInspectorInlineMouseArea {
                             objectName: "extInspectorTimelineLabelMouseArea"
                             anchors.fill: parent
@@ -1679,8 +1686,9 @@ Item {
                             onTriggered: extInspectorTimeline.labelTriggered()
                             onSwipedRight: mapExtInspector._requestSlideOut()
                         }
-                        PickerButton {
+                        InspectorRowButton {
                             id: extInspectorStartDatePicker
+                            inspector: mapExtInspector
                             objectName: "extInspectorStartDatePicker"
                             anchors.right: extInspectorEndDatePicker.left
                             anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
@@ -1688,8 +1696,9 @@ Item {
                             mouseAreaName: "extInspectorTimelineDefaultMouseArea"
                             onClicked: extInspectorTimeline.pageSteps(0)
                         }
-                        PickerButton {
+                        InspectorRowButton {
                             id: extInspectorEndDatePicker
+                            inspector: mapExtInspector
                             objectName: "extInspectorEndDatePicker"
                             anchors.right: extInspectorDurationPicker.left
                             anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
@@ -1697,8 +1706,9 @@ Item {
                             mouseAreaName: "extInspectorEndDateMouseArea"
                             onClicked: extInspectorTimeline.pageSteps(1)
                         }
-                        PickerButton {
+                        InspectorRowButton {
                             id: extInspectorDurationPicker
+                            inspector: mapExtInspector
                             objectName: "extInspectorDurationPicker"
                             anchors.right: parent.right
                             anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
@@ -1706,7 +1716,8 @@ Item {
                             mouseAreaName: "extInspectorDurationMouseArea"
                             onClicked: extInspectorTimeline.pageSteps(2)
                         }
-                        PickerMarker {
+                        InspectorPickerMarker {
+                            inspector: mapExtInspector
                             objectName: "extInspectorTimelineMarker"
                             anchors.horizontalCenter: [extInspectorStartDatePicker, extInspectorEndDatePicker,
                                                        extInspectorDurationPicker][extInspectorTimeline.inPlacePickerActive]
@@ -1729,30 +1740,35 @@ Item {
                         height: (14 * extInspectorTimeline.timelineEntries + 4) * mapExtInspector.pixelScaleFactor
                         visible: extInspectorTimeline.timelineEntries > 0 && !extInspectorTimeline.inPlacePickerVisible
 
-                        DetailsLine {
+                        InspectorDetailsLine {
                             id: extInspectorTimelineStartPreviewLabel
+                            inspector: mapExtInspector
                             objectName: "extInspectorTimelineStartPreviewLabel"
                             visible: mapExtInspector.itemStartDTS.length > 0
                         }
-                        DetailsLine {
+                        InspectorDetailsLine {
                             id: extInspectorTimelineEndPreviewLabel
+                            inspector: mapExtInspector
                             objectName: "extInspectorTimelineEndPreviewLabel"
                             visible: mapExtInspector.itemEndDTS.length > 0
                         }
-                        DetailsLine {
+                        InspectorDetailsLine {
                             id: extInspectorTimelineDurationPreviewLabel
+                            inspector: mapExtInspector
                             objectName: "extInspectorTimelineDurationPreviewLabel"
                             visible: mapExtInspector.itemDuration.length > 0
                         }
-                        DetailsLine {
+                        InspectorDetailsLine {
                             id: extInspectorTimelineProgressPreviewLabel
+                            inspector: mapExtInspector
                             objectName: "extInspectorTimelineProgressPreviewLabel"
                             visible: mapExtInspector.itemProgress > 0
                         }
                     }
 
-                    PickerArea {
+                    InspectorPickerArea {
                         id: extInspectorTimelineInPlacePicker
+                        inspector: mapExtInspector
                         objectName: "extInspectorTimelineInPlacePicker"
                         anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
                                                                                : extInspectorTimelineLabelFrame.bottom
@@ -1777,8 +1793,9 @@ Item {
                         }
                     }
 
-                    PickerArea {
+                    InspectorPickerArea {
                         id: extInspectorDurationInPlacePicker
+                        inspector: mapExtInspector
                         objectName: "extInspectorDurationInPlacePicker"
                         anchors.top: extInspectorTimelineInPlacePicker.top
                         visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive === 2
@@ -1824,7 +1841,8 @@ Item {
                         }
                     }
                 }
-                InsetSeparator {
+                InspectorInsetSeparator {
+                    inspector: mapExtInspector
                     objectName: "extInspectorTimelineSeparator"
                     visible: extInspectorRACI.visible
                 }
@@ -1904,8 +1922,8 @@ Item {
                         height: mapExtInspector.labelLineHeight
                         color: "transparent"
 
-                        RowIcon { source: mapExtInspector.rowIcon("raci", "raciWhite") }
-                        RowValueLabel { id: extInspectorRACILabel; objectName: "extInspectorRACILabel" }
+                        InspectorRowIcon { inspector: mapExtInspector; source: mapExtInspector.rowIcon("raci", "raciWhite") }
+                        InspectorRowValueLabel { id: extInspectorRACILabel; inspector: mapExtInspector; objectName: "extInspectorRACILabel" }
                         MapExtInspectorInlineMouseArea {
                             objectName: "extInspectorRACILabelMouseArea"
                             anchors.fill: parent
@@ -1913,35 +1931,48 @@ Item {
                             onTriggered: extInspectorRACI.labelTriggered(mouse)
                             onSwipedRight: mapExtInspector._requestSlideOut()
                         }
-                        RoleButton {
+                        InspectorRoleButton {
                             id: extInspectorRACI_R_Picker
+                            inspector: mapExtInspector
+                            rolesRow: extInspectorRACI
+                            scrollView: extInspectorScrollView
                             objectName: "extInspectorRACI_R_Picker"
                             role: 0
                             anchors.right: extInspectorRACI_A_Picker.left
                             anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
                         }
-                        RoleButton {
+                        InspectorRoleButton {
                             id: extInspectorRACI_A_Picker
+                            inspector: mapExtInspector
+                            rolesRow: extInspectorRACI
+                            scrollView: extInspectorScrollView
                             objectName: "extInspectorRACI_A_Picker"
                             role: 1
                             anchors.right: extInspectorRACI_C_Picker.left
                             anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
                         }
-                        RoleButton {
+                        InspectorRoleButton {
                             id: extInspectorRACI_C_Picker
+                            inspector: mapExtInspector
+                            rolesRow: extInspectorRACI
+                            scrollView: extInspectorScrollView
                             objectName: "extInspectorRACI_C_Picker"
                             role: 2
                             anchors.right: extInspectorRACI_I_Picker.left
                             anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
                         }
-                        RoleButton {
+                        InspectorRoleButton {
                             id: extInspectorRACI_I_Picker
+                            inspector: mapExtInspector
+                            rolesRow: extInspectorRACI
+                            scrollView: extInspectorScrollView
                             objectName: "extInspectorRACI_I_Picker"
                             role: 3
                             anchors.right: parent.right
                             anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                         }
-                        PickerMarker {
+                        InspectorPickerMarker {
+                            inspector: mapExtInspector
                             objectName: "extInspectorRACIMarker"
                             anchors.horizontalCenter: [extInspectorRACI_R_Picker, extInspectorRACI_A_Picker,
                                                        extInspectorRACI_C_Picker, extInspectorRACI_I_Picker]
@@ -1965,38 +1996,43 @@ Item {
                         anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
                         visible: extInspectorRACI.raciLines > 0 && !extInspectorRACI.inPlacePickerVisible
 
-                        RoleLine {
+                        InspectorRoleLine {
                             id: extInspectorRACI_R_PreviewLine
+                            inspector: mapExtInspector
                             objectName: "extInspectorRACI_R_PreviewLine"
                             visible: mapExtInspector.raci_R_PillCount > 0
-                            DetailsLine { id: extInspectorRACI_R_PreviewLabel; objectName: "extInspectorRACI_R_PreviewLabel" }
-                            RolePills { objectName: "extInspectorRACI_R_PillRect" }
+                            InspectorDetailsLine { id: extInspectorRACI_R_PreviewLabel; inspector: mapExtInspector; objectName: "extInspectorRACI_R_PreviewLabel" }
+                            InspectorRolePills { inspector: mapExtInspector; objectName: "extInspectorRACI_R_PillRect" }
                         }
-                        RoleLine {
+                        InspectorRoleLine {
                             id: extInspectorRACI_A_PreviewLine
+                            inspector: mapExtInspector
                             objectName: "extInspectorRACI_A_PreviewLine"
                             visible: mapExtInspector.raci_A_PillCount > 0
-                            DetailsLine { id: extInspectorRACI_A_PreviewLabel; objectName: "extInspectorRACI_A_PreviewLabel" }
-                            RolePills { objectName: "extInspectorRACI_A_PillRect" }
+                            InspectorDetailsLine { id: extInspectorRACI_A_PreviewLabel; inspector: mapExtInspector; objectName: "extInspectorRACI_A_PreviewLabel" }
+                            InspectorRolePills { inspector: mapExtInspector; objectName: "extInspectorRACI_A_PillRect" }
                         }
-                        RoleLine {
+                        InspectorRoleLine {
                             id: extInspectorRACI_C_PreviewLine
+                            inspector: mapExtInspector
                             objectName: "extInspectorRACI_C_PreviewLine"
                             visible: mapExtInspector.raci_C_PillCount > 0
-                            DetailsLine { id: extInspectorRACI_C_PreviewLabel; objectName: "extInspectorRACI_C_PreviewLabel" }
-                            RolePills { objectName: "extInspectorRACI_C_PillRect" }
+                            InspectorDetailsLine { id: extInspectorRACI_C_PreviewLabel; inspector: mapExtInspector; objectName: "extInspectorRACI_C_PreviewLabel" }
+                            InspectorRolePills { inspector: mapExtInspector; objectName: "extInspectorRACI_C_PillRect" }
                         }
-                        RoleLine {
+                        InspectorRoleLine {
                             id: extInspectorRACI_I_PreviewLine
+                            inspector: mapExtInspector
                             objectName: "extInspectorRACI_I_PreviewLine"
                             visible: mapExtInspector.raci_I_PillCount > 0
-                            DetailsLine { id: extInspectorRACI_I_PreviewLabel; objectName: "extInspectorRACI_I_PreviewLabel" }
-                            RolePills { objectName: "extInspectorRACI_I_PillRect" }
+                            InspectorDetailsLine { id: extInspectorRACI_I_PreviewLabel; inspector: mapExtInspector; objectName: "extInspectorRACI_I_PreviewLabel" }
+                            InspectorRolePills { inspector: mapExtInspector; objectName: "extInspectorRACI_I_PillRect" }
                         }
                     }
 
-                    PickerArea {
+                    InspectorPickerArea {
                         id: extInspectorRACIInPlacePicker
+                        inspector: mapExtInspector
                         objectName: "extInspectorRACIInPlacePicker"
                         anchors.top: extInspectorRACIPreviewFrame.visible ? extInspectorRACIPreviewFrame.bottom
                                                                            : extInspectorRACILabelFrame.bottom
@@ -2039,8 +2075,10 @@ Item {
                 // =============================================== project
                 // The task's project; choosing another one in place moves
                 // the task with its subtasks, which is the one change.
-                PickerRow {
+                InspectorPickerRow {
                     id: extInspectorProject
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
                     rowName: "extInspectorProject"
                     iconSource: mapExtInspector.rowIcon("project", "projectWhite")
                     buttonImageName: "PickerTabProject14px"
@@ -2062,13 +2100,15 @@ Item {
                         onTriggered: mapExtInspector.endPickerEdit()
                     }
                 }
-                InsetSeparator { objectName: "extInspectorProjectSeparator" }
+                InspectorInsetSeparator { inspector: mapExtInspector; objectName: "extInspectorProjectSeparator" }
 
                 // ============================================= swim lane
                 // The task's lane in its project, on the project row's
                 // pattern; choosing another lane in place moves the task.
-                PickerRow {
+                InspectorPickerRow {
                     id: extInspectorKanban
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
                     rowName: "extInspectorKanban"
                     iconSource: mapExtInspector.rowIcon("kanbanButton24px", "kanbanButtonWhite24px")
                     buttonImageName: "PickerTabKanban14px"
@@ -2091,7 +2131,8 @@ Item {
                         onTriggered: mapExtInspector.endPickerEdit()
                     }
                 }
-                InsetSeparator {
+                InspectorInsetSeparator {
+                    inspector: mapExtInspector
                     objectName: "extInspectorKanbanSeparator"
                     visible: extInspectorSecurity.visible
                 }
@@ -2770,340 +2811,5 @@ Item {
     function attachmentMenuY(menuHeight) {
         return extInspectorAttachments.y - extInspectorScrollView.contentY + extInspectorScrollView.y
                 - Math.round(menuHeight / 2)
-    }
-
-    // The skeleton rows' label line, preview line and role line.
-    component RowLabel: Text {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-        anchors.rightMargin: 40 * mapExtInspector.pixelScaleFactor
-        height: mapExtInspector.labelLineHeight
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font: mapExtInspector.labelFont
-        renderType: mapExtInspector._globalFontRenderType
-        color: mapExtInspector.deactivatedTextColor
-    }
-
-    component PreviewLabel: Text {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font: mapExtInspector.labelDetailsFont
-        renderType: mapExtInspector._globalFontRenderType
-        color: mapExtInspector.activatedTextColor
-    }
-
-    // A preview line of the people row, and the row of its pills. The pill
-    // row has no scale of its own: its pills are drawn at 13 px.
-    component RoleLine: Rectangle {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 15 * mapExtInspector.pixelScaleFactor
-        color: "transparent"
-    }
-
-    // The line under a row, indented to the rows' text.
-    component IndentedDivider: Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 1
-        color: mapExtInspector.labelLineBackgroundColor
-        Rectangle {
-            anchors.left: parent.left
-            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-            anchors.right: parent.right
-            height: 1
-            color: mapExtInspector.divisionLineColor
-        }
-    }
-
-    component RolePills: Row {
-        anchors.top: parent.top
-        anchors.topMargin: 2 * mapExtInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.leftMargin: 72 * mapExtInspector.pixelScaleFactor
-        anchors.right: parent.right
-        height: 13 * mapExtInspector.pixelScaleFactor
-    }
-
-    // The parts of the timeline, people, project and lane rows.
-    component RowIcon: Image {
-        x: 8 * mapExtInspector.pixelScaleFactor
-        anchors.verticalCenter: parent.verticalCenter
-        width: 24 * mapExtInspector.pixelScaleFactor
-        height: width
-    }
-
-    // Its text and colour are assigned by the loading step.
-    component RowValueLabel: Text {
-        anchors.left: parent.left
-        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-        anchors.right: parent.right
-        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-        anchors.verticalCenter: parent.verticalCenter
-        textFormat: Text.PlainText
-        font: mapExtInspector.labelFont
-        renderType: mapExtInspector._globalFontRenderType
-    }
-
-    component DetailsLine: Text {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: mapExtInspector.labelDetailsFontSize
-        textFormat: Text.PlainText
-        color: mapExtInspector.deactivatedTextColor
-        font: mapExtInspector.labelDetailsFont
-        renderType: mapExtInspector._globalFontRenderType
-    }
-
-    component PickerButton: Rectangle {
-        id: pickerButton
-        property string imageName
-        property alias mouseAreaName: pickerButtonMouseArea.objectName
-        signal clicked()
-        anchors.verticalCenter: parent.verticalCenter
-        width: mapExtInspector.pickerButtonSize
-        height: width
-        color: "#4d9adf"
-        radius: mapExtInspector.pickerButtonRadius
-        visible: !mapExtInspector.itemIsReadOnly
-        Image {
-            anchors.centerIn: parent
-            width: 14 * mapExtInspector.pixelScaleFactor
-            height: width
-            source: "qrc:/Elements/png/" + pickerButton.imageName + mapExtInspector.hidpi + ".png"
-        }
-        MouseArea {
-            id: pickerButtonMouseArea
-            anchors.fill: parent
-            onClicked: pickerButton.clicked()
-        }
-    }
-
-    // Under the button whose picker is open; placed by its row. It is
-    // hidden as it is made, which is no change to draw.
-    component PickerMarker: PickerTriangle {
-        property string traceLine
-        property bool _made: false
-        anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
-        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-        strokeColor: mapExtInspector.divisionLineColor
-        fillColor: mapExtInspector.divisionLineColor
-        Component.onCompleted: _made = true
-        onVisibleChanged: {
-            if (!_made)
-                return
-            mapExtInspector.trace(traceLine)
-            requestPaint()
-        }
-    }
-
-    // An in-place picker area under a row's label line; its top is set by
-    // the row.
-    component PickerArea: Item {
-        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
-        Rectangle {
-            x: 38 * mapExtInspector.pixelScaleFactor
-            width: parent.width - x
-            height: 1
-            color: mapExtInspector.divisionLineColor
-        }
-    }
-
-    // The line after a row, inset like the rows' texts.
-    component InsetSeparator: Rectangle {
-        width: parent.width
-        height: 1
-        color: mapExtInspector.labelLineBackgroundColor
-        Rectangle {
-            x: 38 * mapExtInspector.pixelScaleFactor
-            width: parent.width - x
-            height: 1
-            color: mapExtInspector.divisionLineColor
-        }
-    }
-
-    component RoleButton: MapExtInspectorContextPicker {
-        property int role
-        anchors.verticalCenter: parent.verticalCenter
-        contextType: ["R", "A", "C", "I"][role]
-        showPickerAsPopover: false
-        width: mapExtInspector.pickerButtonSize
-        height: width
-        font: mapExtInspector.pickerButtonFont
-        radius: mapExtInspector.pickerButtonRadius
-        visible: !mapExtInspector.itemIsReadOnly
-        itemModelIndex: mapExtInspector.itemModelIndex
-        displayOffsetX: extInspectorRACI.x
-        // The row's y in the inspector, as mapY2Scroll() gives it; read
-        // through the rows' top, since a binding on the header's height
-        // would run inside the title's own height binding.
-        displayOffsetY: extInspectorRACI.y + extInspectorScrollView.y - extInspectorScrollView.contentY
-        onPickerRequested: extInspectorRACI.roleSteps(role)
-    }
-
-    // A row with one value and one picker button: the project and lane
-    // rows. In place the button opens the picker area, which holds the
-    // row's picker; in pop-up mode the row asks its host. Its parts are
-    // named after the row.
-    component PickerRow: Item {
-        id: pickerRow
-        property string rowName
-        property url iconSource
-        property string buttonImageName
-        property string toggleTrace
-        property bool inPlacePickerVisible: false
-        property alias label: pickerRowLabel
-        default property alias pickerContent: pickerRowArea.data
-
-        // Opened in place: the row gives its picker a fresh list.
-        signal opened()
-        signal popUpRequested()
-
-        objectName: rowName
-        width: parent.width
-        height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
-
-        function buttonSteps() {
-            QtHandler.endEdit(true)
-            if (!mapExtInspector.useInPlacePickers) {
-                popUpRequested()
-                return
-            }
-            mapExtInspector.trace(toggleTrace)
-            inPlacePickerVisible = !inPlacePickerVisible
-            if (!inPlacePickerVisible)
-                return
-            opened()
-            extInspectorScrollView.autoScrollToTop(pickerRow)
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            color: mapExtInspector.labelLineBackgroundColor
-        }
-
-        Item {
-            id: pickerRowLabelFrame
-            objectName: pickerRow.rowName + "LabelFrame"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: mapExtInspector.labelLineHeight
-
-            MapExtInspectorInlineMouseArea {
-                objectName: pickerRow.rowName + "LabelMouseArea"
-                anchors.fill: parent
-                pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                onTriggered: {
-                    if (!mapExtInspector.itemIsReadOnly)
-                        pickerRow.buttonSteps()
-                }
-                onSwipedRight: mapExtInspector._requestSlideOut()
-            }
-            RowIcon { source: pickerRow.iconSource }
-            RowValueLabel { id: pickerRowLabel; objectName: pickerRow.rowName + "Label" }
-            PickerButton {
-                id: pickerRowButton
-                objectName: pickerRow.rowName + "Picker"
-                anchors.right: parent.right
-                anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                imageName: pickerRow.buttonImageName
-                mouseAreaName: pickerRow.rowName + "DefaultMouseArea"
-                onClicked: pickerRow.buttonSteps()
-                PickerMarker {
-                    objectName: pickerRow.rowName + "Marker"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.bottom
-                    visible: pickerRow.inPlacePickerVisible
-                    traceLine: pickerRow.rowName + " PickerTriangle onVisibleChanged"
-                }
-            }
-        }
-
-        PickerArea {
-            id: pickerRowArea
-            objectName: pickerRow.rowName + "InPlacePicker"
-            anchors.top: pickerRowLabelFrame.bottom
-            visible: pickerRow.inPlacePickerVisible
-        }
-    }
-
-    // The first rows' lines, spacers, icons and round buttons.
-    component DivisionLine: Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 1
-        color: mapExtInspector.divisionLineColor
-    }
-
-    component SectionSpacer: Item {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: mapExtInspector.sectionSpacerHeight
-        visible: mapExtInspector.enableSectionSpacer
-    }
-
-    component InsetDivider: Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 1
-        color: mapExtInspector.labelLineBackgroundColor
-        Rectangle {
-            anchors.left: parent.left
-            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-            anchors.right: parent.right
-            height: 1
-            color: mapExtInspector.divisionLineColor
-        }
-    }
-
-    component ThemedRowIcon: Image {
-        property string baseName: ""
-        anchors.left: parent.left
-        anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
-        anchors.verticalCenter: parent.verticalCenter
-        width: 24 * mapExtInspector.pixelScaleFactor
-        height: 24 * mapExtInspector.pixelScaleFactor
-        source: "qrc:/Elements/png/" + baseName + (mapExtInspector.inspectorDarkUIStyle ? "White" : "")
-                + mapExtInspector.hidpi + ".png"
-    }
-
-    component InspectorPickerButton: Rectangle {
-        anchors.verticalCenter: parent.verticalCenter
-        width: mapExtInspector.pickerButtonSize
-        height: mapExtInspector.pickerButtonSize
-        radius: mapExtInspector.pickerButtonRadius
-        color: "#4d9adf"
-    }
-
-    component ButtonImage: Image {
-        property string baseName: ""
-        anchors.centerIn: parent
-        width: 14 * mapExtInspector.pixelScaleFactor
-        height: 14 * mapExtInspector.pixelScaleFactor
-        source: "qrc:/Elements/png/" + baseName + mapExtInspector.hidpi + ".png"
-    }
-
-    component ButtonText: Text {
-        anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        color: "white"
-        font: mapExtInspector.pickerButtonFont
-        renderType: mapExtInspector._globalFontRenderType
     }
 }

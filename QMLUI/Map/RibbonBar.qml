@@ -3,7 +3,6 @@ import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
 import "../RibbonUI"
 import "Container"
-import "RibbonFit.js" as RibbonFit
 
 // The ribbon over the task area: the tab row with the list title and the
 // search field, and under it the action bar with the selected tab's panel.
@@ -114,10 +113,6 @@ Item {
     property int ribbonManageCloudWidth: ribbonBarButtonManageCloudAccount_.width
     property int ribbonFullMenuInset: _deviceMarginLeftInset + ribbonButtonRibbonMenuTab.x
     property int ribbonFullMenuWidth: ribbonButtonRibbonMenuTab.width
-
-    // The panel rows' fitting; the rows, inline components, do not see the
-    // document's script imports themselves.
-    readonly property var _rowFitting: RibbonFit
 
     // A search was started and not reset since.
     property bool _searchRunning: false
@@ -269,8 +264,10 @@ Item {
                 anchors.fill: parent
                 spacing: 0
 
-                TabInRow {
+                RibbonTabInRow {
                     id: ribbonButtonShowLibraryTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
                     objectName: "ribbonButtonShowLibraryTab"
                     showLibraryButton: true
                     visible: enableShowLibraryButton
@@ -283,8 +280,10 @@ Item {
                     }
                 }
 
-                TabInRow {
+                RibbonTabInRow {
                     id: ribbonButtonToggleRibbonTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
                     objectName: "ribbonButtonToggleRibbonTab"
                     toggleRibbonButton: true
                     toggleRibbonDirectionDown: !showRibbonExpanded
@@ -298,8 +297,10 @@ Item {
                     }
                 }
 
-                TabInRow {
+                RibbonTabInRow {
                     id: ribbonButtonFileTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
                     objectName: "ribbonButtonFileTab"
                     property int effectiveRight: x + width
                     text: qsTr("FILE")
@@ -315,8 +316,12 @@ Item {
                     }
                 }
 
-                TextTab {
+                RibbonTextTab {
                     id: ribbonButtonStartTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
+                    tabs: ribbonButtonBar
+                    containerShared: shared
                     objectName: "ribbonButtonStartTab"
                     number: 1
                     traceName: "START"
@@ -324,40 +329,60 @@ Item {
                     darkColorDeselectedMode: !markerIsWhite
                 }
 
-                TextTab {
+                RibbonTextTab {
                     id: ribbonButtonTollibarTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
+                    tabs: ribbonButtonBar
+                    containerShared: shared
                     objectName: "ribbonButtonTollibarTab"
                     number: 2
                     traceName: "TOLLIBAR"
                     text: qsTr("LIBRARY")
                 }
 
-                TextTab {
+                RibbonTextTab {
                     id: ribbonButtonShareTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
+                    tabs: ribbonButtonBar
+                    containerShared: shared
                     objectName: "ribbonButtonShareTab"
                     number: 3
                     traceName: "SHARE"
                     text: qsTr("SHARE")
                 }
 
-                TextTab {
+                RibbonTextTab {
                     id: ribbonButtonViewTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
+                    tabs: ribbonButtonBar
+                    containerShared: shared
                     objectName: "ribbonButtonViewTab"
                     number: 4
                     traceName: "VIEW"
                     text: qsTr("VIEW")
                 }
 
-                TextTab {
+                RibbonTextTab {
                     id: ribbonButtonHelpTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
+                    tabs: ribbonButtonBar
+                    containerShared: shared
                     objectName: "ribbonButtonHelpTab"
                     number: 5
                     traceName: "HELP"
                     text: qsTr("HELP")
                 }
 
-                TextTab {
+                RibbonTextTab {
                     id: ribbonButtonDebugTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
+                    tabs: ribbonButtonBar
+                    containerShared: shared
                     objectName: "ribbonButtonDebugTab"
                     number: 6
                     traceName: "DEBUG"
@@ -365,8 +390,10 @@ Item {
                     shownByFlags: debugMode
                 }
 
-                TabInRow {
+                RibbonTabInRow {
                     id: ribbonButtonRibbonMenuTab
+                    ribbon: ribbonLayoutItem
+                    row: ribbonButtonRow
                     objectName: "ribbonButtonRibbonMenuTab"
                     showMenuButton: true
                     visible: showRibbonExpanded && ribbonButtonRow.needsRibbonMenu
@@ -658,27 +685,32 @@ Item {
                     }
                 }
 
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
-            Panel {
+            RibbonPanel {
                 id: ribbonPanelTasks
+                tabs: ribbonButtonBar
+                permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelTasks"
                 number: 1
 
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Add Subtask")
                     iconBase: "ToolbarAdd2Button"
                     onClicked: QtHandler.qmlAddButtonPressed()
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Quick Add")
                     iconBase: "ToolbarShowQuickAddButton"
                     visible: _onPlatform(["osx", "windows"])
                     onClicked: QtHandler.qmlQuickAddButtonPressed()
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Duplicate")
                     iconBase: "ToolbarDuplicateButton"
                     onClicked: {
@@ -686,7 +718,8 @@ Item {
                         QtHandler.duplicateCurrentItem()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Deselect")
                     iconBase: "ToolbarDeselectButton"
                     visible: _onPlatform(["osx", "windows", "winrt"])
@@ -695,14 +728,16 @@ Item {
                         QtHandler.deselectAll()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Add Attachment")
                     iconBase: "ToolbarAddAttachmentButton"
                     visible: _onPlatform(["osx", "windows", "android", "winrt"])
                     onClicked: QtHandler.addAttachmentToCurrentItem()
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Delete")
                     iconBase: "ToolbarDelete2Button"
                     onClicked: {
@@ -710,25 +745,28 @@ Item {
                         QtHandler.qmlDeleteButtonPressed()
                     }
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
                     id: tasksTaskStyleButton
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Task Style")
                     iconBase: _taskStyleIconBase
                     showDropMenuButton: true
                     onClicked: ribbonLayoutItem.showTaskStylePicker(_pointingInset(tasksTaskStyleButton))
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
                     id: ribbonButtonSortTasks
+                    ribbon: ribbonLayoutItem
                     objectName: "ribbonButtonSortTasks"
                     label: qsTr("Auto Sort")
                     iconBase: "ToolbarArrangeButton"
                     showDropMenuButton: true
                     onClicked: ribbonLayoutItem.showSortPicker()
                 }
-                PanelButton {
+                RibbonPanelButton {
                     id: ribbonButtonAIDFilter
+                    ribbon: ribbonLayoutItem
                     objectName: "ribbonButtonAIDFilter"
                     // Written by the scene controller from the task-type filter.
                     property int currentSelectionIconId: 0
@@ -738,24 +776,28 @@ Item {
                     showDropMenuButton: true
                     onClicked: ribbonLayoutItem.showTaskFilterPicker()
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
                     id: ribbonButtonAutomate
+                    ribbon: ribbonLayoutItem
                     objectName: "ribbonButtonAutomate"
                     label: qsTr("Automate")
                     iconBase: "ToolbarAutomate"
                     showDropMenuButton: true
                     onClicked: ribbonLayoutItem.showAutomatePicker()
                 }
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
-            Panel {
+            RibbonPanel {
                 id: ribbonPanelLibrary
+                tabs: ribbonButtonBar
+                permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelLibrary"
                 number: 2
 
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Add Project")
                     iconBase: "ToolbarAddProjectButton"
                     onClicked: {
@@ -763,7 +805,8 @@ Item {
                         QtHandler.addProject()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Add Folder")
                     iconBase: "ToolbarAddFolderButton"
                     onClicked: {
@@ -771,7 +814,8 @@ Item {
                         QtHandler.addProject(1)
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Add Meeting")
                     iconBase: "ToolbarAddMeetingButton"
                     onClicked: {
@@ -779,7 +823,8 @@ Item {
                         QtHandler.addProject(2)
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Add Context")
                     iconBase: "ToolbarAddContextButton"
                     onClicked: {
@@ -787,8 +832,9 @@ Item {
                         QtHandler.addContext()
                     }
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Expand all")
                     iconBase: "ToolbarExpandAllButton"
                     onClicked: {
@@ -796,7 +842,8 @@ Item {
                         QtHandler.libraryExpandAll()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Expand active")
                     iconBase: "ToolbarExpandActiveButton"
                     onClicked: {
@@ -804,7 +851,8 @@ Item {
                         QtHandler.libraryExpandActive()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Collapse all")
                     iconBase: "ToolbarCollapseAllButton"
                     onClicked: {
@@ -812,10 +860,12 @@ Item {
                         QtHandler.libraryCollapseAll()
                     }
                 }
-                PanelDivider {
+                RibbonPanelDivider {
+                    ribbon: ribbonLayoutItem
                     visible: _onPlatform(["osx", "windows", "winrt"])
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Add from Template")
                     iconBase: "ToolbarAddFromTemplateButton"
                     visible: _onPlatform(["osx", "windows", "winrt"])
@@ -824,7 +874,8 @@ Item {
                         QtHandler.addProjectFromTemplate()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Online Templates")
                     iconBase: "ToolbarCloudTemplateButton"
                     visible: _onPlatform(["osx", "windows", "winrt"])
@@ -835,15 +886,18 @@ Item {
                             Qt.openUrlExternally(page)
                     }
                 }
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
-            Panel {
+            RibbonPanel {
                 id: ribbonPanelShare
+                tabs: ribbonButtonBar
+                permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelShare"
                 number: 3
 
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Share Project")
                     iconBase: "ToolbarCloudShareButton"
                     onClicked: {
@@ -851,8 +905,9 @@ Item {
                         QtHandler.qmlShareButtonPressed()
                     }
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Save as Template")
                     iconBase: "ToolbarTemplateButton"
                     visible: _onPlatform(["osx", "windows", "winrt"])
@@ -861,7 +916,8 @@ Item {
                         QtHandler.exportSelectedProject()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Reveal Template Folder")
                     iconBase: "ToolbarTemplateButton"
                     visible: _onPlatform(["osx", "windows"])
@@ -870,10 +926,12 @@ Item {
                         QtHandler.revealTemplateFolder()
                     }
                 }
-                PanelDivider {
+                RibbonPanelDivider {
+                    ribbon: ribbonLayoutItem
                     visible: _onPlatform(["osx", "windows", "winrt"])
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Create Report")
                     iconBase: "ToolbarPrintButton"
                     visible: _onPlatform(["osx", "windows"])
@@ -882,7 +940,8 @@ Item {
                         QtHandler.qmlExportAsReportButtonPressed()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("As CSV")
                     iconBase: "ToolbarExportAsCSVButton"
                     onClicked: {
@@ -890,7 +949,8 @@ Item {
                         QtHandler.qmlExportAsCSVButtonPressed()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("As Image")
                     iconBase: "ToolbarExportAsImageButton"
                     onClicked: {
@@ -898,7 +958,8 @@ Item {
                         QtHandler.qmlExportAsImageButtonPressed()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("As Email")
                     iconBase: "ToolbarMailButton"
                     onClicked: {
@@ -906,10 +967,11 @@ Item {
                         QtHandler.qmlSendListByMailButtonPressed()
                     }
                 }
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
                 // The host shows the import picker; open pickers stay open.
-                PanelButton {
+                RibbonPanelButton {
                     id: ribbonButtonImport
+                    ribbon: ribbonLayoutItem
                     objectName: "ribbonButtonImport"
                     label: qsTr("Import")
                     iconBase: "ToolbarImportButton"
@@ -917,18 +979,22 @@ Item {
                     showDropMenuButton: true
                     onClicked: ribbonLayoutItem.showImportPicker()
                 }
-                PanelDivider {
+                RibbonPanelDivider {
+                    ribbon: ribbonLayoutItem
                     visible: _onPlatform(["osx", "windows", "winrt"])
                 }
             }
 
-            Panel {
+            RibbonPanel {
                 id: ribbonPanelView
+                tabs: ribbonButtonBar
+                permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelView"
                 number: 4
 
                 // Marked by the style the controller reports after its reload.
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Task List")
                     iconBase: "ToolbarListModeButton"
                     selected: currentMapStyle === 2
@@ -937,7 +1003,8 @@ Item {
                         QtHandler.viewAsList()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Mind Map")
                     iconBase: "ToolbarMapModeButton"
                     selected: currentMapStyle === 0
@@ -946,7 +1013,8 @@ Item {
                         QtHandler.viewAsMindMap()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Work Breakdown Structure")
                     iconBase: "ToolbarWBSModeButton"
                     selected: currentMapStyle === 1
@@ -955,7 +1023,8 @@ Item {
                         QtHandler.viewAsWBS()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Kanban")
                     iconBase: "ToolbarKanbanModeButton"
                     selected: currentMapStyle === 4
@@ -964,7 +1033,8 @@ Item {
                         QtHandler.viewAsKanban()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Eisenhower")
                     selected: currentMapStyle === 5
                     onClicked: {
@@ -972,7 +1042,8 @@ Item {
                         QtHandler.viewAsEisenhower()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Gantt")
                     selected: currentMapStyle === 6
                     onClicked: {
@@ -980,24 +1051,27 @@ Item {
                         QtHandler.viewAsGantt()
                     }
                 }
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
                 // These two leave open pickers to the host.
-                PanelButton {
+                RibbonPanelButton {
                     id: viewTaskStyleButton
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Task Style")
                     iconBase: _taskStyleIconBase
                     showDropMenuButton: true
                     onClicked: ribbonLayoutItem.showTaskStylePicker(_pointingInset(viewTaskStyleButton))
                 }
-                PanelButton {
+                RibbonPanelButton {
                     id: zoomScaleButton
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Zoom Scale")
                     showDropMenuButton: true
                     onClicked: ribbonLayoutItem.showZoomScalePicker(_pointingInset(zoomScaleButton))
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
                     id: ribbonButtonAuthorize
+                    ribbon: ribbonLayoutItem
                     objectName: "ribbonButtonAuthorize"
                     label: qsTr("Authorize")
                     iconBase: "ToolbarAuthorizeButton"
@@ -1007,15 +1081,18 @@ Item {
                         ribbonLayoutItem.showAuthorizePicker()
                     }
                 }
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
-            Panel {
+            RibbonPanel {
                 id: ribbonPanelHelp
+                tabs: ribbonButtonBar
+                permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelHelp"
                 number: 5
 
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Shortcuts")
                     iconBase: "ToolbarHelpKeyboardButton"
                     iconSize: "24px"
@@ -1025,10 +1102,12 @@ Item {
                         ribbonLayoutItem.showHelp()
                     }
                 }
-                PanelDivider {
+                RibbonPanelDivider {
+                    ribbon: ribbonLayoutItem
                     visible: _onPlatform(["osx", "windows", "winrt"])
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Manual (Web)")
                     iconBase: "ToolbarHelpButton"
                     iconSize: "24px"
@@ -1037,7 +1116,8 @@ Item {
                         QtHandler.qmlShowOnlineManualButtonPressed()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Support (Web)")
                     iconBase: "ToolbarHelpHeartbeat"
                     iconSize: "24px"
@@ -1046,7 +1126,8 @@ Item {
                         QtHandler.qmlShowOnlineSupportButtonPressed()
                     }
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Rate")
                     iconBase: "ToolbarHelpRate"
                     iconSize: "24px"
@@ -1055,10 +1136,11 @@ Item {
                         QtHandler.rateCurrentVersion(0)
                     }
                 }
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
                 // The same label and place whether an account is set up or not.
-                PanelButton {
+                RibbonPanelButton {
                     id: ribbonBarButtonManageCloudAccount_
+                    ribbon: ribbonLayoutItem
                     objectName: "ribbonBarButtonManageCloudAccount_"
                     label: qsTr("Kandrovell Cloud")
                     iconBase: "ToolbarCloudButton"
@@ -1069,11 +1151,13 @@ Item {
                         ribbonLayoutItem.showManageCloudPicker()
                     }
                 }
-                PanelDivider {
+                RibbonPanelDivider {
+                    ribbon: ribbonLayoutItem
                     visible: ribbonBarButtonCheckForUpdates_.shownHere
                 }
-                PanelButton {
+                RibbonPanelButton {
                     id: ribbonBarButtonCheckForUpdates_
+                    ribbon: ribbonLayoutItem
                     objectName: "ribbonBarButtonCheckForUpdates_"
                     // A store build leaves updates to the store.
                     readonly property bool shownHere: _onPlatform(["osx", "windows", "winrt"]) && !buildForAppStore
@@ -1086,32 +1170,37 @@ Item {
                         QtHandler.qmlCheckForUpdatesButtonPressed()
                     }
                 }
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
             // Reached only in debug mode, which the program never runs in.
-            Panel {
+            RibbonPanel {
                 id: ribbonPanelDebug
+                tabs: ribbonButtonBar
+                permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelDebug"
                 number: 6
 
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Clear Rating")
                     iconBase: "ToolbarListModeButton"
                     onClicked: QtHandler.clearRatingData()
                 }
-                PanelDivider {}
-                PanelButton {
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Clear Sorting (Project)")
                     iconBase: "ToolbarListModeButton"
                     onClicked: QtHandler.clearSortingForCurrentProject()
                 }
-                PanelButton {
+                RibbonPanelButton {
+                    ribbon: ribbonLayoutItem
                     label: qsTr("Clear Sorting (All)")
                     iconBase: "ToolbarListModeButton"
                     onClicked: QtHandler.clearSortingForAll()
                 }
-                PanelDivider {}
+                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
         }
     }
@@ -1125,93 +1214,5 @@ Item {
         height: 1
         color: ribbonLayoutItem.outerDivisionLineColor
         visible: showRibbonExpanded
-    }
-
-    // An action bar panel: shown while its tab is selected, one row of
-    // buttons and dividers from the permanent items to the right edge.
-    component Panel: Item {
-        property int number: 0
-        readonly property alias row: row_
-        default property alias rowChildren: row_.children
-
-        anchors.left: ribbonPanelPermanentItems_.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.right: parent.right
-        visible: ribbonButtonBar.selectedButton === number
-
-        PanelRow {
-            id: row_
-            anchors.fill: parent
-        }
-    }
-
-    // A panel's row fits itself whenever its width or its being shown
-    // changes, also while another panel shows.
-    component PanelRow: Row {
-        id: panelRow
-        spacing: 0
-
-        function adjustRibbonSize() { _rowFitting.adjustRibbonSize(panelRow) }
-        function resetAdjustedRibbon() { _rowFitting.resetAdjustedRibbon(panelRow) }
-        function barWidth() { return _rowFitting.barWidth(panelRow) }
-        function fullbarWidth() { return _rowFitting.fullbarWidth(panelRow) }
-
-        onWidthChanged: adjustRibbonSize()
-        onVisibleChanged: adjustRibbonSize()
-    }
-
-    // A command button of a panel row; its picture is the base name in the
-    // ribbon's colour at 20 pixels (24 for the help panel).
-    component PanelButton: RibbonBarSmallButton {
-        property string iconBase: ""
-        property string iconSize: "20px"
-
-        height: parent ? parent.height : 0
-        pixelScaleFactor: ribbonLayoutItem.pixelScaleFactor
-        labelColor: ribbonLabelColor
-        overBackColor: ribbonHoverOverlayColor
-        dropMarkerIsWhite: markerIsWhite
-        iconSource: iconBase === "" ? ""
-                    : "qrc:/ToolbarIcons/png/" + iconBase + iconColorTag + iconSize + ribbonLayoutItem.hidpi + ".png"
-    }
-
-    // One pixel between the buttons; it takes part in the fitting and keeps its width.
-    component PanelDivider: Rectangle {
-        property bool showIconOnly: false
-        property int fullWidth: 1
-
-        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        width: 1
-        height: parent ? parent.height - 8 * ribbonLayoutItem.pixelScaleFactor : 0
-        color: divisionLineColor
-    }
-
-    // A tab of the row: as tall as the row, in the ribbon's style.
-    component TabInRow: RibbonBarTabButton {
-        height: ribbonButtonRow.height
-        pixelScaleFactor: ribbonLayoutItem.pixelScaleFactor
-        uiStyle: ribbonLayoutItem.uiStyle
-        darkColorMode: !darkBackgroundMode
-        borderColor: ribbonLayoutItem.borderColor
-    }
-
-    // A text tab selects its panel; it shows while the ribbon is expanded
-    // and its right edge, where it was last placed, stays left of the
-    // space kept for the menu tab.
-    component TextTab: TabInRow {
-        property int number: 0
-        property string traceName: ""
-        property bool shownByFlags: true
-        property int effectiveRight: x + width
-
-        visible: shownByFlags && showRibbonExpanded && effectiveRight < ribbonButtonRow.ribbonEffectiveRight
-        isSelected: ribbonButtonBar.selectedButton === number
-        selectionBackgroundOverrideColor: ribbonActionBackgroundColor
-        strokeButton: isSelected && _strokeButtonBorderOnSelect
-        onTriggered: {
-            shared.trace("RIBBON BUTTON for " + traceName + " TRIGGERED")
-            ribbonButtonBar.selectedButton = number
-        }
     }
 }

@@ -78,6 +78,14 @@ DocumentTestCase {
         var topBar = ["bar", "qrc:/QMLUI/Map/MapExtTopBar.qml"]
         var listPickers = ["pickers", "qrc:/QMLUI/Map/Container/ListPickers.qml"]
         var settingsHosts = ["hosts", "qrc:/QMLUI/Map/Container/SettingsHosts.qml"]
+        // A third entry names more parts of the holder the part is given.
+        var inspector = ["inspector", "qrc:/QMLUI/Map/MapExtInspector.qml"]
+        var inspectorRow = inspector.concat([{ scrollView: "extInspectorScrollView" }])
+        var inspectorRoleButton = inspector.concat([{ rolesRow: "extInspectorRACI",
+                                                      scrollView: "extInspectorScrollView" }])
+        var deck = ["deck", "qrc:/QMLUI/Map/DeckViews/MenuGridView.qml"]
+        var ribbon = ["ribbon", "qrc:/QMLUI/Map/RibbonBar.qml"]
+        var filterBar = ["bar", "qrc:/QMLUI/Map/MapExtButtonFilterBar.qml"]
         return {
             "qrc:/QMLUI/Map/FlatButton.qml": topBar,
             "qrc:/QMLUI/Map/BandButton.qml": topBar,
@@ -88,15 +96,56 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/Container/ContainerStringPicker.qml": listPickers,
             "qrc:/QMLUI/Map/Container/ContainerActionPicker.qml": listPickers,
             "qrc:/QMLUI/Map/Container/SettingsInspectorHost.qml": settingsHosts,
-            "qrc:/QMLUI/Map/Container/SettingsInsetStrip.qml": settingsHosts
+            "qrc:/QMLUI/Map/Container/SettingsInsetStrip.qml": settingsHosts,
+            "qrc:/QMLUI/Map/InspectorButtonImage.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorButtonText.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorDetailsLine.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorDivisionLine.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorIndentedDivider.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorInsetDivider.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorInsetSeparator.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorPickerArea.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorPickerButton.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorPickerMarker.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorPickerRow.qml": inspectorRow,
+            "qrc:/QMLUI/Map/InspectorRoleButton.qml": inspectorRoleButton,
+            "qrc:/QMLUI/Map/InspectorRoleLine.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorRolePills.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorRowButton.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorRowIcon.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorRowLabel.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorRowValueLabel.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorSectionSpacer.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorThemedRowIcon.qml": inspector,
+            "qrc:/QMLUI/Map/DeckViews/DeckButton.qml": deck,
+            "qrc:/QMLUI/Map/DeckViews/DeckBacklogBadge.qml": deck.concat([{ button: "cloud_login_button_" },
+                                                                          "cloud_login_button_"]),
+            "qrc:/QMLUI/Map/RibbonPanel.qml": ["tabs", ribbon[1], { tabs: "ribbonButtonBar",
+                                                                permanentItems: "ribbonPanelPermanentItems_" },
+                                               "ribbonActionBar"],
+            "qrc:/QMLUI/Map/RibbonPanelButton.qml": ribbon,
+            "qrc:/QMLUI/Map/RibbonPanelDivider.qml": ribbon,
+            "qrc:/QMLUI/Map/RibbonTabInRow.qml": ribbon.concat([{ row: "ribbonButtonRow" }]),
+            "qrc:/QMLUI/Map/RibbonTextTab.qml": ribbon.concat([{ row: "ribbonButtonRow", tabs: "ribbonButtonBar" }]),
+            "qrc:/QMLUI/Map/FilterBarHeaderButton.qml": filterBar,
+            "qrc:/QMLUI/Map/FilterBarMonthLabel.qml": filterBar.concat([{ calendar: "filterBarCalendarPicker" }]),
+            "qrc:/QMLUI/Map/MapExtBarCalendarCell.qml": ["calendar", "qrc:/QMLUI/Map/MapExtBarCalendarPicker.qml"]
         }
     }
 
     function givenProperties(url) {
         var properties = { width: testCase.width, height: testCase.height }
         var holder = holders[url]
-        if (holder)
-            properties[holder[0]] = createTemporaryObject(Qt.createComponent(holder[1]), testCase)
+        if (!holder)
+            return properties
+        var made = createTemporaryObject(Qt.createComponent(holder[1]), testCase)
+        properties[holder[0]] = made
+        var more = holder[2] || {}
+        for (var name in more)
+            properties[name] = part(made, more[name])
+        // A fourth names the part of the holder the part stands in.
+        if (holder[3])
+            properties.parent = part(made, holder[3])
         return properties
     }
 

@@ -1434,59 +1434,6 @@ Item {
         }
     }
 
-    // A button of the deck: a transparent face, with a picture of the
-    // deck's button size where it has one, whose mouse area (named by
-    // areaName) makes it grow while pressed; an accessible button whose
-    // press does what its click does.
-    component DeckButton: Rectangle {
-        id: deckButton
-        property alias areaName: deckButtonArea.objectName
-        property alias image: deckButtonImage
-        property alias source: deckButtonImage.source
-        signal clicked()
-        color: "transparent"
-        scale: deckButtonArea.pressed ? 1.2 : 1.0
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: clicked()
-
-        Image {
-            id: deckButtonImage
-            objectName: deckButton.objectName + "image_"
-            anchors.centerIn: parent
-            width: imageSizeForButton
-            height: width
-            visible: source != ""
-        }
-
-        MouseArea {
-            id: deckButtonArea
-            anchors.fill: parent
-            onClicked: deckButton.clicked()
-        }
-    }
-
-    // A green pill on the cloud button's right edge counting what waits to
-    // go up or come down; it grows with the number.
-    component BacklogBadge: Rectangle {
-        property alias count: backlogLabel.text
-        property alias labelName: backlogLabel.objectName
-        anchors.left: cloud_login_button_.image.right
-        anchors.leftMargin: Math.floor(width / 2) - 6 * pixelScaleFactor - Math.floor(backlogLabel.implicitWidth / 2)
-        height: 11 * pixelScaleFactor
-        width: backlogLabel.implicitWidth + 6 * pixelScaleFactor
-        radius: height
-        color: "green"
-
-        Text {
-            id: backlogLabel
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            font: cloudSyncStatusFont
-            color: "white"
-            renderType: globalFontRenderType
-        }
-    }
-
     // Asks for a rating of the running version above the bottom bar, on the
     // Focus tab while the controller wants it. The stars light up to the
     // one under the pointer; a click hands its number to the controller,
@@ -1664,6 +1611,7 @@ Item {
     // running rename before it asks the container.
     DeckButton {
         id: cloud_login_button_
+        deck: menu_frame_
         objectName: "cloud_login_button_"
         areaName: "cloud_login_ma_"
         anchors.right: menuDeckBottomBar.left
@@ -1680,8 +1628,10 @@ Item {
             toggleCloudLoginPicker()
         }
 
-        BacklogBadge {
+        DeckBacklogBadge {
             objectName: "cloudSyncPushBacklogBadge_"
+            deck: menu_frame_
+            button: cloud_login_button_
             labelName: "cloudSyncPushBacklogLabel_"
             anchors.top: cloud_login_button_.image.top
             anchors.topMargin: -6 * pixelScaleFactor
@@ -1689,8 +1639,10 @@ Item {
             visible: cloudSyncPushBacklog > 0
         }
 
-        BacklogBadge {
+        DeckBacklogBadge {
             objectName: "cloudSyncPullBacklogBadge_"
+            deck: menu_frame_
+            button: cloud_login_button_
             labelName: "cloudSyncPullBacklogLabel_"
             anchors.bottom: cloud_login_button_.image.bottom
             anchors.bottomMargin: -6 * pixelScaleFactor
@@ -1701,6 +1653,7 @@ Item {
 
     DeckButton {
         id: uistyle_button_
+        deck: menu_frame_
         objectName: "uistyle_button_"
         areaName: "uistyle_ma_"
         anchors.right: menuDeckBottomBar.left
@@ -1720,6 +1673,7 @@ Item {
 
     DeckButton {
         id: settings_button_
+        deck: menu_frame_
         objectName: "settings_button_"
         areaName: "settings_ma_"
         anchors.right: menuDeckBottomBar.left
@@ -1753,6 +1707,7 @@ Item {
 
         DeckButton {
             id: add_button_
+            deck: menu_frame_
             objectName: "add_button_"
             areaName: "add_ma_"
             anchors.left: parent.left
@@ -1769,6 +1724,7 @@ Item {
 
         DeckButton {
             id: sort_button_
+            deck: menu_frame_
             objectName: "sort_button_"
             areaName: "sort_ma_"
             anchors.left: add_button_.right
@@ -1816,6 +1772,7 @@ Item {
 
         DeckButton {
             id: wheel_button_
+            deck: menu_frame_
             objectName: "wheel_button_"
             areaName: "wheel_ma_"
             anchors.right: parent.right
@@ -1827,9 +1784,7 @@ Item {
             Accessible.name: "SidebarMenuWheelButton"
             onClicked: wheelClicked()
 
-            // The dots' measures stand on their row: members declared on
-            // an instance of an inline component hide the component's own
-            // in this Qt.
+            // The dots' measures stand on their row.
             Row {
                 id: wheel_button_dots_
                 objectName: "wheel_button_dots_"

@@ -1,0 +1,95 @@
+import QtQuick 2.10
+
+// A row with one value and one picker button: the project and lane
+// rows. In place the button opens the picker area, which holds the
+// row's picker; in pop-up mode the row asks its host. Its parts are
+// named after the row.
+Item {
+    id: pickerRow
+    // The inspector whose scale, colours and fonts the part takes.
+    property Item inspector: null
+    property Item scrollView: null
+
+    property string rowName
+    property url iconSource
+    property string buttonImageName
+    property string toggleTrace
+    property bool inPlacePickerVisible: false
+    property alias label: pickerRowLabel
+    default property alias pickerContent: pickerRowArea.data
+
+    // Opened in place: the row gives its picker a fresh list.
+    signal opened()
+    signal popUpRequested()
+
+    objectName: rowName
+    width: parent.width
+    height: inspector.labelLineHeight + (inPlacePickerVisible ? 220 * inspector.pixelScaleFactor : 0)
+
+    function buttonSteps() {
+        QtHandler.endEdit(true)
+        if (!inspector.useInPlacePickers) {
+            popUpRequested()
+            return
+        }
+        inspector.trace(toggleTrace)
+        inPlacePickerVisible = !inPlacePickerVisible
+        if (!inPlacePickerVisible)
+            return
+        opened()
+        scrollView.autoScrollToTop(pickerRow)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: inspector.labelLineBackgroundColor
+    }
+
+    Item {
+        id: pickerRowLabelFrame
+        objectName: pickerRow.rowName + "LabelFrame"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: inspector.labelLineHeight
+
+        MapExtInspectorInlineMouseArea {
+            objectName: pickerRow.rowName + "LabelMouseArea"
+            anchors.fill: parent
+            pixelScaleFactor: inspector.pixelScaleFactor
+            onTriggered: {
+                if (!inspector.itemIsReadOnly)
+                    pickerRow.buttonSteps()
+            }
+            onSwipedRight: inspector._requestSlideOut()
+        }
+        InspectorRowIcon { inspector: pickerRow.inspector; source: pickerRow.iconSource }
+        InspectorRowValueLabel { id: pickerRowLabel; inspector: pickerRow.inspector; objectName: pickerRow.rowName + "Label" }
+        InspectorRowButton {
+            id: pickerRowButton
+            inspector: pickerRow.inspector
+            objectName: pickerRow.rowName + "Picker"
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * inspector.pixelScaleFactor
+            imageName: pickerRow.buttonImageName
+            mouseAreaName: pickerRow.rowName + "DefaultMouseArea"
+            onClicked: pickerRow.buttonSteps()
+            InspectorPickerMarker {
+                inspector: pickerRow.inspector
+                objectName: pickerRow.rowName + "Marker"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.bottom
+                visible: pickerRow.inPlacePickerVisible
+                traceLine: pickerRow.rowName + " PickerTriangle onVisibleChanged"
+            }
+        }
+    }
+
+    InspectorPickerArea {
+        id: pickerRowArea
+        inspector: pickerRow.inspector
+        objectName: pickerRow.rowName + "InPlacePicker"
+        anchors.top: pickerRowLabelFrame.bottom
+        visible: pickerRow.inPlacePickerVisible
+    }
+}
