@@ -164,95 +164,39 @@ Item {
                 }
             }
 
-            PickerArea {
+            AIActionDetailsPickerArea {
                 id: itemDateInput
+                row: maincomponent
                 objectName: "itemDateInput"
                 placeholder: qsTr("Click to select date")
                 iconSource: "qrc:/Elements/png/PickerTabClock14px" + maincomponent.hidpi + ".png"
                 onRequested: maincomponent.displayDatePickerAt("review_dt", x, y)
             }
-            PickerArea {
+            AIActionDetailsPickerArea {
                 id: itemContextInput
+                row: maincomponent
                 objectName: "itemContextInput"
                 placeholder: qsTr("Click to select context")
                 iconSource: maincomponent.contextIconSource()
                 iconOwnSize: true
                 onRequested: maincomponent.displayContextPickerAt(maincomponent.contextInputType, x, y)
             }
-            PickerArea {
+            AIActionDetailsPickerArea {
                 id: itemSecurityLevelInput
+                row: maincomponent
                 objectName: "itemSecurityLevelInput"
                 placeholder: qsTr("Click to select security level")
                 iconSource: "qrc:/Elements/png/PickerTabSecurity14px" + maincomponent.hidpi + ".png"
                 onRequested: maincomponent.displaySecurityLevelPickerAt("protectionlevel", x, y)
             }
-            PickerArea {
+            AIActionDetailsPickerArea {
                 id: itemRepeatInput
+                row: maincomponent
                 objectName: "itemRepeatInput"
                 placeholder: qsTr("Click to select repetition")
                 iconSource: "qrc:/Elements/png/PickerTabRepeat14px" + maincomponent.hidpi + ".png"
                 iconRightMargin: 0
                 onRequested: maincomponent.displayRepeatPickerAt("repeat", x, y)
-            }
-        }
-    }
-
-    // A read-only value with its picker icon; a press takes the focus from
-    // the row's text field and asks for the picker at the icon.
-    component PickerArea: Item {
-        id: pickerArea
-        property string placeholder: ""
-        property string iconSource: ""
-        property bool iconOwnSize: false
-        property int iconRightMargin: 2 * maincomponent.pixelScaleFactor
-        signal requested(int x, int y)
-
-        anchors.fill: parent
-        visible: false
-
-        Text {
-            objectName: pickerArea.objectName + "Placeholder"
-            anchors.left: parent.left
-            anchors.leftMargin: 2 * maincomponent.pixelScaleFactor
-            anchors.right: parent.right
-            anchors.rightMargin: 18 * maincomponent.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            text: pickerArea.placeholder
-            textFormat: Text.PlainText
-            font: maincomponent.placeholderFont
-            color: "#aaaaaa"
-            visible: maincomponent.itemText === ""
-        }
-        Text {
-            id: valueText
-            objectName: pickerArea.objectName + "Text"
-            anchors.left: parent.left
-            anchors.leftMargin: 2 * maincomponent.pixelScaleFactor
-            anchors.right: parent.right
-            anchors.rightMargin: 18 * maincomponent.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            text: maincomponent.itemText
-            textFormat: Text.PlainText
-            font: maincomponent.placeholderFont
-            color: "black"
-            clip: true
-            visible: maincomponent.itemText !== ""
-        }
-        Image {
-            id: pickerIcon
-            objectName: pickerArea.objectName + "PickerIcon"
-            anchors.right: parent.right
-            anchors.rightMargin: pickerArea.iconRightMargin
-            anchors.verticalCenter: parent.verticalCenter
-            width: pickerArea.iconOwnSize ? implicitWidth : 14 * maincomponent.pixelScaleFactor
-            height: pickerArea.iconOwnSize ? implicitHeight : 14 * maincomponent.pixelScaleFactor
-            source: pickerArea.iconSource
-        }
-        MouseArea {
-            anchors.fill: parent
-            onPressed: {
-                valueText.focus = true
-                pickerArea.requested(pickerIcon.x, pickerIcon.y)
             }
         }
     }

@@ -129,7 +129,8 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/RibbonTextTab.qml": ribbon.concat([{ row: "ribbonButtonRow", tabs: "ribbonButtonBar" }]),
             "qrc:/QMLUI/Map/FilterBarHeaderButton.qml": filterBar,
             "qrc:/QMLUI/Map/FilterBarMonthLabel.qml": filterBar.concat([{ calendar: "filterBarCalendarPicker" }]),
-            "qrc:/QMLUI/Map/MapExtBarCalendarCell.qml": ["calendar", "qrc:/QMLUI/Map/MapExtBarCalendarPicker.qml"]
+            "qrc:/QMLUI/Map/MapExtBarCalendarCell.qml": ["calendar", "qrc:/QMLUI/Map/MapExtBarCalendarPicker.qml"],
+            "qrc:/QMLUI/Inspector/AIActionDetailsPickerArea.qml": ["row", "qrc:/QMLUI/Inspector/AIActionDetailsLineInput.qml"]
         }
     }
 
@@ -186,6 +187,17 @@ DocumentTestCase {
         // A part goes before the document given to it, as inside that document.
         if (holders[data.url])
             document.destroy()
+    }
+
+    // The disk cache of this Qt never keeps a document that holds an inline
+    // component: such a document would be compiled again at every start.
+    function test_noDocumentHoldsAnInlineComponent() {
+        var holding = qmlTestHarness.shippedDocuments().filter(function(url) {
+            var text = qmlTestHarness.documentText(url)
+            verify(text !== "", "unreadable " + url)
+            return /^\s*component\s+\w+\s*:/m.test(text)
+        })
+        compare(holding, [])
     }
 
     function test_everyResourceIsListed() {

@@ -9,12 +9,14 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <ctime>
 
@@ -173,6 +175,14 @@ QString QmlTestHarness::temporaryPath(const QString &name) const
 QStringList QmlTestHarness::shippedDocuments() const
 {
     return ShippedDocuments::urls();
+}
+
+QString QmlTestHarness::documentText(const QString &url) const
+{
+    QFile file(QQmlFile::urlToLocalFileOrQrc(QUrl(url)));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }
 
 QStringList QmlTestHarness::takeWarnings()
