@@ -4,6 +4,7 @@
 #include "app/kdupdatemanager.h"
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
+#include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
@@ -36,11 +37,16 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 // Construction, the start-up phases and the wiring of the controller side.
 
 namespace {
 const char kInbox[] = "GLOBAL INBOX";
 const int kCloudCheckInterval = 10000;
+// A window that shows no frame by then (started minimised, say) gets the
+// work that waits for its first frame all the same.
+const int kFirstFrameWaitMs = 2000;
 
 void setContextObject(QQmlContext *context, const char *name, QObject *object)
 {
@@ -334,6 +340,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     AIActionMapWidget *scene = sceneController();
     if (!scene)
         return;
+    // The first view shows the library's focus tab only: the slow counts of
+    // the project and context trees wait for the first frame.
+    ProjectListModel::holdBackSlowCounts(true);
     // The scene is set up before reloads are let through.
     scene->initSceneView(m_engine, m_rootObject);
     scene->startupFinised();
@@ -341,6 +350,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     readSidebarSettings();
     loadLibrarySettings();
+    ProjectListModel::holdBackSlowCounts(false);
     displaySettingsChanged();
     inspectorSettingsChanged();
     setItemSorting(-1);
@@ -354,6 +364,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
             loader->setProperty("visible", true);
         m_rootObject->setProperty("visible", true);
     }
+    awaitFirstFrame();
     setNextDaybreakTimer();
     followLocalZoneChanges();
     if (isWindows7OrLater() && !m_taskBar) {
@@ -370,6 +381,26 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     const QString pending = m_pendingShortcutAction;
     m_pendingShortcutAction.clear();
     performActionForShortcutItem(pending);
+}
+
+void MainWindowQMLIntegrated::awaitFirstFrame()
+{
+    m_firstFrameWorkPending = true;
+    // The render thread swaps; the work runs on this thread.
+    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject))
+        connect(window, &QQuickWindow::frameSwapped, this, &MainWindowQMLIntegrated::doFirstFrameWork,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    QTimer::singleShot(kFirstFrameWaitMs, this, &MainWindowQMLIntegrated::doFirstFrameWork);
+}
+
+void MainWindowQMLIntegrated::doFirstFrameWork()
+{
+    if (!std::exchange(m_firstFrameWorkPending, false))
+        return;
+    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject))
+        disconnect(window, &QQuickWindow::frameSwapped, this, &MainWindowQMLIntegrated::doFirstFrameWork);
+    if (AIActionMapWidget *scene = sceneController())
+        scene->countHeldBackLibraryRows();
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()

@@ -125,6 +125,9 @@ public:
     static QRect firstRunWindowRect(const QRect &screen, double scale);
 
     bool isStartingUp() const { return m_startingUp; }
+    // True from the end of the start-up until the work that waits for the
+    // main window's first frame (the library's slow counts) is done.
+    bool firstFrameWorkPending() const { return m_firstFrameWorkPending; }
     bool isFirstRun() const { return m_firstRun; }
     QObject *rootObject() const { return m_rootObject; }
     AIActionDockWidget *listController() const { return m_actionDockWidget; }
@@ -162,6 +165,7 @@ public slots:
     void _finalizeStartup();
     void delayedStartupOptions();
     void delayedStartupOptionsPhase2();
+    void doFirstFrameWork();
     void splashQMLStatusChanged(QQuickView::Status status);
     void closeSplashView();
 
@@ -538,6 +542,7 @@ private:
     void createCollaborators();
     void registerWithShell();
     void applyStartupGeometry();
+    void awaitFirstFrame();
     void publishLibraryVisibility();
     void installDialogPresenter();
     void connectListController();
@@ -587,6 +592,7 @@ private:
     QObject *m_rootObject = nullptr;
     QPointer<QQuickView> m_splashView;
     bool m_startingUp = false;
+    bool m_firstFrameWorkPending = false;
     bool m_firstRun = false;
     int m_windowTopInset = 0;
     QString m_pendingShortcutAction;

@@ -308,6 +308,14 @@ public slots:
     // Recount one row, if the tree shows it.
     void recountRow(const QString &uid);
 
+    // While held back, loads leave the slow counts, those of the context
+    // rows and the archive rows, at "0" and owe them: the start-up's first
+    // view shows neither. countHeldBackRows() counts what a model owes with
+    // the statements of a load; a load after the hold-back counts all.
+    static void holdBackSlowCounts(bool holdBack);
+    bool owesSlowCounts() const { return m_slowCountsOwed; }
+    void countHeldBackRows();
+
 signals:
     void projectListDidReload();
 
@@ -372,6 +380,8 @@ private:
     void countLibraryTotals(ChartCounts &counts) const;
     // Rewrites the count column of every row the test accepts.
     void recountRows(const std::function<bool(const ProjectItem *)> &accepts);
+    // True, and the counts owed, while slow counts are held back.
+    bool slowCountsHeldBack();
 
     // projectlistmodel_edits.cpp
     // One write and its change-log row in one transaction.
@@ -440,4 +450,5 @@ private:
     ProjectItem *m_rootItem = nullptr;
     QString m_selectedProjectUID;
     SyncDispatcher *m_cloudController = nullptr;
+    bool m_slowCountsOwed = false;
 };

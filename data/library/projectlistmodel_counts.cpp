@@ -28,6 +28,9 @@ namespace {
 
 const QString kLiveTask = QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null)");
 
+// Models live on the GUI thread only.
+bool g_slowCountsHeldBack = false;
+
 ProjectListModel::Statement protection(int authenticationLevel)
 {
     const ActionModel::SqlStatement condition = ActionModel::protectionCondition(authenticationLevel);
@@ -208,6 +211,28 @@ void ProjectListModel::recountRows(const std::function<bool(const ProjectItem *)
     }
     if (m_rootItem->childCount() > 0)
         emit dataChanged(index(0, CountColumn), index(m_rootItem->childCount() - 1, CountColumn));
+}
+
+void ProjectListModel::holdBackSlowCounts(bool holdBack)
+{
+    g_slowCountsHeldBack = holdBack;
+}
+
+bool ProjectListModel::slowCountsHeldBack()
+{
+    if (g_slowCountsHeldBack)
+        m_slowCountsOwed = true;
+    return g_slowCountsHeldBack;
+}
+
+void ProjectListModel::countHeldBackRows()
+{
+    if (!std::exchange(m_slowCountsOwed, false))
+        return;
+    if (m_modelType == ContextTree)
+        recountItemsForAllContexts();
+    else
+        recountItemsForAllArchives();
 }
 
 void ProjectListModel::recountItemsForAllProjects()

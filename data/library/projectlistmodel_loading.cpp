@@ -112,6 +112,7 @@ void appendNested(const QVector<QHash<QString, QString>> &records, const QString
 
 void ProjectListModel::fullReloadFromDB()
 {
+    m_slowCountsOwed = false;
     beginResetModel();
     while (m_rootItem->childCount() > 0) {
         ProjectItem *row = m_rootItem->child(0);
@@ -265,12 +266,15 @@ void ProjectListModel::appendArchiveRows(ProjectItem *parent)
                                         QStringLiteral("-1"), -2, true, open));
     if (!open)
         return;
-    parent->appendChild(createFixedNode(parent, tr("COMPLETED"), QStringLiteral("F"), GlobalCompleted,
-                                        countItemsForProject(GlobalCompleted, m_authenticationLevel), -1, false,
-                                        true));
-    parent->appendChild(createFixedNode(parent, tr("TRASH"), QStringLiteral("F"), GlobalDeleted,
-                                        countItemsForProject(GlobalDeleted, m_authenticationLevel), -1, false,
-                                        true));
+    const auto count = [this](const QString &uid) {
+        return slowCountsHeldBack() ? QStringLiteral("0") : countItemsForProject(uid, m_authenticationLevel);
+    };
+    parent->appendChild(
+        createFixedNode(parent, tr("COMPLETED"), QStringLiteral("F"), GlobalCompleted, count(GlobalCompleted), -1,
+                        false, true));
+    parent->appendChild(
+        createFixedNode(parent, tr("TRASH"), QStringLiteral("F"), GlobalDeleted, count(GlobalDeleted), -1, false,
+                        true));
 }
 
 void ProjectListModel::appendPickerRows(ProjectItem *parent)
@@ -451,7 +455,8 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(QSqlDatabase db, Pr
     const QVector<Record> records = readRecords(contextStatement(searchstring), kContextColumns);
     if (records.isEmpty())
         return;
-    const CountMap counts = readCounts(contextTaskCount(QString(), authenticationLevel));
+    const CountMap counts =
+        slowCountsHeldBack() ? CountMap() : readCounts(contextTaskCount(QString(), authenticationLevel));
     const QSet<QString> parents = parentsWithLiveChildren(QStringLiteral("aicontexts"));
     auto append = [&](const Record &record, int depth) {
         return appendContextRow(parent, record, depth, counts, parents);

@@ -121,12 +121,15 @@ inline QUrl mainDocument()
     return QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml"));
 }
 
-// The harness's window once shown and exposed; null if it did not show in time.
+// The harness's window once shown and exposed, with the work that waits
+// for its first frame done; null if it did not show in time.
 inline QQuickWindow *exposedWindow(const MainWindowHarness &harness)
 {
     auto *window = qobject_cast<QQuickWindow *>(harness.root);
+    const MainWindowQMLIntegrated *controller = &harness.controller;
     if (!window || !QTest::qWaitFor([window] { return window->isVisible(); }, 20000)
-        || !QTest::qWaitForWindowExposed(window))
+        || !QTest::qWaitForWindowExposed(window)
+        || !QTest::qWaitFor([controller] { return !controller->firstFrameWorkPending(); }, 20000))
         return nullptr;
     return window;
 }

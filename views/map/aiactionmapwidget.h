@@ -360,6 +360,8 @@ public:
     QString currentListUID() const;
     // Open tasks of a library row, as its counter shows them.
     int projectCounterForUID(const QString &uid) const;
+    // The counts the project and context trees held back at start-up.
+    void countHeldBackLibraryRows();
     // The property "selectedUID" of the library sidebar; empty without it.
     QString selectedLibraryUID() const;
     // The library's load options and orders for the next reload, and the

@@ -249,6 +249,14 @@ int AIActionMapWidget::projectCounterForUID(const QString &uid) const
     return _projectModel->countItemsForProject(uid, _libraryAuthenticationLevel).toInt();
 }
 
+void AIActionMapWidget::countHeldBackLibraryRows()
+{
+    for (ProjectListModel *tree : {_projectModel, _contextModel}) {
+        if (tree)
+            tree->countHeldBackRows();
+    }
+}
+
 void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
 {
     if (uid == SpecialLists::GlobalInbox) {

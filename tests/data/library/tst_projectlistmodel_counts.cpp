@@ -33,6 +33,8 @@ private slots:
     void archiveCounts();
     void refreshes_data() { addEngineRows(); }
     void refreshes();
+    void heldBackCountsComeLaterAsALoadCountsThem_data() { addEngineRows(); }
+    void heldBackCountsComeLaterAsALoadCountsThem();
     void countsFollowWritesOfAnotherConnection_data() { addEngineRows(); }
     void countsFollowWritesOfAnotherConnection();
     void shareAccessLevels_data() { addEngineRows(); }
@@ -151,6 +153,63 @@ void TstProjectListModelCounts::archiveCounts()
     QCOMPARE(libraryValue(*model, QStringLiteral("P"), ProjectListModel::CountColumn), QStringLiteral("1"));
     QCOMPARE(model->countItemsForProject(GlobalCompleted, 5), QStringLiteral("2"));
     QCOMPARE(model->countItemsForProject(GlobalInbox, 0), QStringLiteral("1"));
+}
+
+// Held back at start-up, the context and archive counts read "0" until
+// counted; then they are what a load without the hold-back shows, and the
+// rows counted at once (projects, the focus tree's) never waited.
+void TstProjectListModelCounts::heldBackCountsComeLaterAsALoadCountsThem()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
+    fx.addTask(QStringLiteral("open"), QStringLiteral("P"));
+    fx.addTask(QStringLiteral("done"), QStringLiteral("P"), completedAt(localDay(-1)));
+    fx.addTask(QStringLiteral("trashed"), GlobalInbox, {{QStringLiteral("deleted_flag"), 1}});
+    fx.addTask(QStringLiteral("inbox"), GlobalInbox);
+    fx.linkContext(QStringLiteral("open"), QStringLiteral("C"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    ProjectListModel::holdBackSlowCounts(true);
+    auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    auto contexts = libraryModel(fx.db, ProjectListModel::ContextTree);
+    auto focus = libraryModel(fx.db, ProjectListModel::FocusTree);
+    ProjectListModel::holdBackSlowCounts(false);
+    const auto count = [](const ProjectListModel &model, const QString &uid) {
+        return libraryValue(model, uid, ProjectListModel::CountColumn);
+    };
+    QVERIFY(projects->owesSlowCounts() && contexts->owesSlowCounts() && !focus->owesSlowCounts());
+    QCOMPARE(count(*projects, GlobalCompleted), QStringLiteral("0"));
+    QCOMPARE(count(*projects, GlobalDeleted), QStringLiteral("0"));
+    QCOMPARE(count(*contexts, QStringLiteral("C")), QStringLiteral("0"));
+    QCOMPARE(count(*projects, QStringLiteral("P")), QStringLiteral("1"));
+    QCOMPARE(count(*focus, GlobalInbox), QStringLiteral("1"));
+
+    QSignalSpy changed(contexts.get(), &QAbstractItemModel::dataChanged);
+    projects->countHeldBackRows();
+    contexts->countHeldBackRows();
+    QCOMPARE(changed.count(), 1);
+    auto loaded = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    auto loadedContexts = libraryModel(fx.db, ProjectListModel::ContextTree);
+    for (const QString &uid : {GlobalCompleted, GlobalDeleted, QStringLiteral("P")})
+        QCOMPARE(count(*projects, uid), count(*loaded, uid));
+    QCOMPARE(count(*contexts, QStringLiteral("C")), count(*loadedContexts, QStringLiteral("C")));
+    QCOMPARE(count(*projects, GlobalCompleted), QStringLiteral("1"));
+    QCOMPARE(count(*contexts, QStringLiteral("C")), QStringLiteral("1"));
+    // Counted once: nothing is owed any more.
+    QVERIFY(!projects->owesSlowCounts() && !contexts->owesSlowCounts());
+    contexts->countHeldBackRows();
+    QCOMPARE(changed.count(), 1);
+
+    // A reload after the hold-back counts everything itself.
+    ProjectListModel::holdBackSlowCounts(true);
+    projects->fullReloadFromDB();
+    ProjectListModel::holdBackSlowCounts(false);
+    QVERIFY(projects->owesSlowCounts());
+    projects->fullReloadFromDB();
+    QVERIFY(!projects->owesSlowCounts());
+    QCOMPARE(count(*projects, GlobalCompleted), QStringLiteral("1"));
 }
 
 void TstProjectListModelCounts::refreshes()
