@@ -401,6 +401,8 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         disconnect(window, &QQuickWindow::frameSwapped, this, &MainWindowQMLIntegrated::doFirstFrameWork);
     if (AIActionMapWidget *scene = sceneController())
         scene->countHeldBackLibraryRows();
+    if (m_rootObject)
+        invokeIfPresent(m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")), "makeListPickers");
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()

@@ -126,7 +126,8 @@ public:
 
     bool isStartingUp() const { return m_startingUp; }
     // True from the end of the start-up until the work that waits for the
-    // main window's first frame (the library's slow counts) is done.
+    // main window's first frame (the library's slow counts, the container's
+    // list pickers) is done.
     bool firstFrameWorkPending() const { return m_firstFrameWorkPending; }
     bool isFirstRun() const { return m_firstRun; }
     QObject *rootObject() const { return m_rootObject; }

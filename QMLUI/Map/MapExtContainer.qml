@@ -385,6 +385,9 @@ Item {
     function loadHelpOverlay() { containerOverlays.loadHelpOverlay() }
     function unloadHelpOverlay() { containerOverlays.unloadHelpOverlay() }
 
+    // The list pickers, made once the window has shown its first frame.
+    function makeListPickers() { listPickers.makePickers() }
+
     // Closes every picker of the container, of the task inspector and of
     // the library list, and the backstage; nothing is reported.
     function hideAllPicker() {

@@ -6,8 +6,12 @@
 // and "Kanban" re-sort the project's tasks and turn its view into the
 // board, which the top bar's button then names. Pictures with the menus
 // open are kept under artefacts/containermenus. No by-name look-up of the scene
-// controller may miss on the way.
+// controller may miss on the way. A menu opened the moment the window shows,
+// before the pickers made after its first frame, opens; the library counts
+// that wait for that frame are then those of the database.
 
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/speciallists.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
@@ -85,6 +89,52 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("menus-kanban.png"))));
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    void menuAtOnceAndCountsAfterTheFirstFrame()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(kProject.add(QStringLiteral("Menu project")));
+        QVERIFY(execBound(QStringLiteral("insert into aicontexts (uid, subject) values ('CTX', 'Calls')")));
+        QVERIFY(execBound(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                          {QStringLiteral("2024-01-02 10:00:00"), kProject.taskUID(QStringLiteral("Apple"))}));
+        QVERIFY(execBound(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"),
+                          {kProject.taskUID(QStringLiteral("Banana"))}));
+        QVERIFY(execBound(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid) values (?, ?, 'CTX')"),
+                          {QStringLiteral("LINK"), kProject.taskUID(QStringLiteral("Cherry"))}));
+        MainWindowHarness harness(mainDocument());
+        auto *shownWindow = qobject_cast<QQuickWindow *>(harness.root);
+        QVERIFY(shownWindow);
+        // The moment the start-up shows the window, before any frame.
+        bool madeBefore = true;
+        bool shown = false;
+        QMetaObject::Connection opener = connect(shownWindow, &QWindow::visibleChanged, this, [&](bool visible) {
+            QQuickItem *root = mapLayoutItem(shownWindow);
+            if (!visible || !root)
+                return;
+            madeBefore = root->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker")) != nullptr;
+            QMetaObject::invokeMethod(root, "showActionBarViewStylePicker");
+            auto *picker = root->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker"));
+            shown = picker && picker->isVisible();
+        });
+        QQuickWindow *window = exposedWindow(harness);
+        disconnect(opener);
+        QVERIFY(window);
+        QVERIFY(!madeBefore);
+        QVERIFY(shown);
+        QQuickItem *root = mapLayoutItem(window);
+        for (const char *name : {"ribbonSortPicker", "scopeBarPicker", "manageCloudPicker"})
+            QVERIFY2(namedItem(root, name) && !namedItem(root, name)->isVisible(), name);
+
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(!scene->projectModel()->owesSlowCounts() && !scene->contextModel()->owesSlowCounts());
+        const auto count = [](ProjectListModel *tree, const QString &uid) {
+            const QModelIndex row = tree->indexForUID(uid);
+            return row.sibling(row.row(), ProjectListModel::CountColumn).data().toString();
+        };
+        QCOMPARE(count(scene->projectModel(), SpecialLists::GlobalCompleted), QStringLiteral("1"));
+        QCOMPARE(count(scene->projectModel(), SpecialLists::GlobalDeleted), QStringLiteral("1"));
+        QCOMPARE(count(scene->contextModel(), QStringLiteral("CTX")), QStringLiteral("1"));
     }
 
 private:

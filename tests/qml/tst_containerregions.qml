@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import QtTest 1.2
 
 // The regions of the main container, each on its own: every one loads and
@@ -70,6 +71,66 @@ DocumentTestCase {
         menu.listSelectionChanged(2, "")
         compare([spy.count, spy.signalArguments[0][0]], [1, 3])
         verify(!menu.visible)
+    }
+
+    // The start-up makes the container in a hidden window: the region then
+    // makes its pickers only when asked, and a picker opened first opens at
+    // once as it would have when made up front.
+    Window {
+        id: hiddenWindow
+        width: 800
+        height: 600
+        visible: false
+    }
+
+    readonly property var listPickerNames: ["ribbonFullMenuPicker", "ribbonTaskStylePicker", "ribbonSortPicker",
+        "ribbonTaskFilterPicker", "ribbonAutomatePicker", "ribbonImportPicker", "scopeBarPicker",
+        "detailsTaskAutomatePicker", "detailsProjectAutomatePicker", "detailsContextAutomatePicker",
+        "actionBarActionPicker", "actionBarViewStylePicker", "actionBarGroupStylePicker",
+        "actionBarColumnStylePicker", "actionBarViewFilterPicker", "actionBarViewScalePicker", "sortProjectsPicker",
+        "sortContextsPicker", "focusActionPicker", "projectsActionPicker", "contextsActionPicker",
+        "dashboardPanelActionPicker", "swimlaneActionPicker", "manageCloudPicker"]
+
+    function hiddenListPickers() {
+        var component = Qt.createComponent(folder + "ListPickers.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var pickers = createTemporaryObject(component, hiddenWindow.contentItem, { width: 800, height: 600 })
+        verify(pickers !== null)
+        return pickers
+    }
+
+    function test_listPickersOfAHiddenWindowWaitUntilAskedFor_data() {
+        return [
+            { tag: "opened first", open: function(pickers) { pickers.showScopePicker() }, shown: "scopeBarPicker" },
+            { tag: "lane menu first", open: function(pickers) { pickers.showSwimlanePickerForSwimlaneUIDAt("L", 10, 20) },
+              shown: "swimlaneActionPicker" },
+            { tag: "cloud menu first", open: function(pickers) { pickers.madeManageCloudMenu().visible = true },
+              shown: "manageCloudPicker" },
+            { tag: "made together", open: function(pickers) { pickers.makePickers() }, shown: "" }
+        ]
+    }
+
+    function test_listPickersOfAHiddenWindowWaitUntilAskedFor(data) {
+        var pickers = hiddenListPickers()
+        listPickerNames.forEach(function(name) { compare(findChild(pickers, name), null, name) })
+        compare(pickers.manageCloudMenu, null)
+        verify(!pickers.anyShown && !pickers.laneMenuShown)
+        pickers.hideAll()
+        data.open(pickers)
+        listPickerNames.forEach(function(name) {
+            compare(part(pickers, name).visible, name === data.shown, name)
+        })
+        compare(pickers.anyShown, data.shown !== "")
+        compare(pickers.laneMenuShown, data.shown === "swimlaneActionPicker")
+        compare(pickers.manageCloudMenu, part(pickers, "manageCloudPicker"))
+        pickers.hideAll()
+        verify(!pickers.anyShown)
+    }
+
+    // In a shown window they are there from the start.
+    function test_listPickersOfAShownWindowAreMadeAtOnce() {
+        var pickers = load("ListPickers", { width: 800, height: 600 })
+        listPickerNames.forEach(function(name) { verify(!part(pickers, name).visible, name) })
     }
 
     // The field pickers point at the rows of the inspector given; without

@@ -306,8 +306,9 @@ Item {
             panels.showAuthorizePicker()
         }
         onShowManageCloudPicker: {
-            hangBelowRibbon(menus.manageCloudMenu, ribbonManageCloudInset, ribbonManageCloudWidth)
-            menus.manageCloudMenu.visible = true
+            var menu = menus.madeManageCloudMenu()
+            hangBelowRibbon(menu, ribbonManageCloudInset, ribbonManageCloudWidth)
+            menu.visible = true
         }
     }
 
