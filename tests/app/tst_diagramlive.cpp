@@ -188,10 +188,11 @@ private:
         QPointer<QQuickItem> shown;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                QQuickItem *before = node(scene, "NODE-3");
+                // Guarded: a rebuild during the wait frees the node.
+                const QPointer<QQuickItem> before = node(scene, "NODE-3");
                 QTest::qWait(200);
                 shown = before;
-                return before && node(scene, "NODE-3") == before;
+                return before && node(scene, "NODE-3") == before.data();
             }(),
             10000);
         const int changes = taskChangeRows(QStringLiteral("NODE-3"));
