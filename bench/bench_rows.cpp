@@ -21,8 +21,8 @@
 // style, until drawn, under 16 ms.
 //
 // On the scene stage with the real rows: a Shift-click range over the
-// Everything list capped at 10,000 rows, with the display pass that tells
-// every row: under 100 ms.
+// Everything list capped at 10,000 rows, with the display pass that shows
+// it: under 100 ms.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"

@@ -58,6 +58,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     initPickerBarList();
     _scaleFactor = 1.0;
     m_culler = new SceneNodeCuller(_nodemap, this);
+    connect(m_culler, &SceneNodeCuller::shownAgain, this, &AIActionMapWidget::takeSelectionNow);
     m_walkTimer.setSingleShot(true);
     m_walkTimer.setInterval(0);
     connect(&m_walkTimer, &QTimer::timeout, this, &AIActionMapWidget::continueTaskmapBuild);

@@ -1613,6 +1613,10 @@ private:
     int nodePositionForIndex(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                              const QVector<QModelIndex> &shown) const;
     void applyNodeSelection(int &count);
+    void showSelectionOn(QQuickItem *node, bool selected, bool multi);
+    // A row hidden through display passes takes the selection as it is
+    // now: when the culler shows it again, or before it is read.
+    void takeSelectionNow(QQuickItem *node);
     static QString uidOf(const QModelIndex &index);
 
     // aiactionmapwidget_inspector.cpp

@@ -3,6 +3,7 @@
 #include "data/tasks/actionmodel.h"
 #include "views/map/documentnames.h"
 #include "views/map/rowselection.h"
+#include "views/map/scenenodeculler.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -446,7 +447,10 @@ void AIActionMapWidget::applyNodeSelection(int &count)
     const QSet<QModelIndex> selectedRows = panelSelection ? QSet<QModelIndex>()
                                                           : RowSelection::firstColumns(_selectionModel);
     for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (!node || !readOnItem(node, TaskItem::kItemType).toString().isEmpty())
+        // A row out of view is told when it is shown again: a range over
+        // thousands of rows would otherwise call every one of them.
+        if (!node || (!panelSelection && m_culler->isCulled(node))
+            || !readOnItem(node, TaskItem::kItemType).toString().isEmpty())
             continue;
         const QModelIndex shown = modelIndexOf(node);
         bool selected = false;
@@ -459,9 +463,25 @@ void AIActionMapWidget::applyNodeSelection(int &count)
         } else {
             selected = _selectionModel && shown.isValid() && _selectionModel->isSelected(shown);
         }
-        if (selected)
-            invokeOnItem(node, TaskNode::kSelect, {multi});
-        else if (readOnItem(node, TaskNode::kIsSelected).toBool())
-            invokeOnItem(node, TaskNode::kDeselect);
+        showSelectionOn(node, selected, multi);
     }
+}
+
+void AIActionMapWidget::showSelectionOn(QQuickItem *node, bool selected, bool multi)
+{
+    if (selected)
+        invokeOnItem(node, TaskNode::kSelect, {multi});
+    else if (readOnItem(node, TaskNode::kIsSelected).toBool())
+        invokeOnItem(node, TaskNode::kDeselect);
+}
+
+// The board's cards and the panels' rows are told in every pass.
+void AIActionMapWidget::takeSelectionNow(QQuickItem *node)
+{
+    if (_mapStyle == ViewStyle::Kanban || usesPanelSelection()
+        || !readOnItem(node, TaskItem::kItemType).toString().isEmpty())
+        return;
+    const QModelIndex shown = modelIndexOf(node);
+    const bool selected = _selectionModel && shown.isValid() && _selectionModel->isSelected(shown);
+    showSelectionOn(node, selected, RowSelection::moreThanOne(_selectionModel));
 }

@@ -2,6 +2,7 @@
 
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
+#include "views/map/rowselection.h"
 #include "views/map/scenenodeculler.h"
 
 #include <QElapsedTimer>
@@ -146,7 +147,7 @@ void AIActionMapWidget::finishLateNode(QQuickItem *node)
     if (!_selectionModel || !_selectionModel->hasSelection() || usesPanelSelection())
         return;
     if (_selectionModel->isSelected(modelIndexOf(node)))
-        invokeOnItem(node, TaskNode::kSelect, {_selectionModel->selectedRows().size() > 1});
+        invokeOnItem(node, TaskNode::kSelect, {RowSelection::moreThanOne(_selectionModel)});
 }
 
 // The rows not made yet are counted at the average height of those made,

@@ -100,6 +100,23 @@ QModelIndex RowSelection::firstRow(const QItemSelectionModel *selection)
     return QModelIndex();
 }
 
+bool RowSelection::moreThanOne(const QItemSelectionModel *selection)
+{
+    if (!selection || !selection->hasSelection())
+        return false;
+    const QItemSelection ranges = selection->selection();
+    if (!allWholeRows(ranges))
+        return selection->selectedRows().size() > 1;
+    const QModelIndex first = firstRow(selection);
+    for (const QItemSelectionRange &range : ranges) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (rowIsSelectable(range, row) && range.model()->index(row, 0, range.parent()) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
 QSet<QModelIndex> RowSelection::firstColumns(const QItemSelectionModel *selection)
 {
     QSet<QModelIndex> rows;

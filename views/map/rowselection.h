@@ -24,6 +24,8 @@ public:
     static int count(const QItemSelectionModel *selection);
     // The first of selectedRows(), without listing them all.
     static QModelIndex firstRow(const QItemSelectionModel *selection);
+    // Whether selectedRows() holds more than one row, without listing them.
+    static bool moreThanOne(const QItemSelectionModel *selection);
     // The first-column indexes of the selected rows, for membership tests
     // of column-0 indexes; isSelected(index) for those, in one pass.
     static QSet<QModelIndex> firstColumns(const QItemSelectionModel *selection);

@@ -80,8 +80,10 @@ void SceneNodeCuller::cull()
         if (at.isNull())
             continue;
         if (kept.intersects(at)) {
-            if (m_culled.remove(node))
+            if (m_culled.remove(node)) {
                 node->setVisible(true);
+                emit shownAgain(node);
+            }
         } else if (node->isVisible() && !isInUse(node)) {
             m_culled.insert(node);
             node->setVisible(false);

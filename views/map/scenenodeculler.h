@@ -31,6 +31,11 @@ public:
     void cull();
     bool isCulled(QQuickItem *node) const { return m_culled.contains(node); }
 
+signals:
+    // A node it had hidden is shown again: what was put off while it was
+    // hidden can be brought up to date.
+    void shownAgain(QQuickItem *node);
+
 private:
     void followWindow(QQuickWindow *window);
     QRectF keptArea() const;

@@ -76,6 +76,14 @@ private slots:
             s.select(m.index(2, 1), QItemSelectionModel::Select);
             s.select(m.index(4, 0), kRows);
         });
+        QTest::newRow("one row beside one that cannot be selected")
+            << Shape([](QItemSelectionModel &s, QStandardItemModel &m) {
+                   s.select(QItemSelection(m.index(6, 0), m.index(7, 2)), QItemSelectionModel::Select);
+               });
+        QTest::newRow("one row in two runs") << Shape([](QItemSelectionModel &s, QStandardItemModel &m) {
+            s.select(m.index(4, 0), kRows);
+            s.select(m.index(4, 0), kRows | QItemSelectionModel::Current);
+        });
         QTest::newRow("a current selection not yet merged") << Shape([](QItemSelectionModel &s, QStandardItemModel &m) {
             s.select(m.index(1, 0), kRows);
             s.select(m.index(2, 0), kRows | QItemSelectionModel::Current);
@@ -93,12 +101,14 @@ private slots:
         QCOMPARE(RowSelection::rows(&selection), expected);
         QCOMPARE(RowSelection::count(&selection), expected.size());
         QCOMPARE(RowSelection::firstRow(&selection), expected.value(0));
+        QCOMPARE(RowSelection::moreThanOne(&selection), expected.size() > 1);
     }
 
     void noSelectionModel()
     {
         QVERIFY(RowSelection::rows(nullptr).isEmpty());
         QCOMPARE(RowSelection::count(nullptr), 0);
+        QVERIFY(!RowSelection::moreThanOne(nullptr));
     }
 };
 

@@ -110,6 +110,23 @@ private slots:
         QVERIFY(!stage.culler.isCulled(stage.rows.at(2)));
     }
 
+    // Only rows it had hidden itself are announced as shown again.
+    void rowsItShowsAgainAreAnnounced()
+    {
+        Stage stage(100);
+        stage.rows.at(45)->setVisible(false);
+        stage.scrollTo(0);
+        qRegisterMetaType<QQuickItem *>();
+        QSignalSpy shown(&stage.culler, &SceneNodeCuller::shownAgain);
+        stage.scrollTo(2000);
+        QList<int> announced;
+        for (const QList<QVariant> &signal : qAsConst(shown))
+            announced << stage.rows.indexOf(signal.at(0).value<QQuickItem *>());
+        QList<int> expected = range(40, 69);
+        expected.removeOne(45);
+        QCOMPARE(announced, expected);
+    }
+
     void theRowHoldingTheFocusIsKept()
     {
         Stage stage(100);

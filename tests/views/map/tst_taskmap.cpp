@@ -3,6 +3,7 @@
 
 #include "tests/support/testdatabase.h"
 #include "tests/views/map/scenetestfixture.h"
+#include "views/map/dragformats.h"
 
 #include <QItemSelectionModel>
 #include <QQmlComponent>
@@ -611,6 +612,70 @@ private slots:
         QTRY_VERIFY(far->isVisible());
         QCOMPARE(far->x() + far->width(), 800.0 - 12);
         QCOMPARE(far->property("_itemContainerWidth"), first->property("_itemContainerWidth"));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // A range over the whole list is read in full at once, while only the
+    // rows near the view are told; a row far below, made when the range
+    // finished the list or hidden before the range, shows the selection as
+    // it is when it comes into view, and a row left out shows it left out.
+    void rowsOutOfViewShowTheSelectionWhenTheyComeIntoView()
+    {
+        SceneTest t;
+        ActionModel *model = showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *container = t.stage.item("mapContainer");
+        QQuickItem *sideBar = t.stage.item("mapSideBarRight");
+        auto click = [&](const char *uid, int modifiers) {
+            c.changeSelectionByIndex(QString(), model->indexForUID(QString::fromLatin1(uid)), modifiers);
+        };
+        auto scrollTo = [&](QQuickItem *row) {
+            container->setY(row ? -row->y() : 0);
+            return QTest::qWaitFor([&] { return !row || row->isVisible(); });
+        };
+        QVERIFY(c.buildIsPending());
+        click("t000", 0);
+        click("t399", int(Qt::ShiftModifier));
+        QVERIFY(!c.buildIsPending());
+        QCOMPARE(c.selectionCount(), 480);
+        QVERIFY(c.getUIDListForSelection().contains(QStringLiteral("t390")));
+        QCOMPARE(c.multiSelectionDragData().value(DragFormats::UIDCount).toInt(), 480);
+
+        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(sideBar->property("selectionCount").toInt(), 480);
+        QVERIFY(node(c, "t001")->property("isSelected").toBool());
+        QQuickItem *made = node(c, "t390");
+        QVERIFY(!made->isVisible());
+        // The pass left the far rows alone.
+        QVERIFY(!nodeCalls(made).contains(QStringLiteral("select(true)")));
+        QVERIFY(scrollTo(made));
+        QVERIFY(made->property("isSelected").toBool());
+        QVERIFY(nodeCalls(made).contains(QStringLiteral("select(true)")));
+
+        QVERIFY(scrollTo(nullptr));
+        QQuickItem *hidden = node(c, "t300");
+        QTRY_VERIFY(!made->isVisible() && !hidden->isVisible());
+        click("t001", 0);
+        click("t350", int(Qt::ShiftModifier));
+        QCOMPARE(c.selectionCount(), 418);
+        QTRY_COMPARE(sideBar->property("selectionCount").toInt(), 418);
+        QVERIFY(scrollTo(made));
+        QVERIFY(!made->property("isSelected").toBool());
+        QVERIFY(scrollTo(hidden));
+        QVERIFY(hidden->property("isSelected").toBool());
+        QVERIFY(nodeCalls(hidden).endsWith(QStringLiteral("select(true)")));
+
+        // A change to the one selected row while it is out of view still
+        // reaches the inspector.
+        QVERIFY(scrollTo(nullptr));
+        QTRY_VERIFY(!made->isVisible());
+        click("t390", 0);
+        QTRY_COMPARE(sideBar->property("selectionCount").toInt(), 1);
+        t.stage.clearCalls();
+        c.reloadNode(QStringLiteral("t390"));
+        QVERIFY(t.stage.calls().contains(QStringLiteral("mapLayoutItem.loadInspector()")));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
