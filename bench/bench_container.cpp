@@ -705,6 +705,13 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
             field->setProperty("text", typed);
             waitFor([&w, whole] { return w.scene()->model() != whole && w.scene()->rowsMadeSoFar() > 0; });
         }
+        // The whole list's rows are freed in slices while the program is
+        // idle, as between a user's searches; a turn that left them would
+        // time their freeing and pile up a list's rows each turn.
+        if (!waitFor([&w] { return w.scene()->rowsLeftToFree() == 0; }, 60000)) {
+            state.SkipWithError("the rows of the whole list were not freed");
+            break;
+        }
         if (!w.nextFrame()) {
             state.SkipWithError("no frame");
             break;

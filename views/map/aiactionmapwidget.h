@@ -191,6 +191,8 @@ public:
     // an unfold are still being made after their first view.
     bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty() || !m_unfoldWalk.isEmpty(); }
     int rowsMadeSoFar() const { return _nodemap.size(); }
+    // Rows of earlier lists hidden and waiting to be freed in slices.
+    int rowsLeftToFree() const { return m_retired.size(); }
     QQuickItem *lastMadeNode() const { return _nodemap.isEmpty() ? nullptr : _nodemap.last(); }
     QList<QQuickItem *> connections() const { return _connectionmap; }
     QQuickItem *calendarPreviewItem() const { return _calendarPreviewItem; }

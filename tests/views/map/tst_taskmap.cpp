@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSqlDriver>
 
+#include <algorithm>
 #include <sqlite3.h>
 #include <tuple>
 
@@ -360,6 +361,30 @@ private slots:
         const QString fault = layoutFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // Rows retired by rebuilds that each make the whole long list are all
+    // freed in the idle time after them: the container holds the last
+    // list's rows again, and no retired row is left alive.
+    void rebuildsOfALongListFreeEveryRowTheyRetire()
+    {
+        SceneTest t;
+        showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *container = t.stage.item("mapContainer");
+        const int rows = c.nodes().size();
+        const int others = container->childItems().size() - rows;
+        QList<QPointer<QQuickItem>> retired;
+        for (int rebuild = 0; rebuild < 3; ++rebuild) {
+            for (QQuickItem *row : c.nodes())
+                retired << row;
+            c.reloadTaskmap(false);
+            QCOMPARE(c.nodes().size(), rows);
+        }
+        QVERIFY(c.rowsLeftToFree() > rows);
+        QTRY_COMPARE_WITH_TIMEOUT(c.rowsLeftToFree(), 0, 20000);
+        QVERIFY(std::none_of(retired.cbegin(), retired.cend(), [](const QPointer<QQuickItem> &row) { return row; }));
+        QCOMPARE(container->childItems().size(), others + rows);
     }
 
     // The mind map's leaves one step apart with each parent on its first
