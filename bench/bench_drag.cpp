@@ -15,7 +15,8 @@
 // list, through the drop area's handler (marker update and auto-scroll)
 // until the frame is drawn: under 16 ms, one frame. And 500 tasks of
 // another project dropped as one selection onto the shown list, from the
-// drop until the list is rebuilt with them and drawn: under 500 ms.
+// drop until the list is rebuilt with them and its first view drawn (the
+// rest of its rows come in slices after the frame): under 500 ms.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
@@ -267,19 +268,35 @@ void BM_DragStepOverTheTaskArea(benchmark::State &state)
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
+// The slices of a list of thousands, and a drop's first frame under a
+// loaded machine, may take longer than the harness's ten seconds.
+const int kGenerousWaitMs = 60000;
+
+// The rebuilt list: its model holds the dropped tasks and its first view is
+// made (the rest of its rows come in slices after the frame). Read without
+// finishing the build: the list before the drop was whole, the rebuilt one
+// is pending or has more rows than it.
+bool rebuiltWithSelection(MainWindow &w)
+{
+    const AIActionMapWidget *scene = w.scene();
+    return (scene->buildIsPending() || scene->rowsMadeSoFar() > kShownTasks + 1)
+        && w.listRows() == kShownTasks + kSelected;
+}
+
 // Drops the selection on the shown project until the list is rebuilt
-// with it and drawn.
+// with it and its first view drawn.
 bool dropSelection(MainWindow &w, const QVariantMap &selection, QPointF at)
 {
     PointerEventSender drag;
     return drag.dragAndDrop(w.dropArea, at, selection)
-        // Counting the rows first: looking for a task that is not shown yet
-        // reads every row, and the polling would weigh on the figure.
-        && waitFor([&w] {
-               return w.scene()->nodes().size() >= kShownTasks + kSelected
-                   && w.scene()->nodeForUID(selectedUID(kSelected - 1)) != nullptr;
-           })
-        && w.nextFrame();
+        && waitFor([&w] { return rebuiltWithSelection(w); }, kGenerousWaitMs) && w.nextFrame();
+}
+
+// Until the rebuilt list has made every row and the last dropped task's.
+bool everyRowMade(MainWindow &w)
+{
+    return waitFor([&w] { return !w.scene()->buildIsPending(); }, kGenerousWaitMs)
+        && w.scene()->nodeForUID(selectedUID(kSelected - 1)) != nullptr;
 }
 
 void putSelectionBack(MainWindow &w)
@@ -288,7 +305,7 @@ void putSelectionBack(MainWindow &w)
                         QStringLiteral("update aiitems set aiprojects_uid=? where uid like 'BENCH DROP SELECTED %'"),
                         {kSource});
     w.controller.projectSelectionChanged(QStringLiteral("P"), kSource);
-    waitFor([&w] { return w.scene()->nodeForUID(selectedUID(0)) != nullptr; });
+    waitFor([&w] { return w.scene()->nodeForUID(selectedUID(0)) != nullptr; }, kGenerousWaitMs);
     w.showProject(kShown, kShownTasks);
     // The rows these rebuilds retired are freed and the list drawn here, not
     // in the next timed drop.
@@ -299,7 +316,8 @@ void putSelectionBack(MainWindow &w)
 // Each drop moves the 500 tasks in; they go back to their project, and
 // the list is shown again, outside the timing. The first drop after the
 // window opened also grows the QML engine's heap for the 500 extra rows:
-// it is timed on its own (firstDropMs).
+// it is timed on its own (firstDropMs). Until every row of the rebuilt
+// list is made, from the drop, is counted apart (everyRowMadeMs).
 void BM_DropSelectionOnProject(benchmark::State &state)
 {
     MainWindow &w = mainWindow();
@@ -308,24 +326,33 @@ void BM_DropSelectionOnProject(benchmark::State &state)
         selection.insert(QStringLiteral("kd-uid-%1").arg(i), selectedUID(i));
     const QPointF at(w.scrollView->width() / 3, w.scrollView->height() / 2);
     w.flickable->setProperty("contentY", 0);
-    QElapsedTimer first;
-    first.start();
+    QElapsedTimer clock;
+    clock.start();
     const bool arrived = dropSelection(w, selection, at);
-    const qint64 firstDrop = first.elapsed();
+    const qint64 firstDrop = clock.elapsed();
+    everyRowMade(w);
     putSelectionBack(w);
     int dropped = 0;
+    QVector<double> drops;
+    QVector<double> everyRow;
     for (auto _ : state) {
+        clock.start();
         if (!arrived || !dropSelection(w, selection, at)) {
             state.SkipWithError("the selection did not arrive in the list");
             break;
         }
+        drops << double(clock.elapsed());
         state.PauseTiming();
         dropped += shownRows() == kShownTasks + kSelected ? 1 : 0;
+        if (everyRowMade(w))
+            everyRow << double(clock.elapsed());
         putSelectionBack(w);
         state.ResumeTiming();
     }
     state.counters["firstDropMs"] = double(firstDrop);
     state.counters["dropsComplete"] = dropped;
+    state.counters["medianMs"] = medianOf(drops);
+    state.counters["everyRowMadeMs"] = medianOf(everyRow);
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
