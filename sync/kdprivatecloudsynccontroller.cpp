@@ -1,6 +1,7 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 
 #include "data/db/kddbhelper.h"
+#include "data/db/sqltransaction.h"
 #include "platform/secretstore.h"
 
 #include <QSettings>
@@ -84,4 +85,20 @@ void KDPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype
     // A failed insert is not retried: the change log still holds the change.
     KDDBHelper::appendDispatchRow(KDDBHelper::masterDatabase(), changetype, table, uid);
     // The push would be scheduled here once a cloud account can be set up.
+}
+
+// One transaction for a write's rows: a commit per row made a drop of
+// hundreds of tasks wait seconds for the disk.
+void KDPrivateCloudSyncController::dispatchSyncRequests(const QString &changetype, const QString &table,
+                                                        const QStringList &uids)
+{
+    if (uids.size() == 1) {
+        dispatchSyncRequest(changetype, table, uids.constFirst());
+        return;
+    }
+    const QSqlDatabase db = KDDBHelper::masterDatabase();
+    SqlTransaction transaction(db);
+    // As for one row, a failed insert is not retried.
+    if (KDDBHelper::appendDispatchRows(db, changetype, table, uids))
+        transaction.commit();
 }

@@ -44,6 +44,7 @@ public slots:
     void removeSharedProjects();
     // Queues the change on MASTER for the next push.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
+    void dispatchSyncRequests(const QString &changetype, const QString &table, const QStringList &uids) override;
 
 signals:
     void reloadAfterSyncCompleted();

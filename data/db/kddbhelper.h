@@ -46,6 +46,10 @@ public:
     // The one writer of push-queue rows.
     static bool appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
                                   const QString &uid);
+    // One push-queue row per uid, in the order given, in the caller's
+    // transaction.
+    static bool appendDispatchRows(QSqlDatabase db, const QString &action, const QString &table,
+                                   const QStringList &uids);
     static QString currentSyncLogTimestamp();
 
     // --- value queries on MASTER (kddbhelper_sql.cpp) ---

@@ -159,6 +159,16 @@ bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const
                             db, {action, table, uid});
 }
 
+bool KDDBHelper::appendDispatchRows(QSqlDatabase db, const QString &action, const QString &table,
+                                    const QStringList &uids)
+{
+    QVector<QVariantList> rows;
+    rows.reserve(uids.size());
+    for (const QString &uid : uids)
+        rows << QVariantList{action, table, uid};
+    return insertRows(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values "), rows);
+}
+
 QString KDDBHelper::currentSyncLogTimestamp()
 {
     return KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc());

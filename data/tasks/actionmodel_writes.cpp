@@ -119,10 +119,8 @@ void ActionModel::handOver(const QString &changetype, const QString &table, cons
         return;
     const QPointer<ActionModel> self(this);
     SqlTransaction::afterCommit(m_db, [self, changetype, table, uids] {
-        if (!self || !self->m_cloudController)
-            return;
-        for (const QString &uid : uids)
-            self->m_cloudController->dispatchSyncRequest(changetype, table, uid);
+        if (self && self->m_cloudController)
+            self->m_cloudController->dispatchSyncRequests(changetype, table, uids);
     });
 }
 

@@ -250,13 +250,18 @@ void TstActionModelWrites::listWritesLogEachUID()
     QFETCH(QString, engine);
     TaskFixture fx(engine);
     auto model = threeTasks(fx);
+    KDPrivateCloudSyncController controller;
+    model->setPrivateCloudSyncController(&controller);
     const QStringList order = {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")};
+    const QStringList changes = {QStringLiteral("UPDATE|aiitems|C"), QStringLiteral("UPDATE|aiitems|A"),
+                                 QStringLiteral("UPDATE|aiitems|B")};
 
     QVERIFY(model->setReviewDateForUIDList(QStringLiteral("2024-01-01 10:00:00 +0000"), QStringList()));
     QVERIFY(model->setReviewDateForUIDList(QStringLiteral("2024-01-01 10:00:00 +0000"), order));
-    QCOMPARE(fx.logRows(),
-             (QStringList{QStringLiteral("UPDATE|aiitems|C"), QStringLiteral("UPDATE|aiitems|A"),
-                          QStringLiteral("UPDATE|aiitems|B")}));
+    QCOMPARE(fx.logRows(), changes);
+    // The push queue gets the whole write's rows, in order.
+    QCOMPARE(fx.rows(QStringLiteral("select action || '|' || tablename || '|' || uid from aisyncdispatch order by id")),
+             changes);
     QVERIFY(model->setDurationForUIDList(QStringLiteral("45"), order));
     QCOMPARE(model->getDurationForUID(QStringLiteral("B")).toDouble(), 45.0);
 }
