@@ -357,7 +357,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     loadTaskListSettings();
 
     scene->selectLibraryTab(0);
+    scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
+    scene->makeOneViewAtOnce(false);
 
     if (m_rootObject) {
         if (QObject *loader = m_rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))

@@ -144,6 +144,10 @@ public:
     void resetSceneView();
     void startupFinised();
     bool isStartingUp() const { return _startupPrepIsRunning; }
+    // While set, a build makes one view's worth of rows at once, not two:
+    // the start-up's first frame shows no more, and the rest follow in the
+    // list's slices.
+    void makeOneViewAtOnce(bool oneView) { m_oneViewAtOnce = oneView; }
     // Set by the scene set-up: the desktop is never a tiny screen.
     void setRunsOnTinyScreen(bool tiny) { _runsOnTinyScreen = tiny; }
     void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
@@ -1853,6 +1857,7 @@ private:
     int m_walkFirstY = 0;
     int m_walkRowsMade = 0;
     bool m_walking = false;
+    bool m_oneViewAtOnce = false;
     // The rows of big quadrants, panels and lanes not made yet
     // (aiactionmapwidget_panelwalk.cpp).
     QVector<PanelWalk> m_panelWalks;

@@ -35,7 +35,7 @@ int AIActionMapWidget::firstViewEnd(int from, const char *viewportExtent) const
 {
     QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     const int viewport = scrollView ? scrollView->property(viewportExtent).toInt() : 0;
-    return from + 2 * qMax(viewport, int(600 * m_pixelScaleFactor));
+    return from + (m_oneViewAtOnce ? 1 : 2) * qMax(viewport, int(600 * m_pixelScaleFactor));
 }
 
 int AIActionMapWidget::firstViewBottom(int scrollY) const

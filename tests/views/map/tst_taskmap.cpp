@@ -387,6 +387,34 @@ private slots:
         QCOMPARE(container->childItems().size(), others + rows);
     }
 
+    // The start-up's build makes one view's worth at once: fewer rows than
+    // a build's two views, still down past the view's bottom, and the rest
+    // as after any first view.
+    void aBuildForOneViewFillsTheViewAndMakesTheRestLater()
+    {
+        SceneTest two;
+        showLongList(two);
+        const int twoViews = two.controller().rowsMadeSoFar();
+
+        SceneTest t;
+        AIActionMapWidget &c = t.controller();
+        c.makeOneViewAtOnce(true);
+        showLongList(t);
+        c.makeOneViewAtOnce(false);
+        const int oneView = c.rowsMadeSoFar();
+        QVERIFY2(oneView > 10 && oneView < twoViews, qPrintable(QStringLiteral("%1 of %2").arg(oneView).arg(twoViews)));
+        qreal bottom = 0;
+        for (QQuickItem *row : c.nodes()) {
+            if (row)
+                bottom = qMax(bottom, row->y() + row->height());
+        }
+        QVERIFY2(bottom >= 600, qPrintable(QString::number(bottom)));
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), 481);
+        const QString fault = layoutFault(c, t.stage.item("mapContainer"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     // The mind map's leaves one step apart with each parent on its first
     // child's row, columns by level; the map ends one node past the last.
     static QString mindMapFault(AIActionMapWidget &c, QQuickItem *container)
