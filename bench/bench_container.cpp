@@ -681,6 +681,14 @@ void BM_ResizeDockStep(benchmark::State &state)
     state.counters["width"] = dock->width();
 }
 
+// The rows of a list left behind are freed in slices while the program is
+// idle, as between a user's steps; a turn that left them would time their
+// freeing and pile up a whole list's rows each turn.
+bool retiredRowsFreed(Window &w)
+{
+    return waitFor([&w] { return w.scene()->rowsLeftToFree() == 0; }, 60000);
+}
+
 void BM_RibbonSearchCharacter(benchmark::State &state)
 {
     Window &w = window();
@@ -705,10 +713,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
             field->setProperty("text", typed);
             waitFor([&w, whole] { return w.scene()->model() != whole && w.scene()->rowsMadeSoFar() > 0; });
         }
-        // The whole list's rows are freed in slices while the program is
-        // idle, as between a user's searches; a turn that left them would
-        // time their freeing and pile up a list's rows each turn.
-        if (!waitFor([&w] { return w.scene()->rowsLeftToFree() == 0; }, 60000)) {
+        if (!retiredRowsFreed(w)) {
             state.SkipWithError("the rows of the whole list were not freed");
             break;
         }
@@ -954,7 +959,7 @@ void BM_ViewAsTaskList(benchmark::State &state)
             return !w.scene()->swimLanes().isEmpty()
                    && ribbon->property("currentMapStyle").toInt() == int(ViewStyle::Kanban);
         });
-        if (!board || !w.nextFrame()) {
+        if (!board || !retiredRowsFreed(w) || !w.nextFrame()) {
             state.SkipWithError("the board did not show");
             break;
         }
