@@ -309,6 +309,7 @@ void putSelectionBack(MainWindow &w)
     w.showProject(kShown, kShownTasks);
     // The rows these rebuilds retired are freed and the list drawn here, not
     // in the next timed drop.
+    waitFor([&w] { return w.scene()->rowsLeftToFree() == 0; }, kGenerousWaitMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w.nextFrame();
 }

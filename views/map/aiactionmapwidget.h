@@ -1483,6 +1483,7 @@ private:
     void retireInSlices(const QList<QQuickItem *> &items);
     void freeRetiredItems();
     void freeRetiredItemsNow();
+    void freeRetiredAfterNextFrame();
     void freeRetired(qint64 budgetMs);
 
     // aiactionmapwidget_nodes.cpp
@@ -1876,6 +1877,8 @@ private:
     // Rows of a long list let go, freed in slices.
     QList<QPointer<QQuickItem>> m_retired;
     QTimer m_retireTimer;
+    // Holds the slices back until the window has drawn its next frame.
+    QMetaObject::Connection m_retireAfterFrame;
 
     // Selection.
     QString _lastSelectionUID;

@@ -14,6 +14,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 
 using namespace MapDocuments;
@@ -133,7 +134,30 @@ void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
         m_retired.append(item);
     }
     if (!m_retired.isEmpty())
+        freeRetiredAfterNextFrame();
+}
+
+// The slices wait for the frame that shows what replaced the rows: a
+// rebuilt list's first view is drawn before thousands of old rows are
+// freed.
+void AIActionMapWidget::freeRetiredAfterNextFrame()
+{
+    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    if (!window || !window->isExposed()) {
         m_retireTimer.start();
+        return;
+    }
+    m_retireTimer.stop();
+    if (m_retireAfterFrame)
+        return;
+    m_retireAfterFrame = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            disconnect(m_retireAfterFrame);
+            m_retireTimer.start();
+        },
+        Qt::QueuedConnection);
+    window->update();
 }
 
 void AIActionMapWidget::freeRetiredItems()

@@ -5,6 +5,7 @@
 #include "tests/views/map/scenetestfixture.h"
 #include "views/map/dragformats.h"
 
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -729,6 +730,31 @@ private slots:
         t.stage.clearCalls();
         c.reloadNode(QStringLiteral("t390"));
         QVERIFY(t.stage.calls().contains(QStringLiteral("mapLayoutItem.loadInspector()")));
+    }
+
+    // The rows a rebuild lets go wait for the frame that shows the new
+    // list's first view, and are all freed after it.
+    void retiredRowsAreFreedOnceTheNewListIsDrawn()
+    {
+        SceneTest t;
+        showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(waitForTheRest(c));
+        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+        const int old = c.rowsMadeSoFar();
+        QList<int> waitingAtFrames;
+        connect(window, &QQuickWindow::frameSwapped, this,
+                [&] { waitingAtFrames << c.rowsLeftToFree(); }, Qt::DirectConnection);
+
+        c.reloadTaskmap(false);
+        QCOMPARE(c.rowsLeftToFree(), old);
+        QTRY_VERIFY(!waitingAtFrames.isEmpty());
+        QCOMPARE(waitingAtFrames.first(), old);
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
