@@ -116,6 +116,18 @@ private:
         return QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000);
     }
 
+    // The long list with every row made, in the stage's window shown and
+    // exposed; null when it could not be shown.
+    static QQuickWindow *showWholeLongListInWindow(SceneTest &t)
+    {
+        showLongList(t);
+        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        if (!waitForTheRest(t.controller()) || !window)
+            return nullptr;
+        window->show();
+        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+
     // Rows one below the other in the list's order, indented by level and
     // stretched to the same right edge; the container ends below the last.
     static QString layoutFault(AIActionMapWidget &c, QQuickItem *container)
@@ -647,13 +659,9 @@ private slots:
     void aRowOutOfViewHasTheNewWidthWhenItComesIntoView()
     {
         SceneTest t;
-        showLongList(t);
-        AIActionMapWidget &c = t.controller();
-        QVERIFY(waitForTheRest(c));
-        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        QQuickWindow *window = showWholeLongListInWindow(t);
         QVERIFY(window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        AIActionMapWidget &c = t.controller();
         QQuickItem *first = node(c, "t000");
         QQuickItem *far = node(c, "t390");
         QTRY_VERIFY(!far->isVisible());
@@ -737,13 +745,9 @@ private slots:
     void retiredRowsAreFreedOnceTheNewListIsDrawn()
     {
         SceneTest t;
-        showLongList(t);
-        AIActionMapWidget &c = t.controller();
-        QVERIFY(waitForTheRest(c));
-        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        QQuickWindow *window = showWholeLongListInWindow(t);
         QVERIFY(window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        AIActionMapWidget &c = t.controller();
         QTRY_COMPARE(c.rowsLeftToFree(), 0);
         const int old = c.rowsMadeSoFar();
         QList<int> waitingAtFrames;
