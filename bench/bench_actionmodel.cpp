@@ -1,7 +1,8 @@
 // Task lists of a heavy user (bench/heavydb.h, 50,000 tasks) plus one
 // project of 3,000 tasks: building each list's model, counting it, and a
-// plain query that reads the same rows, for comparison. The Everything
-// model's memory is reported as counters.
+// plain query that reads the same rows, for comparison; the dashboard
+// panels also after a write of another table and after an edit of a task
+// that is no series. The Everything model's memory is reported as counters.
 //
 // The filter bar's counters of both bars, grouped (one statement a bar, as
 // every task-map build runs them; budget 25 ms on SQLite) and one count per
@@ -258,18 +259,44 @@ int statementsPerBuild(const BenchList &list)
     return statementsTraced;
 }
 
-// afterWrite: as a list is shown after any change, a write before each
-// build empties what the connection kept from the last one.
-void buildList(benchmark::State &state, const BenchList &list, bool afterWrite)
+// What comes before each build: nothing, a write of another table (as a
+// list is shown after any change), or an edit of a task that is no series.
+enum class Before { Nothing, Write, TaskEdit };
+
+// An open task without a date that neither repeats nor is an occurrence.
+qint64 plainTaskID(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("select min(id) from aiitems where coalesce(repeat, '') = '' "
+                                   "and coalesce(repeat_super_uid, '') = '' and coalesce(review_dt, '') = '' "
+                                   "and coalesce(start_dt, '') = '' and coalesce(end_dt, '') = ''"))
+        || !query.next())
+        qFatal("no plain task");
+    return query.value(0).toLongLong();
+}
+
+void writeBefore(const QSqlDatabase &db, Before before, int round, qint64 taskID)
+{
+    if (before == Before::Write)
+        BenchDatabase::exec(db, QStringLiteral("insert into bench_touch (x) values (1)"));
+    if (before == Before::TaskEdit)
+        BenchDatabase::exec(db, QStringLiteral("update aiitems set comment = ? where id = ?"),
+                            {QStringLiteral("edit %1").arg(round), taskID});
+}
+
+void buildList(benchmark::State &state, const BenchList &list, Before before)
 {
     const QSqlDatabase db = heavyDatabase();
-    if (afterWrite)
+    const bool afterWrite = before != Before::Nothing;
+    if (before == Before::Write)
         BenchDatabase::exec(db, QStringLiteral("create table if not exists bench_touch (x integer)"));
+    const qint64 taskID = before == Before::TaskEdit ? plainTaskID(db) : 0;
     int rows = 0;
+    int round = 0;
     for (auto _ : state) {
         if (afterWrite) {
             state.PauseTiming();
-            BenchDatabase::exec(db, QStringLiteral("insert into bench_touch (x) values (1)"));
+            writeBefore(db, before, round++, taskID);
             state.ResumeTiming();
         }
         auto model = list.build();
@@ -284,10 +311,20 @@ void buildList(benchmark::State &state, const BenchList &list, bool afterWrite)
         state.counters["statements"] = statementsPerBuild(list);
 }
 
-void plainQuery(benchmark::State &state, const BenchList &list)
+// After a write too: what any read pays then, the build aside.
+void plainQuery(benchmark::State &state, const BenchList &list, Before before)
 {
+    const QSqlDatabase db = heavyDatabase();
+    if (before == Before::Write)
+        BenchDatabase::exec(db, QStringLiteral("create table if not exists bench_touch (x integer)"));
     int rows = 0;
+    int round = 0;
     for (auto _ : state) {
+        if (before != Before::Nothing) {
+            state.PauseTiming();
+            writeBefore(db, before, round++, 0);
+            state.ResumeTiming();
+        }
         QSqlQuery query(heavyDatabase());
         query.setForwardOnly(true);
         query.prepare(list.plainSql);
@@ -445,15 +482,22 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("FilterBarCounters/PerButton", perButtonBarCounters)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ScopeNameLists/Everything", scopeNameLists)->Unit(benchmark::kMillisecond);
     for (const BenchList &list : benchLists()) {
-        if (list.loadflag == ListKind::DashboardPanel)
+        if (list.loadflag == ListKind::DashboardPanel) {
             benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BuildAfterWrite/") + list.name),
-                                         [list](benchmark::State &state) { buildList(state, list, true); })
+                                         [list](benchmark::State &state) { buildList(state, list, Before::Write); })
                 ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BuildAfterTaskEdit/") + list.name),
+                                         [list](benchmark::State &state) { buildList(state, list, Before::TaskEdit); })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("PlainQueryAfterWrite/") + list.name),
+                                         [list](benchmark::State &state) { plainQuery(state, list, Before::Write); })
+                ->Unit(benchmark::kMillisecond);
+        }
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Build/") + list.name),
-                                     [list](benchmark::State &state) { buildList(state, list, false); })
+                                     [list](benchmark::State &state) { buildList(state, list, Before::Nothing); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("PlainQuery/") + list.name),
-                                     [list](benchmark::State &state) { plainQuery(state, list); })
+                                     [list](benchmark::State &state) { plainQuery(state, list, Before::Nothing); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Count/") + list.name),
                                      [list](benchmark::State &state) { countList(state, list); })

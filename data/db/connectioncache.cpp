@@ -4,12 +4,17 @@
 #include <QSqlDriver>
 #include <QVariant>
 
+// The hook that sees each row before it is written; Debian's library has it.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 
 namespace {
 
 // Far more keys than the lists of one day ask for; past it the cache starts afresh.
 const int kMostValues = 64;
+// Written rows a watching entry is told of; past it an import or a bulk edit
+// drops what is watched.
+const int kMostRowsSeen = 2000;
 
 // Never destroyed: connections still close while the program's statics go.
 QMutex &registryLock()
@@ -82,11 +87,13 @@ ConnectionCache *ConnectionCache::of(const QSqlDatabase &db)
                                        nullptr, nullptr, &ConnectionCache::forget)
             != SQLITE_OK)
             return nullptr;
+        cache->startWatching();
         QMutexLocker locker(&registryLock());
         registry().insert(handle, cache);
     }
     if (cache->m_dataVersion != version) {
         cache->m_values.clear();
+        cache->passWritesToWatched();
         cache->m_dataVersion = version;
     }
     return cache;
@@ -117,4 +124,99 @@ void ConnectionCache::insert(const QString &key, std::any value)
     if (m_values.size() >= kMostValues)
         m_values.clear();
     m_values.insert(key, std::move(value));
+}
+
+void ConnectionCache::insertWatching(const QString &key, std::any value, const QString &table)
+{
+    unsigned version = 0;
+    if (!sqlite3_get_autocommit(m_handle) || !dataVersion(m_handle, version) || version != m_dataVersion)
+        return;
+    if (m_fileVersions.others < 0)
+        m_fileVersions = fileVersions();
+    if (m_watched.size() >= kMostValues)
+        m_watched.clear();
+    m_watched.insert(key, {table, {std::move(value), {}}});
+}
+
+ConnectionCache::Watched ConnectionCache::watched(const QString &key) const
+{
+    return m_watched.value(key).kept;
+}
+
+// Before each row is inserted, updated or deleted: with this hook set SQLite
+// deletes a whole table row by row too, so none goes unseen.
+void ConnectionCache::rowWritten(void *cache, sqlite3 *, int operation, const char *database, const char *table,
+                                 qint64 oldRow, qint64 newRow)
+{
+    auto *self = static_cast<ConnectionCache *>(cache);
+    ++self->m_rowsSeen;
+    if (self->m_rowsLost || qstrcmp(database, "main") != 0)
+        return;
+    QSet<qint64> &rows = self->m_writtenRows[QString::fromUtf8(table)];
+    // An insert has no old row id, a delete no new one.
+    if (operation != SQLITE_INSERT)
+        rows.insert(oldRow);
+    if (operation != SQLITE_DELETE)
+        rows.insert(newRow);
+    if (rows.size() > kMostRowsSeen) {
+        self->m_rowsLost = true;
+        self->m_writtenRows.clear();
+    }
+}
+
+// Another connection's commits move the data version, schema changes the
+// schema version; neither is seen row by row.
+ConnectionCache::FileVersions ConnectionCache::fileVersions() const
+{
+    FileVersions versions;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_handle, "select * from pragma_data_version(), pragma_schema_version()", -1,
+                           &statement, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW) {
+        versions.others = sqlite3_column_int64(statement, 0);
+        versions.schema = sqlite3_column_int64(statement, 1);
+    }
+    sqlite3_finalize(statement);
+    return versions;
+}
+
+void ConnectionCache::startWatching()
+{
+    sqlite3_preupdate_hook(m_handle, &ConnectionCache::rowWritten, this);
+    m_totalChanges = sqlite3_total_changes64(m_handle);
+}
+
+bool ConnectionCache::onlyOwnRowWritesSince() const
+{
+    if (m_rowsLost || m_fileVersions.others < 0)
+        return false;
+    // Set again each time: a hook put in our place would have hidden writes.
+    if (sqlite3_preupdate_hook(m_handle, &ConnectionCache::rowWritten, const_cast<ConnectionCache *>(this)) != this)
+        return false;
+    // Every row a statement changed passed the hook.
+    if (m_rowsSeen < sqlite3_total_changes64(m_handle) - m_totalChanges)
+        return false;
+    return fileVersions() == m_fileVersions;
+}
+
+void ConnectionCache::passWritesToWatched()
+{
+    const bool seen = !m_watched.isEmpty() && onlyOwnRowWritesSince();
+    for (auto it = m_watched.begin(); it != m_watched.end();) {
+        const auto rows = m_writtenRows.constFind(it->table);
+        if (seen && rows != m_writtenRows.constEnd())
+            it->kept.writtenRows.unite(*rows);
+        if (!seen || it->kept.writtenRows.size() > kMostRowsSeen)
+            it = m_watched.erase(it);
+        else
+            ++it;
+    }
+    m_writtenRows.clear();
+    m_rowsSeen = 0;
+    m_rowsLost = false;
+    m_totalChanges = sqlite3_total_changes64(m_handle);
+    // Read again once something is watched.
+    if (!seen)
+        m_fileVersions = FileVersions();
 }

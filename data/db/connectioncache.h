@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -12,7 +13,10 @@ struct sqlite3;
 // as it was: every entry is dropped at the first change of the database file,
 // whether written on this connection or committed by another, and the whole
 // cache goes with the connection. Lists rebuilt without a write in between
-// (dashboard panels, counts) then skip the work.
+// (dashboard panels, counts) then skip the work. A watching entry outlives
+// this connection's writes, which are seen row by row: it learns which rows
+// of its table were written and judges itself; any change not seen that way
+// (another connection's commit, a schema change, too many rows) drops it.
 //
 // SQLite only: its data version tells a change without a statement. A change
 // by another connection shows once this connection has read a table again,
@@ -32,12 +36,48 @@ public:
     std::any value(const QString &key) const;
     void insert(const QString &key, std::any value);
 
+    struct Watched
+    {
+        std::any value;
+        // Row ids of the table written on this connection since the insert.
+        QSet<qint64> writtenRows;
+    };
+    // A value that depends on the rows of one table of the main database alone.
+    void insertWatching(const QString &key, std::any value, const QString &table);
+    // An empty value when nothing is kept under the key.
+    Watched watched(const QString &key) const;
+
 private:
     explicit ConnectionCache(sqlite3 *handle);
     ~ConnectionCache() = default;
     static void forget(void *cache);
+    static void rowWritten(void *cache, sqlite3 *, int, const char *database, const char *table, qint64 oldRow,
+                           qint64 newRow);
+    struct FileVersions
+    {
+        qint64 others = -1;
+        qint64 schema = -1;
+        bool operator==(const FileVersions &o) const { return others == o.others && schema == o.schema; }
+    };
+    FileVersions fileVersions() const;
+    void startWatching();
+    bool onlyOwnRowWritesSince() const;
+    void passWritesToWatched();
+
+    struct WatchedEntry
+    {
+        QString table;
+        Watched kept;
+    };
 
     sqlite3 *m_handle;
     unsigned m_dataVersion = 0;
     QHash<QString, std::any> m_values;
+    QHash<QString, WatchedEntry> m_watched;
+    // This connection's writes since the last change was taken in.
+    QHash<QString, QSet<qint64>> m_writtenRows;
+    qint64 m_rowsSeen = 0;
+    bool m_rowsLost = false;
+    qint64 m_totalChanges = 0;
+    FileVersions m_fileVersions;
 };

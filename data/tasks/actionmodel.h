@@ -708,6 +708,13 @@ private:
         QStringList missing; // occurrences without a stored instance (or the last of them), in date order
         bool reviewInWindow = false;
     };
+    // The plans of a window and the rows they were read from: the series'
+    // and the window's instances' row ids.
+    struct RepeatPlans
+    {
+        QVector<RepeatPlan> plans;
+        QSet<qint64> rows;
+    };
     struct RepeatExpansion;
     RepeatWindow repeatWindow(const QString &listUID, ListKind loadflag, const QDateTime &from,
                               const QDateTime &till) const;
@@ -715,16 +722,20 @@ private:
     // null) until the data changes. followsClock: some plan counts from
     // today and is kept by no cache. keepLast above 0: each plan keeps only
     // its last that many missing occurrences.
-    QVector<RepeatPlan> planRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
-                                           const QString &scopeProject, const QString &scopeContext,
-                                           ConnectionCache *cache, bool *followsClock = nullptr,
-                                           int keepLast = 0) const;
+    RepeatPlans planRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
+                                   const QString &scopeProject, const QString &scopeContext, ConnectionCache *cache,
+                                   bool *followsClock = nullptr, int keepLast = 0) const;
     // followsClock: a series without a start date counts from today.
-    QVector<RepeatPlan> searchRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
-                                             const QString &scopeProject, const QString &scopeContext,
-                                             bool &followsClock, int keepLast) const;
+    RepeatPlans searchRepeatingTasks(const RepeatWindow &w, int completedflag, int authenticationLevel,
+                                     const QString &scopeProject, const QString &scopeContext, bool &followsClock,
+                                     int keepLast) const;
+    // Plans kept under the key that still hold after this connection's
+    // writes since they were kept; scoped plans hold until any change.
+    bool keptPlans(ConnectionCache *cache, const QString &key, RepeatPlans &plans) const;
+    void keepPlans(ConnectionCache *cache, const QString &key, const RepeatPlans &plans, bool scoped) const;
+    bool writesLeavePlans(const QSet<qint64> &written, const QSet<qint64> &planned) const;
     SqlStatement repeatingTasksStatement(const RepeatWindow &w, int completedflag, int authenticationLevel) const;
-    bool readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys) const;
+    bool readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys, QSet<qint64> &rows) const;
     bool passesScopeBar(const QString &uid, const QString &scopeProject, const QString &scopeContext) const;
     void expandRepeatingTask(const RepeatPlan &plan, RepeatExpansion &x);
     // Rows the occurrences add to a list whose statement counted `counted`.

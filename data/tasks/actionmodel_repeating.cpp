@@ -250,19 +250,22 @@ ActionModel::SqlStatement ActionModel::repeatingTasksStatement(const RepeatWindo
 }
 
 // Every stored instance of the window in one statement, keyed by
-// "repeating uid\noccurrence text"; deleted instances count too.
-bool ActionModel::readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys) const
+// "repeating uid\noccurrence text"; deleted instances count too. Their row
+// ids go to rows.
+bool ActionModel::readInstanceKeys(const RepeatWindow &w, QSet<QString> &keys, QSet<qint64> &rows) const
 {
     SqlStatement s;
-    s.add(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid > '' "
+    s.add(QStringLiteral("select repeat_super_uid, repeat_dt, id from aiitems where repeat_super_uid > '' "
                          "and repeat_dt >= ? and repeat_dt <= ?"),
           {KDHelper::dateTimeToSQLString(w.from), KDHelper::dateTimeToSQLString(w.till)});
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!runStatement(query, s))
         return false;
-    while (query.next())
+    while (query.next()) {
         keys.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
+        rows.insert(query.value(2).toLongLong());
+    }
     return true;
 }
 
@@ -276,47 +279,98 @@ bool ActionModel::passesScopeBar(const QString &uid, const QString &scopeProject
     return true;
 }
 
-QVector<ActionModel::RepeatPlan> ActionModel::planRepeatingTasks(const RepeatWindow &w, int completedflag,
-                                                                  int authenticationLevel,
-                                                                  const QString &scopeProject,
-                                                                  const QString &scopeContext,
-                                                                  ConnectionCache *cache, bool *followsClock,
-                                                                  int keepLast) const
+ActionModel::RepeatPlans ActionModel::planRepeatingTasks(const RepeatWindow &w, int completedflag,
+                                                         int authenticationLevel, const QString &scopeProject,
+                                                         const QString &scopeContext, ConnectionCache *cache,
+                                                         bool *followsClock, int keepLast) const
 {
     const QString key =
         planKey(w.from, w.till, completedflag, authenticationLevel, scopeProject, scopeContext, keepLast);
-    if (cache) {
-        const std::any kept = cache->value(key);
-        if (const auto *plans = std::any_cast<QVector<RepeatPlan>>(&kept))
-            return *plans;
-    }
+    RepeatPlans plans;
+    if (keptPlans(cache, key, plans))
+        return plans;
     bool clock = false;
-    const QVector<RepeatPlan> plans =
-        searchRepeatingTasks(w, completedflag, authenticationLevel, scopeProject, scopeContext, clock, keepLast);
-    if (cache && !clock)
-        cache->insert(key, plans);
+    plans = searchRepeatingTasks(w, completedflag, authenticationLevel, scopeProject, scopeContext, clock, keepLast);
+    if (!clock)
+        keepPlans(cache, key, plans, !scopeProject.isEmpty() || !scopeContext.isEmpty());
     if (followsClock)
         *followsClock = clock;
     return plans;
 }
 
-QVector<ActionModel::RepeatPlan> ActionModel::searchRepeatingTasks(const RepeatWindow &w, int completedflag,
-                                                                    int authenticationLevel,
-                                                                    const QString &scopeProject,
-                                                                    const QString &scopeContext,
-                                                                    bool &followsClock, int keepLast) const
+bool ActionModel::keptPlans(ConnectionCache *cache, const QString &key, RepeatPlans &plans) const
+{
+    if (!cache)
+        return false;
+    const ConnectionCache::Watched kept = cache->watched(key);
+    if (const auto *watched = std::any_cast<RepeatPlans>(&kept.value)) {
+        if (!kept.writtenRows.isEmpty() && !writesLeavePlans(kept.writtenRows, watched->rows))
+            return false;
+        plans = *watched;
+        // Judged once: the writes so far are taken in.
+        if (!kept.writtenRows.isEmpty())
+            cache->insertWatching(key, plans, QStringLiteral("aiitems"));
+        return true;
+    }
+    const std::any value = cache->value(key);
+    if (const auto *scoped = std::any_cast<RepeatPlans>(&value)) {
+        plans = *scoped;
+        return true;
+    }
+    return false;
+}
+
+// The scope bar's project and context tests read more than the series'
+// rows: such plans go at any change.
+void ActionModel::keepPlans(ConnectionCache *cache, const QString &key, const RepeatPlans &plans, bool scoped) const
+{
+    if (!cache)
+        return;
+    if (scoped)
+        cache->insert(key, plans);
+    else
+        cache->insertWatching(key, plans, QStringLiteral("aiitems"));
+}
+
+// The plans still hold when the written rows were none of their series or
+// instances, and none is a series or an instance now (a row written and
+// gone again is neither).
+bool ActionModel::writesLeavePlans(const QSet<qint64> &written, const QSet<qint64> &planned) const
+{
+    if (written.size() > kRowsPerChunk)
+        return false;
+    QVariantList ids;
+    for (const qint64 id : written) {
+        if (planned.contains(id))
+            return false;
+        ids << id;
+    }
+    SqlStatement s;
+    s.add(QStringLiteral("select count(*) from aiitems where id in (%1) and (repeat > '' or repeat_super_uid > '')")
+              .arg(placeholders(ids.size())),
+          ids);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    return runStatement(query, s) && query.next() && query.value(0).toInt() == 0;
+}
+
+ActionModel::RepeatPlans ActionModel::searchRepeatingTasks(const RepeatWindow &w, int completedflag,
+                                                           int authenticationLevel, const QString &scopeProject,
+                                                           const QString &scopeContext, bool &followsClock,
+                                                           int keepLast) const
 {
     // Read once: every comparison with a local date-time asks the time zone.
     const qint64 from = w.from.toMSecsSinceEpoch();
     const qint64 till = w.till.toMSecsSinceEpoch();
     QSet<QString> instances;
+    RepeatPlans result;
     // Without the instances no occurrence can be shown as missing.
-    const bool instancesKnown = readInstanceKeys(w, instances);
-    QVector<RepeatPlan> plans;
+    const bool instancesKnown = readInstanceKeys(w, instances, result.rows);
+    QVector<RepeatPlan> &plans = result.plans;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!runStatement(query, repeatingTasksStatement(w, completedflag, authenticationLevel)))
-        return plans;
+        return result;
     while (query.next()) {
         const QString uid = query.value(1).toString();
         if (!passesScopeBar(uid, scopeProject, scopeContext))
@@ -346,9 +400,10 @@ QVector<ActionModel::RepeatPlan> ActionModel::searchRepeatingTasks(const RepeatW
         if (!plan.occurs && !plan.reviewInWindow)
             continue;
         plan.task = planningRow(query);
+        result.rows.insert(query.value(0).toLongLong());
         plans << plan;
     }
-    return plans;
+    return result;
 }
 
 void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters &p, BuildState &state)
@@ -370,22 +425,19 @@ void ActionModel::appendRepeatingTasks(ActionItem *parent, const ListParameters 
     const QString key = planKey(window.from, window.till, p.completedflag, p.authenticationLevel,
                                 p.scopebarProjectUID, p.scopebarContextUID, keepLast)
                         + (x.templates ? QStringLiteral("\nrows and templates") : QStringLiteral("\nrows"));
-    const std::any kept = cache ? cache->value(key) : std::any();
-    QVector<RepeatPlan> plans;
-    if (const auto *keptPlans = std::any_cast<QVector<RepeatPlan>>(&kept)) {
-        plans = *keptPlans;
-    } else {
+    RepeatPlans planned;
+    if (!keptPlans(cache, key, planned)) {
         bool followsClock = false;
-        plans = planRepeatingTasks(window, p.completedflag, p.authenticationLevel, p.scopebarProjectUID,
-                                   p.scopebarContextUID, cache, &followsClock, keepLast);
-        readPlannedRows(*this, plans, x.templates);
-        if (cache && !followsClock)
-            cache->insert(key, plans);
+        planned = planRepeatingTasks(window, p.completedflag, p.authenticationLevel, p.scopebarProjectUID,
+                                     p.scopebarContextUID, cache, &followsClock, keepLast);
+        readPlannedRows(*this, planned.plans, x.templates);
+        if (!followsClock)
+            keepPlans(cache, key, planned, !p.scopebarProjectUID.isEmpty() || !p.scopebarContextUID.isEmpty());
     }
-    for (const RepeatPlan &plan : qAsConst(plans))
+    for (const RepeatPlan &plan : qAsConst(planned.plans))
         x.listedRows.insert(plan.task.at(UIDColumn).toString(), {});
     x.collect(parent);
-    for (const RepeatPlan &plan : qAsConst(plans))
+    for (const RepeatPlan &plan : qAsConst(planned.plans))
         expandRepeatingTask(plan, x);
 }
 
@@ -444,8 +496,9 @@ int ActionModel::countRepeatOccurrences(const RepeatWindow &w, int completedflag
                                         const QString &scopeContext, const QSet<QString> &counted) const
 {
     int added = 0;
-    for (const RepeatPlan &plan : planRepeatingTasks(w, completedflag, m_authenticationLevel, scopeProject,
-                                                     scopeContext, ConnectionCache::of(m_db))) {
+    const RepeatPlans planned = planRepeatingTasks(w, completedflag, m_authenticationLevel, scopeProject,
+                                                   scopeContext, ConnectionCache::of(m_db));
+    for (const RepeatPlan &plan : planned.plans) {
         const bool listed = counted.contains(plan.task.at(UIDColumn).toString());
         if (!plan.missing.isEmpty())
             added += plan.missing.size() - (listed ? 1 : 0);

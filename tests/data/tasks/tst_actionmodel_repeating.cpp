@@ -80,6 +80,8 @@ private slots:
     void writesBetweenBuildsShow();
     void writesOfAnOpenTransactionShow_data() { addEngineRows(); }
     void writesOfAnOpenTransactionShow();
+    void aListAfterAWriteShowsWhatAFreshReadShows_data();
+    void aListAfterAWriteShowsWhatAFreshReadShows();
 };
 
 enum class Write { AddSeries, EditPattern, Complete, Delete, OtherConnection, Reopened };
@@ -192,6 +194,139 @@ void TstActionModelRepeating::writesBetweenBuildsShow()
     model = modelOf(options, fx.db);
     QCOMPARE(occurrenceTexts(*model, true), expected);
     QCOMPARE(countOf(*model, options), expected.size());
+}
+
+enum class Edit {
+    SeriesStartMoved,
+    SeriesCompleted,
+    SeriesReplacedWhole,
+    PlainTaskMadeSeries,
+    TaskDueTodayAdded,
+    TaskDueTodayCompleted,
+    OtherTaskRenamed,
+    InstanceAdded,
+    InstanceDeletedForGood,
+    EveryTaskDeleted,
+    OtherTableWritten,
+    WindowMovesADay,
+};
+Q_DECLARE_METATYPE(Edit)
+
+void TstActionModelRepeating::aListAfterAWriteShowsWhatAFreshReadShows_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("changesList");
+    QTest::newRow("a series' start moved past today") << Edit::SeriesStartMoved << true;
+    QTest::newRow("a series completed") << Edit::SeriesCompleted << true;
+    QTest::newRow("a series' row replaced whole") << Edit::SeriesReplacedWhole << true;
+    QTest::newRow("a plain task made a series") << Edit::PlainTaskMadeSeries << true;
+    QTest::newRow("a task due today added") << Edit::TaskDueTodayAdded << true;
+    QTest::newRow("a task due today completed") << Edit::TaskDueTodayCompleted << true;
+    QTest::newRow("a task of no date renamed") << Edit::OtherTaskRenamed << false;
+    QTest::newRow("an instance of today added") << Edit::InstanceAdded << true;
+    QTest::newRow("an instance of today deleted for good") << Edit::InstanceDeletedForGood << true;
+    QTest::newRow("every task deleted in one statement") << Edit::EveryTaskDeleted << true;
+    QTest::newRow("another table written") << Edit::OtherTableWritten << false;
+    QTest::newRow("the window moves to the next day") << Edit::WindowMovesADay << true;
+}
+
+// Every value of every row, subtasks indented.
+QStringList everyValue(const ActionModel &model, const QModelIndex &parent = QModelIndex(), int depth = 0)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        QStringList values{QString(depth, QLatin1Char(' '))};
+        for (int column = 0; column < ActionModel::ColumnCount; ++column)
+            values << model.index(row, column, parent).data(Qt::EditRole).toString();
+        rows << values.join(QLatin1Char('|')) << everyValue(model, model.index(row, 0, parent), depth + 1);
+    }
+    return rows;
+}
+
+// The connection keeps what the lists worked out of the series across its
+// own writes where none of them concerned a series; after each write the
+// list and its count are those a new connection reads, which keeps nothing.
+void TstActionModelRepeating::aListAfterAWriteShowsWhatAFreshReadShows()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, changesList);
+    TaskFixture fx(TestDatabase::sqlite());
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    addDailySeries(fx, kTask);
+    fx.addTask(QStringLiteral("due"), QStringLiteral("P"), {{QStringLiteral("end_dt"), localDay(0, 17)}});
+    fx.addTask(QStringLiteral("plain"), QStringLiteral("P"));
+    if (edit == Edit::InstanceDeletedForGood)
+        fx.addTask(QStringLiteral("instance"), QStringLiteral("P"),
+                   {{QStringLiteral("repeat_super_uid"), kTask}, {QStringLiteral("repeat_dt"), localDay(0, 9)},
+                    {QStringLiteral("review_dt"), localDay(0, 9)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListModelRequest options = listOf(InternalReviewToday, ListKind::DashboardPanel);
+    if (edit == Edit::WindowMovesADay)
+        options = nextActionsThrough(0);
+    modelOf(options, fx.db);
+    const QStringList before = everyValue(*modelOf(options, fx.db));
+
+    const QString seriesID = fx.rows(QStringLiteral("select id from aiitems where uid='T'")).value(0);
+    const auto run = [&fx](const QString &sql, const QVariantList &values = {}) {
+        TestDatabase::run(fx.db, sql, values);
+    };
+    switch (edit) {
+    case Edit::SeriesStartMoved:
+        run(QStringLiteral("update aiitems set start_dt=? where uid='T'"), {localDay(1, 9)});
+        break;
+    case Edit::SeriesCompleted:
+        run(QStringLiteral("update aiitems set completed_dt=? where uid='T'"), {localDay(0, 8)});
+        break;
+    case Edit::SeriesReplacedWhole:
+        run(QStringLiteral("insert or replace into aiitems (id, uid, aiprojects_uid, name, repeat, start_dt) "
+                           "values (?, 'T', 'P', 'T', 'd01', ?)"),
+            {seriesID, localDay(-8, 11)});
+        break;
+    case Edit::PlainTaskMadeSeries:
+        run(QStringLiteral("update aiitems set repeat='d01', start_dt=? where uid='plain'"), {eightDaysAgo()});
+        break;
+    case Edit::TaskDueTodayAdded:
+        fx.addTask(QStringLiteral("new"), QStringLiteral("P"), {{QStringLiteral("end_dt"), localDay(0, 18)}});
+        break;
+    case Edit::TaskDueTodayCompleted:
+        run(QStringLiteral("update aiitems set completed_dt=? where uid='due'"), {localDay(0, 8)});
+        break;
+    case Edit::OtherTaskRenamed:
+        run(QStringLiteral("update aiitems set name='renamed' where uid='plain'"));
+        break;
+    case Edit::InstanceAdded:
+        fx.addTask(QStringLiteral("instance"), QStringLiteral("P"),
+                   {{QStringLiteral("repeat_super_uid"), kTask}, {QStringLiteral("repeat_dt"), localDay(0, 9)},
+                    {QStringLiteral("review_dt"), localDay(0, 9)}});
+        break;
+    case Edit::InstanceDeletedForGood:
+        run(QStringLiteral("delete from aiitems where uid='instance'"));
+        break;
+    case Edit::EveryTaskDeleted:
+        run(QStringLiteral("delete from aiitems"));
+        break;
+    case Edit::OtherTableWritten:
+        run(QStringLiteral("update aiprojects set comment='moved' where uid='P'"));
+        break;
+    case Edit::WindowMovesADay:
+        run(QStringLiteral("update aiitems set name='renamed' where uid='plain'"));
+        options.from = options.from.addDays(1);
+        options.till = options.till.addDays(1);
+        break;
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    const auto afterWrite = modelOf(options, fx.db);
+    const QString name = QStringLiteral("FRESH");
+    {
+        QSqlDatabase fresh = QSqlDatabase::cloneDatabase(fx.db, name);
+        QVERIFY2(fresh.open(), qPrintable(fresh.lastError().text()));
+        const auto freshRead = modelOf(options, fresh);
+        QCOMPARE(everyValue(*afterWrite), everyValue(*freshRead));
+        QCOMPARE(countOf(*afterWrite, options), countOf(*freshRead, options));
+        QCOMPARE(everyValue(*afterWrite) != before, changesList);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 // What a transaction wrote shows while it is open, and goes with its rollback.
