@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QVariant>
 
 // The hook that sees each row before it is written; Debian's library has it.
@@ -12,6 +13,8 @@ namespace {
 
 // Far more keys than the lists of one day ask for; past it the cache starts afresh.
 const int kMostValues = 64;
+// Statements of the lists a day shows; past it they are prepared afresh.
+const int kMostStatements = 24;
 // Written rows a watching entry is told of; past it an import or a bulk edit
 // drops what is watched.
 const int kMostRowsSeen = 2000;
@@ -56,6 +59,9 @@ ConnectionCache::ConnectionCache(sqlite3 *handle)
     : m_handle(handle)
 {
 }
+
+// Called while the connection closes: Qt has finalized the statements by then.
+ConnectionCache::~ConnectionCache() = default;
 
 void ConnectionCache::forget(void *cache)
 {
@@ -219,4 +225,19 @@ void ConnectionCache::passWritesToWatched()
     // Read again once something is watched.
     if (!seen)
         m_fileVersions = FileVersions();
+}
+
+QSqlQuery *ConnectionCache::preparedStatement(const QSqlDatabase &db, const QString &sql)
+{
+    const auto kept = m_statements.constFind(sql);
+    if (kept != m_statements.constEnd())
+        return kept->get();
+    auto query = std::make_shared<QSqlQuery>(db);
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        return nullptr;
+    if (m_statements.size() >= kMostStatements)
+        m_statements.clear();
+    m_statements.insert(sql, query);
+    return query.get();
 }

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <any>
+#include <memory>
 
+class QSqlQuery;
 struct sqlite3;
 
 // Values worked out from what one connection reads, kept while the data stays
@@ -47,9 +49,14 @@ public:
     // An empty value when nothing is kept under the key.
     Watched watched(const QString &key) const;
 
+    // The text prepared once for the connection, forward only, kept while it
+    // is open (SQLite prepares it again itself after a schema change); null
+    // when it does not prepare. Bind and run it to its end before the next use.
+    QSqlQuery *preparedStatement(const QSqlDatabase &db, const QString &sql);
+
 private:
     explicit ConnectionCache(sqlite3 *handle);
-    ~ConnectionCache() = default;
+    ~ConnectionCache();
     static void forget(void *cache);
     static void rowWritten(void *cache, sqlite3 *, int, const char *database, const char *table, qint64 oldRow,
                            qint64 newRow);
@@ -74,6 +81,7 @@ private:
     unsigned m_dataVersion = 0;
     QHash<QString, std::any> m_values;
     QHash<QString, WatchedEntry> m_watched;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     // This connection's writes since the last change was taken in.
     QHash<QString, QSet<qint64>> m_writtenRows;
     qint64 m_rowsSeen = 0;

@@ -642,6 +642,8 @@ private:
     void takeAllRows();
     // Prepares, binds and runs; false (traced) when the statement failed.
     bool runStatement(QSqlQuery &query, const SqlStatement &statement) const;
+    // Binds and runs a prepared statement; false (traced) when it failed.
+    bool runPrepared(QSqlQuery &query, const SqlStatement &statement) const;
 
     // actionmodel_queries.cpp
     static ListParameters listParameters(const QString &super_uid, const QString &selectedProjectUID, ListKind loadflag,

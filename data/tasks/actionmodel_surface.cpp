@@ -350,13 +350,18 @@ bool ActionModel::runStatement(QSqlQuery &query, const SqlStatement &statement) 
 {
     if (statement.isEmpty())
         return false;
+    if (query.prepare(statement.sql))
+        return runPrepared(query, statement);
+    kdDebug() << "ActionModel: statement failed:" << statement.sql << query.lastError();
+    return false;
+}
+
+bool ActionModel::runPrepared(QSqlQuery &query, const SqlStatement &statement) const
+{
     kdDebug() << "SQL:" << statement.sql;
-    bool ok = query.prepare(statement.sql);
-    if (ok) {
-        for (const QVariant &value : statement.values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
+    for (const QVariant &value : statement.values)
+        query.addBindValue(value);
+    const bool ok = query.exec();
     if (!ok)
         kdDebug() << "ActionModel: statement failed:" << statement.sql << query.lastError();
     return ok;

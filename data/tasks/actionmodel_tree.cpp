@@ -8,6 +8,7 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include "data/db/connectioncache.h"
 #include "data/db/kddebugstream.h"
 #include "data/tasks/speciallists.h"
 
@@ -141,12 +142,20 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
         appendRecentlyCompleted(parent, p);
 }
 
+// A list's statement is prepared once for the connection: its text stays
+// from build to build, only the values change.
 QVector<ActionModel::RowValues> ActionModel::readRows(const SqlStatement &statement) const
 {
     QVector<RowValues> rows;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!runStatement(query, statement))
+    ConnectionCache *cache = statement.isEmpty() ? nullptr : ConnectionCache::of(m_db);
+    QSqlQuery *kept = cache ? cache->preparedStatement(m_db, statement.sql) : nullptr;
+    std::optional<QSqlQuery> fresh;
+    if (!kept) {
+        fresh.emplace(m_db);
+        fresh->setForwardOnly(true);
+    }
+    QSqlQuery &query = kept ? *kept : *fresh;
+    if (!(kept ? runPrepared(query, statement) : runStatement(query, statement)))
         return rows;
     while (query.next())
         rows.append(buildItemDataFromQuery(query, QString()));

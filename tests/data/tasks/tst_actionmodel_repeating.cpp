@@ -208,6 +208,7 @@ enum class Edit {
     InstanceDeletedForGood,
     EveryTaskDeleted,
     OtherTableWritten,
+    TableRebuilt,
     WindowMovesADay,
 };
 Q_DECLARE_METATYPE(Edit)
@@ -227,6 +228,7 @@ void TstActionModelRepeating::aListAfterAWriteShowsWhatAFreshReadShows_data()
     QTest::newRow("an instance of today deleted for good") << Edit::InstanceDeletedForGood << true;
     QTest::newRow("every task deleted in one statement") << Edit::EveryTaskDeleted << true;
     QTest::newRow("another table written") << Edit::OtherTableWritten << false;
+    QTest::newRow("the task table rebuilt with a series more") << Edit::TableRebuilt << true;
     QTest::newRow("the window moves to the next day") << Edit::WindowMovesADay << true;
 }
 
@@ -244,8 +246,9 @@ QStringList everyValue(const ActionModel &model, const QModelIndex &parent = QMo
 }
 
 // The connection keeps what the lists worked out of the series across its
-// own writes where none of them concerned a series; after each write the
-// list and its count are those a new connection reads, which keeps nothing.
+// own writes where none of them concerned a series, and the lists'
+// statements prepared; after each write the list and its count are those a
+// new connection reads, which keeps nothing.
 void TstActionModelRepeating::aListAfterAWriteShowsWhatAFreshReadShows()
 {
     QFETCH(Edit, edit);
@@ -307,6 +310,13 @@ void TstActionModelRepeating::aListAfterAWriteShowsWhatAFreshReadShows()
         break;
     case Edit::OtherTableWritten:
         run(QStringLiteral("update aiprojects set comment='moved' where uid='P'"));
+        break;
+    case Edit::TableRebuilt:
+        // As an upgrade does: the statements kept for the old table must not read it.
+        run(QStringLiteral("alter table aiitems rename to old_items"));
+        run(QStringLiteral("create table aiitems as select * from old_items"));
+        run(QStringLiteral("drop table old_items"));
+        run(QStringLiteral("update aiitems set repeat='d01', start_dt=? where uid='plain'"), {eightDaysAgo()});
         break;
     case Edit::WindowMovesADay:
         run(QStringLiteral("update aiitems set name='renamed' where uid='plain'"));
