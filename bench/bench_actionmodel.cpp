@@ -482,23 +482,19 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("FilterBarCounters/PerButton", perButtonBarCounters)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ScopeNameLists/Everything", scopeNameLists)->Unit(benchmark::kMillisecond);
     for (const BenchList &list : benchLists()) {
+        const auto add = [&list](const QString &kind, void (*run)(benchmark::State &, const BenchList &, Before),
+                                 Before before) {
+            benchmark::RegisterBenchmark(qPrintable(kind + QLatin1Char('/') + list.name),
+                                         [list, run, before](benchmark::State &state) { run(state, list, before); })
+                ->Unit(benchmark::kMillisecond);
+        };
         if (list.loadflag == ListKind::DashboardPanel) {
-            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BuildAfterWrite/") + list.name),
-                                         [list](benchmark::State &state) { buildList(state, list, Before::Write); })
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BuildAfterTaskEdit/") + list.name),
-                                         [list](benchmark::State &state) { buildList(state, list, Before::TaskEdit); })
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("PlainQueryAfterWrite/") + list.name),
-                                         [list](benchmark::State &state) { plainQuery(state, list, Before::Write); })
-                ->Unit(benchmark::kMillisecond);
+            add(QStringLiteral("BuildAfterWrite"), buildList, Before::Write);
+            add(QStringLiteral("BuildAfterTaskEdit"), buildList, Before::TaskEdit);
+            add(QStringLiteral("PlainQueryAfterWrite"), plainQuery, Before::Write);
         }
-        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Build/") + list.name),
-                                     [list](benchmark::State &state) { buildList(state, list, Before::Nothing); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("PlainQuery/") + list.name),
-                                     [list](benchmark::State &state) { plainQuery(state, list, Before::Nothing); })
-            ->Unit(benchmark::kMillisecond);
+        add(QStringLiteral("Build"), buildList, Before::Nothing);
+        add(QStringLiteral("PlainQuery"), plainQuery, Before::Nothing);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Count/") + list.name),
                                      [list](benchmark::State &state) { countList(state, list); })
             ->Unit(benchmark::kMillisecond);
