@@ -1588,6 +1588,8 @@ private:
     void finishUnfold();
     void makeUnfoldRows(qint64 budgetMs, int bottom);
     void endUnfold();
+    // The slices of a pending unfold start once its first view is drawn.
+    void sliceAfterNextFrame();
 
     // aiactionmapwidget_geometry.cpp
     void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
