@@ -1484,6 +1484,7 @@ private:
     void freeRetiredItems();
     void freeRetiredItemsNow();
     void freeRetiredAfterNextFrame();
+    void afterNextFrame(const std::function<void()> &work);
     void freeRetired(qint64 budgetMs);
 
     // aiactionmapwidget_nodes.cpp
@@ -1879,8 +1880,8 @@ private:
     // Rows of a long list let go, freed in slices.
     QList<QPointer<QQuickItem>> m_retired;
     QTimer m_retireTimer;
-    // Holds the slices back until the window has drawn its next frame.
-    QMetaObject::Connection m_retireAfterFrame;
+    // The slices wait until the window has drawn its next frame.
+    bool m_retireWaitsForFrame = false;
 
     // Selection.
     QString _lastSelectionUID;

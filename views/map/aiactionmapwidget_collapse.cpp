@@ -14,8 +14,6 @@
 #include <QSet>
 #include <QUrl>
 
-#include <memory>
-
 using namespace MapDocuments;
 
 // Which subtrees the builder leaves out, the end of swipe gestures and a
@@ -24,8 +22,6 @@ using namespace MapDocuments;
 namespace {
 const int kRebuildDelay = 50;
 const int kMissingNodeRebuildDelay = 100;
-// Longer than a frame takes under load.
-const int kFrameWaitMs = 100;
 
 QString collapseKey(const QString &uid, const QString &projectUID)
 {
@@ -171,30 +167,14 @@ void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &ind
 // would hold back the first view by its whole length.
 void AIActionMapWidget::sliceAfterNextFrame()
 {
-    auto startSlices = [this] {
+    m_walkTimer.stop();
+    m_retireTimer.stop();
+    afterNextFrame([this] {
         if (buildIsPending() && !m_walkTimer.isActive())
             m_walkTimer.start();
         if (!m_retired.isEmpty() && !m_retireTimer.isActive())
             m_retireTimer.start();
-    };
-    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
-    if (!window || !window->isExposed()) {
-        startSlices();
-        return;
-    }
-    m_walkTimer.stop();
-    m_retireTimer.stop();
-    auto swapped = std::make_shared<QMetaObject::Connection>();
-    // The threaded render loop swaps on its own thread.
-    *swapped = connect(
-        window, &QQuickWindow::frameSwapped, this,
-        [swapped, startSlices] {
-            QObject::disconnect(*swapped);
-            startSlices();
-        },
-        Qt::QueuedConnection);
-    QTimer::singleShot(kFrameWaitMs, this, startSlices);
-    window->update();
+    });
 }
 
 // With a bottom, the rows down to it; else the build's late rows for

@@ -16,6 +16,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
 
 using namespace MapDocuments;
 
@@ -24,6 +28,8 @@ using namespace MapDocuments;
 
 namespace {
 constexpr qint64 kFreeSliceMs = 10;
+// Longer than a frame takes under load.
+constexpr int kFrameWaitMs = 100;
 
 QVariant objectValue(QObject *object)
 {
@@ -142,21 +148,40 @@ void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
 // freed.
 void AIActionMapWidget::freeRetiredAfterNextFrame()
 {
+    m_retireTimer.stop();
+    if (std::exchange(m_retireWaitsForFrame, true))
+        return;
+    afterNextFrame([this] {
+        m_retireWaitsForFrame = false;
+        if (!m_retired.isEmpty())
+            m_retireTimer.start();
+    });
+}
+
+// At once where no shown window holds the scene; else once the window has
+// drawn its next frame, or after kFrameWaitMs if no frame comes.
+void AIActionMapWidget::afterNextFrame(const std::function<void()> &work)
+{
     QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
     if (!window || !window->isExposed()) {
-        m_retireTimer.start();
+        work();
         return;
     }
-    m_retireTimer.stop();
-    if (m_retireAfterFrame)
-        return;
-    m_retireAfterFrame = connect(
-        window, &QQuickWindow::frameSwapped, this,
-        [this] {
-            disconnect(m_retireAfterFrame);
-            m_retireTimer.start();
-        },
-        Qt::QueuedConnection);
+    struct Wait
+    {
+        bool done = false;
+        QMetaObject::Connection swapped;
+    };
+    auto wait = std::make_shared<Wait>();
+    auto once = [wait, work] {
+        if (std::exchange(wait->done, true))
+            return;
+        QObject::disconnect(wait->swapped);
+        work();
+    };
+    // The threaded render loop swaps on its own thread.
+    wait->swapped = connect(window, &QQuickWindow::frameSwapped, this, once, Qt::QueuedConnection);
+    QTimer::singleShot(kFrameWaitMs, this, once);
     window->update();
 }
 
