@@ -1589,7 +1589,8 @@ private:
     void finishUnfold();
     void makeUnfoldRows(qint64 budgetMs, int bottom);
     void endUnfold();
-    // The slices of a pending unfold start once its first view is drawn.
+    // After a fold or an unfold, the slices of rows to make or to free wait
+    // for the frame that shows it.
     void sliceAfterNextFrame();
 
     // aiactionmapwidget_geometry.cpp

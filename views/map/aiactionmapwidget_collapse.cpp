@@ -105,6 +105,7 @@ bool AIActionMapWidget::foldInPlace(QQuickItem *node)
         m_walkTimer.stop();
         endTaskmapBuild();
     }
+    sliceAfterNextFrame();
     return true;
 }
 
@@ -164,7 +165,8 @@ void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &ind
 }
 
 // A slice run before the frame, of rows to make or rows a fold let go,
-// would hold back the first view by its whole length.
+// would hold back the frame that shows the fold or the unfold's first view
+// by its whole length.
 void AIActionMapWidget::sliceAfterNextFrame()
 {
     m_walkTimer.stop();
