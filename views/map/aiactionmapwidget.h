@@ -1589,8 +1589,8 @@ private:
     void finishUnfold();
     void makeUnfoldRows(qint64 budgetMs, int bottom);
     void endUnfold();
-    // After a fold or an unfold, the slices of rows to make or to free wait
-    // for the frame that shows it.
+    // After a build's first view, a fold or an unfold, the slices of rows to
+    // make or to free wait for the frame that shows it.
     void sliceAfterNextFrame();
 
     // aiactionmapwidget_geometry.cpp

@@ -120,7 +120,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         setMapSizeByMax(_maxX, _maxY, true, true);
     } else {
         sizeMapWhileBuilding(true);
-        m_walkTimer.start();
+        // The first view is drawn before the first slice of the rest.
+        sliceAfterNextFrame();
     }
     if (restore)
         restoreAfterBuild(mustBuildUID, scrollX, scrollY, wasEditing);

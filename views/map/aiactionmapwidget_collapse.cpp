@@ -82,6 +82,7 @@ bool AIActionMapWidget::foldInPlace(QQuickItem *node)
     const int at = _nodemap.indexOf(node);
     if (at < 0)
         return false;
+    const bool building = !m_walk.isEmpty();
     // A build still making the subtree's rows stops below the node.
     for (int i = 0; i < m_walk.size(); ++i) {
         if (m_walk.at(i).parentNode == node) {
@@ -101,7 +102,7 @@ bool AIActionMapWidget::foldInPlace(QQuickItem *node)
     retireInSlices(rows);
     setOnItem(node, TaskNode::kItemIsCollapsed, true);
     shiftRowsBelow(at + 1, -removed);
-    if (m_walk.isEmpty() && m_walkTimer.isActive()) {
+    if (building && m_walk.isEmpty()) {
         m_walkTimer.stop();
         endTaskmapBuild();
     }
