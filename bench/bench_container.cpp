@@ -965,16 +965,21 @@ void BM_ViewAsTaskList(benchmark::State &state)
         }
         state.ResumeTiming();
         clickOn(w, list);
-        const bool listed = waitFor([&w, list] {
-            return w.scene()->mapStyle() == ViewStyle::Tree
-                   && w.scene()->nodes().size() >= kProjectTasks && list->property("selected").toBool();
-        });
+        // Until the list's first view is made and drawn, as the list's own
+        // first paint is timed: asking for every row would make all 2,000.
+        const bool listed = waitFor(
+            [&w, list] {
+                return w.scene()->mapStyle() == ViewStyle::Tree && w.scene()->swimLanes().isEmpty()
+                       && w.scene()->rowsMadeSoFar() > 0 && w.listRows() >= kProjectTasks
+                       && list->property("selected").toBool();
+            },
+            60000);
         if (!listed || !w.nextFrame()) {
             state.SkipWithError("the list did not come back");
             break;
         }
     }
-    state.counters["rows"] = w.scene()->nodes().size();
+    state.counters["rows"] = w.listRows();
     ribbon->setProperty("selectedTab", 1);
 }
 

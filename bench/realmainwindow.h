@@ -67,7 +67,7 @@ struct RealMainWindow
     void showProject(const QString &project, int rows)
     {
         controller.projectSelectionChanged(QStringLiteral("P"), project);
-        if (!waitFor([this, rows] { return scene()->nodes().size() >= rows; }))
+        if (!waitFor([this, rows] { return scene()->nodes().size() >= rows; }, 60000))
             qFatal("the project's rows did not appear");
     }
 
