@@ -190,12 +190,23 @@ void updateStartupCounters(const QString &shortVersion, const QDate &today)
     P::storeSettings(values);
 }
 
+// Every update of a window waited 5 ms before it was drawn, a good part of
+// a frame's budget for a scroll or swipe step. Updates of one pass of the
+// event loop are still drawn together, and the render thread paces the
+// frames by the swap.
+void startFramesWithoutWait()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 int run(int &argc, char **argv)
 {
     writeToStandardError("starting kandrovell main...\n");
     // Qt honours these only before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    startFramesWithoutWait();
     QtSingleApplication app(argc, argv);
     LocalZoneCache::install(&app);
     int status = 0;

@@ -17,4 +17,9 @@ int run(int &argc, char **argv);
 // currentVersionOpenCounter counted afresh for each new short version.
 void updateStartupCounters(const QString &shortVersion, const QDate &today);
 
+// A window's asked-for frame starts on the next pass of the event loop
+// instead of after Qt's 5 ms wait; a wait the user set is kept. Before any
+// window exists.
+void startFramesWithoutWait();
+
 }

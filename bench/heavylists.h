@@ -5,6 +5,7 @@
 // choice as the main window makes it; and the main() of the benchmarks
 // that need a QGuiApplication.
 
+#include "app/startup.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "data/tasks/actionmodel.h"
@@ -65,6 +66,8 @@ inline int runGuiBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
     BenchDatabase::useOwnSettings();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Frames are drawn as the program draws them.
+    Startup::startFramesWithoutWait();
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);
     if (warmUp)

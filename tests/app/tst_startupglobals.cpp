@@ -77,6 +77,37 @@ private slots:
         }
     }
 
+    // The wait between a window's update and its frame: none unless the
+    // user chose one.
+    void frameWait_data()
+    {
+        QTest::addColumn<QByteArray>("userWait");
+        QTest::addColumn<QByteArray>("wait");
+        QTest::newRow("not set") << QByteArray() << QByteArray("0");
+        QTest::newRow("set by the user") << QByteArray("7") << QByteArray("7");
+    }
+
+    void frameWait()
+    {
+        QFETCH(QByteArray, userWait);
+        QFETCH(QByteArray, wait);
+        const QByteArray before = qgetenv("QT_QPA_UPDATE_IDLE_TIME");
+        const bool wasSet = qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME");
+        if (userWait.isNull())
+            qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
+        else
+            qputenv("QT_QPA_UPDATE_IDLE_TIME", userWait);
+
+        Startup::startFramesWithoutWait();
+
+        const QByteArray after = qgetenv("QT_QPA_UPDATE_IDLE_TIME");
+        if (wasSet)
+            qputenv("QT_QPA_UPDATE_IDLE_TIME", before);
+        else
+            qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
+        QCOMPARE(after, wait);
+    }
+
     void shortVersionIgnoresTheLaterParts_data()
     {
         QTest::addColumn<QString>("version");
