@@ -1485,6 +1485,9 @@ private:
     void freeRetiredItemsNow();
     void freeRetiredAfterNextFrame();
     void afterNextFrame(const std::function<void()> &work);
+    // After a build's first view, a fold or an unfold, the slices of rows to
+    // make or to free wait for the frame that shows it.
+    void sliceAfterNextFrame();
     void freeRetired(qint64 budgetMs);
 
     // aiactionmapwidget_nodes.cpp
@@ -1589,9 +1592,6 @@ private:
     void finishUnfold();
     void makeUnfoldRows(qint64 budgetMs, int bottom);
     void endUnfold();
-    // After a build's first view, a fold or an unfold, the slices of rows to
-    // make or to free wait for the frame that shows it.
-    void sliceAfterNextFrame();
 
     // aiactionmapwidget_geometry.cpp
     void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,

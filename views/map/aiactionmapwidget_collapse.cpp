@@ -165,21 +165,6 @@ void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &ind
     sliceAfterNextFrame();
 }
 
-// A slice run before the frame, of rows to make or rows a fold let go,
-// would hold back the frame that shows the fold or the unfold's first view
-// by its whole length.
-void AIActionMapWidget::sliceAfterNextFrame()
-{
-    m_walkTimer.stop();
-    m_retireTimer.stop();
-    afterNextFrame([this] {
-        if (buildIsPending() && !m_walkTimer.isActive())
-            m_walkTimer.start();
-        if (!m_retired.isEmpty() && !m_retireTimer.isActive())
-            m_retireTimer.start();
-    });
-}
-
 // With a bottom, the rows down to it; else the build's late rows for
 // budgetMs, or to the end with -1.
 void AIActionMapWidget::makeUnfoldRows(qint64 budgetMs, int bottom)

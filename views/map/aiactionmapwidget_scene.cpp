@@ -158,6 +158,21 @@ void AIActionMapWidget::freeRetiredAfterNextFrame()
     });
 }
 
+// A slice run before the frame, of rows to make or rows a fold let go,
+// would hold back the frame that shows a first view or a fold by its whole
+// length.
+void AIActionMapWidget::sliceAfterNextFrame()
+{
+    m_walkTimer.stop();
+    m_retireTimer.stop();
+    afterNextFrame([this] {
+        if (buildIsPending() && !m_walkTimer.isActive())
+            m_walkTimer.start();
+        if (!m_retired.isEmpty() && !m_retireTimer.isActive())
+            m_retireTimer.start();
+    });
+}
+
 // At once where no shown window holds the scene; else once the window has
 // drawn its next frame, or after kFrameWaitMs if no frame comes.
 void AIActionMapWidget::afterNextFrame(const std::function<void()> &work)
