@@ -343,6 +343,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     // The first view shows the library's focus tab only: the slow counts of
     // the project and context trees wait for the first frame.
     ProjectListModel::holdBackSlowCounts(true);
+    // The trees are read once, with the stored options and look, before
+    // the navigation reads them.
+    ProjectListModel::holdBackLoads(true);
     // The scene is set up before reloads are let through.
     scene->initSceneView(m_engine, m_rootObject);
     scene->startupFinised();
@@ -350,11 +353,13 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     readSidebarSettings();
     loadLibrarySettings();
-    ProjectListModel::holdBackSlowCounts(false);
     displaySettingsChanged();
     inspectorSettingsChanged();
     setItemSorting(-1);
     loadTaskListSettings();
+    ProjectListModel::holdBackLoads(false);
+    scene->loadHeldBackLibraryRows();
+    ProjectListModel::holdBackSlowCounts(false);
 
     scene->selectLibraryTab(0);
     scene->makeOneViewAtOnce(true);

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
 
@@ -71,6 +73,11 @@ void MainWindowQMLIntegrated::setRootGeometry(const QRect &rect)
     m_rootObject->setProperty("y", rect.y());
     m_rootObject->setProperty("width", rect.width());
     m_rootObject->setProperty("height", rect.height());
+    // A window's items take its size only when it is shown, after the
+    // start-up has built the first list: they take it now, so the first
+    // frame shows that list at the window's width.
+    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject))
+        window->contentItem()->setSize(window->size());
 }
 
 void MainWindowQMLIntegrated::readWindowSettings()

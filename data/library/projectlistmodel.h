@@ -315,6 +315,13 @@ public slots:
     static void holdBackSlowCounts(bool holdBack);
     bool owesSlowCounts() const { return m_slowCountsOwed; }
     void countHeldBackRows();
+    // While held back, a load (the first one of a new model among them)
+    // reads nothing and is owed: the start-up reloads the library with the
+    // stored options, order and look, and reads each tree once then.
+    // loadHeldBackRows() makes the load a model owes.
+    static void holdBackLoads(bool holdBack);
+    bool owesLoad() const { return m_loadOwed; }
+    void loadHeldBackRows();
 
 signals:
     void projectListDidReload();
@@ -451,4 +458,5 @@ private:
     QString m_selectedProjectUID;
     SyncDispatcher *m_cloudController = nullptr;
     bool m_slowCountsOwed = false;
+    bool m_loadOwed = false;
 };

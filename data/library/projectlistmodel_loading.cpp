@@ -17,6 +17,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <utility>
+
 using namespace SpecialLists;
 
 namespace {
@@ -110,8 +112,29 @@ void appendNested(const QVector<QHash<QString, QString>> &records, const QString
 
 // --- reloads ---
 
+namespace {
+// Models live on the GUI thread only.
+bool g_loadsHeldBack = false;
+}
+
+void ProjectListModel::holdBackLoads(bool holdBack)
+{
+    g_loadsHeldBack = holdBack;
+}
+
+void ProjectListModel::loadHeldBackRows()
+{
+    if (std::exchange(m_loadOwed, false))
+        fullReloadFromDB();
+}
+
 void ProjectListModel::fullReloadFromDB()
 {
+    if (g_loadsHeldBack) {
+        m_loadOwed = true;
+        return;
+    }
+    m_loadOwed = false;
     m_slowCountsOwed = false;
     beginResetModel();
     while (m_rootItem->childCount() > 0) {

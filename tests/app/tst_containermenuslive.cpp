@@ -8,7 +8,9 @@
 // open are kept under artefacts/containermenus. No by-name look-up of the scene
 // controller may miss on the way. A menu opened the moment the window shows,
 // before the pickers made after its first frame, opens; the library counts
-// that wait for that frame are then those of the database.
+// that wait for that frame are then those of the database. The moment the
+// window shows, the Inbox's rows have the list's width and the library
+// trees hold their rows.
 
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/speciallists.h"
@@ -135,6 +137,44 @@ private slots:
         QCOMPARE(count(scene->projectModel(), SpecialLists::GlobalCompleted), QStringLiteral("1"));
         QCOMPARE(count(scene->projectModel(), SpecialLists::GlobalDeleted), QStringLiteral("1"));
         QCOMPARE(count(scene->contextModel(), QStringLiteral("CTX")), QStringLiteral("1"));
+    }
+
+    void firstViewAndLibraryTheMomentTheWindowShows()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addInboxTasks({QStringLiteral("INBOX-1"), QStringLiteral("INBOX-2")}));
+        QVERIFY(kProject.add(QStringLiteral("Menu project")));
+        MainWindowHarness harness(mainDocument());
+        auto *shownWindow = qobject_cast<QQuickWindow *>(harness.root);
+        QVERIFY(shownWindow);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        qreal rowWidth = -1;
+        QString inboxCount;
+        bool projectRow = false;
+        bool loadOwed = true;
+        QMetaObject::Connection watcher = connect(shownWindow, &QWindow::visibleChanged, this, [&](bool visible) {
+            QQuickItem *root = mapLayoutItem(shownWindow);
+            QQuickItem *row = scene->nodeForUID(QStringLiteral("INBOX-1"));
+            if (!visible || !root || !row)
+                return;
+            rowWidth = row->width();
+            inboxCount = libraryCount(harness.controller, SpecialLists::GlobalInbox);
+            projectRow = scene->projectModel()->indexForUID(kProject.uid).isValid();
+            loadOwed = scene->focusModel()->owesLoad() || scene->projectModel()->owesLoad()
+                       || scene->contextModel()->owesLoad();
+        });
+        QQuickWindow *window = exposedWindow(harness);
+        disconnect(watcher);
+        QVERIFY(window);
+        QQuickItem *row = scene->nodeForUID(QStringLiteral("INBOX-1"));
+        QVERIFY(row);
+        // Laid out at the window's size before it showed, not stretched
+        // from nothing after its first frame.
+        QVERIFY(rowWidth > 0);
+        QCOMPARE(rowWidth, row->width());
+        QCOMPARE(inboxCount, QStringLiteral("2"));
+        QVERIFY(projectRow);
+        QVERIFY(!loadOwed);
     }
 
 private:

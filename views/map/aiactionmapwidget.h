@@ -368,6 +368,8 @@ public:
     int projectCounterForUID(const QString &uid) const;
     // The counts the project and context trees held back at start-up.
     void countHeldBackLibraryRows();
+    // The loads the three library trees held back at start-up.
+    void loadHeldBackLibraryRows();
     // The property "selectedUID" of the library sidebar; empty without it.
     QString selectedLibraryUID() const;
     // The library's load options and orders for the next reload, and the

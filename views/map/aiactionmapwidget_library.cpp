@@ -257,6 +257,14 @@ void AIActionMapWidget::countHeldBackLibraryRows()
     }
 }
 
+void AIActionMapWidget::loadHeldBackLibraryRows()
+{
+    for (ProjectListModel *tree : {_focusModel, _projectModel, _contextModel}) {
+        if (tree)
+            tree->loadHeldBackRows();
+    }
+}
+
 void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
 {
     if (uid == SpecialLists::GlobalInbox) {
