@@ -365,6 +365,8 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
     scene->makeOneViewAtOnce(false);
+    scene->holdBackGlassForFirstFrame(true);
+    scene->holdBackSlicesForFirstFrame(true);
 
     if (m_rootObject) {
         if (QObject *loader = m_rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))
@@ -406,8 +408,11 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         return;
     if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject))
         disconnect(window, &QQuickWindow::frameSwapped, this, &MainWindowQMLIntegrated::doFirstFrameWork);
-    if (AIActionMapWidget *scene = sceneController())
+    if (AIActionMapWidget *scene = sceneController()) {
+        scene->holdBackGlassForFirstFrame(false);
+        scene->holdBackSlicesForFirstFrame(false);
         scene->countHeldBackLibraryRows();
+    }
     if (m_rootObject)
         invokeIfPresent(m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")), "makeListPickers");
 }

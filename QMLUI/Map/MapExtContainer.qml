@@ -188,6 +188,9 @@ Item {
     property bool ribbonBarFrozenGlasEffectEnabled: isTouchPlatform() || blurBehind(ribbonBarSolidBackgroundColor_)
     property int frozenGlassEffectRadius_: 32 * pixelScaleFactor
     property real frozenGlassEffectTaskOpacity_: isTouchPlatform() ? 0.42 : 0.52
+    // The blur is left out while held back: the start-up's first frame over
+    // a plain wallpaper, under which it shows the same colour.
+    property bool frozenGlassHeldBack: false
 
     function blurBehind(solid) {
         return solid !== 1 && solid !== 2
@@ -570,6 +573,7 @@ Item {
                 leftSideBarFrozenGlasEffectEnabled: mapLayoutItem.leftSideBarFrozenGlasEffectEnabled
                 frozenGlassEffectRadius_: mapLayoutItem.frozenGlassEffectRadius_
                 frozenGlassEffectTaskOpacity_: mapLayoutItem.frozenGlassEffectTaskOpacity_
+                frozenGlassHeldBack: mapLayoutItem.frozenGlassHeldBack
                 dockOffset: dockOffsetOfBars()
                 slideInWidth: leftNavIsSlideIn && projectDockVisible ? libraryDock.dock.width : 0
                 slideInShift: slideInOverhang()
@@ -661,6 +665,7 @@ Item {
                 rightSideBarFrozenGlasEffectEnabled: mapLayoutItem.rightSideBarFrozenGlasEffectEnabled
                 frozenGlassEffectRadius_: mapLayoutItem.frozenGlassEffectRadius_
                 frozenGlassEffectTaskOpacity_: mapLayoutItem.frozenGlassEffectTaskOpacity_
+                frozenGlassHeldBack: mapLayoutItem.frozenGlassHeldBack
                 barsHeight: (barStack.ribbon.visible ? barStack.ribbon.height : 0)
                             + (barStack.scopeBarFrame.visible ? barStack.scopeBarFrame.height : 0)
                             + (barStack.topBarFrame.visible ? barStack.topBarFrame.height : 0)

@@ -9,8 +9,9 @@
 // controller may miss on the way. A menu opened the moment the window shows,
 // before the pickers made after its first frame, opens; the library counts
 // that wait for that frame are then those of the database. The moment the
-// window shows, the Inbox's rows have the list's width and the library
-// trees hold their rows.
+// window shows, the Inbox's rows have the list's width, the library trees
+// hold their rows, and over the plain wallpaper the glass waits for the
+// first frame.
 
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/speciallists.h"
@@ -152,6 +153,8 @@ private slots:
         QString inboxCount;
         bool projectRow = false;
         bool loadOwed = true;
+        bool glassHeldBack = false;
+        bool blurShown = true;
         QMetaObject::Connection watcher = connect(shownWindow, &QWindow::visibleChanged, this, [&](bool visible) {
             QQuickItem *root = mapLayoutItem(shownWindow);
             QQuickItem *row = scene->nodeForUID(QStringLiteral("INBOX-1"));
@@ -162,6 +165,8 @@ private slots:
             projectRow = scene->projectModel()->indexForUID(kProject.uid).isValid();
             loadOwed = scene->focusModel()->owesLoad() || scene->projectModel()->owesLoad()
                        || scene->contextModel()->owesLoad();
+            glassHeldBack = root->property("frozenGlassHeldBack").toBool();
+            blurShown = namedItem(root, "mapExtRibbonBarBackgroundBlur_")->isVisible();
         });
         QQuickWindow *window = exposedWindow(harness);
         disconnect(watcher);
@@ -175,6 +180,11 @@ private slots:
         QCOMPARE(inboxCount, QStringLiteral("2"));
         QVERIFY(projectRow);
         QVERIFY(!loadOwed);
+        QVERIFY(glassHeldBack);
+        QVERIFY(!blurShown);
+        QQuickItem *root = mapLayoutItem(window);
+        QVERIFY(!root->property("frozenGlassHeldBack").toBool());
+        QVERIFY(namedItem(root, "mapExtRibbonBarBackgroundBlur_")->isVisible());
     }
 
 private:

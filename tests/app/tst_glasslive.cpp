@@ -3,7 +3,10 @@
 // over a new database: over a wallpaper with sharp edges, the edge is
 // blurred under the semi-transparent top bar and right side bar and stays
 // sharp in the open task area; a solid ribbon takes the glass away from
-// the bar stack. Pictures are kept under artefacts/glass.
+// the bar stack. Over the plain wallpaper of a new user the glass looks
+// like none, which lets the start-up's first frame leave it out; over a
+// wallpaper image it is never left out. Pictures are kept under
+// artefacts/glass.
 
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
@@ -34,6 +37,21 @@ QString writeWallpaper(const QSize &size, int edgeX, int edgeY)
 int grey(const QImage &picture, qreal x, qreal y)
 {
     return qGray(picture.pixel(int(x), int(y)));
+}
+
+// The largest difference of one colour channel between two pictures.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = qMax(largest, qMax(qAbs(qRed(p) - qRed(q)),
+                                         qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+        }
+    }
+    return largest;
 }
 
 }
@@ -103,6 +121,38 @@ private slots:
         QVERIFY(solid.save(artefact(QStringLiteral("glass-off.png"))));
         QVERIFY(qAbs(grey(solid, edgeX - 6, barY) - grey(solid, edgeX - 60, barY)) <= 2);
         QVERIFY(grey(solid, edgeX - 6, barY) != grey(solid, edgeX + 6, barY));
+    }
+
+    void glassOverThePlainWallpaperLooksLikeNone()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
+                                    {QStringLiteral("appUIScaleFactor"), 0}}));
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *window = exposedWindow(harness);
+        QVERIFY(window);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->isStartingUp(), 20000);
+        QQuickItem *root = mapLayoutItem(window);
+        QTRY_COMPARE(namedItem(root, "mapSideBarRight")->state(), QStringLiteral("expanded"));
+        QTest::qWait(300);
+        QVERIFY(namedItem(root, "mapExtRibbonBarBackgroundBlur_")->isVisible());
+        const QImage glass = window->grabWindow();
+
+        scene->holdBackGlassForFirstFrame(true);
+        QVERIFY(root->property("frozenGlassHeldBack").toBool());
+        QVERIFY(!namedItem(root, "mapSideBarRightBackgroundBlur_")->isVisible());
+        const QImage none = window->grabWindow();
+        QVERIFY(none.save(artefact(QStringLiteral("glass-held-back.png"))));
+        QVERIFY(largestDifference(glass, none) <= 8);
+
+        // Over a wallpaper image the blur shows in every frame.
+        scene->holdBackGlassForFirstFrame(false);
+        const QString wallpaper = writeWallpaper(root->size().toSize(), 200, 200);
+        QVERIFY(!wallpaper.isEmpty());
+        scene->setBackgroundImage(wallpaper, false);
+        scene->holdBackGlassForFirstFrame(true);
+        QVERIFY(!root->property("frozenGlassHeldBack").toBool());
+        QVERIFY(namedItem(root, "mapExtRibbonBarBackgroundBlur_")->isVisible());
     }
 };
 

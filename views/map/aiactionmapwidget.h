@@ -370,6 +370,15 @@ public:
     void countHeldBackLibraryRows();
     // The loads the three library trees held back at start-up.
     void loadHeldBackLibraryRows();
+    // Over a plain wallpaper the blur shows the wallpaper's own colour: the
+    // start-up's first frame leaves the glass's captures and blur passes
+    // out, and the blur shows from the next frame. A wallpaper image or
+    // gradient keeps it in every frame.
+    void holdBackGlassForFirstFrame(bool holdBack);
+    // The start-up builds its first list before its window shows, so the
+    // slices of rows to make or free cannot wait for the window's next
+    // frame: they wait until the main window reports its first frame.
+    void holdBackSlicesForFirstFrame(bool holdBack);
     // The property "selectedUID" of the library sidebar; empty without it.
     QString selectedLibraryUID() const;
     // The library's load options and orders for the next reload, and the
@@ -1490,6 +1499,7 @@ private:
     // After a build's first view, a fold or an unfold, the slices of rows to
     // make or to free wait for the frame that shows it.
     void sliceAfterNextFrame();
+    void resumeSlices();
     void freeRetired(qint64 budgetMs);
 
     // aiactionmapwidget_nodes.cpp

@@ -172,6 +172,11 @@ void AIActionMapWidget::setBackgroundFromIntegratedImage(const QString &name)
     setBackgroundImage(wallpaper.address, wallpaper.repeats);
 }
 
+void AIActionMapWidget::holdBackGlassForFirstFrame(bool holdBack)
+{
+    setOnItem(_sceneRoot, MapExtContainer::kFrozenGlassHeldBack, holdBack && _backgroundStyle == 0);
+}
+
 void AIActionMapWidget::applyStoredBackground()
 {
     switch (_backgroundStyle) {

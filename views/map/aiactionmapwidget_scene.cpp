@@ -165,12 +165,25 @@ void AIActionMapWidget::sliceAfterNextFrame()
 {
     m_walkTimer.stop();
     m_retireTimer.stop();
-    afterNextFrame([this] {
-        if (buildIsPending() && !m_walkTimer.isActive())
-            m_walkTimer.start();
-        if (!m_retired.isEmpty() && !m_retireTimer.isActive())
-            m_retireTimer.start();
-    });
+    afterNextFrame([this] { resumeSlices(); });
+}
+
+void AIActionMapWidget::resumeSlices()
+{
+    if (buildIsPending() && !m_walkTimer.isActive())
+        m_walkTimer.start();
+    if (!m_retired.isEmpty() && !m_retireTimer.isActive())
+        m_retireTimer.start();
+}
+
+void AIActionMapWidget::holdBackSlicesForFirstFrame(bool holdBack)
+{
+    if (!holdBack) {
+        resumeSlices();
+        return;
+    }
+    m_walkTimer.stop();
+    m_retireTimer.stop();
 }
 
 // At once where no shown window holds the scene; else once the window has

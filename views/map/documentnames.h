@@ -98,6 +98,7 @@ constexpr DocumentProperty kActionBarHeight{"actionBarHeight"};
 constexpr DocumentProperty kActionBarSolidBackgroundColor{"actionBarSolidBackgroundColor_"};
 constexpr DocumentProperty kFilterBarDarkUIStyle{"filterBarDarkUIStyle"};
 constexpr DocumentProperty kFilterBarSolidBackgroundColor{"filterBarSolidBackgroundColor_"};
+constexpr DocumentProperty kFrozenGlassHeldBack{"frozenGlassHeldBack"};
 constexpr DocumentProperty kInDragOperation{"inDragOperation"};
 constexpr DocumentProperty kInspectorDarkUIStyle{"inspectorDarkUIStyle"};
 constexpr DocumentProperty kInspectorSolidBackgroundColor{"inspectorSolidBackgroundColor_"};

@@ -39,6 +39,7 @@ Item {
     property bool leftSideBarFrozenGlasEffectEnabled: false
     property int frozenGlassEffectRadius_: 0
     property real frozenGlassEffectTaskOpacity_: 1
+    property bool frozenGlassHeldBack: false
     // The library dock: the bars below the ribbon start beside it by
     // dockOffset, the ribbon by slideInWidth; slideInShift pushes them past
     // the right edge.
@@ -176,7 +177,7 @@ Item {
         anchors.fill: mapExtRibbonBarBackgroundEffectSource_
         source: mapExtRibbonBarBackgroundEffectSource_
         radius: frozenGlassEffectRadius_
-        visible: ribbonBarFrozenGlasEffectEnabled
+        visible: !frozenGlassHeldBack && ribbonBarFrozenGlasEffectEnabled
         opacity: 1
     }
 
@@ -198,7 +199,7 @@ Item {
         anchors.fill: mapLibraryEffectSource_
         source: mapLibraryEffectSource_
         radius: frozenGlassEffectRadius_
-        visible: dockShown && libraryFrozenGlasEffectEnabled
+        visible: !frozenGlassHeldBack && dockShown && libraryFrozenGlasEffectEnabled
         opacity: 1
     }
 
@@ -222,7 +223,8 @@ Item {
         anchors.fill: mapFilterBarEffectSource_
         source: mapFilterBarEffectSource_
         radius: frozenGlassEffectRadius_
-        visible: mapFilterBar.visible && showFilterBarPosition_ !== 0 && leftSideBarFrozenGlasEffectEnabled
+        visible: !frozenGlassHeldBack && mapFilterBar.visible && showFilterBarPosition_ !== 0
+                 && leftSideBarFrozenGlasEffectEnabled
         opacity: 1
     }
 
@@ -256,7 +258,7 @@ Item {
         height: mapExtRibbonBarTasksEffectSource_.height
         source: mapExtRibbonBarTasksEffectSource_
         radius: frozenGlassEffectRadius_
-        visible: ribbonBarFrozenGlasEffectEnabled
+        visible: !frozenGlassHeldBack && ribbonBarFrozenGlasEffectEnabled
         opacity: frozenGlassEffectTaskOpacity_
     }
 

@@ -39,6 +39,7 @@ Item {
     property bool rightSideBarFrozenGlasEffectEnabled: false
     property int frozenGlassEffectRadius_: 0
     property real frozenGlassEffectTaskOpacity_: 1
+    property bool frozenGlassHeldBack: false
     // The height of the bars above the task area the bar starts below.
     property int barsHeight: 0
     // How far the slid-in library pushes the bar past the right edge.
@@ -161,7 +162,7 @@ Item {
         height: mapSideBarRight.height
         source: mapSideBarRightBackgroundEffectSource_
         radius: frozenGlassEffectRadius_
-        visible: rightSideBarFrozenGlasEffectEnabled
+        visible: !frozenGlassHeldBack && rightSideBarFrozenGlasEffectEnabled
         opacity: 1
     }
 
@@ -197,7 +198,7 @@ Item {
         height: mapSideBarRight.height
         source: mapSideBarRightTasksEffectSource_
         radius: frozenGlassEffectRadius_
-        visible: rightSideBarFrozenGlasEffectEnabled
+        visible: !frozenGlassHeldBack && rightSideBarFrozenGlasEffectEnabled
         opacity: frozenGlassEffectTaskOpacity_
     }
 
