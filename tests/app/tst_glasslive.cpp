@@ -21,6 +21,9 @@
 
 namespace {
 
+const QVariantMap kScaleOne{{QStringLiteral("appUIScaleFactorSource"), 1},
+                            {QStringLiteral("appUIScaleFactor"), 0}};
+
 // Black and white quarters meeting at (edgeX, edgeY).
 QString writeWallpaper(const QSize &size, int edgeX, int edgeY)
 {
@@ -71,8 +74,7 @@ private slots:
 
     void glassBlursTheWallpaperUnderTheBars()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
-                                    {QStringLiteral("appUIScaleFactor"), 0}}));
+        QVERIFY(startOnNewDatabase(kScaleOne));
         MainWindowHarness harness(mainDocument());
         QQuickWindow *window = exposedWindow(harness);
         QVERIFY(window);
@@ -125,14 +127,12 @@ private slots:
 
     void glassOverThePlainWallpaperLooksLikeNone()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
-                                    {QStringLiteral("appUIScaleFactor"), 0}}));
+        QVERIFY(startOnNewDatabase(kScaleOne));
         MainWindowHarness harness(mainDocument());
-        QQuickWindow *window = exposedWindow(harness);
-        QVERIFY(window);
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
-        QTRY_VERIFY_WITH_TIMEOUT(!scene->isStartingUp(), 20000);
-        QQuickItem *root = mapLayoutItem(window);
         QTRY_COMPARE(namedItem(root, "mapSideBarRight")->state(), QStringLiteral("expanded"));
         QTest::qWait(300);
         QVERIFY(namedItem(root, "mapExtRibbonBarBackgroundBlur_")->isVisible());
