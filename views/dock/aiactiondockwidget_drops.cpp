@@ -43,11 +43,6 @@ bool isOutlookDrop(const QMimeData *mime)
     return true;
 }
 
-bool isPerspective(const QString &uid)
-{
-    return uid.leftRef(8) == QLatin1String("INTERNAL");
-}
-
 QString uidOf(const QModelIndex &row)
 {
     return row.isValid() ? row.sibling(row.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString() : QString();
