@@ -32,6 +32,7 @@
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -360,6 +361,26 @@ bool subtasksHidden(AIActionMapWidget *scene)
     return !scene->nodeForUID(foldSubtask(0)) && !scene->nodeForUID(foldSubtask(kFoldSubtasks - 1));
 }
 
+// The first and last subtask rows, read before a timed fold: looking a task
+// up by its uid once it is folded reads every row's uid, several times the
+// fold's own cost.
+struct SubtaskRows
+{
+    QPointer<QQuickItem> first;
+    QPointer<QQuickItem> last;
+
+    explicit SubtaskRows(AIActionMapWidget *scene)
+        : first(scene->nodeForUID(foldSubtask(0)))
+        , last(scene->nodeForUID(foldSubtask(kFoldSubtasks - 1)))
+    {
+    }
+
+    bool outOf(const QList<QQuickItem *> &rows) const
+    {
+        return first && last && !rows.contains(first) && !rows.contains(last);
+    }
+};
+
 // Argument 0: the fold, which takes the subtask rows out and moves the rows
 // below up; 1: the unfold with every subtask row made; 2: the unfold until
 // its first view is drawn. Each until drawn.
@@ -370,14 +391,14 @@ void BM_FoldTaskOf200Subtasks(benchmark::State &state)
     AIActionMapWidget *scene = w.scene();
     const bool unfold = state.range(0) >= 1;
     const bool firstView = state.range(0) == 2;
-    auto fold = [scene](bool folded, bool viewOnly) {
+    auto fold = [scene](bool folded, bool viewOnly, const SubtaskRows *rows = nullptr) {
         if (folded)
             scene->collapseItem(kFoldTask, HeavyLists::kBigProject);
         else
             scene->expandItem(kFoldTask, HeavyLists::kBigProject);
-        return waitFor([scene, folded, viewOnly] {
+        return waitFor([scene, folded, viewOnly, rows] {
             if (folded)
-                return subtasksHidden(scene);
+                return rows ? rows->outOf(scene->nodes()) : subtasksHidden(scene);
             return viewOnly ? scene->nodeForUID(foldSubtask(0)) != nullptr : subtasksShown(scene);
         });
     };
@@ -389,8 +410,9 @@ void BM_FoldTaskOf200Subtasks(benchmark::State &state)
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w.drawn();
+        const SubtaskRows rows(scene);
         state.ResumeTiming();
-        if (!fold(!unfold, firstView) || !w.drawn()) {
+        if (!fold(!unfold, firstView, &rows) || !w.drawn()) {
             state.SkipWithError("the fold did not finish or was not drawn");
             break;
         }
