@@ -1,8 +1,10 @@
+void tlMark(const char *l);
 #include "app/mainwindowqmlintegrated.h"
 
 #include "app/kdglobalshandler.h"
 #include "app/kdupdatemanager.h"
 #include "app/preferenceshandler.h"
+#include "app/startupcontainerloader.h"
 #include "app/startupglobals.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
@@ -173,6 +175,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *object, const QUrl &
     if (auto *window = qobject_cast<QQuickWindow *>(object))
         connect(window, &QWindow::windowStateChanged, this, &MainWindowQMLIntegrated::windowStateChanged);
     publishControllers();
+    prefetchContainer();
     globalStartLoadAnimation();
     QCoreApplication::processEvents();
 
@@ -327,16 +330,32 @@ void MainWindowQMLIntegrated::installDialogPresenter()
 
 void MainWindowQMLIntegrated::loadAppFrontend()
 {
+    tlMark("loadContainer");
     invokeIfPresent(m_rootObject, "loadMapExtContainer");
+    if (m_containerLoader)
+        m_containerLoader->hurry();
+}
+
+// The window documents' loaders name the container so; its types compile
+// on the loader thread while the controllers are made.
+void MainWindowQMLIntegrated::prefetchContainer()
+{
+    if (!m_containerLoader)
+        m_containerLoader = new StartupContainerLoader(m_engine, m_rootObject, this);
+    m_containerLoader->prefetch(QStringLiteral("Map/MapExtContainer.qml"));
 }
 
 void MainWindowQMLIntegrated::finalizeStartup()
 {
+    tlMark("containerLoaded");
     QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_finalizeStartup);
+    if (m_containerLoader)
+        m_containerLoader->finish();
 }
 
 void MainWindowQMLIntegrated::_finalizeStartup()
 {
+    tlMark("finalize");
     AIActionMapWidget *scene = sceneController();
     if (!scene)
         return;
@@ -361,12 +380,14 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     scene->loadHeldBackLibraryRows();
     ProjectListModel::holdBackSlowCounts(false);
 
+    tlMark("settingsdone");
     scene->selectLibraryTab(0);
     scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
     scene->makeOneViewAtOnce(false);
     scene->holdBackGlassForFirstFrame(true);
     scene->holdBackSlicesForFirstFrame(true);
+    tlMark("inboxdone");
 
     if (m_rootObject) {
         if (QObject *loader = m_rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))
@@ -386,6 +407,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     QTimer::singleShot(3000, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
     globalEndLoadAnimation();
 
+    tlMark("finalizeEnd");
     m_startingUp = false;
     const QString pending = m_pendingShortcutAction;
     m_pendingShortcutAction.clear();

@@ -24,6 +24,7 @@
 #include "views/undoredoobject.h"
 
 class AIActionDockWidget;
+class StartupContainerLoader;
 class QDropEvent;
 class QAction;
 class QMimeData;
@@ -544,6 +545,7 @@ private:
     void registerWithShell();
     void applyStartupGeometry();
     void awaitFirstFrame();
+    void prefetchContainer();
     void publishLibraryVisibility();
     void installDialogPresenter();
     void connectListController();
@@ -592,6 +594,7 @@ private:
     QQmlApplicationEngine *m_engine = nullptr;
     QObject *m_rootObject = nullptr;
     QPointer<QQuickView> m_splashView;
+    StartupContainerLoader *m_containerLoader = nullptr;
     bool m_startingUp = false;
     bool m_firstFrameWorkPending = false;
     bool m_firstRun = false;

@@ -8,6 +8,7 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "app/startupcontainerloader.h"
 #include "app/startupglobals.h"
 #include "app/startupsplash.h"
 #include "data/db/dbhandler.h"
@@ -197,7 +198,47 @@ private slots:
         askThroughTheDialogService(window);
     }
 
+    // The start-up's container: its types compiled ahead under the very
+    // address the window's loader asks for, made in long slices while the
+    // window is hidden, and no slice of its own once the window shows.
+    void startupLoaderMakesTheHiddenWindowsContainer()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Window.qml")),
+                  "import QtQuick 2.10\nimport QtQuick.Window 2.2\n"
+                  "Window { visible: false; function load() { loader.source = \"Part/Rows.qml\" }\n"
+                  "  Loader { id: loader; objectName: \"loader\"; asynchronous: true } }\n");
+        QDir(dir.path()).mkpath(QStringLiteral("Part"));
+        writeFile(dir.filePath(QStringLiteral("Part/Rows.qml")),
+                  "import QtQuick 2.10\nColumn { Repeater { model: 3000; Text { text: index } } }\n");
+        QQmlApplicationEngine engine;
+        engine.load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("Window.qml"))));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        auto *loader = window->findChild<QQuickItem *>(QStringLiteral("loader"));
+
+        StartupContainerLoader startup(&engine, window);
+        startup.prefetch(QStringLiteral("Part/Rows.qml"));
+        QMetaObject::invokeMethod(window, "load");
+        startup.hurry();
+        QCOMPARE(startup.prefetchedUrl(), loader->property("source").toUrl());
+        QVERIFY(startup.isHurrying());
+        QTRY_COMPARE(loader->property("status").toInt(), 1);  // Loader.Ready
+        QCOMPARE(loader->property("item").value<QQuickItem *>()->childItems().size(), 3001);
+
+        window->show();
+        QTRY_VERIFY(!startup.isHurrying());
+        startup.finish();
+    }
+
 private:
+    static void writeFile(const QString &path, const char *text)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
     void askThroughTheMessageDialog(QQuickWindow *window)
     {
         RecordingDialogHelper helper(window);

@@ -1,0 +1,47 @@
+#include "app/startupcontainerloader.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+
+StartupContainerLoader::StartupContainerLoader(QQmlEngine *engine, QObject *window, QObject *parent)
+    : QObject(parent), m_engine(engine), m_window(window)
+{
+    // A short wait while the types are still compiling, none between slices.
+    m_slices.setInterval(1);
+    connect(&m_slices, &QTimer::timeout, this, &StartupContainerLoader::incubateSlice);
+}
+
+void StartupContainerLoader::prefetch(const QString &relativeUrl)
+{
+    QQmlContext *context = m_window ? qmlContext(m_window) : nullptr;
+    if (!m_engine || !context || m_prefetch)
+        return;
+    m_url = context->resolvedUrl(QUrl(relativeUrl));
+    // The engine keeps the compiled type; the loader then finds it there.
+    m_prefetch = new QQmlComponent(m_engine, m_url, QQmlComponent::Asynchronous, this);
+}
+
+void StartupContainerLoader::hurry()
+{
+    if (m_engine && m_engine->incubationController())
+        m_slices.start();
+}
+
+void StartupContainerLoader::finish()
+{
+    m_slices.stop();
+    delete m_prefetch;
+}
+
+void StartupContainerLoader::incubateSlice()
+{
+    QQmlIncubationController *controller = m_engine ? m_engine->incubationController() : nullptr;
+    if (!controller || !m_window || m_window->property("visible").toBool()) {
+        m_slices.stop();
+        return;
+    }
+    if (controller->incubatingObjectCount() > 0)
+        controller->incubateFor(kSliceMs);
+}
