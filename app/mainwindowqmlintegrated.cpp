@@ -1,4 +1,3 @@
-void tlMark(const char *l);
 #include "app/mainwindowqmlintegrated.h"
 
 #include "app/kdglobalshandler.h"
@@ -330,7 +329,6 @@ void MainWindowQMLIntegrated::installDialogPresenter()
 
 void MainWindowQMLIntegrated::loadAppFrontend()
 {
-    tlMark("loadContainer");
     invokeIfPresent(m_rootObject, "loadMapExtContainer");
     if (m_containerLoader)
         m_containerLoader->hurry();
@@ -347,7 +345,6 @@ void MainWindowQMLIntegrated::prefetchContainer()
 
 void MainWindowQMLIntegrated::finalizeStartup()
 {
-    tlMark("containerLoaded");
     QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_finalizeStartup);
     if (m_containerLoader)
         m_containerLoader->finish();
@@ -355,7 +352,6 @@ void MainWindowQMLIntegrated::finalizeStartup()
 
 void MainWindowQMLIntegrated::_finalizeStartup()
 {
-    tlMark("finalize");
     AIActionMapWidget *scene = sceneController();
     if (!scene)
         return;
@@ -380,14 +376,12 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     scene->loadHeldBackLibraryRows();
     ProjectListModel::holdBackSlowCounts(false);
 
-    tlMark("settingsdone");
     scene->selectLibraryTab(0);
     scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
     scene->makeOneViewAtOnce(false);
     scene->holdBackGlassForFirstFrame(true);
     scene->holdBackSlicesForFirstFrame(true);
-    tlMark("inboxdone");
 
     if (m_rootObject) {
         if (QObject *loader = m_rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))
@@ -407,7 +401,6 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     QTimer::singleShot(3000, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
     globalEndLoadAnimation();
 
-    tlMark("finalizeEnd");
     m_startingUp = false;
     const QString pending = m_pendingShortcutAction;
     m_pendingShortcutAction.clear();

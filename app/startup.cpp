@@ -35,12 +35,6 @@
 #include <QUuid>
 
 #include <cstdio>
-#include <QDateTime>
-#ifdef TL_QMLDEBUG
-#define QT_QML_DEBUG
-#include <QtQml/qqmldebug.h>
-#endif
-void tlMark(const char *l){ std::fprintf(stderr,"TL %lld %s\n",(long long)QDateTime::currentMSecsSinceEpoch(),l);}
 
 namespace {
 const int kHandOverTimeout = 5000;
@@ -208,14 +202,12 @@ void startFramesWithoutWait()
 
 int run(int &argc, char **argv)
 {
-    tlMark("main");
     writeToStandardError("starting kandrovell main...\n");
     // Qt honours these only before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     startFramesWithoutWait();
     QtSingleApplication app(argc, argv);
-    tlMark("app");
     LocalZoneCache::install(&app);
     int status = 0;
     if (handOverToRunningInstance(app, argc, argv, &status))
@@ -226,50 +218,34 @@ int run(int &argc, char **argv)
     // that was killed can go.
     TemporaryCopyFolder::removeLeftOvers();
     DocumentTrace::applyRules(QString());
-    tlMark("toolkit");
     installTranslation(app);
     FontSubstitutions::install();
     FontSubstitutions::chooseAppFontFamily();
-    tlMark("fonts");
     createApplicationObjects();
     QmlTypes::registerThemeSingleton();
 
-    tlMark("appobjects");
     auto *controller = new MainWindowQMLIntegrated();
     setGlobalMainWindowController(controller);
     QObject::connect(&app, &QtSingleApplication::messageReceived, controller,
                      &MainWindowQMLIntegrated::parseStartupParameter);
     FirstFrameProbe::listenToMessages(&app);
-    tlMark("controller");
     QQuickView *splash = StartupSplash::show(controller, KDHelper::pixelScaleFactor());
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
-    tlMark("splash");
     if (!openDatabase())
         return -1;
-    tlMark("db");
     QmlTypes::registerAll();
 
-    tlMark("registered");
     openMyDayWindow(controller);
-    tlMark("myday");
     connectCalendarHooks();
-    tlMark("calendar");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Resources..."));
-    tlMark("progress2");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
-    tlMark("progress3");
     updateStartupCounters(globalShortVersionString(), QDate::currentDate());
-    tlMark("counters");
     PreferencesHandler::applyDefaultThemeOnFirstStart();
-    tlMark("theme");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
 
-    tlMark("prefs");
     QQmlApplicationEngine *engine = loadMainWindow(controller, splash);
-    tlMark("loaded");
     FirstFrameProbe::watch(engine);
     delete splash;
-    tlMark("splashgone");
     return app.exec();
 }
 

@@ -13,7 +13,6 @@
 #include <QQuickView>
 #include <QScreen>
 
-void tlMark(const char *l);
 namespace {
 QFont splashFont(const QString &styleName, int pixelSize)
 {
@@ -52,29 +51,22 @@ QUrl documentUrl()
 
 QQuickView *show(MainWindowQMLIntegrated *controller, double scale, const QUrl &document)
 {
-    tlMark("splashBegin");
     auto *view = new QQuickView();
-    tlMark("splashNew");
     view->rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
     KDQMLHelper::prepareEngine(view->engine());
     QObject::connect(view, &QQuickView::statusChanged, controller, &MainWindowQMLIntegrated::splashQMLStatusChanged);
-    tlMark("splashView");
     view->setSource(document);
-    tlMark("splashSource");
     if (!view->errors().isEmpty())
         kdDebug() << "SPLASH ERROR ++++++++++++ " << view->errors().first().toString();
     view->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     QCoreApplication::processEvents();
 
-    tlMark("splashEvents1");
     placeOnScreen(view, scale);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     if (QQuickItem *root = view->rootObject())
         setRootProperties(root, scale);
-    tlMark("splashShow");
     view->show();
     QCoreApplication::processEvents();
-    tlMark("splashShown");
     return view;
 }
 
