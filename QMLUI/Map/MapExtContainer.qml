@@ -388,8 +388,12 @@ Item {
     function loadHelpOverlay() { containerOverlays.loadHelpOverlay() }
     function unloadHelpOverlay() { containerOverlays.unloadHelpOverlay() }
 
-    // The list pickers, made once the window has shown its first frame.
-    function makeListPickers() { listPickers.makePickers() }
+    // The list pickers and the task inspector's field pickers, made once
+    // the window has shown its first frame.
+    function makeListPickers() {
+        listPickers.makePickers()
+        fieldPickers.makePickers()
+    }
 
     // Closes every picker of the container, of the task inspector and of
     // the library list, and the backstage; nothing is reported.

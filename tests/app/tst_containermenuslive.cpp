@@ -7,11 +7,11 @@
 // board, which the top bar's button then names. Pictures with the menus
 // open are kept under artefacts/containermenus. No by-name look-up of the scene
 // controller may miss on the way. A menu opened the moment the window shows,
-// before the pickers made after its first frame, opens; the library counts
-// that wait for that frame are then those of the database. The moment the
-// window shows, the Inbox's rows have the list's width, the library trees
-// hold their rows, and over the plain wallpaper the glass waits for the
-// first frame.
+// before the pickers made after its first frame, opens; the list and field
+// pickers are there after that frame, and the library counts that wait for
+// it are then those of the database. The moment the window shows, the
+// Inbox's rows have the list's width, the library trees hold their rows,
+// and over the plain wallpaper the glass waits for the first frame.
 
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/speciallists.h"
@@ -115,7 +115,8 @@ private slots:
             QQuickItem *root = mapLayoutItem(shownWindow);
             if (!visible || !root)
                 return;
-            madeBefore = root->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker")) != nullptr;
+            madeBefore = root->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker")) != nullptr
+                         || root->findChild<QQuickItem *>(QStringLiteral("taskDurationPicker")) != nullptr;
             QMetaObject::invokeMethod(root, "showActionBarViewStylePicker");
             auto *picker = root->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker"));
             shown = picker && picker->isVisible();
@@ -126,7 +127,8 @@ private slots:
         QVERIFY(!madeBefore);
         QVERIFY(shown);
         QQuickItem *root = mapLayoutItem(window);
-        for (const char *name : {"ribbonSortPicker", "scopeBarPicker", "manageCloudPicker"})
+        for (const char *name : {"ribbonSortPicker", "scopeBarPicker", "manageCloudPicker", "taskDurationPicker",
+                                 "taskProjectPicker"})
             QVERIFY2(namedItem(root, name) && !namedItem(root, name)->isVisible(), name);
 
         AIActionMapWidget *scene = harness.controller.sceneController();

@@ -162,6 +162,53 @@ DocumentTestCase {
         compare(review.pointToY, 190)
     }
 
+    // The task inspector's field pickers wait in a hidden window as the list
+    // pickers do; the first one opened opens at once with its values, and a
+    // value reported before any was made changes nothing.
+    readonly property var fieldPickerNames: ["taskReviewPicker", "taskRepeatPicker", "taskContextPicker",
+        "taskDurationPicker", "taskProtectionPicker", "taskProjectPicker", "taskKanbanPicker", "taskSubtasksPicker"]
+
+    function test_fieldPickersOfAHiddenWindowWaitUntilAskedFor_data() {
+        return [
+            { tag: "date first", open: function(pickers) { pickers.showDatePicker(2, "2026-03-04 10:00:00 +0000") },
+              shown: "taskReviewPicker", check: function(picker) { compare(picker.pickerType_, 2) } },
+            { tag: "duration first", open: function(pickers) { pickers.showDurationPicker(90) },
+              shown: "taskDurationPicker", check: function(picker) {} },
+            { tag: "project first", open: function(pickers) { pickers.showProjectPicker("P1", "T1") },
+              shown: "taskProjectPicker", check: function(picker) { compare([picker.projectUID, picker.itemUID],
+                                                                            ["P1", "T1"]) } },
+            { tag: "made together", open: function(pickers) { pickers.makePickers() }, shown: "",
+              check: function(picker) {} }
+        ]
+    }
+
+    function test_fieldPickersOfAHiddenWindowWaitUntilAskedFor(data) {
+        var component = Qt.createComponent(folder + "FieldPickers.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var pickers = createTemporaryObject(component, hiddenWindow.contentItem,
+                                            { width: 800, height: 600, taskDetailsPickerX: 500 })
+        fieldPickerNames.forEach(function(name) { compare(findChild(pickers, name), null, name) })
+        pickers.updateDatePicker(1, "2026-03-04 10:00:00 +0000")
+        pickers.updateRepeatPicker("")
+        pickers.updateContextPicker()
+        pickers.updateDurationPicker(30)
+        pickers.updateProtectionPicker(1)
+        pickers.hideAll()
+        verify(!pickers.anyShown)
+        data.open(pickers)
+        fieldPickerNames.forEach(function(name) {
+            compare(part(pickers, name).visible, name === data.shown, name)
+        })
+        compare(pickers.anyShown, data.shown !== "")
+        if (data.shown !== "") {
+            var picker = part(pickers, data.shown)
+            data.check(picker)
+            compare(picker.pointToX, 500)
+        }
+        pickers.hideAll()
+        verify(!pickers.anyShown)
+    }
+
     // Away from "osx" the account panel's options button asks the container
     // for the network settings of the backstage.
     function test_accountPanelAsksForTheNetworkSettings() {
