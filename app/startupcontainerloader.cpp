@@ -25,12 +25,16 @@ void StartupContainerLoader::prefetch(const QString &relativeUrl)
 
 void StartupContainerLoader::hurry()
 {
-    if (m_engine && m_engine->incubationController())
+    // A loader that made its document at once has finished already.
+    if (!m_finished && m_engine && m_engine->incubationController()) {
+        m_hurrying.start();
         m_slices.start();
+    }
 }
 
 void StartupContainerLoader::finish()
 {
+    m_finished = true;
     m_slices.stop();
     delete m_prefetch;
 }
@@ -38,10 +42,16 @@ void StartupContainerLoader::finish()
 void StartupContainerLoader::incubateSlice()
 {
     QQmlIncubationController *controller = m_engine ? m_engine->incubationController() : nullptr;
-    if (!controller || !m_window || m_window->property("visible").toBool()) {
+    if (!controller || !m_window || m_window->property("visible").toBool()
+        || m_hurrying.hasExpired(kHurryLimitMs)) {
         m_slices.stop();
         return;
     }
-    if (controller->incubatingObjectCount() > 0)
+    if (controller->incubatingObjectCount() > 0) {
+        m_incubated = true;
         controller->incubateFor(kSliceMs);
+    } else if (m_incubated) {
+        // Made: whatever it loads later comes at the window's own pace.
+        m_slices.stop();
+    }
 }

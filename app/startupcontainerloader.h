@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -20,14 +21,16 @@ class StartupContainerLoader : public QObject
 public:
     // Slices of this length: no frame of the hidden window waits on them.
     static const int kSliceMs = 16;
+    // A document whose types never load leaves the pace to the window.
+    static const int kHurryLimitMs = 10000;
 
     StartupContainerLoader(QQmlEngine *engine, QObject *window, QObject *parent = nullptr);
 
     // Starts compiling the document that window's own context names as
     // relativeUrl, as its loader will ask for it.
     void prefetch(const QString &relativeUrl);
-    // Makes the objects being made in slices until finish() or until the
-    // window shows.
+    // Makes the objects being made in slices until they are made, until
+    // finish() or until the window shows.
     void hurry();
     void finish();
 
@@ -41,5 +44,8 @@ private:
     QPointer<QObject> m_window;
     QPointer<QQmlComponent> m_prefetch;
     QTimer m_slices;
+    QElapsedTimer m_hurrying;
     QUrl m_url;
+    bool m_incubated = false;
+    bool m_finished = false;
 };

@@ -200,7 +200,8 @@ private slots:
 
     // The start-up's container: its types compiled ahead under the very
     // address the window's loader asks for, made in long slices while the
-    // window is hidden, and no slice of its own once the window shows.
+    // window is hidden and no slice of its own once it is made, once the
+    // window shows or once the start-up has finished.
     void startupLoaderMakesTheHiddenWindowsContainer()
     {
         QTemporaryDir dir;
@@ -225,10 +226,18 @@ private slots:
         QVERIFY(startup.isHurrying());
         QTRY_COMPARE(loader->property("status").toInt(), 1);  // Loader.Ready
         QCOMPARE(loader->property("item").value<QQuickItem *>()->childItems().size(), 3001);
-
-        window->show();
         QTRY_VERIFY(!startup.isHurrying());
-        startup.finish();
+        QVERIFY(!window->isVisible());
+
+        StartupContainerLoader shown(&engine, window);
+        window->show();
+        shown.hurry();
+        QTRY_VERIFY(!shown.isHurrying());
+        StartupContainerLoader finished(&engine, window);
+        window->hide();
+        finished.finish();
+        finished.hurry();
+        QVERIFY(!finished.isHurrying());
     }
 
 private:
