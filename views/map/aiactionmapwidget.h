@@ -148,6 +148,8 @@ public:
     // the start-up's first frame shows no more, and the rest follow in the
     // list's slices.
     void makeOneViewAtOnce(bool oneView) { m_oneViewAtOnce = oneView; }
+    // A drop's reload, one view's worth at once (aiactionmapwidget_drop.cpp).
+    void reloadOneViewFirst();
     // Set by the scene set-up: the desktop is never a tiny screen.
     void setRunsOnTinyScreen(bool tiny) { _runsOnTinyScreen = tiny; }
     void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
@@ -2051,6 +2053,7 @@ private:
     bool writeDroppedTask(ActionModel *model, const QString &uid, const QString &parent, const QString &project,
                           bool subtasksFollow, bool reloadModel = true);
     void finishDrop(bool listModelReloaded);
+    void scheduleDropReload();
     void reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject);
     DropOverrides overridesForLibraryRow(const QString &projectUID, int modelType, bool withReview,
                                          QString *label) const;

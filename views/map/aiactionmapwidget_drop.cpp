@@ -10,6 +10,7 @@
 #include "views/undoredoobject.h"
 
 #include <QQuickItem>
+#include <QTimer>
 
 using namespace MapDocuments;
 
@@ -238,7 +239,7 @@ void AIActionMapWidget::reparentDroppedNode(QQuickItem *node, const QString &tar
             || !transaction.commit())
             return;
     }
-    scheduleReload(kReloadDelay);
+    scheduleDropReload();
 }
 
 void AIActionMapWidget::dropProjectOnMap(int x, int y, const QString &uri)
@@ -263,5 +264,19 @@ void AIActionMapWidget::finishDrop(bool listModelReloaded)
     if (model && (dashboard || !listModelReloaded))
         model->reloadItems();
     _dropTargetNode = nullptr;
-    scheduleReload(kReloadDelay);
+    scheduleDropReload();
+}
+
+void AIActionMapWidget::scheduleDropReload()
+{
+    QTimer::singleShot(kReloadDelay, this, &AIActionMapWidget::reloadOneViewFirst);
+}
+
+// The rebuild after a drop makes one view's worth of rows for the frame
+// that shows the drop; the rest come in slices after it.
+void AIActionMapWidget::reloadOneViewFirst()
+{
+    makeOneViewAtOnce(true);
+    reload();
+    makeOneViewAtOnce(false);
 }

@@ -428,6 +428,30 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // A drop's rebuild of a whole long list: one view's worth at once, then
+    // every row where it belongs; later builds make their two views again.
+    void aDropsRebuildMakesOneViewAtOnceAndTheRestLater()
+    {
+        SceneTest t;
+        showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        const int twoViews = c.rowsMadeSoFar();
+        QVERIFY(waitForTheRest(c));
+
+        c.reloadOneViewFirst();
+        const int oneView = c.rowsMadeSoFar();
+        QVERIFY2(oneView > 10 && oneView < twoViews, qPrintable(QStringLiteral("%1 of %2").arg(oneView).arg(twoViews)));
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), 481);
+        QCOMPARE(c.nodes().last()->objectName(), QStringLiteral("t399"));
+        const QString fault = layoutFault(c, t.stage.item("mapContainer"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        c.reloadTaskmap(true);
+        QCOMPARE(c.rowsMadeSoFar(), twoViews);
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     // The mind map's leaves one step apart with each parent on its first
     // child's row, columns by level; the map ends one node past the last.
     static QString mindMapFault(AIActionMapWidget &c, QQuickItem *container)
