@@ -15,8 +15,9 @@
 // list, through the drop area's handler (marker update and auto-scroll)
 // until the frame is drawn: under 16 ms, one frame. And 500 tasks of
 // another project dropped as one selection onto the shown list, from the
-// drop until the list is rebuilt with them and its first view drawn (the
-// rest of its rows come in slices after the frame): under 500 ms.
+// drop until the list is rebuilt with them and the frame with its first
+// view drawn (the rest of its rows come in slices after the frame): under
+// 500 ms.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
@@ -232,7 +233,10 @@ MainWindow &mainWindow()
 }
 
 // The pointer 16 pixels above the lower edge of the visible part: every
-// step marks the row there and scrolls half the zone's depth.
+// step marks the row there and scrolls half the zone's depth. Timed until
+// the first frame synchronised after the step is drawn: the frame of the
+// step before may still be swapped while this one runs, and it does not
+// show this step.
 void BM_DragStepOverTheTaskArea(benchmark::State &state)
 {
     MainWindow &w = mainWindow();
@@ -244,23 +248,22 @@ void BM_DragStepOverTheTaskArea(benchmark::State &state)
         state.SkipWithError("the drop area took no drag");
         return;
     }
-    QSignalSpy frames(w.window, &QQuickWindow::frameSwapped);
     int scrolled = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
-        const qreal top = w.flickable->property("contentY").toReal();
-        if (top + 32 > end) {
-            state.PauseTiming();
+        if (w.flickable->property("contentY").toReal() + 32 > end) {
             w.flickable->setProperty("contentY", 0);
             w.nextFrame();
-            state.ResumeTiming();
-            continue;
         }
-        frames.clear();
-        const qreal y = w.flickable->property("contentY").toReal() + w.scrollView->height() - 16;
-        if (!drag.dragMove(w.dropArea, x, y) || !frames.wait(1000)) {
+        const qreal top = w.flickable->property("contentY").toReal();
+        const qreal y = top + w.scrollView->height() - 16;
+        clock.start();
+        const qint64 drawn = drag.dragMove(w.dropArea, x, y) ? w.nextFrameDrawnAt(clock) : -1;
+        if (drawn < 0) {
             state.SkipWithError("the step was not taken or not drawn");
             break;
         }
+        state.SetIterationTime(double(drawn) / 1000);
         scrolled += w.flickable->property("contentY").toReal() > top ? 1 : 0;
     }
     drag.dragLeave(w.dropArea);
@@ -283,13 +286,15 @@ bool rebuiltWithSelection(MainWindow &w)
         && w.listRows() == kShownTasks + kSelected;
 }
 
-// Drops the selection on the shown project until the list is rebuilt
-// with it and its first view drawn.
-bool dropSelection(MainWindow &w, const QVariantMap &selection, QPointF at)
+// Drops the selection on the shown project; the time on clock when the
+// list rebuilt with it shows its first view, -1 when it does not.
+qint64 dropSelection(MainWindow &w, const QVariantMap &selection, QPointF at, const QElapsedTimer &clock)
 {
     PointerEventSender drag;
-    return drag.dragAndDrop(w.dropArea, at, selection)
-        && waitFor([&w] { return rebuiltWithSelection(w); }, kGenerousWaitMs) && w.nextFrame();
+    if (!drag.dragAndDrop(w.dropArea, at, selection)
+        || !waitFor([&w] { return rebuiltWithSelection(w); }, kGenerousWaitMs))
+        return -1;
+    return w.nextFrameDrawnAt(clock);
 }
 
 // Until the rebuilt list has made every row and the last dropped task's.
@@ -315,10 +320,13 @@ void putSelectionBack(MainWindow &w)
 }
 
 // Each drop moves the 500 tasks in; they go back to their project, and
-// the list is shown again, outside the timing. The first drop after the
-// window opened also grows the QML engine's heap for the 500 extra rows:
-// it is timed on its own (firstDropMs). Until every row of the rebuilt
-// list is made, from the drop, is counted apart (everyRowMadeMs).
+// the list is shown again, outside the timing. The time is the drop's until
+// the frame that shows the rebuilt list is drawn (noticedMs: until the
+// benchmark's own loop saw it, after the main thread's first slices). The
+// first drop after the window opened also grows the QML engine's heap for
+// the 500 extra rows: it is timed on its own (firstDropMs). Until every row
+// of the rebuilt list is made, from the drop, is counted apart
+// (everyRowMadeMs).
 void BM_DropSelectionOnProject(benchmark::State &state)
 {
     MainWindow &w = mainWindow();
@@ -329,30 +337,32 @@ void BM_DropSelectionOnProject(benchmark::State &state)
     w.flickable->setProperty("contentY", 0);
     QElapsedTimer clock;
     clock.start();
-    const bool arrived = dropSelection(w, selection, at);
-    const qint64 firstDrop = clock.elapsed();
+    const qint64 firstDrop = dropSelection(w, selection, at, clock);
     everyRowMade(w);
     putSelectionBack(w);
     int dropped = 0;
     QVector<double> drops;
+    QVector<double> noticed;
     QVector<double> everyRow;
     for (auto _ : state) {
         clock.start();
-        if (!arrived || !dropSelection(w, selection, at)) {
+        const qint64 drawn = firstDrop < 0 ? -1 : dropSelection(w, selection, at, clock);
+        if (drawn < 0) {
             state.SkipWithError("the selection did not arrive in the list");
             break;
         }
-        drops << double(clock.elapsed());
-        state.PauseTiming();
+        noticed << double(clock.elapsed());
+        drops << double(drawn);
+        state.SetIterationTime(double(drawn) / 1000);
         dropped += shownRows() == kShownTasks + kSelected ? 1 : 0;
         if (everyRowMade(w))
             everyRow << double(clock.elapsed());
         putSelectionBack(w);
-        state.ResumeTiming();
     }
     state.counters["firstDropMs"] = double(firstDrop);
     state.counters["dropsComplete"] = dropped;
     state.counters["medianMs"] = medianOf(drops);
+    state.counters["noticedMs"] = medianOf(noticed);
     state.counters["everyRowMadeMs"] = medianOf(everyRow);
     state.counters["rows"] = w.scene()->nodes().size();
 }
@@ -360,8 +370,8 @@ void BM_DropSelectionOnProject(benchmark::State &state)
 BENCHMARK(BM_MarkerPerPointerMove)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_DropSubtreeOnRowOfAnotherProject)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ListModelReloadAfterDrop)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DragStepOverTheTaskArea)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_DropSelectionOnProject)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DragStepOverTheTaskArea)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
+BENCHMARK(BM_DropSelectionOnProject)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 }
 
 int main(int argc, char **argv)

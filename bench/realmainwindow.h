@@ -19,6 +19,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 // Waits for the condition, handling events; false after the timeout.
 template <typename Condition>
@@ -87,6 +89,30 @@ struct RealMainWindow
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         window->update();
         return frames.wait(1000);
+    }
+
+    // The time on clock when the window shows the first frame synchronised
+    // after this call, read on the render thread: what the main thread does
+    // after the frame is not counted. -1 when none comes within a second.
+    qint64 nextFrameDrawnAt(QElapsedTimer clock)
+    {
+        struct Frame
+        {
+            std::atomic<bool> synced{false};
+            std::atomic<qint64> drawnAt{-1};
+        };
+        auto frame = std::make_shared<Frame>();
+        const auto synced
+            = QObject::connect(window, &QQuickWindow::afterSynchronizing, [frame] { frame->synced = true; });
+        const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [frame, clock] {
+            if (frame->synced && frame->drawnAt < 0)
+                frame->drawnAt = clock.elapsed();
+        });
+        window->update();
+        waitFor([&frame] { return frame->drawnAt >= 0; }, 1000);
+        QObject::disconnect(synced);
+        QObject::disconnect(swapped);
+        return frame->drawnAt;
     }
 };
 
