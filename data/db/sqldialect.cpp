@@ -213,6 +213,13 @@ QString SqlDialect::likeEscapeClause()
     return QStringLiteral("ESCAPE '\\'");
 }
 
+QString SqlDialect::likeIgnoringCase(Engine engine, const QString &column)
+{
+    const QString form = engine == PostgreSQL ? QStringLiteral("upper(%1) like upper(?) %2")
+                                              : QStringLiteral("%1 like ? %2");
+    return form.arg(column, likeEscapeClause());
+}
+
 bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     kdDebug() << "SQL: " << sql;

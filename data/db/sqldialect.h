@@ -63,4 +63,9 @@ public:
     // are escaped with '\'; use with likeEscapeClause().
     static QString escapeLikePattern(const QString &text);
     static QString likeEscapeClause();
+    // "column like ?" with that escape, letters A-Z matching either case.
+    // SQLite's LIKE already does so and its upper() changes no other
+    // letter, so there the column is compared as stored, without an
+    // upper-cased copy of every row's text; PostgreSQL upper-cases both.
+    static QString likeIgnoringCase(Engine engine, const QString &column);
 };

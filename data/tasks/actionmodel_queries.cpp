@@ -330,9 +330,10 @@ ActionModel::SqlStatement ActionModel::composeListStatement(const ListParameters
 ActionModel::SqlStatement ActionModel::searchStatement(const ListParameters &p) const
 {
     const QString pattern = QLatin1Char('%') + SqlDialect::escapeLikePattern(p.searchstring) + QLatin1Char('%');
+    const SqlDialect::Engine engine = SqlDialect::engineOf(m_db);
     QStringList matches;
     for (const char *column : {"ai.name", "ai.location", "ai.task", "ai.comment"})
-        matches << QStringLiteral("upper(%1) like upper(?) %2").arg(QLatin1String(column), SqlDialect::likeEscapeClause());
+        matches << SqlDialect::likeIgnoringCase(engine, QLatin1String(column));
     SqlStatement s;
     s.add(QStringLiteral("select ")).add(composeSQLColumns(p.justCount, QStringLiteral("ai"), false));
     const bool lane = p.loadflag == ListKind::SwimLane;

@@ -2,6 +2,7 @@
 // time, perspectives, filters, orders, scopes and counts, on every engine.
 
 #include "tests/data/actionmodelfixture.h"
+#include "data/db/sqldialect.h"
 
 #include <algorithm>
 
@@ -164,6 +165,8 @@ private slots:
 
     void searchMatchesTextLiterally_data();
     void searchMatchesTextLiterally();
+    void searchFindsWhatAnUpperCasedComparisonFinds_data() { addEngineRows(); }
+    void searchFindsWhatAnUpperCasedComparisonFinds();
     void callerTextNeverEntersStatementText_data() { addEngineRows(); }
     void callerTextNeverEntersStatementText();
     void everyListStatementRuns_data() { addEngineRows(); }
@@ -241,6 +244,50 @@ void TstActionModelQueries::searchMatchesTextLiterally()
     QCOMPARE(sorted(topLevelNames(*model)), expected);
     QCOMPARE(countOf(*model, options), expected.size());
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems")), tasksBefore);
+}
+
+// The search once upper-cased both sides of every comparison; on SQLite it
+// now compares the stored text as it stands. Every text, in every searched
+// column, is found by exactly the tasks the upper-cased comparison finds.
+void TstActionModelQueries::searchFindsWhatAnUpperCasedComparisonFinds()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    // Letters beyond A-Z in one case per text, so that a comparison
+    // folding them too would find more.
+    const QStringList texts = {QStringLiteral("Éclair"), QStringLiteral("écrin"), QStringLiteral("STRASSE"),
+                               QStringLiteral("straße"), QStringLiteral("ÄPFEL"), QStringLiteral("äpfel"),
+                               QStringLiteral("İstanbul"), QStringLiteral("ıi"), QStringLiteral("MiXeD 42"),
+                               QStringLiteral("ǅungla"), QStringLiteral("Ωmega"), QStringLiteral("ωmega"),
+                               QStringLiteral("a_b 50% c\\d")};
+    const QStringList columns = {QStringLiteral("name"), QStringLiteral("location"), QStringLiteral("task"),
+                                 QStringLiteral("comment")};
+    for (int i = 0; i < texts.size(); ++i) {
+        for (const QString &column : columns)
+            fx.addTask(QStringLiteral("%1-%2").arg(column).arg(i), GlobalInbox,
+                       {{QStringLiteral("name"), column == QLatin1String("name") ? texts.at(i) : QStringLiteral("-")},
+                        {column, texts.at(i)}});
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    QStringList matches;
+    for (const QString &column : columns)
+        matches << QStringLiteral("upper(%1) like upper(?) escape '\\'").arg(column);
+    const QString former = QStringLiteral("select uid from aiitems where (%1) order by uid")
+                               .arg(matches.join(QStringLiteral(" or ")));
+    int found = 0;
+    for (const char *literal : {"é", "É", "ÉCLAIR", "eclair", "cri", "ss", "ß", "STRAßE", "ä", "Ä", "i", "I", "İ", "ı",
+                                "mixed", "42", "ǅ", "ǆ", "Ω", "ω", "_", "%", "\\", "A_B 50% C\\D"}) {
+        const QString text = QString::fromUtf8(literal);
+        ListModelRequest options = listOf(GlobalInbox);
+        options.search = text;
+        const QString pattern = QLatin1Char('%') + SqlDialect::escapeLikePattern(text) + QLatin1Char('%');
+        const QStringList expected = fx.rows(former, {pattern, pattern, pattern, pattern});
+        const auto model = modelOf(options, fx.db);
+        QCOMPARE(sorted(topLevelUIDs(*model)), expected);
+        found += expected.size();
+    }
+    // The table finds something, so it compares rows and not empty lists.
+    QVERIFY(found > 40);
 }
 
 void TstActionModelQueries::callerTextNeverEntersStatementText()
