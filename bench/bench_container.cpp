@@ -840,7 +840,9 @@ protected:
 // Besides the step's wall time: afterResizeMs, from the window's resize
 // event until the frame is drawn, without the window system's round trip;
 // and refitMs, the six rows' fittings alone, which every width change runs
-// (its Tasks row reset and flagged again).
+// (its Tasks row reset and flagged again): the median round, since a
+// collection of the script heap that falls into one round costs a hundred
+// times a fitting and made the mean read 34-38 ms; refitSlowestMs shows it.
 void BM_RibbonRowRefitStep(benchmark::State &state)
 {
     Window &w = window();
@@ -883,14 +885,16 @@ void BM_RibbonRowRefitStep(benchmark::State &state)
     for (const char *panel : {"ribbonPanelTasks", "ribbonPanelLibrary", "ribbonPanelShare", "ribbonPanelView",
                               "ribbonPanelHelp", "ribbonPanelDebug"})
         panelRows << w.item(panel)->childItems().first();
-    QElapsedTimer refit;
-    refit.start();
-    const int rounds = 10;
-    for (int i = 0; i < rounds; ++i) {
+    QVector<double> refits;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer refit;
+        refit.start();
         for (QQuickItem *row : qAsConst(panelRows))
             QMetaObject::invokeMethod(row, "adjustRibbonSize");
+        refits << refit.nsecsElapsed() / 1e6;
     }
-    state.counters["refitMs"] = refit.nsecsElapsed() / 1e6 / rounds;
+    state.counters["refitMs"] = medianOf(refits);
+    state.counters["refitSlowestMs"] = *std::max_element(refits.cbegin(), refits.cend());
     state.counters["afterResizeMs"] = afterResize / state.iterations();
     state.counters["labelsDropped"] = kept[0] - kept[1];
     resizeWindow(w, size.width(), size.height());
