@@ -1606,6 +1606,9 @@ private:
     void finishUnfold();
     void makeUnfoldRows(qint64 budgetMs, int bottom);
     void endUnfold();
+    void moveListEnd(int by);
+    void shiftRowsBelowUnfold(int from, int by);
+    void moveFarRows();
 
     // aiactionmapwidget_geometry.cpp
     void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
@@ -1892,6 +1895,11 @@ private:
     int m_unfoldGrown = 0;
     int m_unfoldShifted = 0;
     bool m_unfoldOwnsLookups = false;
+    // The rows far below an unfold, moved after the frame that shows it:
+    // the first of them, how many and by how much.
+    QPointer<QQuickItem> m_farRowsFirst;
+    int m_farRowsCount = 0;
+    int m_farRowsBy = 0;
     // Rows of a long list let go, freed in slices.
     QList<QPointer<QQuickItem>> m_retired;
     QTimer m_retireTimer;

@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <limits>
+
 using namespace MapDocuments;
 
 // Which subtrees the builder leaves out, the end of swipe gestures and a
@@ -22,6 +24,8 @@ using namespace MapDocuments;
 namespace {
 const int kRebuildDelay = 50;
 const int kMissingNodeRebuildDelay = 100;
+// About a view's rows.
+const int kUnfoldTasksLookedUpTogether = 40;
 
 QString collapseKey(const QString &uid, const QString &projectUID)
 {
@@ -137,7 +141,12 @@ void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &ind
     // list's height stays right.
     const int count = collectBuiltUIDs(_model, index, uids, projectUIDs);
     m_walkRowsLeft += count;
-    m_buildLookups->prefetchTasks(uids);
+    // A cache of the unfold's own reads a view's tasks at a time, so the
+    // first view waits only for its own; a build's cache keeps its chunks.
+    if (m_unfoldOwnsLookups)
+        m_buildLookups->prefetchTasksInChunks(uids, kUnfoldTasksLookedUpTogether);
+    else
+        m_buildLookups->prefetchTasks(uids);
     m_buildLookups->prefetchProjects(projectUIDs.values());
 
     TreeWalkFrame below;
@@ -159,7 +168,7 @@ void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &ind
     const int made = _nodemap.size() - rowsBelow - from;
     const int left = qMax(0, count - made);
     m_unfoldShifted = m_unfoldGrown + (made > 0 ? left * m_unfoldGrown / made : 0);
-    shiftRowsBelow(from + made, m_unfoldShifted);
+    shiftRowsBelowUnfold(from + made, m_unfoldShifted);
     if (m_unfoldWalk.isEmpty())
         endUnfold();
     sliceAfterNextFrame();
@@ -207,6 +216,7 @@ void AIActionMapWidget::makeUnfoldRows(qint64 budgetMs, int bottom)
 
 bool AIActionMapWidget::continueUnfold(qint64 budgetMs)
 {
+    moveFarRows();
     if (m_unfoldWalk.isEmpty())
         return false;
     makeUnfoldRows(budgetMs, -1);
@@ -221,6 +231,7 @@ bool AIActionMapWidget::continueUnfold(qint64 budgetMs)
 
 void AIActionMapWidget::finishUnfold()
 {
+    moveFarRows();
     if (m_unfoldWalk.isEmpty())
         return;
     makeUnfoldRows(-1, -1);
@@ -237,8 +248,10 @@ void AIActionMapWidget::endUnfold()
         endBuildLookups();
     m_unfoldOwnsLookups = false;
     const int from = _nodemap.indexOf(m_unfoldLast) + 1;
-    if (from > 0 && m_unfoldGrown != m_unfoldShifted)
+    if (from > 0 && m_unfoldGrown != m_unfoldShifted) {
+        moveFarRows();
         shiftRowsBelow(from, m_unfoldGrown - m_unfoldShifted);
+    }
     m_unfoldShifted = m_unfoldGrown;
 }
 
@@ -248,14 +261,63 @@ void AIActionMapWidget::shiftRowsBelow(int from, int by)
         if (QQuickItem *row = _nodemap.at(i))
             row->setY(row->y() + by);
     }
-    // The rows a build has still to make come after them.
+    moveListEnd(by);
+    m_culler->cull();
+}
+
+// The rows a build has still to make come after the rows moved.
+void AIActionMapWidget::moveListEnd(int by)
+{
     _nextNodeY += by;
     _maxY += by;
     if (!m_walk.isEmpty())
         sizeMapWhileBuilding(false);
     else
         setMapSizeByMax(_maxX, _maxY, false, true);
-    m_culler->cull();
+}
+
+// The rows the next frame may show move at once; those farther down are
+// hidden by the culler until then and move after that frame, which moving
+// thousands of rows would hold back.
+void AIActionMapWidget::shiftRowsBelowUnfold(int from, int by)
+{
+    moveFarRows();
+    // Rows moving up could come into view: they all move at once.
+    const qreal shown = by > 0 ? m_culler->keptBottom() : std::numeric_limits<qreal>::max();
+    int far = from;
+    for (; far < _nodemap.size(); ++far) {
+        QQuickItem *row = _nodemap.at(far);
+        if (row && row->y() > shown)
+            break;
+        if (row)
+            row->setY(row->y() + by);
+    }
+    if (far < _nodemap.size() && by != 0) {
+        m_farRowsFirst = _nodemap.at(far);
+        m_farRowsCount = _nodemap.size() - far;
+        m_farRowsBy = by;
+    }
+    moveListEnd(by);
+    // The frame's own pass hides and shows the rows moved.
+    afterNextFrame([this] {
+        moveFarRows();
+        m_culler->cull();
+    });
+}
+
+// Anything that reads or moves the rows below an unfold moves them first.
+void AIActionMapWidget::moveFarRows()
+{
+    // Rows made since come after them, an unfold's before them.
+    const int first = m_farRowsFirst ? int(_nodemap.indexOf(m_farRowsFirst)) : -1;
+    const int end = first + m_farRowsCount;
+    for (int i = first; first >= 0 && i < end && i < _nodemap.size(); ++i) {
+        if (QQuickItem *row = _nodemap.at(i))
+            row->setY(row->y() + m_farRowsBy);
+    }
+    m_farRowsFirst = nullptr;
+    m_farRowsCount = 0;
+    m_farRowsBy = 0;
 }
 
 void AIActionMapWidget::itemsCollapseAll()

@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <limits>
+
 SceneNodeCuller::SceneNodeCuller(const QList<QQuickItem *> &nodes, QObject *parent)
     : QObject(parent)
     , m_nodes(nodes)
@@ -47,6 +49,12 @@ QRectF SceneNodeCuller::keptArea() const
         return {};
     const QRectF shown = m_container->mapRectFromItem(m_viewport, QRectF(0, 0, m_viewport->width(), m_viewport->height()));
     return shown.adjusted(-shown.width(), -shown.height(), shown.width(), shown.height());
+}
+
+qreal SceneNodeCuller::keptBottom() const
+{
+    const QRectF kept = keptArea();
+    return kept.isEmpty() ? std::numeric_limits<qreal>::max() : kept.bottom();
 }
 
 bool SceneNodeCuller::isInUse(QQuickItem *node) const

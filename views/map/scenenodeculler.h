@@ -30,6 +30,9 @@ public:
     void forget();
     void cull();
     bool isCulled(QQuickItem *node) const { return m_culled.contains(node); }
+    // In the container's terms: an item below it is hidden at the next
+    // cull. Without a view, nothing is.
+    qreal keptBottom() const;
 
 signals:
     // A node it had hidden is shown again: what was put off while it was

@@ -118,9 +118,9 @@ private:
 
     // The long list with every row made, in the stage's window shown and
     // exposed; null when it could not be shown.
-    static QQuickWindow *showWholeLongListInWindow(SceneTest &t)
+    static QQuickWindow *showWholeLongListInWindow(SceneTest &t, int bigSubtree = 0)
     {
-        showLongList(t);
+        showLongList(t, bigSubtree);
         auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
         if (!waitForTheRest(t.controller()) || !window)
             return nullptr;
@@ -1070,6 +1070,42 @@ private slots:
         QVERIFY(!c.buildIsPending());
         QCOMPARE(c.rowsMadeSoFar(), 781);
         fault = layoutFault(c, t.stage.item("mapContainer"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    void anUnfoldInAWindowMovesTheRowsFarBelowAfterItsFrame_data()
+    {
+        QTest::addColumn<int>("subtasks");
+        QTest::newRow("subtree made at once") << 0;
+        QTest::newRow("subtree made in slices") << 300;
+    }
+
+    // In a shown window an unfold moves at once only the rows the next frame
+    // may show; those far below stay hidden and move once that frame is
+    // drawn, and a look-up before then finds every row where it belongs.
+    void anUnfoldInAWindowMovesTheRowsFarBelowAfterItsFrame()
+    {
+        QFETCH(int, subtasks);
+        SceneTest t;
+        QVERIFY(showWholeLongListInWindow(t, subtasks));
+        AIActionMapWidget &c = t.controller();
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        QQuickItem *near = c.nodeForUID(QStringLiteral("t001"));
+        QQuickItem *far = c.nodeForUID(QStringLiteral("t390"));
+        QTRY_VERIFY(!far->isVisible());
+        const double nearY = near->y();
+        const double farY = far->y();
+
+        c.expandItem(QStringLiteral("t000"), kProject);
+        QVERIFY(near->y() > nearY);
+        QCOMPARE(far->y(), farY);
+        QVERIFY(!far->isVisible());
+        QTRY_COMPARE(far->y() - farY, near->y() - nearY);
+
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        c.expandItem(QStringLiteral("t000"), kProject);
+        const QString fault = layoutFault(c, t.stage.item("mapContainer"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
