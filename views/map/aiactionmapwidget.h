@@ -1604,6 +1604,7 @@ private:
     // where a slice of them was made.
     bool continueUnfold(qint64 budgetMs);
     void finishUnfold();
+    void dropUnfoldUnder(QQuickItem *node);
     void makeUnfoldRows(qint64 budgetMs, int bottom);
     void endUnfold();
     void moveListEnd(int by);
@@ -1894,6 +1895,7 @@ private:
     int m_unfoldY = 0;
     int m_unfoldGrown = 0;
     int m_unfoldShifted = 0;
+    int m_unfoldRowsLeft = 0;
     bool m_unfoldOwnsLookups = false;
     // The rows far below an unfold, moved after the frame that shows it:
     // the first of them, how many and by how much.

@@ -82,6 +82,7 @@ int AIActionMapWidget::subtreeEnd(int nodeAt) const
 
 bool AIActionMapWidget::foldInPlace(QQuickItem *node)
 {
+    dropUnfoldUnder(node);
     finishUnfold();
     const int at = _nodemap.indexOf(node);
     if (at < 0)
@@ -141,6 +142,7 @@ void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &ind
     // list's height stays right.
     const int count = collectBuiltUIDs(_model, index, uids, projectUIDs);
     m_walkRowsLeft += count;
+    m_unfoldRowsLeft = count;
     // A cache of the unfold's own reads a view's tasks at a time, so the
     // first view waits only for its own; a build's cache keeps its chunks.
     if (m_unfoldOwnsLookups)
@@ -206,6 +208,7 @@ void AIActionMapWidget::makeUnfoldRows(qint64 budgetMs, int bottom)
     _maxY = maxY;
 
     const QList<QQuickItem *> made = _nodemap.mid(first);
+    m_unfoldRowsLeft -= made.size();
     _nodemap.erase(_nodemap.begin() + first, _nodemap.end());
     const int at = _nodemap.indexOf(m_unfoldLast) + 1;
     for (int i = 0; i < made.size(); ++i)
@@ -235,6 +238,25 @@ void AIActionMapWidget::finishUnfold()
     if (m_unfoldWalk.isEmpty())
         return;
     makeUnfoldRows(-1, -1);
+    endUnfold();
+    if (m_walk.isEmpty())
+        m_walkTimer.stop();
+}
+
+// A fold of the task being unfolded, or of one above it, lets the unfold's
+// rows still to make go unmade: making them only to free them took a second
+// for a big subtask.
+void AIActionMapWidget::dropUnfoldUnder(QQuickItem *node)
+{
+    if (m_unfoldWalk.isEmpty())
+        return;
+    const int at = _nodemap.indexOf(node);
+    const int unfolded = _nodemap.indexOf(m_unfoldWalk.first().parentNode.data());
+    if (at < 0 || unfolded < at || unfolded >= subtreeEnd(at))
+        return;
+    m_unfoldWalk.clear();
+    m_walkRowsLeft -= m_unfoldRowsLeft;
+    m_unfoldRowsLeft = 0;
     endUnfold();
     if (m_walk.isEmpty())
         m_walkTimer.stop();

@@ -1110,6 +1110,39 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // Folding the task whose big subtree is still being made, right after
+    // its unfold, lets the rows still to make go unmade; the list is laid out
+    // as after any fold, and unfolds again whole.
+    void aFoldDuringAnUnfoldLetsTheRowsStillToMakeGoUnmade()
+    {
+        const int subtasks = 300;
+        SceneTest t;
+        QVERIFY(showWholeLongListInWindow(t, subtasks));
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *container = t.stage.item("mapContainer");
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        const int folded = c.rowsMadeSoFar();
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+
+        c.expandItem(QStringLiteral("t000"), kProject);
+        QVERIFY(c.buildIsPending());
+        const int madeAtOnce = c.rowsMadeSoFar() - folded;
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        QVERIFY(!c.buildIsPending());
+        QCOMPARE(c.rowsLeftToFree(), madeAtOnce);
+        QVERIFY(madeAtOnce < subtasks);
+        QCOMPARE(c.rowsMadeSoFar(), folded);
+        QString fault = layoutFault(c, container);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        c.expandItem(QStringLiteral("t000"), kProject);
+        QVERIFY(waitForTheRest(c));
+        QCOMPARE(c.rowsMadeSoFar(), folded + subtasks + 2);
+        fault = layoutFault(c, container);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     void collapseLists()
     {
         SceneTest t;
