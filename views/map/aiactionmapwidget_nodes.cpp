@@ -22,6 +22,26 @@ bool startsWithBuiltInList(const QString &uid)
 {
     return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
 }
+
+// Made in a context of its own but not completed: values written before
+// completeCreate() are in place when the document's bindings first run,
+// so they run once instead of on the defaults and then again.
+QObject *beginInContext(QQmlEngine *engine, QQmlComponent *component, const QVariantMap &contextProperties)
+{
+    if (!engine || !component || !component->isReady())
+        return nullptr;
+    auto *context = new QQmlContext(engine->rootContext());
+    for (auto it = contextProperties.cbegin(); it != contextProperties.cend(); ++it)
+        context->setContextProperty(it.key(), it.value());
+    QObject *object = component->beginCreate(context);
+    if (!object) {
+        qCDebug(lcScene) << "document" << component->url().toString() << component->errorString();
+        delete context;
+        return nullptr;
+    }
+    context->setParent(object);
+    return object;
+}
 }
 
 // Compiled once per engine: a rebuild of thousands of nodes must not parse
@@ -42,18 +62,9 @@ QQmlComponent *AIActionMapWidget::componentFor(const QString &location)
 // The object lives in a context of its own, released with the object.
 QObject *AIActionMapWidget::createInContext(QQmlComponent *component, const QVariantMap &contextProperties)
 {
-    if (!component || !component->isReady())
-        return nullptr;
-    auto *context = new QQmlContext(_engine->rootContext());
-    for (auto it = contextProperties.cbegin(); it != contextProperties.cend(); ++it)
-        context->setContextProperty(it.key(), it.value());
-    QObject *object = component->create(context);
-    if (!object) {
-        qCDebug(lcScene) << "document" << component->url().toString() << component->errorString();
-        delete context;
-        return nullptr;
-    }
-    context->setParent(object);
+    QObject *object = beginInContext(_engine, component, contextProperties);
+    if (object)
+        component->completeCreate();
     return object;
 }
 
@@ -77,9 +88,12 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         {QStringLiteral("qtInputDisplayDateSetting"), m_displayDateSetting},
         {QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(container)},
     };
-    QObject *object = createInContext(componentFor(_nodeQML), contextProperties);
+    QQmlComponent *component = componentFor(_nodeQML);
+    QObject *object = beginInContext(_engine, component, contextProperties);
     auto *node = qobject_cast<QQuickItem *>(object);
     if (!node) {
+        if (object)
+            component->completeCreate();
         delete object;
         return nullptr;
     }
@@ -97,6 +111,12 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     loadOnItem(node, TaskNode::kNodeStyle, _nodeUIStyle);
     loadOnItem(node, TaskNode::kColorMarkerStyle, _colorMarkerStyle);
     loadOnItem(node, TaskNode::kTextColorStyle, _textColorStyle);
+    // The task's values and the list's styles are in: the row's bindings
+    // run now, once. Its functions are called once it is complete.
+    component->completeCreate();
+    // The diagram node binds its scale to the scene's, and that binding has
+    // just run over the zoomed scale written above.
+    loadOnItem(node, TaskNode::kPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
     invokeOnItem(node, TaskNode::kUpdateNodeLayout);
     if (_mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS)
         invokeOnItem(node, TaskNode::kSetCollapsedIndicatorStyle, {1});

@@ -66,6 +66,33 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // A node takes its values before its bindings first run; the diagram
+    // node's scale, bound to the scene's, still ends at the zoomed one.
+    void aZoomedNodeKeepsTheZoomedScale_data()
+    {
+        QTest::addColumn<ViewStyle>("style");
+        QTest::newRow("list") << ViewStyle::Tree;
+        QTest::newRow("mind map") << ViewStyle::MindMap;
+        QTest::newRow("work breakdown") << ViewStyle::WBS;
+    }
+
+    void aZoomedNodeKeepsTheZoomedScale()
+    {
+        QFETCH(ViewStyle, style);
+        SceneTest t;
+        t.controller().setMapStyle(style, false);
+        t.controller().setScaleFactor(1.5);
+        t.tasks.addTask(QStringLiteral("t1"), kInbox);
+        ActionModel *inbox = t.show(kInbox, ListKind::Project, listOf(kInbox));
+
+        QQuickItem *node = taskNode(t, inbox, QStringLiteral("t1"));
+
+        QVERIFY(node);
+        QCOMPARE(node->property("pixelScaleFactor").toDouble(), 1.5);
+        QCOMPARE(node->property("itemUID").toString(), QStringLiteral("t1"));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     void dropsOnTasksFollowTheList_data()
     {
         QTest::addColumn<QString>("list");
