@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -27,6 +28,18 @@ int nextSerial()
 {
     static int serial = 0;
     return ++serial;
+}
+
+// A folder of this process's own in TMPDIR, gone at exit: a run outside
+// the test script shares TMPDIR with other runs, and a file of the same
+// serial left by one of them would hand a case another run's rows.
+const QTemporaryDir &sqliteFileDir()
+{
+    static const QTemporaryDir dir(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                                       .filePath(QStringLiteral("tollibar-test-XXXXXX")));
+    if (!dir.isValid())
+        qFatal("cannot make the test database folder: %s", qPrintable(dir.errorString()));
+    return dir;
 }
 
 QSqlDatabase addPostgres(const QString &connectionName, const QString &databaseName)
@@ -115,9 +128,7 @@ QSqlDatabase TestDatabase::openEmpty(const QString &engine, const QString &conne
         db = addPostgres(connectionName, createPostgresDatabase());
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        QDir().mkpath(dir);
-        db.setDatabaseName(QStringLiteral("%1/test-%2.tdb").arg(dir).arg(nextSerial()));
+        db.setDatabaseName(sqliteFileDir().filePath(QStringLiteral("test-%1.tdb").arg(nextSerial())));
     }
     if (!db.open())
         qFatal("cannot open %s test database: %s", qPrintable(engine), qPrintable(db.lastError().text()));

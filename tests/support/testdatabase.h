@@ -21,7 +21,7 @@ public:
 
     // Opens a new empty database of the engine under connectionName
     // (replacing an earlier connection of that name). For SQLite the file
-    // lives in TMPDIR; its path is the database name.
+    // lives in a folder of the process's own in TMPDIR; its path is the database name.
     static QSqlDatabase openEmpty(const QString &engine,
                                   const QString &connectionName = QStringLiteral("MASTER"));
 
