@@ -4,6 +4,7 @@
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
+#include "bench/programwindows.h"
 #include "data/tasks/speciallists.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
@@ -49,6 +50,7 @@ struct BareWindow
         benchmark::Initialize(&argc, argv);
         BenchDatabase::useOwnSettings();
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        prepareWindowsAsTheProgramDoes();
         QApplication app(argc, argv);
         LocalZoneCache::install(&app);
         QmlTypes::registerAll();

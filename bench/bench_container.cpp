@@ -64,6 +64,7 @@
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "bench/programwindows.h"
 #include "bench/realmainwindow.h"
 #include "platform/localzonecache.h"
 #include "views/map/aiactionmapwidget.h"
@@ -1039,6 +1040,7 @@ int main(int argc, char **argv)
     BenchDatabase::useOwnSettings();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    prepareWindowsAsTheProgramDoes();
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);
     QmlTypes::registerAll();

@@ -11,6 +11,7 @@
 
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "bench/programwindows.h"
 #include "platform/localzonecache.h"
 #include "views/items/dragstarter.h"
 #include "views/items/kdquickitemviewdrag.h"
@@ -217,6 +218,7 @@ int main(int argc, char **argv)
 {
     qunsetenv("QT_QUICK_BACKEND");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
+    prepareWindowsAsTheProgramDoes();
     QGuiApplication app(argc, argv);
     LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);

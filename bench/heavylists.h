@@ -5,9 +5,9 @@
 // choice as the main window makes it; and the main() of the benchmarks
 // that need a QGuiApplication.
 
-#include "app/startup.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "bench/programwindows.h"
 #include "data/tasks/actionmodel.h"
 #include "platform/localzonecache.h"
 #include "views/dock/aiactiondockwidget.h"
@@ -66,8 +66,7 @@ inline int runGuiBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
     BenchDatabase::useOwnSettings();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Frames are drawn as the program draws them.
-    Startup::startFramesWithoutWait();
+    prepareWindowsAsTheProgramDoes();
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);
     if (warmUp)
