@@ -493,23 +493,25 @@ void BM_ExpandSideBar(benchmark::State &state)
     QQuickItem *root = w.item("mapLayoutItem");
     const qreal wide = root->property("detailsInspectorWidth").toReal();
     const qreal narrow = 32 * root->property("pixelScaleFactor").toReal();
-    auto collapse = [&] {
-        w.callRoot("hideSideBarRight");
-        return waitFor([bar, strip, narrow] { return bar->width() == narrow && strip->property("enabled").toBool(); });
-    };
     auto expanded = [bar, caption, wide] { return bar->width() == wide && caption->isVisible(); };
     // The list's width beside the open bar, once settled.
     w.callRoot("showSideBarRight");
     waitFor(expanded);
     QTest::qWait(200);
     const qreal fitted = list->width();
-    if (!collapse() || list->width() == fitted) {
+    // The list is refitted 1 ms after the bar's last step, not with it.
+    auto collapse = [&] {
+        w.callRoot("hideSideBarRight");
+        return waitFor([bar, strip, narrow] { return bar->width() == narrow && strip->property("enabled").toBool(); })
+            && waitFor([list, fitted] { return list->width() != fitted; });
+    };
+    if (!collapse()) {
         state.SkipWithError("the bar did not collapse or the list kept its width");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        if (!collapse() || !waitFor([list, fitted] { return list->width() != fitted; })) {
+        if (!collapse()) {
             state.SkipWithError("the bar did not collapse");
             break;
         }
