@@ -128,7 +128,7 @@ void TstActionModelContexts::modelContextsOverManyTasks()
         fx.addTask(QStringLiteral("t%1").arg(i), P);
     QVERIFY(fx.db.commit());
     fx.addTask(QStringLiteral("elsewhere"), QStringLiteral("other"));
-    for (const QString &context : {"first", "middle", "last", "role", "gone", "unlinked", "otherList"})
+    for (const QString context : {"first", "middle", "last", "role", "gone", "unlinked", "otherList"})
         fx.addContext(context, context);
     QSqlQuery(fx.db).exec(QStringLiteral("update aicontexts set deleted_flag=1 where uid='gone'"));
     const QString items = QStringLiteral("aiitemcontext");

@@ -1027,7 +1027,7 @@ private slots:
         showBoard(t);
         AIActionMapWidget &c = t.controller();
         QVERIFY(c.buildIsPending());
-        for (const QString &lane : {"K1", "K2"}) {
+        for (const QString lane : {"K1", "K2"}) {
             const int made = cardsOf(c, lane).size();
             QVERIFY2(made > 5 && made < 200, qPrintable(QString::number(made)));
             // The cards to come are counted at the height of those made.
