@@ -470,6 +470,7 @@ public:
     static QString objectNameForActionBarButton(AIActionBarButton button);
     void setChecked(AIActionBarButton button, bool checked = true);
     void setEnabled(AIActionBarButton button, bool enabled = true);
+    QObject *actionBarButton(AIActionBarButton button);
     void setAIDFilter(int bits) { m_aidFilter = bits; }
     // The top bar above the task area (aiactionmapwidget_topbar.cpp).
     void setProjectJoinedAsManager(bool manager);
@@ -1868,6 +1869,11 @@ private:
     mutable MemberIndexCache m_members;
     // Items found by name, checked again at every use (itemWithName).
     mutable QHash<QString, QPointer<QQuickItem>> m_namedItems;
+    // The action bar's buttons, looked up once per document load: the
+    // unplaced ones are in no document, and looking for them walks every
+    // row at every reload.
+    QHash<QString, QPointer<QObject>> m_actionBarButtons;
+    QSet<QString> m_missingActionBarButtons;
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
     SceneNodeCuller *m_culler = nullptr;

@@ -260,14 +260,30 @@ QString AIActionMapWidget::objectNameForActionBarButton(AIActionBarButton button
 // happens.
 void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
 {
-    const QString name = objectNameForActionBarButton(button);
-    if (!name.isEmpty() && _sceneRoot)
-        setOnItem(_sceneRoot->findChild<QObject *>(name), ActionBarButton::kChecked, checked);
+    setOnItem(actionBarButton(button), ActionBarButton::kChecked, checked);
 }
 
 void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
 {
+    setOnItem(actionBarButton(button), ActionBarButton::kEnabled, enabled);
+}
+
+// The unplaced buttons are in no document of the program: one the loaded
+// documents lack stays missing until the next document load. A bar's own
+// button may come with a late part, and one that went is looked for again.
+QObject *AIActionMapWidget::actionBarButton(AIActionBarButton button)
+{
     const QString name = objectNameForActionBarButton(button);
-    if (!name.isEmpty() && _sceneRoot)
-        setOnItem(_sceneRoot->findChild<QObject *>(name), ActionBarButton::kEnabled, enabled);
+    if (name.isEmpty() || !_sceneRoot)
+        return nullptr;
+    if (QObject *known = m_actionBarButtons.value(name))
+        return known;
+    if (m_missingActionBarButtons.contains(name))
+        return nullptr;
+    QObject *found = _sceneRoot->findChild<QObject *>(name);
+    if (found)
+        m_actionBarButtons.insert(name, found);
+    else if (button <= showCompletedToggleButton)
+        m_missingActionBarButtons.insert(name);
+    return found;
 }

@@ -41,6 +41,8 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
 {
     _nodemap.clear();
     _connectionmap.clear();
+    m_actionBarButtons.clear();
+    m_missingActionBarButtons.clear();
     if (_engine != engine)
         m_components.clear();
     _engine = engine;

@@ -439,6 +439,26 @@ private slots:
         QVERIFY(!completed->property("checked").toBool());
     }
 
+    // The unplaced buttons are looked for once per document load: the next
+    // load finds one its documents bring.
+    void actionBarButtonOfALaterDocumentLoad()
+    {
+        SceneTest t(false);
+        QQuickItem *completed = t.stage.item(QStringLiteral("showCompletedToggleButton"));
+        completed->setObjectName(QStringLiteral("notLoadedYet"));
+        AIActionMapWidget controller;
+        controller.initSceneView(nullptr, t.stage.window.get());
+        controller.setChecked(AIActionMapWidget::showCompletedToggleButton);
+        QVERIFY(!completed->property("checked").toBool());
+
+        completed->setObjectName(QStringLiteral("showCompletedToggleButton"));
+        controller.initSceneView(nullptr, t.stage.window.get());
+        controller.setChecked(AIActionMapWidget::showCompletedToggleButton);
+        controller.setEnabled(AIActionMapWidget::showCompletedToggleButton, false);
+        QVERIFY(completed->property("checked").toBool());
+        QVERIFY(!completed->isEnabled());
+    }
+
     // --- the library sidebar ---
 
     // A rename of the shown project puts the name where the list shows it
