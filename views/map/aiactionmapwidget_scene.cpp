@@ -137,7 +137,8 @@ void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
         // find it; it leaves the container when it is freed, since taking
         // thousands of rows out of the window costs a frame's worth many
         // times over.
-        item->setVisible(false);
+        if (!m_culler->isCulled(item))
+            item->setVisible(false);
         item->setParent(nullptr);
         m_retired.append(item);
     }
@@ -252,8 +253,9 @@ void AIActionMapWidget::resetSceneView()
     _calendarPreviewItem = nullptr;
     cancelBuild();
     cancelPanelWalks();
-    m_culler->forget();
+    // The rows the culler hid are not hidden again.
     retireItems(_nodemap);
+    m_culler->forget();
     retireItems(_connectionmap);
     retireItems(_dashboardframemap);
     retireItems(_kanbanswimlanemap);

@@ -786,6 +786,37 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // Rows of the old list, shown or hidden as out of view, stay hidden
+    // from the rebuild on, through the new list's frames, until freed.
+    void retiredRowsNeverShowAgain()
+    {
+        SceneTest t;
+        QQuickWindow *window = showWholeLongListInWindow(t);
+        QVERIFY(window);
+        AIActionMapWidget &c = t.controller();
+        QTRY_VERIFY(!node(c, "t390")->isVisible());
+        QVERIFY(node(c, "t000")->isVisible());
+        QList<QPointer<QQuickItem>> retired;
+        for (QQuickItem *row : c.nodes())
+            retired << row;
+        auto shown = [&retired] {
+            return std::count_if(retired.cbegin(), retired.cend(),
+                                 [](const QPointer<QQuickItem> &row) { return row && row->isVisible(); });
+        };
+        int frames = 0;
+        QList<int> shownAtFrames;
+        connect(window, &QQuickWindow::frameSwapped, this, [&] { ++frames; shownAtFrames << shown(); },
+                Qt::QueuedConnection);
+
+        c.reloadTaskmap(false);
+        QCOMPARE(shown(), 0);
+        QTRY_VERIFY(frames >= 1);
+        window->update();
+        QTRY_VERIFY(frames >= 2);
+        QVERIFY(std::all_of(shownAtFrames.cbegin(), shownAtFrames.cend(), [](int rows) { return rows == 0; }));
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+    }
+
     void kanbanLanesAreClippedToTheUsableHeight()
     {
         SceneTest t;
