@@ -1869,10 +1869,8 @@ private:
     mutable MemberIndexCache m_members;
     // Items found by name, checked again at every use (itemWithName).
     mutable QHash<QString, QPointer<QQuickItem>> m_namedItems;
-    // The action bar's buttons, looked up once per document load: the
-    // unplaced ones are in no document, and looking for them walks every
-    // row at every reload.
-    QHash<QString, QPointer<QObject>> m_actionBarButtons;
+    // The unplaced action bar buttons the loaded documents lack: looking
+    // for them walks every row at every reload.
     QSet<QString> m_missingActionBarButtons;
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;

@@ -270,20 +270,14 @@ void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
 
 // The unplaced buttons are in no document of the program: one the loaded
 // documents lack stays missing until the next document load. A bar's own
-// button may come with a late part, and one that went is looked for again.
+// button may come with a late part, so a miss of it is looked for again.
 QObject *AIActionMapWidget::actionBarButton(AIActionBarButton button)
 {
     const QString name = objectNameForActionBarButton(button);
-    if (name.isEmpty() || !_sceneRoot)
+    if (name.isEmpty() || !_sceneRoot || m_missingActionBarButtons.contains(name))
         return nullptr;
-    if (QObject *known = m_actionBarButtons.value(name))
-        return known;
-    if (m_missingActionBarButtons.contains(name))
-        return nullptr;
-    QObject *found = _sceneRoot->findChild<QObject *>(name);
-    if (found)
-        m_actionBarButtons.insert(name, found);
-    else if (button <= showCompletedToggleButton)
+    QQuickItem *found = namedItem(name);
+    if (!found && button <= showCompletedToggleButton)
         m_missingActionBarButtons.insert(name);
     return found;
 }

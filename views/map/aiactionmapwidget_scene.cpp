@@ -41,7 +41,6 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
 {
     _nodemap.clear();
     _connectionmap.clear();
-    m_actionBarButtons.clear();
     m_missingActionBarButtons.clear();
     if (_engine != engine)
         m_components.clear();
