@@ -64,6 +64,7 @@
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "bench/perfwindow.h"
 #include "bench/programwindows.h"
 #include "bench/realmainwindow.h"
 #include "platform/localzonecache.h"
@@ -726,6 +727,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         }
         const ActionModel *before = w.scene()->model();
         state.ResumeTiming();
+        PerfWindow profiled;
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(w.window, state.range(0) ? Qt::Key_9 : Qt::Key_7);
@@ -735,11 +737,14 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
             break;
         }
         modelMs += clock.nsecsElapsed() / 1e6;
-        if (!w.nextFrame()) {
+        // Read where the frame is swapped: slices the list runs once it
+        // is drawn are not part of the character.
+        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+        if (drawnAt < 0) {
             state.SkipWithError("the narrowed list was not drawn");
             break;
         }
-        totalMs += clock.nsecsElapsed() / 1e6;
+        totalMs += drawnAt;
         ++characters;
     }
     state.counters["rows"] = w.scene()->nodes().size();
