@@ -121,11 +121,16 @@ public:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tollibar.scene.debug=true"));
         lines().clear();
-        previous() = qInstallMessageHandler(&SceneTrace::handle);
+        // Nested instances share one handler: only the outermost keeps
+        // and restores the one before, so no handler ever chains to itself.
+        if (depth()++ == 0)
+            previous() = qInstallMessageHandler(&SceneTrace::handle);
     }
 
     ~SceneTrace()
     {
+        if (--depth() > 0)
+            return;
         qInstallMessageHandler(previous());
         QLoggingCategory::setFilterRules(QString());
     }
@@ -138,6 +143,12 @@ private:
     {
         static QStringList collected;
         return collected;
+    }
+
+    static int &depth()
+    {
+        static int instances = 0;
+        return instances;
     }
 
     static QtMessageHandler &previous()

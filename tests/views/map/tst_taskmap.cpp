@@ -805,7 +805,10 @@ private slots:
         };
         int frames = 0;
         QList<int> shownAtFrames;
-        connect(window, &QQuickWindow::frameSwapped, this, [&] { ++frames; shownAtFrames << shown(); },
+        // Frames swapped as the case ends are delivered later: the guard
+        // drops them with the locals they count into.
+        QObject guard;
+        connect(window, &QQuickWindow::frameSwapped, &guard, [&] { ++frames; shownAtFrames << shown(); },
                 Qt::QueuedConnection);
 
         c.reloadTaskmap(false);
