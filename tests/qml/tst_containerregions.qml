@@ -209,6 +209,50 @@ DocumentTestCase {
         verify(!pickers.anyShown)
     }
 
+    function inHiddenWindow(name, properties) {
+        var component = Qt.createComponent(folder + name + ".qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var region = createTemporaryObject(component, hiddenWindow.contentItem, properties)
+        verify(region !== null)
+        return region
+    }
+
+    // The blurs of the frozen glass in a hidden window are made once the
+    // window shows with the glass not held back, and are kept when it is
+    // held back again; the parts that hold them are there from the start.
+    function test_glassOfAHiddenWindowWaitsUntilShownAndReleased_data() {
+        return [
+            { tag: "bar stack", region: "BarStack", blurs: ["mapExtRibbonBarBackgroundBlur_", "mapLibraryBlur_",
+                                                           "mapFilterBarBlur_", "mapExtRibbonBarTasksBlur_"] },
+            { tag: "right side bar", region: "SideBarRight",
+              blurs: ["mapSideBarRightBackgroundBlur_", "mapSideBarRightTasksBlur_"] }
+        ]
+    }
+
+    function test_glassOfAHiddenWindowWaitsUntilShownAndReleased(data) {
+        var region = inHiddenWindow(data.region, { width: 800, height: 600 })
+        function made() { return data.blurs.filter(function(name) { return part(region, name).blur !== null }) }
+        compare(made(), [])
+        region.frozenGlassHeldBack = true
+        hiddenWindow.visible = true
+        verify(waitForRendering(region))
+        compare(made(), [])
+        region.frozenGlassHeldBack = false
+        compare(made(), data.blurs)
+        region.frozenGlassHeldBack = true
+        compare(made(), data.blurs)
+        data.blurs.forEach(function(name) {
+            var glass = part(region, name)
+            verify(!glass.visible, name)
+            compare(glass.blur.source, glass.source, name)
+            compare([glass.blur.width, glass.blur.height], [glass.width, glass.height], name)
+        })
+    }
+
+    function cleanup() {
+        hiddenWindow.visible = false
+    }
+
     // Away from "osx" the account panel's options button asks the container
     // for the network settings of the backstage.
     function test_accountPanelAsksForTheNetworkSettings() {

@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtGraphicalEffects 1.0
 import ".."
 
 // The bars over the task area: the ribbon, the scope bar, the top bar and
@@ -172,11 +171,12 @@ Item {
         sourceItem: wallpaper && wallpaper.visible ? wallpaper : wallpaperColour
         sourceRect: Qt.rect(leftInset, topInset, width, height)
     }
-    FastBlur {
+    FrozenGlassBlur {
         objectName: "mapExtRibbonBarBackgroundBlur_"
         anchors.fill: mapExtRibbonBarBackgroundEffectSource_
         source: mapExtRibbonBarBackgroundEffectSource_
         radius: frozenGlassEffectRadius_
+        heldBack: frozenGlassHeldBack
         visible: !frozenGlassHeldBack && ribbonBarFrozenGlasEffectEnabled
         opacity: 1
     }
@@ -194,11 +194,12 @@ Item {
         sourceItem: wallpaper
         sourceRect: Qt.rect(0, topInset, width, height)
     }
-    FastBlur {
+    FrozenGlassBlur {
         objectName: "mapLibraryBlur_"
         anchors.fill: mapLibraryEffectSource_
         source: mapLibraryEffectSource_
         radius: frozenGlassEffectRadius_
+        heldBack: frozenGlassHeldBack
         visible: !frozenGlassHeldBack && dockShown && libraryFrozenGlasEffectEnabled
         opacity: 1
     }
@@ -218,11 +219,12 @@ Item {
         sourceItem: wallpaper
         sourceRect: Qt.rect(leftInset, topInset, width, height)
     }
-    FastBlur {
+    FrozenGlassBlur {
         objectName: "mapFilterBarBlur_"
         anchors.fill: mapFilterBarEffectSource_
         source: mapFilterBarEffectSource_
         radius: frozenGlassEffectRadius_
+        heldBack: frozenGlassHeldBack
         visible: !frozenGlassHeldBack && mapFilterBar.visible && showFilterBarPosition_ !== 0
                  && leftSideBarFrozenGlasEffectEnabled
         opacity: 1
@@ -249,7 +251,7 @@ Item {
         sourceRect: Qt.rect(0, topInset, width, height)
         onLiveChanged: if (!live) scheduleUpdate()
     }
-    FastBlur {
+    FrozenGlassBlur {
         objectName: "mapExtRibbonBarTasksBlur_"
         anchors.top: parent.top
         anchors.topMargin: wallpaperTop() + mapExtRibbonBarBackgroundEffectSource_.topInset
@@ -258,6 +260,7 @@ Item {
         height: mapExtRibbonBarTasksEffectSource_.height
         source: mapExtRibbonBarTasksEffectSource_
         radius: frozenGlassEffectRadius_
+        heldBack: frozenGlassHeldBack
         visible: !frozenGlassHeldBack && ribbonBarFrozenGlasEffectEnabled
         opacity: frozenGlassEffectTaskOpacity_
     }

@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtGraphicalEffects 1.0
 import com.kandrovell.KDTheme 1.0
 import ".."
 
@@ -152,7 +151,7 @@ Item {
         sourceRect: Qt.rect(wallpaperWidth() - mapSideBarRight.width, mapSideBarRight.anchors.topMargin - wallpaperTop(),
                             mapSideBarRight.width, mapSideBarRight.height)
     }
-    FastBlur {
+    FrozenGlassBlur {
         objectName: "mapSideBarRightBackgroundBlur_"
         anchors.top: parent.top
         anchors.topMargin: mapSideBarRight.anchors.topMargin
@@ -162,6 +161,7 @@ Item {
         height: mapSideBarRight.height
         source: mapSideBarRightBackgroundEffectSource_
         radius: frozenGlassEffectRadius_
+        heldBack: frozenGlassHeldBack
         visible: !frozenGlassHeldBack && rightSideBarFrozenGlasEffectEnabled
         opacity: 1
     }
@@ -188,7 +188,7 @@ Item {
                             mapSideBarRight.width, mapSideBarRight.height)
         onLiveChanged: if (!live) scheduleUpdate()
     }
-    FastBlur {
+    FrozenGlassBlur {
         objectName: "mapSideBarRightTasksBlur_"
         anchors.top: parent.top
         anchors.topMargin: mapSideBarRight.anchors.topMargin
@@ -198,6 +198,7 @@ Item {
         height: mapSideBarRight.height
         source: mapSideBarRightTasksEffectSource_
         radius: frozenGlassEffectRadius_
+        heldBack: frozenGlassHeldBack
         visible: !frozenGlassHeldBack && rightSideBarFrozenGlasEffectEnabled
         opacity: frozenGlassEffectTaskOpacity_
     }
