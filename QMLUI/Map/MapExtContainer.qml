@@ -388,11 +388,12 @@ Item {
     function loadHelpOverlay() { containerOverlays.loadHelpOverlay() }
     function unloadHelpOverlay() { containerOverlays.unloadHelpOverlay() }
 
-    // The list pickers and the task inspector's field pickers, made once
-    // the window has shown its first frame.
+    // The list pickers, the task inspector's field pickers and the ribbon's
+    // panel rows, made once the window has shown its first frame.
     function makeListPickers() {
         listPickers.makePickers()
         fieldPickers.makePickers()
+        barStack.ribbon.makePanelRows()
     }
 
     // Closes every picker of the container, of the task inspector and of

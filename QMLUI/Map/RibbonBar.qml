@@ -98,19 +98,20 @@ Item {
     property bool isSearching: searchFieldInput.text.length > 0 ? true
                              : !searchFieldInput.enabled ? false : searchFieldInput.activeFocus
 
-    // Where the picker buttons stand, in the ribbon's coordinates.
-    property int ribbonSortInset: _panelInset(ribbonButtonSortTasks)
-    property int ribbonSortWidth: ribbonButtonSortTasks.width
-    property int ribbonTaskFilterInset: _panelInset(ribbonButtonAIDFilter)
-    property int ribbonTaskFilterWidth: ribbonButtonAIDFilter.width
-    property int ribbonAutomateInset: _panelInset(ribbonButtonAutomate)
-    property int ribbonAutomateWidth: ribbonButtonAutomate.width
-    property int ribbonImportInset: _panelInset(ribbonButtonImport)
-    property int ribbonImportWidth: ribbonButtonImport.width
-    property int ribbonAuthorizeInset: _panelInset(ribbonButtonAuthorize)
-    property int ribbonAuthorizeWidth: ribbonButtonAuthorize.width
-    property int ribbonManageCloudInset: _panelInset(ribbonBarButtonManageCloudAccount_)
-    property int ribbonManageCloudWidth: ribbonBarButtonManageCloudAccount_.width
+    // Where the picker buttons stand, in the ribbon's coordinates; 0 while
+    // their panel's row is not made.
+    property int ribbonSortInset: _rowButtonInset(ribbonPanelTasks, "sortButton")
+    property int ribbonSortWidth: _rowButtonWidth(ribbonPanelTasks, "sortButton")
+    property int ribbonTaskFilterInset: _rowButtonInset(ribbonPanelTasks, "filterButton")
+    property int ribbonTaskFilterWidth: _rowButtonWidth(ribbonPanelTasks, "filterButton")
+    property int ribbonAutomateInset: _rowButtonInset(ribbonPanelTasks, "automateButton")
+    property int ribbonAutomateWidth: _rowButtonWidth(ribbonPanelTasks, "automateButton")
+    property int ribbonImportInset: _rowButtonInset(ribbonPanelShare, "importButton")
+    property int ribbonImportWidth: _rowButtonWidth(ribbonPanelShare, "importButton")
+    property int ribbonAuthorizeInset: _rowButtonInset(ribbonPanelView, "authorizeButton")
+    property int ribbonAuthorizeWidth: _rowButtonWidth(ribbonPanelView, "authorizeButton")
+    property int ribbonManageCloudInset: _rowButtonInset(ribbonPanelHelp, "manageCloudButton")
+    property int ribbonManageCloudWidth: _rowButtonWidth(ribbonPanelHelp, "manageCloudButton")
     property int ribbonFullMenuInset: _deviceMarginLeftInset + ribbonButtonRibbonMenuTab.x
     property int ribbonFullMenuWidth: ribbonButtonRibbonMenuTab.width
 
@@ -161,6 +162,29 @@ Item {
     // A panel button's left edge in the ribbon.
     function _panelInset(button) {
         return _deviceMarginLeftInset + ribbonPanelPermanentItems_.width + button.x
+    }
+
+    // A button a panel's row names: its left edge in the ribbon and its
+    // width, 0 while the row is not made.
+    function _rowButton(panel, name) {
+        return panel.row ? panel.row[name] : null
+    }
+
+    function _rowButtonInset(panel, name) {
+        var button = _rowButton(panel, name)
+        return button ? _panelInset(button) : 0
+    }
+
+    function _rowButtonWidth(panel, name) {
+        var button = _rowButton(panel, name)
+        return button ? button.width : 0
+    }
+
+    // The rows not made yet, made together once the window has shown its
+    // first frame.
+    function makePanelRows() {
+        [ribbonPanelTasks, ribbonPanelLibrary, ribbonPanelShare, ribbonPanelView, ribbonPanelHelp,
+         ribbonPanelDebug].forEach(function(panel) { panel.makeRow() })
     }
 
     // A panel button's middle in the ribbon, as it stands at the click.
@@ -694,99 +718,104 @@ Item {
                 permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelTasks"
                 number: 1
+                rowComponent: RibbonPanelRow {
+                    readonly property Item sortButton: ribbonButtonSortTasks
+                    readonly property Item filterButton: ribbonButtonAIDFilter
+                    readonly property Item automateButton: ribbonButtonAutomate
 
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Add Subtask")
-                    iconBase: "ToolbarAdd2Button"
-                    onClicked: QtHandler.qmlAddButtonPressed()
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Quick Add")
-                    iconBase: "ToolbarShowQuickAddButton"
-                    visible: _onPlatform(["osx", "windows"])
-                    onClicked: QtHandler.qmlQuickAddButtonPressed()
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Duplicate")
-                    iconBase: "ToolbarDuplicateButton"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.duplicateCurrentItem()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Add Subtask")
+                        iconBase: "ToolbarAdd2Button"
+                        onClicked: QtHandler.qmlAddButtonPressed()
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Deselect")
-                    iconBase: "ToolbarDeselectButton"
-                    visible: _onPlatform(["osx", "windows", "winrt"])
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.deselectAll()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Quick Add")
+                        iconBase: "ToolbarShowQuickAddButton"
+                        visible: _onPlatform(["osx", "windows"])
+                        onClicked: QtHandler.qmlQuickAddButtonPressed()
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Add Attachment")
-                    iconBase: "ToolbarAddAttachmentButton"
-                    visible: _onPlatform(["osx", "windows", "android", "winrt"])
-                    onClicked: QtHandler.addAttachmentToCurrentItem()
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Delete")
-                    iconBase: "ToolbarDelete2Button"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlDeleteButtonPressed()
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Duplicate")
+                        iconBase: "ToolbarDuplicateButton"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.duplicateCurrentItem()
+                        }
                     }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Deselect")
+                        iconBase: "ToolbarDeselectButton"
+                        visible: _onPlatform(["osx", "windows", "winrt"])
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.deselectAll()
+                        }
+                    }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Add Attachment")
+                        iconBase: "ToolbarAddAttachmentButton"
+                        visible: _onPlatform(["osx", "windows", "android", "winrt"])
+                        onClicked: QtHandler.addAttachmentToCurrentItem()
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Delete")
+                        iconBase: "ToolbarDelete2Button"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlDeleteButtonPressed()
+                        }
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        id: tasksTaskStyleButton
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Task Style")
+                        iconBase: _taskStyleIconBase
+                        showDropMenuButton: true
+                        onClicked: ribbonLayoutItem.showTaskStylePicker(_pointingInset(tasksTaskStyleButton))
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        id: ribbonButtonSortTasks
+                        ribbon: ribbonLayoutItem
+                        objectName: "ribbonButtonSortTasks"
+                        label: qsTr("Auto Sort")
+                        iconBase: "ToolbarArrangeButton"
+                        showDropMenuButton: true
+                        onClicked: ribbonLayoutItem.showSortPicker()
+                    }
+                    RibbonPanelButton {
+                        id: ribbonButtonAIDFilter
+                        ribbon: ribbonLayoutItem
+                        objectName: "ribbonButtonAIDFilter"
+                        // Written by the scene controller from the task-type filter.
+                        property int currentSelectionIconId: 0
+                        label: qsTr("Filter")
+                        iconBase: ["ToolbarAIDFilterOff", "ToolbarAIDFilterAI", "ToolbarAIDFilterA", "ToolbarAIDFilterI",
+                                   "ToolbarAIDFilterD"][currentSelectionIconId] || ""
+                        showDropMenuButton: true
+                        onClicked: ribbonLayoutItem.showTaskFilterPicker()
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        id: ribbonButtonAutomate
+                        ribbon: ribbonLayoutItem
+                        objectName: "ribbonButtonAutomate"
+                        label: qsTr("Automate")
+                        iconBase: "ToolbarAutomate"
+                        showDropMenuButton: true
+                        onClicked: ribbonLayoutItem.showAutomatePicker()
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
                 }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    id: tasksTaskStyleButton
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Task Style")
-                    iconBase: _taskStyleIconBase
-                    showDropMenuButton: true
-                    onClicked: ribbonLayoutItem.showTaskStylePicker(_pointingInset(tasksTaskStyleButton))
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    id: ribbonButtonSortTasks
-                    ribbon: ribbonLayoutItem
-                    objectName: "ribbonButtonSortTasks"
-                    label: qsTr("Auto Sort")
-                    iconBase: "ToolbarArrangeButton"
-                    showDropMenuButton: true
-                    onClicked: ribbonLayoutItem.showSortPicker()
-                }
-                RibbonPanelButton {
-                    id: ribbonButtonAIDFilter
-                    ribbon: ribbonLayoutItem
-                    objectName: "ribbonButtonAIDFilter"
-                    // Written by the scene controller from the task-type filter.
-                    property int currentSelectionIconId: 0
-                    label: qsTr("Filter")
-                    iconBase: ["ToolbarAIDFilterOff", "ToolbarAIDFilterAI", "ToolbarAIDFilterA", "ToolbarAIDFilterI",
-                               "ToolbarAIDFilterD"][currentSelectionIconId] || ""
-                    showDropMenuButton: true
-                    onClicked: ribbonLayoutItem.showTaskFilterPicker()
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    id: ribbonButtonAutomate
-                    ribbon: ribbonLayoutItem
-                    objectName: "ribbonButtonAutomate"
-                    label: qsTr("Automate")
-                    iconBase: "ToolbarAutomate"
-                    showDropMenuButton: true
-                    onClicked: ribbonLayoutItem.showAutomatePicker()
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
             RibbonPanel {
@@ -795,98 +824,99 @@ Item {
                 permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelLibrary"
                 number: 2
-
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Add Project")
-                    iconBase: "ToolbarAddProjectButton"
-                    onClicked: {
-                        _showLibraryTab(1)
-                        QtHandler.addProject()
+                rowComponent: RibbonPanelRow {
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Add Project")
+                        iconBase: "ToolbarAddProjectButton"
+                        onClicked: {
+                            _showLibraryTab(1)
+                            QtHandler.addProject()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Add Folder")
-                    iconBase: "ToolbarAddFolderButton"
-                    onClicked: {
-                        _showLibraryTab(1)
-                        QtHandler.addProject(1)
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Add Folder")
+                        iconBase: "ToolbarAddFolderButton"
+                        onClicked: {
+                            _showLibraryTab(1)
+                            QtHandler.addProject(1)
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Add Meeting")
-                    iconBase: "ToolbarAddMeetingButton"
-                    onClicked: {
-                        _showLibraryTab(1)
-                        QtHandler.addProject(2)
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Add Meeting")
+                        iconBase: "ToolbarAddMeetingButton"
+                        onClicked: {
+                            _showLibraryTab(1)
+                            QtHandler.addProject(2)
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Add Context")
-                    iconBase: "ToolbarAddContextButton"
-                    onClicked: {
-                        _showLibraryTab(2)
-                        QtHandler.addContext()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Add Context")
+                        iconBase: "ToolbarAddContextButton"
+                        onClicked: {
+                            _showLibraryTab(2)
+                            QtHandler.addContext()
+                        }
                     }
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Expand all")
-                    iconBase: "ToolbarExpandAllButton"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.libraryExpandAll()
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Expand all")
+                        iconBase: "ToolbarExpandAllButton"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.libraryExpandAll()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Expand active")
-                    iconBase: "ToolbarExpandActiveButton"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.libraryExpandActive()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Expand active")
+                        iconBase: "ToolbarExpandActiveButton"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.libraryExpandActive()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Collapse all")
-                    iconBase: "ToolbarCollapseAllButton"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.libraryCollapseAll()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Collapse all")
+                        iconBase: "ToolbarCollapseAllButton"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.libraryCollapseAll()
+                        }
                     }
-                }
-                RibbonPanelDivider {
-                    ribbon: ribbonLayoutItem
-                    visible: _onPlatform(["osx", "windows", "winrt"])
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Add from Template")
-                    iconBase: "ToolbarAddFromTemplateButton"
-                    visible: _onPlatform(["osx", "windows", "winrt"])
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.addProjectFromTemplate()
+                    RibbonPanelDivider {
+                        ribbon: ribbonLayoutItem
+                        visible: _onPlatform(["osx", "windows", "winrt"])
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Online Templates")
-                    iconBase: "ToolbarCloudTemplateButton"
-                    visible: _onPlatform(["osx", "windows", "winrt"])
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        var page = _onlineTemplatesAddress()
-                        if (page !== "")
-                            Qt.openUrlExternally(page)
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Add from Template")
+                        iconBase: "ToolbarAddFromTemplateButton"
+                        visible: _onPlatform(["osx", "windows", "winrt"])
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.addProjectFromTemplate()
+                        }
                     }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Online Templates")
+                        iconBase: "ToolbarCloudTemplateButton"
+                        visible: _onPlatform(["osx", "windows", "winrt"])
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            var page = _onlineTemplatesAddress()
+                            if (page !== "")
+                                Qt.openUrlExternally(page)
+                        }
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
                 }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
             RibbonPanel {
@@ -895,93 +925,96 @@ Item {
                 permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelShare"
                 number: 3
+                rowComponent: RibbonPanelRow {
+                    readonly property Item importButton: ribbonButtonImport
 
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Share Project")
-                    iconBase: "ToolbarCloudShareButton"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlShareButtonPressed()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Share Project")
+                        iconBase: "ToolbarCloudShareButton"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlShareButtonPressed()
+                        }
                     }
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Save as Template")
-                    iconBase: "ToolbarTemplateButton"
-                    visible: _onPlatform(["osx", "windows", "winrt"])
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.exportSelectedProject()
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Save as Template")
+                        iconBase: "ToolbarTemplateButton"
+                        visible: _onPlatform(["osx", "windows", "winrt"])
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.exportSelectedProject()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Reveal Template Folder")
-                    iconBase: "ToolbarTemplateButton"
-                    visible: _onPlatform(["osx", "windows"])
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.revealTemplateFolder()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Reveal Template Folder")
+                        iconBase: "ToolbarTemplateButton"
+                        visible: _onPlatform(["osx", "windows"])
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.revealTemplateFolder()
+                        }
                     }
-                }
-                RibbonPanelDivider {
-                    ribbon: ribbonLayoutItem
-                    visible: _onPlatform(["osx", "windows", "winrt"])
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Create Report")
-                    iconBase: "ToolbarPrintButton"
-                    visible: _onPlatform(["osx", "windows"])
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlExportAsReportButtonPressed()
+                    RibbonPanelDivider {
+                        ribbon: ribbonLayoutItem
+                        visible: _onPlatform(["osx", "windows", "winrt"])
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("As CSV")
-                    iconBase: "ToolbarExportAsCSVButton"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlExportAsCSVButtonPressed()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Create Report")
+                        iconBase: "ToolbarPrintButton"
+                        visible: _onPlatform(["osx", "windows"])
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlExportAsReportButtonPressed()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("As Image")
-                    iconBase: "ToolbarExportAsImageButton"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlExportAsImageButtonPressed()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("As CSV")
+                        iconBase: "ToolbarExportAsCSVButton"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlExportAsCSVButtonPressed()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("As Email")
-                    iconBase: "ToolbarMailButton"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlSendListByMailButtonPressed()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("As Image")
+                        iconBase: "ToolbarExportAsImageButton"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlExportAsImageButtonPressed()
+                        }
                     }
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                // The host shows the import picker; open pickers stay open.
-                RibbonPanelButton {
-                    id: ribbonButtonImport
-                    ribbon: ribbonLayoutItem
-                    objectName: "ribbonButtonImport"
-                    label: qsTr("Import")
-                    iconBase: "ToolbarImportButton"
-                    visible: _onPlatform(["osx", "windows", "winrt", "ios"])
-                    showDropMenuButton: true
-                    onClicked: ribbonLayoutItem.showImportPicker()
-                }
-                RibbonPanelDivider {
-                    ribbon: ribbonLayoutItem
-                    visible: _onPlatform(["osx", "windows", "winrt"])
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("As Email")
+                        iconBase: "ToolbarMailButton"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlSendListByMailButtonPressed()
+                        }
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    // The host shows the import picker; open pickers stay open.
+                    RibbonPanelButton {
+                        id: ribbonButtonImport
+                        ribbon: ribbonLayoutItem
+                        objectName: "ribbonButtonImport"
+                        label: qsTr("Import")
+                        iconBase: "ToolbarImportButton"
+                        visible: _onPlatform(["osx", "windows", "winrt", "ios"])
+                        showDropMenuButton: true
+                        onClicked: ribbonLayoutItem.showImportPicker()
+                    }
+                    RibbonPanelDivider {
+                        ribbon: ribbonLayoutItem
+                        visible: _onPlatform(["osx", "windows", "winrt"])
+                    }
                 }
             }
 
@@ -991,97 +1024,100 @@ Item {
                 permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelView"
                 number: 4
+                rowComponent: RibbonPanelRow {
+                    readonly property Item authorizeButton: ribbonButtonAuthorize
 
-                // Marked by the style the controller reports after its reload.
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Task List")
-                    iconBase: "ToolbarListModeButton"
-                    selected: currentMapStyle === 2
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.viewAsList()
+                    // Marked by the style the controller reports after its reload.
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Task List")
+                        iconBase: "ToolbarListModeButton"
+                        selected: currentMapStyle === 2
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.viewAsList()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Mind Map")
-                    iconBase: "ToolbarMapModeButton"
-                    selected: currentMapStyle === 0
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.viewAsMindMap()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Mind Map")
+                        iconBase: "ToolbarMapModeButton"
+                        selected: currentMapStyle === 0
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.viewAsMindMap()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Work Breakdown Structure")
-                    iconBase: "ToolbarWBSModeButton"
-                    selected: currentMapStyle === 1
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.viewAsWBS()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Work Breakdown Structure")
+                        iconBase: "ToolbarWBSModeButton"
+                        selected: currentMapStyle === 1
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.viewAsWBS()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Kanban")
-                    iconBase: "ToolbarKanbanModeButton"
-                    selected: currentMapStyle === 4
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.viewAsKanban()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Kanban")
+                        iconBase: "ToolbarKanbanModeButton"
+                        selected: currentMapStyle === 4
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.viewAsKanban()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Eisenhower")
-                    selected: currentMapStyle === 5
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.viewAsEisenhower()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Eisenhower")
+                        selected: currentMapStyle === 5
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.viewAsEisenhower()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Gantt")
-                    selected: currentMapStyle === 6
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.viewAsGantt()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Gantt")
+                        selected: currentMapStyle === 6
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.viewAsGantt()
+                        }
                     }
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                // These two leave open pickers to the host.
-                RibbonPanelButton {
-                    id: viewTaskStyleButton
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Task Style")
-                    iconBase: _taskStyleIconBase
-                    showDropMenuButton: true
-                    onClicked: ribbonLayoutItem.showTaskStylePicker(_pointingInset(viewTaskStyleButton))
-                }
-                RibbonPanelButton {
-                    id: zoomScaleButton
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Zoom Scale")
-                    showDropMenuButton: true
-                    onClicked: ribbonLayoutItem.showZoomScalePicker(_pointingInset(zoomScaleButton))
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    id: ribbonButtonAuthorize
-                    ribbon: ribbonLayoutItem
-                    objectName: "ribbonButtonAuthorize"
-                    label: qsTr("Authorize")
-                    iconBase: "ToolbarAuthorizeButton"
-                    showDropMenuButton: true
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        ribbonLayoutItem.showAuthorizePicker()
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    // These two leave open pickers to the host.
+                    RibbonPanelButton {
+                        id: viewTaskStyleButton
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Task Style")
+                        iconBase: _taskStyleIconBase
+                        showDropMenuButton: true
+                        onClicked: ribbonLayoutItem.showTaskStylePicker(_pointingInset(viewTaskStyleButton))
                     }
+                    RibbonPanelButton {
+                        id: zoomScaleButton
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Zoom Scale")
+                        showDropMenuButton: true
+                        onClicked: ribbonLayoutItem.showZoomScalePicker(_pointingInset(zoomScaleButton))
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        id: ribbonButtonAuthorize
+                        ribbon: ribbonLayoutItem
+                        objectName: "ribbonButtonAuthorize"
+                        label: qsTr("Authorize")
+                        iconBase: "ToolbarAuthorizeButton"
+                        showDropMenuButton: true
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            ribbonLayoutItem.showAuthorizePicker()
+                        }
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
                 }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
             RibbonPanel {
@@ -1090,87 +1126,90 @@ Item {
                 permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelHelp"
                 number: 5
+                rowComponent: RibbonPanelRow {
+                    readonly property Item manageCloudButton: ribbonBarButtonManageCloudAccount_
 
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Shortcuts")
-                    iconBase: "ToolbarHelpKeyboardButton"
-                    iconSize: "24px"
-                    visible: _onPlatform(["osx", "windows", "winrt"])
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        ribbonLayoutItem.showHelp()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Shortcuts")
+                        iconBase: "ToolbarHelpKeyboardButton"
+                        iconSize: "24px"
+                        visible: _onPlatform(["osx", "windows", "winrt"])
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            ribbonLayoutItem.showHelp()
+                        }
                     }
-                }
-                RibbonPanelDivider {
-                    ribbon: ribbonLayoutItem
-                    visible: _onPlatform(["osx", "windows", "winrt"])
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Manual (Web)")
-                    iconBase: "ToolbarHelpButton"
-                    iconSize: "24px"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlShowOnlineManualButtonPressed()
+                    RibbonPanelDivider {
+                        ribbon: ribbonLayoutItem
+                        visible: _onPlatform(["osx", "windows", "winrt"])
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Support (Web)")
-                    iconBase: "ToolbarHelpHeartbeat"
-                    iconSize: "24px"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlShowOnlineSupportButtonPressed()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Manual (Web)")
+                        iconBase: "ToolbarHelpButton"
+                        iconSize: "24px"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlShowOnlineManualButtonPressed()
+                        }
                     }
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Rate")
-                    iconBase: "ToolbarHelpRate"
-                    iconSize: "24px"
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.rateCurrentVersion(0)
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Support (Web)")
+                        iconBase: "ToolbarHelpHeartbeat"
+                        iconSize: "24px"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlShowOnlineSupportButtonPressed()
+                        }
                     }
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                // The same label and place whether an account is set up or not.
-                RibbonPanelButton {
-                    id: ribbonBarButtonManageCloudAccount_
-                    ribbon: ribbonLayoutItem
-                    objectName: "ribbonBarButtonManageCloudAccount_"
-                    label: qsTr("Kandrovell Cloud")
-                    iconBase: "ToolbarCloudButton"
-                    iconSize: "24px"
-                    showDropMenuButton: true
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        ribbonLayoutItem.showManageCloudPicker()
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Rate")
+                        iconBase: "ToolbarHelpRate"
+                        iconSize: "24px"
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.rateCurrentVersion(0)
+                        }
                     }
-                }
-                RibbonPanelDivider {
-                    ribbon: ribbonLayoutItem
-                    visible: ribbonBarButtonCheckForUpdates_.shownHere
-                }
-                RibbonPanelButton {
-                    id: ribbonBarButtonCheckForUpdates_
-                    ribbon: ribbonLayoutItem
-                    objectName: "ribbonBarButtonCheckForUpdates_"
-                    // A store build leaves updates to the store.
-                    readonly property bool shownHere: _onPlatform(["osx", "windows", "winrt"]) && !buildForAppStore
-                    label: qsTr("Check for Updates")
-                    iconBase: "ToolbarHelpUpdate"
-                    iconSize: "24px"
-                    visible: shownHere
-                    onClicked: {
-                        QtHandler.closeAllPickers()
-                        QtHandler.qmlCheckForUpdatesButtonPressed()
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    // The same label and place whether an account is set up or not.
+                    RibbonPanelButton {
+                        id: ribbonBarButtonManageCloudAccount_
+                        ribbon: ribbonLayoutItem
+                        objectName: "ribbonBarButtonManageCloudAccount_"
+                        label: qsTr("Kandrovell Cloud")
+                        iconBase: "ToolbarCloudButton"
+                        iconSize: "24px"
+                        showDropMenuButton: true
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            ribbonLayoutItem.showManageCloudPicker()
+                        }
                     }
+                    RibbonPanelDivider {
+                        ribbon: ribbonLayoutItem
+                        visible: ribbonBarButtonCheckForUpdates_.shownHere
+                    }
+                    RibbonPanelButton {
+                        id: ribbonBarButtonCheckForUpdates_
+                        ribbon: ribbonLayoutItem
+                        objectName: "ribbonBarButtonCheckForUpdates_"
+                        // A store build leaves updates to the store.
+                        readonly property bool shownHere: _onPlatform(["osx", "windows", "winrt"]) && !buildForAppStore
+                        label: qsTr("Check for Updates")
+                        iconBase: "ToolbarHelpUpdate"
+                        iconSize: "24px"
+                        visible: shownHere
+                        onClicked: {
+                            QtHandler.closeAllPickers()
+                            QtHandler.qmlCheckForUpdatesButtonPressed()
+                        }
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
                 }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
 
             // Reached only in debug mode, which the program never runs in.
@@ -1180,27 +1219,28 @@ Item {
                 permanentItems: ribbonPanelPermanentItems_
                 objectName: "ribbonPanelDebug"
                 number: 6
-
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Clear Rating")
-                    iconBase: "ToolbarListModeButton"
-                    onClicked: QtHandler.clearRatingData()
+                rowComponent: RibbonPanelRow {
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Clear Rating")
+                        iconBase: "ToolbarListModeButton"
+                        onClicked: QtHandler.clearRatingData()
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Clear Sorting (Project)")
+                        iconBase: "ToolbarListModeButton"
+                        onClicked: QtHandler.clearSortingForCurrentProject()
+                    }
+                    RibbonPanelButton {
+                        ribbon: ribbonLayoutItem
+                        label: qsTr("Clear Sorting (All)")
+                        iconBase: "ToolbarListModeButton"
+                        onClicked: QtHandler.clearSortingForAll()
+                    }
+                    RibbonPanelDivider { ribbon: ribbonLayoutItem }
                 }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Clear Sorting (Project)")
-                    iconBase: "ToolbarListModeButton"
-                    onClicked: QtHandler.clearSortingForCurrentProject()
-                }
-                RibbonPanelButton {
-                    ribbon: ribbonLayoutItem
-                    label: qsTr("Clear Sorting (All)")
-                    iconBase: "ToolbarListModeButton"
-                    onClicked: QtHandler.clearSortingForAll()
-                }
-                RibbonPanelDivider { ribbon: ribbonLayoutItem }
             }
         }
     }

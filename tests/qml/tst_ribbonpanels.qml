@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import QtTest 1.2
 import "qrc:/QMLUI/Map"
 
@@ -495,6 +496,57 @@ DocumentTestCase {
             seen.push(ribbon[data.pair + "Inset"] + "/" + target.width)
         })
         verify(seen[0] !== seen[seen.length - 1])
+    }
+
+    // ------------------------------------------- rows of a hidden window
+
+    // The start-up makes the ribbon in a hidden window: the Tasks row comes
+    // with it, another row when its tab is first selected, fitted to its
+    // width, or when the rows are made together; a picker's inset follows
+    // its button from then on.
+    Window {
+        id: hiddenWindow
+        width: 1800
+        height: 200
+        visible: false
+    }
+
+    function madeRows(ribbon) {
+        return panelNames.filter(function(name) { return part(ribbon, name).row !== null })
+    }
+
+    function test_rowsOfAHiddenWindowWaitUntilShown_data() {
+        return [
+            { tag: "tab selected", make: function(ribbon) { ribbon.selectedTab = 3 },
+              made: ["ribbonPanelTasks", "ribbonPanelShare"] },
+            { tag: "made together", make: function(ribbon) { ribbon.makePanelRows() }, made: panelNames }
+        ]
+    }
+
+    function test_rowsOfAHiddenWindowWaitUntilShown(data) {
+        qmlTestHarness.usePlatform("windows")
+        var ribbon = createTemporaryObject(ribbonComponent, hiddenWindow.contentItem)
+        verify(ribbon !== null)
+        compare(madeRows(ribbon), ["ribbonPanelTasks"])
+        compare([ribbon.ribbonImportInset, ribbon.ribbonImportWidth], [0, 0])
+        setRowWidth(ribbon, 150)
+        data.make(ribbon)
+        compare(madeRows(ribbon), data.made)
+        data.made.forEach(function(name) {
+            var children = part(ribbon, name).children
+            compare([children.length, children[0]], [1, row(ribbon, name)], name)
+            compare(kids(ribbon, name).map(describe), rowChildren[name], name)
+        })
+        compare(flags(ribbon, "ribbonPanelShare").indexOf(false), -1)
+        var importButton = part(ribbon, "ribbonButtonImport")
+        ribbon.width = permanentWidth + row(ribbon, "ribbonPanelShare").fullbarWidth() + 20
+        row(ribbon, "ribbonPanelShare").forceLayout()
+        verify(importButton.x > 0)
+        compare([ribbon.ribbonImportInset, ribbon.ribbonImportWidth], [origin(ribbon, importButton).x, importButton.width])
+        var asked = 0
+        ribbon.showImportPicker.connect(function() { ++asked })
+        importButton.clicked()
+        compare(asked, 1)
     }
 
     // ------------------------------------------------------------- links
