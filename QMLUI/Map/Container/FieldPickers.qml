@@ -1,6 +1,5 @@
 import QtQuick 2.10
 import QtQuick.Window 2.2
-import ".."
 
 // The pickers of the task inspector's fields, left of the right side bar,
 // pointing at the row of their field in the inspector given. The inspector
@@ -50,7 +49,8 @@ Item {
     }
 
     function makePickers() {
-        pickerSetLoader.active = true
+        if (pickerSetLoader.status === Loader.Null)
+            pickerSetLoader.setSource(Qt.resolvedUrl("FieldPickerSet.qml"), { region: fieldPickers })
     }
 
     Component.onCompleted: {
@@ -186,167 +186,10 @@ Item {
             taskProtectionPicker.loadProtectionLevel(level)
     }
 
+    // The set is compiled only when made: the start-up's document leaves
+    // the picker types out.
     Loader {
         id: pickerSetLoader
         anchors.fill: parent
-        active: false
-        sourceComponent: Component {
-            Item {
-                // Each picker is published on the region under its name.
-                Component.onCompleted: {
-                    fieldPickers.taskReviewPicker = taskReviewPicker
-                    fieldPickers.taskRepeatPicker = taskRepeatPicker
-                    fieldPickers.taskContextPicker = taskContextPicker
-                    fieldPickers.taskDurationPicker = taskDurationPicker
-                    fieldPickers.taskProtectionPicker = taskProtectionPicker
-                    fieldPickers.taskProjectPicker = taskProjectPicker
-                    fieldPickers.taskKanbanPicker = taskKanbanPicker
-                    fieldPickers.taskSubtasksPicker = taskSubtasksPicker
-                }
-
-                PickerReviewDate {
-                    id: taskReviewPicker
-                    objectName: "taskReviewPicker"
-                    title: pickerType_ === 1 ? qsTr("Set Start Date") : pickerType_ === 2 ? qsTr("Set Due Date")
-                                                                                          : qsTr("Set Reminder")
-                    width: ((pickerType_ === 0 ? 460 : 246) - (kdPlatformOS === "windows" ? 32 : 0)) * pixelScaleFactor
-                    height: 272 * pixelScaleFactor
-                    x: taskDetailsPickerX - width
-                    y: pointToY - 48 * pixelScaleFactor
-                    pointToX: taskDetailsPickerX
-                    pointToY: (pickerType_ === 0 ? getTopForReview() : getTopForTimeline())
-                              + Math.floor(getInspectorLabelLineHeight() / 2)
-                    direction: 2
-                    displayTitle: true
-                    pixelScaleFactor: fieldPickers.pixelScaleFactor
-                    fontRenderType: fieldPickers.fontRenderType
-                    positioningTarget: fieldPickers.positioningTarget
-                    visible: false
-                }
-                PickerRepeat {
-                    id: taskRepeatPicker
-                    objectName: "taskRepeatPicker"
-                    title: qsTr("Repeat Reminder")
-                    width: 380 * pixelScaleFactor
-                    height: 320 * pixelScaleFactor
-                    x: taskDetailsPickerX - width
-                    y: pointToY - 48 * pixelScaleFactor
-                    pointToX: taskDetailsPickerX
-                    pointToY: getTopForReview() + Math.floor(getInspectorLabelLineHeight() / 2)
-                    direction: 2
-                    displayTitle: true
-                    pixelScaleFactor: fieldPickers.pixelScaleFactor
-                    fontRenderType: fieldPickers.fontRenderType
-                    positioningTarget: fieldPickers.positioningTarget
-                    visible: false
-                }
-                PickerContext {
-                    id: taskContextPicker
-                    objectName: "taskContextPicker"
-                    title: contextType === "R" ? qsTr("Set Responsible") : contextType === "A" ? qsTr("Set Accountable")
-                         : contextType === "C" ? qsTr("Set Consulted") : contextType === "I" ? qsTr("Set Informed")
-                         : qsTr("Set Context")
-                    width: 380 * pixelScaleFactor
-                    height: 272 * pixelScaleFactor
-                    x: taskDetailsPickerX - width
-                    y: pointToY - 48 * pixelScaleFactor
-                    pointToX: taskDetailsPickerX
-                    pointToY: getTopForContext(contextType) + Math.floor(getInspectorLabelLineHeight() / 2)
-                    direction: 2
-                    displayTitle: true
-                    pixelScaleFactor: fieldPickers.pixelScaleFactor
-                    fontRenderType: fieldPickers.fontRenderType
-                    positioningTarget: fieldPickers.positioningTarget
-                    visible: false
-                }
-                PickerDuration {
-                    id: taskDurationPicker
-                    objectName: "taskDurationPicker"
-                    title: qsTr("Set Duration")
-                    width: 380 * pixelScaleFactor
-                    height: 232 * pixelScaleFactor
-                    x: taskDetailsPickerX - width
-                    y: pointToY - 48 * pixelScaleFactor
-                    pointToX: taskDetailsPickerX
-                    pointToY: getTopForTimeline() + Math.floor(getInspectorLabelLineHeight() / 2)
-                    direction: 2
-                    displayTitle: true
-                    pixelScaleFactor: fieldPickers.pixelScaleFactor
-                    fontRenderType: fieldPickers.fontRenderType
-                    positioningTarget: fieldPickers.positioningTarget
-                    visible: false
-                }
-                PickerSecurityLevel {
-                    id: taskProtectionPicker
-                    objectName: "taskProtectionPicker"
-                    title: qsTr("Set Protection Level")
-                    width: 380 * pixelScaleFactor
-                    height: 232 * pixelScaleFactor
-                    x: taskDetailsPickerX - width
-                    y: pointToY - 48 * pixelScaleFactor
-                    pointToX: taskDetailsPickerX
-                    pointToY: getTopForSecurity() + Math.floor(getInspectorLabelLineHeight() / 2)
-                    direction: 2
-                    displayTitle: true
-                    pixelScaleFactor: fieldPickers.pixelScaleFactor
-                    fontRenderType: fieldPickers.fontRenderType
-                    positioningTarget: fieldPickers.positioningTarget
-                    visible: false
-                }
-                PickerProject {
-                    id: taskProjectPicker
-                    objectName: "taskProjectPicker"
-                    title: qsTr("Set Project")
-                    width: 380 * pixelScaleFactor
-                    height: 272 * pixelScaleFactor
-                    x: taskDetailsPickerX - width
-                    y: pointToY - 48 * pixelScaleFactor
-                    pointToX: taskDetailsPickerX
-                    pointToY: getTopForProject() + Math.floor(getInspectorLabelLineHeight() / 2)
-                    direction: 2
-                    displayTitle: true
-                    pixelScaleFactor: fieldPickers.pixelScaleFactor
-                    fontRenderType: fieldPickers.fontRenderType
-                    positioningTarget: fieldPickers.positioningTarget
-                    visible: false
-                    onTriggered: visible = false
-                }
-                PickerKanban {
-                    id: taskKanbanPicker
-                    objectName: "taskKanbanPicker"
-                    title: qsTr("Set Kanban Swim Lane")
-                    width: 380 * pixelScaleFactor
-                    height: 272 * pixelScaleFactor
-                    x: taskDetailsPickerX - width
-                    y: pointToY - 48 * pixelScaleFactor
-                    pointToX: taskDetailsPickerX
-                    pointToY: getTopForKanban() + Math.floor(getInspectorLabelLineHeight() / 2)
-                    direction: 2
-                    displayTitle: true
-                    pixelScaleFactor: fieldPickers.pixelScaleFactor
-                    fontRenderType: fieldPickers.fontRenderType
-                    positioningTarget: fieldPickers.positioningTarget
-                    visible: false
-                    onTriggered: visible = false
-                }
-                PickerSubtasks {
-                    id: taskSubtasksPicker
-                    objectName: "taskSubtasksPicker"
-                    title: qsTr("Subtasks")
-                    width: 380 * pixelScaleFactor
-                    height: 272 * pixelScaleFactor
-                    x: taskDetailsPickerX - width
-                    y: pointToY - 48 * pixelScaleFactor
-                    pointToX: taskDetailsPickerX
-                    pointToY: getTopForSubtasks() + Math.floor(getInspectorLabelLineHeight() / 2)
-                    direction: 2
-                    displayTitle: true
-                    pixelScaleFactor: fieldPickers.pixelScaleFactor
-                    fontRenderType: fieldPickers.fontRenderType
-                    positioningTarget: fieldPickers.positioningTarget
-                    visible: false
-                }
-            }
-        }
     }
 }
