@@ -10,7 +10,8 @@ import QtWinExtras 1.0 as Win
 // container loader, and shows loader and window once the container is in.
 // Above the container it hosts the input-blocking overlay, the in-window
 // note editor and the two pickers; beside it the three modal dialogs through
-// which the dialog helper asks the user.
+// which the dialog helper asks the user, made on first use or once the
+// window has shown its first frame.
 Window {
     id: applicationWindow
     objectName: "applicationWindow"
@@ -25,6 +26,10 @@ Window {
     property bool runsOnTinyScreen: isTinyScreen(width, height, pixelScaleFactor)
     property bool inputMethodVisible: Qt.inputMethod.visible
     property int fontRenderType: KDTheme.uiFeatureRenderStyle
+    // The three dialogs, null until made.
+    property QtObject messageDialog_: null
+    property QtObject textInputDialog_: null
+    property QtObject ratingInputDialog_: null
 
     visible: __showOnStartup
     x: __x
@@ -92,54 +97,81 @@ Window {
         Shared.unloadPicker(applicationTemplatePickerLoader_)
     }
 
+    function makeDialogs() {
+        if (messageDialog_)
+            return
+        applicationDialogsLoader_.setSource(Qt.resolvedUrl("MainWindowDialogs.qml"), { mainWindow: applicationWindow })
+        var dialogs = applicationDialogsLoader_.item
+        messageDialog_ = dialogs.messageDialog
+        textInputDialog_ = dialogs.textInputDialog
+        ratingInputDialog_ = dialogs.ratingInputDialog
+    }
+
+    function makeDialogsAfterFirstFrame() {
+        frameSwapped.disconnect(makeDialogsAfterFirstFrame)
+        makeDialogs()
+    }
+
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        makeDialogs()
         Shared.prepMessageDialog(windowTitle, text, informativeText, detailedText)
     }
 
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainWindows", messageDialog_, helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        makeDialogs()
         Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainWindows", textInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
+        makeDialogs()
         return textInputDialog_.inputValue
     }
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
+        makeDialogs()
         Shared.prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                      replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainWindows", ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
+        makeDialogs()
         console.debug("mainWindows showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
     }
 
     function ratingInputGetLastRatingValue() {
+        makeDialogs()
         return ratingInputDialog_.currentRating
     }
 
     function ratingInputGetLastReviewValue() {
+        makeDialogs()
         return ratingInputDialog_.reviewValue
     }
 
     function ratingInputGetLastReplyValue() {
+        makeDialogs()
         return ratingInputDialog_.replyValue
     }
 
     function ratingInputGetLastRateOnAppStoreValue() {
+        makeDialogs()
         return ratingInputDialog_.forkRateOnAppStore
     }
 
@@ -164,6 +196,7 @@ Window {
 
     Component.onCompleted: {
         console.debug("mainWindows completed", flags)
+        frameSwapped.connect(makeDialogsAfterFirstFrame)
         if (kdGlobalsHandler)
             console.debug("mainWindows language", kdGlobalsHandler.activeLanguage())
     }
@@ -304,50 +337,9 @@ Window {
         }
     }
 
-    KDDialog {
-        id: messageDialog_
-        objectName: "messageDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: Shared.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
-        onAccepted: Shared.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
-        onHelp: {
-            Shared.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
-            messageDialog_.close()
-        }
-    }
-
-    KDTextInputDialog {
-        id: textInputDialog_
-        objectName: "textInputDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: Shared.reportTo(messageInputHandler, "inputCancelButtonClicked")
-        onAccepted: Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
-        onConfirmButtonClicked: Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
-        onHelp: {
-            Shared.reportTo(messageInputHandler, "inputInfoButtonClicked")
-            textInputDialog_.close()
-        }
-    }
-
-    // Its info button raises infoButtonClicked, which this window leaves
-    // unconnected; the help row below never runs for this dialog.
-    KDRatingInputDialog {
-        id: ratingInputDialog_
-        objectName: "ratingInputDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: Shared.reportTo(messageRatingInputHandler, "ratingInputCancelButtonClicked")
-        onAccepted: Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
-        onConfirmButtonClicked: Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
-        onHelp: {
-            Shared.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
-            ratingInputDialog_.close()
-        }
+    // The dialogs' own document is compiled only when they are made.
+    Loader {
+        id: applicationDialogsLoader_
     }
 
     function isWideForDialog(dialogScale) {

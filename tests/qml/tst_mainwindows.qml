@@ -442,6 +442,36 @@ DocumentTestCase {
         dialog.close()
     }
 
+    // The start-up's hidden window makes its dialogs once it has shown its
+    // first frame, or at once when one is asked for before that.
+    readonly property var dialogNames: ["messageDialog_", "textInputDialog_", "ratingInputDialog_"]
+
+    function test_hiddenWindowMakesItsDialogsWhenNeeded_data() {
+        return [
+            { tag: "first frame", ask: function(window) {
+                window.visible = true
+                verify(waitForRendering(window.contentItem))
+            } },
+            { tag: "asked before", ask: function(window) {
+                window.prepInputDialog("Rename", "New name", "", "", "typed")
+                compare(window.inputGetLastValue(), "typed")
+                compare(part(window, "textInputDialog_").text, "New name")
+            } }
+        ]
+    }
+
+    function test_hiddenWindowMakesItsDialogsWhenNeeded(data) {
+        var window = createHiddenWindow({ width: 800 })
+        dialogNames.forEach(function(name) { compare(findChild(window, name), null, name) })
+        data.ask(window)
+        dialogNames.forEach(function(name) {
+            var dialog = part(window, name)
+            compare([dialog.visible, dialog.wideDisplaySize, dialog.pixelScaleFactor], [false, true, 1], name)
+        })
+        window.prepMessageDialog("Empty Trash", "Empty the trash?", "", "")
+        compare(part(window, "messageDialog_").text, "Empty the trash?")
+    }
+
     function test_helpClosesTheDialogWithoutHandler_data() {
         return [{ tag: "message", dialog: "messageDialog_" }, { tag: "input", dialog: "textInputDialog_" },
                 { tag: "rating", dialog: "ratingInputDialog_" }]
