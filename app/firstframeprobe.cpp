@@ -73,6 +73,12 @@ qint64 &documentLoadStartedAt()
     return startedAt;
 }
 
+qint64 &finishingStepNsecs()
+{
+    static qint64 nsecs = -1;
+    return nsecs;
+}
+
 void report(QQuickWindow *window, qint64 swappedAt)
 {
     printLine(QStringLiteral("document-to-first-frame %1").arg(swappedAt - documentLoadStartedAt()));
@@ -85,6 +91,7 @@ void report(QQuickWindow *window, qint64 swappedAt)
                   .arg(g.width())
                   .arg(g.height()));
     printLine(memoryLine());
+    printLine(QStringLiteral("finishing-step %1").arg(finishingStepNsecs() / 1.0e6, 0, 'f', 1));
     const QString grabFile = qEnvironmentVariable("TOLLIBAR_FIRST_FRAME_GRAB");
     if (!grabFile.isEmpty())
         window->grabWindow().save(grabFile);
@@ -100,6 +107,11 @@ namespace FirstFrameProbe {
 void documentLoadStarts()
 {
     documentLoadStartedAt() = QDateTime::currentMSecsSinceEpoch();
+}
+
+void finishingStepTook(qint64 nsecs)
+{
+    finishingStepNsecs() = nsecs;
 }
 
 void watch(QQmlApplicationEngine *engine)

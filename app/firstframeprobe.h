@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QQmlApplicationEngine;
 class QtSingleApplication;
 
@@ -10,6 +12,7 @@ class QtSingleApplication;
 //   first-frame <ms since the epoch> title=<title> geometry=<x>,<y>,<w>,<h>
 //   first-frame-memory rss=<KiB now> peak=<KiB at most so far> anon=<KiB>
 //     file=<KiB> (the part of rss that is the process's own, and mapped files)
+//   finishing-step <ms the main window's last start-up step took>
 // "close" then closes the window as the user would; "pickers" first times
 // the first load of the template and file pickers, prints
 //   first-pickers loadTemplatePicker=<ms> loadFilePicker=<ms>
@@ -20,6 +23,7 @@ class QtSingleApplication;
 namespace FirstFrameProbe {
 
 void documentLoadStarts();
+void finishingStepTook(qint64 nsecs);
 void watch(QQmlApplicationEngine *engine);
 void listenToMessages(QtSingleApplication *app);
 

@@ -1,6 +1,7 @@
 #include "app/mainwindowqmlintegrated.h"
 
 #include "app/kdglobalshandler.h"
+#include "app/firstframeprobe.h"
 #include "app/kdupdatemanager.h"
 #include "app/preferenceshandler.h"
 #include "app/startupcontainerloader.h"
@@ -31,6 +32,7 @@
 #include "views/undoredoobject.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -355,6 +357,8 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     AIActionMapWidget *scene = sceneController();
     if (!scene)
         return;
+    QElapsedTimer clock;
+    clock.start();
     // The first view shows the library's focus tab only: the slow counts of
     // the project and context trees wait for the first frame.
     ProjectListModel::holdBackSlowCounts(true);
@@ -405,6 +409,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     const QString pending = m_pendingShortcutAction;
     m_pendingShortcutAction.clear();
     performActionForShortcutItem(pending);
+    FirstFrameProbe::finishingStepTook(clock.nsecsElapsed());
 }
 
 void MainWindowQMLIntegrated::awaitFirstFrame()

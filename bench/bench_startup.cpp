@@ -86,6 +86,8 @@ struct StartTimes
     // libraries and the database when it is read through a mapping).
     qint64 anonymousKiB = -1;
     qint64 fileKiB = -1;
+    // The main window's last start-up step alone.
+    double finishingStep = -1;
 };
 
 QString loadAverage()
@@ -146,6 +148,11 @@ StartTimes timeOneStart(const QProcessEnvironment &env)
         times.anonymousKiB = memoryMatch.captured(3).toLongLong();
         times.fileKiB = memoryMatch.captured(4).toLongLong();
     }
+    static const QRegularExpression finishing(QStringLiteral("^finishing-step ([\\d.]+)"),
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch finishingMatch = finishing.match(output);
+    if (finishingMatch.hasMatch())
+        times.finishingStep = finishingMatch.captured(1).toDouble();
     return times;
 }
 
@@ -231,6 +238,7 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
     QVector<qint64> peak;
     QVector<qint64> anonymous;
     QVector<qint64> file;
+    QVector<double> finishing;
     QVector<qint64> floorTimes;
     for (int i = 0; i < runs; ++i) {
         const StartTimes start = timeOneStart(env);
@@ -246,6 +254,7 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
         peak << start.peakKiB;
         anonymous << start.anonymousKiB;
         file << start.fileKiB;
+        finishing << start.finishingStep;
         if (floor.usable())
             floorTimes << floor.time(env, size);
     }
@@ -259,6 +268,8 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
                     double(times.at(times.size() / 2)) / qMax<qint64>(1, median(floorTimes)));
     std::printf("%-6s %-18s document with container to first frame: median %lld ms\n", label, name.constData(),
                 median(creation));
+    std::printf("%-6s %-18s finishing step of the start-up: median %.1f ms\n", label, name.constData(),
+                median(finishing));
     std::printf("%-6s %-18s memory at the first frame: median %.1f MiB, peak so far median %.1f MiB\n", label,
                 name.constData(), median(resident) / 1024.0, median(peak) / 1024.0);
     std::printf("%-6s %-18s of it the process's own: median %.1f MiB; mapped files: median %.1f MiB\n", label,
