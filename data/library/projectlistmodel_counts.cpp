@@ -4,7 +4,8 @@
 // reads the counts of every project or context in one grouped query; what a
 // count statement found is kept for the connection until the data changes,
 // since the focus and project trees read the same counts and start-up loads
-// every tree twice.
+// every tree twice. The child flags and share levels of a reload are kept
+// the same way.
 
 #include "data/library/projectlistmodel.h"
 
@@ -70,6 +71,23 @@ T keptOrRead(const QSqlDatabase &db, const ProjectListModel::Statement &s, Read 
     return value.value_or(T());
 }
 
+// The rows of the statement, each added by addRow(query, rows), kept as
+// keptOrRead keeps them.
+template <typename T, typename AddRow>
+T keptOrReadRows(const QSqlDatabase &db, const ProjectListModel::Statement &s, AddRow addRow)
+{
+    return keptOrRead<T>(db, s, [&]() -> std::optional<T> {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!SqlDialect::execBound(query, s.sql, s.values))
+            return std::nullopt;
+        T rows;
+        while (query.next())
+            addRow(query, rows);
+        return rows;
+    });
+}
+
 }
 
 // --- row counts ---
@@ -131,15 +149,8 @@ ProjectListModel::Statement ProjectListModel::archiveCount(const QString &uid, i
 ProjectListModel::CountMap ProjectListModel::readCounts(const Statement &statement) const
 {
     ensureCountIndexes();
-    return keptOrRead<CountMap>(m_db, statement, [&]() -> std::optional<CountMap> {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!SqlDialect::execBound(query, statement.sql, statement.values))
-            return std::nullopt;
-        CountMap counts;
-        while (query.next())
-            counts.insert(query.value(0).toString(), query.value(1).toInt());
-        return counts;
+    return keptOrReadRows<CountMap>(m_db, statement, [](const QSqlQuery &query, CountMap &counts) {
+        counts.insert(query.value(0).toString(), query.value(1).toInt());
     });
 }
 
@@ -258,17 +269,14 @@ void ProjectListModel::recountItemsForAllArchives()
 
 QSet<QString> ProjectListModel::parentsWithLiveChildren(const QString &table) const
 {
-    QSet<QString> parents;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
+    Statement s;
     // table is one of two fixed names.
-    const QString sql = QStringLiteral("select distinct super_uid from %1 where super_uid is not null "
-                                       "and super_uid <> '' and (deleted_flag=0 or deleted_flag is null)")
-                            .arg(table);
-    if (SqlDialect::execBound(query, sql))
-        while (query.next())
-            parents.insert(query.value(0).toString());
-    return parents;
+    s.add(QStringLiteral("select distinct super_uid from %1 where super_uid is not null "
+                         "and super_uid <> '' and (deleted_flag=0 or deleted_flag is null)")
+              .arg(table));
+    return keptOrReadRows<QSet<QString>>(m_db, s, [](const QSqlQuery &query, QSet<QString> &parents) {
+        parents.insert(query.value(0).toString());
+    });
 }
 
 bool ProjectListModel::checkForSubprojects(const QString &uid) const
@@ -317,23 +325,19 @@ QString ProjectListModel::getProjectShareAccessLevelForProjectUID(const QString 
 
 QHash<QString, QString> ProjectListModel::shareAccessLevels() const
 {
-    QHash<QString, QString> levels;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
+    Statement s;
     // The first live member row of a project decides, as in the single read.
-    const QString sql = QStringLiteral(
+    s.add(QStringLiteral(
         "select m.accessuid, m.accesstype, p.informonprogress from aisyncmembers m "
         "left join aiprojects p on p.uid=m.accessuid and (p.deleted_flag=0 or p.deleted_flag is null) "
         "where (m.deleted_flag=0 or m.deleted_flag is null) and m.accesstype is not null and m.accesstype <> '' "
-        "order by m.id");
-    if (SqlDialect::execBound(query, sql)) {
-        while (query.next()) {
-            const QString uid = query.value(0).toString();
-            if (!levels.contains(uid))
-                levels.insert(uid, shareAccessLevel(query.value(1).toString(), query.value(2).toString()));
-        }
-    }
-    return levels;
+        "order by m.id"));
+    using Levels = QHash<QString, QString>;
+    return keptOrReadRows<Levels>(m_db, s, [](const QSqlQuery &query, Levels &levels) {
+        const QString uid = query.value(0).toString();
+        if (!levels.contains(uid))
+            levels.insert(uid, shareAccessLevel(query.value(1).toString(), query.value(2).toString()));
+    });
 }
 
 // --- statistics ---

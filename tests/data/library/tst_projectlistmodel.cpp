@@ -88,6 +88,8 @@ private slots:
 
     void projectTreeNestsInPreOrder_data() { addEngineRows(); }
     void projectTreeNestsInPreOrder();
+    void focusAndProjectTreesReadTheSameFlags_data() { addEngineRows(); }
+    void focusAndProjectTreesReadTheSameFlags();
     void collapsedRowsKeepTheirRow_data() { addEngineRows(); }
     void collapsedRowsKeepTheirRow();
     void parentLoopsDoNotHang_data() { addEngineRows(); }
@@ -262,6 +264,49 @@ void TstProjectListModel::projectTreeNestsInPreOrder()
     QCOMPARE(libraryValue(*model, QStringLiteral("P2"), ProjectListModel::HasChildrenColumn), QStringLiteral("false"));
     QCOMPARE(libraryValue(*model, QStringLiteral("P111"), ProjectListModel::SuperUIDColumn), QStringLiteral("P11"));
     QCOMPARE(model->indexForUID(GlobalCompleted).data(ProjectListModel::ItemTypeRole).toString(), QStringLiteral("F"));
+}
+
+// The child flags and share levels one tree read serve the other on the
+// same connection until a write: the sub-project and member added later
+// show in both trees' next loads.
+void TstProjectListModel::focusAndProjectTreesReadTheSameFlags()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    const QString flagged = QStringLiteral("flagged");
+    addProjectWith(fx, QStringLiteral("P1"), QStringLiteral("Home"), {{flagged, 1}});
+    addProjectWith(fx, QStringLiteral("P11"), QStringLiteral("Garden"),
+                   {{flagged, 1}, {QStringLiteral("super_uid"), QStringLiteral("P1")}});
+    addProjectWith(fx, QStringLiteral("P2"), QStringLiteral("Work"), {{flagged, 1}});
+    auto member = [&](const QString &uid, const QString &project) {
+        fx.insert(QStringLiteral("aisyncmembers"), {{QStringLiteral("uid"), uid},
+                                                    {QStringLiteral("accessuid"), project},
+                                                    {QStringLiteral("accesstype"), QStringLiteral("owner")}});
+    };
+    member(QStringLiteral("m1"), QStringLiteral("P1"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    auto focus = libraryModel(fx.db, ProjectListModel::FocusTree);
+    auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    // uid -> "has children/share level", the same in both trees.
+    auto flags = [](const ProjectListModel &tree, const QString &uid) {
+        return libraryValue(tree, uid, ProjectListModel::HasChildrenColumn) + QLatin1Char('/')
+               + libraryValue(tree, uid, ProjectListModel::SharedColumn);
+    };
+    auto compareTrees = [&](const QStringList &expected) {
+        const QStringList uids = {QStringLiteral("P1"), QStringLiteral("P11"), QStringLiteral("P2")};
+        for (int i = 0; i < uids.size(); ++i) {
+            QCOMPARE(flags(*focus, uids.at(i)), expected.at(i));
+            QCOMPARE(flags(*projects, uids.at(i)), expected.at(i));
+        }
+    };
+    compareTrees({QStringLiteral("true/2"), QStringLiteral("false/"), QStringLiteral("false/")});
+
+    fx.addProject(QStringLiteral("P21"), QStringLiteral("Desk"), QStringLiteral("P2"));
+    member(QStringLiteral("m2"), QStringLiteral("P2"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    focus->reloadFocuses();
+    projects->reloadProjects();
+    compareTrees({QStringLiteral("true/2"), QStringLiteral("false/"), QStringLiteral("true/2")});
 }
 
 void TstProjectListModel::collapsedRowsKeepTheirRow()
