@@ -31,8 +31,10 @@ int whole(double value)
 }
 
 // The rows' per-task look-ups are read this many tasks at a time as the
-// walk reaches them, so the first view does not wait for a whole long list's.
+// walk reaches them, so the first view does not wait for a whole long list's;
+// the first read covers about a tall window's rows.
 namespace {
+constexpr int kFirstTasksLookedUpTogether = 64;
 constexpr int kTasksLookedUpTogether = 200;
 }
 
@@ -252,7 +254,7 @@ int AIActionMapWidget::prefetchNodeLookups(const QAbstractItemModel *model)
     QStringList uids;
     QSet<QString> projectUIDs;
     const int rows = collectBuiltUIDs(model, QModelIndex(), uids, projectUIDs);
-    m_buildLookups->prefetchTasksInChunks(uids, kTasksLookedUpTogether);
+    m_buildLookups->prefetchTasksInChunks(uids, kFirstTasksLookedUpTogether, kTasksLookedUpTogether);
     m_buildLookups->prefetchProjects(projectUIDs.values());
     if (_mapStyle == ViewStyle::Kanban)
         m_buildLookups->prefetchThumbnailRows(uids);

@@ -146,7 +146,7 @@ void AIActionMapWidget::makeSubtreeRows(QQuickItem *node, const QModelIndex &ind
     // A cache of the unfold's own reads a view's tasks at a time, so the
     // first view waits only for its own; a build's cache keeps its chunks.
     if (m_unfoldOwnsLookups)
-        m_buildLookups->prefetchTasksInChunks(uids, kUnfoldTasksLookedUpTogether);
+        m_buildLookups->prefetchTasksInChunks(uids, kUnfoldTasksLookedUpTogether, kUnfoldTasksLookedUpTogether);
     else
         m_buildLookups->prefetchTasks(uids);
     m_buildLookups->prefetchProjects(projectUIDs.values());

@@ -113,7 +113,7 @@ void NodeLookupCache::prefetchTasks(const QStringList &uids)
     }
 }
 
-void NodeLookupCache::prefetchTasksInChunks(const QStringList &taskUIDs, int chunk)
+void NodeLookupCache::prefetchTasksInChunks(const QStringList &taskUIDs, int firstChunk, int chunk)
 {
     m_chunked = taskUIDs;
     m_chunkedAt.clear();
@@ -123,6 +123,7 @@ void NodeLookupCache::prefetchTasksInChunks(const QStringList &taskUIDs, int chu
             m_chunkedAt.insert(taskUIDs.at(i), i);
     }
     m_chunkedFrom = 0;
+    m_firstChunk = qMax(1, firstChunk);
     m_chunk = qMax(1, chunk);
 }
 
@@ -133,7 +134,7 @@ void NodeLookupCache::fetchChunkOf(const QString &taskUID)
     const auto at = m_chunkedAt.constFind(taskUID);
     if (at == m_chunkedAt.constEnd() || at.value() < m_chunkedFrom)
         return;
-    const int end = qMin(m_chunked.size(), at.value() + m_chunk);
+    const int end = qMin(m_chunked.size(), at.value() + (m_chunkedFrom == 0 ? m_firstChunk : m_chunk));
     const QStringList next = m_chunked.mid(m_chunkedFrom, end - m_chunkedFrom);
     m_chunkedFrom = end;
     prefetchTasks(next);
