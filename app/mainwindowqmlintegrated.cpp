@@ -376,11 +376,12 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     inspectorSettingsChanged();
     setItemSorting(-1);
     loadTaskListSettings();
+    // The tab's fresh search reload is owed too, and made with the others.
+    scene->selectLibraryTab(0);
     ProjectListModel::holdBackLoads(false);
     scene->loadHeldBackLibraryRows();
     ProjectListModel::holdBackSlowCounts(false);
 
-    scene->selectLibraryTab(0);
     scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
     scene->makeOneViewAtOnce(false);
