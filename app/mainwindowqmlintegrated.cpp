@@ -378,6 +378,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     loadTaskListSettings();
     // The tab's fresh search reload is owed too, and made with the others.
     scene->selectLibraryTab(0);
+    scene->holdBackDeckRowsForFirstFrame(true);
     ProjectListModel::holdBackLoads(false);
     scene->loadHeldBackLibraryRows();
     ProjectListModel::holdBackSlowCounts(false);
@@ -432,6 +433,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
     if (AIActionMapWidget *scene = sceneController()) {
         scene->holdBackGlassForFirstFrame(false);
         scene->holdBackSlicesForFirstFrame(false);
+        scene->holdBackDeckRowsForFirstFrame(false);
         scene->countHeldBackLibraryRows();
     }
     if (m_rootObject)

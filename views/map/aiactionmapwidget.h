@@ -381,6 +381,8 @@ public:
     // slices of rows to make or free cannot wait for the window's next
     // frame: they wait until the main window reports its first frame.
     void holdBackSlicesForFirstFrame(bool holdBack);
+    // The deck's rows below its view wait for the first frame too.
+    void holdBackDeckRowsForFirstFrame(bool holdBack);
     // The property "selectedUID" of the library sidebar; empty without it.
     QString selectedLibraryUID() const;
     // The library's load options and orders for the next reload, and the

@@ -265,6 +265,11 @@ void AIActionMapWidget::loadHeldBackLibraryRows()
     }
 }
 
+void AIActionMapWidget::holdBackDeckRowsForFirstFrame(bool holdBack)
+{
+    setOnItem(LibraryDock::kDeck, MenuGridView::kOnlyRowsInView, holdBack);
+}
+
 void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
 {
     if (uid == SpecialLists::GlobalInbox) {

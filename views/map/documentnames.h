@@ -372,6 +372,7 @@ constexpr DocumentProperty kCloudSyncPushBacklog{"cloudSyncPushBacklog"};
 constexpr DocumentProperty kContextSortOrder{"contextSortOrder"};
 constexpr DocumentProperty kIsInSourceDragOperation{"isInSourceDragOperation"};
 constexpr DocumentProperty kItemInboxPublishedByMe{"itemInboxPublishedByMe"};
+constexpr DocumentProperty kOnlyRowsInView{"onlyRowsInView"};
 constexpr DocumentProperty kProjectSortOrder{"projectSortOrder"};
 constexpr DocumentProperty kSelectedTab{"selectedTab"};
 constexpr DocumentProperty kSelectedUID{"selectedUID"};

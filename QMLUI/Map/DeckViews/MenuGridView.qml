@@ -45,6 +45,8 @@ Item {
     property int cloudSyncPushBacklog: 0
     property int cloudSyncPullBacklog: 0
     property string itemInboxPublishedByMe: ""
+    // Until the window's first frame the list makes only the rows in view.
+    property bool onlyRowsInView: false
 
     // --- the deck's own state
     // 0 Focus, 1 Projects, 2 Contexts; only changeTabBarSelection sets it.
@@ -980,6 +982,8 @@ Item {
                 model: focusSelectionModel
                 header: searchHeaderComponent
                 delegate: rowComponent
+                // 320: Qt's own buffer.
+                cacheBuffer: onlyRowsInView ? 0 : 320
 
                 onContentYChanged: followListScroll()
             }
