@@ -394,6 +394,34 @@ private slots:
         QVERIFY(window(harness)->grabWindow().save(artefact(QStringLiteral("deck-go-to-project.png"))));
     }
 
+    // Rows below the view are made ahead of a scroll once the window has
+    // drawn, as they would be without the start-up's first frame.
+    void rowsBelowTheViewAreMadeAfterStartUp()
+    {
+        QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
+        QStringList names;
+        for (int i = 0; i < 60; ++i)
+            names << QStringLiteral("Flagged %1").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(addLibraryProjects(names));
+        QVERIFY(execBound(QStringLiteral("update aiprojects set flagged = 1 where uid like 'DECK-P-%'"), {}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *deck = shownLibraryDeck(harness);
+        QVERIFY(deck);
+        auto *list = deck->property("menuGridView").value<QQuickItem *>();
+        const int rows = list->property("count").toInt();
+        int lastInView = -1;
+        QVERIFY(QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, lastInView), Q_ARG(qreal, 10),
+                                          Q_ARG(qreal, list->property("contentY").toReal() + list->height() - 1)));
+        QVERIFY(lastInView >= 0);
+        QVERIFY(lastInView + 2 < rows);
+        QTRY_VERIFY([&] {
+            QQuickItem *below = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, below),
+                                      Q_ARG(int, lastInView + 2));
+            return below != nullptr;
+        }());
+    }
+
     // A click on a project's row opens its list in the task area.
     void clickOnARowOpensItsList()
     {
