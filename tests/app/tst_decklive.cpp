@@ -367,10 +367,7 @@ private slots:
     void goToProjectLeavesTwoRowsAbove()
     {
         QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QStringList names;
-        for (int i = 0; i < 60; ++i)
-            names << QStringLiteral("Project %1").arg(i, 2, 10, QLatin1Char('0'));
-        QVERIFY(addLibraryProjects(names));
+        QVERIFY(addLibraryProjects(numberedNames(QStringLiteral("Project"), 60)));
         MainWindowHarness harness(mainDocument());
         QQuickItem *deck = shownLibraryDeck(harness);
         QVERIFY(deck);
@@ -399,10 +396,7 @@ private slots:
     void rowsBelowTheViewAreMadeAfterStartUp()
     {
         QVERIFY(startOnNewDatabase(settingsFor(0, 1, kLightStyle)));
-        QStringList names;
-        for (int i = 0; i < 60; ++i)
-            names << QStringLiteral("Flagged %1").arg(i, 2, 10, QLatin1Char('0'));
-        QVERIFY(addLibraryProjects(names));
+        QVERIFY(addLibraryProjects(numberedNames(QStringLiteral("Flagged"), 60)));
         QVERIFY(execBound(QStringLiteral("update aiprojects set flagged = 1 where uid like 'DECK-P-%'"), {}));
         MainWindowHarness harness(mainDocument());
         QQuickItem *deck = shownLibraryDeck(harness);
@@ -630,6 +624,15 @@ private:
         QQuickItem *row(const QString &uid) { return shownRow(harness, deck, uid); }
         QQuickItem *list() const { return deck->property("menuGridView").value<QQuickItem *>(); }
     };
+
+    // "<prefix> 00", "<prefix> 01" ... count names.
+    static QStringList numberedNames(const QString &prefix, int count)
+    {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral("%1 %2").arg(prefix).arg(i, 2, 10, QLatin1Char('0'));
+        return names;
+    }
 
     static QPoint middle(QQuickItem *item)
     {
