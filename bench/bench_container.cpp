@@ -47,7 +47,8 @@
 // (the counter afterDelayMs), timed for the first character into an empty
 // field and for the last one of a task's name. One resize step of the window until the
 // frame is drawn, with the ribbon shown and hidden: the difference is the
-// ribbon's tab row, under 16 ms.
+// ribbon's tab row, under 16 ms. A full collection of the script heap with
+// the whole list shown, as a figure of its own.
 //
 // The ribbon's action bar: one resize step of the window across which the
 // Tasks row drops or takes back labels, until the frame is drawn: under
@@ -755,6 +756,22 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
     waitFor([&w, all] { return w.scene()->nodes().size() == all; });
 }
 
+// A full collection of the script heap while the whole list stands: what
+// a collection adds to any step it falls into. Its rows are nearly all the
+// heap holds.
+void BM_ScriptHeapCollection(benchmark::State &state)
+{
+    Window &w = window();
+    if (!waitFor([&w] { return w.scene()->nodes().size() >= kProjectTasks; }) || !retiredRowsFreed(w)) {
+        state.SkipWithError("the whole list is not shown");
+        return;
+    }
+    w.engine.collectGarbage();
+    for (auto _ : state)
+        w.engine.collectGarbage();
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
 void BM_WindowResizeStep(benchmark::State &state)
 {
     Window &w = window();
@@ -1031,6 +1048,7 @@ BENCHMARK(BM_ShowProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(40)
 // A search reaches across every list: "7" alone finds some 24,000 tasks.
 BENCHMARK(BM_RibbonSearchCharacter)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RibbonSearchCharacter)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ScriptHeapCollection)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_WindowResizeStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_RibbonRowRefitStep)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_LibraryExpandAll)->Unit(benchmark::kMillisecond)->Iterations(20);
