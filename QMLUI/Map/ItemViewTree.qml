@@ -468,7 +468,7 @@ ItemViewTreeLook {
         objectName: "widgetFrame"
 
         // Picture suffix of the expand and collapse indicator.
-        property string indicatorColor: ""
+        property string indicatorColor
 
         anchors.fill: parent
         color: "white"

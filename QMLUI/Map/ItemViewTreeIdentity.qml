@@ -8,7 +8,7 @@ ItemViewTreeTask {
     // Identity and the panel that holds the row.
     property Component mapContainer
     property bool isPartOfDashboard: false
-    property string panelUID: ""
+    property string panelUID
     property int loadflag: 0
     property real pixelScaleFactor: 1.0
     property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
@@ -17,7 +17,7 @@ ItemViewTreeTask {
     property int _itemContainerWidth: 300 * pixelScaleFactor
     property bool _itemIsSectionHeader: false
     property int _itemLevel: 0
-    property string thumbnailImageSource: ""
+    property string thumbnailImageSource
     property bool itemIsReadOnly: false
     property bool isFlatModel: true
     property bool itemIsDragable: Rows.isDragable(itemIsReadOnly, itemUID, itemType)
@@ -46,6 +46,6 @@ ItemViewTreeTask {
     property int itemEndYear: -1
     property int itemEndMonth: -1
     property int itemEndDay: -1
-    property string itemRepeatPattern: ""
-    property string itemCreatedDTS: ""
+    property string itemRepeatPattern
+    property string itemCreatedDTS
 }

@@ -8,46 +8,46 @@ import QtQuick 2.10
 Rectangle {
     // The task's values.
     property var itemModelIndex
-    property string itemCurrentListUID: ""
-    property string itemTitle: ""
+    property string itemCurrentListUID
+    property string itemTitle
     property bool itemCompleted: false
     property bool itemDeleted: false
-    property string itemType: ""
-    property string itemUID: ""
-    property string itemProjectUID: ""
-    property string itemSuperUID: ""
+    property string itemType
+    property string itemUID
+    property string itemProjectUID
+    property string itemSuperUID
     property int itemAIDType: 0
     property int itemAttachmentCount: 0
     property bool itemHasNote: false
-    property string itemNote: ""
-    property string itemNotePreview: ""
+    property string itemNote
+    property string itemNotePreview
     property int itemBackgroundColor: 0
     property int itemStatus: 0
     property int itemRunstatus: 0
-    property string itemIconPathSelected: ""
+    property string itemIconPathSelected
     property int itemProgress: 0
-    property string itemDuration: ""
-    property string itemInformOnProgress: ""
+    property string itemDuration
+    property string itemInformOnProgress
     property int itemProjectType: 0
-    property string itemProjectName: ""
-    property string itemKanbanUID: ""
-    property string itemKanbanName: ""
+    property string itemProjectName
+    property string itemKanbanUID
+    property string itemKanbanName
     property string itemDisplayDateSetting: qtInputDisplayDateSetting
-    property string itemCompletedDTS: ""
+    property string itemCompletedDTS
     // The completion date as stored, for the completion chip's day.
-    property string itemCompletedSQLDTS: ""
-    property string itemReviewSQLDTS: ""
-    property string itemReviewDTS: ""
-    property string itemStartSQLDTS: ""
-    property string itemStartDTS: ""
-    property string itemEndSQLDTS: ""
-    property string itemEndDTS: ""
+    property string itemCompletedSQLDTS
+    property string itemReviewSQLDTS
+    property string itemReviewDTS
+    property string itemStartSQLDTS
+    property string itemStartDTS
+    property string itemEndSQLDTS
+    property string itemEndDTS
     property bool itemReviewDTSIsOverdue: false
     property bool itemStartDTSIsOverdue: false
     property bool itemEndDTSIsOverdue: false
     property int itemFlag: 0
     property int itemPriority: 0
-    property string itemRepeatReviewDTS: ""
+    property string itemRepeatReviewDTS
     property int itemRepeatReviewIcon: 0
     property bool itemHasChildren: false
     property bool itemIsCollapsed: false
