@@ -26,6 +26,7 @@
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
+#include "bench/perfwindow.h"
 #include "bench/realmainwindow.h"
 #include "tests/views/scenestage.h"
 #include "views/items/dragstarter.h"
@@ -460,6 +461,54 @@ void BM_SwipeStep(benchmark::State &state)
         state.SkipWithError("the row did not swipe");
 }
 
+// The rows of the open big project's first view made again as a build
+// makes them, in the real window with its engine and script heap, and
+// thrown away between the runs: the making of a row alone. Argument: the
+// lines of note preview (0: the compact layout).
+void BM_FirstViewRowsMade(benchmark::State &state)
+{
+    const int kRows = 16;
+    Window &w = window();
+    AIActionMapWidget *scene = w.scene();
+    scene->setNumberOfPreviewLines(int(state.range(0)));
+    w.showBigProject();
+    QList<QModelIndex> indexes;
+    for (QQuickItem *node : scene->nodes()) {
+        const QModelIndex index = node->property("itemModelIndex").value<QModelIndex>();
+        if (index.isValid() && indexes.size() < kRows)
+            indexes << index;
+    }
+    auto value = [](const QModelIndex &index, int column) {
+        return index.sibling(index.row(), column).data().toString();
+    };
+    QList<QQuickItem *> made;
+    double totalMs = 0;
+    // As a build does: the project's values read once for all its rows.
+    scene->beginBuildLookups();
+    for (auto _ : state) {
+        {
+            PerfWindow profiled;
+            QElapsedTimer clock;
+            clock.start();
+            for (const QModelIndex &index : indexes)
+                made << scene->createMapNode(index, value(index, ActionModel::UIDColumn),
+                                             value(index, ActionModel::ProjectUIDColumn),
+                                             value(index, ActionModel::TypeColumn),
+                                             value(index, ActionModel::NameColumn), 1, 0);
+            totalMs += clock.nsecsElapsed() / 1e6;
+        }
+        state.PauseTiming();
+        qDeleteAll(made);
+        made.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    scene->endBuildLookups();
+    state.counters["rows"] = indexes.size();
+    state.counters["msPerRow"] = indexes.isEmpty() ? 0 : totalMs / state.iterations() / indexes.size();
+    scene->setNumberOfPreviewLines(0);
+}
+
 // --- the scene stage with the real rows ---
 
 std::unique_ptr<ActionModel> everythingCapped(int limit)
@@ -508,6 +557,7 @@ void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
 BENCHMARK(BM_ShiftClickRangeOverRealRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BigProjectChosenAndDrawn)->Args({0, 0})->Args({0, 1})->Args({3, 0})->Args({3, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstViewRowsMade)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_BigProjectRebuiltAndDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_DragStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
