@@ -710,38 +710,44 @@ ItemViewTreeLook {
                         height: itemView.pillHeight
                         spacing: 2 * pillRowClipper.s
 
+                        // Each loader holds no more than whether its pill
+                        // shows: what the pill shows is made with it.
                         Loader {
                             id: importantPillRect
                             objectName: "importantPillRect"
-                            property color fill: KDTheme.uiFlagAsImportantBackgroundColor()
-                            property string picture: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
-                            property int pictureSize: 12
                             anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && (itemView.itemFlag & 1) !== 0
                             visible: active
-                            sourceComponent: roundPillComponent
+                            sourceComponent: ItemViewTreeRoundPill {
+                                row: itemView
+                                color: KDTheme.uiFlagAsImportantBackgroundColor()
+                                picture: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
+                            }
                         }
                         Loader {
                             id: urgentPillRect
                             objectName: "urgentPillRect"
-                            property color fill: KDTheme.uiFlagAsUrgentBackgroundColor()
-                            property string picture: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
-                            property int pictureSize: 12
                             anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && (itemView.itemFlag & 2) !== 0
                             visible: active
-                            sourceComponent: roundPillComponent
+                            sourceComponent: ItemViewTreeRoundPill {
+                                row: itemView
+                                color: KDTheme.uiFlagAsUrgentBackgroundColor()
+                                picture: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
+                            }
                         }
                         Loader {
                             id: sharedPillRect
                             objectName: "sharedPillRect"
-                            property color fill: KDTheme.uiFlagAsSharedBackgroundColor()
-                            property string picture: "qrc:/Elements/png/RunStatusSharedWhite10px" + itemView.hidpi + ".png"
-                            property int pictureSize: 10
                             anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && itemView.itemInformOnProgress !== ""
                             visible: active
-                            sourceComponent: roundPillComponent
+                            sourceComponent: ItemViewTreeRoundPill {
+                                row: itemView
+                                color: KDTheme.uiFlagAsSharedBackgroundColor()
+                                picture: "qrc:/Elements/png/RunStatusSharedWhite10px" + itemView.hidpi + ".png"
+                                pictureSize: 10
+                            }
                         }
                         Loader {
                             id: progressPillRect
@@ -756,90 +762,87 @@ ItemViewTreeLook {
                         Loader {
                             id: projectPillRect
                             objectName: "projectPillRect"
-                            property string chipName: "projectPill"
-                            property string subject: itemView.itemProjectName
-                            property bool actionEnabled: itemView._globalPillActionEnabled
-                                                         && itemView.itemProjectUID !== itemView.itemCurrentListUID
-                            function trigger() { QtHandler.goToProject(itemView.itemProjectUID) }
-                            height: itemView.pillHeight
-                            anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && itemView.itemProjectName !== ""
                             visible: active
-                            sourceComponent: labelChipComponent
+                            sourceComponent: ItemViewTreeLabelChip {
+                                row: itemView
+                                objectName: "projectPill"
+                                pillSubject: itemView.itemProjectName
+                                pillActionEnabled: row._globalPillActionEnabled
+                                                   && itemView.itemProjectUID !== itemView.itemCurrentListUID
+                                onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
+                            }
                         }
                         Loader {
                             id: kanbanPillRect
                             objectName: "kanbanPillRect"
-                            property string chipName: "kanbanPill"
-                            property string subject: itemView.itemKanbanName
-                            property bool actionEnabled: projectPillRect.actionEnabled
-                            function trigger() { QtHandler.goToProject(itemView.itemProjectUID) }
-                            height: itemView.pillHeight
-                            anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && itemView.itemKanbanName !== "" && itemView.itemKanbanUID !== ""
                             visible: active
-                            sourceComponent: labelChipComponent
+                            sourceComponent: ItemViewTreeLabelChip {
+                                row: itemView
+                                objectName: "kanbanPill"
+                                pillSubject: itemView.itemKanbanName
+                                pillActionEnabled: row._globalPillActionEnabled
+                                                   && itemView.itemProjectUID !== itemView.itemCurrentListUID
+                                onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
+                            }
                         }
                         // The date chips open Next Steps on their day.
                         Loader {
                             id: reviewDatePillRect
                             objectName: "reviewDatePillRect"
-                            property string chipName: "reviewDatePill"
-                            property string subject: itemView.itemReviewDTS
-                            property bool actionEnabled: itemView._globalPillActionEnabled
-                            property color pillColor: itemView.itemReviewDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
-                            property color pillHoverColor: itemView.itemReviewDTSIsOverdue ? "#b52d30" : "#b1b1b3"
-                            function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS) }
-                            height: itemView.pillHeight
-                            anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && itemView.itemReviewDTS !== ""
                             visible: active
-                            sourceComponent: labelChipComponent
+                            sourceComponent: ItemViewTreeLabelChip {
+                                row: itemView
+                                objectName: "reviewDatePill"
+                                pillSubject: itemView.itemReviewDTS
+                                pillColorLocked: itemView.itemReviewDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
+                                pillColorLockedHover: itemView.itemReviewDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
+                            }
                         }
                         Loader {
                             id: startDatePillRect
                             objectName: "startDatePillRect"
-                            property string chipName: "startDatePill"
-                            property string subject: qsTr("Start ") + itemView.itemStartDTS
-                            property bool actionEnabled: itemView._globalPillActionEnabled
-                            property color pillColor: itemView.itemStartDTSIsOverdue ? "#306fc666" : "#d0e3e3e6"
-                            property color pillHoverColor: itemView.itemStartDTSIsOverdue ? "#6fc666" : "#b1b1b3"
-                            function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS) }
-                            height: itemView.pillHeight
-                            anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && itemView.itemStartDTS.length > 0
                             visible: active
-                            sourceComponent: labelChipComponent
+                            sourceComponent: ItemViewTreeLabelChip {
+                                row: itemView
+                                objectName: "startDatePill"
+                                pillSubject: qsTr("Start ") + itemView.itemStartDTS
+                                pillColorLocked: itemView.itemStartDTSIsOverdue ? "#306fc666" : "#d0e3e3e6"
+                                pillColorLockedHover: itemView.itemStartDTSIsOverdue ? "#6fc666" : "#b1b1b3"
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
+                            }
                         }
                         Loader {
                             id: dueDatePillRect
                             objectName: "dueDatePillRect"
-                            property string chipName: "dueDatePill"
-                            property string subject: qsTr("Due ") + itemView.itemEndDTS
-                            property bool actionEnabled: itemView._globalPillActionEnabled
-                            property color pillColor: itemView.itemEndDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
-                            property color pillHoverColor: itemView.itemEndDTSIsOverdue ? "#b52d30" : "#b1b1b3"
-                            function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS) }
-                            height: itemView.pillHeight
-                            anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && itemView.itemEndDTS.length > 0
                             visible: active
-                            sourceComponent: labelChipComponent
+                            sourceComponent: ItemViewTreeLabelChip {
+                                row: itemView
+                                objectName: "dueDatePill"
+                                pillSubject: qsTr("Due ") + itemView.itemEndDTS
+                                pillColorLocked: itemView.itemEndDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
+                                pillColorLockedHover: itemView.itemEndDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
+                            }
                         }
                         Loader {
                             id: completePillRect
                             objectName: "completePillRect"
-                            property string chipName: "itemCompletedLabel"
-                            property string subject: itemView.itemCompletedDTS
-                            property bool actionEnabled: itemView._globalPillActionEnabled
-                            property color pillColor: "#0d00aa3d"
-                            property color pillHoverColor: pillColor
-                            function trigger() { QtHandler.goToReviewNextStepsForDate(itemView.itemCompletedSQLDTS) }
-                            height: itemView.pillHeight
-                            anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && itemView.itemCompleted
                             visible: active
-                            sourceComponent: labelChipComponent
+                            sourceComponent: ItemViewTreeLabelChip {
+                                row: itemView
+                                objectName: "itemCompletedLabel"
+                                pillSubject: itemView.itemCompletedDTS
+                                pillColorLocked: "#0d00aa3d"
+                                pillColorLockedHover: "#0d00aa3d"
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemCompletedSQLDTS)
+                            }
                         }
                         // The repeat picture keeps its room while it has
                         // none.
@@ -857,17 +860,16 @@ ItemViewTreeLook {
                         Loader {
                             id: repeatReviewPillRect
                             objectName: "repeatReviewPillRect"
-                            property string chipName: "itemRepeatReviewLabel"
-                            property string subject: itemView.itemRepeatReviewDTS
-                            property bool actionEnabled: false
-                            property color pillColor: "#e3e3e6"
-                            property color pillHoverColor: pillColor
-                            function trigger() { }
-                            height: itemView.pillHeight
-                            anchors.verticalCenter: parent.verticalCenter
                             active: pillRowClipper.shown && itemView.itemRepeatReviewDTS.length !== 0
                             visible: active
-                            sourceComponent: labelChipComponent
+                            sourceComponent: ItemViewTreeLabelChip {
+                                row: itemView
+                                objectName: "itemRepeatReviewLabel"
+                                pillSubject: itemView.itemRepeatReviewDTS
+                                pillActionEnabled: false
+                                pillColorLocked: "#e3e3e6"
+                                pillColorLockedHover: "#e3e3e6"
+                            }
                         }
                     }
 
@@ -1491,24 +1493,26 @@ ItemViewTreeLook {
 
             Loader {
                 objectName: "singleLineImportantPillRect"
-                property color fill: KDTheme.uiFlagAsImportantBackgroundColor()
-                property string picture: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
-                property int pictureSize: 12
                 anchors.verticalCenter: parent.verticalCenter
                 active: (itemView.itemFlag & 1) !== 0
                 visible: active
-                sourceComponent: roundPillComponent
+                sourceComponent: ItemViewTreeRoundPill {
+                    row: itemView
+                    color: KDTheme.uiFlagAsImportantBackgroundColor()
+                    picture: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
+                }
             }
 
             Loader {
                 objectName: "singleLineUrgentPillRect"
-                property color fill: KDTheme.uiFlagAsUrgentBackgroundColor()
-                property string picture: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
-                property int pictureSize: 12
                 anchors.verticalCenter: parent.verticalCenter
                 active: (itemView.itemFlag & 2) !== 0
                 visible: active
-                sourceComponent: roundPillComponent
+                sourceComponent: ItemViewTreeRoundPill {
+                    row: itemView
+                    color: KDTheme.uiFlagAsUrgentBackgroundColor()
+                    picture: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
+                }
             }
 
             Loader {
@@ -1517,29 +1521,6 @@ ItemViewTreeLook {
                 active: itemView.itemProgress > 1
                 visible: active
                 sourceComponent: progressPillComponent
-            }
-        }
-    }
-
-    // A round pill with a picture: the loader that holds it names the
-    // fill, the picture and its size.
-    Component {
-        id: roundPillComponent
-
-        Rectangle {
-            readonly property Item holder: parent
-            height: itemView.pillHeight + 2
-            width: height
-            radius: height
-            border.width: 1
-            border.color: itemView.pillBorderColor
-            color: holder.fill
-
-            Image {
-                anchors.centerIn: parent
-                width: parent.holder.pictureSize * itemView.pixelScaleFactor
-                height: width
-                source: parent.holder.picture
             }
         }
     }
@@ -1566,29 +1547,6 @@ ItemViewTreeLook {
                 inset: 2 * itemView.pixelScaleFactor
                 pixelScaleFactor: itemView.pixelScaleFactor
             }
-        }
-    }
-
-    // A locked label chip of the info strip: the loader that holds it names
-    // the chip, its text, whether it acts, its colours (the chip's own when
-    // it names none) and what a click does.
-    Component {
-        id: labelChipComponent
-
-        ItemContextPill {
-            readonly property Item holder: parent
-            objectName: holder.chipName
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            pixelScaleFactor: itemView.pixelScaleFactor
-            pillLocked: true
-            pillSubject: holder.subject
-            pillActionEnabled: holder.actionEnabled
-            pillActionLabel: qsTr(">>>")
-            pillColorLocked: holder.pillColor !== undefined ? holder.pillColor : "#d0e3e3e6"
-            pillColorLockedHover: holder.pillHoverColor !== undefined ? holder.pillHoverColor : "#b1b1b3"
-            onLockedPillTriggered: holder.trigger()
         }
     }
 

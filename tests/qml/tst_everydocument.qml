@@ -86,6 +86,7 @@ DocumentTestCase {
         var deck = ["deck", "qrc:/QMLUI/Map/DeckViews/MenuGridView.qml"]
         var ribbon = ["ribbon", "qrc:/QMLUI/Map/RibbonBar.qml"]
         var filterBar = ["bar", "qrc:/QMLUI/Map/MapExtButtonFilterBar.qml"]
+        var listRow = ["row", "qrc:/QMLUI/Map/ItemViewTree.qml"]
         return {
             "qrc:/QMLUI/Map/FlatButton.qml": topBar,
             "qrc:/QMLUI/Map/BandButton.qml": topBar,
@@ -129,6 +130,8 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/RibbonPanelDivider.qml": ribbon,
             "qrc:/QMLUI/Map/RibbonTabInRow.qml": ribbon.concat([{ row: "ribbonButtonRow" }]),
             "qrc:/QMLUI/Map/RibbonTextTab.qml": ribbon.concat([{ row: "ribbonButtonRow", tabs: "ribbonButtonBar" }]),
+            "qrc:/QMLUI/Map/ItemViewTreeLabelChip.qml": listRow,
+            "qrc:/QMLUI/Map/ItemViewTreeRoundPill.qml": listRow,
             "qrc:/QMLUI/Map/FilterBarHeaderButton.qml": filterBar,
             "qrc:/QMLUI/Map/FilterBarMonthLabel.qml": filterBar.concat([{ calendar: "filterBarCalendarPicker" }]),
             "qrc:/QMLUI/Map/MapExtBarCalendarCell.qml": ["calendar", "qrc:/QMLUI/Map/MapExtBarCalendarPicker.qml"],

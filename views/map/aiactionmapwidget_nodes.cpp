@@ -100,7 +100,6 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     const auto *model = qobject_cast<const ActionModel *>(index.model());
     node->setObjectName(uid);
     loadOnItem(node, TaskItem::kItemUID, uid);
-    setOnItem(node, TaskItem::kItemModelIndex, QVariant::fromValue(index));
     loadOnItem(node, TaskNode::kIsFlatModel, model && model->isFlatModel());
     placeInContainer(node, container);
     loadOnItem(node, TaskNode::kPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
