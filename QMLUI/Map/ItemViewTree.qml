@@ -536,7 +536,33 @@ ItemViewTreeLook {
                 anchors.topMargin: itemView.titleHeight + 1 * itemView.pixelScaleFactor
                 active: itemView.layoutExpanded
                 visible: active
-                sourceComponent: notePreviewComponent
+                sourceComponent: Rectangle {
+                    color: itemView.itemDeleted ? "#20ff0000" : "transparent"
+                    opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1.0
+                    radius: itemView.backgroundRadius
+                    border.width: 0
+                    smooth: false
+
+                    // Lines past the allowed ones are dropped, without an ellipsis.
+                    Text {
+                        id: note
+                        objectName: "note"
+                        anchors.fill: parent
+                        anchors.leftMargin: 60 * itemView.pixelScaleFactor
+                        anchors.rightMargin: 8 * itemView.pixelScaleFactor
+                        text: itemView.itemNotePreview
+                        textFormat: Text.PlainText
+                        font: itemView.layoutPreviewFont
+                        color: itemView.layoutNotePreviewColor
+                        renderType: itemView._globalFontRenderType
+                        opacity: 0.8
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: Math.max(1, itemView.layoutDisplayNotePreviewLines)
+                        elide: Text.ElideNone
+                        clip: true
+                        smooth: true
+                    }
+                }
             }
 
             MouseArea {
@@ -612,7 +638,48 @@ ItemViewTreeLook {
                         active: itemView.numberOfPreviewLines < 0
                                 && ((itemView.itemFlag & 3) !== 0 || itemView.itemProgress > 1)
                         visible: active
-                        sourceComponent: singleLinePillsComponent
+                        sourceComponent: Row {
+                            spacing: 0
+
+                            Item {
+                                objectName: "pillSpacer"
+                                width: 2 * itemView.pixelScaleFactor
+                                height: itemView.pillHeight
+                            }
+
+                            Loader {
+                                objectName: "singleLineImportantPillRect"
+                                anchors.verticalCenter: parent.verticalCenter
+                                active: (itemView.itemFlag & 1) !== 0
+                                visible: active
+                                sourceComponent: ItemViewTreeRoundPill {
+                                    row: itemView
+                                    color: KDTheme.uiFlagAsImportantBackgroundColor()
+                                    picture: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
+                                }
+                            }
+
+                            Loader {
+                                objectName: "singleLineUrgentPillRect"
+                                anchors.verticalCenter: parent.verticalCenter
+                                active: (itemView.itemFlag & 2) !== 0
+                                visible: active
+                                sourceComponent: ItemViewTreeRoundPill {
+                                    row: itemView
+                                    color: KDTheme.uiFlagAsUrgentBackgroundColor()
+                                    picture: "qrc:/Elements/png/iconmonstr-rocket-13-12White"
+                                             + itemView.hidpi + ".png"
+                                }
+                            }
+
+                            Loader {
+                                objectName: "singleLineProgressPillRect"
+                                anchors.verticalCenter: parent.verticalCenter
+                                active: itemView.itemProgress > 1
+                                visible: active
+                                sourceComponent: progressPillComponent
+                            }
+                        }
                     }
                 }
 
@@ -674,7 +741,111 @@ ItemViewTreeLook {
                         active: (itemView.itemAttachmentCount > 0 && itemView.itemType === "")
                                 || itemView.itemDuration !== "" || itemView.itemHasNote
                                 || (itemView.isFlatModel && itemView.itemHasChildren)
-                        sourceComponent: tagsComponent
+                        // Each cell made only while it shows: most rows show a tag or two.
+                        sourceComponent: Row {
+                            objectName: "rightBoundInfoTagsRow"
+                            spacing: 2 * itemView.pixelScaleFactor
+
+                            Loader {
+                                objectName: "attachmentCell"
+                                height: parent.height
+                                active: itemView.itemAttachmentCount > 0 && itemView.itemType === ""
+                                visible: active
+                                sourceComponent: Item {
+                                    width: 16 * itemView.pixelScaleFactor
+
+                                    Image {
+                                        objectName: "itemAttachmentImage"
+                                        anchors.centerIn: parent
+                                        width: 14 * itemView.pixelScaleFactor
+                                        height: 13 * itemView.pixelScaleFactor
+                                        source: "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip"
+                                                + itemView.hidpi + ".png"
+                                        smooth: true
+
+                                        // Acts on the press, also in a read-only row.
+                                        MouseArea {
+                                            objectName: "itemAttachmentMouseArea"
+                                            anchors.fill: parent
+                                            acceptedButtons: Qt.LeftButton
+                                            visible: !Rows.isTouchPlatform(kdPlatformOS)
+                                            onPressed: {
+                                                itemView.changeSelectionToMe(0)
+                                                QtHandler.goToAttachmentForItem(itemView.itemUID)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            Loader {
+                                objectName: "durationCell"
+                                height: parent.height
+                                active: itemView.itemDuration !== ""
+                                visible: active
+                                sourceComponent: Item {
+                                    width: itemDurationLabel.implicitWidth + 4 * itemView.pixelScaleFactor
+
+                                    Text {
+                                        id: itemDurationLabel
+                                        objectName: "itemDurationLabel"
+                                        anchors.centerIn: parent
+                                        text: itemView.itemDuration
+                                        textFormat: Text.PlainText
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        color: "#6d7783"
+                                        font: itemView.layoutDurationFont
+                                        renderType: itemView._globalFontRenderType
+                                        smooth: true
+                                    }
+                                }
+                            }
+
+                            Loader {
+                                objectName: "noteCell"
+                                height: parent.height
+                                active: itemView.itemHasNote
+                                visible: active
+                                sourceComponent: Item {
+                                    width: 16 * itemView.pixelScaleFactor
+
+                                    KDNoteButton {
+                                        objectName: "itemNoteImage"
+                                        anchors.centerIn: parent
+                                        width: 12 * itemView.pixelScaleFactor
+                                        height: 12 * itemView.pixelScaleFactor
+                                        pixelScaleFactor: itemView.pixelScaleFactor
+                                        onClicked: {
+                                            itemView.changeSelectionToMe(0)
+                                            if (Rows.isTouchPlatform(kdPlatformOS))
+                                                return
+                                            QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                                        }
+                                    }
+                                }
+                            }
+
+                            Loader {
+                                objectName: "subtasksCell"
+                                height: parent.height
+                                active: itemView.isFlatModel && itemView.itemHasChildren
+                                visible: active
+                                sourceComponent: Item {
+                                    width: 16 * itemView.pixelScaleFactor
+
+                                    KDSubtasksButton {
+                                        objectName: "itemSubtasksImage"
+                                        anchors.centerIn: parent
+                                        width: 14 * itemView.pixelScaleFactor
+                                        height: 16 * itemView.pixelScaleFactor
+                                        hoverEnabled: false
+                                        pixelScaleFactor: itemView.pixelScaleFactor
+                                        onClicked: itemView.changeSelectionToMe(0)
+                                    }
+                                }
+                            }
+                        }
                     }
                 }
 
@@ -776,7 +947,8 @@ ItemViewTreeLook {
                         Loader {
                             id: kanbanPillRect
                             objectName: "kanbanPillRect"
-                            active: pillRowClipper.shown && itemView.itemKanbanName !== "" && itemView.itemKanbanUID !== ""
+                            active: pillRowClipper.shown && itemView.itemKanbanName !== ""
+                                    && itemView.itemKanbanUID !== ""
                             visible: active
                             sourceComponent: ItemViewTreeLabelChip {
                                 row: itemView
@@ -841,7 +1013,8 @@ ItemViewTreeLook {
                                 pillSubject: itemView.itemCompletedDTS
                                 pillColorLocked: "#0d00aa3d"
                                 pillColorLockedHover: "#0d00aa3d"
-                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemCompletedSQLDTS)
+                                onLockedPillTriggered:
+                                    QtHandler.goToReviewNextStepsForDate(itemView.itemCompletedSQLDTS)
                             }
                         }
                         // The repeat picture keeps its room while it has
@@ -853,7 +1026,31 @@ ItemViewTreeLook {
                             anchors.verticalCenter: parent.verticalCenter
                             active: repeatReviewPillRect.active
                             visible: active
-                            sourceComponent: repeatPictureComponent
+                            sourceComponent: Item {
+                                width: 16 * itemView.pixelScaleFactor
+                                height: itemView.pillHeight
+
+                                Image {
+                                    id: picture
+                                    objectName: "itemRepeatReviewIcon"
+                                    property int kind: itemView.itemRepeatReviewIcon
+                                    property string hidpi: itemView.hidpi
+                                    anchors.centerIn: parent
+                                    width: 16 * itemView.pixelScaleFactor
+                                    height: width
+                                    smooth: false
+                                    onKindChanged: show()
+                                    onHidpiChanged: show()
+                                    Component.onCompleted: show()
+
+                                    // A kind the row has no picture for keeps the one shown.
+                                    function show() {
+                                        var next = Rows.repeatPicture(kind, itemView.hidpi)
+                                        if (next !== undefined)
+                                            source = next
+                                    }
+                                }
+                            }
                         }
                         // Repeats lead nowhere and are never overdue: the
                         // chip is inert.
@@ -899,7 +1096,124 @@ ItemViewTreeLook {
             objectName: "displayAsProjectBackground"
             anchors.fill: parent
             active: itemView.itemType !== ""
-            sourceComponent: headerFaceComponent
+            // A header row: the section's chip, which folds it, behind the icon
+            // with its run status and share badges and the label.
+            sourceComponent: Item {
+                id: headerFace
+                readonly property real s: itemView.pixelScaleFactor
+                readonly property bool grouping: itemView.itemUID === Rows.groupingHeaderUID
+                readonly property bool recentlyCompleted: itemView.itemUID === Rows.recentlyCompletedUID
+
+                Item {
+                    id: recentlyCompletedSectionFrame
+                    objectName: "recentlyCompletedSectionFrame"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: itemProjectLabel.implicitHeight + 12 * headerFace.s
+                    width: itemProjectLabel.implicitWidth + 24 * headerFace.s
+                           + (itemProjectIcon.visible ? itemProjectIcon.width + 12 * headerFace.s : 0)
+                    visible: headerFace.grouping || headerFace.recentlyCompleted
+
+                    Rectangle {
+                        id: recentlyCompletedSectionBackground
+                        objectName: "recentlyCompletedSectionBackground"
+                        anchors.fill: parent
+                        radius: 2
+                        color: headerFace.grouping ? itemView.specialBackgroundColor : "#30000000"
+                    }
+
+                    // Left button only: a right click reaches the row's own
+                    // handling beneath.
+                    MouseArea {
+                        objectName: "recentlyCompletedSectionMouseArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton
+                        hoverEnabled: headerFace.recentlyCompleted
+                        onEntered: recentlyCompletedSectionBackground.color = "#80000000"
+                        onExited: recentlyCompletedSectionBackground.color = "#30000000"
+                        onClicked: {
+                            if (itemView.itemIsCollapsed)
+                                QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                            else
+                                QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                        }
+                    }
+                }
+
+                Image {
+                    id: itemProjectIcon
+                    objectName: "itemProjectIcon"
+                    x: 12 * headerFace.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24 * headerFace.s
+                    height: 24 * headerFace.s
+                    visible: itemView.displayProjectLabelIcon && !headerFace.recentlyCompleted
+                    source: itemView.itemIconPathSelected
+
+                    Image {
+                        objectName: "itemRunstatusImage"
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        width: 10 * headerFace.s
+                        height: 10 * headerFace.s
+                        smooth: false
+                        visible: itemView.itemRunstatus > 0
+                        source: Rows.runStatusPicture(itemView.itemRunstatus, itemView.hidpi)
+                    }
+
+                    Rectangle {
+                        objectName: "sharedBadge"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        width: 12 * headerFace.s
+                        height: 12 * headerFace.s
+                        radius: height
+                        color: KDTheme.uiFlagAsSharedBackgroundColor()
+                        visible: itemView.itemInformOnProgress !== ""
+
+                        Image {
+                            objectName: "menu_item_shared_by_me"
+                            anchors.centerIn: parent
+                            width: 10 * headerFace.s
+                            height: 10 * headerFace.s
+                            source: "qrc:/Elements/png/RunStatusSharedWhite10px" + itemView.hidpi + ".png"
+                        }
+                    }
+                }
+
+                // A title wider than the row runs under its edge, where the frame
+                // cuts it off.
+                Text {
+                    id: itemProjectLabel
+                    objectName: "itemProjectLabel"
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.right: parent.right
+                    anchors.left: itemProjectIcon.visible ? itemProjectIcon.right : parent.left
+                    anchors.leftMargin: (itemProjectIcon.visible ? 4 : 12) * headerFace.s
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignLeft
+                    text: itemView.itemTitle
+                    textFormat: Text.PlainText
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideNone
+                    color: itemView.labelColor
+                    font: headerFace.grouping ? itemView.sectionHeaderGroupingFont
+                                              : headerFace.recentlyCompleted ? itemView.sectionHeaderCompletedFont
+                                                                             : itemView.sectionHeaderFont
+                    renderType: itemView._globalFontRenderType
+                }
+
+                Rectangle {
+                    objectName: "headerBottomLine"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 1
+                    color: itemView.bottomLineColor
+                    visible: itemView.displayBottomLine
+                }
+            }
         }
     }
 
@@ -1024,7 +1338,69 @@ ItemViewTreeLook {
         Loader {
             anchors.fill: parent
             active: dragMarker_.visible
-            sourceComponent: dragMarkerPicture
+            // The drag marker's strip across the list, the row's frame shifted by
+            // the chosen level, and guides at the lowest and highest level allowed.
+            sourceComponent: Item {
+                readonly property int spacing: dragMarker_._mobileDragInsetLevelSpacing
+                readonly property int level: dragMarker_.myLevel
+
+                Rectangle {
+                    objectName: "dragMarkerBackground_"
+                    anchors.fill: parent
+                    anchors.leftMargin: -itemView.x + Math.min(dragMarker_._mobileDragInsetCurrentX, 0)
+                    anchors.rightMargin: -(itemView._itemContainerWidth - (itemView.x + itemView.width))
+                    anchors.topMargin: -2 * itemView.pixelScaleFactor
+                    anchors.bottomMargin: -2 * itemView.pixelScaleFactor
+                    color: "#a0ffffff"
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.top
+                        height: 1
+                        color: "#82000000"
+                    }
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.bottom
+                        height: 1
+                        color: "#82000000"
+                    }
+                }
+
+                Rectangle {
+                    objectName: "dragMarkerTaskFrame_"
+                    anchors.fill: parent
+                    anchors.leftMargin: (dragMarker_._mobileDragInsetLevelCurrent - level) * spacing
+                    color: "#20ffffff"
+                    border.width: 1 * itemView.pixelScaleFactor
+                    border.color: "#0354bd"
+                }
+
+                Rectangle {
+                    objectName: "dragMarkerLevelMinGuide"
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.leftMargin: (dragMarker_._mobileDragInsetLevelMin - level) * spacing
+                    width: 1 * itemView.pixelScaleFactor
+                    color: "#42424242"
+                    visible: dragMarker_._mobileDragInsetLevelMin !== 0
+                }
+
+                Rectangle {
+                    objectName: "dragMarkerLevelMaxGuide"
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.leftMargin: (dragMarker_._mobileDragInsetLevelMax - level) * spacing
+                    width: 1 * itemView.pixelScaleFactor
+                    color: "#42424242"
+                    visible: dragMarker_._mobileDragInsetLevelMax !== 0
+                }
+            }
         }
     }
 
@@ -1034,261 +1410,7 @@ ItemViewTreeLook {
         anchors.fill: parent
         active: itemView.mobileDragStyle && itemView.itemIsDragable
         visible: active
-        sourceComponent: touchAreaComponent
-    }
-
-    // The desktop style's grip, shown while the pointer is over the row;
-    // it lies inside the hover area, so pointing at it leaves the row
-    // hovered. It lies below the row's content: the toolkit gives hover to
-    // the topmost taker only, and the chips, the check box and the note
-    // symbol keep their own hover tint.
-    MouseArea {
-        id: itemHoverArea
-        objectName: "itemHoverArea"
-        anchors.fill: parent
-        z: -1
-        acceptedButtons: Qt.NoButton
-        hoverEnabled: true
-        visible: !itemView.mobileDragStyle && itemView.itemIsDragable && !itemView.isPartOfDashboard
-        onEntered: itemView.showDragHandle(true)
-        onExited: itemView.showDragHandle(false)
-
-        Loader {
-            id: dragHandle
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: 10 * itemView.pixelScaleFactor
-            height: 7 * itemView.pixelScaleFactor
-            active: false
-            visible: active
-            sourceComponent: dragHandleComponent
-        }
-    }
-
-    Rectangle {
-        id: expandCollapseIndicator
-        objectName: "expandCollapseIndicator"
-        anchors.right: widgetFrame.right
-        anchors.rightMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7 * itemView.pixelScaleFactor
-        anchors.top: parent.top
-        width: (itemView.uiStyle === 0 || itemView.uiStyle === 1 ? 26 : 16) * itemView.pixelScaleFactor
-        height: itemView.titleHeight + itemView.platformHeightAdjust()
-        color: "transparent"
-        visible: itemView.currentProjectType !== 2 && !itemView.isFlatModel && itemView.itemHasChildren
-                 && itemView.itemUID !== Rows.recentlyCompletedUID
-
-        Loader {
-            anchors.fill: parent
-            active: expandCollapseIndicator.visible
-            sourceComponent: Item {
-                Image {
-                    objectName: "expandCollapseIndicatorImage"
-                    property bool isOpened: !itemView.itemIsCollapsed
-                    anchors.centerIn: parent
-                    width: 16 * itemView.pixelScaleFactor
-                    height: 16 * itemView.pixelScaleFactor
-                    source: "qrc:/Elements/png/" + (isOpened ? "carretDown" : "carretLeft")
-                            + widgetFrame.indicatorColor + itemView.hidpi + ".png"
-                }
-
-                MouseArea {
-                    objectName: "expandCollapseIndicatorMouseArea"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton
-                    hoverEnabled: true
-                    onEntered: {
-                        if (itemView.uiStyle === 0)
-                            expandCollapseIndicator.color = "#30000000"
-                        else if (itemView.uiStyle === 1)
-                            expandCollapseIndicator.color = "#30ffffff"
-                    }
-                    onExited: expandCollapseIndicator.color = "transparent"
-                    onClicked: {
-                        expandCollapseIndicator.color = "transparent"
-                        if (itemView.itemIsCollapsed)
-                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                        else
-                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-                    }
-                }
-            }
-        }
-    }
-
-    // Over everything: the clicks of a fully open swipe button.
-    Loader {
-        id: swipeButtonClickAreas
-        anchors.fill: parent
-        active: itemView.mobileDragStyle && itemView.accessoryButtonFullyVisible && !itemView.swipeOngoing
-        visible: active
-        sourceComponent: swipeClickAreasComponent
-    }
-
-    Component {
-        id: swipeClickAreasComponent
-
-        Item {
-            MouseArea {
-                objectName: "swipeButtonLeftSideMouseArea"
-                property Item button: itemView.swipeButton("left")
-                x: button.x
-                y: button.y
-                width: button.width
-                height: button.height
-                acceptedButtons: Qt.LeftButton
-                visible: button.visible
-                enabled: visible
-                onClicked: {
-                    itemView.trace("swipeButtonLeftSide_ onClicked")
-                    QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
-                    QtHandler.hideAccessoryButtons()
-                    QtHandler.unlockScrollInList()
-                }
-            }
-
-            MouseArea {
-                objectName: "swipeButtonRightSideMouseArea"
-                property Item button: itemView.swipeButton("right")
-                x: button.x
-                y: button.y
-                width: button.width
-                height: button.height
-                acceptedButtons: Qt.LeftButton
-                visible: button.visible
-                enabled: visible
-                onClicked: {
-                    itemView.trace("swipeButtonRightSide_ onClicked")
-                    if (itemView.itemDeleted)
-                        QtHandler.undeleteItem(itemView.itemUID)
-                    else
-                        QtHandler.deleteItem(itemView.itemUID)
-                    QtHandler.hideAccessoryButtons()
-                    QtHandler.unlockScrollInList()
-                }
-            }
-        }
-    }
-
-    // The drag marker's strip across the list, the row's frame shifted by
-    // the chosen level, and guides at the lowest and highest level allowed.
-    Component {
-        id: dragMarkerPicture
-
-        Item {
-            readonly property int spacing: dragMarker_._mobileDragInsetLevelSpacing
-            readonly property int level: dragMarker_.myLevel
-
-            Rectangle {
-                objectName: "dragMarkerBackground_"
-                anchors.fill: parent
-                anchors.leftMargin: -itemView.x + Math.min(dragMarker_._mobileDragInsetCurrentX, 0)
-                anchors.rightMargin: -(itemView._itemContainerWidth - (itemView.x + itemView.width))
-                anchors.topMargin: -2 * itemView.pixelScaleFactor
-                anchors.bottomMargin: -2 * itemView.pixelScaleFactor
-                color: "#a0ffffff"
-
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.top
-                    height: 1
-                    color: "#82000000"
-                }
-
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.bottom
-                    height: 1
-                    color: "#82000000"
-                }
-            }
-
-            Rectangle {
-                objectName: "dragMarkerTaskFrame_"
-                anchors.fill: parent
-                anchors.leftMargin: (dragMarker_._mobileDragInsetLevelCurrent - level) * spacing
-                color: "#20ffffff"
-                border.width: 1 * itemView.pixelScaleFactor
-                border.color: "#0354bd"
-            }
-
-            Rectangle {
-                objectName: "dragMarkerLevelMinGuide"
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.left: parent.left
-                anchors.leftMargin: (dragMarker_._mobileDragInsetLevelMin - level) * spacing
-                width: 1 * itemView.pixelScaleFactor
-                color: "#42424242"
-                visible: dragMarker_._mobileDragInsetLevelMin !== 0
-            }
-
-            Rectangle {
-                objectName: "dragMarkerLevelMaxGuide"
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.left: parent.left
-                anchors.leftMargin: (dragMarker_._mobileDragInsetLevelMax - level) * spacing
-                width: 1 * itemView.pixelScaleFactor
-                color: "#42424242"
-                visible: dragMarker_._mobileDragInsetLevelMax !== 0
-            }
-        }
-    }
-
-    Component {
-        id: dragHandleComponent
-
-        Rectangle {
-            id: dragHandleIndicator_
-            objectName: "dragHandleIndicator_"
-
-            property bool dragHandleActive: false
-            property color hoveredIndicatorColor: "#444444"
-            property color regularIndicatorColor: "#aaaaaa"
-            property color indicatorColor: dragHandleActive ? hoveredIndicatorColor : regularIndicatorColor
-
-            color: "transparent"
-            visible: false
-
-            Rectangle {
-                anchors.top: parent.top
-                width: parent.width
-                height: 1
-                color: dragHandleIndicator_.indicatorColor
-            }
-
-            Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: 1
-                color: dragHandleIndicator_.indicatorColor
-            }
-
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: dragHandleIndicator_.indicatorColor
-            }
-
-            MouseArea {
-                objectName: "dragHandleMouseArea"
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                hoverEnabled: true
-                cursorShape: Qt.OpenHandCursor
-                onEntered: dragHandleIndicator_.dragHandleActive = true
-                onExited: dragHandleIndicator_.dragHandleActive = false
-            }
-        }
-    }
-
-    Component {
-        id: touchAreaComponent
-
-        MouseArea {
+        sourceComponent: MouseArea {
             id: itemLeftInternalDragMouseArea_
             objectName: "itemLeftInternalDragMouseArea_"
 
@@ -1468,6 +1590,174 @@ ItemViewTreeLook {
         }
     }
 
+    // The desktop style's grip, shown while the pointer is over the row;
+    // it lies inside the hover area, so pointing at it leaves the row
+    // hovered. It lies below the row's content: the toolkit gives hover to
+    // the topmost taker only, and the chips, the check box and the note
+    // symbol keep their own hover tint.
+    MouseArea {
+        id: itemHoverArea
+        objectName: "itemHoverArea"
+        anchors.fill: parent
+        z: -1
+        acceptedButtons: Qt.NoButton
+        hoverEnabled: true
+        visible: !itemView.mobileDragStyle && itemView.itemIsDragable && !itemView.isPartOfDashboard
+        onEntered: itemView.showDragHandle(true)
+        onExited: itemView.showDragHandle(false)
+
+        Loader {
+            id: dragHandle
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10 * itemView.pixelScaleFactor
+            height: 7 * itemView.pixelScaleFactor
+            active: false
+            visible: active
+            sourceComponent: Rectangle {
+                id: dragHandleIndicator_
+                objectName: "dragHandleIndicator_"
+
+                property bool dragHandleActive: false
+                property color hoveredIndicatorColor: "#444444"
+                property color regularIndicatorColor: "#aaaaaa"
+                property color indicatorColor: dragHandleActive ? hoveredIndicatorColor : regularIndicatorColor
+
+                color: "transparent"
+                visible: false
+
+                Rectangle {
+                    anchors.top: parent.top
+                    width: parent.width
+                    height: 1
+                    color: dragHandleIndicator_.indicatorColor
+                }
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 1
+                    color: dragHandleIndicator_.indicatorColor
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: dragHandleIndicator_.indicatorColor
+                }
+
+                MouseArea {
+                    objectName: "dragHandleMouseArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: true
+                    cursorShape: Qt.OpenHandCursor
+                    onEntered: dragHandleIndicator_.dragHandleActive = true
+                    onExited: dragHandleIndicator_.dragHandleActive = false
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: expandCollapseIndicator
+        objectName: "expandCollapseIndicator"
+        anchors.right: widgetFrame.right
+        anchors.rightMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7 * itemView.pixelScaleFactor
+        anchors.top: parent.top
+        width: (itemView.uiStyle === 0 || itemView.uiStyle === 1 ? 26 : 16) * itemView.pixelScaleFactor
+        height: itemView.titleHeight + itemView.platformHeightAdjust()
+        color: "transparent"
+        visible: itemView.currentProjectType !== 2 && !itemView.isFlatModel && itemView.itemHasChildren
+                 && itemView.itemUID !== Rows.recentlyCompletedUID
+
+        Loader {
+            anchors.fill: parent
+            active: expandCollapseIndicator.visible
+            sourceComponent: Item {
+                Image {
+                    objectName: "expandCollapseIndicatorImage"
+                    property bool isOpened: !itemView.itemIsCollapsed
+                    anchors.centerIn: parent
+                    width: 16 * itemView.pixelScaleFactor
+                    height: 16 * itemView.pixelScaleFactor
+                    source: "qrc:/Elements/png/" + (isOpened ? "carretDown" : "carretLeft")
+                            + widgetFrame.indicatorColor + itemView.hidpi + ".png"
+                }
+
+                MouseArea {
+                    objectName: "expandCollapseIndicatorMouseArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    hoverEnabled: true
+                    onEntered: {
+                        if (itemView.uiStyle === 0)
+                            expandCollapseIndicator.color = "#30000000"
+                        else if (itemView.uiStyle === 1)
+                            expandCollapseIndicator.color = "#30ffffff"
+                    }
+                    onExited: expandCollapseIndicator.color = "transparent"
+                    onClicked: {
+                        expandCollapseIndicator.color = "transparent"
+                        if (itemView.itemIsCollapsed)
+                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                        else
+                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                    }
+                }
+            }
+        }
+    }
+
+    // Over everything: the clicks of a fully open swipe button.
+    Loader {
+        id: swipeButtonClickAreas
+        anchors.fill: parent
+        active: itemView.mobileDragStyle && itemView.accessoryButtonFullyVisible && !itemView.swipeOngoing
+        visible: active
+        sourceComponent: Item {
+            MouseArea {
+                objectName: "swipeButtonLeftSideMouseArea"
+                property Item button: itemView.swipeButton("left")
+                x: button.x
+                y: button.y
+                width: button.width
+                height: button.height
+                acceptedButtons: Qt.LeftButton
+                visible: button.visible
+                enabled: visible
+                onClicked: {
+                    itemView.trace("swipeButtonLeftSide_ onClicked")
+                    QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
+                    QtHandler.hideAccessoryButtons()
+                    QtHandler.unlockScrollInList()
+                }
+            }
+
+            MouseArea {
+                objectName: "swipeButtonRightSideMouseArea"
+                property Item button: itemView.swipeButton("right")
+                x: button.x
+                y: button.y
+                width: button.width
+                height: button.height
+                acceptedButtons: Qt.LeftButton
+                visible: button.visible
+                enabled: visible
+                onClicked: {
+                    itemView.trace("swipeButtonRightSide_ onClicked")
+                    if (itemView.itemDeleted)
+                        QtHandler.undeleteItem(itemView.itemUID)
+                    else
+                        QtHandler.deleteItem(itemView.itemUID)
+                    QtHandler.hideAccessoryButtons()
+                    QtHandler.unlockScrollInList()
+                }
+            }
+        }
+    }
+
     Timer {
         id: dragScrollTimer
         objectName: "dragScrollTimer"
@@ -1478,52 +1768,6 @@ ItemViewTreeLook {
     }
 
     // ------------------------------------------------------ made on demand
-
-    Component {
-        id: singleLinePillsComponent
-
-        Row {
-            spacing: 0
-
-            Item {
-                objectName: "pillSpacer"
-                width: 2 * itemView.pixelScaleFactor
-                height: itemView.pillHeight
-            }
-
-            Loader {
-                objectName: "singleLineImportantPillRect"
-                anchors.verticalCenter: parent.verticalCenter
-                active: (itemView.itemFlag & 1) !== 0
-                visible: active
-                sourceComponent: ItemViewTreeRoundPill {
-                    row: itemView
-                    color: KDTheme.uiFlagAsImportantBackgroundColor()
-                    picture: "qrc:/Elements/png/iconmonstr-star-2-12White" + itemView.hidpi + ".png"
-                }
-            }
-
-            Loader {
-                objectName: "singleLineUrgentPillRect"
-                anchors.verticalCenter: parent.verticalCenter
-                active: (itemView.itemFlag & 2) !== 0
-                visible: active
-                sourceComponent: ItemViewTreeRoundPill {
-                    row: itemView
-                    color: KDTheme.uiFlagAsUrgentBackgroundColor()
-                    picture: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + itemView.hidpi + ".png"
-                }
-            }
-
-            Loader {
-                objectName: "singleLineProgressPillRect"
-                anchors.verticalCenter: parent.verticalCenter
-                active: itemView.itemProgress > 1
-                visible: active
-                sourceComponent: progressPillComponent
-            }
-        }
-    }
 
     Component {
         id: progressPillComponent
@@ -1546,324 +1790,6 @@ ItemViewTreeLook {
                 fillColor: "#c0c0c0"
                 inset: 2 * itemView.pixelScaleFactor
                 pixelScaleFactor: itemView.pixelScaleFactor
-            }
-        }
-    }
-
-    Component {
-        id: repeatPictureComponent
-
-        Item {
-            width: 16 * itemView.pixelScaleFactor
-            height: itemView.pillHeight
-
-            Image {
-                id: picture
-                objectName: "itemRepeatReviewIcon"
-                property int kind: itemView.itemRepeatReviewIcon
-                property string hidpi: itemView.hidpi
-                anchors.centerIn: parent
-                width: 16 * itemView.pixelScaleFactor
-                height: width
-                smooth: false
-                onKindChanged: show()
-                onHidpiChanged: show()
-                Component.onCompleted: show()
-
-                // A kind the row has no picture for keeps the one shown.
-                function show() {
-                    var next = Rows.repeatPicture(kind, itemView.hidpi)
-                    if (next !== undefined)
-                        source = next
-                }
-            }
-        }
-    }
-
-    Component {
-        id: notePreviewComponent
-
-        Rectangle {
-            color: itemView.itemDeleted ? "#20ff0000" : "transparent"
-            opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1.0
-            radius: itemView.backgroundRadius
-            border.width: 0
-            smooth: false
-
-            // Lines past the allowed ones are dropped, without an ellipsis.
-            Text {
-                id: note
-                objectName: "note"
-                anchors.fill: parent
-                anchors.leftMargin: 60 * itemView.pixelScaleFactor
-                anchors.rightMargin: 8 * itemView.pixelScaleFactor
-                text: itemView.itemNotePreview
-                textFormat: Text.PlainText
-                font: itemView.layoutPreviewFont
-                color: itemView.layoutNotePreviewColor
-                renderType: itemView._globalFontRenderType
-                opacity: 0.8
-                wrapMode: Text.WordWrap
-                maximumLineCount: Math.max(1, itemView.layoutDisplayNotePreviewLines)
-                elide: Text.ElideNone
-                clip: true
-                smooth: true
-            }
-        }
-    }
-
-    // A header row: the section's chip, which folds it, behind the icon
-    // with its run status and share badges and the label.
-    Component {
-        id: headerFaceComponent
-
-        Item {
-            id: headerFace
-            readonly property real s: itemView.pixelScaleFactor
-            readonly property bool grouping: itemView.itemUID === Rows.groupingHeaderUID
-            readonly property bool recentlyCompleted: itemView.itemUID === Rows.recentlyCompletedUID
-
-            Item {
-                id: recentlyCompletedSectionFrame
-                objectName: "recentlyCompletedSectionFrame"
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                height: itemProjectLabel.implicitHeight + 12 * headerFace.s
-                width: itemProjectLabel.implicitWidth + 24 * headerFace.s
-                       + (itemProjectIcon.visible ? itemProjectIcon.width + 12 * headerFace.s : 0)
-                visible: headerFace.grouping || headerFace.recentlyCompleted
-
-                Rectangle {
-                    id: recentlyCompletedSectionBackground
-                    objectName: "recentlyCompletedSectionBackground"
-                    anchors.fill: parent
-                    radius: 2
-                    color: headerFace.grouping ? itemView.specialBackgroundColor : "#30000000"
-                }
-
-                // Left button only: a right click reaches the row's own
-                // handling beneath.
-                MouseArea {
-                    objectName: "recentlyCompletedSectionMouseArea"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton
-                    hoverEnabled: headerFace.recentlyCompleted
-                    onEntered: recentlyCompletedSectionBackground.color = "#80000000"
-                    onExited: recentlyCompletedSectionBackground.color = "#30000000"
-                    onClicked: {
-                        if (itemView.itemIsCollapsed)
-                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                        else
-                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-                    }
-                }
-            }
-
-            Image {
-                id: itemProjectIcon
-                objectName: "itemProjectIcon"
-                x: 12 * headerFace.s
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24 * headerFace.s
-                height: 24 * headerFace.s
-                visible: itemView.displayProjectLabelIcon && !headerFace.recentlyCompleted
-                source: itemView.itemIconPathSelected
-
-                Image {
-                    objectName: "itemRunstatusImage"
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    width: 10 * headerFace.s
-                    height: 10 * headerFace.s
-                    smooth: false
-                    visible: itemView.itemRunstatus > 0
-                    source: Rows.runStatusPicture(itemView.itemRunstatus, itemView.hidpi)
-                }
-
-                Rectangle {
-                    objectName: "sharedBadge"
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    width: 12 * headerFace.s
-                    height: 12 * headerFace.s
-                    radius: height
-                    color: KDTheme.uiFlagAsSharedBackgroundColor()
-                    visible: itemView.itemInformOnProgress !== ""
-
-                    Image {
-                        objectName: "menu_item_shared_by_me"
-                        anchors.centerIn: parent
-                        width: 10 * headerFace.s
-                        height: 10 * headerFace.s
-                        source: "qrc:/Elements/png/RunStatusSharedWhite10px" + itemView.hidpi + ".png"
-                    }
-                }
-            }
-
-            // A title wider than the row runs under its edge, where the frame
-            // cuts it off.
-            Text {
-                id: itemProjectLabel
-                objectName: "itemProjectLabel"
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-                anchors.left: itemProjectIcon.visible ? itemProjectIcon.right : parent.left
-                anchors.leftMargin: (itemProjectIcon.visible ? 4 : 12) * headerFace.s
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignLeft
-                text: itemView.itemTitle
-                textFormat: Text.PlainText
-                wrapMode: Text.NoWrap
-                elide: Text.ElideNone
-                color: itemView.labelColor
-                font: headerFace.grouping ? itemView.sectionHeaderGroupingFont
-                                          : headerFace.recentlyCompleted ? itemView.sectionHeaderCompletedFont
-                                                                         : itemView.sectionHeaderFont
-                renderType: itemView._globalFontRenderType
-            }
-
-            Rectangle {
-                objectName: "headerBottomLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1
-                color: itemView.bottomLineColor
-                visible: itemView.displayBottomLine
-            }
-        }
-    }
-
-    // Each cell made only while it shows: most rows show a tag or two.
-    Component {
-        id: tagsComponent
-
-        Row {
-            objectName: "rightBoundInfoTagsRow"
-            spacing: 2 * itemView.pixelScaleFactor
-
-            Loader {
-                objectName: "attachmentCell"
-                height: parent.height
-                active: itemView.itemAttachmentCount > 0 && itemView.itemType === ""
-                visible: active
-                sourceComponent: attachmentTag
-            }
-
-            Loader {
-                objectName: "durationCell"
-                height: parent.height
-                active: itemView.itemDuration !== ""
-                visible: active
-                sourceComponent: durationTag
-            }
-
-            Loader {
-                objectName: "noteCell"
-                height: parent.height
-                active: itemView.itemHasNote
-                visible: active
-                sourceComponent: noteTag
-            }
-
-            Loader {
-                objectName: "subtasksCell"
-                height: parent.height
-                active: itemView.isFlatModel && itemView.itemHasChildren
-                visible: active
-                sourceComponent: subtasksTag
-            }
-        }
-    }
-
-    Component {
-        id: attachmentTag
-
-        Item {
-            width: 16 * itemView.pixelScaleFactor
-
-            Image {
-                objectName: "itemAttachmentImage"
-                anchors.centerIn: parent
-                width: 14 * itemView.pixelScaleFactor
-                height: 13 * itemView.pixelScaleFactor
-                source: "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + itemView.hidpi + ".png"
-                smooth: true
-
-                // Acts on the press, also in a read-only row.
-                MouseArea {
-                    objectName: "itemAttachmentMouseArea"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton
-                    visible: !Rows.isTouchPlatform(kdPlatformOS)
-                    onPressed: {
-                        itemView.changeSelectionToMe(0)
-                        QtHandler.goToAttachmentForItem(itemView.itemUID)
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: durationTag
-
-        Item {
-            width: itemDurationLabel.implicitWidth + 4 * itemView.pixelScaleFactor
-
-            Text {
-                id: itemDurationLabel
-                objectName: "itemDurationLabel"
-                anchors.centerIn: parent
-                text: itemView.itemDuration
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: "#6d7783"
-                font: itemView.layoutDurationFont
-                renderType: itemView._globalFontRenderType
-                smooth: true
-            }
-        }
-    }
-
-    Component {
-        id: noteTag
-
-        Item {
-            width: 16 * itemView.pixelScaleFactor
-
-            KDNoteButton {
-                objectName: "itemNoteImage"
-                anchors.centerIn: parent
-                width: 12 * itemView.pixelScaleFactor
-                height: 12 * itemView.pixelScaleFactor
-                pixelScaleFactor: itemView.pixelScaleFactor
-                onClicked: {
-                    itemView.changeSelectionToMe(0)
-                    if (Rows.isTouchPlatform(kdPlatformOS))
-                        return
-                    QtHandler.showCommentInspectorForItem(itemView.itemUID)
-                }
-            }
-        }
-    }
-
-    Component {
-        id: subtasksTag
-
-        Item {
-            width: 16 * itemView.pixelScaleFactor
-
-            KDSubtasksButton {
-                objectName: "itemSubtasksImage"
-                anchors.centerIn: parent
-                width: 14 * itemView.pixelScaleFactor
-                height: 16 * itemView.pixelScaleFactor
-                hoverEnabled: false
-                pixelScaleFactor: itemView.pixelScaleFactor
-                onClicked: itemView.changeSelectionToMe(0)
             }
         }
     }
