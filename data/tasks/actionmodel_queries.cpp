@@ -332,8 +332,11 @@ ActionModel::SqlStatement ActionModel::searchStatement(const ListParameters &p) 
     const QString pattern = QLatin1Char('%') + SqlDialect::escapeLikePattern(p.searchstring) + QLatin1Char('%');
     const SqlDialect::Engine engine = SqlDialect::engineOf(m_db);
     QStringList matches;
+    // A field without a value matches nothing: testing for one first spares
+    // the engine a comparison call for every task without a place or a note.
     for (const char *column : {"ai.name", "ai.location", "ai.task", "ai.comment"})
-        matches << SqlDialect::likeIgnoringCase(engine, QLatin1String(column));
+        matches << QStringLiteral("(%1 is not null and %2)")
+                       .arg(QLatin1String(column), SqlDialect::likeIgnoringCase(engine, QLatin1String(column)));
     SqlStatement s;
     s.add(QStringLiteral("select ")).add(composeSQLColumns(p.justCount, QStringLiteral("ai"), false));
     const bool lane = p.loadflag == ListKind::SwimLane;
