@@ -623,6 +623,9 @@ private:
         int authenticationLevel = 0;
         int durationMin = -1;
         int durationMax = -1;
+        // A search in uid order: 0 as the planner likes it, more only the
+        // first tasks in that order, -1 every task read in place.
+        int searchReach = 0;
     };
 
     // A sub-project or sub-context: uid and name.
@@ -654,6 +657,8 @@ private:
                                          int durationMin, int durationMax);
     SqlStatement composeListStatement(const ListParameters &p) const;
     SqlStatement searchStatement(const ListParameters &p) const;
+    bool searchWalksUIDOrder(const ListParameters &p) const;
+    QVector<RowValues> readListRows(const ListParameters &p) const;
     SqlStatement projectFamilyStatement(const ListParameters &p) const;
     SqlStatement projectFamilyBase(const ListParameters &p) const;
     SqlStatement otherProjectBase(const ListParameters &p) const;

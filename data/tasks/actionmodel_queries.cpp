@@ -30,6 +30,8 @@ namespace {
 enum SortOrder { SortManually = 5, SortOrderCount = 7 };
 
 const int kRecentlyCompletedRows = 14;
+// Enough for a text on one task in a hundred to fill a limited search.
+const int kSearchProbeTasks = 2000;
 
 // Every order puts open tasks first, then the most recent completions.
 const char *const kSortTerms[SortOrderCount] = {
@@ -343,6 +345,12 @@ ActionModel::SqlStatement ActionModel::searchStatement(const ListParameters &p) 
     const bool backlog = m_swimLaneUID == InternalSwimlaneBacklog;
     s.add(lane && !backlog ? QStringLiteral(" from aiitems ai, aikanbanstreams kanban where ")
                            : QStringLiteral(" from aiitems ai where "));
+    // Up to the uid at that reach; a task without a uid, which would come
+    // first, leaves the reach empty.
+    if (p.searchReach > 0)
+        s.add(QStringLiteral(" ai.uid <= (select uid from aiitems where uid is not null order by uid limit 1 offset ?) "
+                             "and not exists (select 1 from aiitems where uid is null) and "),
+              {p.searchReach - 1});
     s.add(QStringLiteral(" (") + matches.join(QStringLiteral(" or ")) + QStringLiteral(") "),
           {pattern, pattern, pattern, pattern});
     s.add(QStringLiteral(" and") + kLive);
@@ -354,8 +362,34 @@ ActionModel::SqlStatement ActionModel::searchStatement(const ListParameters &p) 
         s.add(QStringLiteral(" and ai.aiprojects_uid=?"), {p.selectedProjectUID});
     }
     s.add(searchFilterConditions()).add(scopeFragment(p)).add(protectionCondition(p.authenticationLevel));
-    s.add(listOrder(p, true)).add(limitClause(p));
+    // The unary plus keeps the order and leaves the uid index unused.
+    s.add(p.searchReach < 0 ? QStringLiteral(" order by +ai.uid") : listOrder(p, true)).add(limitClause(p));
     return s;
+}
+
+// SQLite serves a limited search in uid order by walking the uid index,
+// which ends soon for a common text but looks up every task for a rare one.
+bool ActionModel::searchWalksUIDOrder(const ListParameters &p) const
+{
+    return !p.searchstring.isEmpty() && !p.justCount && m_limitRows > 0 && p.loadflag != ListKind::SwimLane
+        && listSortTerms(p, true).isEmpty() && SqlDialect::engineOf(m_db) == SqlDialect::SQLite;
+}
+
+// The first tasks in uid order are searched first; when they hold fewer
+// matches than the list shows, every task is read in place and the matches
+// sorted, which costs far less than a look-up per task.
+QVector<ActionModel::RowValues> ActionModel::readListRows(const ListParameters &p) const
+{
+    if (!searchWalksUIDOrder(p))
+        return readRows(composeListStatement(p));
+    ListParameters probe = p;
+    probe.searchReach = kSearchProbeTasks;
+    const QVector<RowValues> first = readRows(searchStatement(probe));
+    if (first.size() >= m_limitRows)
+        return first;
+    ListParameters whole = p;
+    whole.searchReach = -1;
+    return readRows(searchStatement(whole));
 }
 
 ActionModel::SqlStatement ActionModel::projectFamilyStatement(const ListParameters &p) const

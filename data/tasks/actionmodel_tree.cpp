@@ -123,7 +123,7 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
     // A list scoped to a context is flat, its sections too.
     if (!p.scopebarContextUID.isEmpty())
         p.showTaskStructureFlag = 1;
-    const QVector<RowValues> rows = readRows(composeListStatement(p));
+    const QVector<RowValues> rows = readListRows(p);
     const SubtaskMap subtasks = showsSubtasks(p) && !rows.isEmpty() ? loadSubtasks(rows, p) : SubtaskMap();
     appendTaskRows(parent, rows, subtasks, p, state, true);
     if (showsSections(p))

@@ -167,6 +167,8 @@ private slots:
     void searchMatchesTextLiterally();
     void searchFindsWhatAnUpperCasedComparisonFinds_data() { addEngineRows(); }
     void searchFindsWhatAnUpperCasedComparisonFinds();
+    void limitedSearchShowsTheFirstMatchesByUid_data();
+    void limitedSearchShowsTheFirstMatchesByUid();
     void callerTextNeverEntersStatementText_data() { addEngineRows(); }
     void callerTextNeverEntersStatementText();
     void everyListStatementRuns_data() { addEngineRows(); }
@@ -288,6 +290,60 @@ void TstActionModelQueries::searchFindsWhatAnUpperCasedComparisonFinds()
     }
     // The table finds something, so it compares rows and not empty lists.
     QVERIFY(found > 40);
+}
+
+void TstActionModelQueries::limitedSearchShowsTheFirstMatchesByUid_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("withoutUid");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "on every third task") << "Often" << 15 << false;
+        engineRow(engine, "early once, then only late") << "SELDOM" << 15 << false;
+        engineRow(engine, "only late, more than the limit") << "late" << 3 << false;
+        engineRow(engine, "nowhere") << "absent" << 15 << false;
+        engineRow(engine, "a task without a uid") << "Often" << 15 << true;
+    }
+}
+
+// Far more tasks than a search first tries in uid order: matches early, late
+// and on both sides of that reach come as a plain ordered read finds them.
+void TstActionModelQueries::limitedSearchShowsTheFirstMatchesByUid()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(bool, withoutUid);
+    TaskFixture fx(engine);
+    QVERIFY(fx.db.transaction());
+    if (withoutUid)
+        fx.insert(QStringLiteral("aiitems"), {{QStringLiteral("uid"), QVariant(QVariant::String)},
+                                              {QStringLiteral("aiprojects_uid"), GlobalInbox},
+                                              {QStringLiteral("name"), QStringLiteral("often, no uid")}});
+    // Inserted against uid order, so that the table's own order is not it.
+    for (int i = 2499; i >= 0; --i) {
+        QVariantMap fields{{QStringLiteral("name"), i % 3 == 0 ? QStringLiteral("often %1").arg(i) : QString()}};
+        if (i == 10 || i >= 2300)
+            fields.insert(QStringLiteral("comment"), i % 2 ? QStringLiteral("Seldom late") : QStringLiteral("seldom"));
+        fx.addTask(QStringLiteral("t%1").arg(i, 4, 10, QLatin1Char('0')), GlobalInbox, fields);
+    }
+    QVERIFY(fx.db.commit());
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    const QString pattern = QLatin1Char('%') + text.toLower() + QLatin1Char('%');
+    const QStringList expected =
+        fx.rows(QStringLiteral("select uid from aiitems where lower(name) like ? or lower(comment) like ? order by uid"),
+                {pattern, pattern})
+            .mid(0, limit);
+    ListModelRequest options = listOf(GlobalInbox);
+    options.search = text;
+    options.sortOrder = 5;
+    options.limitRows = limit;
+
+    const auto model = modelOf(options, fx.db);
+
+    QCOMPARE(topLevelUIDs(*model), expected);
+    QCOMPARE(expected.isEmpty(), text == QLatin1String("absent"));
 }
 
 void TstActionModelQueries::callerTextNeverEntersStatementText()
