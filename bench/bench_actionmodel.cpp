@@ -7,7 +7,8 @@
 // The filter bar's counters of both bars, grouped (one statement a bar, as
 // every task-map build runs them; budget 25 ms on SQLite) and one count per
 // button and field for comparison; the scope bar's project and context
-// choices of the Everything list (budget 100 ms).
+// choices of the Everything list (budget 100 ms). A search of every task
+// for a text found on half of them and for one found once.
 //
 // SQLite by default; with TOLLIBAR_BENCH_ENGINE=postgresql and the test
 // server's TOLLIBAR_TEST_PG_* variables, on PostgreSQL. With
@@ -470,6 +471,23 @@ void scopeNameLists(benchmark::State &state)
     state.counters["contexts"] = contexts;
 }
 
+// A search as the search field runs it: 15 rows in the manual order of a
+// project's list, every task read. A text on about half the tasks stops
+// early; one found once reads every task to the end.
+void searchBuild(benchmark::State &state, const QString &text)
+{
+    ListModelRequest request = BenchDatabase::openList(kBigProject);
+    request.search = text;
+    request.sortOrder = 5;
+    request.limitRows = 15;
+    int rows = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<ActionModel> model(request.build(heavyDatabase()));
+        rows = model->rowCount();
+    }
+    state.counters["rows"] = rows;
+}
+
 void registerBenchmarks()
 {
     // First, while the heap has not grown for other models.
@@ -499,6 +517,10 @@ void registerBenchmarks()
                                      [list](benchmark::State &state) { countList(state, list); })
             ->Unit(benchmark::kMillisecond);
     }
+    for (const QString &text : {QStringLiteral("7"), QStringLiteral("Big task 2999")})
+        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("SearchBuild/") + text),
+                                     [text](benchmark::State &state) { searchBuild(state, text); })
+            ->Unit(benchmark::kMillisecond);
 }
 
 }
