@@ -377,7 +377,7 @@ bool ActionModel::searchWalksUIDOrder(const ListParameters &p) const
 
 // The first tasks in uid order are searched first; when they hold fewer
 // matches than the list shows, every task is read in place and the matches
-// sorted, which costs far less than a look-up per task.
+// sorted, which costs less than a look-up per task.
 QVector<ActionModel::RowValues> ActionModel::readListRows(const ListParameters &p) const
 {
     if (!searchWalksUIDOrder(p))
