@@ -12,9 +12,9 @@
 // Every start of the program alternates with a start of a bare window of
 // the same size (one rectangle, bench/firstframewindow.qml, run by Qt's
 // qmlscene the same way): the floor of window and OpenGL set-up on this
-// machine at this moment, and the ratio to it. qmlscene is not installed
-// with the program: `apt-get install qmlscene` (without it the floor is
-// left out). Run under Xvfb as the program runs for the user, e.g.
+// machine at this moment, and the ratio to it. qmlscene comes with the
+// benchmarks' packages (scripts/deps); without it the floor is left out.
+// Run under Xvfb as the program runs for the user, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_startup
 // with QT_QPA_PLATFORM and QT_QUICK_BACKEND unset.
 
