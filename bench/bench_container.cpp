@@ -731,16 +731,20 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         PerfWindow profiled;
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(w.window, state.range(0) ? Qt::Key_9 : Qt::Key_7);
         // A search reaches across every list: the rows are the search's.
-        if (!waitFor([&w, before] { return w.scene()->model() != before && w.scene()->rowsMadeSoFar() > 0; })) {
+        const auto narrowed = [&w, before] { return w.scene()->model() != before && w.scene()->rowsMadeSoFar() > 0; };
+        // The frame showing them may be synchronised before the wait below
+        // sees the rows: it is watched from the key on.
+        RealMainWindow::FrameWatch watch(w.window, clock, narrowed);
+        QTest::keyClick(w.window, state.range(0) ? Qt::Key_9 : Qt::Key_7);
+        if (!waitFor(narrowed)) {
             state.SkipWithError("the list was not narrowed");
             break;
         }
         modelMs += clock.nsecsElapsed() / 1e6;
         // Read where the frame is swapped: slices the list runs once it
         // is drawn are not part of the character.
-        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+        const qint64 drawnAt = watch.drawnAt();
         if (drawnAt < 0) {
             state.SkipWithError("the narrowed list was not drawn");
             break;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // Waits for the condition, handling events; false after the timeout.
@@ -91,28 +92,61 @@ struct RealMainWindow
         return frames.wait(1000);
     }
 
-    // The time on clock when the window shows the first frame synchronised
-    // after this call, read on the render thread: what the main thread does
-    // after the frame is not counted. -1 when none comes within a second.
-    qint64 nextFrameDrawnAt(QElapsedTimer clock)
+    // Watches the window's frames from its making on: drawnAt() is the time
+    // on clock when the first frame synchronised while shown() held was
+    // swapped. shown() runs on the render thread while the main thread waits
+    // for the synchronisation, so it may read the scene.
+    class FrameWatch
     {
+    public:
+        FrameWatch(QQuickWindow *window, QElapsedTimer clock, std::function<bool()> shown)
+            : m_window(window), m_frame(std::make_shared<Frame>())
+        {
+            auto frame = m_frame;
+            m_synced = QObject::connect(window, &QQuickWindow::afterSynchronizing, [frame, shown] {
+                if (!frame->synced && shown())
+                    frame->synced = true;
+            });
+            m_swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [frame, clock] {
+                if (frame->synced && frame->drawnAt < 0)
+                    frame->drawnAt = clock.elapsed();
+            });
+        }
+        ~FrameWatch()
+        {
+            QObject::disconnect(m_synced);
+            QObject::disconnect(m_swapped);
+        }
+        FrameWatch(const FrameWatch &) = delete;
+        FrameWatch &operator=(const FrameWatch &) = delete;
+
+        // -1 when no such frame comes within a second.
+        qint64 drawnAt()
+        {
+            m_window->update();
+            waitFor([this] { return m_frame->drawnAt >= 0; }, 1000);
+            return m_frame->drawnAt;
+        }
+
+    private:
         struct Frame
         {
             std::atomic<bool> synced{false};
             std::atomic<qint64> drawnAt{-1};
         };
-        auto frame = std::make_shared<Frame>();
-        const auto synced
-            = QObject::connect(window, &QQuickWindow::afterSynchronizing, [frame] { frame->synced = true; });
-        const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [frame, clock] {
-            if (frame->synced && frame->drawnAt < 0)
-                frame->drawnAt = clock.elapsed();
-        });
-        window->update();
-        waitFor([&frame] { return frame->drawnAt >= 0; }, 1000);
-        QObject::disconnect(synced);
-        QObject::disconnect(swapped);
-        return frame->drawnAt;
+        QQuickWindow *m_window;
+        std::shared_ptr<Frame> m_frame;
+        QMetaObject::Connection m_synced;
+        QMetaObject::Connection m_swapped;
+    };
+
+    // The time on clock when the window shows the first frame synchronised
+    // after this call, read on the render thread: what the main thread does
+    // after the frame is not counted. -1 when none comes within a second.
+    qint64 nextFrameDrawnAt(QElapsedTimer clock)
+    {
+        FrameWatch watch(window, clock, [] { return true; });
+        return watch.drawnAt();
     }
 };
 
