@@ -388,13 +388,17 @@ Item {
     function loadHelpOverlay() { containerOverlays.loadHelpOverlay() }
     function unloadHelpOverlay() { containerOverlays.unloadHelpOverlay() }
 
-    // The list pickers, the task inspector's field pickers and the ribbon's
-    // panel rows, made once the window has shown its first frame.
+    // The list pickers, the task inspector's field pickers, the ribbon's
+    // panel rows and the panels, made once the window has shown its first
+    // frame.
     function makeListPickers() {
         listPickers.makePickers()
         fieldPickers.makePickers()
         barStack.ribbon.makePanelRows()
+        panels.makePanels()
     }
+
+    function makePanels() { panels.makePanels() }
 
     // Closes every picker of the container, of the task inspector and of
     // the library list, and the backstage; nothing is reported.

@@ -127,6 +127,49 @@ DocumentTestCase {
         verify(!pickers.anyShown)
     }
 
+    // The panels of a hidden window wait the same way; however they are
+    // made, they stand in order as the region's last children, the inset
+    // band after them, and the one opened first shows.
+    readonly property var panelNames: ["uiStylePicker", "authorizePicker", "cloudLoginPicker", "cloudSharePicker",
+                                       "statusBarTopInsetOverlay_"]
+
+    function test_panelsOfAHiddenWindowWaitUntilAskedFor_data() {
+        return [
+            { tag: "appearance first", open: function(panels) { panels.showUIStylePicker() }, shown: "uiStylePicker" },
+            { tag: "authorise first", open: function(panels) { panels.showAuthorizePicker() },
+              shown: "authorizePicker" },
+            { tag: "authorise hung first", open: function(panels) { panels.madeAuthorizePanel().y = 40 }, shown: "" },
+            { tag: "account first", open: function(panels) { panels.showCloudLoginPicker() },
+              shown: "cloudLoginPicker" },
+            { tag: "sharing first", open: function(panels) { panels.showShareOnCloudPicker() },
+              shown: "cloudSharePicker" },
+            { tag: "made together", open: function(panels) { panels.makePanels() }, shown: "" }
+        ]
+    }
+
+    function test_panelsOfAHiddenWindowWaitUntilAskedFor(data) {
+        var panels = inHiddenWindow("Panels", { width: 800, height: 600 })
+        panelNames.forEach(function(name) { compare(findChild(panels, name), null, name) })
+        compare(panels.authorizePanel, null)
+        verify(!panels.anyShown && !panels.cloudLoginShown)
+        panels.hideAll()
+        data.open(panels)
+        var names = []
+        for (var i = 0; i < panels.children.length; ++i)
+            names.push(panels.children[i].objectName)
+        compare(names.slice(-5), panelNames)
+        panelNames.slice(0, 4).forEach(function(name) {
+            compare(part(panels, name).visible, name === data.shown, name)
+        })
+        compare(panels.anyShown, data.shown !== "")
+        compare(panels.cloudLoginShown, data.shown === "cloudLoginPicker")
+        compare(panels.authorizePanel, part(panels, "authorizePicker"))
+        panels.makePanels()
+        compare(panels.children.length, names.length)
+        panels.hideAll()
+        verify(!panels.anyShown)
+    }
+
     // In a shown window they are there from the start.
     function test_listPickersOfAShownWindowAreMadeAtOnce() {
         var pickers = load("ListPickers", { width: 800, height: 600 })

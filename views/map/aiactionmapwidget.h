@@ -1465,6 +1465,8 @@ signals:
     void scrollDragViewUpdated();
 
 private:
+    // Makes the container's panels when name is one of them.
+    bool madePanelFor(const QString &name) const;
     // aiactionmapwidget_model.cpp
     // A slot the documents call does its work in a twin named with a
     // leading underscore, delay ms later, from arguments stored in members:

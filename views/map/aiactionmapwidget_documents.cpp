@@ -75,9 +75,23 @@ QQuickItem *AIActionMapWidget::namedItem(const QString &name) const
     QQuickItem *item = m_namedItems.value(name);
     if (!stillFoundBy(item, name, _sceneRoot)) {
         item = _sceneRoot->findChild<QQuickItem *>(name);
+        if (!item && madePanelFor(name))
+            item = _sceneRoot->findChild<QQuickItem *>(name);
         m_namedItems.insert(name, item);
     }
     return item;
+}
+
+// A container made while its window is hidden makes its panels after the
+// first frame; a controller asking for one before then has them made.
+bool AIActionMapWidget::madePanelFor(const QString &name) const
+{
+    if (name != Panels::kCloudLoginPicker && name != Panels::kCloudSharePicker)
+        return false;
+    if (!KDQMLHelper::hasFunction(_sceneRoot, MapExtContainer::kMakePanels))
+        return false;
+    invokeOnItem(_sceneRoot, MapExtContainer::kMakePanels);
+    return true;
 }
 
 QQuickItem *AIActionMapWidget::itemWithName(const QString &name) const

@@ -93,6 +93,7 @@ constexpr DocumentFunction kShow{"show"};
 namespace MapDocuments::MapExtContainer {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/MapExtContainer.qml";
 inline const DocumentObject kObject{QStringLiteral("mapLayoutItem")};
+constexpr DocumentFunction kMakePanels{"makePanels"};
 constexpr DocumentProperty kActionBarDarkUIStyle{"actionBarDarkUIStyle"};
 constexpr DocumentProperty kActionBarHeight{"actionBarHeight"};
 constexpr DocumentProperty kActionBarSolidBackgroundColor{"actionBarSolidBackgroundColor_"};

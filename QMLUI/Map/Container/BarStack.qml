@@ -307,7 +307,7 @@ Item {
         onShowAutomatePicker: menus.showAutomatePicker()
         onShowImportPicker: menus.showImportPicker()
         onShowAuthorizePicker: {
-            hangBelowRibbon(panels.authorizePanel, ribbonAuthorizeInset, ribbonAuthorizeWidth)
+            hangBelowRibbon(panels.madeAuthorizePanel(), ribbonAuthorizeInset, ribbonAuthorizeWidth)
             panels.showAuthorizePicker()
         }
         onShowManageCloudPicker: {

@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import ".."
 
 // The container's panels: appearance, authorise, cloud account and sharing,
@@ -7,6 +8,10 @@ import ".."
 // their button. Their texts and controls are the components' own; the
 // password and the cloud token pass straight through to the controllers and
 // are never traced.
+// A region made in a shown window makes its panels at once; the start-up's,
+// made while the window is hidden, makes them when the window has shown its
+// first frame (makePanels()) or when one is opened first. They are made in
+// order as the region's last children, the inset band after them.
 Item {
     id: panels
 
@@ -19,10 +24,17 @@ Item {
     property int ribbonBottom: 0
     property bool topBarDarkColorMode: false
 
-    readonly property bool anyShown: pickers().some(function(picker) { return picker.visible })
-    readonly property bool cloudLoginShown: cloudLoginPicker.visible
-    // Hung below the ribbon by the container at each opening.
+    readonly property bool anyShown: pickers().some(function(picker) { return picker && picker.visible })
+    readonly property bool cloudLoginShown: cloudLoginPicker ? cloudLoginPicker.visible : false
+    // Hung below the ribbon by the container at each opening; null until
+    // the panels are made (madeAuthorizePanel() makes them).
     readonly property Item authorizePanel: authorizePicker
+
+    // The panels, null until made.
+    property Item uiStylePicker: null
+    property Item authorizePicker: null
+    property Item cloudLoginPicker: null
+    property Item cloudSharePicker: null
 
     // The account panel's options button away from "osx".
     signal networkSettingsRequested()
@@ -36,15 +48,40 @@ Item {
     }
 
     function hideAll() {
-        pickers().forEach(function(picker) { picker.visible = false })
+        pickers().forEach(function(picker) {
+            if (picker)
+                picker.visible = false
+        })
+    }
+
+    function makePanels() {
+        if (uiStylePicker)
+            return
+        uiStylePicker = uiStylePanel.createObject(panels)
+        authorizePicker = authorizePanel_.createObject(panels)
+        cloudLoginPicker = cloudLoginPanel.createObject(panels)
+        cloudSharePicker = cloudSharePanel.createObject(panels)
+        insetBand.createObject(panels)
+    }
+
+    function madeAuthorizePanel() {
+        makePanels()
+        return authorizePicker
+    }
+
+    Component.onCompleted: {
+        if (!Window.window || Window.window.visible)
+            makePanels()
     }
 
     function showUIStylePicker() {
+        makePanels()
         uiStylePicker.visible = true
     }
 
     // The last message goes and the library's level shows.
     function showAuthorizePicker() {
+        makePanels()
         authorizePicker.message = ""
         authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
         authorizePicker.visible = true
@@ -55,6 +92,7 @@ Item {
     // fresh invitations and activity, open or not.
     function showCloudLoginPicker() {
         trace("QML++ showCloudLoginPicker")
+        makePanels()
         bindToCloudLoginHandler(cloudLoginPicker, ["baseEmail", "baseToken", "baseLoginMessage", "taskByMailAddress",
                                                    "invitationModel", "activityModel"])
         cloudLoginPicker.showPage("DEFAULT")
@@ -65,6 +103,7 @@ Item {
 
     function showShareOnCloudPicker() {
         trace("QML++ showShareOnCloudPicker")
+        makePanels()
         bindToCloudLoginHandler(cloudSharePicker, ["baseEmail", "baseToken", "baseLoginMessage", "memberModel"])
         cloudSharePicker.visible = true
     }
@@ -85,106 +124,116 @@ Item {
         Qt.openUrlExternally(kdGlobalsHandler.serviceAddress("support"))
     }
 
-    PickerUIStyle2 {
-        id: uiStylePicker
-        objectName: "uiStylePicker"
-        width: (kdPlatformOS === "windows" ? 330 : kdPlatformOS === "winrt" ? 340 : 320) * pixelScaleFactor
-        height: 464 * pixelScaleFactor
-        y: panels.height - height - 8 * pixelScaleFactor
-        pointToX: library ? library.uiStyleButtonInsetX + library.uiStyleButtonWidth : 0
-        pointToY: library ? panels.height - (library.height - library.uiStyleButtonInsetY)
-                            + Math.floor(library.uiStyleButtonHeight / 2) : 0
-        direction: 3
-        showHandle: kdPlatformOS === "osx"
-        pixelScaleFactor: panels.pixelScaleFactor
-        fontRenderType: panels.fontRenderType
-        positioningTarget: panels.positioningTarget
-        visible: false
-        onAutohidePicker: {
-            if (kdPlatformOS === "ios" || kdPlatformOS === "android")
+    Component {
+        id: uiStylePanel
+        PickerUIStyle2 {
+            objectName: "uiStylePicker"
+            width: (kdPlatformOS === "windows" ? 330 : kdPlatformOS === "winrt" ? 340 : 320) * pixelScaleFactor
+            height: 464 * pixelScaleFactor
+            y: panels.height - height - 8 * pixelScaleFactor
+            pointToX: library ? library.uiStyleButtonInsetX + library.uiStyleButtonWidth : 0
+            pointToY: library ? panels.height - (library.height - library.uiStyleButtonInsetY)
+                                + Math.floor(library.uiStyleButtonHeight / 2) : 0
+            direction: 3
+            showHandle: kdPlatformOS === "osx"
+            pixelScaleFactor: panels.pixelScaleFactor
+            fontRenderType: panels.fontRenderType
+            positioningTarget: panels.positioningTarget
+            visible: false
+            onAutohidePicker: {
+                if (kdPlatformOS === "ios" || kdPlatformOS === "android")
+                    visible = false
+            }
+        }
+    }
+    Component {
+        id: authorizePanel_
+        PickerAuthorize {
+            objectName: "authorizePicker"
+            width: panelPickerWidth(pixelScaleFactor)
+            height: 264 * pixelScaleFactor
+            y: ribbonBottom
+            direction: 0
+            showHandle: kdPlatformOS === "osx"
+            pixelScaleFactor: panels.pixelScaleFactor
+            fontRenderType: panels.fontRenderType
+            positioningTarget: panels.positioningTarget
+            visible: false
+            onAuthorizeButtonPressed: {
+                message = QtHandler.authorizeButtonPressed(password)
+                resetInput()
+                authenticationLevel = QtHandler.libraryAuthenticationLevel()
+            }
+            onDeauthorizeButtonPressed: {
+                QtHandler.deauthorizeButtonPressed()
+                message = ""
+                resetInput()
+                authenticationLevel = QtHandler.libraryAuthenticationLevel()
+            }
+            onSupportButtonPressed: openSupportPage()
+        }
+    }
+    Component {
+        id: cloudLoginPanel
+        PickerCloudLogin {
+            objectName: "cloudLoginPicker"
+            width: panelPickerWidth(pixelScaleFactor)
+            height: 464 * pixelScaleFactor
+            y: panels.height - height - 8 * pixelScaleFactor
+            pointToX: library ? library.cloudLoginButtonInsetX + library.cloudLoginButtonWidth : 0
+            pointToY: library ? panels.height - (library.height - library.cloudLoginButtonInsetY)
+                                + Math.floor(library.cloudLoginButtonHeight / 2) : 0
+            direction: 3
+            showHandle: kdPlatformOS === "osx"
+            pixelScaleFactor: panels.pixelScaleFactor
+            fontRenderType: panels.fontRenderType
+            positioningTarget: panels.positioningTarget
+            visible: false
+            onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
+            onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
+            onLogoutButtonPressed: {
                 visible = false
+                QtCloudLoginHandler.logoutButtonPressed()
+            }
+            onOptionsButtonPressed: {
+                visible = false
+                if (kdPlatformOS === "osx")
+                    QtCloudLoginHandler.optionsButtonPressed()
+                else
+                    panels.networkSettingsRequested()
+            }
+            onSupportButtonPressed: openSupportPage()
+            onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
         }
     }
-    PickerAuthorize {
-        id: authorizePicker
-        objectName: "authorizePicker"
-        width: panelPickerWidth(pixelScaleFactor)
-        height: 264 * pixelScaleFactor
-        y: ribbonBottom
-        direction: 0
-        showHandle: kdPlatformOS === "osx"
-        pixelScaleFactor: panels.pixelScaleFactor
-        fontRenderType: panels.fontRenderType
-        positioningTarget: panels.positioningTarget
-        visible: false
-        onAuthorizeButtonPressed: {
-            message = QtHandler.authorizeButtonPressed(password)
-            resetInput()
-            authenticationLevel = QtHandler.libraryAuthenticationLevel()
+    Component {
+        id: cloudSharePanel
+        PickerCloudShare {
+            objectName: "cloudSharePicker"
+            width: panelPickerWidth(pixelScaleFactor)
+            height: 464 * pixelScaleFactor
+            direction: 1
+            showHandle: false
+            pixelScaleFactor: panels.pixelScaleFactor
+            fontRenderType: panels.fontRenderType
+            positioningTarget: panels.positioningTarget
+            visible: false
+            onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
         }
-        onDeauthorizeButtonPressed: {
-            QtHandler.deauthorizeButtonPressed()
-            message = ""
-            resetInput()
-            authenticationLevel = QtHandler.libraryAuthenticationLevel()
-        }
-        onSupportButtonPressed: openSupportPage()
-    }
-    PickerCloudLogin {
-        id: cloudLoginPicker
-        objectName: "cloudLoginPicker"
-        width: panelPickerWidth(pixelScaleFactor)
-        height: 464 * pixelScaleFactor
-        y: panels.height - height - 8 * pixelScaleFactor
-        pointToX: library ? library.cloudLoginButtonInsetX + library.cloudLoginButtonWidth : 0
-        pointToY: library ? panels.height - (library.height - library.cloudLoginButtonInsetY)
-                            + Math.floor(library.cloudLoginButtonHeight / 2) : 0
-        direction: 3
-        showHandle: kdPlatformOS === "osx"
-        pixelScaleFactor: panels.pixelScaleFactor
-        fontRenderType: panels.fontRenderType
-        positioningTarget: panels.positioningTarget
-        visible: false
-        onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
-        onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
-        onLogoutButtonPressed: {
-            visible = false
-            QtCloudLoginHandler.logoutButtonPressed()
-        }
-        onOptionsButtonPressed: {
-            visible = false
-            if (kdPlatformOS === "osx")
-                QtCloudLoginHandler.optionsButtonPressed()
-            else
-                panels.networkSettingsRequested()
-        }
-        onSupportButtonPressed: openSupportPage()
-        onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
-    }
-    PickerCloudShare {
-        id: cloudSharePicker
-        objectName: "cloudSharePicker"
-        width: panelPickerWidth(pixelScaleFactor)
-        height: 464 * pixelScaleFactor
-        direction: 1
-        showHandle: false
-        pixelScaleFactor: panels.pixelScaleFactor
-        fontRenderType: panels.fontRenderType
-        positioningTarget: panels.positioningTarget
-        visible: false
-        onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
     }
 
     // The band kept free for a device's status bar; nothing on the
     // desktop.
-    Rectangle {
-        id: statusBarTopInsetOverlay_
-        objectName: "statusBarTopInsetOverlay_"
-        property bool darkColorMode: topBarDarkColorMode
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: statusBarTopInset
-        color: "transparent"
+    Component {
+        id: insetBand
+        Rectangle {
+            objectName: "statusBarTopInsetOverlay_"
+            property bool darkColorMode: topBarDarkColorMode
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: statusBarTopInset
+            color: "transparent"
+        }
     }
 }

@@ -520,6 +520,42 @@ private slots:
                                                "cloudSharePicker.showPage(NOT-LOGGED-IN)"}));
         QCOMPARE(resets.count(), 1);
     }
+
+    // A panel asked for before the container has made its panels has them
+    // made and is found; a miss of any other name makes none.
+    void panelLookUpBeforeThePanelsAreMade_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("account panel") << "cloudLoginPicker"
+                                       << QStringList{"mapLayoutItem.makePanels()", "cloudLoginPicker.showPage(LOGIN)"};
+        QTest::newRow("sharing panel") << "cloudSharePicker"
+                                       << QStringList{"mapLayoutItem.makePanels()", "cloudSharePicker.showPage(LOGIN)"};
+        QTest::newRow("other part") << "mapExtTopBar" << QStringList{};
+    }
+
+    void panelLookUpBeforeThePanelsAreMade()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, calls);
+        SceneTest t;
+        QQuickItem *part = t.stage.item(name);
+        QVERIFY(part);
+        part->setObjectName(QStringLiteral("not made yet"));
+        t.stage.clearCalls();
+
+        AICloudLoginInspectorHandler *handler = t.controller().cloudLoginHandler();
+        const bool panel = name != QLatin1String("mapExtTopBar");
+        if (name == QLatin1String("cloudLoginPicker"))
+            emit handler->pickerShowPage(QStringLiteral("LOGIN"));
+        else if (name == QLatin1String("cloudSharePicker"))
+            emit handler->sharePickerShowPage(QStringLiteral("LOGIN"));
+        else
+            QCOMPARE(t.controller().itemWithName(name), nullptr);
+
+        QCOMPARE(t.stage.calls(), calls);
+        QCOMPARE(part->objectName(), panel ? name : QStringLiteral("not made yet"));
+    }
 };
 
 QTEST_MAIN(TestSceneController)

@@ -62,6 +62,13 @@ Window {
         property bool ribbonBarShowExpanded: false
 
         function note(name, args) { stubWindow.record("mapLayoutItem", name, args) }
+        // A test takes the panels' names away as if not made yet; making
+        // them gives the names back.
+        function makePanels() {
+            note("makePanels")
+            stubCloudLoginPicker.objectName = "cloudLoginPicker"
+            stubCloudSharePicker.objectName = "cloudSharePicker"
+        }
         // The backstage and the settings inspectors of the shown list.
         function showRibbonBackstage() { note("showRibbonBackstage") }
         function showRibbonBackstageSettings(preselection) { note("showRibbonBackstageSettings", [preselection]) }
@@ -398,6 +405,7 @@ Window {
         }
 
         Item {
+            id: stubCloudLoginPicker
             objectName: "cloudLoginPicker"
             function showPage(page) { stubWindow.record("cloudLoginPicker", "showPage", [page]) }
             function resetLogin() { stubWindow.record("cloudLoginPicker", "resetLogin") }
@@ -407,6 +415,7 @@ Window {
         }
 
         Item {
+            id: stubCloudSharePicker
             objectName: "cloudSharePicker"
             function showPage(page) { stubWindow.record("cloudSharePicker", "showPage", [page]) }
         }
