@@ -11,5 +11,6 @@ Text {
     font: bar.frameLabelFont
     renderType: bar._globalFontRenderType
     textFormat: Text.PlainText
-    text: calendar.currentMonth + " " + calendar.currentYear
+    // Empty until the bar has made its calendar.
+    text: calendar ? calendar.currentMonth + " " + calendar.currentYear : ""
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import QtQuick.Controls 2.3
+import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
 import "."
 import "Container"
@@ -10,6 +11,9 @@ import "Container"
 // a column with its navigation header across the top; top layout (0): a
 // row with the header down its right end. The container sizes the bar and
 // the controller shows, expands and hides it through the container.
+// A bar made in a shown window makes its calendar at once; the start-up's,
+// made while the window is hidden, makes it when the window has shown its
+// first frame (makeCalendar()) or when the bar is first expanded.
 Rectangle {
     id: container
 
@@ -36,6 +40,8 @@ Rectangle {
     property color frameLineColor: filterBarDarkUIStyle ? "black" : "#c8c7cc"
     property int _globalFontRenderType: KDTheme.uiFeatureRenderStyle
     property alias menuListView: filterBarListView
+    // The month calendar, null until made.
+    property Item filterBarCalendarPicker: null
     // Touch layouts scroll the entries without a bar.
     property bool _touchOptimized: KDTheme.uiFeatureTouchOptimized()
 
@@ -45,7 +51,11 @@ Rectangle {
     implicitHeight: sideBarPosition === 0 ? (isExpanded ? sideBarExpandedSize : sideBarCollapsedSize) : 0
 
     // A bar collapsed or expanded before it was first shown has its header laid out too.
-    Component.onCompleted: initFilterBar(isExpanded, "")
+    Component.onCompleted: {
+        if (!Window.window || Window.window.visible)
+            makeCalendar()
+        initFilterBar(isExpanded, "")
+    }
     onSideBarPositionChanged: initFilterBar(isExpanded, "")
 
     ContainerShared { id: shared }
@@ -63,6 +73,16 @@ Rectangle {
                              : (typeof sideBarFilterCalendarButtonModel === "undefined"
                                 ? null : sideBarFilterCalendarButtonModel)
         return set ? set.list : []
+    }
+
+    function makeCalendar() {
+        if (!filterBarCalendarPicker)
+            filterBarCalendarPicker = calendarComponent.createObject(filterBarExpandedFrame)
+    }
+
+    function madeCalendar() {
+        makeCalendar()
+        return filterBarCalendarPicker
     }
 
     // Lays the header and the calendar out for the layout; an expanded bar
@@ -87,12 +107,15 @@ Rectangle {
             navigationBar.anchors.left = container.left
             navigationBar.height = Qt.binding(function() { return navigationBarHeaderHeight })
         }
-        filterBarCalendarPicker.anchors.left = undefined
-        filterBarCalendarPicker.anchors.right = undefined
-        filterBarCalendarPicker.anchors.horizontalCenter = undefined
-        filterBarCalendarPicker.anchors.bottom = undefined
+        if (filterBarCalendarPicker) {
+            filterBarCalendarPicker.anchors.left = undefined
+            filterBarCalendarPicker.anchors.right = undefined
+            filterBarCalendarPicker.anchors.horizontalCenter = undefined
+            filterBarCalendarPicker.anchors.bottom = undefined
+        }
         if (expanded !== true)
             return
+        makeCalendar()
         if (sideBarPosition === 0) {
             filterBarCalendarPicker.anchors.horizontalCenter = filterBarExpandedFrame.horizontalCenter
             filterBarCalendarPicker.anchors.bottom = filterBarExpandedFrame.bottom
@@ -162,7 +185,7 @@ Rectangle {
                     width: navigationBarButtonSize
                     height: parent.height
                     source: image("carretDown")
-                    onClicked: filterBarCalendarPicker.prevMonth()
+                    onClicked: madeCalendar().prevMonth()
                 }
 
                 FilterBarHeaderButton {
@@ -172,7 +195,7 @@ Rectangle {
                     height: parent.height
                     imageSize: 18 * pixelScaleFactor
                     source: image("carretUp")
-                    onClicked: filterBarCalendarPicker.nextMonth()
+                    onClicked: madeCalendar().nextMonth()
                 }
             }
 
@@ -238,7 +261,7 @@ Rectangle {
                     height: navigationBarButtonSize
                     imageSize: 18 * pixelScaleFactor
                     source: image("carretLeft")
-                    onClicked: filterBarCalendarPicker.prevMonth()
+                    onClicked: madeCalendar().prevMonth()
                 }
 
                 FilterBarHeaderButton {
@@ -248,7 +271,7 @@ Rectangle {
                     height: navigationBarButtonSize
                     imageSize: 18 * pixelScaleFactor
                     source: image("carretRight")
-                    onClicked: filterBarCalendarPicker.nextMonth()
+                    onClicked: madeCalendar().nextMonth()
                 }
             }
 
@@ -318,9 +341,12 @@ Rectangle {
         anchors.rightMargin: sideBarPosition === 0 && isExpandable ? navigationBar.width + _deviceMarginRightInset : 0
         visible: isExpanded
 
-        // initFilterBar anchors its sides.
+    }
+
+    // Made into the expanded frame; initFilterBar anchors its sides.
+    Component {
+        id: calendarComponent
         MapExtBarCalendarPicker {
-            id: filterBarCalendarPicker
             objectName: "filterBarCalendarPicker"
             anchors.top: parent.top
             width: sideBarPosition === 0 ? Math.min(300 * pixelScaleFactor, parent.width) : implicitWidth

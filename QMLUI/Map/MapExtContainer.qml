@@ -389,13 +389,14 @@ Item {
     function unloadHelpOverlay() { containerOverlays.unloadHelpOverlay() }
 
     // The list pickers, the task inspector's field pickers, the ribbon's
-    // panel rows and the panels, made once the window has shown its first
-    // frame.
+    // panel rows, the panels and the filter bar's calendar, made once the
+    // window has shown its first frame.
     function makeListPickers() {
         listPickers.makePickers()
         fieldPickers.makePickers()
         barStack.ribbon.makePanelRows()
         panels.makePanels()
+        barStack.makeFilterBarCalendar()
     }
 
     function makePanels() { panels.makePanels() }

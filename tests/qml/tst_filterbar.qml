@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import QtTest 1.2
 
 // The filter bar on its own over the real entry sets: its header's images
@@ -160,6 +161,57 @@ DocumentTestCase {
         mouseClick(toggle)
         compare(bar.isExpanded, false)
         compare(part(bar, "filterBarCollapsedFrame").visible, true)
+    }
+
+    // The start-up makes the bar in a hidden window: its calendar waits
+    // until the bar is first expanded or it is asked for, is made once, and
+    // then lies in the expanded frame, anchored as one made up front, on
+    // the current month.
+    Window {
+        id: hiddenWindow
+        width: 700
+        height: 1400
+        visible: false
+    }
+
+    function test_calendarOfAHiddenWindowWaitsUntilExpanded_data() {
+        return [
+            { tag: "left, expanded", position: 1, make: function(bar) { bar.initFilterBar(true, "") } },
+            { tag: "top, expanded", position: 0, make: function(bar) { bar.initFilterBar(true, "") } },
+            { tag: "left, asked for", position: 1, make: function(bar) { bar.makeCalendar() } },
+            { tag: "left, month stepped", position: 1, make: function(bar) {
+                part(bar, "fbrNavigationBarLeftSideNextMonth_").clicked()
+                part(bar, "fbrNavigationBarLeftSidePrevMonth_").clicked()
+            } }
+        ]
+    }
+
+    function test_calendarOfAHiddenWindowWaitsUntilExpanded(data) {
+        compare(barComponent.status, Component.Ready, barComponent.errorString())
+        var bar = createTemporaryObject(barComponent, hiddenWindow.contentItem,
+                                        { sideBarPosition: data.position, width: 300, height: 1300 })
+        verify(bar !== null)
+        compare(findChild(bar, "filterBarCalendarPicker"), null)
+        compare(bar.filterBarCalendarPicker, null)
+        bar.initFilterBar(false, "")
+        compare(bar.filterBarCalendarPicker, null)
+        data.make(bar)
+        var calendar = part(bar, "filterBarCalendarPicker")
+        compare(bar.filterBarCalendarPicker, calendar)
+        compare(calendar.parent, part(bar, "filterBarExpandedFrame"))
+        bar.makeCalendar()
+        compare(bar.filterBarCalendarPicker, calendar)
+        bar.initFilterBar(true, "")
+        var now = new Date()
+        compare([calendar.displayMonth, calendar.displayYear], [now.getMonth() + 1, now.getFullYear()])
+        var frame = part(bar, "filterBarExpandedFrame")
+        if (data.position === 1)
+            compare([calendar.x, calendar.width], [0, frame.width])
+        else
+            compare(calendar.x, Math.round((frame.width - calendar.width) / 2))
+        var label = part(bar, data.position === 1 ? "fbrNavigationBarLeftSideLabel" : "fbrNavigationBarTopSideLabel")
+        compare(label.text, calendar.currentMonth + " " + now.getFullYear())
+        compare(recorded(), [])
     }
 
     function test_scrollBarOnlyWithoutTouch() {

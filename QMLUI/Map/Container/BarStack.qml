@@ -89,6 +89,8 @@ Item {
         return style !== 2 || projectUID === "INTERNAL PROJECT DASHBOARD"
     }
 
+    function makeFilterBarCalendar() { mapExtButtonFilterBar.makeCalendar() }
+
     function wallpaperTop() { return wallpaper ? wallpaper.anchors.topMargin : 0 }
     function wallpaperHeight() { return wallpaper ? wallpaper.height : 0 }
 
