@@ -546,8 +546,8 @@ constexpr DocumentProperty kDisplayUrgentAndImportant{"displayUrgentAndImportant
 // The container's panels.
 namespace MapDocuments::Panels {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/Container/Panels.qml";
-inline const DocumentObject kCloudLoginPicker{QStringLiteral("cloudLoginPicker")};
-inline const DocumentObject kCloudSharePicker{QStringLiteral("cloudSharePicker")};
+inline const DocumentObject kCloudLoginPicker{QStringLiteral("cloudLoginPicker"), DocumentObject::Loaded};
+inline const DocumentObject kCloudSharePicker{QStringLiteral("cloudSharePicker"), DocumentObject::Loaded};
 }
 
 // The cloud sign-in panel.
