@@ -359,8 +359,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         return;
     QElapsedTimer clock;
     clock.start();
-    // The first view shows the library's focus tab only: the slow counts of
-    // the project and context trees wait for the first frame.
+    // The first view shows the library's focus tab only: the project and
+    // context trees, and their slow counts, wait for the first frame or
+    // their first use.
     ProjectListModel::holdBackSlowCounts(true);
     // The trees are read once, with the stored options and look, before
     // the navigation reads them.
@@ -380,7 +381,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     scene->selectLibraryTab(0);
     scene->holdBackDeckRowsForFirstFrame(true);
     ProjectListModel::holdBackLoads(false);
-    scene->loadHeldBackLibraryRows();
+    scene->loadHeldBackShownLibraryRows();
     ProjectListModel::holdBackSlowCounts(false);
 
     scene->makeOneViewAtOnce(true);
@@ -434,6 +435,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         scene->holdBackGlassForFirstFrame(false);
         scene->holdBackSlicesForFirstFrame(false);
         scene->holdBackDeckRowsForFirstFrame(false);
+        scene->loadHeldBackLibraryRows();
         scene->countHeldBackLibraryRows();
     }
     if (m_rootObject)

@@ -165,9 +165,11 @@ public:
     ActionModel *model() const;
     QItemSelectionModel *selectionModel() const;
     ViewStyle mapStyle() const { return _mapStyle; }
-    ProjectListModel *projectModel() const { return _projectModel; }
+    // The project and context trees make a load they owe from start-up
+    // when asked for (aiactionmapwidget_library.cpp).
+    ProjectListModel *projectModel() const { return loadedTree(_projectModel); }
     ProjectListModel *focusModel() const { return _focusModel; }
-    ProjectListModel *contextModel() const { return _contextModel; }
+    ProjectListModel *contextModel() const { return loadedTree(_contextModel); }
     int numberOfPreviewLines() const { return _numberOfPreviewLines; }
     void setNumberOfPreviewLines(int lines);
     ActionModel *activeModel() const;
@@ -372,6 +374,9 @@ public:
     void countHeldBackLibraryRows();
     // The loads the three library trees held back at start-up.
     void loadHeldBackLibraryRows();
+    // The held-back load of the tree the library shows; the other trees
+    // wait for the first frame or their first use.
+    void loadHeldBackShownLibraryRows();
     // Over a plain wallpaper the blur shows the wallpaper's own colour: the
     // start-up's first frame leaves the glass's captures and blur passes
     // out, and the blur shows from the next frame. A wallpaper image or
@@ -1685,6 +1690,7 @@ private:
     // aiactionmapwidget_library.cpp, _pickers.cpp
     // The tree of a library tab: 0 focus, 1 projects, 2 contexts; null for another.
     ProjectListModel *libraryTreeForTab(int tab) const;
+    static ProjectListModel *loadedTree(ProjectListModel *tree);
     // The library selection is a real project or context of that tree.
     bool isRealLibrarySelection(ProjectListModel *tree) const;
     int _currentLibraryUIStyle = 5;

@@ -38,7 +38,7 @@ void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &pan
     for (const CompletionChartSpan::Bucket &bucket : span.buckets)
         buckets.append({bucket.from, bucket.to});
     const ProjectListModel::ChartCounts counts =
-        _projectModel ? _projectModel->countChart(buckets, {span.targetFrom, span.targetTill})
+        projectModel() ? projectModel()->countChart(buckets, {span.targetFrom, span.targetTill})
                       : ProjectListModel::ChartCounts();
     QVariantList due;
     QVariantList completed;
@@ -46,7 +46,7 @@ void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &pan
         due << double(counts.due.value(i));
         completed << double(counts.completed.value(i));
     }
-    if (_projectModel) {
+    if (projectModel()) {
         setOnItem(chart, DashboardGraphCompletion::kOpenTasks, counts.openTasks);
         setOnItem(chart, DashboardGraphCompletion::kCompletedTasks, counts.completedTasks);
         setOnItem(chart, DashboardGraphCompletion::kDeletedTasks, counts.deletedTasks);

@@ -78,11 +78,11 @@ QModelIndex AIActionMapWidget::newLibraryRowParent(ProjectListModel *tree, int t
 
 void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 {
-    if (!_projectModel)
+    if (!projectModel())
         return;
-    const QModelIndex parent = newLibraryRowParent(_projectModel, 1, createAsSubproject);
-    const QString uid = _projectModel->appendRowAsChildReturningUID(parent, untitled(), QStringLiteral("P"), category);
-    _projectModel->reloadProjects();
+    const QModelIndex parent = newLibraryRowParent(projectModel(), 1, createAsSubproject);
+    const QString uid = projectModel()->appendRowAsChildReturningUID(parent, untitled(), QStringLiteral("P"), category);
+    projectModel()->reloadProjects();
     if (_model)
         _model->setProjectMergedViewTypeForProjectUID(uid, kNewProjectViewType);
     projectSelectionChanged(uid, true);
@@ -91,22 +91,22 @@ void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 
 void AIActionMapWidget::addProjectSibling()
 {
-    if (!_projectModel)
+    if (!projectModel())
         return;
     const QString selected = selectedLibraryUID();
-    const QModelIndex sibling = selected.isEmpty() ? QModelIndex() : _projectModel->indexForUID(selected);
-    _projectModel->appendRowAsSibling(sibling, untitled(), QStringLiteral("P"), 0);
-    _projectModel->reloadProjects();
+    const QModelIndex sibling = selected.isEmpty() ? QModelIndex() : projectModel()->indexForUID(selected);
+    projectModel()->appendRowAsSibling(sibling, untitled(), QStringLiteral("P"), 0);
+    projectModel()->reloadProjects();
 }
 
 QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
 {
-    if (!_projectModel)
+    if (!projectModel())
         return QString();
     const QString parentUID = uid.isEmpty() ? selectedLibraryUID() : uid;
-    const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : _projectModel->indexForUID(parentUID);
-    const QString created = _projectModel->appendRowAsChildReturningUID(parent, title, QStringLiteral("P"), 0);
-    _projectModel->reloadProjects();
+    const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : projectModel()->indexForUID(parentUID);
+    const QString created = projectModel()->appendRowAsChildReturningUID(parent, title, QStringLiteral("P"), 0);
+    projectModel()->reloadProjects();
     if (_model)
         _model->setProjectMergedViewTypeForProjectUID(created, kNewProjectViewType);
     return created;
@@ -114,11 +114,11 @@ QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QSt
 
 void AIActionMapWidget::addContext(bool createAsSubcontext)
 {
-    if (!_contextModel)
+    if (!contextModel())
         return;
-    const QModelIndex parent = newLibraryRowParent(_contextModel, 2, createAsSubcontext);
-    const QString uid = _contextModel->appendRowAsChildReturningUID(parent, untitled(), QStringLiteral("C"), 0);
-    _contextModel->reloadProjects();
+    const QModelIndex parent = newLibraryRowParent(contextModel(), 2, createAsSubcontext);
+    const QString uid = contextModel()->appendRowAsChildReturningUID(parent, untitled(), QStringLiteral("C"), 0);
+    contextModel()->reloadProjects();
     setCurrentProjectUID(uid, ListKind::Context);
     contextSelectionChanged(uid, true);
     editCurrentProject();

@@ -201,18 +201,18 @@ void AIActionMapWidget::_undeleteItem()
 
 void AIActionMapWidget::emptyTrash()
 {
-    if (!_projectModel)
+    if (!projectModel())
         return;
-    _projectModel->emptyTrash();
+    projectModel()->emptyTrash();
     emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
     reloadShownTrashOrArchive();
 }
 
 void AIActionMapWidget::moveAllCompletedToTrash()
 {
-    if (!_projectModel)
+    if (!projectModel())
         return;
-    _projectModel->moveAllCompletedToTrash();
+    projectModel()->moveAllCompletedToTrash();
     emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
     emit itemCountInListChanged(QString(), SpecialLists::GlobalCompleted);
     reloadShownTrashOrArchive();
@@ -228,9 +228,9 @@ void AIActionMapWidget::reloadShownTrashOrArchive()
 
 void AIActionMapWidget::moveAllOverdueToToday()
 {
-    if (!_projectModel)
+    if (!projectModel())
         return;
-    _projectModel->moveAllOverdueToToday();
+    projectModel()->moveAllOverdueToToday();
     const QString list = _model ? _model->currentProjectUID() : QString();
     if (list == SpecialLists::InternalReviewNextSteps || list == SpecialLists::InternalReviewToday)
         emit itemListNeedsReload();

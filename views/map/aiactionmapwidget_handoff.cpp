@@ -91,7 +91,7 @@ DropOverrides AIActionMapWidget::overridesForLibraryRow(const QString &projectUI
             name = tr("Inbox for review tomorrow");
         } else {
             overrides.project = projectUID;
-            name = _projectModel ? _projectModel->getProjectNameForProjectUID(projectUID) : QString();
+            name = projectModel() ? projectModel()->getProjectNameForProjectUID(projectUID) : QString();
         }
     } else if (namesContext(modelType)) {
         overrides.project = GlobalInbox;

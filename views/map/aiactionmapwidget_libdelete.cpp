@@ -43,9 +43,9 @@ bool AIActionMapWidget::confirmLibraryDelete(const QString &title, const QString
 
 void AIActionMapWidget::deleteProject(const QString &uid)
 {
-    if (!_projectModel || !_model || uid.isEmpty() || KDHelper::isProjectReadOnly(_model, false, uid))
+    if (!projectModel() || !_model || uid.isEmpty() || KDHelper::isProjectReadOnly(_model, false, uid))
         return;
-    const QStringList tasks = _projectModel->getUndeletedTasksForProjectUID(uid);
+    const QStringList tasks = projectModel()->getUndeletedTasksForProjectUID(uid);
     const QStringList children = ProjectListModel::getSubprojectUIDListForProjectUID(uid, libraryDatabase());
     if (tasks.isEmpty() && children.isEmpty()) {
         _deleteProject(uid);
@@ -68,7 +68,7 @@ void AIActionMapWidget::deleteProject(const QString &uid)
 
 void AIActionMapWidget::_deleteProject(const QString &uid)
 {
-    if (!_projectModel)
+    if (!projectModel())
         return;
     QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(uid, libraryDatabase());
     projects << uid;
@@ -77,19 +77,19 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
     {
         SqlTransaction transaction(libraryDatabase());
         for (const QString &project : qAsConst(projects)) {
-            completedMoved = _projectModel->moveTasksOfProjectToTrash(project) || completedMoved;
-            _projectModel->removeProject(project);
+            completedMoved = projectModel()->moveTasksOfProjectToTrash(project) || completedMoved;
+            projectModel()->removeProject(project);
         }
         committed = transaction.commit();
     }
     // The rows went in place; of the counts only the archives' moved. Rows
     // taken out for a write that did not last come back with a reload.
     if (committed) {
-        _projectModel->recountRow(SpecialLists::GlobalDeleted);
+        projectModel()->recountRow(SpecialLists::GlobalDeleted);
         if (completedMoved)
-            _projectModel->recountRow(SpecialLists::GlobalCompleted);
+            projectModel()->recountRow(SpecialLists::GlobalCompleted);
     } else {
-        _projectModel->fullReloadFromDB();
+        projectModel()->fullReloadFromDB();
     }
     if (_focusModel)
         _focusModel->reloadFocuses();
@@ -98,10 +98,10 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
 
 void AIActionMapWidget::deleteContext(const QString &uid)
 {
-    if (!_contextModel || !_model || uid.isEmpty())
+    if (!contextModel() || !_model || uid.isEmpty())
         return;
     const QStringList tasks = ProjectListModel::getTasksUIDListForContextUID(uid, libraryDatabase());
-    const QStringList children = _contextModel->getSubcontextUIDListForContextUID(uid);
+    const QStringList children = contextModel()->getSubcontextUIDListForContextUID(uid);
     if (tasks.isEmpty() && children.isEmpty()) {
         _deleteContext(uid);
         return;
@@ -124,19 +124,19 @@ void AIActionMapWidget::deleteContext(const QString &uid)
 
 void AIActionMapWidget::_deleteContext(const QString &uid)
 {
-    if (!_contextModel)
+    if (!contextModel())
         return;
-    QStringList contexts = _contextModel->getSubcontextUIDListForContextUID(uid);
+    QStringList contexts = contextModel()->getSubcontextUIDListForContextUID(uid);
     contexts << uid;
     {
         SqlTransaction transaction(libraryDatabase());
         for (const QString &context : qAsConst(contexts)) {
-            _contextModel->removeContextAssignmentsForContextUID(context);
-            _contextModel->removeContext(context);
+            contextModel()->removeContextAssignmentsForContextUID(context);
+            contextModel()->removeContext(context);
         }
         transaction.commit();
     }
-    _contextModel->fullReloadFromDB();
+    contextModel()->fullReloadFromDB();
     projectSelectionChanged(SpecialLists::GlobalInbox, false);
 }
 

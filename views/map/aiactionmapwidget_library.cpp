@@ -51,7 +51,7 @@ void AIActionMapWidget::updateInboxCounter()
         return;
     _focusModel->updateCountForIndex(inbox);
     const bool publishedByMe =
-        _projectModel && _projectModel->getProjectShareAccessLevelForProjectUID(SpecialLists::GlobalInbox) == QLatin1String("2");
+        projectModel() && projectModel()->getProjectShareAccessLevelForProjectUID(SpecialLists::GlobalInbox) == QLatin1String("2");
     setOnItem(LibraryDock::kDeck, MenuGridView::kItemInboxPublishedByMe, publishedByMe);
 }
 
@@ -61,9 +61,9 @@ ProjectListModel *AIActionMapWidget::libraryTreeForTab(int tab) const
     case FocusTab:
         return _focusModel;
     case ProjectTab:
-        return _projectModel;
+        return projectModel();
     case ContextTab:
-        return _contextModel;
+        return contextModel();
     default:
         return nullptr;
     }
@@ -79,12 +79,12 @@ void AIActionMapWidget::collapseLibrarySection(const QString &uid)
             _focusModel->collapseFocus(uid);
         break;
     case ProjectTab:
-        if (_projectModel)
-            _projectModel->collapseProject(uid);
+        if (projectModel())
+            projectModel()->collapseProject(uid);
         break;
     case ContextTab:
-        if (_contextModel)
-            _contextModel->collapseContext(uid);
+        if (contextModel())
+            contextModel()->collapseContext(uid);
         break;
     default:
         break;
@@ -99,12 +99,12 @@ void AIActionMapWidget::expandLibrarySection(const QString &uid)
             _focusModel->expandFocus(uid);
         break;
     case ProjectTab:
-        if (_projectModel)
-            _projectModel->expandProject(uid);
+        if (projectModel())
+            projectModel()->expandProject(uid);
         break;
     case ContextTab:
-        if (_contextModel)
-            _contextModel->expandContext(uid);
+        if (contextModel())
+            contextModel()->expandContext(uid);
         break;
     default:
         break;
@@ -137,32 +137,32 @@ void AIActionMapWidget::libraryCollapseAll()
 
 void AIActionMapWidget::projectTreeExpandAll()
 {
-    if (_projectModel)
-        _projectModel->expandAllProjects();
+    if (projectModel())
+        projectModel()->expandAllProjects();
 }
 
 void AIActionMapWidget::projectTreeExpandActive()
 {
-    if (_projectModel)
-        _projectModel->expandActiveProjects();
+    if (projectModel())
+        projectModel()->expandActiveProjects();
 }
 
 void AIActionMapWidget::projectTreeCollapseAll()
 {
-    if (_projectModel)
-        _projectModel->collapseAllProjects();
+    if (projectModel())
+        projectModel()->collapseAllProjects();
 }
 
 void AIActionMapWidget::contextTreeExpandAll()
 {
-    if (_contextModel)
-        _contextModel->expandAllContexts();
+    if (contextModel())
+        contextModel()->expandAllContexts();
 }
 
 void AIActionMapWidget::contextTreeCollapseAll()
 {
-    if (_contextModel)
-        _contextModel->collapseAllContexts();
+    if (contextModel())
+        contextModel()->collapseAllContexts();
 }
 
 // --- search, tabs and reloads ---
@@ -218,8 +218,8 @@ void AIActionMapWidget::reloadLibrary()
 
 void AIActionMapWidget::setProjectModelInvalidated(const QString &projectuid)
 {
-    if (_projectModel)
-        _projectModel->reloadProjects();
+    if (projectModel())
+        projectModel()->reloadProjects();
     if (projectuid.isEmpty())
         return;
     hideContextMenu();
@@ -241,12 +241,12 @@ void AIActionMapWidget::setContextModelInvalidated()
 // A project the tree does not show (a completed one, say) is counted anew.
 int AIActionMapWidget::projectCounterForUID(const QString &uid) const
 {
-    if (!_projectModel)
+    if (!projectModel())
         return 0;
-    const QModelIndex row = _projectModel->indexForUID(uid);
+    const QModelIndex row = projectModel()->indexForUID(uid);
     if (row.isValid())
         return row.sibling(row.row(), ProjectListModel::CountColumn).data().toInt();
-    return _projectModel->countItemsForProject(uid, _libraryAuthenticationLevel).toInt();
+    return projectModel()->countItemsForProject(uid, _libraryAuthenticationLevel).toInt();
 }
 
 void AIActionMapWidget::countHeldBackLibraryRows()
@@ -263,6 +263,19 @@ void AIActionMapWidget::loadHeldBackLibraryRows()
         if (tree)
             tree->loadHeldBackRows();
     }
+}
+
+void AIActionMapWidget::loadHeldBackShownLibraryRows()
+{
+    if (ProjectListModel *tree = libraryTreeForTab(selectedLibraryTab()))
+        tree->loadHeldBackRows();
+}
+
+ProjectListModel *AIActionMapWidget::loadedTree(ProjectListModel *tree)
+{
+    if (tree)
+        tree->loadHeldBackRows();
+    return tree;
 }
 
 void AIActionMapWidget::holdBackDeckRowsForFirstFrame(bool holdBack)
@@ -287,11 +300,11 @@ void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
 
 void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
 {
-    if (!_contextModel)
+    if (!contextModel())
         return;
-    const QModelIndex row = _contextModel->indexForUID(uid);
+    const QModelIndex row = contextModel()->indexForUID(uid);
     if (row.isValid())
-        _contextModel->updateCountForIndex(row);
+        contextModel()->updateCountForIndex(row);
 }
 
 void AIActionMapWidget::setItemCountInListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID)

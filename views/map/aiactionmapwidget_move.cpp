@@ -92,12 +92,12 @@ bool AIActionMapWidget::moveSubtasksToProject(ActionModel *model, const QString 
 
 void AIActionMapWidget::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
 {
-    if (_projectModel)
-        _projectModel->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID);
+    if (projectModel())
+        projectModel()->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID);
 }
 
 void AIActionMapWidget::moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID)
 {
-    if (_contextModel)
-        _contextModel->moveAIContextUIDToAIContextUID(parentContextUID, contextUID);
+    if (contextModel())
+        contextModel()->moveAIContextUIDToAIContextUID(parentContextUID, contextUID);
 }

@@ -26,7 +26,7 @@ void AIActionMapWidget::goToProject(const QString &uid)
 void AIActionMapWidget::_goToProject()
 {
     selectLibraryTab(1);
-    const QModelIndex row = _projectModel && !_goToProjectUID.isEmpty() ? _projectModel->indexForUID(_goToProjectUID)
+    const QModelIndex row = projectModel() && !_goToProjectUID.isEmpty() ? projectModel()->indexForUID(_goToProjectUID)
                                                                          : QModelIndex();
     if (row.isValid())
         invokeOnItem(itemWithName(LibraryDock::kDeck), MenuGridView::kScrollToIndex,

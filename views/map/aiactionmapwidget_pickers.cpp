@@ -370,7 +370,7 @@ QStringList AIActionMapWidget::projectsActionPickerList() const
 {
     QStringList list{tr("Add Project"), tr("Add Subproject"), tr("Add Project from Template..."),
                      tr("Add Context")};
-    if (isRealLibrarySelection(_projectModel))
+    if (isRealLibrarySelection(projectModel()))
         list << tr("Save as Template...") << tr("Delete Project");
     return list;
 }
@@ -405,7 +405,7 @@ int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)
 QStringList AIActionMapWidget::contextsActionPickerList() const
 {
     QStringList list{tr("Add Project"), tr("Add Project from Template..."), tr("Add Subcontext")};
-    if (isRealLibrarySelection(_contextModel))
+    if (isRealLibrarySelection(contextModel()))
         list << tr("Delete Context");
     return list;
 }

@@ -160,10 +160,10 @@ void AIActionMapWidget::setDefaultViewStyleForProject(const QString &projectuid,
 
 void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
 {
-    const QModelIndex row = _projectModel ? _projectModel->indexForUID(uid) : QModelIndex();
+    const QModelIndex row = projectModel() ? projectModel()->indexForUID(uid) : QModelIndex();
     if (!row.isValid())
         return;
-    _projectModel->setData(row.sibling(row.row(), 0), title, Qt::EditRole);
+    projectModel()->setData(row.sibling(row.row(), 0), title, Qt::EditRole);
     if (_focusModel) {
         const QModelIndex focusRow = _focusModel->indexForUID(uid);
         if (focusRow.isValid())
@@ -176,10 +176,10 @@ void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &ti
 
 void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
 {
-    const QModelIndex row = _contextModel ? _contextModel->indexForUID(uid) : QModelIndex();
+    const QModelIndex row = contextModel() ? contextModel()->indexForUID(uid) : QModelIndex();
     if (!row.isValid())
         return;
-    _contextModel->setData(row.sibling(row.row(), 0), title, Qt::EditRole);
+    contextModel()->setData(row.sibling(row.row(), 0), title, Qt::EditRole);
     hideContextMenu();
     if (_model)
         reloadFromModel(_model, true);

@@ -46,6 +46,21 @@ QByteArray integrityOf(const QString &path)
     check.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {path, QStringLiteral("pragma integrity_check;")});
     return check.waitForFinished() ? check.readAllStandardOutput().trimmed() : QByteArray("not run");
 }
+
+// The library as the main window's start-up leaves it before the first
+// frame: the trees made while loads were held back, and only the shown
+// tab's tree read.
+struct HeldBackStart
+{
+    explicit HeldBackStart(SceneTest &t)
+    {
+        ProjectListModel::holdBackLoads(true);
+        t.controller().initSceneView(&t.stage.engine, t.stage.window.get());
+        ProjectListModel::holdBackLoads(false);
+        t.controller().loadHeldBackShownLibraryRows();
+    }
+    ~HeldBackStart() { ProjectListModel::holdBackLoads(false); }
+};
 }
 
 class TestSceneLibrary : public QObject
@@ -65,6 +80,17 @@ private:
         t.controller().setReadOnly(false);
         t.show("G", ListKind::Project, listOf("G"));
         t.controller().selectLibraryTab(1);
+    }
+
+    // Garden (G) with two tasks; Errands (E) with an Inbox task.
+    static void addGardenAndErrands(SceneTest &t)
+    {
+        t.tasks.addProject("G", QStringLiteral("Garden"));
+        t.tasks.addTask("g1", "G");
+        t.tasks.addTask("g2", "G");
+        t.tasks.addContext("E", QStringLiteral("Errands"));
+        t.tasks.addTask("e1", kInbox);
+        t.tasks.linkContext("e1", "E");
     }
 
     void saveAs(SceneTest &t, const QString &name)
@@ -367,6 +393,61 @@ private slots:
         QCOMPARE(focus.count(), 1);
         QCOMPARE(projects.count(), 1);
         QCOMPARE(contexts.count(), 1);
+    }
+
+    // The project and context trees are read when first asked for, by the
+    // main window or by the scene's own commands on their rows.
+    void heldBackTreesHaveTheirRowsWhenAskedFor_data()
+    {
+        QTest::addColumn<bool>("contexts");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("project tree") << false << "G" << "2";
+        QTest::newRow("context tree") << true << "E" << "1";
+    }
+
+    void heldBackTreesHaveTheirRowsWhenAskedFor()
+    {
+        QFETCH(bool, contexts);
+        QFETCH(QString, uid);
+        QFETCH(QString, count);
+        SceneTest t(false);
+        addGardenAndErrands(t);
+        HeldBackStart start(t);
+        QVERIFY(!t.controller().focusModel()->owesLoad());
+
+        ProjectListModel *tree = contexts ? t.controller().contextModel() : t.controller().projectModel();
+
+        QVERIFY(!tree->owesLoad());
+        const QModelIndex row = tree->indexForUID(uid);
+        QVERIFY(row.isValid());
+        QCOMPARE(row.sibling(row.row(), ProjectListModel::CountColumn).data().toString(), count);
+    }
+
+    void renamingBeforeATreeIsReadStoresTheName_data()
+    {
+        QTest::addColumn<bool>("contexts");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("project") << false << "G" << "select name from aiprojects where uid='G'";
+        QTest::newRow("context") << true << "E" << "select subject from aicontexts where uid='E'";
+    }
+
+    void renamingBeforeATreeIsReadStoresTheName()
+    {
+        QFETCH(bool, contexts);
+        QFETCH(QString, uid);
+        QFETCH(QString, stored);
+        SceneTest t(false);
+        addGardenAndErrands(t);
+        HeldBackStart start(t);
+
+        if (contexts)
+            t.controller().updateContextTitle(uid, QStringLiteral("Renamed"));
+        else
+            t.controller().updateProjectTitle(uid, QStringLiteral("Renamed"));
+
+        QCOMPARE(t.tasks.rows(stored), QStringList{QStringLiteral("Renamed")});
     }
 
     void aReadOnlySharedProjectIsNotDeleted()
