@@ -7,6 +7,7 @@
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "app/startupglobals.h"
+#include "data/library/projectlistmodel.h"
 #include "platform/desktopdialogservice.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/app/appfixture.h"
@@ -236,6 +237,21 @@ private slots:
         QCOMPARE(calls(h.layoutItem()),
                  (QStringList{"preloadInspector", "preloadProjectInspector", "preloadContextInspector",
                               "preloadDashboardInspector", "preloadRibbonBackstage"}));
+    }
+
+    // The documents read the library's trees themselves: the tabs the first
+    // view leaves hidden are read by the first frame's work, asked for or not.
+    void theFirstFrameReadsEveryLibraryTree()
+    {
+        Harness h;
+        QObject *root = h.load(testDocument("RecordingMainWindow.qml"));
+        QTRY_VERIFY(root->property("visible").toBool());
+        QTRY_VERIFY(!h.controller.firstFrameWorkPending());
+
+        for (const char *name : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"}) {
+            auto *tree = qobject_cast<ProjectListModel *>(h.context(name).value<QObject *>());
+            QVERIFY2(tree && !tree->owesLoad(), name);
+        }
     }
 
     void finishingWithoutNamedItemsStillShowsTheWindow()
