@@ -366,8 +366,9 @@ private:
     // (empty when the statement failed).
     CountMap readCounts(const Statement &statement) const;
     QString readCount(const Statement &statement) const;
-    // Of one uid, or of every uid grouped when uid is empty.
-    Statement openTaskCount(const QString &uid, int authenticationLevel) const;
+    // Of one uid, or of every uid grouped when uid is empty (of those among
+    // only, when given).
+    Statement openTaskCount(const QString &uid, int authenticationLevel, const QStringList &among = {}) const;
     Statement contextTaskCount(const QString &uid, int authenticationLevel) const;
     Statement archiveCount(const QString &uid, int authenticationLevel) const;
     // uids of the live projects (contexts) that have live children.

@@ -1,11 +1,12 @@
 // Row counts and task statistics of the library. Row counts leave out tasks
 // above the model's protection level with the same condition the task lists
 // apply, so a row never promises tasks its list will not show. A reload
-// reads the counts of every project or context in one grouped query; what a
-// count statement found is kept for the connection until the data changes,
-// since the focus and project trees read the same counts and start-up loads
-// every tree twice. The child flags and share levels of a reload are kept
-// the same way.
+// reads the counts of every project or context in one grouped query (a
+// short quick-access list only those of its projects); what a count
+// statement found is kept for the connection until the data changes, since
+// the trees are reloaded again and again with nothing changed in between
+// and the focus and project trees read the same counts. The child flags and
+// share levels of a reload are kept the same way.
 
 #include "data/library/projectlistmodel.h"
 
@@ -98,14 +99,19 @@ void ProjectListModel::ensureCountIndexes() const
 }
 
 // Open tasks filed directly in the project: of one uid, or of every
-// project grouped (uid empty).
-ProjectListModel::Statement ProjectListModel::openTaskCount(const QString &uid, int authenticationLevel) const
+// project grouped (uid empty), or of those among only.
+ProjectListModel::Statement ProjectListModel::openTaskCount(const QString &uid, int authenticationLevel,
+                                                            const QStringList &among) const
 {
     Statement s;
-    if (uid.isEmpty())
-        s.add(QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where 1=1"));
-    else
+    if (!uid.isEmpty()) {
         s.add(QStringLiteral("select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=?"), {uid});
+    } else {
+        s.add(QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where 1=1"));
+        if (!among.isEmpty())
+            s.add(QStringLiteral(" and ai.aiprojects_uid in (%1)").arg(ActionModel::placeholders(among.size())),
+                  ActionModel::toVariants(among));
+    }
     s.add(kLiveTask + QStringLiteral(" and ai.completed_dt is null"));
     s << protection(authenticationLevel);
     if (uid.isEmpty())

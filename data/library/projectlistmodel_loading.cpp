@@ -115,6 +115,9 @@ void appendNested(const QVector<QHash<QString, QString>> &records, const QString
 namespace {
 // Models live on the GUI thread only.
 bool g_loadsHeldBack = false;
+// Quick lists longer than this are counted with the count of all projects
+// rather than with a long list of bound uids.
+const int kFewProjects = 200;
 }
 
 void ProjectListModel::holdBackLoads(bool holdBack)
@@ -401,7 +404,14 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(QSqlDatabase db, Pr
     const QVector<Record> records = readRecords(projectStatement(quickFilter, searchstring), kProjectColumns);
     if (records.isEmpty())
         return;
-    const CountMap counts = readCounts(openTaskCount(QString(), authenticationLevel));
+    // A quick filter lists a few projects, as a rule: only theirs are counted
+    // then; a long list's counts come from the count of all.
+    QStringList listed;
+    if (!quick.sql.isEmpty() && records.size() <= kFewProjects) {
+        for (const Record &record : records)
+            listed << record.value(QStringLiteral("uid"));
+    }
+    const CountMap counts = readCounts(openTaskCount(QString(), authenticationLevel, listed));
     const QSet<QString> parents = parentsWithLiveChildren(QStringLiteral("aiprojects"));
     const QHash<QString, QString> access = shareAccessLevels();
     auto append = [&](const Record &record, int depth) {

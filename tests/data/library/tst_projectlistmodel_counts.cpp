@@ -83,7 +83,8 @@ void TstProjectListModelCounts::protectionLevels()
     QFETCH(QString, projectCount);
     QFETCH(QString, contextCount);
     TaskFixture fx(engine);
-    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    // Flagged: the focus tree's quick-access list shows it too.
+    addProjectWith(fx, QStringLiteral("P"), QStringLiteral("Plan"), {{QStringLiteral("flagged"), 1}});
     fx.addContext(QStringLiteral("C"), QStringLiteral("Calls"));
     fx.addTask(QStringLiteral("open"), QStringLiteral("P"));
     fx.addTask(QStringLiteral("level3"), QStringLiteral("P"), {{kProtection, 3}});
@@ -99,6 +100,8 @@ void TstProjectListModelCounts::protectionLevels()
     QCOMPARE(projects->countItemsForContext(QStringLiteral("C"), level), contextCount);
     QCOMPARE(libraryValue(*projects, QStringLiteral("P"), ProjectListModel::CountColumn), projectCount);
     QCOMPARE(libraryValue(*contexts, QStringLiteral("C"), ProjectListModel::CountColumn), contextCount);
+    auto focus = libraryModel(fx.db, ProjectListModel::FocusTree, QString(), level);
+    QCOMPARE(libraryValue(*focus, QStringLiteral("P"), ProjectListModel::CountColumn), projectCount);
     ListModelRequest list = listOf(QStringLiteral("P"));
     list.authenticationLevel = level;
     QCOMPARE(QString::number(countOf(*modelOf(list, fx.db), list)), projectCount);
