@@ -50,8 +50,9 @@ void AIActionMapWidget::updateInboxCounter()
     if (!inbox.isValid())
         return;
     _focusModel->updateCountForIndex(inbox);
+    // Read from the database: the project tree may not be loaded yet.
     const bool publishedByMe =
-        projectModel() && projectModel()->getProjectShareAccessLevelForProjectUID(SpecialLists::GlobalInbox) == QLatin1String("2");
+        _focusModel->getProjectShareAccessLevelForProjectUID(SpecialLists::GlobalInbox) == QLatin1String("2");
     setOnItem(LibraryDock::kDeck, MenuGridView::kItemInboxPublishedByMe, publishedByMe);
 }
 
