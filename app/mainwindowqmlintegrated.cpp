@@ -371,12 +371,16 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     scene->startupFinised();
     scene->initInspector();
 
+    // The Inbox's load below shows the list with every stored setting: the
+    // settings change no list before it.
+    m_actionDockWidget->holdBackReloads(true);
     readSidebarSettings();
     loadLibrarySettings();
     displaySettingsChanged();
     inspectorSettingsChanged();
     setItemSorting(-1);
     loadTaskListSettings();
+    m_actionDockWidget->holdBackReloads(false);
     // The tab's fresh search reload is owed too, and made with the others.
     scene->selectLibraryTab(0);
     scene->holdBackDeckRowsForFirstFrame(true);

@@ -228,6 +228,23 @@ private slots:
         QVERIFY(checkedSortMarks(s.controller).isEmpty());
     }
 
+    // The list settings read at start-up all reach the first list.
+    void theFirstListShowsTheStoredListSettings()
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("itemListInPlaceCompleted"), 1);
+        PreferencesHandler::storeSetting(QStringLiteral("itemListInPlaceSubfolders"), 0);
+        PreferencesHandler::storeSetting(QStringLiteral("itemSortOrder2"), 2);
+        TaskFixture fixture(TestDatabase::sqlite());
+        Started s;
+        QTRY_VERIFY(s.finished());
+
+        const ListModelRequest shown = s.controller.listController()->model()->request();
+        QCOMPARE(shown.list, QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(shown.completedflag, 3);
+        QCOMPARE(shown.inPlaceSubfolders, 0);
+        QCOMPARE(shown.sortOrder, 2);
+    }
+
     void inPlaceSubfolderMarks_data()
     {
         QTest::addColumn<int>("stored");

@@ -105,6 +105,10 @@ public:
     bool shareListMenuEnabled() const { return m_shareListMenuEnabled; }
     bool shareProjectMenuEnabled() const { return m_shareProjectMenuEnabled; }
 
+    // While held back, filter and order changes are kept and the list is not
+    // reloaded: the start-up applies the stored settings before its first list.
+    void holdBackReloads(bool holdBack) { m_reloadsHeldBack = holdBack; }
+
 public slots:
     // --- reloads (_reload.cpp) ---
     void reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition);
@@ -406,6 +410,7 @@ private:
     bool m_showInPlaceSubfoldersMenuEnabled = false;
     bool m_shareListMenuEnabled = false;
     bool m_shareProjectMenuEnabled = false;
+    bool m_reloadsHeldBack = false;
     int m_rescheduleDisplayBarType = 0;
     QSqlDatabase m_db;
     ListModelRequest m_lastRequest;

@@ -11,6 +11,8 @@
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
 {
     Q_UNUSED(rebuildDynamicFilter)
+    if (m_reloadsHeldBack)
+        return;
     AIActionMapWidget *scene = m_mapWidget;
     addToHistory(m_lastSelectionUID, m_loadflag, scene->aidFilter(), scene->itemSortOrder(), m_startfilter,
                  m_endfilter, m_durationstartfilter, m_durationendfilter);
