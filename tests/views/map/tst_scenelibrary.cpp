@@ -396,58 +396,39 @@ private slots:
     }
 
     // The project and context trees are read when first asked for, by the
-    // main window or by the scene's own commands on their rows.
-    void heldBackTreesHaveTheirRowsWhenAskedFor_data()
+    // scene's own commands on their rows or by the main window.
+    void heldBackTreesAreReadWhenAskedFor_data()
     {
         QTest::addColumn<bool>("contexts");
         QTest::addColumn<QString>("uid");
         QTest::addColumn<QString>("count");
-        QTest::newRow("project tree") << false << "G" << "2";
-        QTest::newRow("context tree") << true << "E" << "1";
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("project tree") << false << "G" << "2" << "select name from aiprojects where uid='G'";
+        QTest::newRow("context tree") << true << "E" << "1" << "select subject from aicontexts where uid='E'";
     }
 
-    void heldBackTreesHaveTheirRowsWhenAskedFor()
+    void heldBackTreesAreReadWhenAskedFor()
     {
         QFETCH(bool, contexts);
         QFETCH(QString, uid);
         QFETCH(QString, count);
+        QFETCH(QString, stored);
         SceneTest t(false);
         addGardenAndErrands(t);
         HeldBackStart start(t);
         QVERIFY(!t.controller().focusModel()->owesLoad());
 
-        ProjectListModel *tree = contexts ? t.controller().contextModel() : t.controller().projectModel();
-
-        QVERIFY(!tree->owesLoad());
-        const QModelIndex row = tree->indexForUID(uid);
-        QVERIFY(row.isValid());
-        QCOMPARE(row.sibling(row.row(), ProjectListModel::CountColumn).data().toString(), count);
-    }
-
-    void renamingBeforeATreeIsReadStoresTheName_data()
-    {
-        QTest::addColumn<bool>("contexts");
-        QTest::addColumn<QString>("uid");
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("project") << false << "G" << "select name from aiprojects where uid='G'";
-        QTest::newRow("context") << true << "E" << "select subject from aicontexts where uid='E'";
-    }
-
-    void renamingBeforeATreeIsReadStoresTheName()
-    {
-        QFETCH(bool, contexts);
-        QFETCH(QString, uid);
-        QFETCH(QString, stored);
-        SceneTest t(false);
-        addGardenAndErrands(t);
-        HeldBackStart start(t);
-
         if (contexts)
             t.controller().updateContextTitle(uid, QStringLiteral("Renamed"));
         else
             t.controller().updateProjectTitle(uid, QStringLiteral("Renamed"));
+        ProjectListModel *tree = contexts ? t.controller().contextModel() : t.controller().projectModel();
 
         QCOMPARE(t.tasks.rows(stored), QStringList{QStringLiteral("Renamed")});
+        QVERIFY(!tree->owesLoad());
+        const QModelIndex row = tree->indexForUID(uid);
+        QCOMPARE(row.data().toString(), QStringLiteral("Renamed"));
+        QCOMPARE(row.sibling(row.row(), ProjectListModel::CountColumn).data().toString(), count);
     }
 
     void aReadOnlySharedProjectIsNotDeleted()
