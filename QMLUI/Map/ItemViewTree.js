@@ -11,7 +11,6 @@ var fontFactors = {
     layout: { winrt: 15, windows: 13, osx: 14, ios: 15, android: 15, other: 13 },
     preview: { winrt: 9, windows: 10, osx: 11, ios: 12, android: 12, other: 11 },
     button: { winrt: 12, windows: 12, osx: 12, ios: 15, android: 15, other: 12 },
-    pickerButton: { winrt: 11, windows: 11, osx: 12, ios: 11, android: 11, other: 11 },
     time: { winrt: 9, windows: 9, osx: 10, ios: 9, android: 9, other: 9 },
     duration: { winrt: 9, windows: 9, osx: 10, ios: 9, android: 9, other: 9 }
 }

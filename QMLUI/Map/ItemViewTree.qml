@@ -62,7 +62,8 @@ ItemViewTreeLook {
     }
 
     function setTitle(title) {
-        trace("ItemViewTree setTitle(title) " + title)
+        if (DocumentTrace.isOn())
+            trace("ItemViewTree setTitle(title) " + title)
         itemTitle = title
     }
 
@@ -240,7 +241,7 @@ ItemViewTreeLook {
             scale: pixelScaleFactor
         })
         applyLook(look)
-        var base = Rows.baseHeight(numberOfPreviewLines, kdPlatformOS, pixelScaleFactor)
+        var base = Rows.baseHeight(numberOfPreviewLines, _platformOS, pixelScaleFactor)
         var rowHeight = base
         if (layoutExpanded && itemNotePreview !== "")
             rowHeight += layoutPreviewFont.pixelSize * 1.2 * layoutDisplayNotePreviewLines + 8 * pixelScaleFactor
@@ -284,7 +285,7 @@ ItemViewTreeLook {
     }
 
     function platformHeightAdjust() {
-        return Rows.platformHeightAdjust(kdPlatformOS, pixelScaleFactor)
+        return Rows.platformHeightAdjust(_platformOS, pixelScaleFactor)
     }
 
     function setCollapsedIndicatorStyle(style) {
@@ -371,7 +372,8 @@ ItemViewTreeLook {
     function titleBottomMargin() {
         if (projectPillRect.visible || reviewDatePillRect.visible || dueDatePillRect.visible
                 || contextPillRect.visible) {
-            var allowance = Rows.isTouchPlatform(kdPlatformOS) || kdPlatformOS === "winrt" ? 2 * pixelScaleFactor : 0
+            var os = _platformOS
+            var allowance = Rows.isTouchPlatform(os) || os === "winrt" ? 2 * pixelScaleFactor : 0
             return pillHeight + allowance + 2 * pixelScaleFactor
         }
         return 2 * pixelScaleFactor
@@ -768,7 +770,7 @@ ItemViewTreeLook {
                                             objectName: "itemAttachmentMouseArea"
                                             anchors.fill: parent
                                             acceptedButtons: Qt.LeftButton
-                                            visible: !Rows.isTouchPlatform(kdPlatformOS)
+                                            visible: !Rows.isTouchPlatform(itemView._platformOS)
                                             onPressed: {
                                                 itemView.changeSelectionToMe(0)
                                                 QtHandler.goToAttachmentForItem(itemView.itemUID)
@@ -818,7 +820,7 @@ ItemViewTreeLook {
                                         pixelScaleFactor: itemView.pixelScaleFactor
                                         onClicked: {
                                             itemView.changeSelectionToMe(0)
-                                            if (Rows.isTouchPlatform(kdPlatformOS))
+                                            if (Rows.isTouchPlatform(itemView._platformOS))
                                                 return
                                             QtHandler.showCommentInspectorForItem(itemView.itemUID)
                                         }
@@ -1298,10 +1300,11 @@ ItemViewTreeLook {
         objectName: "dragMarker_"
 
         property string mySourceType: "T"
-        property string myName: itemView.itemTitle
-        property string myUID: itemView.itemUID
-        property string myProjectUID: itemView.itemProjectUID
-        property string mySuperUID: itemView.itemSuperUID
+        // Aliases, not copies: the row's strings are not copied for every row.
+        property alias myName: itemView.itemTitle
+        property alias myUID: itemView.itemUID
+        property alias myProjectUID: itemView.itemProjectUID
+        property alias mySuperUID: itemView.itemSuperUID
         property int defaultTargetLevel: myLevel
         property int _mobileDragInsetStartX: 0
         property int _mobileDragInsetCurrentX: 0
@@ -1511,7 +1514,7 @@ ItemViewTreeLook {
                 itemView.swipeOngoing = false
                 itemView.swipeStarted = false
                 // The handle zone at the row's start, the width of the grip.
-                if (kdPlatformOS === "winrt" && mouse.x <= 10 * itemView.pixelScaleFactor) {
+                if (itemView._platformOS === "winrt" && mouse.x <= 10 * itemView.pixelScaleFactor) {
                     _dragStartedHere = true
                     itemView.inLongPressOperation = true
                     _nativeParent = undefined
