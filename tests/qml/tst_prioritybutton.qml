@@ -106,6 +106,34 @@ DocumentTestCase {
         compare(origin(control, bottom).y + data.cell - origin(control, top).y, meterHeight)
     }
 
+    // The cells are placed and lit once made; what changes later places and
+    // lights them again.
+    function test_laterChangesReplaceAndRelightTheCells_data() {
+        return [
+            { tag: "priority", change: { priority: 6 }, cell: 4, left: 4, right: 2, colour: orange },
+            { tag: "scale", change: { pixelScaleFactor: 2 }, cell: 8, left: 1, right: 0, colour: green },
+            { tag: "monochrome", change: { monochromeMode: true }, cell: 4, left: 1, right: 0, colour: "#606060" },
+            { tag: "priority and scale", change: { priority: 8, pixelScaleFactor: 1.5 }, cell: 6, left: 4, right: 4,
+              colour: red }
+        ]
+    }
+
+    function test_laterChangesReplaceAndRelightTheCells(data) {
+        var control = createItem(button, { priority: 1 })
+        for (var name in data.change)
+            control[name] = data.change[name]
+        checkColumn(control, "left", data.left, data.colour)
+        checkColumn(control, "right", data.right, data.colour)
+        var gap = Math.floor(control.pixelScaleFactor)
+        for (var i = 0; i < 4; ++i) {
+            var right = cell(control, "right", i)
+            compare(right.width, data.cell, "width " + i)
+            compare(right.height, data.cell, "height " + i)
+            compare(right.x, data.cell + gap, "x " + i)
+            compare(right.y, i * (data.cell + gap), "y " + i)
+        }
+    }
+
     function test_clickReportsAndChangesNothing() {
         var control = createItem(button, { priority: 4 })
         clickSpy.target = control

@@ -33,6 +33,10 @@ Rectangle {
     property color fillCellYellow: "#f2ce4f"
     property color fillCellGreen: "#3EAA09"
 
+    // Set once the meter is complete: the changes its values make while
+    // they are first set would place and light the cells again and again.
+    property bool _cellsMade: false
+
     signal clicked()
 
     width: 24 * pixelScaleFactor
@@ -40,41 +44,56 @@ Rectangle {
     color: selected ? "#4d9adf" : "transparent"
 
     // Two columns of four cells, cell 0 at the top; the right column
-    // starts lighting once the left one is full. Plain cells: a list shows
-    // one meter a row, and repeaters would cost each row far more.
+    // starts lighting once the left one is full. Plain cells placed and
+    // lit by the functions below: a list shows one meter a row, and a
+    // binding on every cell would cost each row far more.
     Item {
         id: meter
 
-        readonly property int cellWidth: container.cellWidth
-        readonly property int cellHeight: container.cellHeight
-        readonly property int stepX: cellWidth + container.cellSpacing
-        readonly property int stepY: cellHeight + container.cellSpacing
-
-        function cellColor(column, index) {
-            return index >= 4 - (container.priority - 4 * column) ? container.fillCellActivated
-                                                                   : container.fillCellDeactivated
-        }
-
         anchors.centerIn: parent
-        width: stepX + cellWidth
-        height: 3 * stepY + cellHeight
+        width: 2 * container.cellWidth + container.cellSpacing
+        height: 4 * container.cellHeight + 3 * container.cellSpacing
 
-        Rectangle { objectName: "leftCell0"; y: 0; width: meter.cellWidth; height: meter.cellHeight
-                    color: meter.cellColor(0, 0) }
-        Rectangle { objectName: "leftCell1"; y: meter.stepY; width: meter.cellWidth; height: meter.cellHeight
-                    color: meter.cellColor(0, 1) }
-        Rectangle { objectName: "leftCell2"; y: 2 * meter.stepY; width: meter.cellWidth; height: meter.cellHeight
-                    color: meter.cellColor(0, 2) }
-        Rectangle { objectName: "leftCell3"; y: 3 * meter.stepY; width: meter.cellWidth; height: meter.cellHeight
-                    color: meter.cellColor(0, 3) }
-        Rectangle { objectName: "rightCell0"; x: meter.stepX; y: 0; width: meter.cellWidth
-                    height: meter.cellHeight; color: meter.cellColor(1, 0) }
-        Rectangle { objectName: "rightCell1"; x: meter.stepX; y: meter.stepY; width: meter.cellWidth
-                    height: meter.cellHeight; color: meter.cellColor(1, 1) }
-        Rectangle { objectName: "rightCell2"; x: meter.stepX; y: 2 * meter.stepY; width: meter.cellWidth
-                    height: meter.cellHeight; color: meter.cellColor(1, 2) }
-        Rectangle { objectName: "rightCell3"; x: meter.stepX; y: 3 * meter.stepY; width: meter.cellWidth
-                    height: meter.cellHeight; color: meter.cellColor(1, 3) }
+        Rectangle { objectName: "leftCell0" }
+        Rectangle { objectName: "leftCell1" }
+        Rectangle { objectName: "leftCell2" }
+        Rectangle { objectName: "leftCell3" }
+        Rectangle { objectName: "rightCell0" }
+        Rectangle { objectName: "rightCell1" }
+        Rectangle { objectName: "rightCell2" }
+        Rectangle { objectName: "rightCell3" }
+    }
+
+    function placeCells() {
+        var stepX = cellWidth + cellSpacing
+        var stepY = cellHeight + cellSpacing
+        for (var i = 0; i < 8; ++i) {
+            var cell = meter.children[i]
+            cell.x = Math.floor(i / 4) * stepX
+            cell.y = (i % 4) * stepY
+            cell.width = cellWidth
+            cell.height = cellHeight
+        }
+    }
+
+    function lightCells() {
+        for (var i = 0; i < 8; ++i) {
+            var column = Math.floor(i / 4)
+            var lit = i % 4 >= 4 - (priority - 4 * column)
+            meter.children[i].color = lit ? fillCellActivated : fillCellDeactivated
+        }
+    }
+
+    onCellWidthChanged: if (_cellsMade) placeCells()
+    onCellHeightChanged: if (_cellsMade) placeCells()
+    onCellSpacingChanged: if (_cellsMade) placeCells()
+    onPriorityChanged: if (_cellsMade) lightCells()
+    onFillCellActivatedChanged: if (_cellsMade) lightCells()
+    onFillCellDeactivatedChanged: if (_cellsMade) lightCells()
+    Component.onCompleted: {
+        placeCells()
+        lightCells()
+        _cellsMade = true
     }
 
     MouseArea {
