@@ -9,7 +9,6 @@ Rectangle {
     id: pill
 
     property real pixelScaleFactor: parent && parent.pixelScaleFactor ? parent.pixelScaleFactor : 1
-    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property bool pillLocked: false
     property string pillSubject: ""
     property string pillUID: ""
@@ -17,11 +16,11 @@ Rectangle {
     property bool displayForItemUID: true
     property string itemUID: ""
     property font layoutFont: KDTheme.thinFont(layoutFontBaseSize)
-    property int layoutFontBaseSize: (kdPlatformOS === "ios" || kdPlatformOS === "android"
-                                      || kdPlatformOS === "winrt" ? 10 : 9) * pixelScaleFactor
+    property int layoutFontBaseSize: (_os === "ios" || _os === "android" || _os === "winrt" ? 10 : 9)
+                                     * pixelScaleFactor
     property bool pillActionEdit: false
     property string pillActionLabel: pillActionEdit ? "X" : qsTr(">>>")
-    property bool pillActionEnabled: kdPlatformOS !== "android" && kdPlatformOS !== "ios"
+    property bool pillActionEnabled: _os !== "android" && _os !== "ios"
     property color pillTextColor: "black"
     property color pillTextColorHover: "white"
     property color pillColorLocked: "#d0e3e3e6"
@@ -33,8 +32,9 @@ Rectangle {
     // The texts sit a pixel higher where the platform's font needs it. The
     // parts are placed from the chip's own size: anchors to their parent
     // would be read while the chip is being taken down.
-    readonly property real _textOffset: kdPlatformOS === "windows" || kdPlatformOS === "winrt"
-                                        ? -1 * pixelScaleFactor : 0
+    readonly property real _textOffset: _os === "windows" || _os === "winrt" ? -1 * pixelScaleFactor : 0
+    // Read from the context once a chip: each read makes a new script string.
+    readonly property string _os: kdPlatformOS
 
     signal lockedPillTriggered()
 

@@ -1,6 +1,5 @@
 import QtQuick 2.10
 import com.kandrovell.DocumentTrace 1.0
-import com.kandrovell.KDTheme 1.0
 
 // A text shown as a plain label until the view activates it; then an
 // editable input takes the label's place. The field reports what the user
@@ -14,7 +13,6 @@ Item {
     id: rectangle
 
     property real pixelScaleFactor
-    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property int _globalFontRenderType: Text.NativeRendering
     property color textColor: "gray"
     property color deactivatedTextColor: "lightgray"

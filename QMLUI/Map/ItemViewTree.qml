@@ -412,7 +412,6 @@ ItemViewTreeLook {
         id: swipeButtons
         anchors.fill: parent
         active: itemView.mobileDragStyle
-        visible: active
         sourceComponent: Item {
             property alias leftButton: swipeButtonLeftSide_
             property alias rightButton: swipeButtonRightSide_
@@ -1256,7 +1255,6 @@ ItemViewTreeLook {
         id: longPressMarkerLoader
         anchors.fill: parent
         active: itemView.inDragOperation || itemView.inLongPressOperation
-        visible: active
         sourceComponent: Rectangle {
             objectName: "longPressMarker"
             anchors.fill: parent
@@ -1412,7 +1410,6 @@ ItemViewTreeLook {
         id: touchArea
         anchors.fill: parent
         active: itemView.mobileDragStyle && itemView.itemIsDragable
-        visible: active
         sourceComponent: MouseArea {
             id: itemLeftInternalDragMouseArea_
             objectName: "itemLeftInternalDragMouseArea_"
@@ -1616,7 +1613,6 @@ ItemViewTreeLook {
             width: 10 * itemView.pixelScaleFactor
             height: 7 * itemView.pixelScaleFactor
             active: false
-            visible: active
             sourceComponent: Rectangle {
                 id: dragHandleIndicator_
                 objectName: "dragHandleIndicator_"
@@ -1718,7 +1714,6 @@ ItemViewTreeLook {
         id: swipeButtonClickAreas
         anchors.fill: parent
         active: itemView.mobileDragStyle && itemView.accessoryButtonFullyVisible && !itemView.swipeOngoing
-        visible: active
         sourceComponent: Item {
             MouseArea {
                 objectName: "swipeButtonLeftSideMouseArea"

@@ -24,9 +24,10 @@ Item {
 
     function letterPixelSize() {
         var size = (isSmallControl ? 10 : 14) * pixelScaleFactor
-        if (kdPlatformOS === "ios")
+        var os = kdPlatformOS
+        if (os === "ios")
             size += 1 * pixelScaleFactor
-        if (kdPlatformOS === "windows")
+        if (os === "windows")
             size += 3 * pixelScaleFactor
         return size
     }
