@@ -413,8 +413,12 @@ ItemViewTreeLook {
         anchors.fill: parent
         active: itemView.mobileDragStyle
         sourceComponent: Item {
+            id: swipeFaces
             property alias leftButton: swipeButtonLeftSide_
             property alias rightButton: swipeButtonRightSide_
+            // Worked out with the buttons, not with every row.
+            readonly property font labelFont:
+                KDTheme.lightFont(Rows.fontFactor("button", itemView._platformOS) * itemView.pixelScaleFactor)
 
             Rectangle {
                 id: swipeButtonLeftSide_
@@ -434,7 +438,7 @@ ItemViewTreeLook {
                     verticalAlignment: Text.AlignVCenter
                     text: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
                     color: "white"
-                    font: itemView.buttonFont
+                    font: swipeFaces.labelFont
                     renderType: itemView._globalFontRenderType
                 }
             }
@@ -457,7 +461,7 @@ ItemViewTreeLook {
                     verticalAlignment: Text.AlignVCenter
                     text: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
                     color: "white"
-                    font: itemView.buttonFont
+                    font: swipeFaces.labelFont
                     renderType: itemView._globalFontRenderType
                 }
             }
@@ -1273,7 +1277,7 @@ ItemViewTreeLook {
                 verticalAlignment: Text.AlignVCenter
                 text: qsTr("Drag to rearrange") + " L" + itemView._itemLevel
                 color: "white"
-                font: itemView.longPressInfoFont
+                font: KDTheme.lightFont(17 * itemView.pixelScaleFactor)
                 renderType: itemView._globalFontRenderType
             }
         }

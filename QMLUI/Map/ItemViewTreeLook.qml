@@ -17,8 +17,6 @@ ItemViewTreeState {
     property color deactivatedTextColor: "#9a9a9a"
     property color activatedTextColor: "black"
     property color divisionLineColor: "#c8c7cc"
-    property font buttonFont: KDTheme.lightFont(buttonFontSize)
-    property int buttonFontSize: Rows.fontFactor("button", _platformOS) * pixelScaleFactor
     property font sectionHeaderFont: KDTheme.semiBoldFont(layoutFontSize + 3 * pixelScaleFactor)
     property font sectionHeaderGroupingFont: KDTheme.semiBoldFont(layoutFontSize + 1 * pixelScaleFactor)
     property font sectionHeaderCompletedFont: KDTheme.lightFont(layoutFontSize - 2 * pixelScaleFactor)
@@ -29,6 +27,4 @@ ItemViewTreeState {
     property color layoutNotePreviewColor: deactivatedTextColor
     property font layoutDurationFont: KDTheme.lightFont(layoutDurationFontSize)
     property int layoutDurationFontSize: Rows.fontFactor("duration", _platformOS) * pixelScaleFactor
-    property font longPressInfoFont: KDTheme.lightFont(longPressInfoFontSize)
-    property int longPressInfoFontSize: 17 * pixelScaleFactor
 }

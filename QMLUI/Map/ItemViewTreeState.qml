@@ -32,7 +32,6 @@ ItemViewTreeIdentity {
     property color backgroundColor: "#d9d9d9"
     property color selectionColor: KDTheme.uiSelectionColor()
     property color specialBackgroundColor: itemUID === Rows.groupingHeaderUID ? "#30000000" : "#80000000"
-    property color specialBackgroundTextColor: KDTheme.uiDarkTableHeaderTextColor()
     property bool accessoryButtonVisible: accessoryButtonPartiallyVisible || accessoryButtonFullyVisible
     property bool accessoryButtonPartiallyVisible: false
     property bool accessoryButtonFullyVisible: false

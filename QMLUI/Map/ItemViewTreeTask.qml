@@ -32,7 +32,6 @@ Rectangle {
     property string itemProjectName
     property string itemKanbanUID
     property string itemKanbanName
-    property string itemDisplayDateSetting: qtInputDisplayDateSetting
     property string itemCompletedDTS
     // The completion date as stored, for the completion chip's day.
     property string itemCompletedSQLDTS

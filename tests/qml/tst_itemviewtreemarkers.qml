@@ -110,6 +110,7 @@ DocumentTestCase {
         verify(cover !== null, "no cover")
         compareColor(cover.color, "#404394fd")
         compare(part(cover, "longPressMarkerText").text, data.text)
+        compare(part(cover, "longPressMarkerText").font.pixelSize, 17)
         compare(cover.width, row.width + 2)
         compare(cover.border.width, data.selected ? 2 : row.layoutBorderWidth)
         if (data.selected)

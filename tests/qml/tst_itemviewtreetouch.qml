@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import QtTest 1.2
+import com.kandrovell.KDTheme 1.0
 import "qrc:/QMLUI/Map"
 
 // The list row in the touch style, which a test turns on by writing the
@@ -173,6 +174,12 @@ DocumentTestCase {
         var right = part(row, "swipeButtonRightSide_")
         compare(part(row, "swipeButtonLeftSideLabel").text, data.left)
         compare(part(row, "swipeButtonRightSideLabel").text, data.right)
+        var font = KDTheme.lightFont(12)
+        for (var side of ["Left", "Right"]) {
+            var label = part(row, "swipeButton" + side + "SideLabel")
+            compare(label.font.pixelSize, font.pixelSize, side)
+            compare(label.font.weight, font.weight, side)
+        }
         compareColor(left.color, "#4d9adf")
         compareColor(right.color, data.rightColor)
         compare(left.width, 112)
