@@ -610,6 +610,9 @@ ItemViewTreeLook {
                         visible: itemView.isPartOfDashboard ? itemView.width > 280 * itemView.pixelScaleFactor
                                                             : itemView.itemType === ""
                         pixelScaleFactor: itemView.pixelScaleFactor
+                        // The row's own, worked out once for all its parts.
+                        hidpi: itemView.hidpi
+                        _globalFontRenderType: itemView._globalFontRenderType
                         aidType: itemView.itemAIDType
                         isChecked: itemView.itemCompleted
                         cellBorderNormal: itemView.textColorStyle === 0 ? "white" : "#89919B"

@@ -46,7 +46,7 @@ Rectangle {
     // Two columns of four cells, cell 0 at the top; the right column
     // starts lighting once the left one is full. Plain cells placed and
     // lit by the functions below: a list shows one meter a row, and a
-    // binding on every cell would cost each row far more.
+    // binding on every cell would cost each row more.
     Item {
         id: meter
 
