@@ -4,6 +4,7 @@
 #include "data/tasks/speciallists.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 
+#include <QPointer>
 #include <QSettings>
 
 // The filtered reload: the filter state becomes a new task model.
@@ -44,12 +45,19 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
 }
 
 // Every list builds a new model (Everything holds some 50 MB): the one it
-// replaced goes once its successor has been announced. Holders that may
-// outlive it keep it by QPointer.
+// replaced goes once its successor has been announced and drawn, since
+// freeing a long list's model would hold the new list's first frame back.
+// Holders that may outlive it keep it by QPointer; until then it is the
+// dock's, so it goes with the dock should no frame come.
 void AIActionDockWidget::replaceModel(ActionModel *replaced)
 {
-    if (replaced && replaced != m_model)
-        replaced->deleteLater();
+    if (!replaced || replaced == m_model)
+        return;
+    replaced->setParent(this);
+    m_mapWidget->afterNextFrame([model = QPointer<ActionModel>(replaced)] {
+        if (model)
+            model->deleteLater();
+    });
 }
 
 ListModelRequest AIActionDockWidget::composeModelRequest() const

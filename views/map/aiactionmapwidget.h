@@ -34,6 +34,7 @@
 #include "views/map/treewalkframe.h"
 #include "views/map/viewstyle.h"
 
+#include <deque>
 #include <functional>
 
 class AIActionDockContextMenuProxy;
@@ -200,7 +201,10 @@ public:
     bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty() || !m_unfoldWalk.isEmpty(); }
     int rowsMadeSoFar() const { return _nodemap.size(); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
-    int rowsLeftToFree() const { return m_retired.size(); }
+    int rowsLeftToFree() const { return int(m_retired.size()); }
+    // At once where no shown window holds the scene; else once the window
+    // has drawn its next frame.
+    void afterNextFrame(const std::function<void()> &work);
     QQuickItem *lastMadeNode() const { return _nodemap.isEmpty() ? nullptr : _nodemap.last(); }
     QList<QQuickItem *> connections() const { return _connectionmap; }
     QQuickItem *calendarPreviewItem() const { return _calendarPreviewItem; }
@@ -1507,7 +1511,6 @@ private:
     void freeRetiredItems();
     void freeRetiredItemsNow();
     void freeRetiredAfterNextFrame();
-    void afterNextFrame(const std::function<void()> &work);
     // After a build's first view, a fold or an unfold, the slices of rows to
     // make or to free wait for the frame that shows it.
     void sliceAfterNextFrame();
@@ -1917,7 +1920,8 @@ private:
     int m_farRowsCount = 0;
     int m_farRowsBy = 0;
     // Rows of a long list let go, freed in slices.
-    QList<QPointer<QQuickItem>> m_retired;
+    // One allocation per few hundred rows rather than one a row.
+    std::deque<QPointer<QQuickItem>> m_retired;
     QTimer m_retireTimer;
     // The slices wait until the window has drawn its next frame.
     bool m_retireWaitsForFrame = false;

@@ -139,9 +139,9 @@ void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
         if (!m_culler->isCulled(item))
             item->setVisible(false);
         item->setParent(nullptr);
-        m_retired.append(item);
+        m_retired.emplace_back(item);
     }
-    if (!m_retired.isEmpty())
+    if (!m_retired.empty())
         freeRetiredAfterNextFrame();
 }
 
@@ -155,7 +155,7 @@ void AIActionMapWidget::freeRetiredAfterNextFrame()
         return;
     afterNextFrame([this] {
         m_retireWaitsForFrame = false;
-        if (!m_retired.isEmpty())
+        if (!m_retired.empty())
             m_retireTimer.start();
     });
 }
@@ -174,7 +174,7 @@ void AIActionMapWidget::resumeSlices()
 {
     if (buildIsPending() && !m_walkTimer.isActive())
         m_walkTimer.start();
-    if (!m_retired.isEmpty() && !m_retireTimer.isActive())
+    if (!m_retired.empty() && !m_retireTimer.isActive())
         m_retireTimer.start();
 }
 
@@ -218,7 +218,7 @@ void AIActionMapWidget::afterNextFrame(const std::function<void()> &work)
 void AIActionMapWidget::freeRetiredItems()
 {
     freeRetired(kFreeSliceMs);
-    if (!m_retired.isEmpty())
+    if (!m_retired.empty())
         m_retireTimer.start();
 }
 
@@ -233,8 +233,11 @@ void AIActionMapWidget::freeRetired(qint64 budgetMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!m_retired.isEmpty() && (budgetMs < 0 || clock.elapsed() < budgetMs))
-        delete m_retired.takeFirst().data();
+    while (!m_retired.empty() && (budgetMs < 0 || clock.elapsed() < budgetMs)) {
+        QQuickItem *item = m_retired.front().data();
+        m_retired.pop_front();
+        delete item;
+    }
 }
 
 void AIActionMapWidget::readBuildSettings()

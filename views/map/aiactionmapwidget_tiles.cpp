@@ -126,12 +126,14 @@ void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
     if (!inspector)
         return;
     QSettings settings = appSettings();
-    setOnItem(inspector, MapExtDashboardSettingsInspector::kDisplayPreviewItems,
-              settings.value(QStringLiteral("dashboardPreviewItems"), 6).toInt());
+    // Written before every list: an unchanged value is not written again,
+    // which would rebuild the inspector's rows each time.
+    loadOnItem(inspector, MapExtDashboardSettingsInspector::kDisplayPreviewItems,
+               settings.value(QStringLiteral("dashboardPreviewItems"), 6).toInt());
     const bool stored = settings.contains(kTileCount);
     const QStringList ticked = stored ? storedTiles(settings) : DashboardTileList::unstoredInspectorTicks();
     for (const DashboardTileList::InspectorBox &box : DashboardTileList::inspectorBoxes())
-        setOnItem(inspector, box.property, ticked.contains(box.uid));
+        loadOnItem(inspector, box.property, ticked.contains(box.uid));
 }
 
 // --- the panel options picker ---

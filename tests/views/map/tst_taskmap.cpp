@@ -820,6 +820,35 @@ private slots:
         QTRY_COMPARE(c.rowsLeftToFree(), 0);
     }
 
+    // While the old list's rows wait to be freed, a task is found only as
+    // the new list's row, by the controller and by name in the window.
+    void rowsLookedUpWhileRetiredRowsWaitAreTheNewOnes()
+    {
+        SceneTest t;
+        QVERIFY(showWholeLongListInWindow(t));
+        const QStringList uids = {QStringLiteral("t000"), QStringLiteral("t000a"), QStringLiteral("t001")};
+        AIActionMapWidget &c = t.controller();
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+        QList<QPointer<QQuickItem>> old;
+        for (const QString &uid : uids)
+            old << node(c, uid);
+
+        c.reloadTaskmap(false);
+        QVERIFY(c.rowsLeftToFree() > 0);
+        for (int i = 0; i < uids.size(); ++i) {
+            QVERIFY(old.at(i));
+            QQuickItem *now = node(c, uids.at(i));
+            QVERIFY2(now && now != old.at(i), qPrintable(uids.at(i)));
+            QCOMPARE(t.stage.item(uids.at(i)), now);
+            QVERIFY(c.nodes().contains(now));
+            QVERIFY(!old.at(i)->isVisible());
+        }
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+        QVERIFY(std::none_of(old.cbegin(), old.cend(), [](const QPointer<QQuickItem> &row) { return row; }));
+        for (const QString &uid : uids)
+            QCOMPARE(t.stage.item(uid), c.nodeForUID(uid));
+    }
+
     void kanbanLanesAreClippedToTheUsableHeight()
     {
         SceneTest t;
