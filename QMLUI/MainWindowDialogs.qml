@@ -9,6 +9,10 @@ Item {
 
     // The main window that makes them.
     property var mainWindow: null
+    // The macOS window hears the rating dialog through its own button
+    // signals, the info button included; the others through its dialog
+    // signals and help.
+    property bool ratingReportsItsButtons: false
 
     readonly property QtObject messageDialog: messageDialog_
     readonly property QtObject textInputDialog: textInputDialog_
@@ -43,20 +47,39 @@ Item {
         }
     }
 
-    // Its info button raises infoButtonClicked, which this window leaves
-    // unconnected; the help row below never runs for this dialog.
     KDRatingInputDialog {
         id: ratingInputDialog_
         objectName: "ratingInputDialog_"
         pixelScaleFactor: dialogSet.mainWindow.pixelScaleFactor
         wideDisplaySize: dialogSet.mainWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: dialogSet.mainWindow.fontRenderType
-        onRejected: Shared.reportTo(dialogSet.mainWindow.messageRatingInputHandler, "ratingInputCancelButtonClicked")
-        onAccepted: Shared.reportTo(dialogSet.mainWindow.messageRatingInputHandler, "ratingInputConfirmButtonClicked")
-        onConfirmButtonClicked: Shared.reportTo(dialogSet.mainWindow.messageRatingInputHandler, "ratingInputConfirmButtonClicked")
+        onRejected: reportUnlessButtons("ratingInputCancelButtonClicked")
+        onAccepted: reportUnlessButtons("ratingInputConfirmButtonClicked")
+        onConfirmButtonClicked: report("ratingInputConfirmButtonClicked")
+        onCancelButtonClicked: {
+            if (dialogSet.ratingReportsItsButtons)
+                report("ratingInputCancelButtonClicked")
+        }
         onHelp: {
-            Shared.reportTo(dialogSet.mainWindow.messageRatingInputHandler, "ratingInputInfoButtonClicked")
+            if (dialogSet.ratingReportsItsButtons)
+                return
+            report("ratingInputInfoButtonClicked")
             ratingInputDialog_.close()
+        }
+        onInfoButtonClicked: {
+            if (!dialogSet.ratingReportsItsButtons)
+                return
+            report("ratingInputInfoButtonClicked")
+            ratingInputDialog_.close()
+        }
+
+        function report(slot) {
+            Shared.reportTo(dialogSet.mainWindow.messageRatingInputHandler, slot)
+        }
+
+        function reportUnlessButtons(slot) {
+            if (!dialogSet.ratingReportsItsButtons)
+                report(slot)
         }
     }
 }

@@ -44,6 +44,18 @@ function unloadPicker(loader) {
     loader.sourceComponent = undefined
 }
 
+// The window's three dialogs, made once from their own document.
+function makeDialogs(window, loader, ratingReportsItsButtons) {
+    if (window.messageDialog_)
+        return
+    loader.setSource(Qt.resolvedUrl("MainWindowDialogs.qml"),
+                     { mainWindow: window, ratingReportsItsButtons: ratingReportsItsButtons })
+    var dialogs = loader.item
+    window.messageDialog_ = dialogs.messageDialog
+    window.textInputDialog_ = dialogs.textInputDialog
+    window.ratingInputDialog_ = dialogs.ratingInputDialog
+}
+
 function showDialog(tag, dialog, helpButton, cancelButton, okButton) {
     console.debug(tag + " show " + dialog.objectName, helpButton, cancelButton, okButton)
     dialog.infoButtonLabel = helpButton

@@ -28,6 +28,10 @@ ApplicationWindow {
     property int fontRenderType: KDTheme.uiFeatureRenderStyle
     property bool showAsVibrancy: __showAsVibrancy
     property int windowTopInset: __windowTopInset
+    // Made on first use or once the window has shown its first frame.
+    property QtObject messageDialog_: null
+    property QtObject textInputDialog_: null
+    property QtObject ratingInputDialog_: null
 
     visible: __showOnStartup
     x: __x
@@ -100,54 +104,75 @@ ApplicationWindow {
         Shared.unloadPicker(applicationTemplatePickerLoader_)
     }
 
+    function makeDialogs() {
+        Shared.makeDialogs(applicationWindow, applicationDialogsLoader_, true)
+    }
+
+    function makeDialogsAfterFirstFrame() {
+        frameSwapped.disconnect(makeDialogsAfterFirstFrame)
+        makeDialogs()
+    }
+
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        makeDialogs()
         Shared.prepMessageDialog(windowTitle, text, informativeText, detailedText)
     }
 
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainOSX", messageDialog_, helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        makeDialogs()
         Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainOSX", textInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
+        makeDialogs()
         return textInputDialog_.inputValue
     }
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
+        makeDialogs()
         Shared.prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                      replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainOSX", ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
+        makeDialogs()
         console.debug("mainOSX showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
     }
 
     function ratingInputGetLastRatingValue() {
+        makeDialogs()
         return ratingInputDialog_.currentRating
     }
 
     function ratingInputGetLastReviewValue() {
+        makeDialogs()
         return ratingInputDialog_.reviewValue
     }
 
     function ratingInputGetLastReplyValue() {
+        makeDialogs()
         return ratingInputDialog_.replyValue
     }
 
     function ratingInputGetLastRateOnAppStoreValue() {
+        makeDialogs()
         return ratingInputDialog_.forkRateOnAppStore
     }
 
@@ -187,7 +212,10 @@ ApplicationWindow {
 
     Screen.onOrientationChanged: console.debug("mainOSX orientation", Screen.orientation)
 
-    Component.onCompleted: console.debug("mainOSX completed", flags)
+    Component.onCompleted: {
+        console.debug("mainOSX completed", flags)
+        frameSwapped.connect(makeDialogsAfterFirstFrame)
+    }
 
     Loader {
         id: applicationWindowLoader_
@@ -315,47 +343,8 @@ ApplicationWindow {
         }
     }
 
-    KDDialog {
-        id: messageDialog_
-        objectName: "messageDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: Shared.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
-        onAccepted: Shared.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
-        onHelp: {
-            Shared.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
-            messageDialog_.close()
-        }
-    }
-
-    KDTextInputDialog {
-        id: textInputDialog_
-        objectName: "textInputDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onRejected: Shared.reportTo(messageInputHandler, "inputCancelButtonClicked")
-        onAccepted: Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
-        onConfirmButtonClicked: Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
-        onHelp: {
-            Shared.reportTo(messageInputHandler, "inputInfoButtonClicked")
-            textInputDialog_.close()
-        }
-    }
-
-    // Reports through the dialog's own button signals, its info button included.
-    KDRatingInputDialog {
-        id: ratingInputDialog_
-        objectName: "ratingInputDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.isWideForDialog(pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onCancelButtonClicked: Shared.reportTo(messageRatingInputHandler, "ratingInputCancelButtonClicked")
-        onConfirmButtonClicked: Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
-        onInfoButtonClicked: {
-            Shared.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
-            ratingInputDialog_.close()
-        }
+    // The dialogs' own document is compiled only when they are made.
+    Loader {
+        id: applicationDialogsLoader_
     }
 }

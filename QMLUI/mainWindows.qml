@@ -98,13 +98,7 @@ Window {
     }
 
     function makeDialogs() {
-        if (messageDialog_)
-            return
-        applicationDialogsLoader_.setSource(Qt.resolvedUrl("MainWindowDialogs.qml"), { mainWindow: applicationWindow })
-        var dialogs = applicationDialogsLoader_.item
-        messageDialog_ = dialogs.messageDialog
-        textInputDialog_ = dialogs.textInputDialog
-        ratingInputDialog_ = dialogs.ratingInputDialog
+        Shared.makeDialogs(applicationWindow, applicationDialogsLoader_, false)
     }
 
     function makeDialogsAfterFirstFrame() {

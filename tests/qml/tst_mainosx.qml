@@ -351,6 +351,39 @@ DocumentTestCase {
         compare(dialog.visible, false)
     }
 
+    // The start-up's hidden window makes its dialogs once it has shown its
+    // first frame, or at once when one is asked for before that.
+    function test_hiddenWindowMakesItsDialogsWhenNeeded_data() {
+        return [
+            { tag: "first frame", ask: function(window) {
+                window.visible = true
+                verify(waitForRendering(window.contentItem))
+            } },
+            { tag: "asked before", ask: function(window) {
+                window.prepRatingInputDialog("Rate", "Do you like it?", "local", "store", "Reply", "", "Review", 3)
+                compare(window.ratingInputGetLastRatingValue(), part(window, "ratingInputDialog_").currentRating)
+                compare(part(window, "ratingInputDialog_").text, "Do you like it?")
+            } }
+        ]
+    }
+
+    function test_hiddenWindowMakesItsDialogsWhenNeeded(data) {
+        var names = ["messageDialog_", "textInputDialog_", "ratingInputDialog_"]
+        var window = createHiddenWindow({ width: 800 })
+        names.forEach(function(name) { compare(findChild(window, name), null, name) })
+        data.ask(window)
+        names.forEach(function(name) {
+            var dialog = part(window, name)
+            compare([dialog.visible, dialog.wideDisplaySize, dialog.pixelScaleFactor], [false, true, 1], name)
+        })
+        // The rating dialog still reports its cancel button to the handler.
+        var helper = waitForHelper(window, "messageRatingInputHandler")
+        var rating = part(window, "ratingInputDialog_")
+        rating.open()
+        part(rating.contentItem, "cancelButton").clicked()
+        compare(helper.calls, ["ratingInputCancelButtonClicked"])
+    }
+
     function test_wideDisplaySizeNeedsMoreThan460_data() {
         return [
             { tag: "460 at 1", s: 1, w: 460, wide: false },
