@@ -461,6 +461,10 @@ void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
     for (const char *function : {"preloadProjectInspector", "preloadContextInspector", "preloadDashboardInspector",
                                  "preloadRibbonBackstage"})
         invokeIfPresent(layout, function);
+    // The dashboard inspector just made takes its settings now, not in the
+    // next list's reset, where filling its rows would delay that list.
+    if (AIActionMapWidget *scene = sceneController())
+        scene->loadProjectDashboardMenuFromSettings();
 }
 
 void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)

@@ -239,6 +239,24 @@ private slots:
                               "preloadDashboardInspector", "preloadRibbonBackstage"}));
     }
 
+    // The dashboard inspector made by the deferred preloads holds the stored
+    // settings at once, before any list is shown again.
+    void preloadedDashboardInspectorHoldsTheStoredSettings()
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("dashboardPreviewItems"), 9);
+        Harness h;
+        QObject *root = h.load(testDocument("DashboardPreloadMainWindow.qml"));
+        QVERIFY(root);
+        h.controller._finalizeStartup();
+        QVERIFY(!root->findChild<QObject *>(QStringLiteral("mapExtDashboardInspectorDetails")));
+
+        h.controller.delayedStartupOptionsPhase2();
+
+        QObject *details = root->findChild<QObject *>(QStringLiteral("mapExtDashboardInspectorDetails"));
+        QVERIFY(details);
+        QCOMPARE(details->property("displayPreviewItems").toInt(), 9);
+    }
+
     // The documents read the library's trees themselves: the tabs the first
     // view leaves hidden are read by the first frame's work, asked for or not.
     void theFirstFrameReadsEveryLibraryTree()
