@@ -75,9 +75,13 @@ int AIActionMapWidget::placeContextPills(QQuickItem *container, const QString &u
     context->setContextProperty(QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler));
     int count = 0;
     for (const QStringList &assignment : assignments) {
-        QObject *object = component->create(context);
+        // Placed and filled before completion: the pill's bindings, its
+        // size from the container's among them, run once.
+        QObject *object = component->beginCreate(context);
         auto *pill = qobject_cast<QQuickItem *>(object);
         if (!pill) {
+            if (object)
+                component->completeCreate();
             delete object;
             continue;
         }
@@ -89,6 +93,7 @@ int AIActionMapWidget::placeContextPills(QQuickItem *container, const QString &u
         loadOnItem(pill, ItemContextPill::kDisplayForItemUID, forTask);
         loadOnItem(pill, ItemContextPill::kItemUID, uid);
         loadOnItem(pill, ItemContextPill::kPillActionEdit, editable);
+        component->completeCreate();
         ++count;
     }
     return count;
