@@ -19,6 +19,8 @@ ItemViewTreeLook {
     // Set by the first layout: until then the controller is still loading
     // the row and lays it out itself once its styles are in.
     property bool _laidOut: false
+    // The touch drag's marker, made with the touch area.
+    property Item _dragMarker: null
 
     color: "transparent"
     border.color: "#444444"
@@ -286,6 +288,12 @@ ItemViewTreeLook {
 
     function platformHeightAdjust() {
         return Rows.platformHeightAdjust(_platformOS, pixelScaleFactor)
+    }
+
+    // An outline keeps the fold button's room at the end of every task
+    // line, also where the button does not show.
+    function foldButtonWidth() {
+        return (uiStyle === 0 || uiStyle === 1 ? 26 : 16) * pixelScaleFactor
     }
 
     function setCollapsedIndicatorStyle(style) {
@@ -590,7 +598,7 @@ ItemViewTreeLook {
                 objectName: "displayAsTaskBackground"
                 anchors.fill: parent
                 anchors.bottomMargin: itemView.layoutExpanded ? itemView.height - itemView.titleHeight : 0
-                anchors.rightMargin: itemView.isFlatModel ? 0 : expandCollapseIndicator.width
+                anchors.rightMargin: itemView.isFlatModel ? 0 : itemView.foldButtonWidth()
                 visible: itemView.itemType === ""
 
                 Row {
@@ -1297,117 +1305,16 @@ ItemViewTreeLook {
                           dragOverMarkerFrameBelowComponent][itemView.showDragOverMarkerInSegment] || null
     }
 
-    // The picture a touch drag carries across the list: it moves onto the
-    // scene root for the drag and comes back after it. Drop areas read the
-    // task from it and the controller the levels of the drop.
-    Item {
-        id: dragMarker_
-        objectName: "dragMarker_"
-
-        property string mySourceType: "T"
-        // Aliases, not copies: the row's strings are not copied for every row.
-        property alias myName: itemView.itemTitle
-        property alias myUID: itemView.itemUID
-        property alias myProjectUID: itemView.itemProjectUID
-        property alias mySuperUID: itemView.itemSuperUID
-        property int defaultTargetLevel: myLevel
-        property int _mobileDragInsetStartX: 0
-        property int _mobileDragInsetCurrentX: 0
-        property int _mobileDragInsetDragItemStartX: 0
-        property int _mobileDragInsetLevelSpacing: 0
-        property int _mobileDragInsetLevelMin: 0
-        property int _mobileDragInsetLevelMax: 0
-        property int _mobileDragInsetLevelDefault: 0
-        property int _mobileDragInsetLevelCurrent: 0
-        property int insetOptionsAvailable: 0
-        property alias myItemHasChildren: itemView.itemHasChildren
-        property alias myItemView: itemView
-        property alias myLevel: itemView._itemLevel
-
-        width: itemView.width
-        height: itemView.height
-        visible: false
-
-        // Off the row, the keys come here while the drag runs.
-        onVisibleChanged: {
-            if (visible)
-                forceActiveFocus()
-        }
-        Keys.onEscapePressed: {
-            if (!visible) {
-                event.accepted = false
-                return
-            }
-            itemView.trace("DRAG ESC >> CANCEL DRAG")
-            if (touchArea.item)
-                touchArea.item.cancelDrag()
-        }
-
-        Loader {
-            anchors.fill: parent
-            active: dragMarker_.visible
-            // The drag marker's strip across the list, the row's frame shifted by
-            // the chosen level, and guides at the lowest and highest level allowed.
-            sourceComponent: Item {
-                readonly property int spacing: dragMarker_._mobileDragInsetLevelSpacing
-                readonly property int level: dragMarker_.myLevel
-
-                Rectangle {
-                    objectName: "dragMarkerBackground_"
-                    anchors.fill: parent
-                    anchors.leftMargin: -itemView.x + Math.min(dragMarker_._mobileDragInsetCurrentX, 0)
-                    anchors.rightMargin: -(itemView._itemContainerWidth - (itemView.x + itemView.width))
-                    anchors.topMargin: -2 * itemView.pixelScaleFactor
-                    anchors.bottomMargin: -2 * itemView.pixelScaleFactor
-                    color: "#a0ffffff"
-
-                    Rectangle {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.top
-                        height: 1
-                        color: "#82000000"
-                    }
-
-                    Rectangle {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.top: parent.bottom
-                        height: 1
-                        color: "#82000000"
-                    }
-                }
-
-                Rectangle {
-                    objectName: "dragMarkerTaskFrame_"
-                    anchors.fill: parent
-                    anchors.leftMargin: (dragMarker_._mobileDragInsetLevelCurrent - level) * spacing
-                    color: "#20ffffff"
-                    border.width: 1 * itemView.pixelScaleFactor
-                    border.color: "#0354bd"
-                }
-
-                Rectangle {
-                    objectName: "dragMarkerLevelMinGuide"
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.left: parent.left
-                    anchors.leftMargin: (dragMarker_._mobileDragInsetLevelMin - level) * spacing
-                    width: 1 * itemView.pixelScaleFactor
-                    color: "#42424242"
-                    visible: dragMarker_._mobileDragInsetLevelMin !== 0
-                }
-
-                Rectangle {
-                    objectName: "dragMarkerLevelMaxGuide"
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.left: parent.left
-                    anchors.leftMargin: (dragMarker_._mobileDragInsetLevelMax - level) * spacing
-                    width: 1 * itemView.pixelScaleFactor
-                    color: "#42424242"
-                    visible: dragMarker_._mobileDragInsetLevelMax !== 0
-                }
+    // The touch drag's marker (ItemViewTreeDragMarker.qml), made into the
+    // row by the touch area.
+    Component {
+        id: dragMarkerComponent
+        ItemViewTreeDragMarker {
+            objectName: "dragMarker_"
+            row: itemView
+            onCancelRequested: {
+                if (touchArea.item)
+                    touchArea.item.cancelDrag()
             }
         }
     }
@@ -1427,6 +1334,7 @@ ItemViewTreeLook {
             property int _nativeParentX: 0
             property int _nativeParentY: 0
             property bool _dragStartedHere: false
+            readonly property Item marker: itemView._dragMarker
 
             acceptedButtons: Qt.LeftButton
             propagateComposedEvents: false
@@ -1436,6 +1344,11 @@ ItemViewTreeLook {
                 itemView.trace("QML ItemViewTree itemLeftInternalDragMouseArea_ " + handler)
             }
 
+            Component.onCompleted: {
+                if (!itemView._dragMarker)
+                    itemView._dragMarker = dragMarkerComponent.createObject(itemView)
+            }
+
             // The dragged row's marker lies over its place as a child of the
             // scene root while the row itself looks empty.
             function startDragForAction(mouse) {
@@ -1443,26 +1356,26 @@ ItemViewTreeLook {
                 QtHandler.endEdit(true)
                 if (!itemView.isDragable || itemView.accessoryButtonVisible || itemView.swipeOngoing)
                     return
-                _nativeParent = dragMarker_.parent
-                _nativeParentX = dragMarker_.x
-                _nativeParentY = dragMarker_.y
+                _nativeParent = marker.parent
+                _nativeParentX = marker.x
+                _nativeParentY = marker.y
                 var root = QtHandler.sceneRoot()
                 var place = mapToItem(root, 0, 0)
-                dragMarker_.parent = root
-                dragMarker_.x = place.x
-                dragMarker_.y = place.y
-                dragMarker_.visible = true
-                drag.target = dragMarker_
-                dragMarker_.Drag.supportedActions = Qt.MoveAction
-                dragMarker_.Drag.proposedAction = Qt.MoveAction
-                dragMarker_.Drag.dragType = Drag.Internal
-                dragMarker_.Drag.keys = itemView.composeDragKeys()
-                dragMarker_.Drag.mimeData = itemView.composeDragMimeData()
+                marker.parent = root
+                marker.x = place.x
+                marker.y = place.y
+                marker.visible = true
+                drag.target = marker
+                marker.Drag.supportedActions = Qt.MoveAction
+                marker.Drag.proposedAction = Qt.MoveAction
+                marker.Drag.dragType = Drag.Internal
+                marker.Drag.keys = itemView.composeDragKeys()
+                marker.Drag.mimeData = itemView.composeDragMimeData()
                 itemView.inDragOperation = true
                 itemView.opacity = 0.01
-                dragMarker_.Drag.hotSpot = Qt.point(mouse.x, mouse.y)
+                marker.Drag.hotSpot = Qt.point(mouse.x, mouse.y)
                 dragScrollTimer.start()
-                dragMarker_.Drag.start(Qt.MoveAction)
+                marker.Drag.start(Qt.MoveAction)
             }
 
             // Ends a running drag, dropping it or not; the row shows again
@@ -1472,13 +1385,13 @@ ItemViewTreeLook {
                     return
                 dragScrollTimer.stop()
                 if (dropIt)
-                    dragMarker_.Drag.drop()
-                dragMarker_.Drag.active = false
+                    marker.Drag.drop()
+                marker.Drag.active = false
                 itemView.inDragOperation = false
-                dragMarker_.visible = false
-                dragMarker_.parent = _nativeParent !== undefined ? _nativeParent : itemView
-                dragMarker_.x = _nativeParentX
-                dragMarker_.y = _nativeParentY
+                marker.visible = false
+                marker.parent = _nativeParent !== undefined ? _nativeParent : itemView
+                marker.x = _nativeParentX
+                marker.y = _nativeParentY
                 itemView.opacity = 1
             }
 
@@ -1548,15 +1461,15 @@ ItemViewTreeLook {
 
             onPositionChanged: {
                 if (_dragStartedHere && !itemView.inDragOperation && !itemView.swipeOngoing) {
-                    dragMarker_._mobileDragInsetStartX = mouse.x
-                    dragMarker_._mobileDragInsetDragItemStartX = mapToItem(QtHandler.sceneRoot(), 0, 0).x
+                    marker._mobileDragInsetStartX = mouse.x
+                    marker._mobileDragInsetDragItemStartX = mapToItem(QtHandler.sceneRoot(), 0, 0).x
                     startDragForAction(mouse)
                 } else if (!itemView.inDragOperation) {
                     itemView.runSwipeSteps(mouse.x, origin.x, dragThreshold)
                 } else {
-                    dragMarker_._mobileDragInsetCurrentX = mouse.x
+                    marker._mobileDragInsetCurrentX = mouse.x
                     if (itemView.itemCurrentListUID !== "INTERNAL REVIEW NEXT STEPS" && mouse.x > 0)
-                        dragMarker_.x = dragMarker_._mobileDragInsetDragItemStartX
+                        marker.x = marker._mobileDragInsetDragItemStartX
                 }
             }
 
@@ -1666,51 +1579,50 @@ ItemViewTreeLook {
         }
     }
 
-    Rectangle {
-        id: expandCollapseIndicator
-        objectName: "expandCollapseIndicator"
+    // The fold button of a task with subtasks in an outline, made while it
+    // shows: a flat list never makes one.
+    Loader {
+        id: foldButton
         anchors.right: widgetFrame.right
         anchors.rightMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7 * itemView.pixelScaleFactor
         anchors.top: parent.top
-        width: (itemView.uiStyle === 0 || itemView.uiStyle === 1 ? 26 : 16) * itemView.pixelScaleFactor
-        height: itemView.titleHeight + itemView.platformHeightAdjust()
-        color: "transparent"
-        visible: itemView.currentProjectType !== 2 && !itemView.isFlatModel && itemView.itemHasChildren
-                 && itemView.itemUID !== Rows.recentlyCompletedUID
+        active: itemView.currentProjectType !== 2 && !itemView.isFlatModel && itemView.itemHasChildren
+                && itemView.itemUID !== Rows.recentlyCompletedUID
+        sourceComponent: Rectangle {
+            id: expandCollapseIndicator
+            objectName: "expandCollapseIndicator"
+            width: itemView.foldButtonWidth()
+            height: itemView.titleHeight + itemView.platformHeightAdjust()
+            color: "transparent"
 
-        Loader {
-            anchors.fill: parent
-            active: expandCollapseIndicator.visible
-            sourceComponent: Item {
-                Image {
-                    objectName: "expandCollapseIndicatorImage"
-                    property bool isOpened: !itemView.itemIsCollapsed
-                    anchors.centerIn: parent
-                    width: 16 * itemView.pixelScaleFactor
-                    height: 16 * itemView.pixelScaleFactor
-                    source: "qrc:/Elements/png/" + (isOpened ? "carretDown" : "carretLeft")
-                            + widgetFrame.indicatorColor + itemView.hidpi + ".png"
+            Image {
+                objectName: "expandCollapseIndicatorImage"
+                property bool isOpened: !itemView.itemIsCollapsed
+                anchors.centerIn: parent
+                width: 16 * itemView.pixelScaleFactor
+                height: 16 * itemView.pixelScaleFactor
+                source: "qrc:/Elements/png/" + (isOpened ? "carretDown" : "carretLeft")
+                        + widgetFrame.indicatorColor + itemView.hidpi + ".png"
+            }
+
+            MouseArea {
+                objectName: "expandCollapseIndicatorMouseArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton
+                hoverEnabled: true
+                onEntered: {
+                    if (itemView.uiStyle === 0)
+                        expandCollapseIndicator.color = "#30000000"
+                    else if (itemView.uiStyle === 1)
+                        expandCollapseIndicator.color = "#30ffffff"
                 }
-
-                MouseArea {
-                    objectName: "expandCollapseIndicatorMouseArea"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton
-                    hoverEnabled: true
-                    onEntered: {
-                        if (itemView.uiStyle === 0)
-                            expandCollapseIndicator.color = "#30000000"
-                        else if (itemView.uiStyle === 1)
-                            expandCollapseIndicator.color = "#30ffffff"
-                    }
-                    onExited: expandCollapseIndicator.color = "transparent"
-                    onClicked: {
-                        expandCollapseIndicator.color = "transparent"
-                        if (itemView.itemIsCollapsed)
-                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                        else
-                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-                    }
+                onExited: expandCollapseIndicator.color = "transparent"
+                onClicked: {
+                    expandCollapseIndicator.color = "transparent"
+                    if (itemView.itemIsCollapsed)
+                        QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                    else
+                        QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
                 }
             }
         }

@@ -130,6 +130,7 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/RibbonPanelDivider.qml": ribbon,
             "qrc:/QMLUI/Map/RibbonTabInRow.qml": ribbon.concat([{ row: "ribbonButtonRow" }]),
             "qrc:/QMLUI/Map/RibbonTextTab.qml": ribbon.concat([{ row: "ribbonButtonRow", tabs: "ribbonButtonBar" }]),
+            "qrc:/QMLUI/Map/ItemViewTreeDragMarker.qml": listRow,
             "qrc:/QMLUI/Map/ItemViewTreeLabelChip.qml": listRow,
             "qrc:/QMLUI/Map/ItemViewTreeRoundPill.qml": listRow,
             "qrc:/QMLUI/Map/FilterBarHeaderButton.qml": filterBar,

@@ -137,6 +137,34 @@ DocumentTestCase {
         compare(shownPart(row, "expandCollapseIndicatorImage") !== null, data.shown)
     }
 
+    // A row made without subtasks gains the button once the controller
+    // reloads it with some; the outline's task line keeps the button's
+    // room either way.
+    function test_foldButtonComesWithSubtasks_data() {
+        return [
+            { tag: "style 0", style: 0, width: 26 },
+            { tag: "style 2 at scale 2", style: 2, scale: 2, width: 32 }
+        ]
+    }
+
+    function test_foldButtonComesWithSubtasks(data) {
+        var row = laidOut({ isFlatModel: false, itemHasChildren: false, uiStyle: data.style,
+                            pixelScaleFactor: data.scale || 1 })
+        var taskLine = part(row, "displayAsTaskBackground")
+        compare(origin(row, taskLine).x + taskLine.width, row.width - data.width)
+        compare(shownPart(row, "expandCollapseIndicator"), null)
+        row.itemHasChildren = true
+        var button = shownPart(row, "expandCollapseIndicator")
+        verify(button !== null, "no fold button")
+        compare(button.width, data.width)
+        compare(origin(row, button).x + button.width, row.width)
+        compare(origin(row, taskLine).x + taskLine.width, row.width - data.width)
+        mouseClick(button, button.width / 2, button.height / 2)
+        compare(QtHandler.callNames(), ["collapseItem"])
+        row.itemHasChildren = false
+        compare(shownPart(row, "expandCollapseIndicator"), null)
+    }
+
     function test_foldButtonPicture_data() {
         var rows = []
         ;[false, true].forEach(function(folded) {

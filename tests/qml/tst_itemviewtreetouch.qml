@@ -71,6 +71,37 @@ DocumentTestCase {
         return item !== null && item.visible ? item : null
     }
 
+    // The marker a touch drag carries belongs to the row and shows the
+    // row's task; the desktop style, which drags without it, has none.
+    function test_theDragMarkerCarriesTheRowsTask() {
+        var row = touchRow({ itemSuperUID: "T0", itemHasChildren: true, _itemLevel: 2 })
+        var marker = part(row, "dragMarker_")
+        compare(marker.parent, row)
+        verify(!marker.visible)
+        compare([marker.myName, marker.myUID, marker.myProjectUID, marker.mySuperUID],
+                ["Water the plants", "T1", "P1", "T0"])
+        verify(marker.myItemHasChildren)
+        compare(marker.myItemView, row)
+        compare(marker.myLevel, 2)
+        compare(marker.defaultTargetLevel, 2)
+        compare([marker.width, marker.height], [row.width, row.height])
+        row.itemTitle = "Water the roses"
+        row._itemLevel = 3
+        compare(marker.myName, "Water the roses")
+        compare(marker.defaultTargetLevel, 3)
+        // A row that stops and starts taking drags keeps its one marker.
+        row.itemIsReadOnly = true
+        row.itemIsReadOnly = false
+        var markers = []
+        for (var i = 0; i < row.children.length; ++i) {
+            if (row.children[i].objectName === "dragMarker_")
+                markers.push(row.children[i])
+        }
+        compare(markers, [marker])
+        var desktop = createItem(rowComponent, { mobileDragStyle: false })
+        compare(findChild(desktop, "dragMarker_"), null)
+    }
+
     function namesBut(skipped) {
         return QtHandler.callNames().filter(function(name) { return skipped.indexOf(name) < 0 })
     }

@@ -592,6 +592,8 @@ constexpr DocumentProperty kKanbanModel{"kanbanModel"};
 // A task row of the list and outline styles.
 namespace MapDocuments::ItemViewTree {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewTree.qml";
+// Made by the touch style's area (DragItem below).
+inline const DocumentObject kDragMarker{QStringLiteral("dragMarker_"), DocumentObject::Loaded};
 }
 
 // A task node of the diagram styles; the Escape key cancels its drag.
@@ -610,8 +612,7 @@ constexpr DocumentProperty kThumbnailImageSource{"thumbnailImageSource"};
 // The item a task row's touch drag carries: the controller finds the
 // dragged row through it and sets the levels a drop may take on it.
 namespace MapDocuments::DragItem {
-constexpr const char *kDocuments[] = {ItemViewTree::kDocument};
-inline const DocumentObject kObject{QStringLiteral("dragMarker_")};
+constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewTreeDragMarker.qml";
 constexpr DocumentProperty kMobileDragInsetCurrentX{"_mobileDragInsetCurrentX"};
 constexpr DocumentProperty kMobileDragInsetLevelCurrent{"_mobileDragInsetLevelCurrent"};
 constexpr DocumentProperty kMobileDragInsetLevelDefault{"_mobileDragInsetLevelDefault"};

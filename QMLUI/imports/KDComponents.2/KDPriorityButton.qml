@@ -36,6 +36,10 @@ Rectangle {
     // Set once the meter is complete: the changes its values make while
     // they are first set would place and light the cells again and again.
     property bool _cellsMade: false
+    // Every value the cells show, in one: a change of any of them reaches
+    // one handler instead of one handler each.
+    readonly property string _cellLook: [cellWidth, cellHeight, cellSpacing, priority,
+                                         fillCellActivated, fillCellDeactivated].join(" ")
 
     signal clicked()
 
@@ -51,8 +55,6 @@ Rectangle {
         id: meter
 
         anchors.centerIn: parent
-        width: 2 * container.cellWidth + container.cellSpacing
-        height: 4 * container.cellHeight + 3 * container.cellSpacing
 
         Rectangle { objectName: "leftCell0" }
         Rectangle { objectName: "leftCell1" }
@@ -67,6 +69,8 @@ Rectangle {
     function placeCells() {
         var stepX = cellWidth + cellSpacing
         var stepY = cellHeight + cellSpacing
+        meter.width = 2 * cellWidth + cellSpacing
+        meter.height = 4 * cellHeight + 3 * cellSpacing
         for (var i = 0; i < 8; ++i) {
             var cell = meter.children[i]
             cell.x = Math.floor(i / 4) * stepX
@@ -84,15 +88,14 @@ Rectangle {
         }
     }
 
-    onCellWidthChanged: if (_cellsMade) placeCells()
-    onCellHeightChanged: if (_cellsMade) placeCells()
-    onCellSpacingChanged: if (_cellsMade) placeCells()
-    onPriorityChanged: if (_cellsMade) lightCells()
-    onFillCellActivatedChanged: if (_cellsMade) lightCells()
-    onFillCellDeactivatedChanged: if (_cellsMade) lightCells()
-    Component.onCompleted: {
+    function showCells() {
         placeCells()
         lightCells()
+    }
+
+    on_CellLookChanged: if (_cellsMade) showCells()
+    Component.onCompleted: {
+        showCells()
         _cellsMade = true
     }
 
