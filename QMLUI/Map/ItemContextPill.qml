@@ -127,8 +127,9 @@ Rectangle {
         enabled: pill.pillActionEnabled
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton
-        onEntered: pill.showHover(true)
-        onExited: pill.showHover(false)
+        // One handler for the pointer's coming and going: a list holds
+        // thousands of chips.
+        onContainsMouseChanged: pill.showHover(containsMouse)
         onClicked: pill.trigger()
     }
 }

@@ -1237,11 +1237,9 @@ ItemViewTreeLook {
         id: itemColorMarker
         objectName: "itemColorMarker"
         anchors.left: widgetFrame.left
-        anchors.leftMargin: 3 * itemView.pixelScaleFactor
         anchors.top: parent.top
-        anchors.topMargin: 3 * itemView.pixelScaleFactor
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 3 * itemView.pixelScaleFactor
+        anchors.margins: 3 * itemView.pixelScaleFactor
         width: 3 * itemView.pixelScaleFactor
         color: "white"
         visible: itemView.itemType === ""
@@ -1523,8 +1521,7 @@ ItemViewTreeLook {
         acceptedButtons: Qt.NoButton
         hoverEnabled: true
         visible: !itemView.mobileDragStyle && itemView.itemIsDragable && !itemView.isPartOfDashboard
-        onEntered: itemView.showDragHandle(true)
-        onExited: itemView.showDragHandle(false)
+        onContainsMouseChanged: itemView.showDragHandle(containsMouse)
 
         Loader {
             id: dragHandle

@@ -72,8 +72,10 @@ Item {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: container.emptyCellBorder_ = container.cellBorderHover
-        onExited: container.emptyCellBorder_ = container.cellBorderNormal
+        // One handler for the pointer's coming and going: a list makes a
+        // check box for every row.
+        onContainsMouseChanged: container.emptyCellBorder_ = containsMouse ? container.cellBorderHover
+                                                                           : container.cellBorderNormal
         onClicked: {
             container.emptyCellBorder_ = container.cellBorderNormal
             container.clicked()
