@@ -198,8 +198,9 @@ Item {
     Rectangle {
         id: textFieldBorderRect
         objectName: "textFieldBorderRect"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        // Sized rather than anchored at both sides: a list makes a field for
+        // every row, and each anchor is a binding of its own.
+        width: parent.width
         anchors.verticalCenter: parent.verticalCenter
         height: {
             var s = rectangle.pixelScaleFactor
@@ -219,10 +220,9 @@ Item {
         Text {
             id: textPreview
             objectName: "textPreview"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: rectangle.effectiveLeftInset
-            anchors.rightMargin: 2 * rectangle.pixelScaleFactor
+            // Where the input stands, placed and sized as the frame above.
+            x: rectangle.effectiveLeftInset
+            width: parent.width - x - 2 * rectangle.pixelScaleFactor
             // On the input's top; a single line sits where the input would.
             y: rectangle.textField ? rectangle.textField.y
                : rectangle._inputAtTop ? 0 : (parent.height - height) / 2
