@@ -898,11 +898,14 @@ ItemViewTreeLook {
                         spacing: 2 * pillRowClipper.s
 
                         // Each loader holds no more than whether its pill
-                        // shows: what the pill shows is made with it.
+                        // shows: what the pill shows is made with it. The
+                        // round pills are 2 pixels taller than the strip,
+                        // so they stand 1 above it, centred without a
+                        // binding each.
                         Loader {
                             id: importantPillRect
                             objectName: "importantPillRect"
-                            anchors.verticalCenter: parent.verticalCenter
+                            y: -1
                             active: pillRowClipper.shown && (itemView.itemFlag & 1) !== 0
                             visible: active
                             sourceComponent: ItemViewTreeRoundPill {
@@ -914,7 +917,7 @@ ItemViewTreeLook {
                         Loader {
                             id: urgentPillRect
                             objectName: "urgentPillRect"
-                            anchors.verticalCenter: parent.verticalCenter
+                            y: -1
                             active: pillRowClipper.shown && (itemView.itemFlag & 2) !== 0
                             visible: active
                             sourceComponent: ItemViewTreeRoundPill {
@@ -926,7 +929,7 @@ ItemViewTreeLook {
                         Loader {
                             id: sharedPillRect
                             objectName: "sharedPillRect"
-                            anchors.verticalCenter: parent.verticalCenter
+                            y: -1
                             active: pillRowClipper.shown && itemView.itemInformOnProgress !== ""
                             visible: active
                             sourceComponent: ItemViewTreeRoundPill {
@@ -939,7 +942,7 @@ ItemViewTreeLook {
                         Loader {
                             id: progressPillRect
                             objectName: "progressPillRect"
-                            anchors.verticalCenter: parent.verticalCenter
+                            y: -1
                             active: pillRowClipper.shown && itemView.itemProgress > 1
                             visible: active
                             sourceComponent: progressPillComponent
@@ -1034,12 +1037,10 @@ ItemViewTreeLook {
                             }
                         }
                         // The repeat picture keeps its room while it has
-                        // none.
+                        // none; its slot is the strip's height.
                         Loader {
                             id: repeatReviewIconPillRect
                             objectName: "repeatReviewIconPillRect"
-                            height: itemView.pillHeight
-                            anchors.verticalCenter: parent.verticalCenter
                             active: repeatReviewPillRect.active
                             visible: active
                             sourceComponent: Item {
