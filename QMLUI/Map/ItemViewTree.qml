@@ -416,9 +416,10 @@ ItemViewTreeLook {
     // ----------------------------------------------------------------- items
 
     // Beneath the frame: a swipe moves the frame aside and uncovers one.
+    // The touch style's parts take the row's size when made, so the other
+    // styles' rows bind nothing for them.
     Loader {
         id: swipeButtons
-        anchors.fill: parent
         active: itemView.mobileDragStyle
         sourceComponent: Item {
             id: swipeFaces
@@ -427,6 +428,8 @@ ItemViewTreeLook {
             // Worked out with the buttons, not with every row.
             readonly property font labelFont:
                 KDTheme.lightFont(Rows.fontFactor("button", itemView._platformOS) * itemView.pixelScaleFactor)
+            width: itemView.width
+            height: itemView.height
 
             Rectangle {
                 id: swipeButtonLeftSide_
@@ -1111,15 +1114,17 @@ ItemViewTreeLook {
         Loader {
             id: displayAsProjectBackground
             objectName: "displayAsProjectBackground"
-            anchors.fill: parent
             active: itemView.itemType !== ""
             // A header row: the section's chip, which folds it, behind the icon
-            // with its run status and share badges and the label.
+            // with its run status and share badges and the label. It takes
+            // the frame's size when made, so a task row binds none for it.
             sourceComponent: Item {
                 id: headerFace
                 readonly property real s: itemView.pixelScaleFactor
                 readonly property bool grouping: itemView.itemUID === Rows.groupingHeaderUID
                 readonly property bool recentlyCompleted: itemView.itemUID === Rows.recentlyCompletedUID
+                width: widgetFrame.width
+                height: widgetFrame.height
 
                 Item {
                     id: recentlyCompletedSectionFrame
@@ -1321,11 +1326,12 @@ ItemViewTreeLook {
     // The touch style's area: press, long press, swipe, drag and clicks.
     Loader {
         id: touchArea
-        anchors.fill: parent
         active: itemView.mobileDragStyle && itemView.itemIsDragable
         sourceComponent: MouseArea {
             id: itemLeftInternalDragMouseArea_
             objectName: "itemLeftInternalDragMouseArea_"
+            width: itemView.width
+            height: itemView.height
 
             property point origin: Qt.point(0, 0)
             property int dragThreshold: 48 * itemView.pixelScaleFactor
@@ -1629,9 +1635,11 @@ ItemViewTreeLook {
     // Over everything: the clicks of a fully open swipe button.
     Loader {
         id: swipeButtonClickAreas
-        anchors.fill: parent
         active: itemView.mobileDragStyle && itemView.accessoryButtonFullyVisible && !itemView.swipeOngoing
         sourceComponent: Item {
+            width: itemView.width
+            height: itemView.height
+
             MouseArea {
                 objectName: "swipeButtonLeftSideMouseArea"
                 property Item button: itemView.swipeButton("left")
