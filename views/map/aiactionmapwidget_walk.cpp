@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 using namespace MapDocuments;
@@ -20,6 +21,10 @@ constexpr qint64 kSliceMs = 20;
 // More rows than a tall window shows are made from the first view on: a
 // day's 150 rows made whole took a quarter of a second.
 constexpr int kRowsMadeWhole = 60;
+// A build of this many rows leaves the script heap where the next few
+// allocations collect it: a quarter of a second and more while thousands
+// of rows stand.
+constexpr int kRowsCollectedAfter = 500;
 }
 
 // Lists and diagrams of more than a view's rows show their first view at once.
@@ -128,6 +133,10 @@ void AIActionMapWidget::endTaskmapBuild()
     _maxY += MapMeasures::wholePart(64 * m_pixelScaleFactor);
     setMapSizeByMax(_maxX, _maxY, true, true);
     m_culler->cull();
+    // Collected as the build's last step, so the key or click that
+    // follows the list does not wait for it.
+    if (m_walkRowsMade >= kRowsCollectedAfter && _engine)
+        _engine->collectGarbage();
 }
 
 void AIActionMapWidget::countMadeRow()

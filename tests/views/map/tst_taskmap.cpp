@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -14,6 +15,7 @@
 #include <QSqlDriver>
 
 #include <algorithm>
+#include <functional>
 #include <sqlite3.h>
 #include <tuple>
 
@@ -63,6 +65,69 @@ QQuickItem *createStub(SceneStage &stage, const QString &document)
     QQmlComponent component(&stage.engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/") + document));
     return qobject_cast<QQuickItem *>(component.create());
 }
+
+// Each collection of the script heap an engine made while an instance
+// lives, as the value of `probe` at its start. The engine reports its
+// collections only when its statistics are on as it is made: make an
+// instance before the engine.
+class ScriptHeapCollections
+{
+public:
+    explicit ScriptHeapCollections(std::function<int()> probe)
+    {
+        self() = this;
+        m_probe = std::move(probe);
+        m_previousFilter = QLoggingCategory::installFilter(&ScriptHeapCollections::filter);
+        m_previousHandler = qInstallMessageHandler(&ScriptHeapCollections::handle);
+    }
+
+    ~ScriptHeapCollections()
+    {
+        qInstallMessageHandler(m_previousHandler);
+        QLoggingCategory::installFilter(m_previousFilter);
+        self() = nullptr;
+    }
+
+    ScriptHeapCollections(const ScriptHeapCollections &) = delete;
+    ScriptHeapCollections &operator=(const ScriptHeapCollections &) = delete;
+
+    QList<int> seen() const { return m_seen; }
+
+private:
+    static ScriptHeapCollections *&self()
+    {
+        static ScriptHeapCollections *instance = nullptr;
+        return instance;
+    }
+
+    static bool isHeapCategory(const char *name) { return qstrncmp(name, "qt.qml.gc.", 10) == 0; }
+
+    static void filter(QLoggingCategory *category)
+    {
+        if (self() && self()->m_previousFilter)
+            self()->m_previousFilter(category);
+        if (isHeapCategory(category->categoryName()))
+            category->setEnabled(QtDebugMsg, true);
+    }
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        ScriptHeapCollections *watch = self();
+        if (!watch)
+            return;
+        if (!context.category || !isHeapCategory(context.category)) {
+            watch->m_previousHandler(type, context, message);
+            return;
+        }
+        if (message.contains(QLatin1String("========== GC ==========")))
+            watch->m_seen << watch->m_probe();
+    }
+
+    std::function<int()> m_probe;
+    QLoggingCategory::CategoryFilter m_previousFilter = nullptr;
+    QtMessageHandler m_previousHandler = nullptr;
+    QList<int> m_seen;
+};
 }
 
 class TestTaskMap : public QObject
@@ -374,6 +439,36 @@ private slots:
         const QString fault = layoutFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // A build of hundreds of rows ends by collecting the script heap, so
+    // the next key or click does not pay for the build's garbage: an
+    // object only the script heap held is gone once the last row is made,
+    // whether the slices made it or a call that needs every row did.
+    void aLongBuildEndsWithTheScriptHeapCollected_data()
+    {
+        QTest::addColumn<bool>("askForEveryRow");
+        QTest::newRow("the slices end it") << false;
+        QTest::newRow("a call for every row ends it") << true;
+    }
+
+    void aLongBuildEndsWithTheScriptHeapCollected()
+    {
+        QFETCH(bool, askForEveryRow);
+        AIActionMapWidget *scene = nullptr;
+        // -1 while rows are still to be made, else how many were made.
+        ScriptHeapCollections collections([&scene] {
+            return scene && !scene->buildIsPending() ? scene->rowsMadeSoFar() : -1;
+        });
+        SceneTest t;
+        scene = &t.controller();
+        showLongList(t, 100);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(c.buildIsPending());
+        if (askForEveryRow)
+            QCOMPARE(c.nodes().size(), 581);
+        QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
+        QVERIFY2(collections.seen().contains(581), qPrintable(QString::number(collections.seen().size())));
     }
 
     // Rows retired by rebuilds that each make the whole long list are all
