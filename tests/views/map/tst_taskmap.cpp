@@ -74,9 +74,9 @@ class ScriptHeapCollections
 {
 public:
     explicit ScriptHeapCollections(std::function<int()> probe)
+        : m_probe(std::move(probe))
     {
         self() = this;
-        m_probe = std::move(probe);
         m_previousFilter = QLoggingCategory::installFilter(&ScriptHeapCollections::filter);
         m_previousHandler = qInstallMessageHandler(&ScriptHeapCollections::handle);
     }
@@ -442,9 +442,9 @@ private slots:
     }
 
     // A build of hundreds of rows ends by collecting the script heap, so
-    // the next key or click does not pay for the build's garbage: an
-    // object only the script heap held is gone once the last row is made,
-    // whether the slices made it or a call that needs every row did.
+    // the next key or click does not pay for the build's garbage: a
+    // collection begins once every row is made, whether the slices made
+    // the last one or a call that needs every row did.
     void aLongBuildEndsWithTheScriptHeapCollected_data()
     {
         QTest::addColumn<bool>("askForEveryRow");
