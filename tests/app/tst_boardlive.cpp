@@ -387,118 +387,6 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-private:
-    static QQuickItem *card(AIActionMapWidget *scene, const QString &lane, const char *uid)
-    {
-        return scene->nodeInSwimLaneForUID(lane, QLatin1String(uid));
-    }
-
-    void typedTitleIsStoredOnce(AIActionMapWidget *scene)
-    {
-        QQuickItem *water = card(scene, kTodo, "CARD-0");
-        QVERIFY(water);
-        const int changes = taskChangeRows(QStringLiteral("CARD-0"));
-        QTest::mouseDClick(water->window(), Qt::LeftButton, Qt::NoModifier, inWindow(water, 0.3, 0.2));
-        QTRY_VERIFY(water->property("isEditing").toBool());
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                         QStringLiteral(" daily")}));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-        QTRY_COMPARE(taskColumn(QStringLiteral("name"), QStringLiteral("CARD-0")), QStringLiteral("Check the water daily"));
-        QTest::qWait(200);
-        QCOMPARE(taskChangeRows(QStringLiteral("CARD-0")), changes + 1);
-    }
-
-    void escapeMidDragWritesNothing(AIActionMapWidget *scene)
-    {
-        QQuickItem *fence = card(scene, kTodo, "CARD-B");
-        QQuickItem *doing = scene->kanbanSwimLaneForSwimLaneUID(kDoing);
-        QVERIFY(fence && doing);
-        const QStringList todo = laneOrder(kTodo);
-        const int changes = taskChangeRows(QStringLiteral("CARD-B"));
-        QQuickWindow *window = fence->window();
-        QVERIFY(holdCard(fence));
-        pointerAlong(window, inWindow(fence, 0.3, 0.2), inWindow(doing, 0.5, 0.3), 12);
-        QTRY_VERIFY(fence->property("inDragOperation").toBool());
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-        QTRY_VERIFY(!fence->property("inDragOperation").toBool());
-        QCOMPARE(fence->opacity(), 1.0);
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(doing, 0.5, 0.3));
-        QTest::qWait(300);
-        QCOMPARE(taskColumn(QStringLiteral("kanban_uid"), QStringLiteral("CARD-B")), kTodo);
-        QCOMPARE(laneOrder(kTodo), todo);
-        QCOMPARE(taskChangeRows(QStringLiteral("CARD-B")), changes);
-    }
-
-    void aCardDraggedIntoTheNextLaneIsStoredThere(AIActionMapWidget *scene, const QString &tag)
-    {
-        QQuickItem *water = card(scene, kTodo, "CARD-0");
-        QQuickItem *mow = card(scene, kDoing, "CARD-D");
-        QVERIFY(water && mow);
-        QQuickWindow *window = water->window();
-        QVERIFY(holdCard(water));
-        const QPoint target = inWindow(mow, 0.5, 0.2);
-        pointerAlong(window, inWindow(water, 0.3, 0.2), target, 16);
-        QTRY_VERIFY(water->property("inDragOperation").toBool());
-        QTest::qWait(100);
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("cards-%1-drag.png").arg(tag))));
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
-        QTRY_COMPARE(taskColumn(QStringLiteral("kanban_uid"), QStringLiteral("CARD-0")), kDoing);
-        // Both lanes' orders are written: the card joins Doing's, where the
-        // gap was, and leaves Todo's.
-        QTRY_VERIFY(laneOrder(kDoing).contains(QStringLiteral("CARD-0")));
-        QStringList doing = laneOrder(kDoing);
-        doing.sort();
-        QCOMPARE(doing, QStringList({"CARD-0", "CARD-D"}));
-        QStringList todo = laneOrder(kTodo);
-        todo.sort();
-        QCOMPARE(todo, QStringList({"CARD-A", "CARD-B"}));
-        QTRY_VERIFY(card(scene, kDoing, "CARD-0"));
-        QTRY_COMPARE(card(scene, kDoing, "CARD-0")->opacity(), 1.0);
-    }
-
-    // The drop lands outside the board: the board the drop leaves behind
-    // is built again, without the card that moved to the other project.
-    void aCardDroppedOnALibraryProjectLeavesTheBoard(MainWindowHarness &harness)
-    {
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        scene->selectLibraryTab(1);
-        QQuickItem *deck = shownLibraryDeck(harness);
-        QVERIFY(deck);
-        QTRY_VERIFY_WITH_TIMEOUT(shownRow(harness, deck, kElsewhere), 5000);
-        QQuickItem *row = shownRow(harness, deck, kElsewhere);
-        QQuickItem *fence = card(scene, kTodo, "CARD-B");
-        QVERIFY(fence);
-        QQuickWindow *window = fence->window();
-        QVERIFY(holdCard(fence));
-        const QPoint target = inWindow(row, 0.5, 0.5);
-        pointerAlong(window, inWindow(fence, 0.3, 0.2), target, 20);
-        QTRY_VERIFY(fence->property("inDragOperation").toBool());
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
-        QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), QStringLiteral("CARD-B")), kElsewhere);
-        QTRY_VERIFY_WITH_TIMEOUT(!card(scene, kTodo, "CARD-B"), 5000);
-        QQuickItem *plumber = card(scene, kTodo, "CARD-A");
-        QVERIFY(plumber && plumber->isVisible());
-        QCOMPARE(plumber->opacity(), 1.0);
-        // The dock would push the lanes at the larger scale out of view.
-        scene->setProjectDockVisible(false);
-        QTest::qWait(300);
-    }
-
-    void theReviewPillOpensNextStepsOnItsDay(MainWindowHarness &harness, const QDate &day)
-    {
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        QQuickItem *plumber = card(scene, kTodo, "CARD-A");
-        QVERIFY(plumber);
-        QQuickItem *pill = plumber->findChild<QQuickItem *>(QStringLiteral("reviewDatePill"));
-        QVERIFY(pill && pill->isVisible());
-        bringIntoView(pill, QPointF(6, pill->height() / 2));
-        // Its start: a long pill row runs past the card, which cuts it off.
-        QVERIFY(clickAt(pill->mapToGlobal(QPointF(6, pill->height() / 2)).toPoint()));
-        QTRY_COMPARE_WITH_TIMEOUT(scene->currentProjectUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 5000);
-        QCOMPARE(harness.controller.listController()->startFilter(), QDateTime(day, QTime(0, 0)));
-    }
-
     void theLaneFrameAnswersRealInput()
     {
         QVERIFY(startOnNewDatabase({}) && addBoard());
@@ -593,6 +481,124 @@ private:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("mindmap-connectors.png"))));
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
+
+private:
+    static QQuickItem *card(AIActionMapWidget *scene, const QString &lane, const char *uid)
+    {
+        return scene->nodeInSwimLaneForUID(lane, QLatin1String(uid));
+    }
+
+    void typedTitleIsStoredOnce(AIActionMapWidget *scene)
+    {
+        QQuickItem *water = card(scene, kTodo, "CARD-0");
+        QVERIFY(water);
+        const int changes = taskChangeRows(QStringLiteral("CARD-0"));
+        QTest::mouseDClick(water->window(), Qt::LeftButton, Qt::NoModifier, inWindow(water, 0.3, 0.2));
+        QTRY_VERIFY(water->property("isEditing").toBool());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral(" daily")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(taskColumn(QStringLiteral("name"), QStringLiteral("CARD-0")), QStringLiteral("Check the water daily"));
+        QTest::qWait(200);
+        QCOMPARE(taskChangeRows(QStringLiteral("CARD-0")), changes + 1);
+    }
+
+    void escapeMidDragWritesNothing(AIActionMapWidget *scene)
+    {
+        QQuickItem *fence = card(scene, kTodo, "CARD-B");
+        QQuickItem *doing = scene->kanbanSwimLaneForSwimLaneUID(kDoing);
+        QVERIFY(fence && doing);
+        const QStringList todo = laneOrder(kTodo);
+        const int changes = taskChangeRows(QStringLiteral("CARD-B"));
+        QQuickWindow *window = fence->window();
+        QVERIFY(holdCard(fence));
+        pointerAlong(window, inWindow(fence, 0.3, 0.2), inWindow(doing, 0.5, 0.3), 12);
+        QTRY_VERIFY(fence->property("inDragOperation").toBool());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(!fence->property("inDragOperation").toBool());
+        QCOMPARE(fence->opacity(), 1.0);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(doing, 0.5, 0.3));
+        QTest::qWait(300);
+        QCOMPARE(taskColumn(QStringLiteral("kanban_uid"), QStringLiteral("CARD-B")), kTodo);
+        QCOMPARE(laneOrder(kTodo), todo);
+        QCOMPARE(taskChangeRows(QStringLiteral("CARD-B")), changes);
+    }
+
+    void aCardDraggedIntoTheNextLaneIsStoredThere(AIActionMapWidget *scene, const QString &tag)
+    {
+        QQuickItem *water = card(scene, kTodo, "CARD-0");
+        QQuickItem *mow = card(scene, kDoing, "CARD-D");
+        QVERIFY(water && mow);
+        QQuickWindow *window = water->window();
+        QVERIFY(holdCard(water));
+        const QPoint target = inWindow(mow, 0.5, 0.2);
+        pointerAlong(window, inWindow(water, 0.3, 0.2), target, 16);
+        QTRY_VERIFY(water->property("inDragOperation").toBool());
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("cards-%1-drag.png").arg(tag))));
+        // A band near the view's edge scrolls the board under the held
+        // pointer, the longer the slower the machine: the hand follows the
+        // card it aims at, and lets go at once.
+        const QPoint aim = inWindow(mow, 0.5, 0.2);
+        QTest::mouseMove(window, aim);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, aim);
+        QTRY_COMPARE(taskColumn(QStringLiteral("kanban_uid"), QStringLiteral("CARD-0")), kDoing);
+        // Both lanes' orders are written: the card joins Doing's, where the
+        // gap was, and leaves Todo's.
+        QTRY_VERIFY(laneOrder(kDoing).contains(QStringLiteral("CARD-0")));
+        QStringList doing = laneOrder(kDoing);
+        doing.sort();
+        QCOMPARE(doing, QStringList({"CARD-0", "CARD-D"}));
+        QStringList todo = laneOrder(kTodo);
+        todo.sort();
+        QCOMPARE(todo, QStringList({"CARD-A", "CARD-B"}));
+        QTRY_VERIFY(card(scene, kDoing, "CARD-0"));
+        QTRY_COMPARE(card(scene, kDoing, "CARD-0")->opacity(), 1.0);
+    }
+
+    // The drop lands outside the board: the board the drop leaves behind
+    // is built again, without the card that moved to the other project.
+    void aCardDroppedOnALibraryProjectLeavesTheBoard(MainWindowHarness &harness)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        scene->selectLibraryTab(1);
+        QQuickItem *deck = shownLibraryDeck(harness);
+        QVERIFY(deck);
+        QTRY_VERIFY_WITH_TIMEOUT(shownRow(harness, deck, kElsewhere), 5000);
+        QQuickItem *row = shownRow(harness, deck, kElsewhere);
+        QQuickItem *fence = card(scene, kTodo, "CARD-B");
+        QVERIFY(fence);
+        QQuickWindow *window = fence->window();
+        QVERIFY(holdCard(fence));
+        const QPoint target = inWindow(row, 0.5, 0.5);
+        pointerAlong(window, inWindow(fence, 0.3, 0.2), target, 20);
+        QTRY_VERIFY(fence->property("inDragOperation").toBool());
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), QStringLiteral("CARD-B")), kElsewhere);
+        QTRY_VERIFY_WITH_TIMEOUT(!card(scene, kTodo, "CARD-B"), 5000);
+        QQuickItem *plumber = card(scene, kTodo, "CARD-A");
+        QVERIFY(plumber && plumber->isVisible());
+        QCOMPARE(plumber->opacity(), 1.0);
+        // The dock would push the lanes at the larger scale out of view.
+        scene->setProjectDockVisible(false);
+        QTest::qWait(300);
+    }
+
+    void theReviewPillOpensNextStepsOnItsDay(MainWindowHarness &harness, const QDate &day)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *plumber = card(scene, kTodo, "CARD-A");
+        QVERIFY(plumber);
+        QQuickItem *pill = plumber->findChild<QQuickItem *>(QStringLiteral("reviewDatePill"));
+        QVERIFY(pill && pill->isVisible());
+        bringIntoView(pill, QPointF(6, pill->height() / 2));
+        // Its start: a long pill row runs past the card, which cuts it off.
+        QVERIFY(clickAt(pill->mapToGlobal(QPointF(6, pill->height() / 2)).toPoint()));
+        QTRY_COMPARE_WITH_TIMEOUT(scene->currentProjectUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 5000);
+        QCOMPARE(harness.controller.listController()->startFilter(), QDateTime(day, QTime(0, 0)));
+    }
+
 };
 
 QTEST_MAIN(TestBoardLive)
