@@ -10,6 +10,7 @@
 #include "sync/syncserver.h"
 #include "app/startupglobals.h"
 #include "data/tasks/actionmodel.h"
+#include "platform/nativewindowground.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
@@ -18,6 +19,7 @@
 #include <QHostInfo>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QWindow>
 
 // Settings changed while the program runs: the database, the proxy and the
 // local-network server.
@@ -265,6 +267,9 @@ void MainWindowQMLIntegrated::displaySettingsChanged()
                             intSetting("displayLibraryUIFontSize5Selection", 1));
     scene->setBackgroundColor(QColor(textSetting("displayUIBackgroundColorCode5Selection", QStringLiteral("#ffffff"))));
     scene->setBackgroundFromIntegratedImage(textSetting("displayUIBackgroundImageIntegrated5Selection"));
+    // Until its first frame, and where a resize uncovers it, the window
+    // shows the theme's ground instead of black.
+    NativeWindowGround::set(qobject_cast<QWindow *>(m_rootObject), scene->backgroundColor());
 }
 
 void MainWindowQMLIntegrated::inspectorSettingsChanged()

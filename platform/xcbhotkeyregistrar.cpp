@@ -1,8 +1,9 @@
 #include "platform/xcbhotkeyregistrar.h"
 
+#include "platform/xcbconnection.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -17,8 +18,7 @@ const quint16 kModifierMask = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MO
 
 xcb_connection_t *connection()
 {
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    return native ? static_cast<xcb_connection_t *>(native->nativeResourceForIntegration("connection")) : nullptr;
+    return XcbConnection::current();
 }
 
 xcb_window_t rootWindow(xcb_connection_t *c)

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include "tests/app/mapwatcher.h"
 #include "tests/support/filerights.h"
 #include "tests/support/loopbackservices.h"
 #include "tests/support/otheruserlistener.h"
@@ -206,6 +207,50 @@ private slots:
         // Closing kept the window's size.
         QCOMPARE(user.setting("MainWindow/width").toInt(), 1480);
         QCOMPARE(user.setting("MainWindow/height").toInt(), 880);
+    }
+
+    // From the moment it is mapped the main window shows at least the
+    // theme's ground, also before its first frame: never a black window.
+    void mainWindowIsNeverBlackFromItsMapping()
+    {
+        MapWatcher screen;
+        QVERIFY(screen.isValid());
+        FreshUser user;
+        user.preset(kScaleOne);
+        Start start(user, "report");
+
+        const QRegularExpression firstFrameLine(QStringLiteral("(^|\n)first-frame "));
+        xcb_window_t mainWindow = XCB_WINDOW_NONE;
+        int captures = 0;
+        int capturesAfterFirstFrame = 0;
+        QDeadlineTimer deadline(kWait);
+        while (capturesAfterFirstFrame < 3 && !deadline.hasExpired()
+               && start.process().state() == QProcess::Running) {
+            for (xcb_window_t window : screen.takeMapped(mainWindow == XCB_WINDOW_NONE ? 50 : 0)) {
+                if (screen.size(window) == QSize(1480, 880))
+                    mainWindow = window;
+            }
+            if (mainWindow == XCB_WINDOW_NONE)
+                continue;
+            start.process().waitForReadyRead(0);
+            const bool drawn = start.output().contains(firstFrameLine);
+            const QImage shown = screen.capture(mainWindow);
+            QVERIFY(!shown.isNull());
+            ++captures;
+            if (MapWatcher::isAllBlack(shown)) {
+                QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
+                shown.save(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/main-window-black.png"));
+                QFAIL(qPrintable(QStringLiteral("capture %1 (%2) is black").arg(captures).arg(
+                    drawn ? QStringLiteral("after the first frame") : QStringLiteral("before the first frame"))));
+            }
+            // The fresh user's theme has a white ground, as the task area.
+            QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::white));
+            if (drawn)
+                ++capturesAfterFirstFrame;
+        }
+        QVERIFY2(mainWindow != XCB_WINDOW_NONE, qPrintable(start.errors()));
+        QCOMPARE(capturesAfterFirstFrame, 3);
+        qInfo("%d captures, %d of them before the first frame", captures, captures - capturesAfterFirstFrame);
     }
 
     void everyWindowVariantShowsItsContainer_data()
