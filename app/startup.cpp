@@ -15,11 +15,13 @@
 #include "data/values/kdhelper.h"
 #include "integration/kdintegrationservices.h"
 #include "integration/kdwinsupport.h"
+#include "platform/desktopdialogservice.h"
 #include "platform/documenttrace.h"
 #include "platform/keychainsecretstore.h"
 #include "platform/localzonecache.h"
 #include "platform/qtsingleapplication.h"
 #include "platform/temporarycopyfolder.h"
+#include "platform/widgetmessagedialog.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
 
@@ -118,10 +120,50 @@ void createApplicationObjects()
                                             globalIOSCalendarRequestAccessFailed});
 }
 
-bool openDatabase()
+// Until the main window's document can ask, a database that cannot be
+// opened is asked about in a window of its own; the splash, which stays on
+// top, makes way for it and its file dialogs.
+class StartupDialogs
+{
+public:
+    explicit StartupDialogs(QQuickView *splash)
+        : m_service(dynamic_cast<DesktopDialogService *>(DialogService::instance()))
+    {
+        if (!m_service || m_service->hasPresenter()) {
+            m_service = nullptr;
+            return;
+        }
+        m_service->setPresenter([this, splash](const MessageDialogRequest &request) {
+            if (splash && splash->isVisible()) {
+                splash->hide();
+                m_splashHidden = splash;
+            }
+            return WidgetMessageDialog::exec(request);
+        });
+    }
+
+    ~StartupDialogs()
+    {
+        if (m_service)
+            m_service->setPresenter(nullptr);
+    }
+
+    void showSplashAgain()
+    {
+        if (m_splashHidden)
+            m_splashHidden->show();
+    }
+
+private:
+    DesktopDialogService *m_service;
+    QQuickView *m_splashHidden = nullptr;
+};
+
+bool openDatabase(QQuickView *splash)
 {
     writeToStandardError("INSTANTIATE DATABASE AND OPEN CONNECTION\n");
     DBHandler handler;
+    StartupDialogs dialogs(splash);
     if (!handler.createAndOpenMasterDBConnection()) {
         const QString message = QStringLiteral(
             "Tollibar cannot open its database. Check the database settings (prefDBDatabaseSelection, "
@@ -129,6 +171,7 @@ bool openDatabase()
         writeToStandardError(message.toLocal8Bit().constData());
         return false;
     }
+    dialogs.showSplashAgain();
     writeToStandardError("INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
     return true;
 }
@@ -231,7 +274,7 @@ int run(int &argc, char **argv)
     FirstFrameProbe::listenToMessages(&app);
     QQuickView *splash = StartupSplash::show(controller, KDHelper::pixelScaleFactor());
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
-    if (!openDatabase())
+    if (!openDatabase(splash))
         return -1;
     QmlTypes::registerAll();
 

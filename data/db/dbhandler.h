@@ -19,7 +19,7 @@ public:
 
     // --- opening (dbhandler_open.cpp) ---
     // True when MASTER is open and ready; false when the user quit (or no
-    // dialog could be shown, as at start-up).
+    // dialog could be shown). The dialog names the database and the error.
     bool createAndOpenMasterDBConnection();
     bool checkTableExists(QSqlDatabase db, const QString &table);
     bool checkTableHasColumn(QSqlDatabase db, const QString &table, const QString &column);

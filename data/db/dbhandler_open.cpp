@@ -60,6 +60,24 @@ void writeDefaultSettings(const QString &defaultPath)
     settings.sync();
 }
 
+// What the user is told about a database that did not open: where it is
+// (a server without its password) and what the driver or the check said.
+struct OpenFailure
+{
+    QString place;
+    QString error;
+
+    QString text() const
+    {
+        QStringList lines;
+        for (const QString &line : {place, error.trimmed()}) {
+            if (!line.isEmpty())
+                lines << line;
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+};
+
 bool samePath(const QString &a, const QString &b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
@@ -68,11 +86,13 @@ bool samePath(const QString &a, const QString &b)
 // The database file to open, or an empty text when the configured file went
 // missing: a file the user chose is not silently replaced by an empty
 // default. A missing default file is created by the driver on open.
-QString sqliteFilePath(const QString &defaultPath)
+QString sqliteFilePath(const QString &defaultPath, OpenFailure *failure)
 {
     const QString configured = appSettings().value(QStringLiteral("prefDBDatabaseName")).toString();
     if (!configured.isEmpty() && !QFileInfo(configured).isFile() && !samePath(configured, defaultPath)) {
         qDebug() << "database file" << configured << "not found";
+        *failure = {trText("Database file: %1").arg(QDir::toNativeSeparators(configured)),
+                    trText("The file does not exist.")};
         return QString();
     }
     return KDDBHelper::pathForActiveDatabaseFile(true);
@@ -95,6 +115,13 @@ ServerAddress parseServerAddress(const QString &address)
     return {match.captured(1) + match.captured(2), port.isEmpty() ? kDefaultServerPort : port.toInt()};
 }
 
+QString displayAddress(const ServerAddress &address)
+{
+    const QString host = address.host.contains(QLatin1Char(':')) ? QLatin1Char('[') + address.host + QLatin1Char(']')
+                                                                 : address.host;
+    return host + QLatin1Char(':') + QString::number(address.port);
+}
+
 void dropMasterConnection()
 {
     const QString name = KDDBHelper::masterConnectionName();
@@ -104,58 +131,65 @@ void dropMasterConnection()
     QSqlDatabase::removeDatabase(name);
 }
 
-bool openTraced(QSqlDatabase db)
+bool openTraced(QSqlDatabase db, OpenFailure *failure)
 {
     if (db.open())
         return true;
     kdDebug() << db.lastError();
+    failure->error = db.lastError().text();
     return false;
 }
 
-bool openSQLiteMaster(const QString &path)
+bool openSQLiteMaster(const QString &path, OpenFailure *failure)
 {
+    failure->place = trText("Database file: %1").arg(QDir::toNativeSeparators(path));
     if (!KDDBHelper::isDatabaseFileOrEmpty(path)) {
         qDebug() << "not a database file:" << path;
+        failure->error = trText("The file is not a database.");
         return false;
     }
     // The driver would make a new file readable by everyone.
     PrivateFiles::makeFile(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KDDBHelper::masterConnectionName());
     db.setDatabaseName(path);
-    if (!openTraced(db))
+    if (!openTraced(db, failure))
         return false;
     SqlDialect::tuneForReads(db);
     return true;
 }
 
-bool openServerMaster()
+bool openServerMaster(OpenFailure *failure)
 {
     QSettings settings = appSettings();
     const ServerAddress address = parseServerAddress(settings.value(QStringLiteral("prefDBServerAddress")).toString());
+    const QString name = settings.value(QStringLiteral("prefDBDatabaseName")).toString();
+    const QString user = settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString();
+    failure->place = trText("Server: %1, database: %2, user: %3").arg(displayAddress(address), name, user);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), KDDBHelper::masterConnectionName());
     db.setHostName(address.host);
     db.setPort(address.port);
-    db.setDatabaseName(settings.value(QStringLiteral("prefDBDatabaseName")).toString());
-    db.setUserName(settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString());
+    db.setDatabaseName(name);
+    db.setUserName(user);
     db.setPassword(SecretStore::instance()->read(kPasswordKey));
-    return openTraced(db);
+    return openTraced(db, failure);
 }
 
-bool openMaster(int engine, const QString &defaultPath)
+bool openMaster(int engine, const QString &defaultPath, OpenFailure *failure)
 {
     dropMasterConnection();
     if (engine == SQLiteFile) {
-        const QString path = sqliteFilePath(defaultPath);
-        return !path.isEmpty() && openSQLiteMaster(path);
+        const QString path = sqliteFilePath(defaultPath, failure);
+        return !path.isEmpty() && openSQLiteMaster(path, failure);
     }
     if (engine == PostgreSQLServer)
-        return openServerMaster();
+        return openServerMaster(failure);
     kdDebug() << "unknown database engine " << engine;
+    failure->error = trText("The settings name no known database engine (%1).").arg(engine);
     return false;
 }
 
 // False when the probe itself failed, as on a file that is no database.
-bool probeTaskTable(QSqlDatabase db, int engine, bool *found)
+bool probeTaskTable(QSqlDatabase db, int engine, bool *found, OpenFailure *failure)
 {
     QSqlQuery probe(db);
     const QString sql = engine == SQLiteFile
@@ -164,6 +198,7 @@ bool probeTaskTable(QSqlDatabase db, int engine, bool *found)
     kdDebug() << sql;
     if (!probe.exec(sql)) {
         kdDebug() << probe.lastError();
+        failure->error = probe.lastError().text();
         return false;
     }
     *found = probe.next();
@@ -172,18 +207,25 @@ bool probeTaskTable(QSqlDatabase db, int engine, bool *found)
 
 // Upgrades an existing database or builds a new one. A database that could
 // not be brought to the current version is not used.
-bool prepareMaster(DBHandler &handler, int engine)
+bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
 {
     QSqlDatabase db = QSqlDatabase::database(KDDBHelper::masterConnectionName(), false);
     bool hasTaskTable = false;
-    if (!probeTaskTable(db, engine, &hasTaskTable))
+    if (!probeTaskTable(db, engine, &hasTaskTable, failure))
         return false;
-    if (hasTaskTable)
-        return handler.fixupDB(db);
-    return handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db);
+    if (hasTaskTable) {
+        if (handler.fixupDB(db))
+            return true;
+        failure->error = trText("The database could not be brought to the current version.");
+        return false;
+    }
+    if (handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db))
+        return true;
+    failure->error = trText("The tables of the new database could not be made.");
+    return false;
 }
 
-int askWhenNotAccessible()
+int askWhenNotAccessible(const OpenFailure &failure)
 {
     MessageDialogRequest request;
     request.windowTitle = trText("Database Not Accessible");
@@ -192,6 +234,7 @@ int askWhenNotAccessible()
         "Your previously selected database file cannot be accessed. Please select the file location (if you "
         "moved the file) or create a new database file.\nIf you get this message after upgrading make sure you "
         "installed the correct edition.");
+    request.detailedText = failure.text();
     request.infoButton = trText("Create...");
     request.cancelButton = trText("Quit");
     request.confirmButton = trText("Select...");
@@ -216,11 +259,12 @@ bool DBHandler::createAndOpenMasterDBConnection()
         writeDefaultSettings(defaultPath);
 
         const int engine = appSettings().value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt();
-        if (openMaster(engine, defaultPath) && prepareMaster(*this, engine))
+        OpenFailure failure;
+        if (openMaster(engine, defaultPath, &failure) && prepareMaster(*this, engine, &failure))
             return true;
         dropMasterConnection();
 
-        switch (askWhenNotAccessible()) {
+        switch (askWhenNotAccessible(failure)) {
         case DialogService::Confirm:
             KDDBHelper::selectDatabaseFile();
             break;

@@ -13,6 +13,8 @@
 #include "tests/support/loopbackservices.h"
 #include "tests/support/otheruserlistener.h"
 
+#include <QTcpServer>
+
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,6 +159,46 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool xdotool(const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(kWait) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+// Real keys, as the user presses them, into the window (an X window id).
+bool pressKeysIn(const QString &window, const QStringList &keys)
+{
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
+           && xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys);
+}
+
+bool typeIn(const QString &window, const QString &text)
+{
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
+           && xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+// The X window id of a shown window of exactly that title, looked for until
+// the program ends or the wait is over; empty when there is none.
+QString shownWindowNamed(Start &start, const QString &title, int wait = kWait)
+{
+    QDeadlineTimer deadline(wait);
+    do {
+        QByteArray found;
+        if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                     QLatin1Char('^') + title + QLatin1Char('$')},
+                    &found))
+            return QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+        QThread::msleep(100);
+    } while (!deadline.hasExpired() && start.process().state() == QProcess::Running);
+    return QString();
 }
 
 // A folder in the machine's /tmp, short as socket paths must be; shared
@@ -458,17 +500,79 @@ private slots:
         QCOMPARE(fileBytes(backups.first().filePath()), fileBytes(user.databaseFile()));
     }
 
-    void databaseThatCannotBeOpenedEndsTheProgram()
+    // A database that cannot be opened is asked about in a window of its
+    // own; Quit ends the start, having written nothing.
+    void databaseThatCannotBeOpenedAsksAndQuitEnds_data()
     {
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::newRow("server refuses") << refusingServerSettings();
+        QTest::newRow("unknown engine") << QVariantMap{{"prefDBDatabaseSelection", 2}};
+    }
+
+    void databaseThatCannotBeOpenedAsksAndQuitEnds()
+    {
+        QFETCH(QVariantMap, settings);
         FreshUser user;
-        user.preset({{"prefDBDatabaseSelection", 2}});
+        user.preset(settings);
         Start start(user, "close");
+
+        const QString dialog = shownWindowNamed(start, QStringLiteral("Database Not Accessible"));
+        QVERIFY2(!dialog.isEmpty(), qPrintable(start.errors()));
+        QVERIFY(pressKeysIn(dialog, {QStringLiteral("Escape")}));
 
         QVERIFY(start.finish());
         QVERIFY(start.process().exitCode() != 0);
         QVERIFY2(start.errors().contains(QLatin1String("Tollibar cannot open its database")), qPrintable(start.errors()));
         QVERIFY(!start.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!QFileInfo::exists(user.databaseFile()));
+        for (const char *key : {"UUID", "firstRunDTS", "appOpenCounter", "defaultThemeAppliedForVersion", "MainWindow/width"})
+            QVERIFY2(!user.setting(QLatin1String(key)).isValid(), key);
     }
+
+    void selectInTheDialogOpensTheChosenFile()
+    {
+        FreshUser user;
+        user.preset(refusingServerSettings());
+        const QString chosen = user.path("home") + QStringLiteral("/elsewhere.tdb");
+        QFile empty(chosen);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        Start start(user, "close");
+
+        const QString dialog = shownWindowNamed(start, QStringLiteral("Database Not Accessible"));
+        QVERIFY2(!dialog.isEmpty(), qPrintable(start.errors()));
+        QVERIFY(pressKeysIn(dialog, {QStringLiteral("Return")}));
+        const QString fileDialog = shownWindowNamed(start, QStringLiteral("Open Tollibar Database"));
+        QVERIFY2(!fileDialog.isEmpty(), qPrintable(start.errors()));
+        QVERIFY(typeIn(fileDialog, chosen));
+        // A completion list the name brings up takes the first Return.
+        for (int i = 0; i < 3 && !shownWindowNamed(start, QStringLiteral("Open Tollibar Database"), 500).isEmpty(); ++i)
+            QVERIFY(pressKeysIn(fileDialog, {QStringLiteral("Return")}));
+
+        QVERIFY2(start.finish(), qPrintable(start.errors()));
+        QCOMPARE(start.process().exitCode(), 0);
+        QVERIFY2(start.output().contains(QLatin1String(" title=Tollibar:Me 4 ")), qPrintable(start.errors()));
+        QCOMPARE(user.setting("prefDBDatabaseSelection").toInt(), 0);
+        QCOMPARE(user.setting("prefDBDatabaseName").toString(), chosen);
+        QCOMPARE(schemaVersion(chosen), QStringLiteral("7"));
+        QVERIFY(!QFileInfo::exists(user.databaseFile()));
+    }
+
+private:
+    // A loopback port nobody listens on: the connection is refused at once.
+    static QVariantMap refusingServerSettings()
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost))
+            return {};
+        const QString address = QStringLiteral("127.0.0.1:") + QString::number(probe.serverPort());
+        probe.close();
+        return {{"prefDBDatabaseSelection", 1},
+                {"prefDBServerAddress", address},
+                {"prefDBDatabaseName", "tollibar"},
+                {"prefDBLoginUser", "sm8"}};
+    }
+
 };
 
 QTEST_GUILESS_MAIN(TestStartupProcess)

@@ -3,7 +3,10 @@
 
 #include "platform/desktopdialogservice.h"
 #include "platform/scripteddialogservice.h"
+#include "platform/widgetmessagedialog.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -128,6 +131,59 @@ private slots:
         // Once the first one closed, the next dialog is shown again.
         QCOMPARE(service.execMessageDialog(request(QStringLiteral("later"))), int(DialogService::Confirm));
         QCOMPARE(shown, (QStringList{QStringLiteral("outer"), QStringLiteral("later")}));
+    }
+
+    // The window of its own shows every text of the request and answers
+    // with the result of the button pressed.
+    void widgetDialogAnswersWithTheButtonPressed_data()
+    {
+        QTest::addColumn<QString>("press"); // a button's text, or "Escape"
+        QTest::addColumn<int>("answer");
+        QTest::newRow("confirm") << "Select..." << int(DialogService::Confirm);
+        QTest::newRow("info") << "Create..." << int(DialogService::Info);
+        QTest::newRow("cancel") << "Quit" << int(DialogService::Cancel);
+        QTest::newRow("escape") << "Escape" << int(DialogService::Cancel);
+    }
+    void widgetDialogAnswersWithTheButtonPressed()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        MessageDialogRequest asked;
+        asked.windowTitle = QStringLiteral("Database Not Accessible");
+        asked.text = QStringLiteral("Main text");
+        asked.informativeText = QStringLiteral("What to do\nnext");
+        asked.detailedText = QStringLiteral("Server: 127.0.0.1:5432\nConnection refused");
+        asked.infoButton = QStringLiteral("Create...");
+        asked.cancelButton = QStringLiteral("Quit");
+        asked.confirmButton = QStringLiteral("Select...");
+        QStringList shown;
+        QStringList buttons;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answerer.stop();
+            shown = QStringList{box->windowTitle(), box->text(), box->informativeText(), box->detailedText()};
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) != QMessageBox::ActionRole || button->text() != QLatin1String("Show Details..."))
+                    buttons << button->text();
+            }
+            buttons.sort();
+            if (press == QLatin1String("Escape")) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == press)
+                    button->click();
+            }
+        });
+        answerer.start(10);
+
+        QCOMPARE(WidgetMessageDialog::exec(asked), answer);
+        QCOMPARE(shown, (QStringList{asked.windowTitle, asked.text, asked.informativeText, asked.detailedText}));
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Create..."), QStringLiteral("Quit"), QStringLiteral("Select...")}));
     }
 };
 

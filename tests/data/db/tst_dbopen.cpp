@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -94,7 +95,9 @@ void pointSettingsAtFile(const QString &path)
     settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
 }
 
-void verifyNotAccessibleDialog(const MessageDialogRequest &request)
+// The details say where the database is (a server without its password)
+// and, below, what the driver or the check said: error is a part of that.
+void verifyNotAccessibleDialog(const MessageDialogRequest &request, const QString &place, const QString &error)
 {
     QCOMPARE(request.windowTitle, QStringLiteral("Database Not Accessible"));
     QCOMPARE(request.text, QStringLiteral("Database Not Accessible"));
@@ -102,7 +105,10 @@ void verifyNotAccessibleDialog(const MessageDialogRequest &request)
              QStringLiteral("Your previously selected database file cannot be accessed. Please select the file "
                             "location (if you moved the file) or create a new database file.\nIf you get this "
                             "message after upgrading make sure you installed the correct edition."));
-    QCOMPARE(request.detailedText, QString());
+    const QString reason = place.isEmpty() ? request.detailedText : request.detailedText.section(QLatin1Char('\n'), 1);
+    if (!place.isEmpty())
+        QCOMPARE(request.detailedText.section(QLatin1Char('\n'), 0, 0), place);
+    QVERIFY2(!error.isEmpty() && reason.contains(error), qPrintable(request.detailedText));
     QCOMPARE(request.infoButton, QStringLiteral("Create..."));
     QCOMPARE(request.cancelButton, QStringLiteral("Quit"));
     QCOMPARE(request.confirmButton, QStringLiteral("Select..."));
@@ -123,15 +129,17 @@ private:
     }
 
     // Opens a refused database with a user who quits, and checks that the
-    // dialog was shown and nothing is left open.
-    void verifyRefusedWithDialog()
+    // dialog was shown, with where and why, and nothing is left open.
+    void verifyRefusedWithDialog(const QString &place, const QString &error)
     {
         ScriptedDialogService *dialogs = installScriptedDialogs();
         QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
         QCOMPARE(dialogs->shownMessages.size(), 1);
-        verifyNotAccessibleDialog(dialogs->shownMessages.first());
+        verifyNotAccessibleDialog(dialogs->shownMessages.first(), place, error);
         QVERIFY(!master().isOpen());
     }
+
+    static QString filePlace(const QString &path) { return QStringLiteral("Database file: ") + path; }
 
 private slots:
     void init()
@@ -276,7 +284,7 @@ private slots:
 
         QCOMPARE(dialogs->shownMessages.size(), answers.size());
         for (const MessageDialogRequest &request : dialogs->shownMessages)
-            verifyNotAccessibleDialog(request);
+            verifyNotAccessibleDialog(request, QString(), QStringLiteral("The settings name no known database engine (2)."));
         QCOMPARE(master().isOpen(), opened);
         if (!opened)
             return;
@@ -301,7 +309,7 @@ private slots:
         QVERIFY(writeFile(path, content));
         pointSettingsAtFile(path);
 
-        verifyRefusedWithDialog();
+        verifyRefusedWithDialog(filePlace(path), QStringLiteral("The file is not a database."));
         QCOMPARE(fileBytes(path), content);
     }
 
@@ -311,7 +319,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("moved.tdb"));
         pointSettingsAtFile(path);
 
-        verifyRefusedWithDialog();
+        verifyRefusedWithDialog(filePlace(path), QStringLiteral("The file does not exist."));
         QVERIFY(!QFileInfo::exists(defaultDatabaseFile()));
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(appSettings().value(QStringLiteral("prefDBDatabaseName")).toString(), path);
@@ -333,7 +341,7 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("BROKEN"));
         pointSettingsAtFile(path);
 
-        verifyRefusedWithDialog();
+        verifyRefusedWithDialog(filePlace(path), QStringLiteral("The database could not be brought to the current version."));
     }
 
     void passwordLeftInSettingsMovesToSecretStore_data() { addEngineRows(); }
@@ -431,9 +439,39 @@ private slots:
             QSKIP("no test PostgreSQL server");
         TestDatabase::writeSettingsFor(TestDatabase::postgresql(),
                                        TestDatabase::openEmpty(TestDatabase::postgresql(), QStringLiteral("PREPARE")));
+        const QSettings settings = appSettings();
+        const QString place = QStringLiteral("Server: %1, database: %2, user: %3")
+                                  .arg(settings.value(QStringLiteral("prefDBServerAddress")).toString(),
+                                       settings.value(QStringLiteral("prefDBDatabaseName")).toString(),
+                                       settings.value(QStringLiteral("prefDBLoginUser")).toString());
         SecretStore::instance()->write(kPasswordKey, QStringLiteral("not-the-password"));
 
-        verifyRefusedWithDialog();
+        verifyRefusedWithDialog(place, QStringLiteral("password authentication failed"));
+    }
+
+    // A server that is not there: the user learns which one, and what the
+    // driver said, but never the password.
+    void refusingServerIsNamedWithoutItsPassword()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QSettings settings = appSettings();
+        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+        settings.setValue(QStringLiteral("prefDBServerAddress"), QStringLiteral("127.0.0.1:%1").arg(port));
+        settings.setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("tasks"));
+        settings.setValue(QStringLiteral("prefDBLoginUser"), QStringLiteral("planner"));
+        SecretStore::instance()->write(kPasswordKey, QStringLiteral("s3cret-Pa55"));
+        ScriptedDialogService *dialogs = installScriptedDialogs();
+
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        verifyNotAccessibleDialog(dialogs->shownMessages.first(),
+                                  QStringLiteral("Server: 127.0.0.1:%1, database: tasks, user: planner").arg(port),
+                                  QStringLiteral("Connection refused"));
+        QVERIFY(!dialogs->shownMessages.first().detailedText.contains(QLatin1String("s3cret-Pa55")));
     }
 };
 

@@ -1,0 +1,32 @@
+#include "platform/widgetmessagedialog.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace WidgetMessageDialog {
+
+int exec(const MessageDialogRequest &request)
+{
+    QMessageBox box(QMessageBox::Warning, request.windowTitle, request.text);
+    box.setInformativeText(request.informativeText);
+    box.setDetailedText(request.detailedText);
+    QPushButton *confirm =
+        request.confirmButton.isEmpty() ? nullptr : box.addButton(request.confirmButton, QMessageBox::AcceptRole);
+    QPushButton *info =
+        request.infoButton.isEmpty() ? nullptr : box.addButton(request.infoButton, QMessageBox::ActionRole);
+    QPushButton *cancel =
+        request.cancelButton.isEmpty() ? nullptr : box.addButton(request.cancelButton, QMessageBox::RejectRole);
+    if (confirm)
+        box.setDefaultButton(confirm);
+    // Escape and the window's close button answer as the cancel button.
+    box.setEscapeButton(cancel);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (clicked && clicked == confirm)
+        return DialogService::Confirm;
+    if (clicked && clicked == info)
+        return DialogService::Info;
+    return DialogService::Cancel;
+}
+
+}
