@@ -257,8 +257,8 @@ int run(int &argc, char **argv)
         return status;
 
     prepareToolkit();
-    // Past the hand-over this is the only instance: the copies of a run
-    // that was killed can go.
+    // The copies of a run that was killed can go; those of an instance this
+    // one could not reach stay.
     TemporaryCopyFolder::removeLeftOvers();
     DocumentTrace::applyRules(QString());
     installTranslation(app);

@@ -5,6 +5,7 @@
 // its first frame on the standard output when TOLLIBAR_FIRST_FRAME is set.
 
 #include "data/db/dbhandler.h"
+#include "platform/temporarycopyfolder.h"
 
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -159,6 +161,12 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool xdotool(const QStringList &arguments, QByteArray *output = nullptr)
@@ -558,6 +566,38 @@ private slots:
         QVERIFY(!QFileInfo::exists(user.databaseFile()));
     }
 
+    // Two runs that cannot find each other, as when their socket folder is
+    // refused, each keep copies of the attachments they opened: a start
+    // removes only the folders of runs that ended.
+    void startKeepsTheCopiesOfARunningInstance()
+    {
+        FreshUser user;
+        user.runtimeFolder = QStringLiteral("-");
+        const QString socketFolder =
+            user.path("tmp") + QStringLiteral("/kandrovell-TollibarMe-") + QString::number(::getuid());
+        QVERIFY(QDir().mkpath(socketFolder));
+        QVERIFY(::chmod(QFile::encodeName(socketFolder).constData(), 0777) == 0);
+        // This process stands for the running instance: its folder is found
+        // where the program's is.
+        const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(user.path("cache")));
+        const QString ended = folderOfAnEndedRun();
+        const QString held = TemporaryCopyFolder::path();
+        const bool made = !ended.isEmpty() && writeFile(held + QStringLiteral("/report.pdf"), "open");
+
+        Start start(user, "close");
+        const bool finished = start.finish();
+        const bool heldKept = QFile::exists(held + QStringLiteral("/report.pdf"));
+        TemporaryCopyFolder::remove();
+        qputenv("XDG_CACHE_HOME", cacheHome);
+
+        QVERIFY(made);
+        QVERIFY2(finished, qPrintable(start.errors()));
+        QVERIFY2(start.errors().contains(QLatin1String("this start runs on its own")), qPrintable(start.errors()));
+        QVERIFY(heldKept);
+        QVERIFY(!QFileInfo::exists(ended));
+    }
+
 private:
     // A loopback port nobody listens on: the connection is refused at once.
     static QVariantMap refusingServerSettings()
@@ -573,6 +613,22 @@ private:
                 {"prefDBLoginUser", "sm8"}};
     }
 
+    // The folder a run made for its copies before it ended without
+    // closing: made by a process of its own that then ends at once.
+    static QString folderOfAnEndedRun()
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const QString folder = TemporaryCopyFolder::path();
+            ::_exit(!folder.isEmpty() && writeFile(folder + QStringLiteral("/old.pdf"), "old") ? 0 : 1);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return QString();
+        const QDir parent(TemporaryCopyFolder::parentPath());
+        const QStringList folders = parent.entryList({QStringLiteral("opened-*")}, QDir::Dirs);
+        return folders.size() == 1 ? parent.filePath(folders.first()) : QString();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStartupProcess)
