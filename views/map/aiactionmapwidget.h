@@ -1101,8 +1101,8 @@ public slots:
     void toggleProjectDockVisible(bool forceVisible = false);
     bool projectDockIsVisible() const;
     void toggleSideBarLeftTriggered();
-    // The scope bar's calendar toggle: no host shows it and what it is to
-    // switch is open, so it only writes a trace line.
+    // The scope bar's calendar toggle collapses and expands the right side
+    // bar, the task inspector's.
     void toggleSideBarRightTriggered();
     void triggerProjectDockAutoHide();
     int getProjectDockWidthFromSettings() const;
