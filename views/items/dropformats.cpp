@@ -129,6 +129,18 @@ QStringList DropFormats::selectionUIDs(QObject *event) const
             qWarning("DropFormats: the drop's data was not delivered as a drag event");
         return {};
     }
+    return selectionUIDs(data);
+}
+
+bool DropFormats::carriesSelection(const QMimeData *data)
+{
+    return data && data->hasFormat(kCount);
+}
+
+QStringList DropFormats::selectionUIDs(const QMimeData *data)
+{
+    if (!carriesSelection(data))
+        return {};
     const double count = leadingInteger(QString::fromUtf8(data->data(kCount)));
     QStringList indexed;
     for (const QString &format : data->formats()) {

@@ -40,6 +40,11 @@ public:
     // that is no number gives the empty list.
     Q_INVOKABLE QStringList selectionUIDs(QObject *event) const;
 
+    // The same rule for drag data at hand: whether it names a selection
+    // ("kd-uidcount"), and the selection's uids.
+    static bool carriesSelection(const QMimeData *data);
+    static QStringList selectionUIDs(const QMimeData *data);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
