@@ -501,8 +501,9 @@ void MainWindowQMLIntegrated::createUIConnections()
 
     QClipboard *clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::changed, this, &MainWindowQMLIntegrated::clipboardContentChanged);
-    connect(clipboard, &QClipboard::dataChanged, this, &MainWindowQMLIntegrated::updateMenuEdit);
+    connect(clipboard, &QClipboard::dataChanged, this, &MainWindowQMLIntegrated::clipboardDataChanged);
     connect(clipboard, &QClipboard::selectionChanged, this, &MainWindowQMLIntegrated::updateMenuEdit);
+    readClipboardOffer();
 }
 
 void MainWindowQMLIntegrated::connectListController()

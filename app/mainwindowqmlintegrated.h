@@ -257,6 +257,7 @@ public slots:
     void filterInPlaceSubfoldersRefresh();
     void filterShareRefresh();
     void clipboardContentChanged(QClipboard::Mode mode);
+    void clipboardDataChanged();
 
     // --- view toggles (mainwindowqmlintegrated_toggles.cpp) ---
     void setItemSorting(int order);
@@ -624,6 +625,16 @@ private:
     WindowsTaskBar *m_taskBar = nullptr;
     QTimer *m_daybreakTimer = nullptr;
     QList<QAction *> m_menuActions;
+    // What the clipboard offers to paste, read when it changes: asking the
+    // X server at every selection costs a round trip to its owner.
+    struct ClipboardOffer
+    {
+        bool urls = false;
+        bool text = false;
+        bool html = false;
+    };
+    ClipboardOffer m_clipboardOffer;
+    void readClipboardOffer();
     // Records stay owned by their producers; a record deleted there drops
     // out of the stacks.
     QList<QPointer<UndoRedoObject>> m_undoStack;

@@ -113,6 +113,20 @@ void MainWindowQMLIntegrated::clipboardContentChanged(QClipboard::Mode mode)
     updateMenuEdit();
 }
 
+void MainWindowQMLIntegrated::clipboardDataChanged()
+{
+    readClipboardOffer();
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::readClipboardOffer()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    m_clipboardOffer.urls = data && data->hasUrls();
+    m_clipboardOffer.text = data && data->hasText();
+    m_clipboardOffer.html = data && data->hasHtml();
+}
+
 QStringList MainWindowQMLIntegrated::pastedTitleAndNote(const QMimeData *data)
 {
     QString title;

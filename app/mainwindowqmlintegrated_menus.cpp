@@ -8,8 +8,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMimeData>
 
 // The command catalogue: one action per command, never attached to a menu
 // or a window here. The checkable ones hold the view flags; the enabled
@@ -359,8 +357,8 @@ void MainWindowQMLIntegrated::updateMenuEdit()
     AIActionMapWidget *scene = sceneController();
     bool add = true, remove = false, duplicate = false, attach = false, cut = false;
     bool undoText = false, redoText = false, empty = false;
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    bool paste = clipboard && clipboard->hasUrls();
+    const ClipboardOffer &clipboard = m_clipboardOffer;
+    bool paste = clipboard.urls;
     const QModelIndex current = m_actionDockWidget->currentIndex();
     const int selected = m_actionDockWidget->selectedRows().size();
     if (current.isValid() || selected > 0) {
@@ -371,7 +369,7 @@ void MainWindowQMLIntegrated::updateMenuEdit()
                 undoText = scene->isUndoTextAvailable();
                 redoText = scene->isRedoTextAvailable();
                 cut = remove = scene->hasSelectedText();
-                if (clipboard && (clipboard->hasText() || clipboard->hasUrls() || clipboard->hasHtml()))
+                if (clipboard.text || clipboard.urls || clipboard.html)
                     paste = true;
             }
         } else {
@@ -384,7 +382,7 @@ void MainWindowQMLIntegrated::updateMenuEdit()
         duplicate = paste = false;
         attach = true;
     }
-    bool pasteAsTask = clipboard && (clipboard->hasText() || clipboard->hasHtml());
+    bool pasteAsTask = clipboard.text || clipboard.html;
     if (KDHelper::isProjectReadOnly(m_actionDockWidget->model(), false, library))
         duplicate = paste = remove = attach = pasteAsTask = add = false;
 

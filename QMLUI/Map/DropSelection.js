@@ -24,6 +24,20 @@ function among(found) {
     return function(entry) { return found[entry] === true }
 }
 
+// What a drop carries of `wanted` and its texts, as a desktop drag of the
+// same item carries them: a drag inside the window (a touch drag's
+// marker) delivers only its keys, so its source's drag data stands in.
+// `has(format)` and `text(format)`, the empty text for a format not carried.
+function asDragged(drop, wanted) {
+    var dragged = Drop.DropFormats.sourceData(drop)
+    if (!dragged)
+        return { has: carried(drop, wanted), text: function(format) { return drop.getDataAsString(format) } }
+    return {
+        has: function(format) { return dragged[format] !== undefined },
+        text: function(format) { return dragged[format] !== undefined ? dragged[format] : "" }
+    }
+}
+
 // The seven formats of a mail dragged from Outlook.
 var outlookFormats = [
     "RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem", "FileGroupDescriptor",
@@ -38,7 +52,8 @@ function hasOutlookMail(has) {
 // "kd-uidcount" and carries each uid under "kd-uid-" and its index. The
 // uids of the indexes below the count, in index order, found among the
 // formats the drop carries rather than counted up to a number another
-// program chose; a count that is no number gives the empty list.
+// program chose; a count that is no number gives the empty list. A drag
+// inside the window is read from its source's drag data.
 function selectionUIDs(drop) {
     return Drop.DropFormats.selectionUIDs(drop)
 }

@@ -891,13 +891,24 @@ Rectangle {
             }
         }
 
-        // A refused drop closes the lane's gap as Escape does.
         onReleased: {
             itemView.trace("ItemViewKanban onReleased " + itemView.itemUID)
+            endGesture(true)
+        }
+
+        onCanceled: {
+            itemView.trace("ItemViewKanban onCanceled " + itemView.itemUID)
+            endGesture(false)
+        }
+
+        // A release drops the drag, a gesture the toolkit took away does
+        // not; a drop nobody took, or none, closes the lane's gap as Escape
+        // does.
+        function endGesture(dropIt) {
             QtHandler.unlockScrollInList()
             if (itemView.inDragOperation) {
                 dragScrollTimer.stop()
-                var action = dragMarker_.Drag.drop()
+                var action = dropIt ? dragMarker_.Drag.drop() : Qt.IgnoreAction
                 dragMarker_.Drag.active = false
                 itemView.inDragOperation = false
                 if (action === Qt.IgnoreAction) {

@@ -533,25 +533,30 @@ Rectangle {
                 layoutAroundGap()
             }
         }
-        onReleased: {
+        onReleased: endGesture(true, mouse)
+        onCanceled: endGesture(false, null)
+
+        // A release drops the drag or clicks the header; a gesture the
+        // toolkit took away does neither. A drop the board took leaves the
+        // lane to the board's rebuild; one nobody took, or none, puts the
+        // lane back and the lanes close the gap.
+        function endGesture(dropIt, mouse) {
             QtHandler.unlockScrollInList()
             if (dashboardFrame_.inLongPressOperation || dashboardFrame_.inDragOperation) {
                 if (dashboardFrame_.inDragOperation) {
                     dragScrollTimer.stop()
-                    var action = dragMarker_.Drag.drop()
+                    var action = dropIt ? dragMarker_.Drag.drop() : Qt.IgnoreAction
                     dashboardFrame_.trace("KanbanSwimLaneFrame drop of " + dashboardFrame_.uid + " came back " + action)
                     dragMarker_.Drag.active = false
                     drag.target = undefined
                     dashboardFrame_.inDragOperation = false
-                    // Every lane drop comes back unaccepted: the lanes close
-                    // the gap now, the board is rebuilt after a real drop.
                     if (action === Qt.IgnoreAction) {
                         restoreMarker()
                         QtHandler.layoutKanbanSwimLaneForSwimLane(dashboardFrame_)
                     }
                 }
                 dashboardFrame_.inLongPressOperation = false
-            } else {
+            } else if (dropIt) {
                 dashboardFrame_.headerClick(mouse)
             }
             QtHandler.dragStopForKanbanSwimLane()

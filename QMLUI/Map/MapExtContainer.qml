@@ -361,6 +361,15 @@ Item {
     function showActionBarZoomScalePicker() { listPickers.showActionBarZoomScalePicker() }
     function showCloudLoginPicker() { panels.showCloudLoginPicker() }
     function showShareOnCloudPicker() { panels.showShareOnCloudPicker() }
+    // At a point in the container's coordinates.
+    function showCloudLoginPickerAt(x, y) {
+        var p = mapToItem(panels, x, y)
+        panels.showCloudLoginPickerAt(p.x, p.y)
+    }
+    function showShareOnCloudPickerAt(x, y) {
+        var p = mapToItem(panels, x, y)
+        panels.showShareOnCloudPickerAt(p.x, p.y)
+    }
 
     // Inspectors, help overlay and picker dismissal.
     // The task inspector is made once, ahead of need, and then only shown

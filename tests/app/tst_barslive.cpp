@@ -14,7 +14,6 @@
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/support/qmlwarningguard.h"
-#include "tests/support/tracecapture.h"
 #include "tests/views/scenestage.h"
 
 #include <QQmlComponent>
@@ -222,8 +221,9 @@ private slots:
     // The bar along the bottom of the real window in the test's host:
     // Duplicate Task duplicates the selected task and Add Subtask adds one,
     // both read back from the database; the scene controller's by-name
-    // calls reach Authorize and the style picker; the status frame's click
-    // reaches the controller with its anchor, without a script error.
+    // calls reach Authorize and the style picker; the status frame, the
+    // cloud account and the share button open the log-in and share pickers
+    // at the button, without a script error.
     void actionBarInAHost()
     {
         const std::unique_ptr<MainWindowHarness> harness = openOnFixtureTasks();
@@ -278,19 +278,47 @@ private slots:
         QVERIFY(clickOn(picker));
         QTRY_COMPARE(host->property("asked").toStringList(), QStringList{QStringLiteral("style")});
 
-        QQuickItem *cloud = shownItem(bar, "privateCloudButton");
-        const QPointF anchor = cloud->mapToItem(shownItem(bar, "barBackground"), QPointF(cloud->width() / 2, 0));
+        // The status frame and the two cloud buttons open their pickers
+        // above the bar, pointing at the button.
+        const struct
         {
-            TraceCapture trace;
-            QVERIFY(clickOn(shownItem(bar, "privateCloudStatusRect")));
-            const QString line = QStringLiteral("void AIActionMapWidget::qmlCloudLoginButtonPressed(double, double) ")
-                                 + QString::number(anchor.x()) + QStringLiteral(" -1");
-            QTRY_VERIFY2(TraceCapture::messages().filter(QStringLiteral("qmlCloudLoginButtonPressed")).size() == 1,
-                         qPrintable(TraceCapture::messages().join(QLatin1Char('\n'))));
-            QCOMPARE(TraceCapture::messages().filter(QStringLiteral("qmlCloudLoginButtonPressed")).first(), line);
+            const char *clicked;
+            const char *button;
+            const char *picker;
+            const char *asked;
+        } clouds[] = {{"privateCloudStatusRect", "privateCloudButton", "cloudLoginPicker", nullptr},
+                      {"privateCloudButton", "privateCloudButton", "cloudLoginPicker", "login"},
+                      {"shareButton", "shareButton", "cloudSharePicker", "share"}};
+        QStringList asked{QStringLiteral("style")};
+        for (const auto &cloud : clouds) {
+            QQuickItem *button = shownItem(bar, cloud.button);
+            QVERIFY2(button, cloud.button);
+            // The button's centre on the bar's top edge.
+            const QPointF anchor(button->mapToItem(root, QPointF(button->width() / 2, 0)).x(),
+                                 bar->mapToItem(root, QPointF(0, 0)).y());
+            QVERIFY(clickOn(shownItem(bar, cloud.clicked)));
+            if (cloud.asked)
+                asked << QLatin1String(cloud.asked);
+            QTRY_COMPARE(host->property("asked").toStringList(), asked);
+            QQuickItem *picker = root->findChild<QQuickItem *>(QLatin1String(cloud.picker));
+            QVERIFY2(picker, cloud.picker);
+            QTRY_VERIFY2(picker->isVisible(), cloud.clicked);
+            QVERIFY(picker->property("showHandle").toBool());
+            QCOMPARE(picker->property("direction").toInt(), 1);
+            const QPointF pointed = picker->parentItem()->mapToItem(
+                root, QPointF(picker->property("pointToX").toReal(), picker->property("pointToY").toReal()));
+            QVERIFY2(qAbs(pointed.x() - anchor.x()) <= 1 && qAbs(pointed.y() - anchor.y()) <= 1,
+                     qPrintable(QStringLiteral("%1 points at %2,%3, the button's top centre is %4,%5")
+                                    .arg(QLatin1String(cloud.picker)).arg(pointed.x()).arg(pointed.y())
+                                    .arg(anchor.x()).arg(anchor.y())));
+            const QRectF frame = picker->mapRectToItem(root, QRectF(0, 0, picker->width(), picker->height()));
+            QVERIFY(qAbs(frame.bottom() - pointed.y()) <= 1);
+            QVERIFY(frame.left() <= pointed.x() && pointed.x() <= frame.right());
+            QVERIFY(nextFrame(window));
+            QVERIFY(window->grabWindow().save(
+                artefact(QStringLiteral("bars-actionbar-%1.png").arg(QLatin1String(cloud.clicked)))));
+            picker->setVisible(false);
         }
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("bars-actionbar-after.png"))));
         QVERIFY2(warningsOf(guard, QStringLiteral("ActionBar")).isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 };

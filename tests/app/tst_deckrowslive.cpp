@@ -11,8 +11,9 @@
 // real focus tree takes drops from another program: a task onto the Inbox
 // row moves into the Inbox and a file there becomes a task, while another
 // row changes nothing; the same task drop onto a project row of the deck
-// goes to the deck's own drop area alone. Pictures are kept under
-// artefacts/deckrows.
+// goes to the deck's own drop area alone. A task row's touch drag onto a
+// project row, the deck's or the row view's own, moves the task there.
+// Pictures are kept under artefacts/deckrows.
 
 #include "tests/app/appfixture.h"
 #include "tests/app/deckfixture.h"
@@ -411,6 +412,67 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("mapDropArea")), QStringList());
         QCOMPARE(lines.filter(QStringLiteral("DROP IS NOT RECOGNIZED")), QStringList());
         QVERIFY(window(rows.harness)->grabWindow().save(artefact(QStringLiteral("older-rows-beside-the-deck.png"))));
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
+    // A task row in the touch style held and dragged through the X server
+    // onto a project's library row, the deck's or the row view's own drop
+    // target beside it: the task moves into that project with one logged
+    // change.
+    void touchDragOfATaskRowMovesItIntoAProject_data()
+    {
+        QTest::addColumn<bool>("ownTarget");
+        QTest::newRow("the deck's row") << false;
+        QTest::newRow("the row view's own drop target") << true;
+    }
+
+    void touchDragOfATaskRowMovesItIntoAProject()
+    {
+        QFETCH(bool, ownTarget);
+        RowsWindow rows(settingsFor(0, 1, kLightStyle));
+        QVERIFY(rows.deck && projectsTab(rows.harness));
+        QVERIFY(showProjectList(rows.harness, kRoof));
+        AIActionMapWidget *scene = rows.harness.controller.sceneController();
+        QTRY_VERIFY(!scene->reloadIsRunning() && !scene->buildIsPending()
+                    && scene->nodeForIndex(scene->model()->indexForUID(kTiles, QString())));
+        QQuickItem *task = scene->nodeForIndex(scene->model()->indexForUID(kTiles, QString()));
+        task->setProperty("mobileDragStyle", true);
+        QQuickItem *target = shownRow(rows.harness, rows.deck, kEmpty);
+        if (ownTarget) {
+            // Over the deck at the task's height: the drag goes sideways,
+            // which the list does not take for a scroll.
+            target = placeOlderRowsHost(rows.harness.engine, window(rows.harness),
+                                        QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/LibraryProjectRowHost.qml")),
+                                        QPointF(rows.deck->mapToScene(QPointF(0, 0)).x() + 20,
+                                                task->mapToScene(QPointF(0, 0)).y()));
+            QVERIFY(target);
+            target->setProperty("uid", kEmpty);
+            target->setProperty("name", QStringLiteral("Wood shed"));
+        }
+        QVERIFY(target);
+        QVERIFY(nextFrame(window(rows.harness)));
+        const int logged = taskChangeRows(kTiles);
+        const QPoint from = task->mapToGlobal(QPointF(task->width() / 2, task->height() / 2)).toPoint();
+        const QPoint to = target->mapToGlobal(middleOf(target)).toPoint();
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+                         QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QTRY_VERIFY(task->property("inLongPressOperation").toBool());
+        for (int step = 1; step <= 20; ++step) {
+            const QPoint at = from + (to - from) * step / 20;
+            QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                             QString::number(at.y())}));
+            QTest::qWait(40);
+        }
+        QTRY_VERIFY(task->property("inDragOperation").toBool());
+        QVERIFY(nextFrame(window(rows.harness)));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QVERIFY(window(rows.harness)->grabWindow().save(artefact(QStringLiteral("rows-touch-drag-%1.png").arg(tag))));
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+
+        QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTiles), kEmpty);
+        // Past the controller's delays for a move and its reload.
+        QTest::qWait(300);
+        QCOMPARE(taskChangeRows(kTiles) - logged, 1);
         QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
     }
 

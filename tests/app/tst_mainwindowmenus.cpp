@@ -44,6 +44,31 @@ QMimeData *clipboardOf(const QString &kind)
     return data;
 }
 
+// Data on the clipboard that counts how often it is asked about itself.
+class CountingMimeData : public QMimeData
+{
+public:
+    mutable int reads = 0;
+
+    bool hasFormat(const QString &type) const override
+    {
+        ++reads;
+        return QMimeData::hasFormat(type);
+    }
+    QStringList formats() const override
+    {
+        ++reads;
+        return QMimeData::formats();
+    }
+
+protected:
+    QVariant retrieveData(const QString &type, QVariant::Type kind) const override
+    {
+        ++reads;
+        return QMimeData::retrieveData(type, kind);
+    }
+};
+
 // The edit actions the table checks, in this order.
 const QList<M::MenuAction> kEditRows{M::ActionUndo,       M::ActionCut,          M::ActionCopy,
                                      M::ActionPaste,      M::ActionPasteAsTask,  M::ActionDuplicate,
@@ -213,6 +238,43 @@ private slots:
         s.controller.updateMenuEdit();
 
         QCOMPARE(enabledNames(s.controller).join(QLatin1Char(' ')), enabled.join(QLatin1Char(' ')));
+    }
+
+    // The paste actions follow what another program puts on the clipboard,
+    // with nothing else happening in the window; a selection then changes
+    // the edit actions without asking the clipboard again.
+    void pasteFollowsTheClipboardNotTheSelection()
+    {
+        TaskFixture fixture(TestDatabase::sqlite());
+        fixture.addTask(QStringLiteral("first"), QStringLiteral("GLOBAL INBOX"));
+        QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join(", ")));
+        Started s;
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        s.list()->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), ListKind::Project, 0, 0, QString(),
+                                         AIActionMapWidget::KD_GroupingStyles(0));
+        QVERIFY(s.list()->model() && s.list()->model()->rowCount() >= 1);
+        s.markLibraryRow(QStringLiteral("GLOBAL INBOX"));
+        QAction *paste = s.controller.menuAction(M::ActionPaste);
+        QAction *pasteAsTask = s.controller.menuAction(M::ActionPasteAsTask);
+
+        QGuiApplication::clipboard()->setMimeData(clipboardOf(QStringLiteral("urls")));
+        QVERIFY(paste->isEnabled() && pasteAsTask->isEnabled());
+        QGuiApplication::clipboard()->setMimeData(clipboardOf(QStringLiteral("text")));
+        QVERIFY(!paste->isEnabled() && pasteAsTask->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(!paste->isEnabled() && !pasteAsTask->isEnabled());
+
+        auto *offered = new CountingMimeData;
+        offered->setText(QStringLiteral("a line of text"));
+        QGuiApplication::clipboard()->setMimeData(offered);
+        QVERIFY(pasteAsTask->isEnabled());
+        offered->reads = 0;
+        QAction *duplicate = s.controller.menuAction(M::ActionDuplicate);
+        QVERIFY(!duplicate->isEnabled());
+        s.scene()->changeSelectionByIndex(QString(), s.list()->model()->index(0, 0), 0);
+        QVERIFY(duplicate->isEnabled());
+        QVERIFY(pasteAsTask->isEnabled());
+        QCOMPARE(offered->reads, 0);
     }
 
     void sendItemKeepsItsStateOnTheDashboard_data()

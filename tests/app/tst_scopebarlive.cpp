@@ -5,7 +5,8 @@
 // without one and "All" restores every task; Projects and a project entry
 // likewise, the marked entry following the controller after each rebuild.
 // The side-bar toggles, shown for the test, reach the controller without a
-// script error and the library toggle hides and shows the dock. Pictures
+// script error: the library toggle hides and shows the dock, the calendar
+// toggle collapses and expands the right side bar. Pictures
 // are kept under artefacts/scopebar.
 
 #include "tests/app/livefixture.h"
@@ -238,9 +239,23 @@ private slots:
         QTRY_COMPARE(scene->projectDockIsVisible(), !docked);
         QVERIFY(clickOn(namedItem(root, "leftSideBarToggleButton")));
         QTRY_COMPARE(scene->projectDockIsVisible(), docked);
+        // The right toggle collapses and expands the task inspector's bar,
+        // to its full width and back.
+        QQuickItem *sideBar = namedItem(root, "mapSideBarRight");
+        QVERIFY(sideBar);
+        const QString shown = sideBar->property("state").toString();
+        QVERIFY(shown == QLatin1String("expanded") || shown == QLatin1String("collapsed"));
+        const QString other = shown == QLatin1String("expanded") ? QStringLiteral("collapsed")
+                                                                 : QStringLiteral("expanded");
+        const qreal width = sideBar->width();
         QVERIFY(clickOn(namedItem(root, "rightSideBarToggleButton")));
-        const QString reached = QStringLiteral("AIActionMapWidget::toggleSideBarRightTriggered()");
-        QTRY_VERIFY(!TraceCapture::messages().filter(reached).isEmpty());
+        QTRY_COMPARE(sideBar->property("state").toString(), other);
+        QCOMPARE(scene->isInspectorExpanded(), other == QLatin1String("expanded"));
+        QTRY_VERIFY(sideBar->width() != width);
+        QVERIFY(picture("scopebar-right-toggled"));
+        QVERIFY(clickOn(namedItem(root, "rightSideBarToggleButton")));
+        QTRY_COMPARE(sideBar->property("state").toString(), shown);
+        QTRY_COMPARE(sideBar->width(), width);
         const QStringList errors = TraceCapture::messages().filter(QStringLiteral("Error"));
         QCOMPARE(errors, QStringList());
     }

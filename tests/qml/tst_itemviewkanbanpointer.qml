@@ -229,6 +229,49 @@ DocumentTestCase {
         verify(!part(card, "dragScrollTimer").running)
     }
 
+    // A press the toolkit takes away (the card's area goes, as when the
+    // item with the pointer grab does) ends the gesture as a release would,
+    // without the drop: the card back in place, the gap closed, idle.
+    function test_gestureTakenAway_data() {
+        return [
+            { tag: "a gesture taken away ends the drag", dragging: true,
+              calls: ["unlockScrollInList", "layoutKanbanSwimLaneForNode", "dragStopForKanbanNode"] },
+            { tag: "a gesture taken away while armed", dragging: false,
+              calls: ["unlockScrollInList", "dragStopForKanbanNode"] }
+        ]
+    }
+
+    function test_gestureTakenAway(data) {
+        var target = createItem(dropComponent)
+        var card = createCard()
+        if (data.dragging) {
+            hold(card, 100, 20)
+            for (var step = 1; step <= 6; ++step)
+                mouseMove(card, 100 + 80 * step, 20)
+            verify(card.inDragOperation)
+            tryVerify(function() { return target.containsDrag })
+        } else {
+            hold(card, 100, 20)
+        }
+        QtHandler.clear()
+        part(card, "itemLeftInternalDragMouseArea_").visible = false
+        mouseRelease(testCase, 580, 40)
+        compare(dragCalls(), data.calls)
+        if (data.dragging)
+            compare(callsNamed("layoutKanbanSwimLaneForNode")[0].args, [card])
+        compare(target.seenSource, null, "no drop")
+        verify(!target.containsDrag)
+        var marker = part(card, "dragMarker_")
+        verify(!marker.visible)
+        compare(marker.parent, card)
+        verify(!marker.Drag.active)
+        verify(!card.inDragOperation)
+        verify(!card.inLongPressOperation)
+        fuzzyCompare(card.opacity, 1, 0.001)
+        verify(!part(card, "dragScrollTimer").running)
+        verify(!shows(card, "longPressInfo"))
+    }
+
     // An accepted drop leaves the card to the board's rebuild; the target
     // sees the marker with the card's keys in order.
     function test_acceptedDrop() {

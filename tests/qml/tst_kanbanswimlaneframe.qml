@@ -408,6 +408,48 @@ DocumentTestCase {
         verify(!lane.inLongPressOperation)
     }
 
+    // A press the toolkit takes away (the header's area goes, as when the
+    // item with the pointer grab does) ends the gesture as a release would,
+    // without the drop and without a click on the header.
+    function test_gestureTakenAway_data() {
+        return [
+            { tag: "a gesture taken away ends the drag", dragging: true,
+              calls: ["unlockScrollInList", "layoutKanbanSwimLaneForSwimLane", "dragStopForKanbanSwimLane"] },
+            { tag: "a gesture taken away while armed", dragging: false,
+              calls: ["unlockScrollInList", "dragStopForKanbanSwimLane"] }
+        ]
+    }
+
+    function test_gestureTakenAway(data) {
+        var lane = createLane()
+        layOut(lane, 100)
+        var drops = createItem(dropAreaComponent)
+        var marker = part(lane, "dragMarker_")
+        holdHeader(lane)
+        verify(lane.inLongPressOperation)
+        if (data.dragging) {
+            mouseMove(header(lane), 90, 30)
+            verify(lane.inDragOperation)
+        }
+        QtHandler.clear()
+        part(lane, "dashboardHeaderDragMouseArea_").visible = false
+        mouseRelease(testCase, 110, 40)
+        compare(QtHandler.callNames().filter(function(name) {
+            return name !== "dragScrollKanbanSwimLaneTrigger" }), data.calls)
+        if (data.dragging)
+            compare(callsNamed("layoutKanbanSwimLaneForSwimLane")[0].args, [lane, false, 0, 0])
+        compare(drops.dropped, [])
+        verify(!lane.inDragOperation)
+        verify(!lane.inLongPressOperation)
+        verify(!part(lane, "longPressMarker").visible)
+        verify(!part(lane, "dragScrollTimer").running)
+        verify(!marker.visible)
+        verify(!marker.Drag.active)
+        compare(marker.parent, lane)
+        compare(lane.opacity, 1)
+        compare(callsNamed("renameKanbanSwimLane").length + callsNamed("kanbanShowOptionsForSwimLane").length, 0)
+    }
+
     function test_holdWithoutMoveOnlyShowsTheMarker() {
         var lane = createLane()
         holdHeader(lane)

@@ -268,15 +268,25 @@ DocumentTestCase {
 
     // ------------------------------------------ drags inside the program
 
-    // A task dragged by the task view's marker names itself by its keys
-    // alone: the older row hides the marker and only its Inbox row asks
-    // for a move; the current row reads formats only and refuses it.
+    // A task dragged by the task view's marker inside the window delivers
+    // its keys alone: the older row hides the marker and only its Inbox row
+    // asks for a move; the current row reads the data the marker sets for
+    // the desktop drag, and refuses a marker that sets none.
     function test_taskWithItsDragItem_data() {
+        var selection = { "vantorelle/drag/source/type": "0", "kd-action": "MOVE TASKS", "kd-uidcount": "2",
+                          "kd-uid-0": "T-9", "kd-uid-1": "T-8" }
         return [
             { tag: "onto the Inbox", target: targets[3], project: "P-0",
               calls: ["moveAIItemToAIProject(,GLOBAL INBOX,)"], hidden: true },
             { tag: "onto another list", target: targets[4], project: "P-0", calls: [], hidden: true },
-            { tag: "current row", target: targets[1], project: "P-0", calls: [], hidden: false }
+            { tag: "current row", target: targets[1], project: "P-0", calls: [], hidden: false, accepted: false },
+            { tag: "current row, the task's data set", target: targets[1], project: "P-0",
+              dragData: { "vantorelle/aiitems_id": "T-9", "vantorelle/drag/source/aiprojects_uid": "P-0",
+                          "vantorelle/drag/source/type": "0" },
+              calls: ["dropItemOnMap(-1,-1,,T-9,P-1,1)"], hidden: false, accepted: true },
+            { tag: "current row, a selection's data set", target: targets[1], project: "P-0", dragData: selection,
+              keys: Object.keys(selection), calls: ["dropMultiSelectionUIDsOnMap(30,12,2,T-9,T-8,P-1,1)"],
+              hidden: false, accepted: true }
         ]
     }
 
@@ -285,10 +295,17 @@ DocumentTestCase {
         var at = host.item.mapToItem(testCase, 30, 12)
         var task = createTemporaryObject(taskDragComponent, testCase, { x: at.x - 5, y: at.y - 5,
                                                                         myProjectUID: data.project })
+        if (data.keys)
+            task.Drag.keys = data.keys
+        if (data.dragData)
+            task.Drag.mimeData = data.dragData
         task.dragging = true
         QtHandler.clear()
-        task.Drag.drop()
+        var action = task.Drag.drop()
         compare(recorded(), data.calls)
         compare(task.visible, !data.hidden)
+        if (data.accepted !== undefined)
+            compare(action !== Qt.IgnoreAction, data.accepted)
+        compare(qmlTestHarness.takeWarnings().join("\n"), "")
     }
 }

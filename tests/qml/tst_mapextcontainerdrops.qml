@@ -317,23 +317,26 @@ DocumentTestCase {
         }
     }
 
+    // A drop handed to the controller is accepted as a move, so the
+    // dragged item knows it was taken; one nothing takes is refused.
     function test_dispatchByItem_data() {
         return [
             { tag: "card", type: "K", platform: "windows", style: 4,
-              call: "dropItemOnKanban(640,480,SOURCE,U-1,P-1)", hidden: true },
+              call: "dropItemOnKanban(640,480,SOURCE,U-1,P-1)", hidden: true, accepted: true },
             { tag: "lane", type: "L", platform: "windows", style: 4,
-              call: "dropSwimLaneOnKanban(640,480,SOURCE,U-1)", hidden: true },
+              call: "dropSwimLaneOnKanban(640,480,SOURCE,U-1)", hidden: true, accepted: true },
             { tag: "task in the list", type: "T", keys: ["vantorelle/aiitems_id"], platform: "windows", style: 2,
-              call: "dropItemOnMap(300,340,SOURCE,U-1,P-1)", hidden: true },
+              call: "dropItemOnMap(300,340,SOURCE,U-1,P-1)", hidden: true, accepted: true },
             { tag: "task in a mind map on windows", type: "T", keys: ["vantorelle/aiitems_id"], platform: "windows",
-              style: 0, call: "", hidden: true },
+              style: 0, call: "", hidden: true, accepted: false },
             { tag: "task in a mind map on android", type: "T", keys: ["vantorelle/aiitems_id"], platform: "android",
-              style: 0, call: "dropNodeAt(VIEW,77,88,false)", hidden: true },
+              style: 0, call: "dropNodeAt(VIEW,77,88,false)", hidden: true, accepted: true },
             { tag: "task in a work breakdown on android", type: "T", keys: ["vantorelle/aiitems_id"],
-              platform: "android", style: 1, call: "dropNodeAt(VIEW,77,88,false)", hidden: true },
+              platform: "android", style: 1, call: "dropNodeAt(VIEW,77,88,false)", hidden: true, accepted: true },
             { tag: "task on a board on android", type: "T", keys: ["vantorelle/aiitems_id"], platform: "android",
-              style: 4, call: "", hidden: true },
-            { tag: "unknown item", type: "", platform: "windows", style: 2, call: "", hidden: false, closing: true }
+              style: 4, call: "", hidden: true, accepted: false },
+            { tag: "unknown item", type: "", platform: "windows", style: 2, call: "", hidden: false, closing: true,
+              accepted: false }
         ]
     }
 
@@ -349,7 +352,7 @@ DocumentTestCase {
         source.Drag.active = true
         QtHandler.clear()
         qmlTestHarness.traceDocuments(true)
-        compare(source.Drag.drop(), Qt.IgnoreAction, "item drops are never accepted")
+        compare(source.Drag.drop(), data.accepted ? Qt.MoveAction : Qt.IgnoreAction)
         var calls = QtHandler.calls().map(function(call) {
             return call.args.length ? call.name + "(" + call.args.map(function(arg) {
                 return arg === source ? "SOURCE" : arg === source.myItemView ? "VIEW" : arg

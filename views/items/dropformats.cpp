@@ -129,6 +129,51 @@ QStringList DropFormats::selectionUIDs(QObject *event) const
             qWarning("DropFormats: the drop's data was not delivered as a drag event");
         return {};
     }
+    const QVariantMap dragged = draggedBySource(event, data);
+    if (dragged.isEmpty())
+        return selectionUIDs(data);
+    QMimeData carried;
+    for (auto it = dragged.cbegin(); it != dragged.cend(); ++it)
+        carried.setData(it.key(), it.value().toString().toUtf8());
+    return selectionUIDs(&carried);
+}
+
+QVariant DropFormats::sourceData(QObject *event) const
+{
+    const QVariantMap dragged = draggedBySource(event, dataOf(event));
+    if (dragged.isEmpty())
+        return QVariant();
+    QVariantMap texts;
+    for (auto it = dragged.cbegin(); it != dragged.cend(); ++it)
+        texts.insert(it.key(), it.value().toString());
+    return texts;
+}
+
+// The source's `Drag` is the attached object the toolkit makes as the
+// source's child; its data is what a desktop drag would carry.
+QVariantMap DropFormats::draggedBySource(QObject *event, const QMimeData *data)
+{
+    if (!event || !data || !data->formats().isEmpty())
+        return {};
+    const QObject *source = event->property("source").value<QObject *>();
+    if (!source)
+        return {};
+    for (const QObject *child : source->children()) {
+        if (child->inherits("QQuickDragAttached"))
+            return child->property("mimeData").toMap();
+    }
+    return {};
+}
+
+bool DropFormats::carriesSelection(const QMimeData *data)
+{
+    return data && data->hasFormat(kCount);
+}
+
+QStringList DropFormats::selectionUIDs(const QMimeData *data)
+{
+    if (!carriesSelection(data))
+        return {};
     const double count = leadingInteger(QString::fromUtf8(data->data(kCount)));
     QStringList indexed;
     for (const QString &format : data->formats()) {

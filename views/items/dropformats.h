@@ -40,10 +40,25 @@ public:
     // that is no number gives the empty list.
     Q_INVOKABLE QStringList selectionUIDs(QObject *event) const;
 
+    // A drag inside the window (a touch drag's marker) delivers its keys
+    // but none of the data its source sets for it (`Drag.mimeData`), which
+    // a desktop drag of the same item carries: for a drop without data of
+    // its own, that data (format to text); otherwise, or without it, null.
+    // selectionUIDs() reads it too.
+    Q_INVOKABLE QVariant sourceData(QObject *event) const;
+
+    // The same rule for drag data at hand: whether it names a selection
+    // ("kd-uidcount"), and the selection's uids.
+    static bool carriesSelection(const QMimeData *data);
+    static QStringList selectionUIDs(const QMimeData *data);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The data of the drag event being delivered, if `event` is its drop.
     static const QMimeData *dataOf(QObject *event);
+    // The data the drop's source sets for its drag, when the delivered
+    // data (of `event`) carries no format.
+    static QVariantMap draggedBySource(QObject *event, const QMimeData *data);
 };

@@ -1101,8 +1101,8 @@ public slots:
     void toggleProjectDockVisible(bool forceVisible = false);
     bool projectDockIsVisible() const;
     void toggleSideBarLeftTriggered();
-    // The scope bar's calendar toggle: no host shows it and what it is to
-    // switch is open, so it only writes a trace line.
+    // The scope bar's calendar toggle collapses and expands the right side
+    // bar, the task inspector's.
     void toggleSideBarRightTriggered();
     void triggerProjectDockAutoHide();
     int getProjectDockWidthFromSettings() const;
@@ -1159,8 +1159,8 @@ public slots:
     void qmlShowOnlineSupportButtonPressed();
     void qmlCheckForUpdatesButtonPressed();
     // The action bar's cloud account and share buttons, with the picker's
-    // anchor point in the bar's coordinates. No window places the bar, so
-    // they open nothing.
+    // anchor point in the bar's coordinates: the log-in or share picker
+    // opens there.
     void qmlCloudLoginButtonPressed(double x, double y);
     void qmlCloudShareButtonPressed(double x, double y);
 
@@ -1476,6 +1476,8 @@ signals:
 private:
     // Makes the container's panels when name is one of them.
     bool madePanelFor(const QString &name) const;
+    // aiactionmapwidget_ribbon.cpp
+    void showCloudPickerAtActionBarPoint(const char *showAt, const char *show, const QPointF &point);
     // aiactionmapwidget_model.cpp
     // A slot the documents call does its work in a twin named with a
     // leading underscore, delay ms later, from arguments stored in members:

@@ -43,9 +43,11 @@ void AIActionMapWidget::toggleSideBarLeftTriggered()
     emit toggleViewLibrary();
 }
 
+// The scope bar's right toggle does for the task inspector what the left
+// one does for the library.
 void AIActionMapWidget::toggleSideBarRightTriggered()
 {
-    kdDebug() << "void AIActionMapWidget::toggleSideBarRightTriggered()";
+    toggleTaskInspector();
 }
 
 void AIActionMapWidget::triggerProjectDockAutoHide()

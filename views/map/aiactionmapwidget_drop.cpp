@@ -193,7 +193,11 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString 
     }
     const QStringList newParents = KDHelper::valuesInOrder(moving, model->getSuperUIDsForUIDs(moving));
     const QStringList newProjects = KDHelper::valuesInOrder(moving, model->getProjectUIDsForUIDs(moving));
-    for (const QString &project : qAsConst(oldProjects))
+    // Each list the tasks left is recounted once, the destination last.
+    QStringList left = oldProjects;
+    left.removeDuplicates();
+    left.removeAll(projectUID);
+    for (const QString &project : qAsConst(left))
         emit itemCountInListChanged(QString(), project);
     auto *record
         = new UndoRedoObject(UndoRecordKind::Parents, projectUID, kParentField, oldParents, moving, this, newParents);

@@ -1,6 +1,5 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "views/map/documentnames.h"
 #include "views/map/topbarflags.h"
@@ -225,14 +224,30 @@ void AIActionMapWidget::qmlCheckForUpdatesButtonPressed() { emit checkForUpdates
 
 void AIActionMapWidget::qmlCloudLoginButtonPressed(double x, double y)
 {
-    kdDebug() << "void AIActionMapWidget::qmlCloudLoginButtonPressed(double, double)" << QString::number(x)
-              << QString::number(y);
+    showCloudPickerAtActionBarPoint(MapExtContainer::kShowCloudLoginPickerAt, MapExtContainer::kShowCloudLoginPicker,
+                                    QPointF(x, y));
 }
 
 void AIActionMapWidget::qmlCloudShareButtonPressed(double x, double y)
 {
-    kdDebug() << "void AIActionMapWidget::qmlCloudShareButtonPressed(double, double)" << QString::number(x)
-              << QString::number(y);
+    showCloudPickerAtActionBarPoint(MapExtContainer::kShowShareOnCloudPickerAt,
+                                    MapExtContainer::kShowShareOnCloudPicker, QPointF(x, y));
+}
+
+// The action bar names the point in its own coordinates; without the bar
+// in the container the picker opens in its own place.
+void AIActionMapWidget::showCloudPickerAtActionBarPoint(const char *showAt, const char *show, const QPointF &point)
+{
+    if (!_sceneRoot)
+        return;
+    closeAllPickers();
+    QQuickItem *bar = namedItem(ActionBar::kBarBackground);
+    if (!bar) {
+        invokeOnItem(_sceneRoot, show);
+        return;
+    }
+    const QPointF at = bar->mapToItem(_sceneRoot, point);
+    invokeOnItem(_sceneRoot, showAt, {at.x(), at.y()});
 }
 
 // --- action-bar buttons ---

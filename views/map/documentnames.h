@@ -129,6 +129,7 @@ constexpr DocumentFunction kSetDashboardSettingsOverlayEnabled{"setDashboardSett
 constexpr DocumentFunction kSetProjectSettingsOverlayEnabled{"setProjectSettingsOverlayEnabled"};
 constexpr DocumentFunction kSetTitleOptionsMenuEnabled{"setTitleOptionsMenuEnabled"};
 constexpr DocumentFunction kShowCloudLoginPicker{"showCloudLoginPicker"};
+constexpr DocumentFunction kShowCloudLoginPickerAt{"showCloudLoginPickerAt"};
 constexpr DocumentFunction kShowContextSettingsOverlay{"showContextSettingsOverlay"};
 constexpr DocumentFunction kShowDashboardPickerForPanelUIDAt{"showDashboardPickerForPanelUIDAt"};
 constexpr DocumentFunction kShowDashboardSettingsOverlay{"showDashboardSettingsOverlay"};
@@ -136,6 +137,7 @@ constexpr DocumentFunction kShowProjectSettingsOverlay{"showProjectSettingsOverl
 constexpr DocumentFunction kShowRibbonBackstage{"showRibbonBackstage"};
 constexpr DocumentFunction kShowRibbonBackstageSettings{"showRibbonBackstageSettings"};
 constexpr DocumentFunction kShowShareOnCloudPicker{"showShareOnCloudPicker"};
+constexpr DocumentFunction kShowShareOnCloudPickerAt{"showShareOnCloudPickerAt"};
 constexpr DocumentFunction kShowSideBarRight{"showSideBarRight"};
 constexpr DocumentFunction kShowSwimlanePickerForSwimlaneUIDAt{"showSwimlanePickerForSwimlaneUIDAt"};
 constexpr DocumentFunction kToggleSideBarRight{"toggleSideBarRight"};
@@ -249,12 +251,14 @@ inline const DocumentObject kObject{QStringLiteral("mapExtRibbonBackstage")};
 constexpr DocumentFunction kReloadSettingsForCalendar{"reloadSettingsForCalendar"};
 }
 
-// The action bar's buttons the controller enables and checks by name. No
-// window of this program places the bar; without its buttons the controller
-// changes nothing.
+// The action bar's buttons the controller enables and checks by name, and
+// the frame its cloud buttons name their points in. No window of this
+// program places the bar; without its buttons the controller changes
+// nothing.
 namespace MapDocuments::ActionBar {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/ActionBar.qml";
 inline const DocumentObject kAuthorizeButton{QStringLiteral("authorizeButton")};
+inline const DocumentObject kBarBackground{QStringLiteral("barBackground")};
 inline const DocumentObject kUiStylePickerButton{QStringLiteral("uiStylePickerButton")};
 }
 

@@ -5,7 +5,8 @@ import ".."
 // The container's panels: appearance, authorise, cloud account and sharing,
 // and above everything the band kept free for a device's status bar. The
 // panels open centred in the container; only on "osx" do they point at
-// their button. Their texts and controls are the components' own; the
+// their button, and the cloud panels opened from the action bar's buttons
+// stand above the button and point at it. Their texts and controls are the components' own; the
 // password and the cloud token pass straight through to the controllers and
 // are never traced.
 // A region made in a shown window makes its panels at once; the start-up's,
@@ -93,6 +94,46 @@ Item {
     function showCloudLoginPicker() {
         trace("QML++ showCloudLoginPicker")
         makePanels()
+        if (cloudLoginPicker.anchorPoint !== null) {
+            cloudLoginPicker.anchorPoint = null
+            cloudLoginPicker.y = Qt.binding(function() {
+                return panels.height - cloudLoginPicker.height - 8 * pixelScaleFactor
+            })
+        }
+        openCloudLoginPicker()
+    }
+
+    function showShareOnCloudPicker() {
+        trace("QML++ showShareOnCloudPicker")
+        makePanels()
+        cloudSharePicker.anchorPoint = null
+        openShareOnCloudPicker()
+    }
+
+    // Opened from a button outside the library (the action bar's), at the
+    // button's point in the panels' coordinates.
+    function showCloudLoginPickerAt(x, y) {
+        makePanels()
+        placeAbove(cloudLoginPicker, x, y)
+        openCloudLoginPicker()
+    }
+
+    function showShareOnCloudPickerAt(x, y) {
+        makePanels()
+        placeAbove(cloudSharePicker, x, y)
+        openShareOnCloudPicker()
+    }
+
+    // The panel stands above the point, inside the panels' width, its
+    // pointer on the point; an opening from the library puts it back in
+    // its own place.
+    function placeAbove(picker, x, y) {
+        picker.anchorPoint = Qt.point(x, y)
+        picker.x = Math.max(0, Math.min(Math.round(x - picker.width / 2), panels.width - picker.width))
+        picker.y = Math.round(y - picker.height)
+    }
+
+    function openCloudLoginPicker() {
         bindToCloudLoginHandler(cloudLoginPicker, ["baseEmail", "baseToken", "baseLoginMessage", "taskByMailAddress",
                                                    "invitationModel", "activityModel"])
         cloudLoginPicker.showPage("DEFAULT")
@@ -101,9 +142,7 @@ Item {
         QtCloudLoginHandler.setActivityModelNeedsRefresh()
     }
 
-    function showShareOnCloudPicker() {
-        trace("QML++ showShareOnCloudPicker")
-        makePanels()
+    function openShareOnCloudPicker() {
         bindToCloudLoginHandler(cloudSharePicker, ["baseEmail", "baseToken", "baseLoginMessage", "memberModel"])
         cloudSharePicker.visible = true
     }
@@ -177,14 +216,19 @@ Item {
         id: cloudLoginPanel
         PickerCloudLogin {
             objectName: "cloudLoginPicker"
+            // Where placeAbove() put the panel; null in its own place.
+            property var anchorPoint: null
             width: panelPickerWidth(pixelScaleFactor)
             height: 464 * pixelScaleFactor
             y: panels.height - height - 8 * pixelScaleFactor
-            pointToX: library ? library.cloudLoginButtonInsetX + library.cloudLoginButtonWidth : 0
-            pointToY: library ? panels.height - (library.height - library.cloudLoginButtonInsetY)
-                                + Math.floor(library.cloudLoginButtonHeight / 2) : 0
-            direction: 3
-            showHandle: kdPlatformOS === "osx"
+            pointToX: anchorPoint !== null ? anchorPoint.x
+                      : library ? library.cloudLoginButtonInsetX + library.cloudLoginButtonWidth : 0
+            pointToY: anchorPoint !== null ? anchorPoint.y
+                      : library ? panels.height - (library.height - library.cloudLoginButtonInsetY)
+                                  + Math.floor(library.cloudLoginButtonHeight / 2) : 0
+            direction: anchorPoint !== null ? 1 : 3
+            showHandle: anchorPoint !== null || kdPlatformOS === "osx"
+            manualPositioning: anchorPoint !== null
             pixelScaleFactor: panels.pixelScaleFactor
             fontRenderType: panels.fontRenderType
             positioningTarget: panels.positioningTarget
@@ -210,10 +254,14 @@ Item {
         id: cloudSharePanel
         PickerCloudShare {
             objectName: "cloudSharePicker"
+            property var anchorPoint: null
             width: panelPickerWidth(pixelScaleFactor)
             height: 464 * pixelScaleFactor
+            pointToX: anchorPoint !== null ? anchorPoint.x : 0
+            pointToY: anchorPoint !== null ? anchorPoint.y : 0
             direction: 1
-            showHandle: false
+            showHandle: anchorPoint !== null
+            manualPositioning: anchorPoint !== null
             pixelScaleFactor: panels.pixelScaleFactor
             fontRenderType: panels.fontRenderType
             positioningTarget: panels.positioningTarget

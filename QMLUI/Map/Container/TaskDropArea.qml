@@ -172,11 +172,14 @@ DropArea {
     }
 
     // Cards, lanes and task nodes dragged inside
-    // the scene; true when one was taken.
+    // the scene; true when one was taken. The drop
+    // is accepted when the controller was handed
+    // it, so the dragged item hears it was taken.
     function dispatchBySource(drop) {
         var source = drop.source
         if (!source)
             return false
+        var handed = true
         if (source.mySourceType === "K") {
             trace("PROCESS KANBAN DROP OF " + source.myName)
             QtHandler.dropItemOnKanban(source._globalDragPosition.x,
@@ -190,15 +193,23 @@ DropArea {
         } else if (DropSelection.carriesKey(drop, "vantorelle/aiitems_id")) {
             trace("MapExtContainer MOVE TASK TO PROJECT: " + source.myName + " ("
                   + source.myUID + ")")
-                        if (currentMapStyle === 2)
+            handed = false
+            if (currentMapStyle === 2) {
                 QtHandler.dropItemOnMap(drop.x, drop.y, source, source.myUID,
                                         source.myProjectUID)
-            if ((currentMapStyle === 0 || currentMapStyle === 1) && shared.isTouchPlatform())
+                handed = true
+            }
+            if ((currentMapStyle === 0 || currentMapStyle === 1) && shared.isTouchPlatform()) {
                 QtHandler.dropNodeAt(source.myItemView, source.mpx, source.mpy, false)
+                handed = true
+            }
         } else {
             return false
         }
-        drop.accepted = false
+        if (handed)
+            drop.accept(Qt.MoveAction)
+        else
+            drop.accepted = false
         source.visible = false
         return true
     }

@@ -39,12 +39,14 @@ function isTask(drop) {
 // Calls the scene controller for the first rule the drop meets and accepts
 // the drop; a drop no rule knows is traced and refused. True when a rule
 // took it. A library script sees no context: the row hands the controller
-// in under its context name.
+// in under its context name. A drag inside the window (a touch drag) is
+// read as its desktop drag would be.
 function dispatch(QtHandler, drop, projectUID, modelType, trace) {
-    var has = DropSelection.carried(drop, ruleFormats)
+    var dragged = DropSelection.asDragged(drop, ruleFormats)
+    var has = dragged.has
     var x = drop.x
     var y = drop.y
-    var data = function(format) { return drop.getDataAsString(format) }
+    var data = dragged.text
     if (has("vantorelle/aiitems_id")) {
         QtHandler.dropItemOnMap(-1, -1, null, data("vantorelle/aiitems_id"), projectUID, modelType)
     } else if (has("vantorelle/aicalendar_entry_notes")) {

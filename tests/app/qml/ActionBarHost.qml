@@ -3,7 +3,9 @@ import "qrc:/QMLUI/Map"
 
 // A host for the action bar, which no document of the program places: it
 // sets the bar's size, insets, style and cloud values, and counts the four
-// pickers the bar asks for in `asked`, as "name" entries in order.
+// pickers the bar asks for in `asked`, as "name" entries in order. It
+// answers the cloud account and share buttons as a host would, by the
+// bar's own popover calls.
 Item {
     id: host
 
@@ -40,8 +42,14 @@ Item {
         taskUIStyle: 21
 
         onShowUIStylePicker: host.ask("style")
-        onShowCloudLoginPicker: host.ask("login")
-        onShowCloudSharePicker: host.ask("share")
+        onShowCloudLoginPicker: {
+            host.ask("login")
+            showCloudLoginPopover()
+        }
+        onShowCloudSharePicker: {
+            host.ask("share")
+            showSharePopover()
+        }
         onShowAuthorizePicker: host.ask("authorize")
     }
 }

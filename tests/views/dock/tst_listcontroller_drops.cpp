@@ -3,6 +3,7 @@
 // where the drop says, and bar drops reschedule with one undo record per
 // task and leave read-only and unknown tasks alone.
 
+#include "data/db/sqltransaction.h"
 #include "data/pickers/calendarbarlist.h"
 #include "data/pickers/calendarbarobject.h"
 #include "integration/kdwinsupport.h"
@@ -98,6 +99,86 @@ private slots:
         gap.removeAt(3);  // kd-uid-1
         const auto holed = dragData(gap);
         QCOMPARE(TaskDragData::multiTaskUIDs(holed.get()), (QStringList{"A", "C"}));
+    }
+
+    // The drop targets' format table of a dragged selection, as another
+    // program may write it: the dock moves the tasks the targets read, in
+    // their order, and no other.
+    void aSelectionMovesTheTasksTheDropTargetsRead_data()
+    {
+        QTest::addColumn<QVariantMap>("formats");
+        QTest::addColumn<QStringList>("uids");
+        const auto selection = [](int size, const QString &count) {
+            QVariantMap formats{{"kd-uidcount", count}};
+            for (int i = 0; i < size; ++i)
+                formats.insert(QStringLiteral("kd-uid-%1").arg(i), QStringLiteral("U%1").arg(i));
+            return formats;
+        };
+        QStringList first1200;
+        for (int i = 0; i < 1200; ++i)
+            first1200 << QStringLiteral("U%1").arg(i);
+        QTest::newRow("selection with a gap")
+            << QVariantMap{{"kd-uidcount", "3"}, {"kd-uid-0", "A"}, {"kd-uid-2", "C"}} << QStringList{"A", "C"};
+        QTest::newRow("selection past nine")
+            << QVariantMap{{"kd-uidcount", "12"}, {"kd-uid-10", "K"}, {"kd-uid-9", "J"}, {"kd-uid-2", "C"}}
+            << QStringList{"C", "J", "K"};
+        QTest::newRow("count abc") << QVariantMap{{"kd-uidcount", "abc"}, {"kd-uid-0", "A"}} << QStringList();
+        QTest::newRow("count 0") << QVariantMap{{"kd-uidcount", "0"}, {"kd-uid-0", "A"}} << QStringList();
+        QTest::newRow("count -2") << QVariantMap{{"kd-uidcount", "-2"}, {"kd-uid-0", "A"}} << QStringList();
+        QTest::newRow("count 2000000000")
+            << QVariantMap{{"kd-uidcount", "2000000000"}, {"kd-uid-1", "B"}, {"kd-uid-0", "A"}}
+            << QStringList{"A", "B"};
+        QTest::newRow("count read as its leading number")
+            << QVariantMap{{"kd-uidcount", " +2 tasks"}, {"kd-uid-0", "A"}, {"kd-uid-1", "B"}, {"kd-uid-2", "C"}}
+            << QStringList{"A", "B"};
+        QTest::newRow("formats naming no index")
+            << QVariantMap{{"kd-uidcount", "20"}, {"kd-uid-01", "X1"}, {"kd-uid-", "X2"}, {"kd-uid-1a", "X3"},
+                           {"kd-uid--1", "X4"}, {"kd-uid-+1", "X5"}, {"kd-uid-1.0", "X6"}, {"kd-uid- 1", "X7"},
+                           {"KD-UID-1", "X8"}, {QStringLiteral("kd-uid-\u0663"), "X9"}, {"kd-uid-3", "D"}}
+            << QStringList{"D"};
+        QTest::newRow("1,500 tasks, the first 1,200 counted") << selection(1500, "1200") << first1200;
+    }
+
+    void aSelectionMovesTheTasksTheDropTargetsRead()
+    {
+        QFETCH(QVariantMap, formats);
+        QFETCH(QStringList, uids);
+        ListControllerTest t;
+        Formats carried;
+        QStringList offered;
+        {
+            SqlTransaction transaction(t.tasks.db);
+            for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
+                carried << qMakePair(it.key(), it.value().toString().toUtf8());
+                if (it.key().startsWith(QLatin1String("kd-uid-"), Qt::CaseInsensitive)) {
+                    t.tasks.addTask(it.value().toString(), QStringLiteral("P2"));
+                    offered << it.value().toString();
+                }
+            }
+            QVERIFY(transaction.commit());
+        }
+        t.choose("P1");
+        QTRY_COMPARE(t.list->model()->currentProjectUID(), QStringLiteral("P1"));
+        EmittedSignals emitted(t.list);
+        const auto mime = dragData(carried);
+        const auto event = dropAt(mime.get());
+
+        QCOMPARE(TaskDragData::multiTaskUIDs(mime.get()), uids);
+        t.list->addNewDropItem(event.get(), true);
+
+        QStringList moved;
+        for (const QString &uid : qAsConst(offered)) {
+            if (taskField(t, uid, "aiprojects_uid") == QLatin1String("P1"))
+                moved << uid;
+        }
+        QStringList expected = uids;
+        moved.sort();
+        expected.sort();
+        QCOMPARE(moved, expected);
+        QCOMPARE(event->isAccepted(), !uids.isEmpty());
+        QCOMPARE(emitted.records.size(), uids.isEmpty() ? 0 : 1);
+        if (!uids.isEmpty())
+            QCOMPARE(emitted.records.first()->newValue().toStringList(), uids);
     }
 
     // --- Outlook ---

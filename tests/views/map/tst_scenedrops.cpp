@@ -443,7 +443,7 @@ private slots:
         }
         QCOMPARE(projectOf(t, "A1"), kP2);
         QCOMPARE(parentOf(t, "A1"), QStringLiteral("A"));
-        QCOMPARE(emitted.recounted(), (QStringList{">P1", ">P1", ">P2", ">P2"}));
+        QCOMPARE(emitted.recounted(), (QStringList{">P1", ">P2"}));
         QCOMPARE(emitted.undo.count(), 1);
         const UndoRedoObject *record = emitted.record();
         QVERIFY(record);
@@ -453,6 +453,52 @@ private slots:
         QCOMPARE(record->newValue().toStringList(), (QStringList{"A", "B", "C"}));
         QCOMPARE(record->extra().toStringList(), (QStringList{"", "", ""}));
         QCOMPARE(record->oldProjectUIDs(), (QStringList{kP1, kP1, kP2}));
+    }
+
+    // Fifty tasks from two projects and the Inbox dropped on a project row:
+    // each list they left and the destination are recounted once, and the
+    // tasks stand at the destination's top level with one logged change
+    // each.
+    void aLargeSelectionRecountsEachListOnce_data() { addEngineRows(); }
+
+    void aLargeSelectionRecountsEachListOnce()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        const QString p3 = QStringLiteral("P3");
+        const QString inbox = QStringLiteral("GLOBAL INBOX");
+        t.tasks.addProject(kP1, QStringLiteral("One"));
+        t.tasks.addProject(kP2, QStringLiteral("Two"));
+        t.tasks.addProject(p3, QStringLiteral("Three"));
+        QStringList uids;
+        for (int i = 0; i < 50; ++i) {
+            const QString uid = QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0'));
+            t.tasks.addTask(uid, i % 5 == 4 ? inbox : i % 2 ? p3 : kP1);
+            uids << uid;
+        }
+        t.tasks.addTask("M00-S", kP1, {{"super_uid", "M00"}});
+        showList(t, kP1, 0, listOf(kP1));
+        const int log = lastLogId(t);
+        DropSignals emitted(t.controller());
+
+        t.controller().dropMultiSelectionUIDsOnMap(-1, -1, QString::number(uids.size()), uids, kP2, 1);
+
+        QCOMPARE(emitted.recounted(), (QStringList{">P1", ">P3", ">GLOBAL INBOX", ">P2"}));
+        for (const QString &uid : qAsConst(uids)) {
+            QCOMPARE(projectOf(t, uid), kP2);
+            QCOMPARE(parentOf(t, uid), QString());
+        }
+        QCOMPARE(projectOf(t, "M00-S"), kP2);
+        QCOMPARE(parentOf(t, "M00-S"), QStringLiteral("M00"));
+        QStringList logged = uids;
+        logged << QStringLiteral("M00-S");
+        logged.sort();
+        QStringList expected;
+        for (const QString &uid : qAsConst(logged))
+            expected << QStringLiteral("UPDATE|") + uid;
+        QCOMPARE(taskLogSince(t, log), expected);
+        QCOMPARE(emitted.undo.count(), 1);
+        QCOMPARE(emitted.record()->newValue().toStringList(), uids);
     }
 
     void aContextRowOrKanbanDropMovesNothing()
