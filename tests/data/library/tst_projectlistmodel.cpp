@@ -118,6 +118,8 @@ private slots:
     void singleRowRefresh();
     void displayNames_data() { addEngineRows(); }
     void displayNames();
+    void lookSettersRemakeRowsOnlyOnAChange_data();
+    void lookSettersRemakeRowsOnlyOnAChange();
 };
 
 void TstProjectListModel::cleanup()
@@ -694,6 +696,63 @@ void TstProjectListModel::displayNames()
     QCOMPARE(model->getProjectNameForProjectUID(InternalReviewPriority), QStringLiteral("Priority"));
     QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P")), QStringLiteral("Plan"));
     QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("NONE")), QString());
+}
+
+enum class LookSetter { DarkStyle, InterfaceStyle, TextSizeStep };
+Q_DECLARE_METATYPE(LookSetter)
+
+void TstProjectListModel::lookSettersRemakeRowsOnlyOnAChange_data()
+{
+    QTest::addColumn<LookSetter>("setter");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("layoutChanges");
+    const struct {
+        const char *name;
+        LookSetter setter;
+        int first;
+        int other;
+    } setters[] = {{"dark style", LookSetter::DarkStyle, 0, 1},
+                   {"interface style", LookSetter::InterfaceStyle, 1, 0},
+                   {"text size step", LookSetter::TextSizeStep, 2, 0}};
+    for (const auto &s : setters) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, same value").arg(QLatin1String(s.name))))
+            << s.setter << s.first << s.first << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1, new value").arg(QLatin1String(s.name))))
+            << s.setter << s.first << s.other << 1;
+    }
+}
+
+// Every library delegate is made again at a layout change: a look setter
+// given the value the model has already sends none.
+void TstProjectListModel::lookSettersRemakeRowsOnlyOnAChange()
+{
+    QFETCH(LookSetter, setter);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, layoutChanges);
+    TaskFixture fx(TestDatabase::sqlite());
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    const auto set = [&](int value) {
+        switch (setter) {
+        case LookSetter::DarkStyle:
+            model->setLibraryDarkUIStyle(value != 0);
+            break;
+        case LookSetter::InterfaceStyle:
+            model->setLibraryUIStyle(value);
+            break;
+        case LookSetter::TextSizeStep:
+            model->setTextSizeStep(value);
+            break;
+        }
+    };
+    set(first);
+    int changes = 0;
+    connect(model.get(), &QAbstractItemModel::layoutChanged, this, [&changes] { ++changes; });
+
+    set(second);
+    QCOMPARE(changes, layoutChanges);
 }
 
 QTEST_MAIN(TstProjectListModel)
