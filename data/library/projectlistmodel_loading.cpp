@@ -324,7 +324,7 @@ ProjectListModel::Statement ProjectListModel::searchCondition(const QString &col
 {
     Statement s;
     if (!searchstring.isEmpty())
-        s.add(QStringLiteral(" and upper(%1) like upper(?) %2").arg(column, SqlDialect::likeEscapeClause()),
+        s.add(QStringLiteral(" and ") + SqlDialect::likeIgnoringCase(SqlDialect::engineOf(m_db), column),
               {QLatin1Char('%') + SqlDialect::escapeLikePattern(searchstring) + QLatin1Char('%')});
     return s;
 }

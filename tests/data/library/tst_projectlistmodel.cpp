@@ -2,6 +2,7 @@
 // and the settings that change them, the nesting, collapse and search of the
 // project tree, contexts, swim lanes, roles and renames.
 
+#include "tests/data/caselessfixture.h"
 #include "tests/data/projectlistfixture.h"
 
 #include <QAbstractItemModelTester>
@@ -98,6 +99,8 @@ private slots:
     void runStatusFilterDropsSubtrees();
     void searchGivesFlatList_data() { addEngineRows(); }
     void searchGivesFlatList();
+    void searchFindsWhatAnUpperCasedComparisonFinds_data();
+    void searchFindsWhatAnUpperCasedComparisonFinds();
     void projectSortOrders_data();
     void projectSortOrders();
 
@@ -393,6 +396,46 @@ void TstProjectListModel::searchGivesFlatList()
     QCOMPARE(libraryRows(*model), QStringList{QStringLiteral("50% pro/0")});
     model->fullReloadFromDBWithSearch(QString());
     QCOMPARE(libraryRows(*model).size(), 7);
+}
+
+void TstProjectListModel::searchFindsWhatAnUpperCasedComparisonFinds_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("tree");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral(" projects"))) << engine << int(ProjectListModel::ProjectTree);
+        QTest::newRow(qPrintable(engine + QStringLiteral(" contexts"))) << engine << int(ProjectListModel::ContextTree);
+    }
+}
+
+// The library's filter finds the projects and contexts whose names an
+// upper-cased comparison of both sides finds, without upper-casing every
+// stored name on SQLite.
+void TstProjectListModel::searchFindsWhatAnUpperCasedComparisonFinds()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, tree);
+    TaskFixture fx(engine);
+    const QStringList &texts = Caseless::texts();
+    for (int i = 0; i < texts.size(); ++i) {
+        fx.addProject(QStringLiteral("p%1").arg(i), texts.at(i));
+        fx.addContext(QStringLiteral("c%1").arg(i), texts.at(i));
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    const bool projects = tree == ProjectListModel::ProjectTree;
+    const QString former = projects ? QStringLiteral("select uid from aiprojects where upper(name) like upper(?) "
+                                                     "escape '\\' and uid not like 'GLOBAL%'")
+                                    : QStringLiteral("select uid from aicontexts where upper(subject) like upper(?) "
+                                                     "escape '\\' and coalesce(deleted_flag, 0) = 0");
+    auto model = libraryModel(fx.db, tree);
+    const int found = Caseless::compareWithUpperCasedComparison(fx.db, former, [&](const QString &search) {
+        model->fullReloadFromDBWithSearch(search);
+        QStringList uids;
+        for (int row = 0; row < model->rowCount(); ++row)
+            uids << model->index(row, ProjectListModel::IDColumn).data().toString();
+        return uids;
+    });
+    QVERIFY(found > 10);
 }
 
 void TstProjectListModel::projectSortOrders_data()

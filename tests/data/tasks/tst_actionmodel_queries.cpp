@@ -2,6 +2,7 @@
 // time, perspectives, filters, orders, scopes and counts, on every engine.
 
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/caselessfixture.h"
 #include "data/db/sqldialect.h"
 
 #include <algorithm>
@@ -255,13 +256,7 @@ void TstActionModelQueries::searchFindsWhatAnUpperCasedComparisonFinds()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
-    // Letters beyond A-Z in one case per text, so that a comparison
-    // folding them too would find more.
-    const QStringList texts = {QStringLiteral("Éclair"), QStringLiteral("écrin"), QStringLiteral("STRASSE"),
-                               QStringLiteral("straße"), QStringLiteral("ÄPFEL"), QStringLiteral("äpfel"),
-                               QStringLiteral("İstanbul"), QStringLiteral("ıi"), QStringLiteral("MiXeD 42"),
-                               QStringLiteral("ǅungla"), QStringLiteral("Ωmega"), QStringLiteral("ωmega"),
-                               QStringLiteral("a_b 50% c\\d")};
+    const QStringList &texts = Caseless::texts();
     const QStringList columns = {QStringLiteral("name"), QStringLiteral("location"), QStringLiteral("task"),
                                  QStringLiteral("comment")};
     for (int i = 0; i < texts.size(); ++i) {
@@ -274,20 +269,12 @@ void TstActionModelQueries::searchFindsWhatAnUpperCasedComparisonFinds()
     QStringList matches;
     for (const QString &column : columns)
         matches << QStringLiteral("upper(%1) like upper(?) escape '\\'").arg(column);
-    const QString former = QStringLiteral("select uid from aiitems where (%1) order by uid")
-                               .arg(matches.join(QStringLiteral(" or ")));
-    int found = 0;
-    for (const char *literal : {"é", "É", "ÉCLAIR", "eclair", "cri", "ss", "ß", "STRAßE", "ä", "Ä", "i", "I", "İ", "ı",
-                                "mixed", "42", "ǅ", "ǆ", "Ω", "ω", "_", "%", "\\", "A_B 50% C\\D"}) {
-        const QString text = QString::fromUtf8(literal);
+    const QString former = QStringLiteral("select uid from aiitems where %1").arg(matches.join(QStringLiteral(" or ")));
+    const int found = Caseless::compareWithUpperCasedComparison(fx.db, former, [&fx](const QString &search) {
         ListModelRequest options = listOf(GlobalInbox);
-        options.search = text;
-        const QString pattern = QLatin1Char('%') + SqlDialect::escapeLikePattern(text) + QLatin1Char('%');
-        const QStringList expected = fx.rows(former, {pattern, pattern, pattern, pattern});
-        const auto model = modelOf(options, fx.db);
-        QCOMPARE(sorted(topLevelUIDs(*model)), expected);
-        found += expected.size();
-    }
+        options.search = search;
+        return topLevelUIDs(*modelOf(options, fx.db));
+    });
     // The table finds something, so it compares rows and not empty lists.
     QVERIFY(found > 40);
 }
