@@ -371,8 +371,9 @@ QString ProjectListModel::projectOrder() const
         return QStringLiteral(" order by flagged desc nulls last, category nulls first, runstatus nulls first, "
                               "status desc nulls last, name nulls first, p.id");
     default:
-        return QStringLiteral(" order by upper(name) nulls first, flagged desc nulls last, category nulls first, "
-                              "runstatus nulls first, status desc nulls last, p.id");
+        return QStringLiteral(" order by %1 nulls first, flagged desc nulls last, category nulls first, "
+                              "runstatus nulls first, status desc nulls last, p.id")
+            .arg(SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("name")));
     }
 }
 
@@ -443,7 +444,8 @@ QString ProjectListModel::contextOrder() const
     case 8:
         return QStringLiteral(" order by location_name nulls first, subject nulls first, c.id");
     default:
-        return QStringLiteral(" order by upper(subject) nulls first, c.id");
+        return QStringLiteral(" order by %1 nulls first, c.id")
+            .arg(SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("subject")));
     }
 }
 

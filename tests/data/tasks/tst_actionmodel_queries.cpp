@@ -3,6 +3,7 @@
 
 #include "tests/data/actionmodelfixture.h"
 #include "tests/data/caselessfixture.h"
+#include "tests/data/projectlistfixture.h"
 #include "data/db/sqldialect.h"
 
 #include <algorithm>
@@ -186,6 +187,8 @@ private slots:
     void durationPerspective();
     void sortOrders_data();
     void sortOrders();
+    void namesSortAlikeOnBothEngines_data();
+    void namesSortAlikeOnBothEngines();
     void cappedPanelKeepsStoredOrderOfEqualRows();
     void rowsTiedOnEverySortKeyComeByUid_data() { addEngineRows(); }
     void rowsTiedOnEverySortKeyComeByUid();
@@ -677,6 +680,63 @@ void TstActionModelQueries::sortOrders()
     options.sortOrder = sort;
 
     QCOMPARE(topLevelUIDs(*modelOf(options, fx.db)), expected);
+}
+
+enum class NamedRows { Tasks, Projects, Contexts };
+Q_DECLARE_METATYPE(NamedRows)
+
+void TstActionModelQueries::namesSortAlikeOnBothEngines_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<NamedRows>("rows");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral(" tasks"))) << engine << NamedRows::Tasks;
+        QTest::newRow(qPrintable(engine + QStringLiteral(" projects"))) << engine << NamedRows::Projects;
+        QTest::newRow(qPrintable(engine + QStringLiteral(" contexts"))) << engine << NamedRows::Contexts;
+    }
+}
+
+// Sorted by name, tasks, projects and contexts come in one order on both
+// engines, whatever collation the server was made with: A-Z without their
+// case, then by the bytes of the text; equal names in the order they were
+// stored.
+void TstActionModelQueries::namesSortAlikeOnBothEngines()
+{
+    QFETCH(QString, engine);
+    QFETCH(NamedRows, rows);
+    TaskFixture fx(engine);
+    const QStringList stored = {"éclair", "Éclair", "eclair",   "Zebra", "apple", "Apple", "äpfel",
+                                "Äpfel",  "10 tasks", "9 tasks", "_under", "-dash", "(paren)", "~tilde",
+                                "Plan",   "Plan",   "zebra",    "Ωmega", "a-b",   "ab"};
+    for (int i = 0; i < stored.size(); ++i) {
+        const QString uid = QStringLiteral("n%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (rows == NamedRows::Tasks)
+            fx.addTask(uid, GlobalInbox, {{QStringLiteral("name"), stored.at(i)}});
+        else if (rows == NamedRows::Projects)
+            fx.addProject(uid, stored.at(i));
+        else
+            fx.addContext(uid, stored.at(i));
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    QStringList names;
+    if (rows == NamedRows::Tasks) {
+        ListModelRequest options = listOf(GlobalInbox);
+        options.sortOrder = 4;
+        names = topLevelNames(*modelOf(options, fx.db));
+    } else {
+        const bool projects = rows == NamedRows::Projects;
+        const auto model = libraryModel(fx.db, projects ? ProjectListModel::ProjectTree : ProjectListModel::ContextTree,
+                                        QString(), 99, QString(), 1);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, ProjectListModel::IDColumn).data().toString().startsWith(QLatin1Char('n')))
+                names << model->index(row, ProjectListModel::NameColumn).data().toString();
+        }
+    }
+
+    const QStringList expected = {"(paren)", "-dash", "10 tasks", "9 tasks", "a-b",    "ab",     "apple",
+                                  "Apple",   "eclair", "Plan",    "Plan",    "Zebra",  "zebra",  "_under",
+                                  "~tilde",  "Äpfel", "Éclair",  "äpfel",   "éclair", "Ωmega"};
+    QCOMPARE(names, expected);
 }
 
 // A dashboard panel capped at its row limit reads its rows in its order
