@@ -412,7 +412,7 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(QSqlDatabase db, Pr
         for (const Record &record : records)
             listed << record.value(QStringLiteral("uid"));
     }
-    const CountMap counts = readCounts(openTaskCount(QString(), authenticationLevel, listed));
+    const CountMap counts = readOpenTaskCounts(authenticationLevel, listed);
     const QSet<QString> parents = parentsWithLiveChildren(QStringLiteral("aiprojects"));
     const QHash<QString, QString> access = shareAccessLevels();
     auto append = [&](const Record &record, int depth) {

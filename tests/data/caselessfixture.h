@@ -7,15 +7,12 @@
 // no row's text.
 
 #include "data/db/sqldialect.h"
+#include "tests/data/sqlitehandle.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QtTest>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -52,10 +49,8 @@ class UpperCalls
 {
 public:
     explicit UpperCalls(const QSqlDatabase &db)
+        : m_handle(sqliteHandleOf(db))
     {
-        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
         install(&m_calls);
     }
     // The function stays, counting nothing: taking it out would leave the
@@ -91,7 +86,7 @@ private:
         sqlite3_result_text(context, text.constData(), text.size(), SQLITE_TRANSIENT);
     }
 
-    sqlite3 *m_handle = nullptr;
+    sqlite3 *const m_handle;
     int m_calls = 0;
 };
 
