@@ -413,6 +413,8 @@ private:
     bool moveRecord(const QString &table, const QString &group, const QString &droptargetUID,
                     const QString &uid);
     bool transferSuperUID(const QString &table, const QString &targetUID, const QString &sourceUID);
+    // Writes and logs the record's parent (empty: the top level) unless it is there already.
+    bool setParent(const QString &table, const QString &uid, const QString &parent);
     bool markRecordDeleted(const QString &table, const QString &uid);
     void removeRowsOfProject(const QString &uid);
     void refreshSubprojectFlag(const QString &uid);

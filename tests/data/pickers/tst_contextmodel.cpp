@@ -248,7 +248,7 @@ void TestContextModel::contextsAreCreatedRenamedAndRemoved()
     ContextModel model(f.db, QStringLiteral("t1"), QString());
     const QString created = model.appendContext();
     QVERIFY(!created.isEmpty());
-    QCOMPARE(f.count(QStringLiteral("select count(*) from aicontexts where subject = 'untitled' and super_uid is null "
+    QCOMPARE(f.count(QStringLiteral("select count(*) from aicontexts where subject = 'untitled' and super_uid = '' "
                                     "and uid = '%1'").arg(created)), 1);
     const QString child = model.appendContext(QStringLiteral("Desk"), QStringLiteral("c-office"));
     QCOMPARE(f.count(QStringLiteral("select count(*) from aicontexts where super_uid = 'c-office' and uid = '%1'").arg(child)), 1);
