@@ -1,6 +1,7 @@
 // The library trees of a heavy user (bench/heavydb.h: 1,500 projects, 300
 // contexts, 50,000 tasks, 120,000 context links) on SQLite: full reloads of
-// each tree, a search, the whole-tree recount and one row's count.
+// each tree, a search, the whole-tree recount and one row's count, and the
+// library's load after a change on the heavy user's own database (seed 7).
 
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
@@ -21,19 +22,33 @@
 namespace {
 
 const quint32 kSeed = 20240501;
+// The heavy user's database of the program's figures (bench/make_heavy_db).
+const quint32 kHeavyUserSeed = 7;
+
+// A heavy-user database of the seed in a file of its own, opened under the
+// connection name.
+QSqlDatabase generatedDatabase(const QString &connection, quint32 seed)
+{
+    static QTemporaryDir dir;
+    QSqlDatabase opened = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    opened.setDatabaseName(dir.filePath(connection + QStringLiteral(".tdb")));
+    DBHandler handler;
+    if (!opened.open() || !handler.createSQLiteTablesOnConnection(opened)
+        || !handler.preloadTablesOnConnection(opened) || !HeavyUserDatabase::generate(opened, seed))
+        qFatal("cannot write the heavy-user database of seed %u", seed);
+    return opened;
+}
 
 QSqlDatabase heavyDatabase()
 {
-    static QTemporaryDir dir;
-    static QSqlDatabase db = [] {
-        QSqlDatabase opened = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
-        opened.setDatabaseName(dir.filePath(QStringLiteral("heavy.tdb")));
-        DBHandler handler;
-        if (!opened.open() || !handler.createSQLiteTablesOnConnection(opened)
-            || !handler.preloadTablesOnConnection(opened) || !HeavyUserDatabase::generate(opened, kSeed))
-            qFatal("cannot write the heavy-user database");
-        return opened;
-    }();
+    static QSqlDatabase db = generatedDatabase(QStringLiteral("MASTER"), kSeed);
+    return db;
+}
+
+// Made at the first use, so that the benchmarks of the other seed do not wait for it.
+QSqlDatabase heavyUserDatabase()
+{
+    static QSqlDatabase db = generatedDatabase(QStringLiteral("HEAVYUSER"), kHeavyUserSeed);
     return db;
 }
 
@@ -107,6 +122,48 @@ void BM_CountOneProject(benchmark::State &state)
         benchmark::DoNotOptimize(model->countItemsForProject(uid, 0));
 }
 BENCHMARK(BM_CountOneProject)->Unit(benchmark::kMicrosecond);
+
+// The library as the program loads it after a change: the project tree, then
+// the focus tree with its Quick Access (flagged projects), on one connection.
+// With "commit" set another connection commits a task edit before each load
+// (untimed), so nothing this connection kept still holds; without, the data
+// stays as it was between loads.
+void BM_LibraryLoad(benchmark::State &state)
+{
+    const QSqlDatabase db = heavyUserDatabase();
+    const auto made = [&db](int modelType) {
+        return std::make_unique<ProjectListModel>(db, QString(), QString(), 1, 0, modelType,
+                                                  SpecialLists::QuickFlagged, true, false);
+    };
+    const auto projects = made(ProjectListModel::ProjectTree);
+    const auto focus = made(ProjectListModel::FocusTree);
+    const bool commit = state.range(0) != 0;
+    const QString otherName = QStringLiteral("HEAVYUSER-OTHER");
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, otherName);
+        if (!other.open())
+            qFatal("cannot open a second connection");
+        QSqlQuery edit(other);
+        int priority = 0;
+        for (auto _ : state) {
+            if (commit) {
+                state.PauseTiming();
+                priority = 1 - priority;
+                if (!edit.prepare(QStringLiteral("update aiitems set priority=? where id=1")))
+                    qFatal("cannot prepare the edit");
+                edit.addBindValue(priority);
+                if (!edit.exec())
+                    qFatal("cannot edit a task");
+                state.ResumeTiming();
+            }
+            projects->reloadProjects();
+            focus->reloadFocuses();
+        }
+        state.counters["rows"] = projects->rowCount() + focus->rowCount();
+    }
+    QSqlDatabase::removeDatabase(otherName);
+}
+BENCHMARK(BM_LibraryLoad)->Arg(1)->Arg(0)->ArgName("commit")->Unit(benchmark::kMillisecond);
 
 }
 

@@ -51,6 +51,10 @@ public:
     static bool appendDispatchRows(QSqlDatabase db, const QString &action, const QString &table,
                                    const QStringList &uids);
     static QString currentSyncLogTimestamp();
+    // The parent link a library record (project, context, lane) is written
+    // with: the parent's uid, or the empty text at the top level. NULL, which
+    // older rows and other programs hold there, reads as the top level too.
+    static QVariant parentLinkValue(const QString &parentUID);
 
     // --- value queries on MASTER (kddbhelper_sql.cpp) ---
     static QVariant getValueForSQL(const QString &sql, const QVariantList &values = {});

@@ -104,6 +104,12 @@ bool KDDBHelper::appendSyncLogRow(QSqlDatabase db, const QString &changetype, co
         {uid, changetype, table, currentSyncLogTimestamp()});
 }
 
+QVariant KDDBHelper::parentLinkValue(const QString &parentUID)
+{
+    // A null QString would be bound as NULL.
+    return parentUID.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(parentUID);
+}
+
 bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, const QString &table,
                                    const QStringList &uids)
 {

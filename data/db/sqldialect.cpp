@@ -206,6 +206,12 @@ QString SqlDialect::byteOrder(Engine engine, const QString &column)
     return engine == PostgreSQL ? column + QStringLiteral(" collate \"C\"") : column;
 }
 
+QString SqlDialect::caselessByteOrder(Engine engine, const QString &column)
+{
+    // upper() keeps the collation of what it folds: "C" here, so bytes.
+    return QStringLiteral("upper(%1)").arg(byteOrder(engine, column));
+}
+
 QString SqlDialect::likeEscapeClause()
 {
     // With standard_conforming_strings (PostgreSQL's default) '\' is one

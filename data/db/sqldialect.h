@@ -58,6 +58,10 @@ public:
     // both engines, as SQLite does; PostgreSQL would follow the collation
     // the server database was made with.
     static QString byteOrder(Engine engine, const QString &column);
+    // An order term for a name that ignores the case of A-Z alone and then
+    // sorts by bytes, alike on both engines: SQLite's upper() folds no other
+    // letter, PostgreSQL's does under any collation but "C".
+    static QString caselessByteOrder(Engine engine, const QString &column);
 
     // Text compared with LIKE matches itself: %, _ and the escape character
     // are escaped with '\'; use with likeEscapeClause().

@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class SyncDispatcher;
 
@@ -369,6 +370,10 @@ private:
     // Of one uid, or of every uid grouped when uid is empty (of those among
     // only, when given).
     Statement openTaskCount(const QString &uid, int authenticationLevel, const QStringList &among = {}) const;
+    // The grouped open-task counts of the projects among (of every project
+    // for none); those of every project when kept, if any.
+    CountMap readOpenTaskCounts(int authenticationLevel, const QStringList &among) const;
+    std::optional<CountMap> keptOpenTaskCounts(int authenticationLevel) const;
     Statement contextTaskCount(const QString &uid, int authenticationLevel) const;
     Statement archiveCount(const QString &uid, int authenticationLevel) const;
     // uids of the live projects (contexts) that have live children.
@@ -408,6 +413,8 @@ private:
     bool moveRecord(const QString &table, const QString &group, const QString &droptargetUID,
                     const QString &uid);
     bool transferSuperUID(const QString &table, const QString &targetUID, const QString &sourceUID);
+    // Writes and logs the record's parent (empty: the top level) unless it is there already.
+    bool setParent(const QString &table, const QString &uid, const QString &parent);
     bool markRecordDeleted(const QString &table, const QString &uid);
     void removeRowsOfProject(const QString &uid);
     void refreshSubprojectFlag(const QString &uid);

@@ -54,21 +54,30 @@ QString cacheKey(const ProjectListModel::Statement &s)
     return key;
 }
 
+// The value the connection keeps for the statement, if any.
+template <typename T>
+std::optional<T> keptValue(const QSqlDatabase &db, const ProjectListModel::Statement &s)
+{
+    ConnectionCache *cache = ConnectionCache::ofFileAsItIs(db);
+    if (!cache)
+        return std::nullopt;
+    const std::any kept = cache->value(cacheKey(s));
+    if (const T *value = std::any_cast<T>(&kept))
+        return *value;
+    return std::nullopt;
+}
+
 // The value kept for the statement, or what read() gives; a failed read
 // (no value) is not kept.
 template <typename T, typename Read>
 T keptOrRead(const QSqlDatabase &db, const ProjectListModel::Statement &s, Read read)
 {
-    ConnectionCache *cache = ConnectionCache::ofFileAsItIs(db);
-    const QString key = cacheKey(s);
-    if (cache) {
-        const std::any kept = cache->value(key);
-        if (const T *value = std::any_cast<T>(&kept))
-            return *value;
-    }
+    if (std::optional<T> kept = keptValue<T>(db, s))
+        return *std::move(kept);
     const std::optional<T> value = read();
+    ConnectionCache *cache = ConnectionCache::of(db);
     if (cache && value)
-        cache->insert(key, *value);
+        cache->insert(cacheKey(s), *value);
     return value.value_or(T());
 }
 
@@ -171,10 +180,32 @@ QString ProjectListModel::readCount(const Statement &statement) const
     });
 }
 
+// A short list's counts, and the Inbox's, are taken from the count of every
+// project when the connection keeps it: the focus tree loaded after the
+// project tree then reads none of them again.
+std::optional<ProjectListModel::CountMap> ProjectListModel::keptOpenTaskCounts(int authenticationLevel) const
+{
+    return keptValue<CountMap>(m_db, openTaskCount(QString(), authenticationLevel));
+}
+
+ProjectListModel::CountMap ProjectListModel::readOpenTaskCounts(int authenticationLevel,
+                                                                const QStringList &among) const
+{
+    if (!among.isEmpty()) {
+        if (std::optional<CountMap> every = keptOpenTaskCounts(authenticationLevel))
+            return *std::move(every);
+    }
+    return readCounts(openTaskCount(QString(), authenticationLevel, among));
+}
+
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel) const
 {
     const bool archive = uid == GlobalCompleted || uid == GlobalDeleted;
-    return readCount(archive ? archiveCount(uid, authenticationLevel) : openTaskCount(uid, authenticationLevel));
+    if (archive)
+        return readCount(archiveCount(uid, authenticationLevel));
+    if (const std::optional<CountMap> every = keptOpenTaskCounts(authenticationLevel))
+        return QString::number(every->value(uid));
+    return readCount(openTaskCount(uid, authenticationLevel));
 }
 
 QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel) const

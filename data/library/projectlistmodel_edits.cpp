@@ -3,6 +3,7 @@
 
 #include "data/library/projectlistmodel.h"
 
+#include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
@@ -21,10 +22,9 @@ const QString kContexts = QStringLiteral("aicontexts");
 const QString kInsert = QStringLiteral("INSERT");
 const QString kUpdate = QStringLiteral("UPDATE");
 
-// An absent parent is stored as NULL, not as the empty text.
 QVariant parentValue(const QString &uid)
 {
-    return uid.isEmpty() ? QVariant(QVariant::String) : QVariant(uid);
+    return KDDBHelper::parentLinkValue(uid);
 }
 
 // Built-in rows (the archives, the groups) are never a parent or moved.
@@ -224,14 +224,23 @@ bool ProjectListModel::moveRecord(const QString &table, const QString &group, co
         fullReloadFromDB();
         return false;
     }
-    const QVariant parent = toTopLevel ? QVariant(QVariant::String)
-        : toEmptyParent                ? QVariant(QStringLiteral(""))
-                                       : QVariant(droptargetUID);
-    if (!runLogged(Statement().add(QStringLiteral("update %1 set super_uid=? where uid=?").arg(table), {parent, uid}),
-                   kUpdate, table, uid))
+    const QString parent = toTopLevel || toEmptyParent ? QString() : droptargetUID;
+    if (!setParent(table, uid, parent))
         return false;
     fullReloadFromDB();
     return true;
+}
+
+// A record already below the parent (at the top level in either stored
+// form) is left as it is: nothing is written, and sync is sent no change.
+bool ProjectListModel::setParent(const QString &table, const QString &uid, const QString &parent)
+{
+    const QVariant current = getValueForSQL(QStringLiteral("select super_uid from %1 where uid=?").arg(table), {uid});
+    if (current.isValid() && current.toString() == parent)
+        return true;
+    return runLogged(Statement().add(QStringLiteral("update %1 set super_uid=? where uid=?").arg(table),
+                                     {parentValue(parent), uid}),
+                     kUpdate, table, uid);
 }
 
 bool ProjectListModel::moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid)
@@ -255,9 +264,7 @@ bool ProjectListModel::transferSuperUID(const QString &table, const QString &tar
         fullReloadFromDB();
         return false;
     }
-    runLogged(Statement().add(QStringLiteral("update %1 set super_uid=? where uid=?").arg(table),
-                              {parentValue(newParent), targetUID}),
-              kUpdate, table, targetUID);
+    setParent(table, targetUID, newParent);
     fullReloadFromDB();
     return true;
 }

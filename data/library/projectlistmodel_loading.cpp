@@ -324,7 +324,7 @@ ProjectListModel::Statement ProjectListModel::searchCondition(const QString &col
 {
     Statement s;
     if (!searchstring.isEmpty())
-        s.add(QStringLiteral(" and upper(%1) like upper(?) %2").arg(column, SqlDialect::likeEscapeClause()),
+        s.add(QStringLiteral(" and ") + SqlDialect::likeIgnoringCase(SqlDialect::engineOf(m_db), column),
               {QLatin1Char('%') + SqlDialect::escapeLikePattern(searchstring) + QLatin1Char('%')});
     return s;
 }
@@ -371,8 +371,9 @@ QString ProjectListModel::projectOrder() const
         return QStringLiteral(" order by flagged desc nulls last, category nulls first, runstatus nulls first, "
                               "status desc nulls last, name nulls first, p.id");
     default:
-        return QStringLiteral(" order by upper(name) nulls first, flagged desc nulls last, category nulls first, "
-                              "runstatus nulls first, status desc nulls last, p.id");
+        return QStringLiteral(" order by %1 nulls first, flagged desc nulls last, category nulls first, "
+                              "runstatus nulls first, status desc nulls last, p.id")
+            .arg(SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("name")));
     }
 }
 
@@ -411,7 +412,7 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(QSqlDatabase db, Pr
         for (const Record &record : records)
             listed << record.value(QStringLiteral("uid"));
     }
-    const CountMap counts = readCounts(openTaskCount(QString(), authenticationLevel, listed));
+    const CountMap counts = readOpenTaskCounts(authenticationLevel, listed);
     const QSet<QString> parents = parentsWithLiveChildren(QStringLiteral("aiprojects"));
     const QHash<QString, QString> access = shareAccessLevels();
     auto append = [&](const Record &record, int depth) {
@@ -443,7 +444,8 @@ QString ProjectListModel::contextOrder() const
     case 8:
         return QStringLiteral(" order by location_name nulls first, subject nulls first, c.id");
     default:
-        return QStringLiteral(" order by upper(subject) nulls first, c.id");
+        return QStringLiteral(" order by %1 nulls first, c.id")
+            .arg(SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("subject")));
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSize>
 #include <QSqlQuery>
+#include <utility>
 
 using namespace SpecialLists;
 
@@ -456,22 +457,23 @@ void ProjectListModel::printModel(const ProjectItem *start, int level) const
         printModel(start->child(row), level + 1);
 }
 
+// A layout change makes every library delegate again: only for a new look.
 void ProjectListModel::setLibraryDarkUIStyle(bool dark)
 {
-    m_darkStyle = dark;
-    emit layoutChanged();
+    if (std::exchange(m_darkStyle, dark) != dark)
+        emit layoutChanged();
 }
 
 void ProjectListModel::setLibraryUIStyle(int style)
 {
-    m_interfaceStyle = style;
-    emit layoutChanged();
+    if (std::exchange(m_interfaceStyle, style) != style)
+        emit layoutChanged();
 }
 
 void ProjectListModel::setTextSizeStep(int step)
 {
-    m_textSizeStep = step;
-    emit layoutChanged();
+    if (std::exchange(m_textSizeStep, step) != step)
+        emit layoutChanged();
 }
 
 void ProjectListModel::setPrivateCloudSyncController(SyncDispatcher *controller)

@@ -68,9 +68,9 @@ void CheckListModel::signalRowChanged(int row)
 QString CheckListModel::createContext(const QString &tag, const QString &super_uid)
 {
     const QString uid = KDHelper::createUID();
-    const QVariant parent = super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid);
     return writeLogged(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
-                       {uid, tag, parent}, QStringLiteral("INSERT"), QStringLiteral("aicontexts"), uid)
+                       {uid, tag, KDDBHelper::parentLinkValue(super_uid)}, QStringLiteral("INSERT"),
+                       QStringLiteral("aicontexts"), uid)
                ? uid
                : QString();
 }

@@ -61,7 +61,8 @@ void ContextModel::loadLevel(const QString &parentUID, int depth)
     QString sql = QStringLiteral("select c.subject, c.type, c.uid, c.viewsettings, %1 from aicontexts c where %2")
                       .arg(selection, QStringLiteral("(c.deleted_flag = 0 or c.deleted_flag is null)"));
     if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and upper(c.subject) like upper(?) ") + SqlDialect::likeEscapeClause();
+        sql += QStringLiteral(" and ")
+               + SqlDialect::likeIgnoringCase(SqlDialect::engineOf(m_db), QStringLiteral("c.subject"));
         values << QLatin1Char('%') + SqlDialect::escapeLikePattern(searchstring) + QLatin1Char('%');
     } else if (parentUID.isEmpty()) {
         sql += QStringLiteral(" and (c.super_uid is null or c.super_uid = '')");

@@ -35,7 +35,8 @@ void SubtasksModel::loadLevel(const QString &parentUID, int depth)
         values << parentUID;
     }
     if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and upper(name) like upper(?) ") + SqlDialect::likeEscapeClause();
+        sql += QStringLiteral(" and ")
+               + SqlDialect::likeIgnoringCase(SqlDialect::engineOf(m_db), QStringLiteral("name"));
         values << QLatin1Char('%') + SqlDialect::escapeLikePattern(searchstring) + QLatin1Char('%');
     }
     QSqlQuery query(m_db);

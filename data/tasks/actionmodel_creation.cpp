@@ -4,6 +4,7 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 
@@ -395,9 +396,10 @@ QString ActionModel::createProjectWithName(const QString &name)
 
 bool ActionModel::insertProjectRecord(const QString &uid, const QString &name)
 {
-    return runWithChangeLog(insertStatement(kProjects, {QStringLiteral("uid"), QStringLiteral("name")},
-                                            {uid, textOf(name)}),
-                            kInsert, kProjects, {uid});
+    const QStringList columns = {QStringLiteral("uid"), QStringLiteral("name"), QStringLiteral("super_uid")};
+    return runWithChangeLog(
+        insertStatement(kProjects, columns, {uid, textOf(name), KDDBHelper::parentLinkValue(QString())}), kInsert,
+        kProjects, {uid});
 }
 
 QString ActionModel::convertUIDToProject(const QString &uid)

@@ -39,7 +39,7 @@ const char *const kSortTerms[SortOrderCount] = {
     "coalesce(ai.completed_dt, 'ZZZZZZ') desc, ai.priority desc, ai.review_dt asc nulls first",
     "coalesce(ai.completed_dt, 'ZZZZZZ') desc, ai.created_dt desc nulls last",
     "coalesce(ai.completed_dt, 'ZZZZZZ') desc, coalesce(ai.review_dt, ai.end_dt, 'ZZZZZ')",
-    "coalesce(ai.completed_dt, 'ZZZZZZ') desc, upper(ai.name) asc nulls first, ai.flagged desc, ai.priority desc",
+    "coalesce(ai.completed_dt, 'ZZZZZZ') desc, %1 asc nulls first, ai.flagged desc, ai.priority desc",
     "manualOrder asc",
     "coalesce(ai.completed_dt, 'ZZZZZZ') desc, coalesce(ai.review_dt, ai.end_dt, 'ZZZZZ') desc",
 };
@@ -80,6 +80,16 @@ QString stored(const QDateTime &dateTime)
 QString uidOrder(const QSqlDatabase &db)
 {
     return SqlDialect::byteOrder(SqlDialect::engineOf(db), QStringLiteral("ai.uid"));
+}
+
+// The terms of a valid sort order; the name (%1 of its terms) sorts alike
+// on both engines.
+QString sortTerms(int order, const QSqlDatabase &db)
+{
+    const QString terms = QLatin1String(kSortTerms[order]);
+    if (!terms.contains(QLatin1String("%1")))
+        return terms;
+    return terms.arg(SqlDialect::caselessByteOrder(SqlDialect::engineOf(db), QStringLiteral("ai.name")));
 }
 
 // Not soft-deleted: deleted_flag 0 or NULL.
@@ -709,10 +719,10 @@ QString ActionModel::listSortTerms(const ListParameters &p, bool prefixedList) c
     const bool validSort = m_itemSortOrder >= 0 && m_itemSortOrder < SortOrderCount;
     if (!p.searchstring.isEmpty()) {
         const bool searchSort = validSort && m_itemSortOrder < SortManually;
-        return searchSort ? QLatin1String(kSortTerms[m_itemSortOrder]) : QString();
+        return searchSort ? sortTerms(m_itemSortOrder, m_db) : QString();
     }
     if (prefixedList)
-        return validSort ? QLatin1String(kSortTerms[m_itemSortOrder]) : QString();
+        return validSort ? sortTerms(m_itemSortOrder, m_db) : QString();
     if (p.selectedProjectUID == GlobalCompleted)
         return QStringLiteral("ai.completed_dt desc nulls last");
     if (p.loadflag == ListKind::DashboardPanel) {
@@ -724,7 +734,7 @@ QString ActionModel::listSortTerms(const ListParameters &p, bool prefixedList) c
     if (isGroupedByProject())
         terms << QStringLiteral("ai.aiprojects_uid asc");
     if (validSort)
-        terms << QLatin1String(kSortTerms[m_itemSortOrder]);
+        terms << sortTerms(m_itemSortOrder, m_db);
     return terms.join(QStringLiteral(", "));
 }
 

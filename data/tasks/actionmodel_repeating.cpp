@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace SpecialLists;
 
 namespace {
@@ -148,20 +150,28 @@ QString planKey(const QDateTime &from, const QDateTime &till, int completedflag,
         .arg(scopeProject, scopeContext);
 }
 
-// The occurrences without a stored instance, in date order. With keepLast
-// only the last that many: each goes to the top of the list, so the earlier
-// ones end below a list of that many rows and are never shown. The search
-// runs from the end and formats no more dates than it keeps.
-QStringList missingOccurrences(const QString &uid, const QList<QDateTime> &occurrences,
-                               const QSet<QString> &instances, int keepLast)
+// Whether the series occurs in the window, and its occurrences without a
+// stored instance in date order (none when the instances are not known).
+// With keepLast only the last that many: each goes to the top of the list,
+// so the earlier ones end below a list of that many rows and are never
+// shown. The search runs from the end and formats no more dates than it
+// keeps; however long ago the series was last done, its latest days show.
+bool missingOccurrences(const QString &uid, const QDateTime &start, const QDateTime &end, const QString &pattern,
+                        const QDateTime &from, const QDateTime &till, const QSet<QString> *instances, int keepLast,
+                        QStringList &missing)
 {
-    QStringList missing;
-    for (int i = occurrences.size() - 1; i >= 0 && (keepLast <= 0 || missing.size() < keepLast); --i) {
-        const QString text = KDHelper::dateTimeToSQLString(occurrences.at(i));
-        if (!instances.contains(uid + QLatin1Char('\n') + text))
-            missing.prepend(text);
-    }
-    return missing;
+    bool occurs = false;
+    KDHelper::visitRepeatOccurrencesFromEnd(start, end, pattern, from, till, [&](const QDateTime &occurrence) {
+        occurs = true;
+        if (!instances)
+            return false;
+        const QString text = KDHelper::dateTimeToSQLString(occurrence);
+        if (!instances->contains(uid + QLatin1Char('\n') + text))
+            missing << text;
+        return keepLast <= 0 || missing.size() < keepLast;
+    });
+    std::reverse(missing.begin(), missing.end());
+    return occurs;
 }
 
 bool isReviewPanel(const QString &uid)
@@ -382,14 +392,11 @@ ActionModel::RepeatPlans ActionModel::searchRepeatingTasks(const RepeatWindow &w
             followsClock = true;
         // Every occurrence of the window, so a daily series shows each day;
         // most series are ruled out before the search.
-        QList<QDateTime> occurrences;
         if (KDHelper::repeatMayOccurInTimespan(start, pattern, w.from, w.till)) {
             const QDateTime end = KDHelper::sqlStringToDateTime(query.value(4).toString());
-            occurrences = KDHelper::repeatOccurrencesInTimespan(start.toLocalTime(), end, pattern, w.from, w.till);
+            plan.occurs = missingOccurrences(uid, start.toLocalTime(), end, pattern, w.from, w.till,
+                                             instancesKnown ? &instances : nullptr, keepLast, plan.missing);
         }
-        plan.occurs = !occurrences.isEmpty();
-        if (instancesKnown)
-            plan.missing = missingOccurrences(uid, occurrences, instances, keepLast);
         const QString reviewText = query.value(5).toString();
         if (!reviewText.isEmpty()) {
             const QDateTime review = KDHelper::sqlStringToUTCDateTime(reviewText);

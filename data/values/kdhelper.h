@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ActionModel;
 class QDropEvent;
 class QPainter;
@@ -102,6 +104,12 @@ public:
                                                         const QDateTime &windowStart,
                                                         const QDateTime &windowEnd,
                                                         int maxCount = 1000);
+    // The same occurrences, every one of them, handed to take latest first
+    // until it returns false: a list that shows the latest few makes no more.
+    static void visitRepeatOccurrencesFromEnd(const QDateTime &taskStart, const QDateTime &taskEnd,
+                                              const QString &pattern, const QDateTime &windowStart,
+                                              const QDateTime &windowEnd,
+                                              const std::function<bool(const QDateTime &)> &take);
 
     // --- scale factor and fonts (kdhelper_fonts.cpp) ---
     // The scale settings are read on the first call and kept; whoever

@@ -397,6 +397,60 @@ SearchLimits searchLimits(const QDateTime &anchor, const QDateTime &taskStart,
     return limits;
 }
 
+// One series in one window: its pattern, anchor date, time of day and
+// limits; ok false when it has no occurrence to look for.
+struct Search
+{
+    bool ok = false;
+    RepeatPattern pattern;
+    QDate anchor;
+    QTime timeOfDay;
+    SearchLimits limits;
+};
+
+Search searchFor(const QDateTime &taskStart, const QDateTime &taskEnd, const QString &pattern,
+                 const QDateTime &windowStart, const QDateTime &windowEnd)
+{
+    Search s;
+    s.pattern = parsePattern(pattern);
+    if (!s.pattern.isValid())
+        return s;
+    // The anchor is fixed once, so that a series without a start date does not
+    // move under the loop when the clock passes midnight.
+    const QDateTime start = localOrInvalid(taskStart);
+    const QDateTime anchor = start.isValid() ? start : QDateTime::currentDateTime();
+    s.anchor = anchor.date();
+    s.timeOfDay = start.isValid() ? start.time() : QTime(0, 0);
+    s.limits = searchLimits(anchor, start, localOrInvalid(taskEnd), localOrInvalid(windowStart),
+                            localOrInvalid(windowEnd));
+    s.ok = s.limits.ok;
+    return s;
+}
+
+// The dates of the search's occurrences in order, at most maxCount (all of
+// them when it is below 0): the window's and the task's limits end the walk.
+QVector<QDate> occurrenceDates(const Search &s, int maxCount)
+{
+    QVector<QDate> dates;
+    if (!s.ok)
+        return dates;
+    // The iteration contract of repeatsInTimespan: the same task start, the
+    // lower limit moved to the previous occurrence, the loop flag on. The
+    // lower limit is carried as a date, so that an occurrence moved by a
+    // daylight-saving gap cannot skip the next one.
+    QDate lowerDate = s.limits.lowerDate;
+    bool loop = false;
+    while (maxCount < 0 || dates.size() < maxCount) {
+        const QDate date = OccurrenceSearch(s.pattern, s.anchor, s.timeOfDay, lowerDate, loop, s.limits.upper).find();
+        if (!date.isValid())
+            break;
+        dates.append(date);
+        lowerDate = date;
+        loop = true;
+    }
+    return dates;
+}
+
 }
 
 QString KDHelper::readableRepeatPattern(const QString &pattern)
@@ -464,22 +518,15 @@ bool KDHelper::repeatsInTimespan(const QDateTime &taskStart, const QDateTime &ta
                                  const QString &pattern, const QDateTime &windowStart,
                                  const QDateTime &windowEnd, QDateTime *occurrence, bool loop)
 {
-    const RepeatPattern p = parsePattern(pattern);
-    if (!p.isValid())
-        return false;
-    const QDateTime start = localOrInvalid(taskStart);
-    const QDateTime anchor = start.isValid() ? start : QDateTime::currentDateTime();
-    const QTime timeOfDay = start.isValid() ? start.time() : QTime(0, 0);
-    const SearchLimits limits = searchLimits(anchor, start, localOrInvalid(taskEnd),
-                                             localOrInvalid(windowStart), localOrInvalid(windowEnd));
-    if (!limits.ok)
+    const Search s = searchFor(taskStart, taskEnd, pattern, windowStart, windowEnd);
+    if (!s.ok)
         return false;
     const QDate date =
-        OccurrenceSearch(p, anchor.date(), timeOfDay, limits.lowerDate, loop, limits.upper).find();
+        OccurrenceSearch(s.pattern, s.anchor, s.timeOfDay, s.limits.lowerDate, loop, s.limits.upper).find();
     if (!date.isValid())
         return false;
     if (occurrence)
-        *occurrence = occurrenceAt(date, timeOfDay);
+        *occurrence = occurrenceAt(date, s.timeOfDay);
     return true;
 }
 
@@ -521,33 +568,25 @@ QList<QDateTime> KDHelper::repeatOccurrencesInTimespan(const QDateTime &taskStar
                                                        const QDateTime &windowEnd, int maxCount)
 {
     QList<QDateTime> result;
-    const RepeatPattern p = parsePattern(pattern);
-    if (!p.isValid() || maxCount <= 0)
+    if (maxCount <= 0)
         return result;
-    // The anchor is fixed once, so that a series without a start date does not
-    // move under the loop when the clock passes midnight.
-    const QDateTime start = localOrInvalid(taskStart);
-    const QDateTime anchor = start.isValid() ? start : QDateTime::currentDateTime();
-    const QTime timeOfDay = start.isValid() ? start.time() : QTime(0, 0);
-    const SearchLimits limits = searchLimits(anchor, start, localOrInvalid(taskEnd),
-                                             localOrInvalid(windowStart), localOrInvalid(windowEnd));
-    if (!limits.ok)
-        return result;
-
-    // The iteration contract of repeatsInTimespan: the same task start, the
-    // lower limit moved to the previous occurrence, the loop flag on. The
-    // lower limit is carried as a date, so that an occurrence moved by a
-    // daylight-saving gap cannot skip the next one.
-    QDate lowerDate = limits.lowerDate;
-    bool loop = false;
-    while (result.size() < maxCount) {
-        const QDate date =
-            OccurrenceSearch(p, anchor.date(), timeOfDay, lowerDate, loop, limits.upper).find();
-        if (!date.isValid())
-            break;
-        result.append(occurrenceAt(date, timeOfDay));
-        lowerDate = date;
-        loop = true;
-    }
+    const Search s = searchFor(taskStart, taskEnd, pattern, windowStart, windowEnd);
+    for (const QDate &date : occurrenceDates(s, maxCount))
+        result.append(occurrenceAt(date, s.timeOfDay));
     return result;
+}
+
+void KDHelper::visitRepeatOccurrencesFromEnd(const QDateTime &taskStart, const QDateTime &taskEnd,
+                                             const QString &pattern, const QDateTime &windowStart,
+                                             const QDateTime &windowEnd,
+                                             const std::function<bool(const QDateTime &)> &take)
+{
+    // Dates alone on the way forward: the date-times, which ask the time
+    // zone, are made only for the occurrences taken.
+    const Search s = searchFor(taskStart, taskEnd, pattern, windowStart, windowEnd);
+    const QVector<QDate> dates = occurrenceDates(s, -1);
+    for (int i = dates.size() - 1; i >= 0; --i) {
+        if (!take(occurrenceAt(dates.at(i), s.timeOfDay)))
+            return;
+    }
 }

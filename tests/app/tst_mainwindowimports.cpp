@@ -146,7 +146,7 @@ private slots:
         QCOMPARE((QStringList{asked.infoButton, asked.cancelButton, asked.confirmButton}),
                  (QStringList{"Select Folder", "Cancel", "Import Default"}));
         const QString importUID = s.fixture.rows(
-            QStringLiteral("select uid from aiprojects where name='Outlook Tasks Import' and super_uid is null"))
+            QStringLiteral("select uid from aiprojects where name='Outlook Tasks Import' and super_uid = ''"))
                                       .value(0);
         QVERIFY(!importUID.isEmpty());
         QCOMPARE(s.fixture.rows(QStringLiteral("select name from aiprojects where super_uid=? order by id"), {importUID}),

@@ -2,6 +2,7 @@
 // and the settings that change them, the nesting, collapse and search of the
 // project tree, contexts, swim lanes, roles and renames.
 
+#include "tests/data/caselessfixture.h"
 #include "tests/data/projectlistfixture.h"
 
 #include <QAbstractItemModelTester>
@@ -98,6 +99,8 @@ private slots:
     void runStatusFilterDropsSubtrees();
     void searchGivesFlatList_data() { addEngineRows(); }
     void searchGivesFlatList();
+    void searchFindsWhatAnUpperCasedComparisonFinds_data();
+    void searchFindsWhatAnUpperCasedComparisonFinds();
     void projectSortOrders_data();
     void projectSortOrders();
 
@@ -118,6 +121,8 @@ private slots:
     void singleRowRefresh();
     void displayNames_data() { addEngineRows(); }
     void displayNames();
+    void lookSettersRemakeRowsOnlyOnAChange_data();
+    void lookSettersRemakeRowsOnlyOnAChange();
 };
 
 void TstProjectListModel::cleanup()
@@ -391,6 +396,46 @@ void TstProjectListModel::searchGivesFlatList()
     QCOMPARE(libraryRows(*model), QStringList{QStringLiteral("50% pro/0")});
     model->fullReloadFromDBWithSearch(QString());
     QCOMPARE(libraryRows(*model).size(), 7);
+}
+
+void TstProjectListModel::searchFindsWhatAnUpperCasedComparisonFinds_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("tree");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral(" projects"))) << engine << int(ProjectListModel::ProjectTree);
+        QTest::newRow(qPrintable(engine + QStringLiteral(" contexts"))) << engine << int(ProjectListModel::ContextTree);
+    }
+}
+
+// The library's filter finds the projects and contexts whose names an
+// upper-cased comparison of both sides finds, without upper-casing every
+// stored name on SQLite.
+void TstProjectListModel::searchFindsWhatAnUpperCasedComparisonFinds()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, tree);
+    TaskFixture fx(engine);
+    const QStringList &texts = Caseless::texts();
+    for (int i = 0; i < texts.size(); ++i) {
+        fx.addProject(QStringLiteral("p%1").arg(i), texts.at(i));
+        fx.addContext(QStringLiteral("c%1").arg(i), texts.at(i));
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    const bool projects = tree == ProjectListModel::ProjectTree;
+    const QString former = projects ? QStringLiteral("select uid from aiprojects where upper(name) like upper(?) "
+                                                     "escape '\\' and uid not like 'GLOBAL%'")
+                                    : QStringLiteral("select uid from aicontexts where upper(subject) like upper(?) "
+                                                     "escape '\\' and coalesce(deleted_flag, 0) = 0");
+    auto model = libraryModel(fx.db, tree);
+    const int found = Caseless::compareWithUpperCasedComparison(fx.db, former, [&](const QString &search) {
+        model->fullReloadFromDBWithSearch(search);
+        QStringList uids;
+        for (int row = 0; row < model->rowCount(); ++row)
+            uids << model->index(row, ProjectListModel::IDColumn).data().toString();
+        return uids;
+    });
+    QVERIFY(found > 10);
 }
 
 void TstProjectListModel::projectSortOrders_data()
@@ -694,6 +739,63 @@ void TstProjectListModel::displayNames()
     QCOMPARE(model->getProjectNameForProjectUID(InternalReviewPriority), QStringLiteral("Priority"));
     QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P")), QStringLiteral("Plan"));
     QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("NONE")), QString());
+}
+
+enum class LookSetter { DarkStyle, InterfaceStyle, TextSizeStep };
+Q_DECLARE_METATYPE(LookSetter)
+
+void TstProjectListModel::lookSettersRemakeRowsOnlyOnAChange_data()
+{
+    QTest::addColumn<LookSetter>("setter");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("layoutChanges");
+    const struct {
+        const char *name;
+        LookSetter setter;
+        int first;
+        int other;
+    } setters[] = {{"dark style", LookSetter::DarkStyle, 0, 1},
+                   {"interface style", LookSetter::InterfaceStyle, 1, 0},
+                   {"text size step", LookSetter::TextSizeStep, 2, 0}};
+    for (const auto &s : setters) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, same value").arg(QLatin1String(s.name))))
+            << s.setter << s.first << s.first << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1, new value").arg(QLatin1String(s.name))))
+            << s.setter << s.first << s.other << 1;
+    }
+}
+
+// Every library delegate is made again at a layout change: a look setter
+// given the value the model has already sends none.
+void TstProjectListModel::lookSettersRemakeRowsOnlyOnAChange()
+{
+    QFETCH(LookSetter, setter);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, layoutChanges);
+    TaskFixture fx(TestDatabase::sqlite());
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectTree);
+    const auto set = [&](int value) {
+        switch (setter) {
+        case LookSetter::DarkStyle:
+            model->setLibraryDarkUIStyle(value != 0);
+            break;
+        case LookSetter::InterfaceStyle:
+            model->setLibraryUIStyle(value);
+            break;
+        case LookSetter::TextSizeStep:
+            model->setTextSizeStep(value);
+            break;
+        }
+    };
+    set(first);
+    int changes = 0;
+    connect(model.get(), &QAbstractItemModel::layoutChanged, this, [&changes] { ++changes; });
+
+    set(second);
+    QCOMPARE(changes, layoutChanges);
 }
 
 QTEST_MAIN(TstProjectListModel)

@@ -2,12 +2,52 @@
 // and whole-tree refreshes) and its task statistics.
 
 #include "tests/data/projectlistfixture.h"
+#include "tests/data/sqlitehandle.h"
 
 #include <QSignalSpy>
 
 using namespace SpecialLists;
 
 namespace {
+
+// Every row of the tree as "uid count/has children/share level".
+QStringList countsOf(const ProjectListModel &tree)
+{
+    QStringList rows;
+    for (int row = 0; row < tree.rowCount(); ++row) {
+        const auto value = [&](int column) { return tree.index(row, column).data().toString(); };
+        rows << value(ProjectListModel::IDColumn) + QLatin1Char(' ') + value(ProjectListModel::CountColumn)
+                    + QLatin1Char('/') + value(ProjectListModel::HasChildrenColumn) + QLatin1Char('/')
+                    + value(ProjectListModel::SharedColumn);
+    }
+    return rows;
+}
+
+int statementsRun = 0;
+
+int countStatement(unsigned, void *, void *statement, void *)
+{
+    // The look at the file's header that tells another connection's commit
+    // is no read of the library's rows.
+    if (!QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))).startsWith("PRAGMA"))
+        ++statementsRun;
+    return 0;
+}
+
+// The statements run on a SQLite connection while load runs; -1 on another engine.
+int statementsOf(const QSqlDatabase &db, const std::function<void()> &load)
+{
+    sqlite3 *connection = sqliteHandleOf(db);
+    if (!connection) {
+        load();
+        return -1;
+    }
+    statementsRun = 0;
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, countStatement, nullptr);
+    load();
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    return statementsRun;
+}
 
 const QString kProtection = QStringLiteral("protectionlevel");
 
@@ -37,6 +77,8 @@ private slots:
     void heldBackCountsComeLaterAsALoadCountsThem();
     void countsFollowWritesOfAnotherConnection_data() { addEngineRows(); }
     void countsFollowWritesOfAnotherConnection();
+    void theFocusTreeReadsNoCountTheProjectTreeRead_data() { addEngineRows(); }
+    void theFocusTreeReadsNoCountTheProjectTreeRead();
     void shareAccessLevels_data() { addEngineRows(); }
     void shareAccessLevels();
 
@@ -291,6 +333,71 @@ void TstProjectListModelCounts::countsFollowWritesOfAnotherConnection()
     QCOMPARE(libraryValue(*focus, GlobalInbox, ProjectListModel::CountColumn), QStringLiteral("1"));
     QCOMPARE(chartTotals(), (QVector<int>{3, 2, 0}));
     QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+}
+
+// The program loads the project tree, then the focus tree: the counts,
+// child flags and share levels the first read serve the Quick Access and
+// Inbox rows of the second while the data stays as it was, so its load runs
+// no more statements than one with everything kept. Both trees show what a
+// fresh load on a connection of its own shows, before and after another
+// connection's commit.
+void TstProjectListModelCounts::theFocusTreeReadsNoCountTheProjectTreeRead()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    const QVariantMap flagged{{QStringLiteral("flagged"), 1}};
+    addProjectWith(fx, QStringLiteral("P1"), QStringLiteral("Home"), flagged);
+    fx.addProject(QStringLiteral("P11"), QStringLiteral("Garden"), QStringLiteral("P1"));
+    addProjectWith(fx, QStringLiteral("P2"), QStringLiteral("Work"), flagged);
+    fx.addProject(QStringLiteral("P3"), QStringLiteral("Desk"));
+    fx.addTask(QStringLiteral("T1"), QStringLiteral("P1"));
+    fx.addTask(QStringLiteral("T2"), QStringLiteral("P1"));
+    fx.addTask(QStringLiteral("T3"), QStringLiteral("P3"));
+    fx.addTask(QStringLiteral("I1"), GlobalInbox);
+    fx.insert(QStringLiteral("aisyncmembers"), {{QStringLiteral("uid"), QStringLiteral("m1")},
+                                                {QStringLiteral("accessuid"), QStringLiteral("P1")},
+                                                {QStringLiteral("accesstype"), QStringLiteral("owner")}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    // Loaded twice, as at start-up: the stored collapsed groups apply from the second load.
+    const auto loaded = [](QSqlDatabase db, int type) {
+        auto tree = libraryModel(db, type);
+        tree->fullReloadFromDB();
+        return tree;
+    };
+    auto projects = loaded(fx.db, ProjectListModel::ProjectTree);
+    auto focus = loaded(fx.db, ProjectListModel::FocusTree);
+    const auto compareWithFreshLoads = [&] {
+        {
+            QSqlDatabase fresh = QSqlDatabase::cloneDatabase(fx.db, QStringLiteral("FRESH"));
+            QVERIFY(fresh.open());
+            QCOMPARE(countsOf(*projects), countsOf(*loaded(fresh, ProjectListModel::ProjectTree)));
+            QCOMPARE(countsOf(*focus), countsOf(*loaded(fresh, ProjectListModel::FocusTree)));
+        }
+        TestDatabase::dropConnection(QStringLiteral("FRESH"));
+    };
+    compareWithFreshLoads();
+    QVERIFY(countsOf(*focus).contains(QStringLiteral("P1 2/true/2")));
+
+    const QSqlDatabase master = fx.db;
+    fx.db = QSqlDatabase::cloneDatabase(master, QStringLiteral("OTHER"));
+    QVERIFY(fx.db.open());
+    fx.addTask(QStringLiteral("T4"), QStringLiteral("P2"));
+    fx.addTask(QStringLiteral("I2"), GlobalInbox);
+    fx.addProject(QStringLiteral("P21"), QStringLiteral("Files"), QStringLiteral("P2"));
+    fx.insert(QStringLiteral("aisyncmembers"), {{QStringLiteral("uid"), QStringLiteral("m2")},
+                                                {QStringLiteral("accessuid"), QStringLiteral("P2")},
+                                                {QStringLiteral("accesstype"), QStringLiteral("owner")}});
+    fx.db = master;
+    TestDatabase::dropConnection(QStringLiteral("OTHER"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    projects->reloadProjects();
+    const int afterTheProjectTree = statementsOf(fx.db, [&] { focus->reloadFocuses(); });
+    const int withEverythingKept = statementsOf(fx.db, [&] { focus->reloadFocuses(); });
+    QCOMPARE(afterTheProjectTree, withEverythingKept);
+    compareWithFreshLoads();
+    QVERIFY(countsOf(*focus).contains(QStringLiteral("P2 1/true/2")));
+    QVERIFY(countsOf(*focus).contains(GlobalInbox + QStringLiteral(" 2/false/")));
 }
 
 void TstProjectListModelCounts::shareAccessLevels()

@@ -5,6 +5,7 @@
 #include "data/pickers/contextmodel.h"
 #include "data/db/syncdispatcher.h"
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/caselessfixture.h"
 
 #include <QSignalSpy>
 
@@ -64,6 +65,8 @@ private slots:
     void listsContextsInTreeOrder();
     void searchListsMatchesFlat_data() { addEngineRows(); }
     void searchListsMatchesFlat();
+    void searchFindsWhatAnUpperCasedComparisonFinds_data() { addEngineRows(); }
+    void searchFindsWhatAnUpperCasedComparisonFinds();
     void parentLoopStillEnds_data() { addEngineRows(); }
     void parentLoopStillEnds();
     void tickingLinksUnderThePickersLetter_data() { addEngineRows(); }
@@ -101,6 +104,28 @@ void TestContextModel::searchListsMatchesFlat()
     const ContextModel model(f.db, QStringLiteral("t1"), QString(), nullptr, ContextModel::TaskSelection,
                              QStringLiteral("T"));
     QCOMPARE(outlineOf(model), (QStringList{"Attic", "Kitchen"}));
+}
+
+// The picker's filter finds the contexts an upper-cased comparison of both
+// sides finds, without upper-casing every subject on SQLite.
+void TestContextModel::searchFindsWhatAnUpperCasedComparisonFinds()
+{
+    QFETCH(QString, engine);
+    TaskFixture f(engine);
+    const QStringList &texts = Caseless::texts();
+    for (int i = 0; i < texts.size(); ++i)
+        f.addContext(QStringLiteral("c%1").arg(i), texts.at(i));
+    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('\n')));
+    const QString former = QStringLiteral("select uid from aicontexts where upper(subject) like upper(?) escape '\\' "
+                                          "and coalesce(deleted_flag, 0) = 0");
+    const int found = Caseless::compareWithUpperCasedComparison(f.db, former, [&f](const QString &search) {
+        const ContextModel model(f.db, QStringLiteral("t1"), QString(), nullptr, ContextModel::TaskSelection, search);
+        QStringList uids;
+        for (int row = 0; row < model.rowCount(); ++row)
+            uids << model.index(row, 0).data(ContextModel::UidRole).toString();
+        return uids;
+    });
+    QVERIFY(found > 10);
 }
 
 // A uid that arrives twice (sync, imports) can make a context its own child.
@@ -223,7 +248,7 @@ void TestContextModel::contextsAreCreatedRenamedAndRemoved()
     ContextModel model(f.db, QStringLiteral("t1"), QString());
     const QString created = model.appendContext();
     QVERIFY(!created.isEmpty());
-    QCOMPARE(f.count(QStringLiteral("select count(*) from aicontexts where subject = 'untitled' and super_uid is null "
+    QCOMPARE(f.count(QStringLiteral("select count(*) from aicontexts where subject = 'untitled' and super_uid = '' "
                                     "and uid = '%1'").arg(created)), 1);
     const QString child = model.appendContext(QStringLiteral("Desk"), QStringLiteral("c-office"));
     QCOMPARE(f.count(QStringLiteral("select count(*) from aicontexts where super_uid = 'c-office' and uid = '%1'").arg(child)), 1);

@@ -4,6 +4,7 @@
 
 #include "data/pickers/subtasksmodel.h"
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/caselessfixture.h"
 
 #include <QSignalSpy>
 
@@ -53,6 +54,8 @@ private slots:
     void listsTheSubtreeInNameOrder();
     void filterListsDirectSubtasksOnly_data() { addEngineRows(); }
     void filterListsDirectSubtasksOnly();
+    void filterFindsWhatAnUpperCasedComparisonFinds_data() { addEngineRows(); }
+    void filterFindsWhatAnUpperCasedComparisonFinds();
     void emptyTaskListsTopLevelTasks_data() { addEngineRows(); }
     void emptyTaskListsTopLevelTasks();
     void parentLoopGivesAFiniteList_data() { addEngineRows(); }
@@ -84,6 +87,29 @@ void TestSubtasksModel::filterListsDirectSubtasksOnly()
     addTask(f, "xa", "a1");
     const SubtasksModel model(f.db, QStringLiteral("p1"), QStringLiteral("T"), nullptr, QStringLiteral("a"));
     QCOMPARE(outlineOf(model), (QStringList{"a"}));
+}
+
+// The picker's filter finds the subtasks an upper-cased comparison of both
+// sides finds, without upper-casing every task name on SQLite.
+void TestSubtasksModel::filterFindsWhatAnUpperCasedComparisonFinds()
+{
+    QFETCH(QString, engine);
+    TaskFixture f(engine);
+    addTask(f, "T", QString());
+    const QStringList &texts = Caseless::texts();
+    for (int i = 0; i < texts.size(); ++i)
+        addTask(f, QStringLiteral("s%1").arg(i), "T", {{"name", texts.at(i)}});
+    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('\n')));
+    const QString former = QStringLiteral("select uid from aiitems where upper(name) like upper(?) escape '\\' "
+                                          "and super_uid = 'T'");
+    const int found = Caseless::compareWithUpperCasedComparison(f.db, former, [&f](const QString &search) {
+        const SubtasksModel model(f.db, QStringLiteral("p1"), QStringLiteral("T"), nullptr, search);
+        QStringList uids;
+        for (int row = 0; row < model.rowCount(); ++row)
+            uids << model.index(row, 0).data(SubtasksModel::UidRole).toString();
+        return uids;
+    });
+    QVERIFY(found > 10);
 }
 
 void TestSubtasksModel::emptyTaskListsTopLevelTasks()

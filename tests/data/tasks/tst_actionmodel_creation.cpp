@@ -663,7 +663,7 @@ void TstActionModelCreation::convert()
     QCOMPARE(field(fx, table, project, QStringLiteral("comment")).toString(), QStringLiteral("it's big"));
     QCOMPARE(field(fx, table, project, QStringLiteral("start_dt")).toString(), localDay(1));
     QVERIFY(field(fx, table, project, QStringLiteral("end_dt")).isNull());
-    QVERIFY(field(fx, table, project, QStringLiteral("super_uid")).isNull());
+    QCOMPARE(field(fx, table, project, QStringLiteral("super_uid")), QVariant(QStringLiteral("")));
     QCOMPARE(fx.taskField(QStringLiteral("U"), QStringLiteral("deleted_flag")).toInt(), 1);
     QCOMPARE(fx.taskField(QStringLiteral("U1"), QStringLiteral("aiprojects_uid")).toString(), project);
     QCOMPARE(fx.taskField(QStringLiteral("U1a"), QStringLiteral("aiprojects_uid")).toString(), project);

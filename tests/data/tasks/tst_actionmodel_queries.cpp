@@ -2,6 +2,8 @@
 // time, perspectives, filters, orders, scopes and counts, on every engine.
 
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/caselessfixture.h"
+#include "tests/data/projectlistfixture.h"
 #include "data/db/sqldialect.h"
 
 #include <algorithm>
@@ -185,6 +187,8 @@ private slots:
     void durationPerspective();
     void sortOrders_data();
     void sortOrders();
+    void namesSortAlikeOnBothEngines_data();
+    void namesSortAlikeOnBothEngines();
     void cappedPanelKeepsStoredOrderOfEqualRows();
     void rowsTiedOnEverySortKeyComeByUid_data() { addEngineRows(); }
     void rowsTiedOnEverySortKeyComeByUid();
@@ -255,13 +259,7 @@ void TstActionModelQueries::searchFindsWhatAnUpperCasedComparisonFinds()
 {
     QFETCH(QString, engine);
     TaskFixture fx(engine);
-    // Letters beyond A-Z in one case per text, so that a comparison
-    // folding them too would find more.
-    const QStringList texts = {QStringLiteral("Éclair"), QStringLiteral("écrin"), QStringLiteral("STRASSE"),
-                               QStringLiteral("straße"), QStringLiteral("ÄPFEL"), QStringLiteral("äpfel"),
-                               QStringLiteral("İstanbul"), QStringLiteral("ıi"), QStringLiteral("MiXeD 42"),
-                               QStringLiteral("ǅungla"), QStringLiteral("Ωmega"), QStringLiteral("ωmega"),
-                               QStringLiteral("a_b 50% c\\d")};
+    const QStringList &texts = Caseless::texts();
     const QStringList columns = {QStringLiteral("name"), QStringLiteral("location"), QStringLiteral("task"),
                                  QStringLiteral("comment")};
     for (int i = 0; i < texts.size(); ++i) {
@@ -274,20 +272,12 @@ void TstActionModelQueries::searchFindsWhatAnUpperCasedComparisonFinds()
     QStringList matches;
     for (const QString &column : columns)
         matches << QStringLiteral("upper(%1) like upper(?) escape '\\'").arg(column);
-    const QString former = QStringLiteral("select uid from aiitems where (%1) order by uid")
-                               .arg(matches.join(QStringLiteral(" or ")));
-    int found = 0;
-    for (const char *literal : {"é", "É", "ÉCLAIR", "eclair", "cri", "ss", "ß", "STRAßE", "ä", "Ä", "i", "I", "İ", "ı",
-                                "mixed", "42", "ǅ", "ǆ", "Ω", "ω", "_", "%", "\\", "A_B 50% C\\D"}) {
-        const QString text = QString::fromUtf8(literal);
+    const QString former = QStringLiteral("select uid from aiitems where %1").arg(matches.join(QStringLiteral(" or ")));
+    const int found = Caseless::compareWithUpperCasedComparison(fx.db, former, [&fx](const QString &search) {
         ListModelRequest options = listOf(GlobalInbox);
-        options.search = text;
-        const QString pattern = QLatin1Char('%') + SqlDialect::escapeLikePattern(text) + QLatin1Char('%');
-        const QStringList expected = fx.rows(former, {pattern, pattern, pattern, pattern});
-        const auto model = modelOf(options, fx.db);
-        QCOMPARE(sorted(topLevelUIDs(*model)), expected);
-        found += expected.size();
-    }
+        options.search = search;
+        return topLevelUIDs(*modelOf(options, fx.db));
+    });
     // The table finds something, so it compares rows and not empty lists.
     QVERIFY(found > 40);
 }
@@ -690,6 +680,63 @@ void TstActionModelQueries::sortOrders()
     options.sortOrder = sort;
 
     QCOMPARE(topLevelUIDs(*modelOf(options, fx.db)), expected);
+}
+
+enum class NamedRows { Tasks, Projects, Contexts };
+Q_DECLARE_METATYPE(NamedRows)
+
+void TstActionModelQueries::namesSortAlikeOnBothEngines_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<NamedRows>("rows");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral(" tasks"))) << engine << NamedRows::Tasks;
+        QTest::newRow(qPrintable(engine + QStringLiteral(" projects"))) << engine << NamedRows::Projects;
+        QTest::newRow(qPrintable(engine + QStringLiteral(" contexts"))) << engine << NamedRows::Contexts;
+    }
+}
+
+// Sorted by name, tasks, projects and contexts come in one order on both
+// engines, whatever collation the server was made with: A-Z without their
+// case, then by the bytes of the text; equal names in the order they were
+// stored.
+void TstActionModelQueries::namesSortAlikeOnBothEngines()
+{
+    QFETCH(QString, engine);
+    QFETCH(NamedRows, rows);
+    TaskFixture fx(engine);
+    const QStringList stored = {"éclair", "Éclair", "eclair",   "Zebra", "apple", "Apple", "äpfel",
+                                "Äpfel",  "10 tasks", "9 tasks", "_under", "-dash", "(paren)", "~tilde",
+                                "Plan",   "Plan",   "zebra",    "Ωmega", "a-b",   "ab"};
+    for (int i = 0; i < stored.size(); ++i) {
+        const QString uid = QStringLiteral("n%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (rows == NamedRows::Tasks)
+            fx.addTask(uid, GlobalInbox, {{QStringLiteral("name"), stored.at(i)}});
+        else if (rows == NamedRows::Projects)
+            fx.addProject(uid, stored.at(i));
+        else
+            fx.addContext(uid, stored.at(i));
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    QStringList names;
+    if (rows == NamedRows::Tasks) {
+        ListModelRequest options = listOf(GlobalInbox);
+        options.sortOrder = 4;
+        names = topLevelNames(*modelOf(options, fx.db));
+    } else {
+        const bool projects = rows == NamedRows::Projects;
+        const auto model = libraryModel(fx.db, projects ? ProjectListModel::ProjectTree : ProjectListModel::ContextTree,
+                                        QString(), 99, QString(), 1);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, ProjectListModel::IDColumn).data().toString().startsWith(QLatin1Char('n')))
+                names << model->index(row, ProjectListModel::NameColumn).data().toString();
+        }
+    }
+
+    const QStringList expected = {"(paren)", "-dash", "10 tasks", "9 tasks", "a-b",    "ab",     "apple",
+                                  "Apple",   "eclair", "Plan",    "Plan",    "Zebra",  "zebra",  "_under",
+                                  "~tilde",  "Äpfel", "Éclair",  "äpfel",   "éclair", "Ωmega"};
+    QCOMPARE(names, expected);
 }
 
 // A dashboard panel capped at its row limit reads its rows in its order

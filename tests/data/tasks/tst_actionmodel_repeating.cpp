@@ -74,6 +74,8 @@ private slots:
     void aRowLimitHoldsForOccurrencesToo();
     void aLimitedPanelShowsTheTopOfTheWholeList_data();
     void aLimitedPanelShowsTheTopOfTheWholeList();
+    void aSeriesMissedForYearsShowsItsLatestDays_data();
+    void aSeriesMissedForYearsShowsItsLatestDays();
     void everyOccurrenceSurvivesTheSeriesQuery_data() { addEngineRows(); }
     void everyOccurrenceSurvivesTheSeriesQuery();
     void writesBetweenBuildsShow_data();
@@ -518,6 +520,44 @@ void TstActionModelRepeating::aLimitedPanelShowsTheTopOfTheWholeList()
     QCOMPARE(rowsOf(*panel, limit), rowsOf(*whole, limit));
     // A second build, from what the connection kept, shows the same.
     QCOMPARE(rowsOf(*modelOf(options, fx.db), limit), rowsOf(*whole, limit));
+}
+
+void TstActionModelRepeating::aSeriesMissedForYearsShowsItsLatestDays_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("limit");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (int limit : {0, 3, 1100})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 rows").arg(engine).arg(limit))) << engine << limit;
+    }
+}
+
+// A daily series last done 1,200 days ago: Overdue lists its days latest
+// first, as many as the list shows, and counts every one of them.
+void TstActionModelRepeating::aSeriesMissedForYearsShowsItsLatestDays()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, limit);
+    const int missed = 1200;
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addTask(kTask, QStringLiteral("P"),
+               {{QStringLiteral("repeat"), QStringLiteral("d01")}, {QStringLiteral("start_dt"), localDay(-missed, 9)}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    ListModelRequest options = listOf(InternalReviewOverdue, ListKind::DashboardPanel);
+    options.limitRows = limit;
+
+    const auto model = modelOf(options, fx.db);
+
+    const int shown = limit > 0 ? limit : missed;
+    QStringList expected;
+    for (int day = 1; day <= shown; ++day)
+        expected << localDay(-day, 9);
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, ActionModel::RepeatDateColumn).data(Qt::EditRole).toString();
+    QCOMPARE(rows, expected);
+    QCOMPARE(countOf(*model, options), missed);
 }
 
 void TstActionModelRepeating::occurrencesPerDay_data()

@@ -3,10 +3,7 @@
 // number of statements a build runs.
 
 #include "tests/data/actionmodelfixture.h"
-
-#include <QSqlDriver>
-
-#include <sqlite3.h>
+#include "tests/data/sqlitehandle.h"
 
 using namespace SpecialLists;
 
@@ -55,19 +52,11 @@ int countStatement(unsigned, void *, void *, void *)
     return 0;
 }
 
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
 // Statements one rebuild of the project list runs.
 int statementsForProjectBuild(TaskFixture &fx)
 {
     auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
-    sqlite3 *handle = sqliteHandle(fx.db);
+    sqlite3 *handle = sqliteHandleOf(fx.db);
     if (!handle)
         return -1;
     statementsRun = 0;
