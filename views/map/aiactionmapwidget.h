@@ -1487,6 +1487,9 @@ private:
     // Starts reload() delay ms later.
     void scheduleReload(int delay);
     bool searchIsActive() const;
+    // aiactionmapwidget_selection.cpp
+    // The task area takes the keys when a focus scope around it holds them.
+    void takeBackLostKeys();
 
     // aiactionmapwidget_styles.cpp
     void setDocumentLocations();
@@ -1783,6 +1786,7 @@ private:
     // Shared members; their meaning is that of the controller's design.
     QObject *_rootObject = nullptr;
     QQuickItem *_sceneRoot = nullptr;
+    QMetaObject::Connection m_lostKeysWatch;
     QPointer<QQmlEngine> _engine;
     QObject *_globalsHandler = nullptr;
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;

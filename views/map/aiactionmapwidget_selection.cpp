@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QWidget>
 
 using namespace MapDocuments;
@@ -355,6 +356,19 @@ void AIActionMapWidget::setFocus(int reason)
     }
     if (selectionCount() == 0)
         invokeOnItem(MapContainer::kObject, MapContainer::kSetFocus);
+}
+
+// A focus scope holds the keys itself when the item it gave them to went
+// (a row moved to the Trash, a list rebuilt empty) or let them go (the
+// search field closed); no handler sees them there. An inactive window
+// holds none and is left alone.
+void AIActionMapWidget::takeBackLostKeys()
+{
+    QQuickItem *container = itemWithName(MapContainer::kObject);
+    QQuickWindow *window = container ? container->window() : nullptr;
+    QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
+    if (focused && focused->isFocusScope() && focused->isAncestorOf(container))
+        invokeOnItem(container, MapContainer::kSetFocus);
 }
 
 void AIActionMapWidget::loadKanbanSwimLaneList()
