@@ -211,7 +211,12 @@ public:
     QQuickItem *sceneRootItem() const { return _sceneRoot; }
     // The builders keep what they made here; the next reset takes it out.
     void appendNode(QQuickItem *node) { _nodemap.append(node); }
-    void appendConnection(QQuickItem *line) { _connectionmap.append(line); }
+    // A line whose document could not be made is not kept.
+    void appendConnection(QQuickItem *line)
+    {
+        if (line)
+            _connectionmap.append(line);
+    }
     void appendSwimLaneFrame(QQuickItem *lane) { _kanbanswimlanemap.append(lane); }
     void appendPanelFrame(QQuickItem *panel) { _dashboardframemap.append(panel); }
     void setCalendarPreviewItem(QQuickItem *preview) { _calendarPreviewItem = preview; }
