@@ -575,11 +575,11 @@ private:
         QVERIFY(key("End"));
         QVERIFY(typeText(QStringLiteral(" now")));
         QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Call the printer today now"));
-        // As a click on the other task's row moves the selection; a real
-        // click there during the edit now and then selects nothing since
-        // the rows are culled before each frame.
+        // A real click on the other task's row during the edit; the step
+        // before made the rows anew a moment ago.
         QTRY_VERIFY(scene->nodeForUID(kPlain));
-        scene->changeSelectionByIndex(QString(), scene->model()->indexForUID(kPlain, QString()), 0, QString(), nullptr);
+        QVERIFY(clickOn(scene->nodeForUID(kPlain)));
+        QTRY_COMPARE(scene->currentUID(), kPlain);
         QTRY_COMPARE(inspector->property("itemUID").toString(), kPlain);
         QTRY_COMPARE(column(QStringLiteral("name"), kRich), QStringLiteral("Call the printer today now"));
         QTest::qWait(50);
