@@ -1016,7 +1016,9 @@ private:
         QTest::qWait(100);
         QCOMPARE(changeRows(kPlain), rows + 1);
         QVERIFY(!row->property("inPlacePickerVisible").toBool());
-        // Locked at level 0, the list shown anew leaves the task out.
+        // The list, locked at level 0, lets the task go at once, and shown
+        // anew leaves it out.
+        QTRY_VERIFY(!scene->nodeForUID(kPlain));
         QVERIFY(showProjectList(harness, kProject));
         QTRY_VERIFY_WITH_TIMEOUT(!scene->nodeForUID(kPlain), 10000);
     }
