@@ -1043,8 +1043,10 @@ public slots:
     QList<QObject *> kanbanShowOptionsForSwimLanePickerList(const QString &uid);
     void kanbanShowOptionsForSwimLanePickerSelectionChanged(const QString &action, const QString &swimlaneUID);
     void kanbanShowOptionsForSwimLanePickerColorSelectionChanged(int index, const QString &swimlaneUID);
+    // The new card is selected and its title opened for editing, as the
+    // list's add does, unless autoStartEdit is false.
     void addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,
-                           QQuickItem *item = nullptr, bool autoStartEdit = false);
+                           QQuickItem *item = nullptr, bool autoStartEdit = true);
     void kanbanSwimLaneAssignmentChanged(const QString &uid);
 
     // --- drag and drop on the board (aiactionmapwidget_kanbandrag.cpp) ---

@@ -197,6 +197,12 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
         const QString lane = _model ? _model->getSwimLaneUIDForTaskUID(uid) : QString();
         _kanbanLastSelectionUID = uid;
         _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? kBacklog : lane;
+        // Selected at once, as a click selects: an edit started right
+        // after finds it.
+        if (QQuickItem *card = currentItem()) {
+            _kanbanLastSelectionIndex = modelIndexOf(card);
+            emit selectionChanged(_kanbanLastSelectionIndex);
+        }
         syncDisplayWithSelectionModel();
         return;
     }
