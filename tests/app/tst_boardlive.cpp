@@ -400,7 +400,8 @@ private slots:
         QTest::qWait(300);
         SceneTrace lookups;
 
-        // "Add Task" in the second lane: a task of that lane, shown there.
+        // "Add Task" in the second lane: a task of that lane, shown there
+        // with its title open; what is typed and Return name it.
         QQuickItem *doing = scene->kanbanSwimLaneForSwimLaneUID("LANE-Doing");
         QVERIFY(clickOn(lanePart(doing, "addTaskLabel_")));
         QTRY_COMPARE(scalar("select count(*) from aiitems where kanban_uid=? and name=?", {"LANE-Doing", "untitled"})
@@ -409,9 +410,17 @@ private slots:
         const QString added = scalar("select uid from aiitems where kanban_uid=? and name=?",
                                      {"LANE-Doing", "untitled"}).toString();
         QTRY_VERIFY(scene->nodeInSwimLaneForUID("LANE-Doing", added));
+        QTRY_VERIFY(scene->nodeInSwimLaneForUID("LANE-Doing", added)->property("isEditing").toBool());
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("board-add-task.png"))));
-        QVERIFY(xdotool({"key", "Escape"}));
-        QTest::qWait(200);
+        const int changes = taskChangeRows(added);
+        QVERIFY(xdotool({"type", "--delay", "20", "Call the bank"}));
+        QVERIFY(xdotool({"key", "Return"}));
+        QTRY_COMPARE(taskColumn(QStringLiteral("name"), added), QStringLiteral("Call the bank"));
+        QCOMPARE(taskColumn(QStringLiteral("kanban_uid"), added), QStringLiteral("LANE-Doing"));
+        QTRY_COMPARE(scene->nodeInSwimLaneForUID("LANE-Doing", added)->property("itemTitle").toString(),
+                     QStringLiteral("Call the bank"));
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(added), changes + 1);
 
         // A click on the header, typing and Return rename the lane.
         QQuickItem *todo = scene->kanbanSwimLaneForSwimLaneUID("LANE-Todo");

@@ -91,6 +91,49 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    // With nothing clicked in between, the keys still reach the list once
+    // its row has gone to the Trash and once the search has closed. The
+    // Inbox starts empty, so no other row is there to take them.
+    void keysReachTheListWithNothingClicked()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        SceneTrace lookups;
+
+        // Added, named, deleted and undone by keys alone.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")}));
+        QTRY_VERIFY(!scene->currentUID().isEmpty());
+        const QString added = scene->currentUID();
+        QTRY_VERIFY(scene->isEditing());
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("Named")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(taskColumn(QStringLiteral("name"), added), QStringLiteral("Named"));
+        QTRY_VERIFY(!scene->isEditing());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Delete")}));
+        const QString deleted = QStringLiteral("deleted_flag");
+        QTRY_COMPARE(taskColumn(deleted, added).toInt(), 1);
+        QTRY_VERIFY(!scene->nodeForUID(added));
+        const int changes = taskChangeRows(added);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+        QTRY_COMPARE(taskColumn(deleted, added).toInt(), 0);
+        QCOMPARE(taskChangeRows(added), changes + 1);
+        QTRY_VERIFY(scene->nodeForUID(added));
+
+        // Searched, closed by Escape, and Next Actions reached by its key.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+f")}));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("F")}));
+        QTRY_VERIFY(!scene->model()->searchString().isEmpty());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(scene->model()->searchString().isEmpty());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+2")}));
+        QTRY_COMPARE(scene->currentProjectUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
     // Asked at the start, the side bar stays shut and the choice is kept.
     void sideBarStartsCollapsedWhenAsked()
     {

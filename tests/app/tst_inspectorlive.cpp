@@ -575,11 +575,11 @@ private:
         QVERIFY(key("End"));
         QVERIFY(typeText(QStringLiteral(" now")));
         QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Call the printer today now"));
-        // As a click on the other task's row moves the selection; a real
-        // click there during the edit now and then selects nothing since
-        // the rows are culled before each frame.
+        // A real click on the other task's row during the edit; the step
+        // before made the rows anew a moment ago.
         QTRY_VERIFY(scene->nodeForUID(kPlain));
-        scene->changeSelectionByIndex(QString(), scene->model()->indexForUID(kPlain, QString()), 0, QString(), nullptr);
+        QVERIFY(clickOn(scene->nodeForUID(kPlain)));
+        QTRY_COMPARE(scene->currentUID(), kPlain);
         QTRY_COMPARE(inspector->property("itemUID").toString(), kPlain);
         QTRY_COMPARE(column(QStringLiteral("name"), kRich), QStringLiteral("Call the printer today now"));
         QTest::qWait(50);
@@ -1016,7 +1016,9 @@ private:
         QTest::qWait(100);
         QCOMPARE(changeRows(kPlain), rows + 1);
         QVERIFY(!row->property("inPlacePickerVisible").toBool());
-        // Locked at level 0, the list shown anew leaves the task out.
+        // The list, locked at level 0, lets the task go at once, and shown
+        // anew leaves it out.
+        QTRY_VERIFY(!scene->nodeForUID(kPlain));
         QVERIFY(showProjectList(harness, kProject));
         QTRY_VERIFY_WITH_TIMEOUT(!scene->nodeForUID(kPlain), 10000);
     }

@@ -7,7 +7,6 @@
 
 KDGestureItem::KDGestureItem(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_lastRelease(ViewClock::elapsedMs())
     , m_longPressTimer(new ViewTimer(this))
 {
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -79,7 +78,8 @@ void KDGestureItem::parkPress()
 bool KDGestureItem::takeReleaseIsClick()
 {
     const qint64 now = ViewClock::elapsedMs();
-    const bool click = now - m_lastRelease >= ClickIntervalMs;
+    const bool click = !m_releasedBefore || now - m_lastRelease >= ClickIntervalMs;
     m_lastRelease = now;
+    m_releasedBefore = true;
     return click;
 }

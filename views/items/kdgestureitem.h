@@ -81,5 +81,8 @@ private:
     bool m_dragEnabled = true;
 
     qint64 m_lastRelease = 0;
+    // A new item's first release is a click: a rebuilt list makes its rows
+    // under a pointer that has not clicked them yet.
+    bool m_releasedBefore = false;
     ViewTimer *m_longPressTimer = nullptr;
 };

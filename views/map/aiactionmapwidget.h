@@ -211,7 +211,12 @@ public:
     QQuickItem *sceneRootItem() const { return _sceneRoot; }
     // The builders keep what they made here; the next reset takes it out.
     void appendNode(QQuickItem *node) { _nodemap.append(node); }
-    void appendConnection(QQuickItem *line) { _connectionmap.append(line); }
+    // A line whose document could not be made is not kept.
+    void appendConnection(QQuickItem *line)
+    {
+        if (line)
+            _connectionmap.append(line);
+    }
     void appendSwimLaneFrame(QQuickItem *lane) { _kanbanswimlanemap.append(lane); }
     void appendPanelFrame(QQuickItem *panel) { _dashboardframemap.append(panel); }
     void setCalendarPreviewItem(QQuickItem *preview) { _calendarPreviewItem = preview; }
@@ -1038,8 +1043,10 @@ public slots:
     QList<QObject *> kanbanShowOptionsForSwimLanePickerList(const QString &uid);
     void kanbanShowOptionsForSwimLanePickerSelectionChanged(const QString &action, const QString &swimlaneUID);
     void kanbanShowOptionsForSwimLanePickerColorSelectionChanged(int index, const QString &swimlaneUID);
+    // The new card is selected and its title opened for editing, as the
+    // list's add does, unless autoStartEdit is false.
     void addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID, const QString &title,
-                           QQuickItem *item = nullptr, bool autoStartEdit = false);
+                           QQuickItem *item = nullptr, bool autoStartEdit = true);
     void kanbanSwimLaneAssignmentChanged(const QString &uid);
 
     // --- drag and drop on the board (aiactionmapwidget_kanbandrag.cpp) ---
@@ -1489,6 +1496,9 @@ private:
     // Starts reload() delay ms later.
     void scheduleReload(int delay);
     bool searchIsActive() const;
+    // aiactionmapwidget_selection.cpp
+    // The task area takes the keys when a focus scope around it holds them.
+    void takeBackLostKeys();
 
     // aiactionmapwidget_styles.cpp
     void setDocumentLocations();
@@ -1785,6 +1795,7 @@ private:
     // Shared members; their meaning is that of the controller's design.
     QObject *_rootObject = nullptr;
     QQuickItem *_sceneRoot = nullptr;
+    QMetaObject::Connection m_lostKeysWatch;
     QPointer<QQmlEngine> _engine;
     QObject *_globalsHandler = nullptr;
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;

@@ -155,9 +155,8 @@ void AIActionMapWidget::centreBreakdownRoot()
     const int centre = _maxX / 2;
     const int dockY = int(root->y() + root->height());
     root->setX(centre - _itemWidth / 2);
-    // A line the program has no document for yet is never made.
     for (QQuickItem *line : qAsConst(_connectionmap)) {
-        if (line && int(line->y()) == dockY) {
+        if (int(line->y()) == dockY) {
             const int end = int(line->x() + line->width());
             line->setX(centre);
             line->setWidth(end - centre);

@@ -172,9 +172,16 @@ void AIActionMapWidget::selectedItemProgressChanged(int progress)
         updateTopViewTotals();
 }
 
+// A list holds the levels up to the one it was opened at: a task locked
+// above it leaves the list at once.
 void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
 {
-    writeFieldOfCurrentTask(QStringLiteral("protectionlevel"), level);
+    ActionModel *model = listModel();
+    if (!writeFieldOfCurrentTask(QStringLiteral("protectionlevel"), level) || !model
+        || level <= model->request().authenticationLevel)
+        return;
+    model->reloadItems();
+    reload(true);
 }
 
 // --- the Eisenhower flags ---

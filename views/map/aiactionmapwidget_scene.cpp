@@ -49,6 +49,12 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
     _runsOnTinyScreen = false;
     _sceneRoot = nullptr;
     _sceneRoot = itemWithName(MapExtContainer::kObject);
+    disconnect(m_lostKeysWatch);
+    if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr) {
+        // Queued: a focus move runs to its end before it is judged.
+        m_lostKeysWatch = connect(window, &QQuickWindow::activeFocusItemChanged, this,
+                                  &AIActionMapWidget::takeBackLostKeys, Qt::QueuedConnection);
+    }
     if (!engine)
         return;
     readBuildSettings();

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QWidget>
 
 using namespace MapDocuments;
@@ -196,6 +197,12 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
         const QString lane = _model ? _model->getSwimLaneUIDForTaskUID(uid) : QString();
         _kanbanLastSelectionUID = uid;
         _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? kBacklog : lane;
+        // Selected at once, as a click selects: an edit started right
+        // after finds it.
+        if (QQuickItem *card = currentItem()) {
+            _kanbanLastSelectionIndex = modelIndexOf(card);
+            emit selectionChanged(_kanbanLastSelectionIndex);
+        }
         syncDisplayWithSelectionModel();
         return;
     }
@@ -355,6 +362,19 @@ void AIActionMapWidget::setFocus(int reason)
     }
     if (selectionCount() == 0)
         invokeOnItem(MapContainer::kObject, MapContainer::kSetFocus);
+}
+
+// A focus scope holds the keys itself when the item it gave them to went
+// (a row moved to the Trash, a list rebuilt empty) or let them go (the
+// search field closed); no handler sees them there. An inactive window
+// holds none and is left alone.
+void AIActionMapWidget::takeBackLostKeys()
+{
+    QQuickItem *container = itemWithName(MapContainer::kObject);
+    QQuickWindow *window = container ? container->window() : nullptr;
+    QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
+    if (focused && focused->isFocusScope() && focused->isAncestorOf(container))
+        invokeOnItem(container, MapContainer::kSetFocus);
 }
 
 void AIActionMapWidget::loadKanbanSwimLaneList()

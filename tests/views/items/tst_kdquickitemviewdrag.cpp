@@ -219,6 +219,19 @@ private slots:
                                              "longPressReleased", second}));
     }
 
+    // A row made just now, as a rebuilt list makes its rows under the
+    // pointer, takes its first release for a click.
+    void aNewItemsFirstReleaseIsAClick()
+    {
+        auto *fresh = new KDQuickItemViewDrag(m_stage->root());
+        fresh->setPosition(QPointF(100, 150));
+        fresh->setSize(QSizeF(300, 40));
+        GestureLog log(fresh);
+        m_stage->press(fresh, QPoint(50, 20));
+        m_stage->release(fresh, QPoint(50, 20));
+        QCOMPARE(gestures(log), (QStringList{"pressDetected", "longPressReleased", "clicked"}));
+    }
+
     void longPressAfterHalfASecondOnly()
     {
         QSignalSpy longPress(m_item, &KDQuickItemViewDrag::longPressDetected);

@@ -854,6 +854,28 @@ private slots:
         QCOMPARE(counted.first().first().toString(), kProject);
     }
 
+    // As the list's add does: the new card is the selection at once and
+    // its title opens for editing.
+    void anAddedCardIsSelectedAndOpensItsTitle()
+    {
+        SceneTest t;
+        addBoard(t.tasks);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QSignalSpy selected(&c, &AIActionMapWidget::selectionChanged);
+        c.addTaskInSwimLane("K2", QString(), "untitled", laneOf(c, "K2"));
+        const QString uid = t.tasks.rows("select uid from aiitems where name='untitled'").value(0);
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(c.selectionCount(), 1);
+        QCOMPARE(c.currentUID(), uid);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().first().value<QModelIndex>().siblingAtColumn(ActionModel::UIDColumn).data().toString(),
+                 uid);
+        QQuickItem *card = c.nodeInSwimLaneForUID("K2", uid);
+        QVERIFY(card);
+        QTRY_VERIFY(nodeCalls(card).contains("startEdit()"));
+    }
+
     void movingATaskToAnotherLane_data() { addEngineRows(); }
 
     void movingATaskToAnotherLane()

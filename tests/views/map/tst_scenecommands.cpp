@@ -353,6 +353,40 @@ private slots:
                              Qt::DisplayRole).toString().isEmpty());
     }
 
+    void aToggleBeforeAResetChangesItsTaskOrNone_data()
+    {
+        QTest::addColumn<int>("reset");
+        QTest::newRow("rows read again") << 0;
+        QTest::newRow("a task added above") << 1;
+        QTest::newRow("another list shown") << 2;
+        QTest::newRow("another list shown, the old one freed") << 3;
+    }
+
+    // The check box's toggle runs a moment later; whatever the list went
+    // through in between, it completes the task clicked or none.
+    void aToggleBeforeAResetChangesItsTaskOrNone()
+    {
+        QFETCH(int, reset);
+        SceneTest t;
+        ActionModel *model = showTree(t);
+        t.tasks.addProject("P2", QStringLiteral("Other"));
+        t.tasks.addTask("x", "P2");
+
+        t.controller().toggleCompletedForIndex(model->indexForUID("b"));
+        if (reset == 1)
+            t.tasks.addTask("0", kProject);
+        if (reset < 2)
+            model->reloadItems();
+        else
+            t.show("P2", ListKind::Project, listOf("P2"));
+        if (reset == 3)
+            t.models.front().reset();
+        settleScene(30);
+
+        const QStringList completed = t.tasks.rows("select uid from aiitems where completed_dt is not null");
+        QVERIFY2(completed.isEmpty() || completed == QStringList{"b"}, qPrintable(completed.join(',')));
+    }
+
     void reopeningASubtaskByTheCheckBoxReopensItsParent()
     {
         SceneTest t;

@@ -4,6 +4,7 @@
 #include "tests/views/map/scenetestfixture.h"
 
 #include "data/pickers/progressmodel.h"
+#include "tests/support/testdatabase.h"
 
 #include <QItemSelectionModel>
 #include <QQmlComponent>
@@ -617,6 +618,46 @@ private slots:
         QCOMPARE(fieldOf(t.tasks, "b", "duration"), QStringLiteral("45"));
         QCOMPARE(fieldOf(t.tasks, "b", "task_type"), QStringLiteral("2"));
         QCOMPARE(fieldOf(t.tasks, "a", "priority"), untouched);
+    }
+
+    void aTaskLockedAboveTheListsLevelLeavesItAtOnce_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("listLevel");
+        QTest::addColumn<bool>("stays");
+        for (const QString &engine : TestDatabase::engines()) {
+            QTest::newRow(qPrintable(engine + " level-0 list")) << engine << 0 << false;
+            QTest::newRow(qPrintable(engine + " list unlocked at 3")) << engine << 3 << true;
+        }
+    }
+
+    // Level 3 set on a task: a list that admits lower levels only shows it
+    // no longer, without waiting for a reload.
+    void aTaskLockedAboveTheListsLevelLeavesItAtOnce()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, listLevel);
+        QFETCH(bool, stays);
+        SceneTest t(true, engine);
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        for (const char *uid : {"a", "b", "c"})
+            t.tasks.addTask(QString::fromLatin1(uid), kProject);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        t.controller().setReadOnly(false);
+        ListModelRequest options = listOf(kProject);
+        options.authenticationLevel = listLevel;
+        ActionModel *model = t.show(kProject, ListKind::Project, options);
+        select(t, model, "b");
+        QTRY_COMPARE(t.controller().currentUID(), QStringLiteral("b"));
+        const int rows = t.tasks.count(QStringLiteral("select count(*) from aisynclog where uid='b'"));
+
+        t.controller().selectedItemProtectionLevelChanged(3);
+
+        QCOMPARE(t.tasks.taskField("b", "protectionlevel").toInt(), 3);
+        QCOMPARE(t.tasks.count(QStringLiteral("select count(*) from aisynclog where uid='b'")), rows + 1);
+        QCOMPARE(t.controller().nodeForUID("b") != nullptr, stays);
+        QCOMPARE(t.controller().model()->indexForUID("b").isValid(), stays);
+        QVERIFY(t.controller().nodeForUID("a") && t.controller().nodeForUID("c"));
     }
 
     void topBarTotalsShowDurationAndPercent()

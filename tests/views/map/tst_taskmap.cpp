@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLoggingCategory>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -58,6 +60,26 @@ QStringList uidsOf(const QList<QQuickItem *> &nodes)
         uids << n->property("itemUID").toString();
     return uids;
 }
+
+// Points one document of the engine at a path that holds none.
+class MissingDocument : public QQmlAbstractUrlInterceptor
+{
+public:
+    explicit MissingDocument(const QString &name)
+        : m_name(name)
+    {
+    }
+
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile && url.fileName() == m_name)
+            return QUrl(QStringLiteral("qrc:/missing/") + m_name);
+        return url;
+    }
+
+private:
+    QString m_name;
+};
 
 // A stub document of the scene under its qrc path.
 QQuickItem *createStub(SceneStage &stage, const QString &document)
@@ -277,6 +299,25 @@ private slots:
         QCOMPARE(firstLevelLines, 3);
         const QQuickItem *lineToB = c.connections().at(3);
         QCOMPARE(lineToB->x() + lineToB->width(), b->x() + b->width() / 2);
+    }
+
+    // Without a line document the breakdown keeps no line at all, so a
+    // reader of the lines never meets a null one.
+    void aBreakdownWithoutItsLineDocumentKeepsNoLine()
+    {
+        MissingDocument missing(QStringLiteral("ConnectionViewBasic.qml"));
+        SceneTest t;
+        t.stage.engine.setUrlInterceptor(&missing);
+        showTree(t, ViewStyle::WBS);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(node(c, "a1"));
+        QCOMPARE(c.connections(), QList<QQuickItem *>());
+
+        c.reloadTaskmap(false);
+        settleScene(30);
+        QVERIFY(node(c, "a1"));
+        QCOMPARE(c.connections(), QList<QQuickItem *>());
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
     void mindMapCollapsedNodesAdvanceLikeLeaves()
