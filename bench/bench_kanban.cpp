@@ -13,8 +13,8 @@
 // move of a lane drag (budget 16 ms).
 
 #include "bench/boardstage.h"
+#include "bench/eventwait.h"
 #include "bench/heavylists.h"
-#include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
 #include "tests/views/scenestage.h"
 
@@ -178,10 +178,7 @@ QQuickWindow *shownWindow(SceneStage &stage)
     if (!window)
         qFatal("no window");
     window->setVisible(true);
-    QElapsedTimer waited;
-    waited.start();
-    while (!window->isExposed() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitFor([window] { return window->isExposed(); });
     return window;
 }
 
@@ -272,14 +269,10 @@ void BM_KanbanDragStep(benchmark::State &state)
     // The board's late cards made and the list the stage first built freed,
     // both in slices, before anything is timed.
     controller.nodes();
-    QElapsedTimer settled;
-    settled.start();
-    waitFor([&] { return settled.elapsed() > 3000; }, 4000);
+    handleEventsFor(3000);
     const QPointF press = card->mapToScene(QPointF(card->width() / 3, 12));
     send(window, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
-    QElapsedTimer held;
-    held.start();
-    waitFor([&] { return held.elapsed() > QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100; });
+    handleEventsFor(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
     const QPointF laneTop = target->mapToScene(QPointF(target->width() / 2, 80));
     for (int step = 1; step <= 4; ++step)
         send(window, QEvent::MouseMove, press + (laneTop - press) * step / 4, Qt::NoButton, Qt::LeftButton);
