@@ -10,6 +10,7 @@
 // stand for the largest project.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/eventwait.h"
 #include "bench/heavydb.h"
 #include "bench/programwindows.h"
@@ -216,6 +217,7 @@ BENCHMARK(BM_ConnectorFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate(nullptr);
     qunsetenv("QT_QUICK_BACKEND");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
     prepareWindowsAsTheProgramDoes();

@@ -14,6 +14,7 @@
 // database the settings name; prints "next-actions rows=<n>".
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
 #include "data/tasks/actionmodel.h"
@@ -146,12 +147,9 @@ bool writeHeavyDatabase(const QString &path)
 QProcessEnvironment userEnvironment(const QTemporaryDir &root, const QString &database)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *folder : {"home", "config", "data", "cache", "task"})
-        QDir(root.path()).mkpath(QLatin1String(folder));
-    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+    for (const auto &variable : BenchRun::makeUserFolders(root.path()))
+        env.insert(QString::fromLatin1(variable.first), variable.second);
+    QDir(root.path()).mkpath(QStringLiteral("task"));
     env.insert(QStringLiteral("TASKRC"), root.filePath(QStringLiteral("taskrc")));
     QSettings settings(root.filePath(QStringLiteral("config/kandrovell/TollibarMe.conf")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
@@ -239,9 +237,13 @@ int compare(int runs, QString database)
 
 int main(int argc, char **argv)
 {
+    // The measured process runs in the folders the comparison made for it.
+    const bool measured = argc > 1 && qstrcmp(argv[1], "--one") == 0;
+    if (!measured)
+        BenchRun::isolate(nullptr);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("--one"))
+    if (measured)
         return buildNextActionsOnce();
     const int runs = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 5;
     return compare(runs, args.value(2));

@@ -2,6 +2,7 @@
 // contexts, 50,000 tasks, 120,000 context links) on SQLite: full reloads of
 // each tree, a search, the whole-tree recount and one row's count.
 
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
 #include "data/library/projectlistmodel.h"
@@ -112,6 +113,7 @@ BENCHMARK(BM_CountOneProject)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);
