@@ -3,8 +3,8 @@
 // Actions, as a command-line tool would, against `task next` of Taskwarrior
 // over the same tasks. The two alternate, [runs] times each (default 5)
 // after one warm-up each; wall time from start to exit and the most memory
-// each process held, as medians. Without a database the heavy-user database
-// of seed 7 is written first (bench/heavydb.h).
+// each process held, as medians. Without a database the heavy user's
+// database (HeavyUserDatabase::kHeavyUserSeed) is written first.
 //
 // The tasks reach Taskwarrior through bench/taskwarrior_export.py and
 // `task import`, in a data folder of the run's own. Neither is installed
@@ -39,8 +39,6 @@
 #include <unistd.h>
 
 namespace {
-
-const quint32 kSeed = 7;
 
 int rowsBelow(const ActionModel &model, const QModelIndex &parent = QModelIndex())
 {
@@ -135,7 +133,7 @@ bool writeHeavyDatabase(const QString &path)
         db.setDatabaseName(path);
         DBHandler handler;
         ok = db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
-             && HeavyUserDatabase::generate(db, kSeed);
+             && HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("WRITE"));
@@ -204,7 +202,8 @@ int compare(int runs, QString database)
             std::fprintf(stderr, "writing the heavy-user database failed\n");
             return 1;
         }
-        std::printf("heavy-user database (seed %u) written in %lld ms\n", kSeed, generation.elapsed());
+        std::printf("heavy-user database (seed %u) written in %lld ms\n", HeavyUserDatabase::kHeavyUserSeed,
+                    generation.elapsed());
     }
     const QProcessEnvironment env = userEnvironment(root, database);
     const QStringList ours{QCoreApplication::applicationFilePath(), QStringLiteral("--one")};

@@ -1,13 +1,13 @@
 // bench_startup [runs [document...]]: time from starting the tollibar
 // process to the main window's first frame, on an empty database and on the
-// heavy-user database, and the first load of the template and file pickers
-// after it. On the heavy-user database every window variant is measured,
-// with the time from loading its document to the first frame with the
-// container. Each user gets a warm-up start first (QML and shader caches),
-// then [runs] measured starts (default 5); documents named after the runs
-// are measured alone, on the heavy-user database. The program reports the
-// moment of its first frame, its memory then and the picker loads when
-// TOLLIBAR_FIRST_FRAME is set, then closes.
+// heavy user's database (bench/heavydb.h), and the first load of the
+// template and file pickers after it. On the heavy-user database every
+// window variant is measured, with the time from loading its document to
+// the first frame with the container. Each user gets a warm-up start first
+// (QML and shader caches), then [runs] measured starts (default 5);
+// documents named after the runs are measured alone, on the heavy-user
+// database. The program reports the moment of its first frame, its memory
+// then and the picker loads when TOLLIBAR_FIRST_FRAME is set, then closes.
 //
 // Every start of the program alternates with a start of a bare window of
 // the same size (one rectangle, bench/firstframewindow.qml, run by Qt's
@@ -47,7 +47,7 @@ bool writeDatabase(const QString &path, bool heavy)
         if (db.open()) {
             DBHandler handler;
             ok = handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
-                 && (!heavy || HeavyUserDatabase::generate(db, 1));
+                 && (!heavy || HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed));
         }
         db.close();
     }
