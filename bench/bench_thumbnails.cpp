@@ -185,11 +185,13 @@ void BM_BoardFirstBuildPair(benchmark::State &state, const QString &project)
 }
 
 // Each iteration scrolls the backlog down by the view's height, bringing
-// the cards of one more view near, after a first build.
+// the cards of one more view near, after a first build whose later cards
+// are all made.
 void BM_BoardScrollStep(benchmark::State &state)
 {
     std::unique_ptr<SceneStage> stage = boardStage(kWithThumbnails);
     AIActionMapWidget &controller = *stage->controller;
+    controller.nodes();
     QQuickItem *content = controller.swimLanes().first()->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
     const double step = stage->item(QStringLiteral("mapScrollView"))->property("viewportHeight").toDouble();
     const int before = thumbnailsShown(controller);
@@ -206,6 +208,8 @@ void BM_ThumbnailsOfAllCards(benchmark::State &state)
 {
     std::unique_ptr<SceneStage> stage = boardStage(kWithThumbnails);
     AIActionMapWidget &controller = *stage->controller;
+    // The cards a build makes after its first view.
+    controller.nodes();
     const QList<QQuickItem *> cards = cardsOf(controller);
     for (auto _ : state) {
         for (QQuickItem *card : cards) {
