@@ -1,7 +1,8 @@
 // Card thumbnails on the heavy user's database (bench/heavydb.h, 50,000
 // tasks) with three more projects of 2,000 open tasks each, shown as kanban
-// boards (all cards in the backlog): in one, 300 tasks have a 512 x 512
-// photograph-like thumbnail, in another one that compresses as a page. The
+// boards of the program's own cards and lanes in the stub window (all cards
+// in the backlog): in one, 300 tasks have a 512 x 512 photograph-like
+// thumbnail, in another one that compresses as a page. The
 // rebuilds differ by the thumbnails' loading (budget: under 100 ms added to
 // the build); so do the first builds by a new controller, which has no
 // thumbnail address of an earlier build at hand. A build gives the
