@@ -4,6 +4,7 @@
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/programwindows.h"
 #include "data/tasks/speciallists.h"
 #include "views/dock/aiactiondockwidget.h"
@@ -43,13 +44,13 @@ struct BareWindow
         return *window;
     }
 
-    // The run of a benchmark program: offscreen, settings of its own, the
-    // database file made by fill, the window, then every benchmark.
+    // The run of a benchmark program: folders of its own, offscreen unless
+    // QT_QPA_PLATFORM names another platform, the database file made by
+    // fill, the window, then every benchmark.
     static int runBenchmarks(int argc, char **argv, const QString &file, bool (*fill)(QSqlDatabase))
     {
         benchmark::Initialize(&argc, argv);
-        BenchDatabase::useOwnSettings();
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        BenchRun::isolate();
         prepareWindowsAsTheProgramDoes();
         QApplication app(argc, argv);
         LocalZoneCache::install(&app);

@@ -16,6 +16,7 @@
 // to compare what two versions of the model show.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/pickers/calendarbarlist.h"
 #include "data/pickers/calendarbarobject.h"
@@ -527,6 +528,7 @@ void registerBenchmarks()
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);

@@ -4,6 +4,7 @@
 // SQLite file in a temporary folder.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "data/tasks/actionmodel.h"
 #include "platform/localzonecache.h"
 
@@ -93,6 +94,7 @@ BENCHMARK(BM_CompleteTaskWithSubtasks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);

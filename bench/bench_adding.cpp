@@ -9,6 +9,7 @@
 //   10 ms later is the ordinary list reload and is not timed).
 // The scene controller builds no scene (start-up is not finished).
 
+#include "bench/benchrun.h"
 #include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
@@ -107,8 +108,8 @@ BENCHMARK(BM_DateBarDrop500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate("offscreen");
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qRegisterMetaType<ActionModel *>();
     qRegisterMetaType<UndoRedoObject *>();

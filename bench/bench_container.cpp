@@ -64,6 +64,7 @@
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "bench/perfwindow.h"
 #include "bench/programwindows.h"
@@ -1066,9 +1067,7 @@ BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    BenchDatabase::useOwnSettings();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    BenchRun::isolate("xcb");
     prepareWindowsAsTheProgramDoes();
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);

@@ -5,6 +5,7 @@
 // selection as the real list and scene controllers run it.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/tasks/actionmodel.h"
 #include "platform/localzonecache.h"
@@ -103,8 +104,8 @@ BENCHMARK(BM_SetDuration)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate("offscreen");
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);
     qRegisterMetaType<ActionModel *>();

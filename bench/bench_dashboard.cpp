@@ -12,6 +12,7 @@
 // built and first painted, under 500 ms (also after a write, when no count
 // is kept), and one animation frame of the quarter chart, under 16 ms.
 
+#include "bench/eventwait.h"
 #include "bench/heavylists.h"
 #include "data/library/projectlistmodel.h"
 #include "platform/calendargateway.h"
@@ -272,14 +273,9 @@ bool painted(QQuickWindow *window, const QList<QQuickItem *> &canvases,
     if (change)
         change();
     window->requestUpdate();
-    QElapsedTimer waited;
-    waited.start();
-    auto allPainted = [&] {
-        return std::all_of(spies.begin(), spies.end(), [](const auto &spy) { return !spy->isEmpty(); });
-    };
-    while (!allPainted() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    return allPainted();
+    return waitFor(
+        [&] { return std::all_of(spies.begin(), spies.end(), [](const auto &spy) { return !spy->isEmpty(); }); },
+        5000);
 }
 
 QUrl programChartDocument()

@@ -2,6 +2,7 @@
 // database, the clean-up of the task tree and (for information) writing the
 // heavy-user database itself.
 
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
 #include "platform/localzonecache.h"
@@ -147,6 +148,7 @@ BENCHMARK(BM_GenerateHeavyDatabase)->Unit(benchmark::kMillisecond)->Iterations(2
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);

@@ -5,6 +5,7 @@
 // template holds every placeholder; opening the file in the browser is
 // caught and not timed.
 
+#include "bench/benchrun.h"
 #include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
@@ -86,8 +87,8 @@ BENCHMARK(BM_ReportProject3000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate("offscreen");
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);
     qRegisterMetaType<ActionModel *>();

@@ -10,6 +10,8 @@
 // stand for the largest project.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
+#include "bench/eventwait.h"
 #include "bench/heavydb.h"
 #include "bench/programwindows.h"
 #include "platform/localzonecache.h"
@@ -173,8 +175,7 @@ void BM_ConnectorFrame(benchmark::State &state)
     window.setColor(Qt::white);
     window.resize(1920, 1080);
     window.show();
-    while (!window.isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    waitFor([&window] { return window.isExposed(); });
     auto *container = new QQuickItem(window.contentItem());
     QList<KDGraphicsLineItem *> lines;
     auto makeLines = [&] {
@@ -216,6 +217,7 @@ BENCHMARK(BM_ConnectorFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate(nullptr);
     qunsetenv("QT_QUICK_BACKEND");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
     prepareWindowsAsTheProgramDoes();

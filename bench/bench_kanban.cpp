@@ -13,8 +13,8 @@
 // move of a lane drag (budget 16 ms).
 
 #include "bench/boardstage.h"
+#include "bench/eventwait.h"
 #include "bench/heavylists.h"
-#include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
 #include "tests/views/scenestage.h"
 
@@ -76,10 +76,14 @@ bool fill(QSqlDatabase db)
     return HeavyLists::fillHeavyUser(db) && addBoard(db);
 }
 
+QSqlDatabase boardDatabase()
+{
+    return BenchDatabase::master(QStringLiteral("heavyboard.tdb"), fill);
+}
+
 ActionModel *boardList()
 {
-    static const std::unique_ptr<ActionModel> model
-        = BoardStage::taskList(BenchDatabase::master(QStringLiteral("heavyboard.tdb"), fill), kBoard);
+    static const std::unique_ptr<ActionModel> model = BoardStage::taskList(boardDatabase(), kBoard);
     return model.get();
 }
 
@@ -87,6 +91,63 @@ std::unique_ptr<SceneStage> boardStage()
 {
     return BoardStage::shown(kBoard, boardList());
 }
+
+// The board's cards in their lanes and order, and the change log, as
+// stored when made; put back (and the list read again) when it goes, so
+// the drops of one run leave the next the board they found.
+class StoredBoard
+{
+public:
+    StoredBoard()
+    {
+        m_logEnd = lastId(QStringLiteral("select coalesce(max(id), 0) from aisynclog"));
+        m_dispatchEnd = lastId(QStringLiteral("select coalesce(max(id), 0) from aisyncdispatch"));
+        exec(QStringLiteral("drop table if exists temp.stored_board_orders"));
+        exec(QStringLiteral("drop table if exists temp.stored_board_cards"));
+        exec(QStringLiteral("create temp table stored_board_orders as select * from aikanbanstreamsorting where "
+                            "ASSOC_TYPE='K' and ASSOC_TARGET in (select uid from aiitems where aiprojects_uid=?)"),
+             {kBoard});
+        exec(QStringLiteral("create temp table stored_board_cards as select uid, kanban_uid from aiitems "
+                            "where aiprojects_uid=?"),
+             {kBoard});
+    }
+
+    ~StoredBoard()
+    {
+        QSqlDatabase db = boardDatabase();
+        db.transaction();
+        exec(QStringLiteral("delete from aikanbanstreamsorting where ASSOC_TYPE='K' and ASSOC_TARGET in "
+                            "(select uid from aiitems where aiprojects_uid=?)"),
+             {kBoard});
+        exec(QStringLiteral("insert into aikanbanstreamsorting select * from temp.stored_board_orders"));
+        exec(QStringLiteral("update aiitems set kanban_uid=(select c.kanban_uid from temp.stored_board_cards c "
+                            "where c.uid=aiitems.uid) where aiprojects_uid=?"),
+             {kBoard});
+        exec(QStringLiteral("delete from aisynclog where id > ?"), {m_logEnd});
+        exec(QStringLiteral("delete from aisyncdispatch where id > ?"), {m_dispatchEnd});
+        db.commit();
+        boardList()->reloadItems();
+    }
+
+    StoredBoard(const StoredBoard &) = delete;
+    StoredBoard &operator=(const StoredBoard &) = delete;
+
+private:
+    static void exec(const QString &sql, const QVariantList &values = {})
+    {
+        if (!BenchDatabase::exec(boardDatabase(), sql, values))
+            qFatal("the stored board could not be kept or put back");
+    }
+
+    static qint64 lastId(const QString &sql)
+    {
+        QSqlQuery query(boardDatabase());
+        return query.exec(sql) && query.next() ? query.value(0).toLongLong() : 0;
+    }
+
+    qint64 m_logEnd = 0;
+    qint64 m_dispatchEnd = 0;
+};
 
 int cards(const AIActionMapWidget &controller)
 {
@@ -107,9 +168,10 @@ void BM_KanbanBoardRebuild(benchmark::State &state)
 
 // The first card of the first lane dropped into the middle of the second;
 // the board is not rebuilt between drops, so each one writes both lanes
-// again in full.
+// again in full. Each run (each repetition) starts from the same board.
 void BM_KanbanCardMovedBetweenLanes(benchmark::State &state)
 {
+    const StoredBoard stored;
     std::unique_ptr<SceneStage> stage = boardStage();
     AIActionMapWidget &controller = *stage->controller;
     QQuickItem *card = controller.nodeInSwimLaneForUID(laneUID(0), QStringLiteral("BENCH CARD 0-0"));
@@ -123,8 +185,7 @@ void BM_KanbanCardMovedBetweenLanes(benchmark::State &state)
     const int y = int(targetCard->y() + 60);
     for (auto _ : state)
         controller.dropItemOnKanban(x, y, marker, QString(), QString());
-    const QSqlDatabase db = BenchDatabase::master(QStringLiteral("heavyboard.tdb"), fill);
-    QSqlQuery rows(db);
+    QSqlQuery rows(boardDatabase());
     rows.exec(QStringLiteral("select count(*) from aikanbanstreamsorting where ASSOC_TYPE='K' and "
                              "aikanbanstreams_uid in ('BENCH LANE 0', 'BENCH LANE 1')"));
     state.counters["orderRows"] = rows.next() ? rows.value(0).toInt() : -1;
@@ -178,10 +239,7 @@ QQuickWindow *shownWindow(SceneStage &stage)
     if (!window)
         qFatal("no window");
     window->setVisible(true);
-    QElapsedTimer waited;
-    waited.start();
-    while (!window->isExposed() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitFor([window] { return window->isExposed(); });
     return window;
 }
 
@@ -272,14 +330,10 @@ void BM_KanbanDragStep(benchmark::State &state)
     // The board's late cards made and the list the stage first built freed,
     // both in slices, before anything is timed.
     controller.nodes();
-    QElapsedTimer settled;
-    settled.start();
-    waitFor([&] { return settled.elapsed() > 3000; }, 4000);
+    handleEventsFor(3000);
     const QPointF press = card->mapToScene(QPointF(card->width() / 3, 12));
     send(window, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
-    QElapsedTimer held;
-    held.start();
-    waitFor([&] { return held.elapsed() > QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100; });
+    handleEventsFor(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
     const QPointF laneTop = target->mapToScene(QPointF(target->width() / 2, 80));
     for (int step = 1; step <= 4; ++step)
         send(window, QEvent::MouseMove, press + (laneTop - press) * step / 4, Qt::NoButton, Qt::LeftButton);

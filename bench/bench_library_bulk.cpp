@@ -3,6 +3,7 @@
 // completed task to the trash, then emptying the trash (purge, orphan
 // attachments, compaction). Each run starts from a fresh copy of the file.
 
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
 #include "data/library/projectlistmodel.h"
@@ -119,6 +120,7 @@ BENCHMARK(BM_EmptyTrashAfterMovingCompleted)->Iterations(1)->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);

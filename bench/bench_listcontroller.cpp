@@ -10,6 +10,7 @@
 // memory before and after as counters: released models must not pile up.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
@@ -118,8 +119,8 @@ BENCHMARK(BM_InboxReloadsKeepMemory)->Iterations(1)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate("offscreen");
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);
     qRegisterMetaType<ActionModel *>();

@@ -4,6 +4,7 @@
 // order rewritten). SQLite file in a temporary folder.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "platform/localzonecache.h"
@@ -115,8 +116,7 @@ BENCHMARK(BM_TextDropIntoManualList)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     // Drop events need a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchRun::isolate("offscreen");
     QGuiApplication app(argc, argv);
     LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);

@@ -3,8 +3,8 @@
 // Actions, as a command-line tool would, against `task next` of Taskwarrior
 // over the same tasks. The two alternate, [runs] times each (default 5)
 // after one warm-up each; wall time from start to exit and the most memory
-// each process held, as medians. Without a database the heavy-user database
-// of seed 7 is written first (bench/heavydb.h).
+// each process held, as medians. Without a database the heavy user's
+// database (HeavyUserDatabase::kHeavyUserSeed) is written first.
 //
 // The tasks reach Taskwarrior through bench/taskwarrior_export.py and
 // `task import`, in a data folder of the run's own. Neither is installed
@@ -14,6 +14,7 @@
 // database the settings name; prints "next-actions rows=<n>".
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
 #include "data/tasks/actionmodel.h"
@@ -38,8 +39,6 @@
 #include <unistd.h>
 
 namespace {
-
-const quint32 kSeed = 7;
 
 int rowsBelow(const ActionModel &model, const QModelIndex &parent = QModelIndex())
 {
@@ -134,7 +133,7 @@ bool writeHeavyDatabase(const QString &path)
         db.setDatabaseName(path);
         DBHandler handler;
         ok = db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
-             && HeavyUserDatabase::generate(db, kSeed);
+             && HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("WRITE"));
@@ -146,12 +145,9 @@ bool writeHeavyDatabase(const QString &path)
 QProcessEnvironment userEnvironment(const QTemporaryDir &root, const QString &database)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *folder : {"home", "config", "data", "cache", "task"})
-        QDir(root.path()).mkpath(QLatin1String(folder));
-    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+    for (const auto &variable : BenchRun::makeUserFolders(root.path()))
+        env.insert(QString::fromLatin1(variable.first), variable.second);
+    QDir(root.path()).mkpath(QStringLiteral("task"));
     env.insert(QStringLiteral("TASKRC"), root.filePath(QStringLiteral("taskrc")));
     QSettings settings(root.filePath(QStringLiteral("config/kandrovell/TollibarMe.conf")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
@@ -206,7 +202,8 @@ int compare(int runs, QString database)
             std::fprintf(stderr, "writing the heavy-user database failed\n");
             return 1;
         }
-        std::printf("heavy-user database (seed %u) written in %lld ms\n", kSeed, generation.elapsed());
+        std::printf("heavy-user database (seed %u) written in %lld ms\n", HeavyUserDatabase::kHeavyUserSeed,
+                    generation.elapsed());
     }
     const QProcessEnvironment env = userEnvironment(root, database);
     const QStringList ours{QCoreApplication::applicationFilePath(), QStringLiteral("--one")};
@@ -239,9 +236,13 @@ int compare(int runs, QString database)
 
 int main(int argc, char **argv)
 {
+    // The measured process runs in the folders the comparison made for it.
+    const bool measured = argc > 1 && qstrcmp(argv[1], "--one") == 0;
+    if (!measured)
+        BenchRun::isolate(nullptr);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("--one"))
+    if (measured)
         return buildNextActionsOnce();
     const int runs = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 5;
     return compare(runs, args.value(2));

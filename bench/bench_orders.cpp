@@ -3,6 +3,7 @@
 // written anew with its change-log rows. SQLite file in a temporary folder.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "data/tasks/actionmodel.h"
 #include "platform/localzonecache.h"
 
@@ -71,6 +72,7 @@ BENCHMARK(BM_SaveOrderAfterMove)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);

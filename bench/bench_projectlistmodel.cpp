@@ -3,6 +3,7 @@
 // each tree, a search, the whole-tree recount and one row's count, and the
 // library's load after a change on the heavy user's own database (seed 7).
 
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
 #include "data/library/projectlistmodel.h"
@@ -169,6 +170,7 @@ BENCHMARK(BM_LibraryLoad)->Arg(1)->Arg(0)->ArgName("commit")->Unit(benchmark::kM
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);

@@ -7,6 +7,7 @@
 // write as after any change: every missed day is overdue.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/listmodelrequest.h"
 #include "data/tasks/speciallists.h"
@@ -191,6 +192,7 @@ BENCHMARK(BM_ExpandRepeatingTasks_Year)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);
     benchmark::Initialize(&argc, argv);

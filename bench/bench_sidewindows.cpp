@@ -6,6 +6,7 @@
 // - the My Day panel's model of the Today and of the Overdue tab built
 //   and handed to the panel (the stand-in documents of the tests).
 
+#include "bench/benchrun.h"
 #include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
 #include "views/aicommentinspector.h"
@@ -73,8 +74,8 @@ BENCHMARK_CAPTURE(BM_MyDayModel, Overdue, int(KDMyDayHandler::OverdueTab))->Unit
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate("offscreen");
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qRegisterMetaType<ActionModel *>();
     HeavyLists::database();

@@ -1,13 +1,13 @@
 // bench_startup [runs [document...]]: time from starting the tollibar
 // process to the main window's first frame, on an empty database and on the
-// heavy-user database, and the first load of the template and file pickers
-// after it. On the heavy-user database every window variant is measured,
-// with the time from loading its document to the first frame with the
-// container. Each user gets a warm-up start first (QML and shader caches),
-// then [runs] measured starts (default 5); documents named after the runs
-// are measured alone, on the heavy-user database. The program reports the
-// moment of its first frame, its memory then and the picker loads when
-// TOLLIBAR_FIRST_FRAME is set, then closes.
+// heavy user's database (bench/heavydb.h), and the first load of the
+// template and file pickers after it. On the heavy-user database every
+// window variant is measured, with the time from loading its document to
+// the first frame with the container. Each user gets a warm-up start first
+// (QML and shader caches), then [runs] measured starts (default 5);
+// documents named after the runs are measured alone, on the heavy-user
+// database. The program reports the moment of its first frame, its memory
+// then and the picker loads when TOLLIBAR_FIRST_FRAME is set, then closes.
 //
 // Every start of the program alternates with a start of a bare window of
 // the same size (one rectangle, bench/firstframewindow.qml, run by Qt's
@@ -18,12 +18,12 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_startup
 // with QT_QPA_PLATFORM and QT_QUICK_BACKEND unset.
 
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -47,7 +47,7 @@ bool writeDatabase(const QString &path, bool heavy)
         if (db.open()) {
             DBHandler handler;
             ok = handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
-                 && (!heavy || HeavyUserDatabase::generate(db, 1));
+                 && (!heavy || HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed));
         }
         db.close();
     }
@@ -58,16 +58,8 @@ bool writeDatabase(const QString &path, bool heavy)
 QProcessEnvironment userEnvironment(const QTemporaryDir &root)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *folder : {"home", "config", "data", "cache", "runtime", "tmp"})
-        QDir(root.path()).mkpath(QLatin1String(folder));
-    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-    env.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+    for (const auto &variable : BenchRun::makeUserFolders(root.path()))
+        env.insert(QString::fromLatin1(variable.first), variable.second);
     env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME"), QStringLiteral("pickers"));
     return env;
 }
@@ -296,6 +288,8 @@ void measure(const char *label, bool heavy, const QStringList &documents, int ru
 
 int main(int argc, char **argv)
 {
+    // The program's starts choose their platform as a user's do.
+    BenchRun::isolate(nullptr);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int runs = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 5;

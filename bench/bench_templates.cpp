@@ -4,6 +4,7 @@
 // runs into the same database again and again; the copies it made are
 // removed between iterations, outside the timing.
 
+#include "bench/benchrun.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "platform/localzonecache.h"
@@ -145,6 +146,7 @@ BENCHMARK(BM_ImportTemplate2000Tasks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    BenchRun::isolate();
     // The SQL drivers are plugins, which need an application object.
     QCoreApplication app(argc, argv);
     LocalZoneCache::install(&app);

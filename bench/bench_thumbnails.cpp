@@ -1,7 +1,8 @@
 // Card thumbnails on the heavy user's database (bench/heavydb.h, 50,000
 // tasks) with three more projects of 2,000 open tasks each, shown as kanban
-// boards (all cards in the backlog): in one, 300 tasks have a 512 x 512
-// photograph-like thumbnail, in another one that compresses as a page. The
+// boards of the program's own cards and lanes in the stub window (all cards
+// in the backlog): in one, 300 tasks have a 512 x 512 photograph-like
+// thumbnail, in another one that compresses as a page. The
 // rebuilds differ by the thumbnails' loading (budget: under 100 ms added to
 // the build); so do the first builds by a new controller, which has no
 // thumbnail address of an earlier build at hand. A build gives the
@@ -185,11 +186,13 @@ void BM_BoardFirstBuildPair(benchmark::State &state, const QString &project)
 }
 
 // Each iteration scrolls the backlog down by the view's height, bringing
-// the cards of one more view near, after a first build.
+// the cards of one more view near, after a first build whose later cards
+// are all made.
 void BM_BoardScrollStep(benchmark::State &state)
 {
     std::unique_ptr<SceneStage> stage = boardStage(kWithThumbnails);
     AIActionMapWidget &controller = *stage->controller;
+    controller.nodes();
     QQuickItem *content = controller.swimLanes().first()->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
     const double step = stage->item(QStringLiteral("mapScrollView"))->property("viewportHeight").toDouble();
     const int before = thumbnailsShown(controller);
@@ -206,6 +209,8 @@ void BM_ThumbnailsOfAllCards(benchmark::State &state)
 {
     std::unique_ptr<SceneStage> stage = boardStage(kWithThumbnails);
     AIActionMapWidget &controller = *stage->controller;
+    // The cards a build makes after its first view.
+    controller.nodes();
     const QList<QQuickItem *> cards = cardsOf(controller);
     for (auto _ : state) {
         for (QQuickItem *card : cards) {

@@ -90,14 +90,6 @@ bool BenchDatabase::addBigProject(QSqlDatabase db, const QString &projectUID)
     return ok && db.commit();
 }
 
-void BenchDatabase::useOwnSettings()
-{
-    static QTemporaryDir root;
-    qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")).toLocal8Bit());
-}
-
 qint64 BenchDatabase::residentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));

@@ -24,10 +24,6 @@ public:
     // A project of 3,000 tasks (1,200 top-level, 900 subtasks, 400 below
     // those, 500 completed) with five sub-projects holding part of them.
     static bool addBigProject(QSqlDatabase db, const QString &projectUID);
-    // Points the settings (and the other per-user folders) at a temporary
-    // folder of the run's own, so a benchmark never writes the user's.
-    // Call before the application object is made.
-    static void useOwnSettings();
     // The resident memory of this process in bytes; 0 when it cannot be read.
     static qint64 residentBytes();
     // The list as the benchmarks measure it: every protection level open

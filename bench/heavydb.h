@@ -30,6 +30,10 @@ class HeavyUserDatabase
 public:
     using Sizes = HeavyUserSizes;
 
+    // The heavy user's seed: the database the programs that start the
+    // program or a tool as a whole process are measured on.
+    static constexpr quint32 kHeavyUserSeed = 7;
+
     // Fills a database whose tables and built-in rows exist (SQLite or
     // PostgreSQL), in one transaction. False when a write failed; nothing
     // is then kept.

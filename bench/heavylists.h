@@ -6,6 +6,7 @@
 // that need a QGuiApplication.
 
 #include "bench/benchdatabase.h"
+#include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "bench/programwindows.h"
 #include "data/tasks/actionmodel.h"
@@ -57,15 +58,13 @@ inline std::unique_ptr<ActionModel> everything(const QString &fileName, int limi
     return std::unique_ptr<ActionModel>(request.build(heavyUserDatabase(fileName)));
 }
 
-// Settings of the run's own, the offscreen platform unless QT_QPA_PLATFORM
-// names another, local times through the zone cache; warmUp runs before
-// the first benchmark. A widget application, so a benchmark may open the
-// real main window.
+// The run's own folders, the offscreen platform unless QT_QPA_PLATFORM
+// names another (bench/benchrun.h), local times through the zone cache;
+// warmUp runs before the first benchmark. A widget application, so a
+// benchmark may open the real main window.
 inline int runGuiBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
 {
-    BenchDatabase::useOwnSettings();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchRun::isolate();
     prepareWindowsAsTheProgramDoes();
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);

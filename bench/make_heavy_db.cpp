@@ -1,4 +1,5 @@
-// make_heavy_db OUT.tdb [seed]: writes the heavy-user SQLite database.
+// make_heavy_db OUT.tdb [seed]: writes the heavy-user SQLite database, by
+// default the heavy user's own (HeavyUserDatabase::kHeavyUserSeed).
 
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
@@ -14,7 +15,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     bool seedOk = true;
-    const quint32 seed = args.size() > 2 ? args.at(2).toUInt(&seedOk) : 1;
+    const quint32 seed = args.size() > 2 ? args.at(2).toUInt(&seedOk) : HeavyUserDatabase::kHeavyUserSeed;
     if (args.size() < 2 || args.size() > 3 || !seedOk) {
         std::fprintf(stderr, "usage: make_heavy_db OUT.tdb [seed]\n");
         return 2;

@@ -1,16 +1,15 @@
 #pragma once
 
 // The real main window on the program's own documents with the real
-// controllers, for the benchmarks that wait for drawn frames; and the wait
-// that handles events until a condition holds.
+// controllers, for the benchmarks that wait for drawn frames.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "bench/eventwait.h"
 #include "bench/heavylists.h"
 #include "views/map/aiactionmapwidget.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -22,17 +21,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-
-// Waits for the condition, handling events; false after the timeout.
-template <typename Condition>
-bool waitFor(Condition condition, int timeoutMs = 10000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
 
 // The middle of the timed samples; 0 when there are none.
 inline double medianOf(QVector<double> samples)
@@ -108,8 +96,10 @@ struct RealMainWindow
                     frame->synced = true;
             });
             m_swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [frame, clock] {
-                if (frame->synced && frame->drawnAt < 0)
+                if (frame->synced && frame->drawnAt < 0) {
                     frame->drawnAt = clock.elapsed();
+                    wakeMainThread();
+                }
             });
         }
         ~FrameWatch()

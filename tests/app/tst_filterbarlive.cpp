@@ -316,6 +316,9 @@ private slots:
                                 QStringLiteral("Example"), QString());
         QTRY_COMPARE(scalar(twoHours, {QStringLiteral("GLOBAL INBOX"), QStringLiteral("120")}).toInt(), 1);
         QCOMPARE(scene->pendingDropHandOffs(), 0);
+        // The row the link added rebuilds the list once more, and a rebuild
+        // puts back the search its list was made with: type after it.
+        QTRY_COMPARE(scene->scheduledReloads(), 0);
 
         // The search text and the top bar's switches reach the controller.
         QQuickItem *ribbon = root->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBar"));
@@ -331,9 +334,16 @@ private slots:
         scene->setSearchText(QStringLiteral("Fixture"));
         QCOMPARE(scene->searchText(), QStringLiteral("Fixture"));
         QVERIFY(ribbon->property("isSearching").toBool());
-        QTest::qWait(50);
+        QTRY_COMPARE(scene->model()->searchString(), QStringLiteral("Fixture"));
+        QCOMPARE(scene->searchText(), QStringLiteral("Fixture"));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("filterbar-search.png"))));
+        // A hidden field's text still counts as a search; an empty one ends it.
+        QQuickItem *field = ribbon->findChild<QQuickItem *>(QStringLiteral("searchFieldInputDesktop"));
+        QVERIFY(field);
         scene->deactivateSearch();
+        QVERIFY(!field->isVisible() && !field->isEnabled());
+        QVERIFY(ribbon->property("isSearching").toBool());
+        scene->setSearchText(QString());
         QVERIFY(!ribbon->property("isSearching").toBool());
     }
 };

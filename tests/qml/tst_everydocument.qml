@@ -1,10 +1,11 @@
 import QtQuick 2.10
 import QtTest 1.2
 
-// Every document the program ships, each created on its own against the
-// real registered types, so a document that no other test names is still
-// loaded; a warning it causes fails its row. The list is read from the
-// resources, so a new document is covered as soon as it is compiled in.
+// Every document the program ships, and those the benchmarks and tools run
+// from the source tree, each created on its own against the real registered
+// types, so a document that no other test names is still loaded; a warning
+// it causes fails its row. The list is read from the resources and those
+// folders, so a new document is covered as soon as it is there.
 // Items stand in the test case as the other tests host them, or in the least
 // host of the values they read from it; windows and dialogs stand on their own.
 DocumentTestCase {
@@ -140,8 +141,13 @@ DocumentTestCase {
         }
     }
 
+    // A window that ends the program on its first frame stands hidden.
+    readonly property var quitsOnItsFirstFrame: [/\/bench\/firstframewindow\.qml$/]
+
     function givenProperties(url) {
         var properties = { width: testCase.width, height: testCase.height }
+        if (quitsOnItsFirstFrame.some(function(pattern) { return pattern.test(url) }))
+            properties.visible = false
         var holder = holders[url]
         if (!holder)
             return properties
@@ -168,9 +174,13 @@ DocumentTestCase {
         return host.item
     }
 
+    function everyDocument() {
+        return qmlTestHarness.shippedDocuments().concat(qmlTestHarness.outsideDocuments())
+    }
+
     function test_loadsOnItsOwn_data() {
-        return qmlTestHarness.shippedDocuments().map(function(url) {
-            return { tag: url.replace(/^qrc:\//, ""), url: url }
+        return everyDocument().map(function(url) {
+            return { tag: url.replace(/^qrc:\//, "").replace(/^file:\/\/.*\/(bench|tools)\//, "$1/"), url: url }
         })
     }
 
@@ -198,7 +208,7 @@ DocumentTestCase {
     // The disk cache of this Qt never keeps a document that holds an inline
     // component: such a document would be compiled again at every start.
     function test_noDocumentHoldsAnInlineComponent() {
-        var holding = qmlTestHarness.shippedDocuments().filter(function(url) {
+        var holding = everyDocument().filter(function(url) {
             var text = qmlTestHarness.documentText(url)
             verify(text !== "", "unreadable " + url)
             return /^\s*component\s+\w+\s*:/m.test(text)
@@ -212,5 +222,8 @@ DocumentTestCase {
         verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/KDMyDayOverlay.qml") >= 0)
         verify(documents.indexOf("qrc:/welcome/QMLUI/Welcome/Splash.qml") >= 0)
         verify(documents.indexOf("qrc:/QMLUI/imports/KDComponents.2/KDStar.qml") >= 0)
+        verify(qmlTestHarness.outsideDocuments().some(function(url) {
+            return /^file:\/\/\/.*\/bench\/firstframewindow\.qml$/.test(url)
+        }))
     }
 }

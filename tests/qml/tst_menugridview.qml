@@ -475,9 +475,18 @@ DeckTestCase {
         tryCompare(list, "contentY", top, 1000)
     }
 
+    // The header's menu and its overlay go; the edit mode stays, and the
+    // controller hears nothing beyond the menu's opening.
     function test_hideAllPickerClosesNothingElse() {
         var deck = createDeck({})
+        deck.startEditMode()
+        QtHandler.clear()
+        deck.menuGridView.showContextMenuForHeader(row(deck, 3).cell.item, 100)
+        var picker = part(deck, "headerActionPicker")
+        var overlay = part(deck, "deckPickerBackgroundOverlay_")
+        compare([picker.visible, overlay.visible], [true, true])
         deck.hideAllPicker()
-        compare(QtHandler.calls().length, 0)
+        compare([picker.visible, overlay.visible, deck.inReorderMode], [false, false, true])
+        compare(calls(), ["librarySectionHeaderSelection(INTERNAL QUICK ACCESS)"])
     }
 }

@@ -373,14 +373,19 @@ DeckTestCase {
         compare([projectRows.projectMoves, projectRows.contextMoves], [[], []])
     }
 
-    // A file from another program: accepted on entering, nothing done.
+    // A file from another program: accepted on entering, nothing done on
+    // the free space; the same drag on a project row hands the file on.
     function test_outsideFileChangesNothing() {
         projectRows.fillNumbered("P", 3)
         var deck = onTab(createDeck({}), "PROJECT")
         var area = part(deck, "rootScrollViewDropArea_")
-        verify(qmlPointerEvents.dragEnter(area, 100, 300, { "text/uri-list": "file:///tmp/notes.txt" }))
+        var file = { "text/uri-list": "file:///tmp/notes.txt" }
+        verify(qmlPointerEvents.dragEnter(area, 100, 300, file))
         qmlPointerEvents.drop(area, 100, 300)
+        compare([projectRows.projectMoves, projectRows.contextMoves, calls()], [[], [], []])
+        verify(qmlPointerEvents.dragEnter(row(deck, 2), 40, 10, file))
+        verify(qmlPointerEvents.drop(row(deck, 2), 40, 10))
+        compare(calls(), ["dropURLOnMap(40,10,file:///tmp/notes.txt\r\n,,P-2,1,)"])
         compare([projectRows.projectMoves, projectRows.contextMoves], [[], []])
-        compare(QtHandler.calls().length, 0)
     }
 }

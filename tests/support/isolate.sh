@@ -7,8 +7,7 @@ mkdir -p "$root/home" "$root/config" "$root/data" "$root/cache" "$root/tmp" "$ro
 chmod 700 "$root/runtime"
 # The maker's web services answer from a closed port on loopback.
 mkdir -p "$root/config/kandrovell"
-printf '[services]\nupdate=http://127.0.0.1:1/\nupdateDownload=http://127.0.0.1:1/\nupdateReleaseNotes=http://127.0.0.1:1/\n' \
-  > "$root/config/kandrovell/TollibarMe.conf"
+cp "$(dirname "$0")/closedservices.conf" "$root/config/kandrovell/TollibarMe.conf"
 export HOME="$root/home"
 export XDG_CONFIG_HOME="$root/config"
 export XDG_DATA_HOME="$root/data"

@@ -177,6 +177,11 @@ QStringList QmlTestHarness::shippedDocuments() const
     return ShippedDocuments::urls();
 }
 
+QStringList QmlTestHarness::outsideDocuments() const
+{
+    return ShippedDocuments::outsideUrls();
+}
+
 QString QmlTestHarness::documentText(const QString &url) const
 {
     QFile file(QQmlFile::urlToLocalFileOrQrc(QUrl(url)));

@@ -57,7 +57,9 @@ public:
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
     // Every document of the program's resources ("qrc:" addresses).
     Q_INVOKABLE QStringList shippedDocuments() const;
-    // The text of a shipped document ("qrc:" address); empty when unreadable.
+    // The documents run from the source tree ("file:" addresses).
+    Q_INVOKABLE QStringList outsideDocuments() const;
+    // The text of a document ("qrc:" or "file:" address); empty when unreadable.
     Q_INVOKABLE QString documentText(const QString &url) const;
     // The warnings the engine reported since the last call.
     Q_INVOKABLE QStringList takeWarnings();

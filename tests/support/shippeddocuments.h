@@ -9,4 +9,8 @@ namespace ShippedDocuments {
 // Every ".qml" file of the program's resources as a "qrc:" address, sorted;
 // the toolkit's own resources are left out.
 QStringList urls();
+// The documents run from the source tree instead of the resources (the
+// benchmarks' and tools' own, as the start-up benchmark's floor window) as
+// "file:" addresses, sorted.
+QStringList outsideUrls();
 }

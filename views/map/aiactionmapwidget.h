@@ -346,6 +346,8 @@ public:
     void queueDropHandOff(QMimeData *data, QPointF pos, Qt::DropActions actions, int delayMs,
                           const DropOverrides &overrides);
     int pendingDropHandOffs() const { return m_dropHandOffs.size(); }
+    // Rebuilds asked for delay ms later (scheduleReload) that have not run yet.
+    int scheduledReloads() const { return m_scheduledReloads; }
     // The object whose Outlook selection drops on library rows read.
     void setWinSupport(KDWinSupport *winSupport) { _winSupport = winSupport; }
     // Where the mouse cursor is on the screen; tests set their own.
@@ -1495,6 +1497,7 @@ private:
     void replaceSelectionModel();
     // Starts reload() delay ms later.
     void scheduleReload(int delay);
+    int m_scheduledReloads = 0;
     bool searchIsActive() const;
     // aiactionmapwidget_selection.cpp
     // The task area takes the keys when a focus scope around it holds them.

@@ -107,7 +107,11 @@ void AIActionMapWidget::reload(bool restore)
 
 void AIActionMapWidget::scheduleReload(int delay)
 {
-    QTimer::singleShot(delay, this, [this] { reload(); });
+    ++m_scheduledReloads;
+    QTimer::singleShot(delay, this, [this] {
+        --m_scheduledReloads;
+        reload();
+    });
 }
 
 void AIActionMapWidget::reloadAndFocusDocument()

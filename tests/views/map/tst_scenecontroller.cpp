@@ -129,6 +129,7 @@ private slots:
         t.controller().update(QModelIndex());
 
         QVERIFY(builds(t.stage).isEmpty());
+        QCOMPARE(t.controller().scheduledReloads(), 1);
         QTRY_COMPARE(builds(t.stage).size(), 1);
     }
 
@@ -136,14 +137,15 @@ private slots:
     {
         SceneTest t;
         t.show(kInbox, ListKind::DashboardPanel, listOf(kInbox));
-        // The build's own deferred work first.
-        QTest::qWait(30);
+        // The build's own deferred work first: its display pass.
+        QVERIFY(t.stage.runDisplaySync());
         t.stage.clearCalls();
 
         t.controller().update();
-        QTest::qWait(150);
 
-        QVERIFY(t.stage.calls().isEmpty());
+        QCOMPARE(t.controller().scheduledReloads(), 0);
+        QTest::qWait(150);
+        QCOMPARE(t.stage.calls(), QStringList());
     }
 
     void layoutChangesRebuildOutsideKanban_data()
@@ -165,7 +167,8 @@ private slots:
 
         emit shown->layoutChanged();
         QVERIFY(builds(t.stage).isEmpty());
-        QTest::qWait(150);
+        QCOMPARE(t.controller().scheduledReloads(), rebuilds);
+        QTRY_COMPARE(t.controller().scheduledReloads(), 0);
 
         QCOMPARE(builds(t.stage).size(), rebuilds);
     }
@@ -180,7 +183,7 @@ private slots:
         t.stage.clearCalls();
 
         emit first->layoutChanged();
-        QTest::qWait(120);
+        QCOMPARE(t.controller().scheduledReloads(), 0);
         QVERIFY(builds(t.stage).isEmpty());
 
         emit second->layoutChanged();
