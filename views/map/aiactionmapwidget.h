@@ -1888,6 +1888,10 @@ private:
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
     SceneNodeCuller *m_culler = nullptr;
+    // A size change of the view waiting for its fit, and the window whose
+    // next frame it is fitted before.
+    bool m_mapFitPending = false;
+    QMetaObject::Connection m_mapFitBeforeFrame;
     // The rows of a long list not made yet, made in slices after its first
     // view is shown.
     static constexpr int kRowsMadeAtOnce = 300;
