@@ -112,9 +112,10 @@ private slots:
     }
 
     // The parts made after the first frame stay hidden: once they are
-    // made and drawn, nothing on screen changes, and the window asks for
-    // no frame while no input comes (the preloads three seconds after
-    // the start are left out of the second watched).
+    // made and drawn and the start's short animations have ended, nothing
+    // on screen changes, and the window asks for no frame while no input
+    // comes (the preloads three seconds after the start are left out of
+    // the second watched).
     void aSettledStartAsksForNoFrame()
     {
         QVERIFY(startOnNewDatabase({}));
@@ -133,9 +134,10 @@ private slots:
         std::atomic<int> asked{0};
         const QMetaObject::Connection counted = connect(
             window, &QQuickWindow::beforeSynchronizing, window, [&asked] { ++asked; }, Qt::DirectConnection);
-        // The frame that takes in what the first frame's work made.
+        // The frame that takes in what the first frame's work made, and the
+        // start's own short animations.
         QTRY_VERIFY(asked > 0);
-        QTest::qWait(100);
+        QTest::qWait(400);
         const qint64 watched = qMin<qint64>(1000, 2800 - sinceShown.elapsed());
         QVERIFY2(watched >= 500, "the start took too long to leave a watched half second before the preloads");
         asked = 0;
