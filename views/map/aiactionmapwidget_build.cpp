@@ -59,7 +59,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     _mapDragSource = nullptr;
     applyDropMode();
     initScopeBar(_model ? _model->searchString() : QString());
-    initTopBar();
+    initTopBar(true);
     updateInboxCounter();
     applyFilterBar();
 
@@ -229,15 +229,18 @@ int AIActionMapWidget::createPreviewForNextSteps()
 QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
 {
     const QString listUID = _model->currentProjectUID();
+    const ListKind kind = _model->currentLoadflag();
     const QModelIndex root;
-    switch (_model->currentLoadflag()) {
+    // The top bar has just read the name for this build.
+    const bool read = m_topBarReads.isFor(listUID, kind);
+    switch (kind) {
     case ListKind::Project:
     case ListKind::SharedProject:
         return createMapNode(root, kSectionHeader, listUID, QStringLiteral("I"),
-                             _model->getProjectNameForProjectUID(listUID, false), x, y);
+                             read ? m_topBarReads.title : _model->getProjectNameForProjectUID(listUID, false), x, y);
     case ListKind::Context:
         return createMapNode(root, kSectionHeader, listUID, QStringLiteral("C"),
-                             _model->getContextNameForContextUID(listUID), x, y);
+                             read ? m_topBarReads.title : _model->getContextNameForContextUID(listUID), x, y);
     default:
         return createMapNode(root, QStringLiteral("puid"), QStringLiteral("puid"), QStringLiteral("I"),
                              QStringLiteral("ROOT"), x, y);
