@@ -1564,6 +1564,9 @@ private:
     int nodePositionIn(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                        const QVector<QModelIndex> &shown) const;
     QQuickItem *createRootNode(int x, int y);
+    QQuickItem *createListRoot(const QString &uid, const QString &listUID, ListKind kind, const QString &title, int x,
+                               int y);
+    QVariantMap nodeContextProperties(QQuickItem *container);
     void placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock, QPoint &childDock,
                           bool buildsChildren, const QString &panelUID, ListKind loadflag);
     bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
