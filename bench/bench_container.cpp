@@ -36,7 +36,9 @@
 // The library dock hidden and shown again, each until the list is refitted
 // to the wider or narrower task area and the frame is drawn: under 100 ms.
 // One resize step of the dock by a mouse move over its pressed resizer,
-// until the list is refitted and drawn: under 100 ms.
+// until the list is refitted and drawn: under 100 ms; staleFrames counts
+// the frames of a step that show the dock's new width beside the list's
+// old one.
 //
 // The project settings inspector opened over that list through the scene
 // controller, until it holds the project's values and the frame with it is
@@ -86,6 +88,7 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -673,9 +676,25 @@ void BM_ResizeDockStep(benchmark::State &state)
     const QPoint from = resizer->mapToScene(QPointF(0, resizer->height() / 2)).toPoint();
     QTest::mouseMove(w.window, from);
     QTest::mousePress(w.window, Qt::LeftButton, Qt::NoModifier, from);
+    // Frames synchronised with the dock at its new width beside the list
+    // at its old one, read on the render thread while the main thread
+    // waits for the synchronisation.
+    QQuickItem *list = w.item("mapContainer");
+    std::atomic<int> stale{0};
+    qreal dockBefore = dock->width();
+    qreal listBefore = list->width();
+    const QMetaObject::Connection counted = QObject::connect(
+        w.window, &QQuickWindow::beforeSynchronizing, w.window,
+        [&] {
+            if (dock->width() != dockBefore && list->width() == listBefore)
+                ++stale;
+        },
+        Qt::DirectConnection);
     int step = 0;
     for (auto _ : state) {
         const qreal before = listWidth(w);
+        dockBefore = dock->width();
+        listBefore = before;
         step = !step;
         QTest::mouseMove(w.window, from + QPoint(step ? 30 : 0, 0));
         if (!listRefitted(w, before)) {
@@ -683,8 +702,10 @@ void BM_ResizeDockStep(benchmark::State &state)
             break;
         }
     }
+    QObject::disconnect(counted);
     QTest::mouseRelease(w.window, Qt::LeftButton, Qt::NoModifier, from);
     state.counters["width"] = dock->width();
+    state.counters["staleFrames"] = benchmark::Counter(stale, benchmark::Counter::kAvgIterations);
 }
 
 // The rows of a list left behind are freed in slices while the program is

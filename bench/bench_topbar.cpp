@@ -19,16 +19,37 @@
 // until the rebuilt result list is drawn: under 500 ms with the row limit
 // on (Arg 1); Arg 0 is the same with No Limit, thousands of rows.
 // afterDelayMs leaves out the 50 ms the search waits before it runs.
+//
+// A switch between two small projects of the heavy user (14 to 18 open
+// tasks each; Arg 0), and between such a project and Next Steps on its
+// Today button (Arg 1), the bars' inputs unchanged between the turns: from
+// the library choice until the list is built and drawn; switchMs is the
+// controllers' own work inside the choice (Next Steps reloads a moment
+// after it, once its bar's button is chosen). The first of those projects
+// rebuilt by the scene controller (reloadTaskmap) until drawn; buildMs is
+// the rebuild's own work.
+//
+// One character, "7", typed into the empty search field over the Everything
+// list: the search reaches across every list (some 24,000 rows of the heavy
+// user's tasks match). From the key until the first view of the result is
+// drawn, under 500 ms, with No Limit (Arg 0) and the row limit on (Arg 1);
+// modelMs is the result model's own making (the same request built again,
+// outside the timed part), rowsMs until the first rows stand in the scene,
+// the 50 ms delay included. The search options are off.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
+#include "bench/perfwindow.h"
 #include "bench/realmainwindow.h"
 #include "data/tasks/speciallists.h"
 
 #include <QQuickItem>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -162,6 +183,7 @@ void BM_SearchOptionChange(benchmark::State &state)
     double totalMs = 0;
     int changes = 0;
     for (auto _ : state) {
+        PerfWindow profiled;
         QElapsedTimer clock;
         clock.start();
         if (!rebuiltAfter(w, completion, changes % 2 ? 0.25 : 0.75)) {
@@ -177,10 +199,201 @@ void BM_SearchOptionChange(benchmark::State &state)
     waitFor([&w] { return w.scene()->model()->searchString().isEmpty(); });
 }
 
+// Two projects of the heavy user with about a first view of open tasks:
+// uid and name of each.
+QStringList smallProjects()
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.exec(QStringLiteral("select ai.aiprojects_uid, p.name from aiitems ai, aiprojects p "
+                              "where p.uid = ai.aiprojects_uid and ai.completed_dt is null "
+                              "and coalesce(ai.deleted_flag, 0) = 0 "
+                              "group by ai.aiprojects_uid, p.name having count(*) between 14 and 18 "
+                              "order by ai.aiprojects_uid limit 2"));
+    QStringList projects;
+    while (query.next())
+        projects << query.value(0).toString() << query.value(1).toString();
+    return projects;
+}
+
+void BM_ListSwitch(benchmark::State &state)
+{
+    Window &w = window();
+    const QStringList projects = smallProjects();
+    if (projects.size() < 4) {
+        state.SkipWithError("no two small projects");
+        return;
+    }
+    const QString lists[2] = {projects.at(0), state.range(0) ? SpecialLists::InternalReviewNextSteps : projects.at(2)};
+    auto choose = [&w](const QString &list) {
+        if (list == SpecialLists::InternalReviewNextSteps)
+            w.controller.goToReviewNextStepsToday();
+        else
+            w.controller.projectSelectionChanged(QStringLiteral("P"), list);
+    };
+    // Next Steps reloads once its bar's button is chosen, a moment later.
+    auto shown = [&w](const QString &list, const ActionModel *before) {
+        return waitFor([&w, &list, before] { return w.scene()->model() != before
+                                                    && w.scene()->model()->currentProjectUID() == list
+                                                    && !w.scene()->buildIsPending(); })
+               && w.nextFrame();
+    };
+    choose(lists[1]);
+    if (!shown(lists[1], nullptr)) {
+        state.SkipWithError("the second list did not show");
+        return;
+    }
+    double switchMs = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        const QString &list = lists[turn++ % 2];
+        const ActionModel *before = w.scene()->model();
+        PerfWindow profiled;
+        QElapsedTimer clock;
+        clock.start();
+        choose(list);
+        switchMs += clock.nsecsElapsed() / 1e6;
+        if (!shown(list, before)) {
+            state.SkipWithError("the list did not show");
+            break;
+        }
+    }
+    state.counters["switchMs"] = benchmark::Counter(switchMs, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+void BM_SmallListRebuilt(benchmark::State &state)
+{
+    Window &w = window();
+    const QStringList projects = smallProjects();
+    if (projects.size() < 2) {
+        state.SkipWithError("no small project");
+        return;
+    }
+    w.controller.projectSelectionChanged(QStringLiteral("P"), projects.at(0));
+    if (!waitFor([&w, &projects] { return w.shows(projects.at(1)) && !w.scene()->buildIsPending(); })) {
+        state.SkipWithError("the project did not show");
+        return;
+    }
+    double buildMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.nextFrame();
+        state.ResumeTiming();
+        PerfWindow profiled;
+        QElapsedTimer clock;
+        clock.start();
+        w.scene()->reloadTaskmap(true);
+        buildMs += clock.nsecsElapsed() / 1e6;
+        if (!w.nextFrame()) {
+            state.SkipWithError("the rebuilt list was not drawn");
+            break;
+        }
+    }
+    state.counters["buildMs"] = benchmark::Counter(buildMs, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = w.scene()->nodes().size();
+}
+
+// The field emptied over the Everything list, its first view made (the
+// rest of its 14,500 rows are still being made, as when a user types soon
+// after opening it), every row of an earlier result freed, the field
+// focused and a frame drawn.
+bool readyToSearchEverything(Window &w)
+{
+    QQuickItem *ribbon = w.item("mapExtRibbonBar");
+    QMetaObject::invokeMethod(ribbon, "clearSearch");
+    // No option an earlier benchmark chose narrows the search.
+    for (const char *option : {"filterForCompletedActive", "filterForEisenhowerActive", "filterForReviewDateActive"})
+        w.topBar->setProperty(option, false);
+    if (!w.shows(QStringLiteral("Everything"))
+        && !w.open(SpecialLists::InternalReviewEverything, QStringLiteral("Everything")))
+        return false;
+    if (!waitFor([&w] { return w.scene()->model()->searchString().isEmpty() && w.scene()->rowsMadeSoFar() > 1
+                                   && w.scene()->rowsLeftToFree() == 0; },
+                 120000))
+        return false;
+    QMetaObject::invokeMethod(ribbon, "activateSearch");
+    return w.item("searchFieldInputDesktop")->hasActiveFocus() && w.nextFrame();
+}
+
+struct CharacterTimes
+{
+    qint64 rowsMs = -1;
+    qint64 drawnMs = -1;
+};
+
+// The key until the result's first rows stand in the scene and until the
+// frame showing them is swapped; -1 for what did not come.
+CharacterTimes typeSeven(Window &w)
+{
+    PerfWindow profiled;
+    CharacterTimes times;
+    const ActionModel *before = w.scene()->model();
+    QElapsedTimer clock;
+    clock.start();
+    const auto narrowed = [&w, before] { return w.scene()->model() != before && w.scene()->rowsMadeSoFar() > 0; };
+    RealMainWindow::FrameWatch watch(w.window, clock, narrowed);
+    QTest::keyClick(w.window, Qt::Key_7);
+    if (!waitFor(narrowed, 60000))
+        return times;
+    times.rowsMs = clock.elapsed();
+    times.drawnMs = watch.drawnAt();
+    return times;
+}
+
+void BM_SearchCharacterOnEverything(benchmark::State &state)
+{
+    Window &w = window();
+    w.topBar->setProperty("filterLimitActive", state.range(0) != 0);
+    // Keys go to the focused item of the active window.
+    w.window->requestActivate();
+    waitFor([&w] { return w.window->isActive(); });
+    double drawnMs = 0;
+    double rowsMs = 0;
+    double modelMs = 0;
+    int characters = 0;
+    int resultRows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!readyToSearchEverything(w)) {
+            state.SkipWithError("the Everything list did not come back");
+            break;
+        }
+        state.ResumeTiming();
+        const CharacterTimes times = typeSeven(w);
+        if (times.rowsMs < 0 || times.drawnMs < 0) {
+            state.SkipWithError("the narrowed list was not made or not drawn");
+            break;
+        }
+        state.PauseTiming();
+        rowsMs += times.rowsMs;
+        drawnMs += times.drawnMs;
+        ++characters;
+        const ListModelRequest request = w.controller.listController()->lastModelRequest();
+        QElapsedTimer built;
+        built.start();
+        std::unique_ptr<ActionModel> again(request.build(QSqlDatabase::database(QStringLiteral("MASTER"))));
+        modelMs += built.nsecsElapsed() / 1e6;
+        resultRows = w.listRows();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = resultRows;
+    state.counters["firstViewMs"] = characters ? drawnMs / characters : 0;
+    state.counters["rowsMs"] = characters ? rowsMs / characters : 0;
+    state.counters["modelMs"] = characters ? modelMs / characters : 0;
+    QMetaObject::invokeMethod(w.item("mapExtRibbonBar"), "clearSearch");
+    waitFor([&w] { return w.scene()->model()->searchString().isEmpty(); });
+    w.topBar->setProperty("filterLimitActive", true);
+}
+
 BENCHMARK(BM_OpenEverything)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScrollStepRollingBand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchOptionChange)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SearchOptionChange)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ListSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SmallListRebuilt)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_SearchCharacterOnEverything)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchCharacterOnEverything)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 int main(int argc, char **argv)

@@ -397,13 +397,12 @@ Item {
     function loadHelpOverlay() { containerOverlays.loadHelpOverlay() }
     function unloadHelpOverlay() { containerOverlays.unloadHelpOverlay() }
 
-    // The list pickers, the task inspector's field pickers, the ribbon's
-    // panel rows, the panels and the filter bar's calendar, made once the
-    // window has shown its first frame.
+    // The list pickers, the task inspector's field pickers, the panels and
+    // the filter bar's calendar, made once the window has shown its first
+    // frame; the ribbon's panel rows wait until their tabs are selected.
     function makeListPickers() {
         listPickers.makePickers()
         fieldPickers.makePickers()
-        barStack.ribbon.makePanelRows()
         panels.makePanels()
         barStack.makeFilterBarCalendar()
     }

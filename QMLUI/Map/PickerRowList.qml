@@ -15,6 +15,10 @@ ListView {
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // No highlight is shown: the view's own empty one would glide after
+    // the current row at every resize, hidden pickers too, asking for a
+    // frame at each step.
+    highlightFollowsCurrentItem: false
 
     delegate: Item {
         width: pickerRowList.width

@@ -180,8 +180,7 @@ Item {
         return button ? button.width : 0
     }
 
-    // The rows not made yet, made together once the window has shown its
-    // first frame.
+    // The rows not made yet, made together.
     function makePanelRows() {
         [ribbonPanelTasks, ribbonPanelLibrary, ribbonPanelShare, ribbonPanelView, ribbonPanelHelp,
          ribbonPanelDebug].forEach(function(panel) { panel.makeRow() })

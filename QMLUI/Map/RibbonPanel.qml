@@ -1,11 +1,10 @@
 import QtQuick 2.10
-import QtQuick.Window 2.2
 
 // An action bar panel: shown while its tab is selected, one row of
 // buttons and dividers from the permanent items to the right edge.
-// The row, its one child, is made with the panel in a shown window; in
-// the start-up's hidden window it is made when its tab is first selected
-// or makeRow() asks for it.
+// The row, its one child, is made when its tab is first selected (the
+// selected one with the panel) or makeRow() asks for it: one panel
+// shows at a time.
 Item {
     id: panel
 
@@ -43,7 +42,7 @@ Item {
             makeRow()
     }
     Component.onCompleted: {
-        if (selected || !Window.window || Window.window.visible)
+        if (selected)
             makeRow()
     }
 }

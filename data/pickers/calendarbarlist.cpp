@@ -51,9 +51,24 @@ QQmlListProperty<CalendarBarObject> CalendarBarList::list()
     return QQmlListProperty<CalendarBarObject>(this, &m_entries);
 }
 
+bool CalendarBarList::holdsTheRowOf(const QDateTime &now)
+{
+    if (m_mode != DateEntries)
+        return true;
+    const QDateTime local = now.toLocalTime();
+    if (local.date() != m_builtOn)
+        return false;
+    for (CalendarBarObject *entry : qAsConst(m_entries)) {
+        if (entry->action() == QLatin1String("UPCOMING"))
+            entry->setEnd(local.addDays(14));
+    }
+    return true;
+}
+
 void CalendarBarList::buildDateEntries(const QDateTime &now)
 {
     const QDate today = now.date();
+    m_builtOn = today;
     const QDate firstOfMonth(today.year(), today.month(), 1);
     addDateEntry(tr("Month"), QStringLiteral("MONTH"), false, today.month(), startOfDay(firstOfMonth),
                  lastMinuteOfDay(firstOfMonth.addDays(today.daysInMonth() - 1)));

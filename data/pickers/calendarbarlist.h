@@ -23,6 +23,9 @@ public:
     ~CalendarBarList() override;
 
     int mode() const { return m_mode; }
+    // Whether the row is the one a list built at now would give, with the
+    // moments that move with now moved on; a date row of another day is not.
+    bool holdsTheRowOf(const QDateTime &now);
     QQmlListProperty<CalendarBarObject> list();
     const QList<CalendarBarObject *> &entries() const { return m_entries; }
 
@@ -38,5 +41,6 @@ private:
                           int duration, int durationEnd);
 
     int m_mode;
+    QDate m_builtOn;
     QList<CalendarBarObject *> m_entries;
 };

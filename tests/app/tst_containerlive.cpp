@@ -24,6 +24,8 @@
 #include <QQuickWindow>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -150,6 +152,41 @@ private slots:
         QQuickItem *root = mapLayoutItem(window);
         QCOMPARE(bar->width(), 32 * root->property("pixelScaleFactor").toDouble());
         QVERIFY(bar->isVisible());
+    }
+
+    // The parts made after the first frame stay hidden: once they are
+    // made and drawn and the start's short animations have ended, nothing
+    // on screen changes, and the window asks for no frame while no input
+    // comes (the preloads three seconds after the start are left out of
+    // the second watched).
+    void aSettledStartAsksForNoFrame()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addInboxTasks(kFixtureTasks));
+        QElapsedTimer sinceShown;
+        MainWindowHarness harness(mainDocument());
+        auto *shownWindow = qobject_cast<QQuickWindow *>(harness.root);
+        QVERIFY(shownWindow);
+        connect(shownWindow, &QWindow::visibleChanged, this, [&sinceShown](bool visible) {
+            if (visible && !sinceShown.isValid())
+                sinceShown.start();
+        });
+        QQuickWindow *window = exposedWindow(harness);
+        QVERIFY(window);
+        QVERIFY(sinceShown.isValid());
+        std::atomic<int> asked{0};
+        const QMetaObject::Connection counted = connect(
+            window, &QQuickWindow::beforeSynchronizing, window, [&asked] { ++asked; }, Qt::DirectConnection);
+        // The frame that takes in what the first frame's work made, and the
+        // start's own short animations.
+        QTRY_VERIFY(asked > 0);
+        QTest::qWait(400);
+        const qint64 watched = qMin<qint64>(1000, 2800 - sinceShown.elapsed());
+        QVERIFY2(watched >= 500, "the start took too long to leave a watched half second before the preloads");
+        asked = 0;
+        QTest::qWait(int(watched));
+        disconnect(counted);
+        QCOMPARE(asked.load(), 0);
     }
 
 private:

@@ -231,6 +231,8 @@ private slots:
         QTRY_VERIFY(!root->property("projectDockVisible").toBool());
         QVERIFY(clickOn(namedItem(root, "ribbonButtonTollibarTab")));
         QTRY_VERIFY(namedItem(root, "ribbonPanelLibrary")->isVisible());
+        // A row is made at its tab's first selection: clicked once drawn.
+        QVERIFY(nextFrame(window));
         QQuickItem *addProject = panelButton(root, "ribbonPanelLibrary", QStringLiteral("Add Project"));
         QVERIFY(addProject && clickOn(addProject));
         QTRY_VERIFY(root->property("projectDockVisible").toBool());
@@ -263,6 +265,7 @@ private slots:
         // VIEW, "Kanban": marked once the controller has reloaded the list.
         QVERIFY(clickOn(namedItem(root, "ribbonButtonViewTab")));
         QTRY_VERIFY(namedItem(root, "ribbonPanelView")->isVisible());
+        QVERIFY(nextFrame(window));
         QQuickItem *kanban = panelButton(root, "ribbonPanelView", QStringLiteral("Kanban"));
         QVERIFY(kanban && !kanban->property("selected").toBool());
         QVERIFY(clickOn(kanban));

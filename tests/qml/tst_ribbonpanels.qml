@@ -80,10 +80,11 @@ DocumentTestCase {
     }
 
     function row(ribbon, panelName) { return part(ribbon, panelName).row }
+    // A row not made yet has no children.
     function kids(ribbon, panelName) {
         var r = row(ribbon, panelName)
         var list = []
-        for (var i = 0; i < r.children.length; ++i)
+        for (var i = 0; r && i < r.children.length; ++i)
             list.push(r.children[i])
         return list
     }
@@ -264,6 +265,7 @@ DocumentTestCase {
 
     function test_taskStyleIcon(data) {
         var ribbon = makeRibbon("windows", { taskStyleSelectionIconId: data.id })
+        showPanel(ribbon, "ribbonPanelView")
         compare([iconName(button(ribbon, "ribbonPanelTasks", "Task Style")),
                  iconName(button(ribbon, "ribbonPanelView", "Task Style"))], [data.icon, data.icon])
     }
@@ -296,6 +298,7 @@ DocumentTestCase {
 
     function test_viewMarks(data) {
         var ribbon = makeRibbon("windows", { currentMapStyle: data.style })
+        showPanel(ribbon, "ribbonPanelView")
         compare(kids(ribbon, "ribbonPanelView").filter(function(child) { return child.selected === true })
                 .map(describe), data.marked)
     }
@@ -426,6 +429,8 @@ DocumentTestCase {
     // are recomputed for the width it has then.
     function test_tabSwitchRefitsAtOnce() {
         var ribbon = makeRibbon("windows")
+        showPanel(ribbon, "ribbonPanelLibrary")
+        ribbon.selectedTab = 1
         var library = row(ribbon, "ribbonPanelLibrary")
         setRowWidth(ribbon, library.fullbarWidth() + 5)
         kids(ribbon, "ribbonPanelLibrary").forEach(function(child) { child.showIconOnly = true })
@@ -496,6 +501,36 @@ DocumentTestCase {
             seen.push(ribbon[data.pair + "Inset"] + "/" + target.width)
         })
         verify(seen[0] !== seen[seen.length - 1])
+    }
+
+    // ------------------------------------------------ rows made on demand
+
+    // One panel shows at a time: the ribbon makes the row of the tab it
+    // opens on, and another row when its tab is first selected, fitted to
+    // the width it gets as a row made with the ribbon is, and refitted.
+    function test_aRowIsMadeWhenItsTabIsFirstSelected_data() {
+        return panelNames.slice(1).map(function(name) { return { tag: name, panel: name } })
+    }
+
+    function test_aRowIsMadeWhenItsTabIsFirstSelected(data) {
+        var tab = panelNames.indexOf(data.panel) + 1
+        var made = makeRibbon("windows", { selectedTab: tab })
+        compare(madeRows(made), [data.panel])
+        setRowWidth(made, 150)
+        row(made, data.panel).forceLayout()
+        var fitted = flags(made, data.panel)
+        verify(fitted.indexOf(true) >= 0)
+
+        var ribbon = makeRibbon("windows")
+        compare(madeRows(ribbon), ["ribbonPanelTasks"])
+        setRowWidth(ribbon, 150)
+        showPanel(ribbon, data.panel)
+        compare(madeRows(ribbon), ["ribbonPanelTasks", data.panel])
+        compare(kids(ribbon, data.panel).map(describe), rowChildren[data.panel])
+        compare(flags(ribbon, data.panel), fitted)
+        setRowWidth(ribbon, row(ribbon, data.panel).fullbarWidth() + 20)
+        row(ribbon, data.panel).forceLayout()
+        compare(flags(ribbon, data.panel).indexOf(true), -1)
     }
 
     // ------------------------------------------- rows of a hidden window

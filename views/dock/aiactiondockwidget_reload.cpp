@@ -28,6 +28,9 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     m_model = model;
 
     updateTopView();
+    // The new model's build takes what the top bar has just read; a later
+    // one reads again.
+    scene->keepTopBarReadsFor(model);
     scene->setCurrentProjectUID(m_lastSelectionUID, m_loadflag);
     if (m_lastSelectionUID == SpecialLists::InternalReviewNextSteps)
         scene->setPickerBarSelectionByDate(m_startfilter, m_endfilter);
@@ -37,6 +40,7 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     if (scene->selectionModel())
         scene->selectionModel()->clear();
     scene->setModel(model, savePosition);
+    scene->keepTopBarReadsFor(nullptr);
     scene->setChecked(AIActionMapWidget::showCompletedToggleButton, showCompleted());
     scene->setEnabled(AIActionMapWidget::showCompletedToggleButton, m_showCompletedMenuEnabled);
     emit actionModelChanged(model);

@@ -496,7 +496,10 @@ public:
     // collapses while the task area scrolls, 0 unless it collapses.
     int _topBarBottom() const;
     int _topBarCollapsibleOffset() const;
-    void initTopBar();
+    // forBuild: a build of the shown model takes the values the list
+    // controller read for it just before (keepTopBarReadsFor), if any.
+    void initTopBar(bool forBuild = false);
+    void keepTopBarReadsFor(const ActionModel *model);
     void updateTopViewTotals();
 
     // --- the filter bar (aiactionmapwidget_filterbar.cpp) ---
@@ -1576,6 +1579,9 @@ private:
     int nodePositionIn(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                        const QVector<QModelIndex> &shown) const;
     QQuickItem *createRootNode(int x, int y);
+    QQuickItem *createListRoot(const QString &uid, const QString &listUID, ListKind kind, const QString &title, int x,
+                               int y);
+    QVariantMap nodeContextProperties(QQuickItem *container);
     void placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock, QPoint &childDock,
                           bool buildsChildren, const QString &panelUID, ListKind loadflag);
     bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
@@ -1783,7 +1789,8 @@ private:
     QString writableCurrentTaskUID() const;
     void writeCurrentTaskDate(const QString &field, const QDateTime &date);
     void writeProjectDate(const QString &field, const QDateTime &date);
-    // Publishes a new list under property, then frees the one it replaces.
+    // Publishes a new list under property, then frees the one it replaces;
+    // keeps a list that holds the row a new one would.
     void replaceBarList(CalendarBarList *&list, int mode, const QString &property);
     // Stores the button as both bars' selection and marks it in the bar.
     void markPickerbarSelection(int selection);
@@ -1805,6 +1812,26 @@ private:
     KDPrivateCloudSyncController *_cloudSyncController = nullptr;
     CalendarBarList *_calendarBarList = nullptr;
     CalendarBarList *_durationBarList = nullptr;
+    // What the top bar last read of the shown list; the build's root takes
+    // the name from it.
+    struct TopBarReads
+    {
+        bool valid = false;
+        QString uid;
+        ListKind kind = ListKind::Project;
+        QString title;
+        QString access;
+        QString category;
+        QString flagged;
+        // The model whose next build may take them without reading again.
+        QPointer<const ActionModel> keptFor;
+        bool isFor(const QString &list, ListKind shownKind) const
+        {
+            return valid && uid == list && kind == shownKind;
+        }
+    };
+    TopBarReads m_topBarReads;
+    const TopBarReads &readTopBar(bool forBuild);
     QString _pickerbarCalendarDTS;
     int _reviewPreSelection = 5;
     int _reviewByDurationPreSelection = 2;
@@ -1904,6 +1931,10 @@ private:
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
     SceneNodeCuller *m_culler = nullptr;
+    // A size change of the view waiting for its fit, and the window whose
+    // next frame it is fitted before.
+    bool m_mapFitPending = false;
+    QMetaObject::Connection m_mapFitBeforeFrame;
     // The rows of a long list not made yet, made in slices after its first
     // view is shown.
     static constexpr int kRowsMadeAtOnce = 300;

@@ -59,7 +59,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     _mapDragSource = nullptr;
     applyDropMode();
     initScopeBar(_model ? _model->searchString() : QString());
-    initTopBar();
+    initTopBar(true);
     updateInboxCounter();
     applyFilterBar();
 
@@ -228,19 +228,48 @@ int AIActionMapWidget::createPreviewForNextSteps()
 QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
 {
     const QString listUID = _model->currentProjectUID();
-    const QModelIndex root;
-    switch (_model->currentLoadflag()) {
-    case ListKind::Project:
-    case ListKind::SharedProject:
-        return createMapNode(root, kSectionHeader, listUID, QStringLiteral("I"),
-                             _model->getProjectNameForProjectUID(listUID, false), x, y);
-    case ListKind::Context:
-        return createMapNode(root, kSectionHeader, listUID, QStringLiteral("C"),
-                             _model->getContextNameForContextUID(listUID), x, y);
-    default:
-        return createMapNode(root, QStringLiteral("puid"), QStringLiteral("puid"), QStringLiteral("I"),
-                             QStringLiteral("ROOT"), x, y);
+    const ListKind kind = _model->currentLoadflag();
+    const bool named = kind == ListKind::Project || kind == ListKind::SharedProject || kind == ListKind::Context;
+    const QString uid = named ? kSectionHeader : QStringLiteral("puid");
+    // The top bar has just read the name for this build.
+    QString title = QStringLiteral("ROOT");
+    if (named && m_topBarReads.isFor(listUID, kind))
+        title = m_topBarReads.title;
+    else if (kind == ListKind::Context)
+        title = _model->getContextNameForContextUID(listUID);
+    else if (named)
+        title = _model->getProjectNameForProjectUID(listUID, false);
+    if (_mapStyle == ViewStyle::Tree)
+        return createListRoot(uid, listUID, kind, title, x, y);
+    const QString type = kind == ListKind::Context ? QStringLiteral("C") : QStringLiteral("I");
+    return createMapNode(QModelIndex(), uid, named ? listUID : uid, type, title, x, y);
+}
+
+// A list hides its root: a row of its own would cost a whole row's making
+// and its project's reads at every build.
+QQuickItem *AIActionMapWidget::createListRoot(const QString &uid, const QString &listUID, ListKind kind,
+                                              const QString &title, int x, int y)
+{
+    QQuickItem *container = itemWithName(MapContainer::kObject);
+    QObject *object = createInContext(componentFor(QLatin1String(ItemViewTreeRoot::kDocument)),
+                                      nodeContextProperties(container));
+    auto *root = qobject_cast<QQuickItem *>(object);
+    if (!root) {
+        delete object;
+        return nullptr;
     }
+    root->setObjectName(uid);
+    loadOnItem(root, ItemViewTreeRoot::kItemUID, uid);
+    loadOnItem(root, ItemViewTreeRoot::kItemProjectUID, listUID);
+    const bool project = kind == ListKind::Project || kind == ListKind::SharedProject;
+    loadOnItem(root, ItemViewTreeRoot::kItemType,
+               project ? QStringLiteral("P") : kind == ListKind::Context ? QStringLiteral("C") : QStringLiteral("I"));
+    setOnItem(root, ItemViewTreeRoot::kItemModelIndex, QVariant::fromValue(QModelIndex()));
+    invokeOnItem(root, ItemViewTreeRoot::kSetTitle, {title});
+    placeInContainer(root, container);
+    root->setX(x);
+    root->setY(y);
+    return root;
 }
 
 // The per-task and per-project look-ups of every row the walk will build,

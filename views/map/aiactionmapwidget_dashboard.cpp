@@ -42,7 +42,7 @@ void AIActionMapWidget::prepareForPanels(ViewStyle style)
     resetSceneView();
     _dropTargetNode = nullptr;
     initScopeBar(_model ? _model->searchString() : QString());
-    initTopBar();
+    initTopBar(true);
     invokeOnItem(MapFilterBar::kObject, MapFilterBar::kHideFilterBar);
 }
 

@@ -6,6 +6,7 @@
 #include "data/tasks/speciallists.h"
 #include "views/map/documentnames.h"
 #include "views/map/filterbarperiod.h"
+#include "views/viewclock.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,10 +25,15 @@ const QString kDurationButtons = QStringLiteral("sideBarFilterDurationButtonMode
 
 // --- the lists ---
 
+// A row that would come out the same is kept: for a new one the filter bar
+// makes its buttons again.
 void AIActionMapWidget::replaceBarList(CalendarBarList *&list, int mode, const QString &property)
 {
+    const QDateTime now = ViewClock::currentDateTime();
+    if (list && list->mode() == mode && list->holdsTheRowOf(now))
+        return;
     CalendarBarList *replaced = list;
-    list = new CalendarBarList(mode, this);
+    list = new CalendarBarList(mode, now, this);
     if (_engine)
         _engine->rootContext()->setContextProperty(property, QVariant::fromValue<QObject *>(list));
     // Freed once the documents' bindings point to the new list.

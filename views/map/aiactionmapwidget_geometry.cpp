@@ -5,6 +5,10 @@
 #include "views/map/scenenodeculler.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <utility>
 
 using namespace MapDocuments;
 
@@ -126,11 +130,26 @@ void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
         _maxX = maxXOverride;
     if (maxYOverride >= 0)
         _maxY = maxYOverride;
+    if (std::exchange(m_mapFitPending, true))
+        return;
+    // The width and height of one change come in one pass and are fitted
+    // together, before the frame that shows the new view size: a frame
+    // starts on the next pass, so a timer would leave it showing the old
+    // fit and draw a second one. A window drawing no frame is fitted a
+    // moment later.
+    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    if (window && window->isExposed() && !m_mapFitBeforeFrame)
+        m_mapFitBeforeFrame = connect(window, &QQuickWindow::afterAnimating, this,
+                                      &AIActionMapWidget::_adjustMapSizeToMax, Qt::DirectConnection);
     QTimer::singleShot(1, this, &AIActionMapWidget::_adjustMapSizeToMax);
 }
 
 void AIActionMapWidget::_adjustMapSizeToMax()
 {
+    QObject::disconnect(m_mapFitBeforeFrame);
+    m_mapFitBeforeFrame = {};
+    if (!std::exchange(m_mapFitPending, false))
+        return;
     setMapSizeByMax(_maxX, _maxY, false, false);
 }
 

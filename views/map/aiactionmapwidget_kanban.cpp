@@ -75,7 +75,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     setupFlickableForKanbanBoard();
     resetSceneView();
     initScopeBar(searchText());
-    initTopBar();
+    initTopBar(true);
     invokeOnItem(MapFilterBar::kObject, MapFilterBar::kHideFilterBar);
 
     _reloadIsRunning = true;

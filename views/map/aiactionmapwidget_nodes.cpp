@@ -76,20 +76,25 @@ void AIActionMapWidget::placeInContainer(QQuickItem *item, QQuickItem *container
     item->setParentItem(container);
 }
 
-QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &uid,
-                                             const QString &projectUID, const QString &type,
-                                             const QString &title, int x, int y)
+// What a node's document finds in its context.
+QVariantMap AIActionMapWidget::nodeContextProperties(QQuickItem *container)
 {
-    QQuickItem *container = itemWithName(MapContainer::kObject);
-    const QVariantMap contextProperties = {
+    return {
         {QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler)},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
         {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
         {QStringLiteral("qtInputDisplayDateSetting"), m_displayDateSetting},
         {QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(container)},
     };
+}
+
+QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &uid,
+                                             const QString &projectUID, const QString &type,
+                                             const QString &title, int x, int y)
+{
+    QQuickItem *container = itemWithName(MapContainer::kObject);
     QQmlComponent *component = componentFor(_nodeQML);
-    QObject *object = beginInContext(_engine, component, contextProperties);
+    QObject *object = beginInContext(_engine, component, nodeContextProperties(container));
     auto *node = qobject_cast<QQuickItem *>(object);
     if (!node) {
         if (object)

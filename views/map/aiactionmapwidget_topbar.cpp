@@ -12,20 +12,52 @@ using namespace MapDocuments;
 // The top bar above the task area describes the shown list: its title and
 // kind, which view selectors it may use, its sharing role and its totals.
 
-void AIActionMapWidget::initTopBar()
+// The list's name, sharing and marks, read once for a list switch: the
+// list controller reads them before it hands the new model over, and that
+// model's build and its root take them.
+const AIActionMapWidget::TopBarReads &AIActionMapWidget::readTopBar(bool forBuild)
 {
+    const QString uid = _currentProjectUID;
+    const ListKind kind = _currentProjectType;
+    const bool kept = forBuild && m_topBarReads.isFor(uid, kind) && m_topBarReads.keptFor
+                      && m_topBarReads.keptFor.data() == _model.data();
+    if (!kept) {
+        TopBarReads reads;
+        reads.valid = true;
+        reads.uid = uid;
+        reads.kind = kind;
+        if (_model && (kind == ListKind::Project || kind == ListKind::SharedProject))
+            reads.title = _model->getProjectNameForProjectUID(uid, false);
+        else if (_model && kind == ListKind::Context)
+            reads.title = _model->getContextNameForContextUID(uid);
+        if (_model) {
+            reads.access = _model->getProjectShareAccessLevelForProjectUID(uid);
+            const bool context = TopBarFlags::forList(uid, kind, reads.access).projectType == QLatin1String("C");
+            reads.category = context ? QString::number(_model->getContextTypeForContextUID(uid))
+                                     : _model->getProjectCategoryForProjectUID(uid);
+            reads.flagged = context ? QString() : _model->getProjectFlaggedForProjectUID(uid);
+        }
+        m_topBarReads = reads;
+    }
+    // Taken once: a later build of the same model reads again.
+    m_topBarReads.keptFor = nullptr;
+    return m_topBarReads;
+}
+
+void AIActionMapWidget::keepTopBarReadsFor(const ActionModel *model)
+{
+    m_topBarReads.keptFor = model;
+}
+
+void AIActionMapWidget::initTopBar(bool forBuild)
+{
+    const TopBarReads &reads = readTopBar(forBuild);
     QQuickItem *topBar = itemWithName(BarStack::kTopBar);
     if (!topBar)
         return;
-    const QString uid = _currentProjectUID;
-    const ListKind kind = _currentProjectType;
-    QString title;
-    if (_model && (kind == ListKind::Project || kind == ListKind::SharedProject))
-        title = _model->getProjectNameForProjectUID(uid, false);
-    else if (_model && kind == ListKind::Context)
-        title = _model->getContextNameForContextUID(uid);
-    const QString access = _model ? _model->getProjectShareAccessLevelForProjectUID(uid) : QString();
-    const TopBarFlags flags = TopBarFlags::forList(uid, kind, access);
+    const QString &uid = reads.uid;
+    const QString &title = reads.title;
+    const TopBarFlags flags = TopBarFlags::forList(uid, reads.kind, reads.access);
 
     setOnItem(topBar, MapExtTopBar::kViewStyleSelectionEnabled, flags.viewStyleSelectionEnabled);
     setOnItem(topBar, MapExtTopBar::kViewFilterSelectionEnabled, flags.viewFilterSelectionEnabled);
@@ -48,14 +80,8 @@ void AIActionMapWidget::initTopBar()
         span = hrtextForDurationPickerSelection();
     setOnItem(topBar, MapExtTopBar::kDisplaySpanSubtitle, span);
 
-    const bool context = flags.projectType == QLatin1String("C");
-    QString category;
-    if (_model)
-        category = context ? QString::number(_model->getContextTypeForContextUID(uid))
-                           : _model->getProjectCategoryForProjectUID(uid);
-    setOnItem(topBar, MapExtTopBar::kProjectCategory, category);
-    setOnItem(topBar, MapExtTopBar::kProjectFlagged,
-              context || !_model ? QString() : _model->getProjectFlaggedForProjectUID(uid));
+    setOnItem(topBar, MapExtTopBar::kProjectCategory, reads.category);
+    setOnItem(topBar, MapExtTopBar::kProjectFlagged, reads.flagged);
 }
 
 void AIActionMapWidget::updateTopViewTotals()

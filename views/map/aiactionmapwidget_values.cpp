@@ -92,14 +92,16 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
     QString flag;
     int status = 0;
     int runstatus = 0;
+    // The root's name is the one the top bar has just read for the build.
+    const bool named = !index.isValid() && m_topBarReads.isFor(projectUID, loadflag);
     if (recentlyCompleted) {
         title = column(index, ActionModel::NameColumn);
     } else if (context) {
-        title = _model->getContextNameForContextUID(projectUID);
+        title = named ? m_topBarReads.title : _model->getContextNameForContextUID(projectUID);
         category = QString::number(_model->getContextTypeForContextUID(projectUID));
         flag = _model->getContextFlaggedForContextUID(projectUID);
     } else {
-        title = _model->getProjectNameForProjectUID(projectUID, false);
+        title = named ? m_topBarReads.title : _model->getProjectNameForProjectUID(projectUID, false);
         category = _model->getProjectCategoryForProjectUID(projectUID);
         flag = _model->getProjectFlaggedForProjectUID(projectUID);
         status = _model->getProjectStatusForProjectUID(projectUID);

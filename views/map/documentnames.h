@@ -600,6 +600,18 @@ constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewTree.qml";
 inline const DocumentObject kDragMarker{QStringLiteral("dragMarker_"), DocumentObject::Loaded};
 }
 
+// The hidden root of a task list.
+namespace MapDocuments::ItemViewTreeRoot {
+constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewTreeRoot.qml";
+constexpr DocumentProperty kItemModelIndex{"itemModelIndex"};
+constexpr DocumentProperty kItemProjectUID{"itemProjectUID"};
+constexpr DocumentProperty kItemType{"itemType"};
+constexpr DocumentProperty kItemUID{"itemUID"};
+constexpr DocumentFunction kSetRunstatus{"setRunstatus"};
+constexpr DocumentFunction kSetStatus{"setStatus"};
+constexpr DocumentFunction kSetTitle{"setTitle"};
+}
+
 // A task node of the diagram styles; the Escape key cancels its drag.
 namespace MapDocuments::ItemViewBasic {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/ItemViewBasic.qml";

@@ -74,8 +74,8 @@ Item {
 
 struct ListControllerTest
 {
-    ListControllerTest()
-        : tasks(TestDatabase::sqlite())
+    explicit ListControllerTest(const QString &engine = TestDatabase::sqlite())
+        : tasks(engine)
     {
         QQmlComponent component(&barEngine);
         component.setData(listBarStubs(), QUrl());

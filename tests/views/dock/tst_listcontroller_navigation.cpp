@@ -10,6 +10,7 @@
 #include "data/values/historyobject.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/appfixture.h"
+#include "tests/support/tracecapture.h"
 #include "tests/views/dock/listcontrollerfixture.h"
 #include "views/undoredoobject.h"
 
@@ -222,6 +223,59 @@ private slots:
         const QStringList menuSignals = log.names.filter(QStringLiteral("MenuStatusChanged"));
         QCOMPARE(menuSignals, (QStringList{"filterCompletedMenuStatusChanged", "filterTaskStructureMenuStatusChanged",
                                            "filterInPlaceSubfoldersMenuStatusChanged", "filterShareMenuStatusChanged"}));
+    }
+
+    // A list chosen again after another, its bars' inputs unchanged: the
+    // filter bar keeps the lists of its buttons (a new one makes it remake
+    // them) and the list's name is read once, for the top bar and the root.
+    void aSwitchWithUnchangedBarsRepeatsNoWork_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<ListKind>("loadflag");
+        QTest::addColumn<QString>("nameStatement");
+        QTest::addColumn<int>("nameReads");
+        const QString project = QStringLiteral("select name from aiprojects where uid=?");
+        const QString context = QStringLiteral("select subject from aicontexts where uid=?");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray on = engine.toLatin1();
+            QTest::addRow("%s project", on.constData()) << engine << "P1" << ListKind::Project << project << 1;
+            QTest::addRow("%s context", on.constData()) << engine << "C1" << ListKind::Context << context << 1;
+            QTest::addRow("%s next steps", on.constData())
+                << engine << "INTERNAL REVIEW TODAY" << ListKind::Project << project << 0;
+            QTest::addRow("%s duration", on.constData())
+                << engine << "INTERNAL REVIEW DURATION" << ListKind::Project << project << 0;
+        }
+    }
+
+    void aSwitchWithUnchangedBarsRepeatsNoWork()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, uid);
+        QFETCH(ListKind, loadflag);
+        QFETCH(QString, nameStatement);
+        QFETCH(int, nameReads);
+        ListControllerTest t(engine);
+        // The lists are built as after the start.
+        t.scene().startupFinised();
+        QSignalSpy models(t.list, &AIActionDockWidget::actionModelChanged);
+        // A bar's list reloads a moment after the choice.
+        const auto chooseAndWait = [&](const QString &chosen, ListKind kind) {
+            const int before = models.count();
+            t.choose(chosen, kind);
+            return models.count() > before || waitForReload(models);
+        };
+        QVERIFY(chooseAndWait(uid, loadflag));
+        QVERIFY(chooseAndWait(QStringLiteral("P2"), ListKind::Project));
+        const QPointer<CalendarBarList> dates = t.scene().calendarBarList();
+        const QPointer<CalendarBarList> durations = t.scene().durationBarList();
+
+        TraceCapture trace;
+        QVERIFY(chooseAndWait(uid, loadflag));
+
+        QCOMPARE(t.scene().calendarBarList(), dates.data());
+        QCOMPARE(t.scene().durationBarList(), durations.data());
+        QCOMPARE(TraceCapture::messages().filter(nameStatement).size(), nameReads);
     }
 
     void dayBreakReselectsTheBarOfTheSpan()

@@ -7,6 +7,7 @@
 #include "data/pickers/contextmodel.h"
 #include "tests/views/map/scenetestfixture.h"
 #include "views/undoredoobject.h"
+#include "views/viewclock.h"
 
 #include <QItemSelectionModel>
 #include <QQmlContext>
@@ -85,6 +86,7 @@ private:
 private slots:
     void initTestCase() { qRegisterMetaType<UndoRedoObject *>(); }
     void init() { resetSceneSettings(); }
+    void cleanup() { ViewClock::release(); }
 
     // --- picked dates ---
 
@@ -300,13 +302,23 @@ private slots:
 
     // --- lists and counters ---
 
+    // The date row of a new day replaces the shown one, which is freed once
+    // the new one is published; the duration row is the same every day and
+    // stays, as a date row does within its day.
     void replacedListsAreFreedOncePublished()
     {
+        ViewClock::freezeAt(QDateTime(QDate(2026, 3, 5), QTime(9, 0)).toUTC());
         SceneTest t;
+        t.controller().reloadCalendarBar();
         QPointer<CalendarBarList> dates = t.controller().calendarBarList();
         QPointer<CalendarBarList> durations = t.controller().durationBarList();
         dates->entries().at(5)->setCounter(9);
+        ViewClock::advance(3600 * 1000);
+        t.controller().reloadCalendarBar();
+        QCOMPARE(t.controller().calendarBarList(), dates.data());
+        QCOMPARE(dateButton(t, 5)->counter(), 9);
 
+        ViewClock::advance(24 * 3600 * 1000);
         t.controller().reloadCalendarBar();
         t.controller().reloadDurationBar();
 
@@ -316,11 +328,13 @@ private slots:
         QCOMPARE(context->contextProperty("sideBarFilterDurationButtonModel").value<QObject *>(),
                  t.controller().durationBarList());
         QVERIFY(t.controller().calendarBarList() != dates);
+        QCOMPARE(dateButton(t, 5)->start(), QDateTime(QDate(2026, 3, 6), QTime(0, 0)));
         QCOMPARE(dateButton(t, 5)->counter(), 0);
+        QCOMPARE(t.controller().durationBarList(), durations.data());
         QVERIFY(dates);
         runDeferredDeletes();
         QVERIFY(!dates);
-        QVERIFY(!durations);
+        QVERIFY(durations);
     }
 
     void countersCountOpenTasksPerButton()

@@ -2,6 +2,7 @@
 // lookup and scrolling, and collapse, on the stub documents.
 
 #include "tests/support/testdatabase.h"
+#include "tests/support/tracecapture.h"
 #include "tests/views/map/scenetestfixture.h"
 #include "views/map/dragformats.h"
 
@@ -256,6 +257,33 @@ private slots:
         QCOMPARE(node(c, "a")->property("itemHasChildren").toBool(), true);
         QCOMPARE(node(c, "a1")->property("_itemLevel").toInt(), 2);
         QVERIFY(c.connections().isEmpty());
+    }
+
+    // A list's root is never shown: it takes the name the top bar reads
+    // for the build and reads nothing of the project itself.
+    void aListsRootReadsNothingOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("engine");
+        for (const QString &engine : TestDatabase::engines())
+            QTest::newRow(qPrintable(engine)) << engine;
+    }
+
+    void aListsRootReadsNothingOfItsOwn()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addTree(t.tasks);
+        t.controller().setMapStyle(ViewStyle::Tree, false);
+        TraceCapture trace;
+        t.show(kProject, ListKind::Project, listOf(kProject));
+
+        QCOMPARE(t.controller().nodes().size(), 7);
+        QCOMPARE(t.controller().nodes().first()->property("title").toString(), QStringLiteral("Project"));
+        const QStringList lines = TraceCapture::messages();
+        QCOMPARE(lines.filter(QStringLiteral("select name from aiprojects where uid=?")).size(), 1);
+        for (const char *column : {"status", "runstatus", "start_dt", "end_dt"})
+            QVERIFY2(lines.filter(QStringLiteral("select %1 from aiprojects").arg(QLatin1String(column))).isEmpty(),
+                     column);
     }
 
     void anEmptyModelBuildsNoRoot()
