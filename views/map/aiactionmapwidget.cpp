@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 #include "sync/aicloudlogininspectorhandler.h"
 #include "views/map/documentnames.h"
+#include "views/map/baroptionreads.h"
 #include "views/map/scenenodeculler.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     initPickerBarList();
     _scaleFactor = 1.0;
     m_culler = new SceneNodeCuller(_nodemap, this);
+    m_searchOptionReads = new BarOptionReads(this);
     connect(m_culler, &SceneNodeCuller::shownAgain, this, &AIActionMapWidget::takeSelectionNow);
     m_walkTimer.setSingleShot(true);
     m_walkTimer.setInterval(0);

@@ -54,6 +54,7 @@ class LaneDragSlots;
 class NodeLookupCache;
 class ProjectListModel;
 class SceneNodeCuller;
+class BarOptionReads;
 class QDropEvent;
 class QItemSelectionModel;
 class QMimeData;
@@ -540,6 +541,8 @@ public:
     int searchFilterForReviewDate() const;
     int searchFilterLimitRows() const;
     QMap<QString, int> searchFilters() const;
+    // Values read from the top bar for the search options so far.
+    int searchOptionBarReads() const;
     // The bottom of the scope bar while it shows, else 0.
     int _scopeBarBottom() const;
     QString projectFilterUID(int index) const { return _projectFilterUIDs.value(index); }
@@ -1931,6 +1934,8 @@ private:
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
     SceneNodeCuller *m_culler = nullptr;
+    // The top bar's search options, read again only after one changed.
+    BarOptionReads *m_searchOptionReads = nullptr;
     // A size change of the view waiting for its fit, and the window whose
     // next frame it is fitted before.
     bool m_mapFitPending = false;

@@ -3,6 +3,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "sync/aicloudlogininspectorhandler.h"
+#include "views/map/baroptionreads.h"
 #include "views/map/documentnames.h"
 
 #include <QQuickItem>
@@ -85,9 +86,9 @@ void AIActionMapWidget::focusSearchField()
 int AIActionMapWidget::searchFilterOption(const char *active, const char *option) const
 {
     QQuickItem *bar = itemWithName(BarStack::kTopBar);
-    if (!bar || !readOnItem(bar, active).toBool())
+    if (!bar || !m_searchOptionReads->value(bar, active).toBool())
         return -1;
-    return readOnItem(bar, option).toInt();
+    return m_searchOptionReads->value(bar, option).toInt();
 }
 
 int AIActionMapWidget::searchFilterForCompleted() const
@@ -108,6 +109,11 @@ int AIActionMapWidget::searchFilterForReviewDate() const
 int AIActionMapWidget::searchFilterLimitRows() const
 {
     return searchFilterOption(MapExtTopBar::kFilterLimitActive, MapExtTopBar::kFilterLimitRows);
+}
+
+int AIActionMapWidget::searchOptionBarReads() const
+{
+    return m_searchOptionReads->reads();
 }
 
 QMap<QString, int> AIActionMapWidget::searchFilters() const

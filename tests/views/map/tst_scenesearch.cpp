@@ -233,6 +233,34 @@ private slots:
         QCOMPARE(t.controller().searchFilterLimitRows(), on ? 50 : -1);
     }
 
+    // A list load asks for the options every time; the bar is read again
+    // only after one of them changed.
+    void optionsAreReadAgainOnlyAfterAChange()
+    {
+        SceneTest t;
+        QQuickItem *bar = topBar(t);
+        for (const char *name : {"filterForCompletedActive", "filterForEisenhowerActive", "filterForReviewDateActive",
+                                 "filterLimitActive"})
+            bar->setProperty(name, true);
+        bar->setProperty("filterLimitRows", 15);
+        AIActionMapWidget &scene = t.controller();
+        scene.searchFilters();
+        scene.searchFilterLimitRows();
+        const int reads = scene.searchOptionBarReads();
+        QCOMPARE(reads, 8);
+        for (int load = 0; load < 3; ++load) {
+            QCOMPARE(scene.searchFilters().value("searchFilterForCompleted"), 0);
+            QCOMPARE(scene.searchFilterLimitRows(), 15);
+        }
+        QCOMPARE(scene.searchOptionBarReads(), reads);
+
+        bar->setProperty("filterLimitRows", 50);
+        QCOMPARE(scene.searchFilterLimitRows(), 50);
+        bar->setProperty("filterForCompletedActive", false);
+        QCOMPARE(scene.searchFilters().value("searchFilterForCompleted"), -1);
+        QVERIFY(scene.searchOptionBarReads() > reads);
+    }
+
     void scopeBarBottomWhileItShows()
     {
         SceneTest t;
