@@ -521,7 +521,11 @@ Item {
                 anchors.rightMargin: 8 * pixelScaleFactor
                 anchors.verticalCenter: parent.verticalCenter
                 height: 19 * pixelScaleFactor
-                width: 212 * pixelScaleFactor
+                // Narrower where the tabs reach under it, the menu tab of a
+                // narrow ribbon among them: the row keeps 96 free at its
+                // right, so the field stays wide enough to type in.
+                width: Math.min(212 * pixelScaleFactor,
+                                parent.width - anchors.rightMargin - ribbonButtonRow.implicitWidth)
                 color: actionBackgroundColor
                 clip: false
                 border.width: 1 * pixelScaleFactor
