@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import "MainWindowFunctions.js" as Shared
+import com.kandrovell.DocumentTrace 1.0
 
 // The three modal dialogs of the main window, through which the dialog
 // helper asks the user; each reports to the handler the window holds for it.

@@ -2,18 +2,19 @@
 // controllers call by name, on the ids and root properties all those
 // documents share (the overlay, the note editor and picker loaders, the
 // three dialogs). Imported without ".pragma library", it runs in the scope
-// of the window that imports it. Each line of the debug output names the
-// document, so the four windows stay told apart.
+// of the window that imports it, with that window's imports: the window
+// imports the documents' trace. Each trace line names the document, so the
+// four windows stay told apart.
 
 function isTinyScreen(tag, w, h, s) {
-    console.debug(tag + " runsOnTinyScreen", w, h, s)
+    DocumentTrace.write([tag + " runsOnTinyScreen", w, h, s].join(" "))
     if (kdPlatformOS === "windows" || kdPlatformOS === "osx")
         return false
     return w <= 460 * s || h <= 460 * s
 }
 
 function moved(tag) {
-    console.debug(tag + " moved", x, y)
+    DocumentTrace.write([tag + " moved", x, y].join(" "))
     if (QtHandler)
         QtHandler.closeAllPickers()
 }
@@ -57,7 +58,7 @@ function makeDialogs(window, loader, ratingReportsItsButtons) {
 }
 
 function showDialog(tag, dialog, helpButton, cancelButton, okButton) {
-    console.debug(tag + " show " + dialog.objectName, helpButton, cancelButton, okButton)
+    DocumentTrace.write([tag + " show " + dialog.objectName, helpButton, cancelButton, okButton].join(" "))
     dialog.infoButtonLabel = helpButton
     dialog.cancelButtonLabel = cancelButton
     dialog.confirmButtonLabel = okButton
@@ -102,7 +103,7 @@ function reportTo(handler, slot) {
 
 function reportRating(slot) {
     if (!messageRatingInputHandler) {
-        console.debug("NO messageRatingInputHandler - ABORTING")
+        DocumentTrace.write("NO messageRatingInputHandler - ABORTING")
         return
     }
     messageRatingInputHandler[slot]()

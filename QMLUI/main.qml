@@ -4,6 +4,7 @@ import com.kandrovell.KDTheme 1.0
 import "MainWindowFunctions.js" as Shared
 import "FileBrowser"
 import "qrc:///myday/QMLUI/MyDay"
+import com.kandrovell.DocumentTrace 1.0
 
 // The main window of phones and tablets. It offers the controllers the same
 // names as the desktop window and adds the safe-area insets it hands to the
@@ -61,7 +62,7 @@ Window {
     }
 
     function chooseNavigationBarInset(landscape) {
-        console.debug("main navigationBarBottomInset", landscape ? "landscape" : "portrait")
+        DocumentTrace.write(["main navigationBarBottomInset", landscape ? "landscape" : "portrait"].join(" "))
         return landscape ? landscapeModeNavigationBarBottomInset_ : portraitModeNavigationBarBottomInset_
     }
 
@@ -80,10 +81,10 @@ Window {
     // Only a real change of size counts: a rotation changes width and height
     // in one update and is forwarded once.
     function resized() {
-        console.debug("main resized", width, height, Screen.width, Screen.height,
-                      Screen.desktopAvailableWidth, Screen.desktopAvailableHeight, x, y)
+        DocumentTrace.write(["main resized", width, height, Screen.width, Screen.height,
+                             Screen.desktopAvailableWidth, Screen.desktopAvailableHeight, x, y].join(" "))
         if (width !== _lastWidth || height !== _lastHeight) {
-            console.debug("main orientation", Screen.orientation)
+            DocumentTrace.write("main orientation " + Screen.orientation)
             if (QtHandler)
                 QtHandler.closeAllPickers()
             if (applicationHandler && kdPlatformOS === "android")
@@ -99,8 +100,9 @@ Window {
     }
 
     function adjustScreenSize() {
-        console.debug("main adjustScreenSize screen", Screen.width, Screen.height, "available",
-                      Screen.desktopAvailableWidth, Screen.desktopAvailableHeight, "window", x, y, width, height)
+        DocumentTrace.write(["main adjustScreenSize screen", Screen.width, Screen.height, "available",
+                             Screen.desktopAvailableWidth, Screen.desktopAvailableHeight,
+                             "window", x, y, width, height].join(" "))
         if (prefersFullScreen(desktopAvailableWidth, desktopAvailableHeight, Screen.width, Screen.height)) {
             showMaximized()
             showFullScreen()
@@ -109,29 +111,29 @@ Window {
             showNormal()
             setGeometry(0, 0, Screen.desktopAvailableWidth, Screen.desktopAvailableHeight + 20 * pixelScaleFactor)
         }
-        console.debug("main adjusted", x, y, width, height)
+        DocumentTrace.write(["main adjusted", x, y, width, height].join(" "))
     }
 
     function showInputMethod() {
-        console.debug("main showInputMethod")
+        DocumentTrace.write("main showInputMethod")
         Qt.inputMethod.show()
     }
 
     function hideInputMethod() {
-        console.debug("main hideInputMethod")
+        DocumentTrace.write("main hideInputMethod")
         Qt.inputMethod.hide()
     }
 
     // Lifts the note window above the keyboard.
     function updateCommentOverlaySize() {
         if (kdPlatformOS === "ios") {
-            console.debug("HEIGHT: " + Qt.inputMethod.keyboardRectangle.height)
-            console.debug("WIDTH: " + Qt.inputMethod.keyboardRectangle.width)
+            DocumentTrace.write("HEIGHT: " + Qt.inputMethod.keyboardRectangle.height)
+            DocumentTrace.write("WIDTH: " + Qt.inputMethod.keyboardRectangle.width)
             applicationCommentInspector_.anchors.bottomMargin = inputMethodVisible
                     ? Qt.inputMethod.keyboardRectangle.height : 0
         } else if (kdPlatformOS === "android") {
             var height = applicationHandler ? applicationHandler.getAndroidKeyboardHeight() : 0
-            console.debug("main android keyboard height", height)
+            DocumentTrace.write("main android keyboard height " + height)
             applicationCommentInspector_.anchors.bottomMargin = height
         }
     }
@@ -185,7 +187,7 @@ Window {
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
-        console.debug("main prepInputDialog", windowTitle)
+        DocumentTrace.write("main prepInputDialog " + windowTitle)
         Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
@@ -208,7 +210,7 @@ Window {
     }
 
     function showRatingInputDialogWithDefaultButtons() {
-        console.debug("main showRatingInputDialogWithDefaultButtons")
+        DocumentTrace.write("main showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
     }
 
@@ -240,7 +242,7 @@ Window {
     }
 
     function closeRatingDialogAndReport(slot) {
-        console.debug("main rating dialog", slot)
+        DocumentTrace.write("main rating dialog " + slot)
         ratingInputDialog_.close()
         Shared.reportRating(slot)
     }
@@ -251,31 +253,31 @@ Window {
     onHeightChanged: resized()
 
     onVisibleChanged: {
-        console.debug("main visible", visible, width, height)
+        DocumentTrace.write(["main visible", visible, width, height].join(" "))
         if (visible && kdPlatformOS === "ios")
             adjustScreenSize()
     }
 
     onDesktopAvailableWidthChanged: {
-        console.debug("main desktopAvailableWidth", desktopAvailableWidth)
+        DocumentTrace.write("main desktopAvailableWidth " + desktopAvailableWidth)
         if (kdPlatformOS === "ios")
             adjustScreenSize()
     }
 
     onDesktopAvailableHeightChanged: {
-        console.debug("main desktopAvailableHeight", desktopAvailableHeight)
+        DocumentTrace.write("main desktopAvailableHeight " + desktopAvailableHeight)
         if (kdPlatformOS === "ios")
             adjustScreenSize()
     }
 
     onInputMethodVisibleChanged: {
-        console.debug("main inputMethodVisible", inputMethodVisible)
+        DocumentTrace.write("main inputMethodVisible " + inputMethodVisible)
         if (kdPlatformOS === "ios")
             keyboardHeight = inputMethodVisible ? Qt.inputMethod.keyboardRectangle.height : 0
     }
 
     onKeyboardHeightChanged: {
-        console.debug("main keyboardHeight", keyboardHeight)
+        DocumentTrace.write("main keyboardHeight " + keyboardHeight)
         updateCommentOverlaySize()
     }
 
@@ -283,7 +285,7 @@ Window {
     // open panel of the container. Before the container has loaded there is
     // nothing to ask and the close goes ahead.
     onClosing: {
-        console.debug("main closing")
+        DocumentTrace.write("main closing")
         var container = applicationWindowLoader_.item
         if (container && container.handleBackButtonPressed()) {
             close.accepted = false
@@ -293,17 +295,17 @@ Window {
             QtHandler.closingWindow()
     }
 
-    onStatusBarTopInsetChanged: console.debug("main statusBarTopInset", statusBarTopInset)
-    onLandscapeModeNavigationBarBottomInset_Changed: console.debug("main landscape navigation bar",
-                                                                   landscapeModeNavigationBarBottomInset_)
-    onPortraitModeNavigationBarBottomInset_Changed: console.debug("main portrait navigation bar",
-                                                                  portraitModeNavigationBarBottomInset_)
-    onNavigationBarBottomInsetChanged: console.debug("main navigationBarBottomInset", navigationBarBottomInset)
-    onDeviceMarginLeftInset_Changed: console.debug("main deviceMarginLeftInset_", deviceMarginLeftInset_)
-    onDeviceMarginRightInset_Changed: console.debug("main deviceMarginRightInset_", deviceMarginRightInset_)
+    onStatusBarTopInsetChanged: DocumentTrace.write("main statusBarTopInset " + statusBarTopInset)
+    onLandscapeModeNavigationBarBottomInset_Changed: DocumentTrace.write("main landscape navigation bar "
+                                                                         + landscapeModeNavigationBarBottomInset_)
+    onPortraitModeNavigationBarBottomInset_Changed: DocumentTrace.write("main portrait navigation bar "
+                                                                        + portraitModeNavigationBarBottomInset_)
+    onNavigationBarBottomInsetChanged: DocumentTrace.write("main navigationBarBottomInset " + navigationBarBottomInset)
+    onDeviceMarginLeftInset_Changed: DocumentTrace.write("main deviceMarginLeftInset_ " + deviceMarginLeftInset_)
+    onDeviceMarginRightInset_Changed: DocumentTrace.write("main deviceMarginRightInset_ " + deviceMarginRightInset_)
 
     Component.onCompleted: {
-        console.debug("main completed", flags)
+        DocumentTrace.write("main completed " + flags)
         _startupCompleted = true
     }
 
@@ -318,14 +320,14 @@ Window {
 
         onStatusChanged: {
             if (status === Loader.Loading)
-                console.debug("main container loading")
+                DocumentTrace.write("main container loading")
             else if (status === Loader.Ready)
-                console.debug("main container ready")
+                DocumentTrace.write("main container ready")
         }
 
         onLoaded: {
-            console.debug("main container insets", applicationWindow.statusBarTopInset,
-                          applicationWindow.navigationBarBottomInset)
+            DocumentTrace.write(["main container insets", applicationWindow.statusBarTopInset,
+                                 applicationWindow.navigationBarBottomInset].join(" "))
             if (applicationWindow.applicationHandler)
                 applicationWindow.applicationHandler.finalizeStartup()
         }
@@ -388,11 +390,11 @@ Window {
             preventStealing: true
             hoverEnabled: true
             onPressed: {
-                console.debug("main overlay pressed")
+                DocumentTrace.write("main overlay pressed")
                 mouse.accepted = true
             }
             onClicked: {
-                console.debug("main overlay clicked")
+                DocumentTrace.write("main overlay clicked")
                 mouse.accepted = true
             }
             onWheel: wheel.accepted = true
@@ -414,7 +416,7 @@ Window {
         asynchronous: false
         visible: false
         onLoaded: {
-            console.debug("main note window loaded")
+            DocumentTrace.write("main note window loaded")
             item.pixelScaleFactor = applicationWindow.pixelScaleFactor
             item.displayInplace = true
             item.windowTitle = qsTr("Notes")
@@ -448,7 +450,7 @@ Window {
                     QtHandler._saveAttachmentsForSelectionWithPath(folder)
             }
             onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
-            Component.onCompleted: console.debug("main file picker created")
+            Component.onCompleted: DocumentTrace.write("main file picker created")
         }
     }
 
@@ -475,19 +477,19 @@ Window {
             _navigationBarBottomInset: applicationWindow.navigationBarBottomInset
             onCancel: hide()
             onCreateFromUDFTemplate: {
-                console.debug("main create from template file", file)
+                DocumentTrace.write("main create from template file " + file)
                 if (QtHandler)
                     QtHandler.importProjectFromTemplateFileRequested(file)
                 hide()
             }
             onCreateFromIncludedTemplate: {
-                console.debug("main create from included template", templateName)
+                DocumentTrace.write("main create from included template " + templateName)
                 hide()
                 if (QtHandler)
                     QtHandler.importProjectFromIncludedTemplateRequested(templateName)
             }
             onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
-            Component.onCompleted: console.debug("main template picker created")
+            Component.onCompleted: DocumentTrace.write("main template picker created")
         }
     }
 
@@ -524,7 +526,7 @@ Window {
         onRejected: applicationWindow.closeRatingDialogAndReport("ratingInputCancelButtonClicked")
         onAccepted: applicationWindow.closeRatingDialogAndReport("ratingInputConfirmButtonClicked")
         onConfirmButtonClicked: {
-            console.debug("main rating dialog confirmButtonClicked")
+            DocumentTrace.write("main rating dialog confirmButtonClicked")
             applicationWindow.closeAndReport(ratingInputDialog_, messageRatingInputHandler,
                                              "ratingInputConfirmButtonClicked")
         }

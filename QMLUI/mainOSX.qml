@@ -4,6 +4,7 @@ import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
 import "MainWindowFunctions.js" as Shared
 import "FileBrowser"
+import com.kandrovell.DocumentTrace 1.0
 
 // The main window on macOS. The controllers drive it exactly as the desktop
 // window: same object names, root properties, functions and dialog protocol.
@@ -75,7 +76,7 @@ ApplicationWindow {
     }
 
     function resized() {
-        console.debug("mainOSX resized", width, height)
+        DocumentTrace.write(["mainOSX resized", width, height].join(" "))
         if (QtHandler)
             QtHandler.closeAllPickers()
     }
@@ -152,7 +153,7 @@ ApplicationWindow {
 
     function showRatingInputDialogWithDefaultButtons() {
         makeDialogs()
-        console.debug("mainOSX showRatingInputDialogWithDefaultButtons")
+        DocumentTrace.write("mainOSX showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
     }
 
@@ -177,7 +178,7 @@ ApplicationWindow {
     }
 
     function isWideForDialog(dialogScale) {
-        console.debug("mainOSX wideDisplaySize", width, dialogScale)
+        DocumentTrace.write(["mainOSX wideDisplaySize", width, dialogScale].join(" "))
         return width > 460 * dialogScale
     }
 
@@ -193,27 +194,27 @@ ApplicationWindow {
     }
 
     onUiStyleChanged: {
-        console.debug("mainOSX uiStyle", uiStyle)
+        DocumentTrace.write("mainOSX uiStyle " + uiStyle)
         updateBackgroundColor()
     }
 
     // The keyboard going away on iOS ends the inline edit it was open for.
     onInputMethodVisibleChanged: {
-        console.debug("mainOSX inputMethodVisible", inputMethodVisible)
+        DocumentTrace.write("mainOSX inputMethodVisible " + inputMethodVisible)
         if (kdPlatformOS !== "ios")
             return
-        console.debug("mainOSX keyboard height", Qt.inputMethod.keyboardRectangle.height)
+        DocumentTrace.write("mainOSX keyboard height " + Qt.inputMethod.keyboardRectangle.height)
         if (inputMethodVisible)
             return
-        console.debug("mainOSX keyboard closed, ending the edit")
+        DocumentTrace.write("mainOSX keyboard closed, ending the edit")
         if (applicationHandler)
             applicationHandler.endEdit(true)
     }
 
-    Screen.onOrientationChanged: console.debug("mainOSX orientation", Screen.orientation)
+    Screen.onOrientationChanged: DocumentTrace.write("mainOSX orientation " + Screen.orientation)
 
     Component.onCompleted: {
-        console.debug("mainOSX completed", flags)
+        DocumentTrace.write("mainOSX completed " + flags)
         frameSwapped.connect(makeDialogsAfterFirstFrame)
     }
 
@@ -234,9 +235,9 @@ ApplicationWindow {
         }
         onStatusChanged: {
             if (status === Loader.Loading)
-                console.debug("mainOSX container loading")
+                DocumentTrace.write("mainOSX container loading")
             else if (status === Loader.Ready)
-                console.debug("mainOSX container ready")
+                DocumentTrace.write("mainOSX container ready")
         }
     }
 
@@ -253,11 +254,11 @@ ApplicationWindow {
             preventStealing: true
             hoverEnabled: true
             onPressed: {
-                console.debug("mainOSX overlay pressed")
+                DocumentTrace.write("mainOSX overlay pressed")
                 mouse.accepted = true
             }
             onClicked: {
-                console.debug("mainOSX overlay clicked")
+                DocumentTrace.write("mainOSX overlay clicked")
                 mouse.accepted = true
             }
             onWheel: wheel.accepted = true
@@ -305,7 +306,7 @@ ApplicationWindow {
                     QtHandler._saveAttachmentsForSelectionWithPath(folder)
             }
             onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
-            Component.onCompleted: console.debug("mainOSX file picker created")
+            Component.onCompleted: DocumentTrace.write("mainOSX file picker created")
         }
     }
 
@@ -327,19 +328,19 @@ ApplicationWindow {
             onCancel: hide()
             // The picker is hidden before the import is asked for.
             onCreateFromUDFTemplate: {
-                console.debug("mainOSX create from template file", file)
+                DocumentTrace.write("mainOSX create from template file " + file)
                 hide()
                 if (QtHandler)
                     QtHandler.importProjectFromTemplateFileRequested(file)
             }
             onCreateFromIncludedTemplate: {
-                console.debug("mainOSX create from included template", templateName)
+                DocumentTrace.write("mainOSX create from included template " + templateName)
                 hide()
                 if (QtHandler)
                     QtHandler.importProjectFromIncludedTemplateRequested(templateName)
             }
             onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
-            Component.onCompleted: console.debug("mainOSX template picker created")
+            Component.onCompleted: DocumentTrace.write("mainOSX template picker created")
         }
     }
 

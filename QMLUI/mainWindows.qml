@@ -4,6 +4,7 @@ import com.kandrovell.KDTheme 1.0
 import "MainWindowFunctions.js" as Shared
 import "FileBrowser"
 import QtWinExtras 1.0 as Win
+import com.kandrovell.DocumentTrace 1.0
 
 // The main window. It opens hidden at the start-up rectangle; the main
 // window controller writes itself into applicationHandler and starts the
@@ -59,7 +60,7 @@ Window {
     }
 
     function resized() {
-        console.debug("mainWindows resized", width, height)
+        DocumentTrace.write(["mainWindows resized", width, height].join(" "))
         if (QtHandler)
             QtHandler.closeAllPickers()
     }
@@ -145,7 +146,7 @@ Window {
 
     function showRatingInputDialogWithDefaultButtons() {
         makeDialogs()
-        console.debug("mainWindows showRatingInputDialogWithDefaultButtons")
+        DocumentTrace.write("mainWindows showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
     }
 
@@ -181,18 +182,18 @@ Window {
     }
 
     onInputMethodVisibleChanged: {
-        console.debug("mainWindows inputMethodVisible", inputMethodVisible)
+        DocumentTrace.write("mainWindows inputMethodVisible " + inputMethodVisible)
         if (kdPlatformOS === "ios")
-            console.debug("mainWindows keyboard height", Qt.inputMethod.keyboardRectangle.height)
+            DocumentTrace.write("mainWindows keyboard height " + Qt.inputMethod.keyboardRectangle.height)
     }
 
-    Screen.onOrientationChanged: console.debug("mainWindows orientation", Screen.orientation)
+    Screen.onOrientationChanged: DocumentTrace.write("mainWindows orientation " + Screen.orientation)
 
     Component.onCompleted: {
-        console.debug("mainWindows completed", flags)
+        DocumentTrace.write("mainWindows completed " + flags)
         frameSwapped.connect(makeDialogsAfterFirstFrame)
         if (kdGlobalsHandler)
-            console.debug("mainWindows language", kdGlobalsHandler.activeLanguage())
+            DocumentTrace.write("mainWindows language " + kdGlobalsHandler.activeLanguage())
     }
 
     Win.DwmFeatures {
@@ -233,11 +234,11 @@ Window {
             preventStealing: true
             hoverEnabled: true
             onPressed: {
-                console.debug("mainWindows overlay pressed")
+                DocumentTrace.write("mainWindows overlay pressed")
                 mouse.accepted = true
             }
             onClicked: {
-                console.debug("mainWindows overlay clicked")
+                DocumentTrace.write("mainWindows overlay clicked")
                 mouse.accepted = true
             }
             onWheel: wheel.accepted = true
@@ -286,7 +287,7 @@ Window {
                     QtHandler._saveAttachmentsForSelectionWithPath(folder)
             }
             onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
-            Component.onCompleted: console.debug("mainWindows file picker created")
+            Component.onCompleted: DocumentTrace.write("mainWindows file picker created")
         }
     }
 
@@ -315,19 +316,19 @@ Window {
             onCancel: hide()
             // The picker is hidden before the import is asked for.
             onCreateFromUDFTemplate: {
-                console.debug("mainWindows create from template file", file)
+                DocumentTrace.write("mainWindows create from template file " + file)
                 hide()
                 if (QtHandler)
                     QtHandler.importProjectFromTemplateFileRequested(file)
             }
             onCreateFromIncludedTemplate: {
-                console.debug("mainWindows create from included template", templateName)
+                DocumentTrace.write("mainWindows create from included template " + templateName)
                 hide()
                 if (QtHandler)
                     QtHandler.importProjectFromIncludedTemplateRequested(templateName)
             }
             onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
-            Component.onCompleted: console.debug("mainWindows template picker created")
+            Component.onCompleted: DocumentTrace.write("mainWindows template picker created")
         }
     }
 
@@ -337,7 +338,7 @@ Window {
     }
 
     function isWideForDialog(dialogScale) {
-        console.debug("mainWindows wideDisplaySize", width, dialogScale)
+        DocumentTrace.write(["mainWindows wideDisplaySize", width, dialogScale].join(" "))
         return width > 460 * dialogScale
     }
 }

@@ -6,6 +6,7 @@ import com.kandrovell.KDTheme 1.0
 import "MainWindowFunctions.js" as Shared
 import "FileBrowser"
 import "qrc:///myday/QMLUI/MyDay"
+import com.kandrovell.DocumentTrace 1.0
 
 // The main window of the Windows Runtime build. It offers the controllers
 // the same names as the desktop window, but it is visible at once, draws its
@@ -63,7 +64,7 @@ ApplicationWindow {
     }
 
     function updateWindowTitleBar() {
-        console.debug("mainWindowsRT updateWindowTitleBar")
+        DocumentTrace.write("mainWindowsRT updateWindowTitleBar")
         if (!applicationHandler)
             return
         if (mydayOverlay_.visible) {
@@ -72,26 +73,26 @@ ApplicationWindow {
             var container = applicationWindowLoader_.item
             if (!container)
                 return
-            console.debug("mainWindowsRT container uiStyle", container.uiStyle)
+            DocumentTrace.write("mainWindowsRT container uiStyle " + container.uiStyle)
             windowTitleBarColor_ = container.windowTitleBarColor
         }
-        console.debug("windowTitleBarColor_ RGBA ", windowTitleBarColor_.r, windowTitleBarColor_.g,
-                      windowTitleBarColor_.b, windowTitleBarColor_.a)
+        DocumentTrace.write(["windowTitleBarColor_ RGBA ", windowTitleBarColor_.r, windowTitleBarColor_.g,
+                             windowTitleBarColor_.b, windowTitleBarColor_.a].join(" "))
         applicationHandler.setWindowTitleBarColor(windowTitleBarColor_)
     }
 
     function showInputMethod() {
-        console.debug("mainWindowsRT showInputMethod")
+        DocumentTrace.write("mainWindowsRT showInputMethod")
         Qt.inputMethod.show()
     }
 
     function hideInputMethod() {
-        console.debug("mainWindowsRT hideInputMethod")
+        DocumentTrace.write("mainWindowsRT hideInputMethod")
         Qt.inputMethod.hide()
     }
 
     function loadMapExtContainer() {
-        console.debug("mainWindowsRT loadMapExtContainer")
+        DocumentTrace.write("mainWindowsRT loadMapExtContainer")
         applicationWindowLoader_.source = "Map/MapExtContainer.qml"
     }
 
@@ -100,7 +101,7 @@ ApplicationWindow {
     }
 
     function resized() {
-        console.debug("mainWindowsRT resized", width, height)
+        DocumentTrace.write(["mainWindowsRT resized", width, height].join(" "))
         if (QtHandler)
             QtHandler.closeAllPickers()
     }
@@ -132,7 +133,7 @@ ApplicationWindow {
     }
 
     function loadTemplatePicker() {
-        console.debug("mainWindowsRT loadTemplatePicker")
+        DocumentTrace.write("mainWindowsRT loadTemplatePicker")
         Shared.loadPicker(applicationTemplatePickerLoader_, applicationTemplatePickerComponent_)
     }
 
@@ -149,7 +150,7 @@ ApplicationWindow {
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
-        console.debug("mainWindowsRT prepInputDialog", windowTitle)
+        DocumentTrace.write("mainWindowsRT prepInputDialog " + windowTitle)
         Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
@@ -172,7 +173,7 @@ ApplicationWindow {
     }
 
     function showRatingInputDialogWithDefaultButtons() {
-        console.debug("mainWindowsRT showRatingInputDialogWithDefaultButtons")
+        DocumentTrace.write("mainWindowsRT showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
     }
 
@@ -198,7 +199,7 @@ ApplicationWindow {
     onHeightChanged: resized()
 
     onVisibleChanged: {
-        console.debug("mainWindowsRT visible", visible)
+        DocumentTrace.write("mainWindowsRT visible " + visible)
         updateWindowTitleBar()
     }
 
@@ -208,14 +209,14 @@ ApplicationWindow {
     }
 
     onInputMethodVisibleChanged: {
-        console.debug("mainWindowsRT inputMethodVisible", inputMethodVisible)
+        DocumentTrace.write("mainWindowsRT inputMethodVisible " + inputMethodVisible)
         if (kdPlatformOS === "winrt")
-            console.debug("mainWindowsRT keyboard height", Qt.inputMethod.keyboardRectangle.height)
+            DocumentTrace.write("mainWindowsRT keyboard height " + Qt.inputMethod.keyboardRectangle.height)
     }
 
-    Screen.onOrientationChanged: console.debug("mainWindowsRT orientation", Screen.orientation)
+    Screen.onOrientationChanged: DocumentTrace.write("mainWindowsRT orientation " + Screen.orientation)
 
-    Component.onCompleted: console.debug("mainWindowsRT completed", flags)
+    Component.onCompleted: DocumentTrace.write("mainWindowsRT completed " + flags)
 
     // Synchronous: the container is there when its source is set.
     Loader {
@@ -226,12 +227,12 @@ ApplicationWindow {
         visible: false
         onStatusChanged: {
             if (status === Loader.Loading)
-                console.debug("mainWindowsRT container loading")
+                DocumentTrace.write("mainWindowsRT container loading")
             else if (status === Loader.Ready)
-                console.debug("mainWindowsRT container ready")
+                DocumentTrace.write("mainWindowsRT container ready")
         }
         onLoaded: {
-            console.debug("mainWindowsRT container loaded")
+            DocumentTrace.write("mainWindowsRT container loaded")
             if (applicationWindow.applicationHandler)
                 applicationWindow.applicationHandler.finalizeStartup()
         }
@@ -257,11 +258,11 @@ ApplicationWindow {
             preventStealing: true
             hoverEnabled: true
             onPressed: {
-                console.debug("mainWindowsRT overlay pressed")
+                DocumentTrace.write("mainWindowsRT overlay pressed")
                 mouse.accepted = true
             }
             onClicked: {
-                console.debug("mainWindowsRT overlay clicked")
+                DocumentTrace.write("mainWindowsRT overlay clicked")
                 mouse.accepted = true
             }
             onWheel: wheel.accepted = true
@@ -278,7 +279,7 @@ ApplicationWindow {
         width: 0.94 * applicationWindow.width
         visible: false
         onLoaded: {
-            console.debug("mainWindowsRT note editor loaded")
+            DocumentTrace.write("mainWindowsRT note editor loaded")
             item.pixelScaleFactor = applicationWindow.pixelScaleFactor
             item.displayInplace = true
             item.windowTitle = qsTr("Notes")
@@ -310,7 +311,7 @@ ApplicationWindow {
                     QtHandler._saveAttachmentsForSelectionWithPath(folder)
             }
             onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
-            Component.onCompleted: console.debug("mainWindowsRT file picker created")
+            Component.onCompleted: DocumentTrace.write("mainWindowsRT file picker created")
         }
     }
 
@@ -339,19 +340,19 @@ ApplicationWindow {
             onCancel: hide()
             // The picker is hidden before the import is asked for.
             onCreateFromUDFTemplate: {
-                console.debug("mainWindowsRT create from template file", file)
+                DocumentTrace.write("mainWindowsRT create from template file " + file)
                 hide()
                 if (QtHandler)
                     QtHandler.importProjectFromTemplateFileRequested(file)
             }
             onCreateFromIncludedTemplate: {
-                console.debug("mainWindowsRT create from included template", templateName)
+                DocumentTrace.write("mainWindowsRT create from included template " + templateName)
                 hide()
                 if (QtHandler)
                     QtHandler.importProjectFromIncludedTemplateRequested(templateName)
             }
             onRequstBackgroundShadingChanged: inactiveUIOverlay_.visible = requstBackgroundShading
-            Component.onCompleted: console.debug("mainWindowsRT template picker created")
+            Component.onCompleted: DocumentTrace.write("mainWindowsRT template picker created")
         }
     }
 
@@ -384,22 +385,22 @@ ApplicationWindow {
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         wideDisplaySize: false
         onRejected: {
-            console.debug("mainWindowsRT input rejected")
+            DocumentTrace.write("mainWindowsRT input rejected")
             close()
             Shared.reportTo(messageInputHandler, "inputCancelButtonClicked")
         }
         onAccepted: {
-            console.debug("mainWindowsRT input accepted")
+            DocumentTrace.write("mainWindowsRT input accepted")
             close()
             Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
         }
         onConfirmButtonClicked: {
-            console.debug("mainWindowsRT input confirm button")
+            DocumentTrace.write("mainWindowsRT input confirm button")
             close()
             Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
         }
         onHelp: {
-            console.debug("mainWindowsRT input help")
+            DocumentTrace.write("mainWindowsRT input help")
             Shared.reportTo(messageInputHandler, "inputInfoButtonClicked")
             close()
         }
@@ -412,17 +413,17 @@ ApplicationWindow {
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         wideDisplaySize: false
         onRejected: {
-            console.debug("mainWindowsRT rating rejected")
+            DocumentTrace.write("mainWindowsRT rating rejected")
             close()
             Shared.reportRating("ratingInputCancelButtonClicked")
         }
         onAccepted: {
-            console.debug("mainWindowsRT rating accepted")
+            DocumentTrace.write("mainWindowsRT rating accepted")
             close()
             Shared.reportRating("ratingInputConfirmButtonClicked")
         }
         onConfirmButtonClicked: {
-            console.debug("mainWindowsRT rating confirm button")
+            DocumentTrace.write("mainWindowsRT rating confirm button")
             close()
             Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
         }
@@ -443,7 +444,7 @@ ApplicationWindow {
         showLoadAnimation: applicationWindow.startupPrepIsRunning
         visible: false
         onVisibleChanged: {
-            console.debug("mainWindowsRT My Day visible", visible)
+            DocumentTrace.write("mainWindowsRT My Day visible " + visible)
             applicationWindow.updateWindowTitleBar()
         }
     }

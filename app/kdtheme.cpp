@@ -194,6 +194,11 @@ QString KDTheme::qmlSemiBoldFont() const
     return QStringLiteral("Helvetica Neue Medium");
 }
 
+QString KDTheme::drawnFontFamily(const QString &family) const
+{
+    return FontFamilyCache::drawnFamily(family);
+}
+
 int KDTheme::wideLayoutThreshold() const
 {
     return scaled(460);

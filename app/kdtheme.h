@@ -48,6 +48,9 @@ public:
     Q_INVOKABLE QString qmlBaseFont() const;
     Q_INVOKABLE QString qmlLightFont() const;
     Q_INVOKABLE QString qmlSemiBoldFont() const;
+    // The installed family a font of the family is drawn in, for a canvas,
+    // which asks the font database at every font it is given.
+    Q_INVOKABLE QString drawnFontFamily(const QString &family) const;
 
     // --- colours (kdtheme_colors.cpp) ---
     Q_INVOKABLE QColor uiShadeBackgroundForOverlayColor() const;

@@ -442,14 +442,29 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         scene->loadHeldBackLibraryRows();
         scene->countHeldBackLibraryRows();
     }
-    if (m_rootObject)
-        invokeIfPresent(m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")), "makeListPickers");
+    if (m_rootObject) {
+        QObject *layout = m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem"));
+        invokeIfPresent(layout, "makeListPickers");
+        invokeIfPresent(layout, "preloadSearchGlyphs");
+    }
+    drawFrameForHiddenDocuments();
+}
+
+// The texts of documents made hidden ask for their glyphs at the next
+// synchronisation, whose frame draws nothing and is dropped; the glyphs
+// then wait for the next frame drawn, the one of the user's next click,
+// which pays for their upload. A frame drawn now uploads them.
+void MainWindowQMLIntegrated::drawFrameForHiddenDocuments()
+{
+    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject))
+        window->update();
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()
 {
     if (m_rootObject)
         invokeIfPresent(m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")), "preloadInspector");
+    drawFrameForHiddenDocuments();
     updateAppBadge();
 }
 
@@ -465,6 +480,7 @@ void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
     // next list's reset, where filling its rows would delay that list.
     if (AIActionMapWidget *scene = sceneController())
         scene->loadProjectDashboardMenuFromSettings();
+    drawFrameForHiddenDocuments();
 }
 
 void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)

@@ -546,6 +546,7 @@ private:
     void registerWithShell();
     void applyStartupGeometry();
     void awaitFirstFrame();
+    void drawFrameForHiddenDocuments();
     void prefetchContainer();
     void publishLibraryVisibility();
     void installDialogPresenter();

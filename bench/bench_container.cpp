@@ -47,7 +47,14 @@
 // One character typed into the ribbon's search field until the narrowed
 // list is drawn: under 100 ms after the scene controller's 50 ms delay
 // (the counter afterDelayMs), timed for the first character into an empty
-// field and for the last one of a task's name. One resize step of the window until the
+// field and for the last one of a task's name; framesAfter counts the
+// frames swapped within 250 ms after the narrowed list's own, and
+// lastFrameAfterMs says how long after it the last of them came. The first
+// click into the field in a process, once the start has settled, until the
+// frame showing the field active is drawn (clickMs: the click's own
+// handling on the main thread); it runs before every other case, once per
+// process. Both give the glyphs the scene graph made meanwhile and the
+// time their upload took (glyphs, glyphUploadMs). One resize step of the window until the
 // frame is drawn, with the ribbon shown and hidden: the difference is the
 // ribbon's tab row, under 16 ms. A full collection of the script heap with
 // the whole list shown, as a figure of its own.
@@ -77,10 +84,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -716,6 +726,154 @@ bool retiredRowsFreed(Window &w)
     return waitFor([&w] { return w.scene()->rowsLeftToFree() == 0; }, 60000);
 }
 
+// The glyphs the scene graph made and uploaded while the log stands, read
+// from the scene graph's glyph timing lines (on the render thread); other
+// lines go on as before.
+class GlyphLog
+{
+public:
+    GlyphLog()
+    {
+        s_glyphs = 0;
+        s_uploadMs = 0;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.time.glyph.debug=true"));
+        s_previous = qInstallMessageHandler(&GlyphLog::handle);
+    }
+    ~GlyphLog()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    GlyphLog(const GlyphLog &) = delete;
+    GlyphLog &operator=(const GlyphLog &) = delete;
+
+    int glyphs() const { return s_glyphs; }
+    int uploadMs() const { return s_uploadMs; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        static const QRegularExpression line(QStringLiteral("(\\d+) glyphs prepared in \\d+ms, rendering=\\d+, upload=(\\d+)"));
+        const QRegularExpressionMatch match = context.category && qstrcmp(context.category, "qt.scenegraph.time.glyph") == 0
+                                                  ? line.match(message)
+                                                  : QRegularExpressionMatch();
+        if (!match.hasMatch()) {
+            s_previous(type, context, message);
+            return;
+        }
+        s_glyphs += match.captured(1).toInt();
+        s_uploadMs += match.captured(2).toInt();
+    }
+
+    static std::atomic<int> s_glyphs;
+    static std::atomic<int> s_uploadMs;
+    static QtMessageHandler s_previous;
+};
+
+std::atomic<int> GlyphLog::s_glyphs{0};
+std::atomic<int> GlyphLog::s_uploadMs{0};
+QtMessageHandler GlyphLog::s_previous = nullptr;
+
+// Set once the ribbon's search field has been active in this process.
+bool searchFieldWasActive = false;
+
+// The times on a clock at which the window swapped its frames, from the
+// log's making on; swaps come on the render thread.
+class SwapLog
+{
+public:
+    SwapLog(QQuickWindow *window, QElapsedTimer clock)
+        : m_times(std::make_shared<Times>())
+    {
+        auto times = m_times;
+        m_swapped = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [times, clock] {
+                QMutexLocker lock(&times->mutex);
+                times->at << clock.elapsed();
+            },
+            Qt::DirectConnection);
+    }
+    ~SwapLog() { QObject::disconnect(m_swapped); }
+    SwapLog(const SwapLog &) = delete;
+    SwapLog &operator=(const SwapLog &) = delete;
+
+    QVector<qint64> after(qint64 time) const
+    {
+        QMutexLocker lock(&m_times->mutex);
+        QVector<qint64> later;
+        for (qint64 at : qAsConst(m_times->at)) {
+            if (at > time)
+                later << at;
+        }
+        return later;
+    }
+
+private:
+    struct Times
+    {
+        QMutex mutex;
+        QVector<qint64> at;
+    };
+    std::shared_ptr<Times> m_times;
+    QMetaObject::Connection m_swapped;
+};
+
+void BM_RibbonSearchFirstActivation(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *field = w.item("searchFieldInputDesktop");
+    QQuickItem *frame = field->parentItem();
+    if (searchFieldWasActive || field->hasActiveFocus()) {
+        state.SkipWithError("the field was active before: run this benchmark alone");
+        return;
+    }
+    // As a user who clicks once the start has settled: the documents made
+    // after the first frame, the backstage last, are there, and no frame
+    // is asked for before the click.
+    QQuickItem *backstage = w.item("mapExtRibbonBackstageLoader_");
+    if (!backstage || !waitFor([backstage] { return backstage->property("item").value<QQuickItem *>(); }, 20000)
+        || !retiredRowsFreed(w)) {
+        state.SkipWithError("the start did not settle");
+        return;
+    }
+    QTest::qWait(1000);
+    double clickMs = 0;
+    double drawnMs = 0;
+    int glyphs = 0;
+    int uploadMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Left of the reset mark's strip.
+        const QPoint at = frame->mapToScene(QPointF(frame->width() / 3, frame->height() / 2)).toPoint();
+        const GlyphLog made;
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        RealMainWindow::FrameWatch watch(w.window, clock, [field] { return field->hasActiveFocus(); });
+        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier, at);
+        clickMs = clock.nsecsElapsed() / 1e6;
+        searchFieldWasActive = true;
+        if (!field->hasActiveFocus()) {
+            state.SkipWithError("the click did not activate the field");
+            break;
+        }
+        drawnMs = watch.drawnAt();
+        if (drawnMs < 0) {
+            state.SkipWithError("the active field was not drawn");
+            break;
+        }
+        glyphs = made.glyphs();
+        uploadMs = made.uploadMs();
+    }
+    state.counters["clickMs"] = clickMs;
+    state.counters["drawnMs"] = drawnMs;
+    // What the scene graph made of glyphs between the click and that frame.
+    state.counters["glyphs"] = glyphs;
+    state.counters["glyphUploadMs"] = uploadMs;
+    QMetaObject::invokeMethod(w.item("mapExtRibbonBar"), "clearSearch");
+}
+
 void BM_RibbonSearchCharacter(benchmark::State &state)
 {
     Window &w = window();
@@ -727,10 +885,15 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
     double totalMs = 0;
     double modelMs = 0;
     int characters = 0;
+    int framesAfter = 0;
+    double lastFrameAfterMs = 0;
+    int glyphs = 0;
+    int uploadMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QMetaObject::invokeMethod(ribbon, "clearSearch");
         QMetaObject::invokeMethod(ribbon, "activateSearch");
+        searchFieldWasActive = true;
         if (!waitFor([&w, all] { return w.scene()->nodes().size() == all; }) || !field->hasActiveFocus()) {
             state.SkipWithError("the whole list did not come back");
             break;
@@ -758,6 +921,8 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         // The frame showing them may be synchronised before the wait below
         // sees the rows: it is watched from the key on.
         RealMainWindow::FrameWatch watch(w.window, clock, narrowed);
+        const SwapLog swaps(w.window, clock);
+        const GlyphLog made;
         QTest::keyClick(w.window, state.range(0) ? Qt::Key_9 : Qt::Key_7);
         if (!waitFor(narrowed)) {
             state.SkipWithError("the list was not narrowed");
@@ -773,9 +938,24 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         }
         totalMs += drawnAt;
         ++characters;
+        // Frames that follow the narrowed list's own with nothing typed.
+        state.PauseTiming();
+        QTest::qWait(int(qMax<qint64>(0, drawnAt + 250 - clock.elapsed())));
+        const QVector<qint64> later = swaps.after(drawnAt);
+        framesAfter += later.size();
+        if (!later.isEmpty())
+            lastFrameAfterMs += later.last() - drawnAt;
+        glyphs += made.glyphs();
+        uploadMs += made.uploadMs();
+        state.ResumeTiming();
     }
     state.counters["rows"] = w.scene()->nodes().size();
     state.counters["afterDelayMs"] = characters ? totalMs / characters - 50 : 0;
+    state.counters["framesAfter"] = characters ? double(framesAfter) / characters : 0;
+    state.counters["lastFrameAfterMs"] = characters ? lastFrameAfterMs / characters : 0;
+    // From the key until 250 ms after the narrowed list's frame.
+    state.counters["glyphs"] = characters ? double(glyphs) / characters : 0;
+    state.counters["glyphUploadMs"] = characters ? double(uploadMs) / characters : 0;
     // Until the new list's rows stand in the scene, the delay included.
     state.counters["rowsMs"] = characters ? modelMs / characters : 0;
     QMetaObject::invokeMethod(ribbon, "clearSearch");
@@ -1058,6 +1238,8 @@ void BM_ShowProjectSettings(benchmark::State &state)
     w.scene()->hideLibraryInspector();
 }
 
+// First: no other benchmark may have activated the field before.
+BENCHMARK(BM_RibbonSearchFirstActivation)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_OpenProjectPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_OpenContextPicker)->Unit(benchmark::kMillisecond)->Iterations(30);

@@ -1,5 +1,6 @@
 #include "platform/documenttrace.h"
 
+#include <QDebug>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -13,6 +14,23 @@ QString &standing()
     static QString rules;
     return rules;
 }
+
+// Same name and default level as the documents' own category.
+const QLoggingCategory &documents()
+{
+    static const QLoggingCategory documentCategory(category, QtWarningMsg);
+    return documentCategory;
+}
+}
+
+bool isOn()
+{
+    return documents().isDebugEnabled();
+}
+
+void write(const QString &line)
+{
+    qCDebug(documents()).noquote() << line;
 }
 
 void applyRules(const QString &standingRules)

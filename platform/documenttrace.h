@@ -3,8 +3,8 @@
 class QString;
 
 // The interface documents write their trace lines to one logging category.
-// Like the program's own trace stream it stays silent unless TOLLIBAR_TRACE
-// is set in the environment.
+// It stays silent unless TOLLIBAR_TRACE is set in the environment or the
+// user's QT_LOGGING_RULES switch it on ("tollibar.container.debug=true").
 namespace DocumentTrace {
 
 extern const char *const category;
@@ -14,5 +14,9 @@ extern const char *const category;
 void applyRules(const QString &standingRules);
 // The same with the standing rules of the last call.
 void applyRules();
+
+// Whether the documents' trace lines are written now, and one line.
+bool isOn();
+void write(const QString &line);
 
 }

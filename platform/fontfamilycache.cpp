@@ -1,6 +1,8 @@
 #include "platform/fontfamilycache.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 
@@ -10,6 +12,12 @@ QHash<QString, bool> &answers()
 {
     static QHash<QString, bool> known;
     return known;
+}
+
+QHash<QString, QString> &drawnFamilies()
+{
+    static QHash<QString, QString> drawn;
+    return drawn;
 }
 
 // Connected once per application object: a test may make a new one.
@@ -39,7 +47,20 @@ bool FontFamilyCache::hasFamily(const QString &family)
     return known;
 }
 
+QString FontFamilyCache::drawnFamily(const QString &family)
+{
+    if (hasFamily(family))
+        return family;
+    auto found = drawnFamilies().constFind(family);
+    if (found != drawnFamilies().constEnd())
+        return found.value();
+    const QString drawn = QFontInfo(QFont(family)).family();
+    drawnFamilies().insert(family, drawn);
+    return drawn;
+}
+
 void FontFamilyCache::clear()
 {
     answers().clear();
+    drawnFamilies().clear();
 }

@@ -12,6 +12,10 @@ class FontFamilyCache
 {
 public:
     static bool hasFamily(const QString &family);
+    // The installed family a font of the family is drawn in: the family
+    // itself when the database has it, else the one the substitutions or
+    // fontconfig give for it.
+    static QString drawnFamily(const QString &family);
     // Forgets every answer; also done on QGuiApplication::fontDatabaseChanged.
     static void clear();
 };

@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // A bar of square image buttons for the bottom edge of the task area, under
 // a division line: the interface style picker, the cloud sync status frame,
@@ -84,7 +85,7 @@ Item {
     }
 
     onCloudSyncStatusChanged: {
-        console.debug("ActionBar.qml CLOUD SYNC STATUS CHANGED " + cloudSyncStatus)
+        DocumentTrace.write("ActionBar.qml CLOUD SYNC STATUS CHANGED " + cloudSyncStatus)
         privateCloudButton.loadIconForStatus(cloudSyncStatus)
     }
     Component.onCompleted: privateCloudButton.loadIconForStatus(cloudSyncStatus)
@@ -117,7 +118,7 @@ Item {
             id: barBackgroundMouseArea
             objectName: "barBackgroundMouseArea"
             anchors.fill: parent
-            onPressed: console.debug("barBackgroundMouseArea onPressed")
+            onPressed: DocumentTrace.write("barBackgroundMouseArea onPressed")
             onClicked: QtHandler.closeAllPickers(null, true)
         }
 

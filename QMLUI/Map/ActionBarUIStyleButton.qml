@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import QtGraphicalEffects 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // A press button whose face is a colour swatch (buttonType 0) or a picture
 // with rounded corners (1); any other type shows no face. It draws nothing
@@ -67,7 +68,7 @@ Item {
         anchors.fill: parent
         visible: barButtonBackground.enabled
         onPressed: {
-            console.debug("ActionBarUIStyleButton::onPressed")
+            DocumentTrace.write("ActionBarUIStyleButton::onPressed")
             barButtonBackground.buttonPressed()
         }
     }

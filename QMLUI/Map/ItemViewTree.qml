@@ -406,9 +406,10 @@ ItemViewTreeLook {
         itemTitleInput.text = itemTitle
         itemTitleInput.defaultText = itemTitle
     }
-    onWidthChanged: {
-        if (DocumentTrace.isOn())
-            trace("ItemViewTree onWidthChanged to " + width + " for Task " + itemTitle)
+    // Connected to widthChanged by the scene controller only while the
+    // trace is on: a handler would cost every row its connection.
+    function traceWidthChange() {
+        trace("ItemViewTree onWidthChanged to " + width + " for Task " + itemTitle)
     }
     onIsSelectedChanged: updateSelectionMarker()
     onIsPartOfMultiselectionChanged: updateSelectionMarker()

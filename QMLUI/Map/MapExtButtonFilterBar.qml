@@ -88,7 +88,7 @@ Rectangle {
     // Lays the header and the calendar out for the layout; an expanded bar
     // loads its calendar on the day of dts, or on none.
     function initFilterBar(expanded, dts) {
-        console.debug("MapExtButtonFilterBar initFilterBar " + expanded + " for sideBarPosition " + sideBarPosition
+        shared.trace("MapExtButtonFilterBar initFilterBar " + expanded + " for sideBarPosition " + sideBarPosition
                       + " with dts " + dts)
         isExpanded = expanded === undefined ? false : expanded
         navigationBar.anchors.left = undefined
@@ -97,12 +97,12 @@ Rectangle {
         navigationBar.height = undefined
         navigationBar.width = undefined
         if (sideBarPosition === 0) {
-            console.debug("// anchor on top")
+            shared.trace("// anchor on top")
             navigationBar.anchors.bottom = container.bottom
             navigationBar.anchors.right = container.right
             navigationBar.width = Qt.binding(function() { return navigationBarHeaderHeight })
         } else if (sideBarPosition === 1) {
-            console.debug("// anchor left")
+            shared.trace("// anchor left")
             navigationBar.anchors.right = container.right
             navigationBar.anchors.left = container.left
             navigationBar.height = Qt.binding(function() { return navigationBarHeaderHeight })

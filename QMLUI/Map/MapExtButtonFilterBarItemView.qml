@@ -2,6 +2,7 @@ import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DropFormats 1.0
 import "DropSelection.js" as DropSelection
+import com.kandrovell.DocumentTrace 1.0
 
 // One entry of the filter bar: a small title alone, or a large number over
 // its title with three counter dots. A click makes it the bar's current
@@ -44,7 +45,7 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: {
-            console.debug("QML::MapExtButtonFilterBarItemView CLICKED: " + menu_item_title_.text)
+            DocumentTrace.write("QML::MapExtButtonFilterBarItemView CLICKED: " + menu_item_title_.text)
             filterBarListView.currentIndex = index
             if (QtHandler)
                 QtHandler.pickerbarSelectionChanged(action, index)
@@ -184,8 +185,10 @@ Rectangle {
         anchors.fill: parent
 
         function hover(what, drag) {
-            console.debug("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea " + what + " "
-                          + DropFormats.formats(drag))
+            // The format list is read only while it is written.
+            if (DocumentTrace.isOn())
+                DocumentTrace.write("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea " + what + " "
+                                    + DropFormats.formats(drag))
             drag.accept(Qt.LinkAction)
             showDragOverMarker = true
         }
@@ -193,21 +196,24 @@ Rectangle {
         onEntered: hover("onEntered", drag)
         onPositionChanged: hover("onPositionChanged", drag)
         onExited: {
-            console.debug("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea onExited")
+            DocumentTrace.write("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea onExited")
             showDragOverMarker = false
         }
         onDropped: {
-            console.debug("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea onDropped "
-                          + DropFormats.formats(drop))
+            if (DocumentTrace.isOn())
+                DocumentTrace.write("QML::MapExtFilterBarItemView::barButtonBackgroundDropArea onDropped "
+                                    + DropFormats.formats(drop))
             showDragOverMarker = false
-            console.debug([number, start, end, duration, durationEnd, title].join("/"))
+            DocumentTrace.write([number, start, end, duration, durationEnd, title].join("/"))
             if (menu_item_frame_.dispatchDrop(drop)) {
                 drop.accept()
                 return
             }
-            console.debug("DROP IS NOT RECOGNIZED")
-            console.debug(drop.getDataAsString("application/x-kandrovell-promised-file-url-list"))
-            console.debug(drop.getDataAsString("application/x-kandrovell-promised-file-content-type"))
+            if (DocumentTrace.isOn()) {
+                DocumentTrace.write("DROP IS NOT RECOGNIZED")
+                DocumentTrace.write(drop.getDataAsString("application/x-kandrovell-promised-file-url-list"))
+                DocumentTrace.write(drop.getDataAsString("application/x-kandrovell-promised-file-content-type"))
+            }
             drop.accepted = false
         }
     }
@@ -224,25 +230,25 @@ Rectangle {
                                                "kd-uidcount", names, "text/uri-list",
                                                "application/x-kandrovell-promised-file-urls"])
         if (has("vantorelle/aiitems_id")) {
-            console.debug("barButtonBackgroundDropArea dropItemOnSidebar")
+            DocumentTrace.write("barButtonBackgroundDropArea dropItemOnSidebar")
             QtHandler.dropItemOnSidebar(start, end, duration, durationEnd, text("vantorelle/aiitems_id"),
                                         text("vantorelle/drag/source/aiprojects_uid"), true)
         } else if (has("vantorelle/aicalendar_entry_notes")) {
-            console.debug("barButtonBackgroundDropArea dropKDCALOnSidebar")
+            DocumentTrace.write("barButtonBackgroundDropArea dropKDCALOnSidebar")
             QtHandler.dropKDCALOnSidebar(start, end, duration, durationEnd, text("vantorelle/aicalendar_entry_notes"),
                                          text(names))
         } else if (has("kd-uidcount")) {
-            console.debug("barButtonBackgroundDropArea dropItemListOnSidebar")
-            console.debug(text("kd-uidcount"))
+            DocumentTrace.write("barButtonBackgroundDropArea dropItemListOnSidebar")
+            DocumentTrace.write(text("kd-uidcount"))
             QtHandler.dropItemListOnSidebar(start, end, duration, durationEnd, DropSelection.selectionUIDs(drop), true)
         } else if (has(names)) {
-            console.debug(names)
-            console.debug(text("text/uri-list"))
-            console.debug(text(names))
+            DocumentTrace.write(names)
+            DocumentTrace.write(text("text/uri-list"))
+            DocumentTrace.write(text(names))
             QtHandler.dropURLOnSidebar(start, end, duration, durationEnd, text("text/uri-list"), text(names))
         } else if (has("text/uri-list")) {
-            console.debug(text("text/uri-list"))
-            console.debug(text(names))
+            DocumentTrace.write(text("text/uri-list"))
+            DocumentTrace.write(text(names))
             QtHandler.dropURLOnSidebar(start, end, duration, durationEnd, text("text/uri-list"), text(names),
                                        text("application/x-kandrovell-public-url-name"))
         } else if (has("application/x-kandrovell-promised-file-urls")) {
@@ -252,7 +258,7 @@ Rectangle {
                                                 text("application/x-kandrovell-promised-file-urls"))
         } else if (DropSelection.carriesKey(drop, "vantorelle/aiitems_id") && drop.source) {
             var task = drop.source
-            console.debug("barButtonBackgroundDropArea MOVE TASK: " + task.myName + "(" + task.myUID + ")")
+            DocumentTrace.write("barButtonBackgroundDropArea MOVE TASK: " + task.myName + "(" + task.myUID + ")")
             QtHandler.dropItemOnSidebar(start, end, duration, durationEnd, task.myUID, task.myProjectUID, true)
         } else {
             return false

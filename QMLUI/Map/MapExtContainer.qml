@@ -409,6 +409,8 @@ Item {
 
     function makePanels() { panels.makePanels() }
 
+    function preloadSearchGlyphs() { barStack.ribbon.preloadSearchGlyphs() }
+
     // Closes every picker of the container, of the task inspector and of
     // the library list, and the backstage; nothing is reported.
     function hideAllPicker() {

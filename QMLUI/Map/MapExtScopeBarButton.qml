@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // A text toggle button as wide as its label plus padding. A click marks it
 // selected and emits clicked(); the document that holds a group of them
@@ -72,7 +73,7 @@ Rectangle {
         // A press taken over by another item has no release.
         onCanceled: mapExtScopeBarButton.pressed = false
         onClicked: {
-            console.debug("MapExtScopeBarButton onClicked for " + mapExtScopeBarButton.text)
+            DocumentTrace.write("MapExtScopeBarButton onClicked for " + mapExtScopeBarButton.text)
             mapExtScopeBarButton.selected = true
             mapExtScopeBarButton.clicked()
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import com.kandrovell.DocumentTrace 1.0
 
 // The contexts of a task, or one of its responsibility roles
 // (contextType "R", "A", "C", "I"): a click switches the row's mark, which
@@ -17,13 +18,13 @@ PopOver4Picker {
     property var contextModel: null
 
     function resetFilterAndReload() {
-        console.debug("PickerContext resetFilterAndReload()")
+        DocumentTrace.write("PickerContext resetFilterAndReload()")
         filterText = ""
         reloadContextListForCurrentFilter()
     }
 
     function reloadContextListForCurrentFilter() {
-        console.debug("PickerContext reloadContextListForCurrentFilter()")
+        DocumentTrace.write("PickerContext reloadContextListForCurrentFilter()")
         QtHandler.filterDisplayContentBy(objectName, contextType, filterText, projectUID === "")
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // The duration of the selected task from three wheel columns: days, hours
 // and minutes in steps of five. "Set" sends the sum in minutes, "Remove"
@@ -16,7 +17,7 @@ PopOver4Picker {
     property int minuteIndex: 0
 
     function loadDuration(minutes) {
-        console.debug("PickerDuration loadDuration: " + minutes)
+        DocumentTrace.write("PickerDuration loadDuration: " + minutes)
         var total = Math.max(0, Math.floor(minutes))
         dayIndex = Math.floor(total / 1440)
         hourIndex = Math.floor(total % 1440 / 60)

@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // The repeat pattern of a task: a new pattern from the editor, or none,
 // goes to the scene controller; the picker stays open.
@@ -16,7 +17,7 @@ PopOver4Picker {
     property string editorPattern: ""
 
     function initFromPattern() {
-        console.debug("PickerRepeat initFromPattern: " + dtsrepeat)
+        DocumentTrace.write("PickerRepeat initFromPattern: " + dtsrepeat)
         editorPattern = dtsrepeat
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // The review, start or due date of a task (pickerType_ 0, 1, 2): a chosen
 // day goes to the scene controller as a local date-time text with the
@@ -26,7 +27,7 @@ PopOver4Picker {
 
     // "2024-05-06 09:00:00 +0200" and the like; an empty text clears.
     function initFromSQLDTS() {
-        console.debug("PickerReviewDateInline initFromSQLDTS: " + sqlDTS)
+        DocumentTrace.write("PickerReviewDateInline initFromSQLDTS: " + sqlDTS)
         var match = /^(\d{4})-(\d{2})-(\d{2})[ T](\d{2}):(\d{2})(?::(\d{2}))?\s*([+-])(\d{2}):?(\d{2})$/.exec(sqlDTS)
         if (!match) {
             shownDate = null

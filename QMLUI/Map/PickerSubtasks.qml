@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import com.kandrovell.DocumentTrace 1.0
 
 // The subtasks of a task: a click completes an open subtask or reopens a
 // done one, and a confirmed text adds a subtask; the list reloads after a
@@ -15,7 +16,7 @@ PopOver4Picker {
     property string filterText: ""
 
     function resetFilterAndReload() {
-        console.debug("pickerSubtasks resetFilterAndReload()")
+        DocumentTrace.write("pickerSubtasks resetFilterAndReload()")
         filterText = ""
         reloadSubtasks()
     }

@@ -1,4 +1,5 @@
 .pragma library
+.import com.kandrovell.KDTheme 1.0 as Theme
 
 // A small chart kit for a Qt Quick canvas. Chart(canvas, context) offers
 // one builder per chart type; each takes the data and the options and
@@ -86,15 +87,13 @@ function valueScale(options, datasets) {
     return { start: 0, steps: steps, step: Math.max(1, Math.ceil(largestValue(datasets) / steps)) }
 }
 
-var installedFamilies = null
-
 // The canvas warns at every paint of a family the font database does not
-// hold (a substituted one such as Arial): those draw in the default sans.
+// hold (a substituted one such as Arial), and a generic one costs it two
+// font look-ups a font: it is given the installed family the font is drawn
+// in, which the theme's family cache knows until the font database changes.
 function canvasFamily(family) {
     var name = String(family).replace(/^['"]|['"]$/g, "")
-    if (installedFamilies === null)
-        installedFamilies = Qt.fontFamilies()
-    return installedFamilies.indexOf(name) >= 0 ? "'" + name + "'" : "sans-serif"
+    return "'" + Theme.KDTheme.drawnFontFamily(name) + "'"
 }
 
 function fontOf(options) {
@@ -142,8 +141,9 @@ function AxisFrame(canvas, context, data, options, centred) {
         return frame.bottom - part * (frame.bottom - frame.top) * (stage === undefined ? 1 : stage)
     }
 
+    // The font is the one init() set in the same paint: each font set asks
+    // the font database.
     frame.drawScale = function() {
-        context.font = fontOf(options)
         context.fillStyle = options.scaleFontColor
         context.lineWidth = options.scaleGridLineWidth
         context.strokeStyle = options.scaleGridLineColor

@@ -197,6 +197,16 @@ Item {
         return site ? "https://" + site[1] + "/templates.php" : ""
     }
 
+    // Printable ASCII and the Latin-1 letters.
+    function preloadSearchGlyphs() {
+        var characters = []
+        for (var code = 0x21; code < 0x7f; ++code)
+            characters.push(String.fromCharCode(code))
+        for (code = 0xc0; code <= 0xff; ++code)
+            characters.push(String.fromCharCode(code))
+        searchFieldGlyphs.text = characters.join("")
+    }
+
     function activateSearch() {
         shared.trace("RibbonBar activateSearch")
         searchFieldInput.visible = true
@@ -510,7 +520,11 @@ Item {
                 anchors.rightMargin: 8 * pixelScaleFactor
                 anchors.verticalCenter: parent.verticalCenter
                 height: 19 * pixelScaleFactor
-                width: 212 * pixelScaleFactor
+                // Narrower where the tabs reach under it, the menu tab of a
+                // narrow ribbon among them: the row keeps 96 free at its
+                // right, so the field stays wide enough to type in.
+                width: Math.min(212 * pixelScaleFactor,
+                                parent.width - anchors.rightMargin - ribbonButtonRow.implicitWidth)
                 color: actionBackgroundColor
                 clip: false
                 border.width: 1 * pixelScaleFactor
@@ -607,6 +621,19 @@ Item {
                     anchors.bottom: parent.bottom
                     width: 32 * pixelScaleFactor
                     onClicked: ribbonLayoutItem.clearSearch()
+                }
+
+                // Never shown: the characters a search is typed with, in the
+                // input's font, so that their glyphs are made and uploaded
+                // once after the first frame, not in the frames of the first
+                // characters typed.
+                Text {
+                    id: searchFieldGlyphs
+                    objectName: "searchFieldGlyphs"
+                    visible: false
+                    textFormat: Text.PlainText
+                    font: searchFieldInput.font
+                    renderType: searchFieldInput.renderType
                 }
             }
 

@@ -255,7 +255,7 @@ bool DBHandler::createAndOpenMasterDBConnection()
     for (;;) {
         kdDebug() << "database drivers: " << QSqlDatabase::drivers().join(QStringLiteral(", "));
         const QString defaultPath = KDDBHelper::defaultDatabaseFilePath(true);
-        qDebug() << "default database file:" << defaultPath;
+        kdDebug() << "default database file:" << defaultPath;
         writeDefaultSettings(defaultPath);
 
         const int engine = appSettings().value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt();

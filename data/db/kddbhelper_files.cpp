@@ -1,5 +1,6 @@
 #include "data/db/kddbhelper.h"
 
+#include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "data/db/preferencesdbhandlerlocal.h"
 #include "platform/dialogservice.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +103,7 @@ QString KDDBHelper::pathForActiveDatabaseFile(bool createIfNotExists)
         return configured;
     const QString fallback = defaultDatabaseFilePath(createIfNotExists);
     if (!configured.isEmpty())
-        qDebug() << "database file" << configured << "not found, using" << fallback;
+        kdDebug() << "database file" << configured << "not found, using" << fallback;
     return fallback;
 }
 

@@ -24,16 +24,40 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariantMap>
 #include <QtTest>
 #include <algorithm>
+#include <utility>
 
-// Once a test program: the fonts, types and document rules of the program.
+inline QtMessageHandler &earlierMessageHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// A script's TypeError in a document, on a live item or on one being taken
+// apart, fails the test function it comes in; the line is written as before.
+inline void failOnTypeError(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (earlierMessageHandler())
+        earlierMessageHandler()(type, context, message);
+    if (type == QtWarningMsg && message.contains(QLatin1String("TypeError:")) && QTest::currentTestFunction()
+        && QThread::currentThread() == QCoreApplication::instance()->thread())
+        QTest::qFail(qPrintable(QStringLiteral("a document wrote ") + message), __FILE__, __LINE__);
+}
+
+// Once a test program, from its initTestCase (where Qt Test's own message
+// handler is in place): the fonts, types and document rules of the program,
+// and no script error let pass.
 inline void setUpLiveDocuments()
 {
     FontSubstitutions::install();
     QmlTypes::registerAll();
     DocumentTrace::applyRules(QString());
+    static bool watching = false;
+    if (!std::exchange(watching, true))
+        earlierMessageHandler() = qInstallMessageHandler(failOnTypeError);
 }
 
 // Fresh settings with these values and a new database in place of the

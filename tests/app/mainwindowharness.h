@@ -38,6 +38,16 @@ struct MainWindowHarness
         root = engine.rootObjects().value(0);
     }
 
+    // The scene's items go before the engine frees the window.
+    ~MainWindowHarness()
+    {
+        if (AIActionMapWidget *scene = controller.sceneController())
+            scene->retireScene();
+    }
+
+    MainWindowHarness(const MainWindowHarness &) = delete;
+    MainWindowHarness &operator=(const MainWindowHarness &) = delete;
+
     bool finished() const { return root && root->property("visible").toBool(); }
 
     // The row marked in the container's library deck.

@@ -5,8 +5,11 @@
 #include "tests/app/appfixture.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -173,6 +176,47 @@ private slots:
         QVERIFY(FontFamilyCache::hasFamily(family));
         QVERIFY(QFontDatabase::removeApplicationFont(id));
         QVERIFY(!FontFamilyCache::hasFamily(family));
+    }
+
+    // The chart kit gives its canvas the family a font of the asked family
+    // is drawn in, through the theme's family cache: also a family added to
+    // the font database or taken out of it after the first answer.
+    void chartKitFontFollowsTheDatabase()
+    {
+        const QString file = QStringLiteral("/usr/lib/x86_64-linux-gnu/qt5/qml/QtQuick/Dialogs/qml/icons.ttf");
+        if (!QFile::exists(file))
+            QSKIP("the dialogs module's icon font is not installed");
+        QmlTypes::registerThemeSingleton();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.2\n"
+                          "import \"" + QUrl::fromLocalFile(QStringLiteral(TOLLIBAR_CHART_KIT)).toEncoded() + "\" as Charts\n"
+                          "QtObject { function font(family) {\n"
+                          "    return Charts.fontOf({ scaleFontSize: 12, scaleFontFamily: \"'\" + family + \"'\" }) } }\n",
+                          QUrl());
+        const std::unique_ptr<QObject> kit(component.create());
+        QVERIFY2(kit, qPrintable(component.errorString()));
+        const auto canvasFont = [&kit](const QString &family) {
+            QVariant font;
+            QMetaObject::invokeMethod(kit.get(), "font", Q_RETURN_ARG(QVariant, font), Q_ARG(QVariant, family));
+            return font.toString();
+        };
+        const auto drawnIn = [](const QString &family) {
+            return QStringLiteral("12px '%1'").arg(QFontInfo(QFont(family)).family());
+        };
+        for (const QString &family : {QStringLiteral("Open Sans"), QStringLiteral("Arial"), QStringLiteral("Segoe UI")})
+            QCOMPARE(canvasFont(family), drawnIn(family));
+
+        int id = QFontDatabase::addApplicationFont(file);
+        QVERIFY(id >= 0);
+        const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+        const QString itself = QStringLiteral("12px '%1'").arg(family);
+        QVERIFY(QFontDatabase::removeApplicationFont(id));
+        QVERIFY(canvasFont(family) != itself);
+        id = QFontDatabase::addApplicationFont(file);
+        QCOMPARE(canvasFont(family), itself);
+        QVERIFY(QFontDatabase::removeApplicationFont(id));
+        QVERIFY(canvasFont(family) != itself);
     }
 
     void colourCodes_data()

@@ -191,11 +191,8 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("ribbon-narrow.png"))));
 
         QQuickItem *picker = namedItem(root, "ribbonFullMenuPicker");
-        // The search field, 212 wide at the right, lies over the menu tab
-        // of so narrow a ribbon; the dashboard offers no search.
+        // The Inbox offers its search field beside the menu tab.
         QVERIFY(namedItem(root, "searchFieldFrame")->isVisible());
-        opened.harness->controller.goToUID(SpecialLists::InternalProjectDashboard);
-        QTRY_VERIFY_WITH_TIMEOUT(!namedItem(root, "searchFieldFrame")->isVisible(), 10000);
         QVERIFY(clickOn(menuTab));
         QTRY_VERIFY(picker->isVisible());
         QQuickItem *view = nullptr;

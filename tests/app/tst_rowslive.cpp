@@ -23,6 +23,7 @@
 #include "platform/scriptedmenupresenter.h"
 #include "tests/app/livefixture.h"
 #include "tests/support/pointereventsender.h"
+#include "tests/support/tracecapture.h"
 #include "tests/views/scenestage.h"
 #include "views/items/dragstarter.h"
 
@@ -31,11 +32,13 @@
 #include <QPointer>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 const QString kProject = QStringLiteral("LIVE-ROWS");
@@ -249,6 +252,60 @@ private slots:
         theProjectChipOpensTheProjectAndIsInertThere(harness);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // Taking a list apart writes no script error, its rows, chips, cards
+    // and lanes going: the window closed as the user quits and then freed,
+    // the test's window freed with the list in it, a rebuild retiring the
+    // rows and their chips, and the window freed with the board shown.
+    void takingTheListApartWritesNoScriptError_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("exit") << QStringLiteral("exit");
+        QTest::newRow("test window") << QStringLiteral("test window");
+        QTest::newRow("rebuild") << QStringLiteral("rebuild");
+        QTest::newRow("board shown") << QStringLiteral("board shown");
+    }
+
+    void takingTheListApartWritesNoScriptError()
+    {
+        QFETCH(QString, path);
+        QVERIFY(startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
+                                    {QStringLiteral("appUIScaleFactor"), 0}}));
+        QVERIFY(addChipTasks());
+        auto harness = std::make_unique<MainWindowHarness>(mainDocument());
+        QQuickItem *root = shownContainer(*harness);
+        QVERIFY(root);
+        QVERIFY(showGarden(*harness));
+        AIActionMapWidget *scene = harness->controller.sceneController();
+        QTRY_COMPARE(scene->nodeForUID(QStringLiteral("CHIP-1"))->property("contextPillCount").toInt(), 1);
+
+        QStringList written;
+        {
+            const TraceCapture capture(false);
+            if (path == QLatin1String("exit")) {
+                QQuickWindow *window = root->window();
+                window->close();
+                // Quitting ends every event loop started after it: the
+                // application's own loop takes the quit, once.
+                QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+                QCoreApplication::exec();
+                QVERIFY(!window->isVisible());
+            } else if (path == QLatin1String("rebuild")) {
+                QPointer<QQuickItem> before = scene->nodeForUID(QStringLiteral("CHIP-1"));
+                scene->reloadTaskmap(true);
+                QTRY_VERIFY(!before && scene->nodeForUID(QStringLiteral("CHIP-1")));
+                QTRY_COMPARE(scene->rowsLeftToFree(), 0);
+            } else if (path == QLatin1String("board shown")) {
+                scene->viewAsKanban();
+                QTRY_VERIFY(!scene->swimLanes().isEmpty() && scene->nodeForUID(QStringLiteral("CHIP-1")));
+            }
+            QTest::qWait(100);
+            harness.reset();
+            written = TraceCapture::messages();
+        }
+        const QStringList errors = written.filter(QStringLiteral("TypeError"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     }
 
     void markersOfAnOutline()

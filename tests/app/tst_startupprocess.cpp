@@ -74,6 +74,11 @@ public:
             env.insert(QStringLiteral("TOLLIBAR_FIRST_FRAME_GRAB"), grabFirstFrameTo);
         if (!mainDocument.isEmpty())
             env.insert(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT"), mainDocument);
+        env.remove(QStringLiteral("TOLLIBAR_TRACE"));
+        if (loggingRules.isEmpty())
+            env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        else
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
         return env;
     }
 
@@ -81,6 +86,8 @@ public:
     QString grabFirstFrameTo;
     // The window variant to start with, when set.
     QString mainDocument;
+    // The user's logging rules, when set.
+    QString loggingRules;
     // The runtime and temporary folders, when not the user's own; "-" as
     // the runtime folder leaves XDG_RUNTIME_DIR unset.
     QString runtimeFolder;
@@ -333,6 +340,45 @@ private slots:
         QCOMPARE(firstFrame.pixelColor(firstFrame.width() / 2, firstFrame.height() / 2), QColor(Qt::white));
         // Closing ran the shutdown, which keeps the window's size.
         QVERIFY(user.setting("MainWindow/width").toInt() > 0);
+    }
+
+    // Up to its first frame a start writes its own three lines and nothing
+    // else; the documents' trace lines come back when the user's logging
+    // rules switch their category on.
+    void startPrintsOnlyItsOwnLines_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("traced");
+        QTest::newRow("desktop") << QString() << QString() << QString();
+        QTest::newRow("touch") << "main.qml" << QString() << QString();
+        QTest::newRow("desktop, trace on") << QString() << "tollibar.container.debug=true"
+                                           << "tollibar.container: mainWindows completed";
+        QTest::newRow("touch, trace on") << "main.qml" << "tollibar.container.debug=true"
+                                         << "tollibar.container: main completed";
+    }
+
+    void startPrintsOnlyItsOwnLines()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, rules);
+        QFETCH(QString, traced);
+        FreshUser user;
+        user.mainDocument = document;
+        user.loggingRules = rules;
+        Start start(user, "close");
+
+        QVERIFY2(start.finish(), qPrintable(start.errors()));
+        QCOMPARE(start.process().exitCode(), 0);
+        const QString own = QStringLiteral("starting kandrovell main...\n"
+                                           "INSTANTIATE DATABASE AND OPEN CONNECTION\n"
+                                           "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
+        if (traced.isEmpty()) {
+            QCOMPARE(start.errors(), own);
+        } else {
+            QVERIFY2(start.errors().startsWith(own), qPrintable(start.errors()));
+            QVERIFY2(start.errors().contains(traced), qPrintable(start.errors()));
+        }
     }
 
     void laterStartCountsAndKeepsTheFirstValues()

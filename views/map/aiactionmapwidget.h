@@ -203,6 +203,11 @@ public:
     int rowsMadeSoFar() const { return _nodemap.size(); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return int(m_retired.size()); }
+    // Frees every item of the scene now, the contexts they were made in
+    // first, and the contexts of the chips anywhere in the container: the
+    // owner of the engine calls it before the engine frees the window, which
+    // would take items apart with their bindings still running.
+    void retireScene();
     // At once where no shown window holds the scene; else once the window
     // has drawn its next frame.
     void afterNextFrame(const std::function<void()> &work);

@@ -3,6 +3,7 @@
 #include "data/pickers/kdcalendarmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "platform/documenttrace.h"
 #include "views/kdgraphicslineitem.h"
 #include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
@@ -41,6 +42,14 @@ QObject *beginInContext(QQmlEngine *engine, QQmlComponent *component, const QVar
     }
     context->setParent(object);
     return object;
+}
+
+// The node's trace-only handlers, connected while the documents' trace is
+// on rather than declared in the document for every node.
+void connectTraceHandlers(QQuickItem *node)
+{
+    if (DocumentTrace::isOn() && node->metaObject()->indexOfMethod("traceWidthChange()") >= 0)
+        QObject::connect(node, SIGNAL(widthChanged()), node, SLOT(traceWidthChange()));
 }
 }
 
@@ -118,6 +127,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     // The task's values and the list's styles are in: the row's bindings
     // run now, once. Its functions are called once it is complete.
     component->completeCreate();
+    connectTraceHandlers(node);
     // The diagram node binds its scale to the scene's, and that binding has
     // just run over the zoomed scale written above.
     loadOnItem(node, TaskNode::kPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);

@@ -29,19 +29,22 @@ QQuickItem *visualDescendant(const QQuickItem *item, const QString &name)
 }
 
 // The old pills have run their remove; they and the contexts they were
-// made in go once the event loop runs.
+// made in go once the event loop runs, the contexts first: a chip freed in
+// a live context runs its bindings on the parent and ids it loses.
 void retirePills(AIActionMapWidget *scene, QQuickItem *container)
 {
+    const QList<QQuickItem *> pills = container->childItems();
     QList<QQmlContext *> contexts;
-    for (QQuickItem *pill : container->childItems()) {
+    for (QQuickItem *pill : pills) {
         scene->invokeOnItem(pill, ItemContextPill::kRemove);
         QQmlContext *context = QQmlEngine::contextForObject(pill);
         if (context && context->parent() == container && !contexts.contains(context))
             contexts << context;
-        pill->deleteLater();
     }
     for (QQmlContext *context : qAsConst(contexts))
         context->deleteLater();
+    for (QQuickItem *pill : pills)
+        pill->deleteLater();
 }
 }
 

@@ -35,6 +35,14 @@ QVariant objectValue(QObject *object)
 {
     return QVariant::fromValue(object);
 }
+
+// The contexts made for a scene item and for the chips inside it. Freed
+// before the item, they take the item's bindings and handlers with them:
+// none runs on the parents and ids the item loses while it is taken apart.
+QList<QQmlContext *> contextsWithin(const QObject *item)
+{
+    return item->findChildren<QQmlContext *>();
+}
 }
 
 void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
@@ -115,6 +123,10 @@ void AIActionMapWidget::retireItem(QQuickItem *item)
 {
     if (!item)
         return;
+    // Later too, as the item: code of the item may be running now. Posted
+    // first, they are freed first.
+    for (QQmlContext *context : contextsWithin(item))
+        context->deleteLater();
     item->setVisible(false);
     item->setParentItem(nullptr);
     item->deleteLater();
@@ -242,8 +254,30 @@ void AIActionMapWidget::freeRetired(qint64 budgetMs)
     while (!m_retired.empty() && (budgetMs < 0 || clock.elapsed() < budgetMs)) {
         QQuickItem *item = m_retired.front().data();
         m_retired.pop_front();
+        if (item)
+            qDeleteAll(contextsWithin(item));
         delete item;
     }
+}
+
+void AIActionMapWidget::retireScene()
+{
+    cancelBuild();
+    cancelPanelWalks();
+    freeRetiredItemsNow();
+    if (_sceneRoot)
+        qDeleteAll(contextsWithin(_sceneRoot));
+    // Cards and panel rows go with their lanes and frames.
+    QList<QPointer<QQuickItem>> items{_calendarPreviewItem};
+    for (QList<QQuickItem *> *list : {&_nodemap, &_connectionmap, &_dashboardframemap, &_kanbanswimlanemap}) {
+        for (QQuickItem *item : qAsConst(*list))
+            items << item;
+        list->clear();
+    }
+    _calendarPreviewItem = nullptr;
+    m_culler->forget();
+    for (const QPointer<QQuickItem> &item : qAsConst(items))
+        delete item.data();
 }
 
 void AIActionMapWidget::readBuildSettings()

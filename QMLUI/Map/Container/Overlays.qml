@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import QtQuick.Controls 2.3
+import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
 import ".."
 
@@ -199,6 +200,11 @@ Item {
                 pendingSettingsSection = undefined
             }
             visible = visibleOnLoaded
+            // Made hidden, its texts ask for their glyphs in a frame that
+            // draws nothing; one drawn now uploads them, not the frame of
+            // the user's next click.
+            if (!visibleOnLoaded && Window.window)
+                Window.window.update()
         }
 
         function copyInset(signalName, property, value) {

@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // The push button of the dialogs, in one of five platform styles.
 Item {
@@ -43,7 +44,7 @@ Item {
     }
 
     function calcImplicitWidth() {
-        console.debug("KDDialogButton calcImplicitWidth")
+        DocumentTrace.write("KDDialogButton calcImplicitWidth")
         var rowWidth = dialogButtonRow.implicitWidth
         var minimum = (wideDisplaySize ? 128 : 88) * pixelScaleFactor
         var padding = 32 * pixelScaleFactor
@@ -171,32 +172,32 @@ Item {
         propagateComposedEvents: false
 
         onEntered: {
-            console.debug("KDDialogButton onEntered")
+            DocumentTrace.write("KDDialogButton onEntered")
             kdDialogButton_.hovered_ = true
         }
         onExited: {
-            console.debug("KDDialogButton onExited")
+            DocumentTrace.write("KDDialogButton onExited")
             kdDialogButton_.hovered_ = false
         }
         onPressed: {
-            console.debug("KDDialogButton onPressed")
+            DocumentTrace.write("KDDialogButton onPressed")
             mouse.accepted = true
             kdDialogButton_.pressed_ = true
             if (backgroundShape_.visible)
                 backgroundShape_.requestPaint()
         }
         onReleased: {
-            console.debug("KDDialogButton onReleased")
+            DocumentTrace.write("KDDialogButton onReleased")
             kdDialogButton_.pressed_ = false
             if (backgroundShape_.visible)
                 backgroundShape_.requestPaint()
         }
         onWheel: {
-            console.debug("KDDialogButton onWheel")
+            DocumentTrace.write("KDDialogButton onWheel")
             wheel.accepted = true
         }
         onClicked: {
-            console.debug("KDDialogButton onClicked")
+            DocumentTrace.write("KDDialogButton onClicked")
             kdDialogButton_.click()
         }
     }

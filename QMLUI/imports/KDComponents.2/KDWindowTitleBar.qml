@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // The frame of a frameless tool window: background, title strip, close button
 // and the drag area that moves the window through QtHandler.
@@ -95,11 +96,11 @@ Item {
             hoverEnabled: false
 
             onPressed: {
-                console.debug("KDWindowTitleBar titlebarDragArea onPressed")
+                DocumentTrace.write("KDWindowTitleBar titlebarDragArea onPressed")
                 QtHandler.startMoveTrigger(mouse.x, mouse.y)
             }
             onPositionChanged: {
-                console.debug("KDWindowTitleBar titlebarDragArea onPositionChanged")
+                DocumentTrace.write("KDWindowTitleBar titlebarDragArea onPositionChanged")
                 QtHandler.moveTrigger(mouse.x, mouse.y)
             }
         }
@@ -162,7 +163,7 @@ Item {
             onEntered: titlebarCloseFrame.isHovering = true
             onExited: titlebarCloseFrame.isHovering = false
             onClicked: {
-                console.debug("KDWindowTitleBar titlebarCloseImageMouseArea onClicked")
+                DocumentTrace.write("KDWindowTitleBar titlebarCloseImageMouseArea onClicked")
                 QtHandler.reviewDataChanged()
                 QtHandler.hide()
             }

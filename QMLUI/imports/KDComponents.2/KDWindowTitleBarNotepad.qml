@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
 
 // The pale-yellow title strip of the note editor. In its own window it moves
 // the window through QtWindowHandler; in place it cannot be dragged and its
@@ -82,11 +83,11 @@ Item {
             visible: !maincomponent.displayInplace
 
             onPressed: {
-                console.debug("KDWindowTitleBarNotepad titlebarDragArea onPressed")
+                DocumentTrace.write("KDWindowTitleBarNotepad titlebarDragArea onPressed")
                 QtWindowHandler.startMoveTrigger(mouse.x, mouse.y)
             }
             onPositionChanged: {
-                console.debug("KDWindowTitleBarNotepad titlebarDragArea onPositionChanged")
+                DocumentTrace.write("KDWindowTitleBarNotepad titlebarDragArea onPositionChanged")
                 QtWindowHandler.moveTrigger(mouse.x, mouse.y)
             }
         }
@@ -167,7 +168,7 @@ Item {
             onEntered: titlebarCloseFrame.isHovering = true
             onExited: titlebarCloseFrame.isHovering = false
             onClicked: {
-                console.debug("titlebarCloseImageMouseArea")
+                DocumentTrace.write("titlebarCloseImageMouseArea")
                 QtWindowHandler.hideCommentInspector()
             }
         }

@@ -15,6 +15,7 @@
 
 #include "tests/views/map/scenetestfixture.h"
 #include "platform/calendargateway.h"
+#include "platform/documenttrace.h"
 #include "tests/support/tracecapture.h"
 
 #include <QClipboard>
@@ -232,6 +233,36 @@ private slots:
         settleScene(30);
         QVERIFY(!before);
         QVERIFY(t.controller().nodeForUID(QStringLiteral("dig")));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // A row made while the documents' trace is on writes a line when its
+    // width changes; made while it is off, none.
+    void aRowTracesItsWidthWhileTheTraceIsOn_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void aRowTracesItsWidthWhileTheTraceIsOn()
+    {
+        QFETCH(bool, on);
+        SceneTest t;
+        QStringList lines;
+        {
+            const TraceCapture capture(on);
+            DocumentTrace::applyRules();
+            showList(t);
+            settleScene(60);
+            QQuickItem *dig = t.controller().nodeForUID(QStringLiteral("dig"));
+            QVERIFY(dig);
+            dig->setWidth(dig->width() + 10);
+            lines = TraceCapture::messages().filter(QStringLiteral("ItemViewTree onWidthChanged to %1 for Task Dig the beds")
+                                                        .arg(dig->width()));
+        }
+        DocumentTrace::applyRules();
+        QCOMPARE(lines.size(), on ? 1 : 0);
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
