@@ -29,8 +29,11 @@
 #include "views/map/drophandoffqueue.h"
 #include "views/map/interfacestyletables.h"
 #include "views/map/memberindexcache.h"
+#include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
 #include "views/map/panelwalk.h"
+#include "views/map/scenerows.h"
+#include "views/map/tasksearch.h"
 #include "views/map/treewalkframe.h"
 #include "views/map/viewstyle.h"
 
@@ -38,6 +41,7 @@
 #include <functional>
 
 class AIActionDockContextMenuProxy;
+class RowHeight;
 class QAction;
 class QImage;
 class QNetworkAccessManager;
@@ -195,12 +199,15 @@ public:
     bool reloadIsRunning() const { return _reloadIsRunning; }
 
     // --- the scene's items ---
-    // Every row of the list: one still being made is finished first.
-    QList<QQuickItem *> nodes() const { return allNodes(); }
+    // The rows made: a list makes them near the view only; a diagram or
+    // board still being made is finished first.
+    QList<QQuickItem *> nodes() const { return madeNodes(); }
+    // Every row of a list with its place, made or not.
+    const SceneRows &rows() const { return m_rows; }
     // Whether rows of the shown list, its quadrants, panels or lanes, or of
     // an unfold are still being made after their first view.
-    bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty() || !m_unfoldWalk.isEmpty(); }
-    int rowsMadeSoFar() const { return _nodemap.size(); }
+    bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty(); }
+    int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return int(m_retired.size()); }
     // Frees every item of the scene now, the contexts they were made in
@@ -211,7 +218,11 @@ public:
     // At once where no shown window holds the scene; else once the window
     // has drawn its next frame.
     void afterNextFrame(const std::function<void()> &work);
-    QQuickItem *lastMadeNode() const { return _nodemap.isEmpty() ? nullptr : _nodemap.last(); }
+    QQuickItem *lastMadeNode() const
+    {
+        const QList<QQuickItem *> made = madeNodes();
+        return made.isEmpty() ? nullptr : made.last();
+    }
     QList<QQuickItem *> connections() const { return _connectionmap; }
     QQuickItem *calendarPreviewItem() const { return _calendarPreviewItem; }
     QQuickItem *sceneRootItem() const { return _sceneRoot; }
@@ -756,6 +767,7 @@ public slots:
     // --- view styles and scale (aiactionmapwidget_styles.cpp) ---
     void setScaleFactor(double factor, bool setNeedsReload = false);
     double scaleFactor() const { return _scaleFactor; }
+    double pixelScaleFactor() const { return m_pixelScaleFactor; }
     void viewAsList(double scale = -1.0);
     void viewAsMindMap(double scale = -1.0);
     void viewAsWBS(double scale = -1.0);
@@ -1551,6 +1563,7 @@ private:
 
     // aiactionmapwidget_build.cpp
     QQuickItem *walkStep(QVector<TreeWalkFrame> &walk);
+    void walkDiagram(QQuickItem *root, QPoint rootAt, QPoint scroll, const QString &mustBuildUID);
     void buildFirstView(bool progressive, QPoint scroll, const QString &mustBuildUID);
     int firstViewEnd(int from, const char *viewportExtent) const;
     int firstViewBottom(int scrollY) const;
@@ -1567,6 +1580,42 @@ private:
     void finishLateNode(QQuickItem *node);
     void sizeMapWhileBuilding(bool stretchAll);
     const QList<QQuickItem *> &allNodes() const;
+    QList<QQuickItem *> madeNodes() const;
+    // aiactionmapwidget_band.cpp
+    struct Band
+    {
+        SceneRows::Span shown;
+        SceneRows::Span made;
+        SceneRows::Span kept;
+    };
+    bool rowsAreBanded() const;
+    void planListRows(QQuickItem *root, int rootX, int rootY);
+    void planRowsBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int rootX,
+                       const RowHeight &heights, QVector<SceneRows::Row> &rows) const;
+    bool rowHasNotePreview(const QModelIndex &index, const SceneRows::Row &row) const;
+    void buildListRows(QQuickItem *root, int rootX, int rootY, QPoint scroll);
+    Band bandAround(int scrollY) const;
+    int shownScrollY() const;
+    bool makeBandRows(const Band &band, bool whole);
+    QQuickItem *makeRowAt(int position);
+    void fitRowToItem(int position);
+    void placeMadeRowsFrom(int position);
+    void applyRowState(QQuickItem *node);
+    void watchBand();
+    void keepBand();
+    bool holdsInput(QQuickItem *node) const;
+    void releaseOutside(const SceneRows::Span &kept);
+    void sizeListToRows();
+    int rowPositionOf(const QQuickItem *node) const;
+    // The row's item, made where a list has not made it.
+    QQuickItem *nodeAtPosition(int position) const;
+    QVector<NodeScan::Box> scannedBoxes(const QQuickItem *ignoreNode) const;
+    int listPositionOf(const QModelIndex &index, const QVector<QModelIndex> &shown) const;
+    QVector<TaskSearch::Entry> keyEntries() const;
+    QModelIndex rowIndexAt(int position) const;
+    QVector<QModelIndex> rowIndexes() const;
+    bool replanUnmadeRow(const QModelIndex &index);
+    void restackMadeRows();
     // aiactionmapwidget_panelwalk.cpp
     int panelFirstViewBottom(int scrollY) const;
     // Makes model's rows in content down to bottom (content coordinates),
@@ -1634,24 +1683,12 @@ private:
     // aiactionmapwidget_collapse.cpp
     bool foldsInPlace(const QString &uid) const;
     // The list's rows below node of a deeper level: its subtree's rows.
-    int subtreeEnd(int nodeAt) const;
     // Folds or unfolds node's subtree in a list without a rebuild; false
     // where the list must be rebuilt instead.
     bool foldInPlace(QQuickItem *node);
     bool unfoldInPlace(QQuickItem *node);
-    // Moves the rows from position from on, and the build's cursor and end.
-    void shiftRowsBelow(int from, int by);
-    void makeSubtreeRows(QQuickItem *node, const QModelIndex &index);
-    // An unfold's rows below the view, made in the build's slices: true
-    // where a slice of them was made.
-    bool continueUnfold(qint64 budgetMs);
-    void finishUnfold();
-    void dropUnfoldUnder(QQuickItem *node);
-    void makeUnfoldRows(qint64 budgetMs, int bottom);
-    void endUnfold();
-    void moveListEnd(int by);
-    void shiftRowsBelowUnfold(int from, int by);
-    void moveFarRows();
+    // The rows below a fold or an unfold take their places.
+    void placeRowsAfterFold(int from);
 
     // aiactionmapwidget_geometry.cpp
     void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
@@ -1939,6 +1976,11 @@ private:
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
     SceneNodeCuller *m_culler = nullptr;
+    // Every row of a list, made or not; _nodemap holds the items of those
+    // made, null for the others, at the same positions.
+    SceneRows m_rows;
+    QMetaObject::Connection m_bandWatch;
+    bool m_bandSizePending = false;
     // The top bar's search options, read again only after one changed.
     BarOptionReads *m_searchOptionReads = nullptr;
     // A size change of the view waiting for its fit, and the window whose
@@ -1962,20 +2004,6 @@ private:
     bool m_panelWalking = false;
     bool m_panelsProgressive = false;
     double m_panelNodeWidth = 0;
-    // The unfold whose rows are still being made: its walk, the cursor
-    // below its last row made, how far the rows below were moved for it.
-    QVector<TreeWalkFrame> m_unfoldWalk;
-    QPointer<QQuickItem> m_unfoldLast;
-    int m_unfoldY = 0;
-    int m_unfoldGrown = 0;
-    int m_unfoldShifted = 0;
-    int m_unfoldRowsLeft = 0;
-    bool m_unfoldOwnsLookups = false;
-    // The rows far below an unfold, moved after the frame that shows it:
-    // the first of them, how many and by how much.
-    QPointer<QQuickItem> m_farRowsFirst;
-    int m_farRowsCount = 0;
-    int m_farRowsBy = 0;
     // Rows of a long list let go, freed in slices.
     // One allocation per few hundred rows rather than one a row.
     std::deque<QPointer<QQuickItem>> m_retired;

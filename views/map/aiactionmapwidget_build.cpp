@@ -84,29 +84,12 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             _nextNodeY = rootY;
             _rootNodeY = rootY + _itemSpacingY + _itemHeight;
             _nodemap.append(root);
-            QPoint dock;
-            if (_mapStyle == ViewStyle::MindMap) {
-                dock = QPoint(rootX + _itemWidth, rootY + _itemHeight / 2);
+            if (_mapStyle == ViewStyle::MindMap)
                 root->setY(root->y() + (_itemHeight - root->height()) / 2);
-            } else if (_mapStyle == ViewStyle::WBS) {
-                dock = QPoint(rootX + _itemWidth / 2, rootY + int(root->height()));
-            }
-            beginBuildLookups();
-            const int rows = prefetchNodeLookups(_model);
-            TreeWalkFrame top;
-            top.rootModel = _model.data();
-            top.parentNode = root;
-            top.level = 1;
-            top.dock = dock;
-            m_walk = {top};
-            m_walkRowsLeft = rows;
-            m_walkFirstY = rootY;
-            m_walkRowsMade = 0;
-            buildFirstView(buildsProgressively(rows), restore ? QPoint(scrollX, scrollY) : QPoint(), mustBuildUID);
-            if (m_walk.isEmpty())
-                endBuildLookups();
-            if (_mapStyle == ViewStyle::WBS)
-                centreBreakdownRoot();
+            if (list)
+                buildListRows(root, rootX, rootY, restore ? QPoint(scrollX, scrollY) : QPoint());
+            else
+                walkDiagram(root, QPoint(rootX, rootY), restore ? QPoint(scrollX, scrollY) : QPoint(), mustBuildUID);
         }
     }
 
@@ -128,8 +111,36 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     if (restore)
         restoreAfterBuild(mustBuildUID, scrollX, scrollY, wasEditing);
     m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
+    watchBand();
+    keepBand();
     m_culler->cull();
     QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+}
+
+// The diagrams and the panels' styles make every row, the first view first.
+void AIActionMapWidget::walkDiagram(QQuickItem *root, QPoint rootAt, QPoint scroll, const QString &mustBuildUID)
+{
+    QPoint dock;
+    if (_mapStyle == ViewStyle::MindMap)
+        dock = QPoint(rootAt.x() + _itemWidth, rootAt.y() + _itemHeight / 2);
+    else if (_mapStyle == ViewStyle::WBS)
+        dock = QPoint(rootAt.x() + _itemWidth / 2, rootAt.y() + int(root->height()));
+    beginBuildLookups();
+    const int rows = prefetchNodeLookups(_model);
+    TreeWalkFrame top;
+    top.rootModel = _model.data();
+    top.parentNode = root;
+    top.level = 1;
+    top.dock = dock;
+    m_walk = {top};
+    m_walkRowsLeft = rows;
+    m_walkFirstY = rootAt.y();
+    m_walkRowsMade = 0;
+    buildFirstView(buildsProgressively(rows), scroll, mustBuildUID);
+    if (m_walk.isEmpty())
+        endBuildLookups();
+    if (_mapStyle == ViewStyle::WBS)
+        centreBreakdownRoot();
 }
 
 QSize AIActionMapWidget::mapMargins() const

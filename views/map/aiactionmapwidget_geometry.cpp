@@ -223,6 +223,10 @@ void AIActionMapWidget::adjustNodemapByImplicitHeight()
 {
     if (_mapStyle != ViewStyle::Tree)
         return;
+    if (rowsAreBanded()) {
+        restackMadeRows();
+        return;
+    }
     completeBuild();
     int y = int((_calendarPreviewItem ? _calendarPreviewItem->height() : 0) + 12 * m_pixelScaleFactor);
     for (int i = 1; i < _nodemap.size(); ++i) {

@@ -62,16 +62,31 @@ QVector<TaskSearch::Entry> entriesOf(const QList<QQuickItem *> &nodes)
 }
 }
 
+// A list steps over its rows made or not.
+QVector<TaskSearch::Entry> AIActionMapWidget::keyEntries() const
+{
+    if (!rowsAreBanded())
+        return entriesOf(allNodes());
+    QVector<TaskSearch::Entry> entries;
+    entries.reserve(m_rows.count());
+    for (int i = 0; i < m_rows.count(); ++i) {
+        TaskSearch::Entry entry;
+        entry.uid = m_rows.at(i).uid;
+        entries << entry;
+    }
+    return entries;
+}
+
 int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex) const
 {
     Q_UNUSED(breakIndex)
-    return TaskSearch::previous(entriesOf(allNodes()), index, usesPanelSelection());
+    return TaskSearch::previous(keyEntries(), index, usesPanelSelection());
 }
 
 int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex) const
 {
     Q_UNUSED(breakIndex)
-    return TaskSearch::next(entriesOf(allNodes()), index, usesPanelSelection());
+    return TaskSearch::next(keyEntries(), index, usesPanelSelection());
 }
 
 void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
@@ -116,13 +131,13 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
             moveInSwimLane(up);
         return;
     }
-    const QVector<TaskSearch::Entry> entries = entriesOf(allNodes());
+    const QVector<TaskSearch::Entry> entries = keyEntries();
     const bool panels = usesPanelSelection();
     QQuickItem *current = currentItem();
     QQuickItem *target = nullptr;
     if (current) {
-        const int at = _nodemap.indexOf(current);
-        target = _nodemap.value(up ? TaskSearch::previous(entries, at, panels) : TaskSearch::next(entries, at, panels));
+        const int at = rowPositionOf(current);
+        target = nodeAtPosition(up ? TaskSearch::previous(entries, at, panels) : TaskSearch::next(entries, at, panels));
         if (extend) {
             if (!target || !model)
                 return;
@@ -136,8 +151,8 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
             return;
         }
     } else {
-        const int found = up ? TaskSearch::previous(entries, _nodemap.size(), panels) : TaskSearch::next(entries, 0, panels);
-        target = _nodemap.value(found);
+        const int found = up ? TaskSearch::previous(entries, entries.size(), panels) : TaskSearch::next(entries, 0, panels);
+        target = nodeAtPosition(found);
         if (target && TaskSearch::isBuiltIn(target->property(TaskItem::kItemUID).toString()))
             target = nullptr;
     }

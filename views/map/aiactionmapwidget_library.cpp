@@ -415,15 +415,19 @@ bool AIActionMapWidget::renameShownListInPlace(const QString &uid)
         return false;
     // The recently completed header has a name of its own; other headers
     // may name the project.
+    // A list's rows not made take the name when they are.
     QList<QQuickItem *> rows;
     for (int i = 1; i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);
-        const QString rowUID = node ? node->property(TaskItem::kItemUID).toString() : QString();
+        const bool planned = rowsAreBanded();
+        if (!node && !planned)
+            return false;
+        const QString rowUID = planned ? m_rows.at(i).uid : node->property(TaskItem::kItemUID).toString();
         if (rowUID == SpecialLists::InternalRecentlyCompleted)
             continue;
-        if (!node || rowUID.startsWith(QLatin1String("INTERNAL")))
+        if (rowUID.startsWith(QLatin1String("INTERNAL")))
             return false;
-        if (node->property(TaskItem::kItemProjectUID).toString() == uid)
+        if (node && node->property(TaskItem::kItemProjectUID).toString() == uid)
             rows << node;
     }
     const QString name = _model->getProjectNameForProjectUID(uid, false);

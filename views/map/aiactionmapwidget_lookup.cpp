@@ -115,39 +115,68 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
         invokeOnItem(scrollView, MapScrollView::kMapSetY, {target});
 }
 
+// A list answers from its rows' places, made or not; the row found is
+// made.
+QVector<NodeScan::Box> AIActionMapWidget::scannedBoxes(const QQuickItem *ignoreNode) const
+{
+    if (!rowsAreBanded())
+        return boxesOf(allNodes(), ignoreNode);
+    QVector<NodeScan::Box> boxes;
+    boxes.reserve(m_rows.count());
+    for (int i = 0; i < m_rows.count(); ++i) {
+        const SceneRows::Row &row = m_rows.at(i);
+        const QQuickItem *node = _nodemap.at(i);
+        NodeScan::Box box;
+        box.skip = (node && node == ignoreNode) || row.height <= 0;
+        box.x = row.x;
+        box.y = row.y;
+        box.width = node ? node->width() : qMax(0, _maxX - row.x);
+        box.height = row.height;
+        boxes << box;
+    }
+    return boxes;
+}
+
+QQuickItem *AIActionMapWidget::nodeAtPosition(int position) const
+{
+    if (position < 0)
+        return nullptr;
+    if (rowsAreBanded())
+        return const_cast<AIActionMapWidget *>(this)->makeRowAt(position);
+    return _nodemap.value(position);
+}
+
 QQuickItem *AIActionMapWidget::nodeAtPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const
 {
-    const int found = NodeScan::at(boxesOf(allNodes(), ignoreNode), firstScannedNode(),
-                                   displaced(pos, adjustScrollViewDisplacement));
-    return found < 0 ? nullptr : _nodemap.at(found);
+    return nodeAtPosition(NodeScan::at(scannedBoxes(ignoreNode), firstScannedNode(),
+                                       displaced(pos, adjustScrollViewDisplacement)));
 }
 
 QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement,
                                             QQuickItem *ignoreNode) const
 {
-    const int found = NodeScan::above(boxesOf(allNodes(), ignoreNode), firstScannedNode(),
-                                      displaced(pos, adjustScrollViewDisplacement), _listRowSpacing);
-    return found < 0 ? nullptr : _nodemap.at(found);
+    return nodeAtPosition(NodeScan::above(scannedBoxes(ignoreNode), firstScannedNode(),
+                                          displaced(pos, adjustScrollViewDisplacement), _listRowSpacing));
 }
 
 QQuickItem *AIActionMapWidget::nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement,
                                             QQuickItem *ignoreNode) const
 {
-    const int found = NodeScan::below(boxesOf(allNodes(), ignoreNode), firstScannedNode(),
-                                      displaced(pos, adjustScrollViewDisplacement), _listRowSpacing);
-    return found < 0 ? nullptr : _nodemap.at(found);
+    return nodeAtPosition(NodeScan::below(scannedBoxes(ignoreNode), firstScannedNode(),
+                                          displaced(pos, adjustScrollViewDisplacement), _listRowSpacing));
 }
 
 QList<QQuickItem *> AIActionMapWidget::nodesBetween(QPoint topPos, QPoint bottomPos,
                                                     bool adjustScrollViewDisplacement) const
 {
     QList<QQuickItem *> nodes;
-    const QVector<int> found
-        = NodeScan::between(boxesOf(allNodes(), nullptr), firstScannedNode(),
-                            displaced(topPos, adjustScrollViewDisplacement),
-                            displaced(bottomPos, adjustScrollViewDisplacement));
-    for (int i : found)
-        nodes << _nodemap.at(i);
+    const QVector<int> found = NodeScan::between(scannedBoxes(nullptr), firstScannedNode(),
+                                                 displaced(topPos, adjustScrollViewDisplacement),
+                                                 displaced(bottomPos, adjustScrollViewDisplacement));
+    for (int i : found) {
+        if (QQuickItem *node = nodeAtPosition(i))
+            nodes << node;
+    }
     return nodes;
 }
 
@@ -181,8 +210,7 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
         }
         return nullptr;
     }
-    const int found = nodePositionForIndex(index, panelUID, loadflag, {});
-    return found < 0 ? nullptr : _nodemap.at(found);
+    return nodeAtPosition(nodePositionForIndex(index, panelUID, loadflag, {}));
 }
 
 int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
@@ -190,6 +218,8 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
 {
     if (!index.isValid())
         return -1;
+    if (rowsAreBanded())
+        return listPositionOf(index, shown);
     const int found = nodePositionIn(index, panelUID, loadflag, shown);
     if (found >= 0 || !shown.isEmpty() || !buildIsPending())
         return found;
@@ -215,10 +245,28 @@ int AIActionMapWidget::nodePositionIn(const QModelIndex &index, const QString &p
     return -1;
 }
 
+// A list's row by its task, from the row's own index.
+int AIActionMapWidget::listPositionOf(const QModelIndex &index, const QVector<QModelIndex> &shown) const
+{
+    const int first = m_rows.positionOf(uidOf(index));
+    const auto matches = [&](int i) {
+        return sameRow(shown.isEmpty() ? QModelIndex(m_rows.at(i).index) : shown.at(i), index);
+    };
+    if (first >= 0 && matches(first))
+        return first;
+    for (int i = 1; i < m_rows.count(); ++i) {
+        if (matches(i))
+            return i;
+    }
+    return -1;
+}
+
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
     if (_mapStyle == ViewStyle::Kanban)
         return nodeForUIDIn(laneCards(), uid);
+    if (rowsAreBanded())
+        return nodeAtPosition(m_rows.positionOf(uid));
     // The rows made so far first: the rest are made only for a task not
     // among them.
     QQuickItem *node = nodeForUIDIn(_nodemap, uid);

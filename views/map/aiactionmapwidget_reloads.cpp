@@ -61,6 +61,8 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     }
     // A shown occurrence that just became a task of its own still carries
     // the repeating task's uid: its row finds it.
+    if (replanUnmadeRow(index))
+        return;
     QQuickItem *node = nodeForUID(uid);
     if (!node && !usesPanelSelection())
         node = nodeForIndex(index);

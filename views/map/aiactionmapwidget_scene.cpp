@@ -48,6 +48,7 @@ QList<QQmlContext *> contextsWithin(const QObject *item)
 void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
 {
     _nodemap.clear();
+    m_rows.clear();
     _connectionmap.clear();
     m_missingActionBarButtons.clear();
     if (_engine != engine)
@@ -297,6 +298,7 @@ void AIActionMapWidget::resetSceneView()
     cancelPanelWalks();
     // The rows the culler hid are not hidden again.
     retireItems(_nodemap);
+    m_rows.clear();
     m_culler->forget();
     retireItems(_connectionmap);
     retireItems(_dashboardframemap);

@@ -156,9 +156,7 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
 // it from a document is the slow part of a range over thousands of nodes.
 bool AIActionMapWidget::selectRange(QItemSelectionModel *selection, const QModelIndex &index)
 {
-    QVector<QModelIndex> shown;
-    for (const QQuickItem *node : allNodes())
-        shown << modelIndexOf(node);
+    const QVector<QModelIndex> shown = rowIndexes();
     const int a = nodePositionForIndex(index, QString(), ListKind::Project, shown);
     const int b = nodePositionForIndex(currentIndex(), currentPanelUID(), currentPanelLoadFlag(), shown);
     if (a < 0 || b < 0)
@@ -233,8 +231,7 @@ void AIActionMapWidget::selectAll()
     selection->clear();
     _lastSelectionUID.clear();
     QList<QModelIndex> rows;
-    for (QQuickItem *node : allNodes()) {
-        const QModelIndex index = modelIndexOf(node);
+    for (const QModelIndex &index : rowIndexes()) {
         if (index.isValid())
             rows << index;
     }

@@ -2,7 +2,6 @@
 
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
-#include "views/map/rowselection.h"
 #include "views/map/scenenodeculler.h"
 
 #include <QElapsedTimer>
@@ -89,7 +88,7 @@ void AIActionMapWidget::makeLateRows(qint64 budgetMs)
 
 void AIActionMapWidget::continueTaskmapBuild()
 {
-    if (m_walking || continueUnfold(kSliceMs))
+    if (m_walking)
         return;
     if (m_walk.isEmpty())
         return;
@@ -104,8 +103,6 @@ void AIActionMapWidget::continueTaskmapBuild()
 
 void AIActionMapWidget::completeBuild()
 {
-    if (!m_walking)
-        finishUnfold();
     if (m_walk.isEmpty() || m_walking)
         return;
     m_walkTimer.stop();
@@ -117,7 +114,6 @@ void AIActionMapWidget::cancelBuild()
 {
     m_walkTimer.stop();
     m_walk.clear();
-    m_unfoldWalk.clear();
     m_walkRowsLeft = 0;
     endBuildLookups();
 }
@@ -152,11 +148,7 @@ void AIActionMapWidget::finishLateNode(QQuickItem *node)
     if (!node)
         return;
     countMadeRow();
-    adjustNodeToWidth(node, _maxX);
-    if (!_selectionModel || !_selectionModel->hasSelection() || usesPanelSelection())
-        return;
-    if (_selectionModel->isSelected(modelIndexOf(node)))
-        invokeOnItem(node, TaskNode::kSelect, {RowSelection::moreThanOne(_selectionModel)});
+    applyRowState(node);
 }
 
 // The rows not made yet are counted at the average height of those made,

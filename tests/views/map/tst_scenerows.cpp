@@ -16,6 +16,8 @@
 #include "tests/views/map/scenetestfixture.h"
 #include "platform/calendargateway.h"
 #include "platform/documenttrace.h"
+#include "platform/platformos.h"
+#include "views/map/rowheight.h"
 #include "tests/support/tracecapture.h"
 
 #include <QClipboard>
@@ -177,6 +179,45 @@ private:
                            {QStringLiteral("kanban_uid"), QStringLiteral("K1")}});
     }
 
+    // 5,000 tasks, every tenth with two subtasks, every third with a note,
+    // and 20 completed ones under their header: rows of several heights.
+    static void addLongList(TaskFixture &tasks)
+    {
+        tasks.addProject(kProject, QStringLiteral("Garden"));
+        tasks.db.transaction();
+        for (int i = 0; i < 5000; ++i) {
+            const QString uid = QStringLiteral("t%1").arg(i, 4, 10, QLatin1Char('0'));
+            QVariantMap fields{{QStringLiteral("name"), QStringLiteral("Task %1").arg(i)}};
+            if (i % 3 == 0)
+                fields.insert(QStringLiteral("comment"), QStringLiteral("A note for %1").arg(i));
+            if (i % 250 == 7)
+                fields.insert(QStringLiteral("completed_dt"), QStringLiteral("2024-05-01 10:00:00 +0000"));
+            tasks.addTask(uid, kProject, fields);
+            if (i % 10 == 0) {
+                for (const QString &child : {QStringLiteral("a"), QStringLiteral("b")})
+                    tasks.addTask(uid + child, kProject, {{QStringLiteral("super_uid"), uid}});
+            }
+        }
+        tasks.db.commit();
+    }
+
+    // The rows the model gives in the list's order, each with whether it
+    // previews a note (a header previews its project's, none here), the
+    // folded ones' children left out.
+    static void expectedRows(const QAbstractItemModel *model, const QModelIndex &parent, const QStringList &folded,
+                             QVector<QPair<QString, bool>> &rows)
+    {
+        for (int i = 0; i < model->rowCount(parent); ++i) {
+            const QModelIndex index = model->index(i, 0, parent);
+            const QString uid = index.sibling(i, ActionModel::UIDColumn).data().toString();
+            const QString project = index.sibling(i, ActionModel::ProjectUIDColumn).data().toString();
+            const bool task = index.sibling(i, ActionModel::TypeColumn).data().toString().isEmpty();
+            rows << qMakePair(uid, task && !index.sibling(i, ActionModel::CommentColumn).data().toString().isEmpty());
+            if (!folded.contains(uid + QLatin1Char(';') + project))
+                expectedRows(model, index, folded, rows);
+        }
+    }
+
     static ActionModel *showList(SceneTest &t, ViewStyle style = ViewStyle::Tree)
     {
         addTasks(t.tasks);
@@ -219,6 +260,86 @@ private slots:
 
         QVERIFY2(linesNamingRows(t.trace.misses(), c.nodes()).isEmpty(),
                  qPrintable(linesNamingRows(t.trace.misses(), c.nodes()).join('\n')));
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // Wherever a long list is scrolled, its rows are made for the view and
+    // a margin only; the scroll range is what all its rows take, and the
+    // rows made are the right tasks in the list's order at their places,
+    // as tall as the row document makes them.
+    void aLongListMakesTheRowsNearTheViewOnly_data()
+    {
+        QTest::addColumn<double>("at");
+        QTest::newRow("the first view") << 0.0;
+        QTest::newRow("the middle") << 0.5;
+        QTest::newRow("the end") << 1.0;
+    }
+
+    void aLongListMakesTheRowsNearTheViewOnly()
+    {
+        QFETCH(double, at);
+        SceneTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        addLongList(t.tasks);
+        AIActionMapWidget &c = t.controller();
+        c.setMapStyle(ViewStyle::Tree, false);
+        c.setNumberOfPreviewLines(2);
+        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        QVERIFY(window);
+        window->resize(900, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
+
+        QVector<QPair<QString, bool>> expected;
+        expectedRows(model, QModelIndex(), c.collapsedItems(), expected);
+        QVERIFY(expected.size() > 5000);
+        const RowHeight heights(2, PlatformOS::name(), c.pixelScaleFactor() * c.scaleFactor());
+        const int top = c.rows().at(0).y;
+        QVector<int> ys;
+        int y = top;
+        for (const auto &row : expected) {
+            ys << y;
+            y += heights.of(row.second) + c.listRowSpacing();
+        }
+        QQuickItem *container = t.stage.item("mapContainer");
+        QQuickItem *scrollView = t.stage.item("mapScrollView");
+        QCOMPARE(c.rows().count(), expected.size() + 1);
+        QCOMPARE(int(container->height()), y + 64);
+
+        const int viewport = scrollView->property("viewportHeight").toInt();
+        const int scrollY = int(at * (container->height() - viewport));
+        c.cornerOn(0, scrollY);
+        const int shownY = int(container->mapFromItem(scrollView, QPointF(0, 0)).y());
+        const SceneRows::Span shown = c.rows().rowsIn(shownY, shownY + viewport);
+        const auto madeUIDs = [&c] {
+            QSet<QString> uids;
+            for (const QQuickItem *row : c.nodes())
+                uids << row->objectName();
+            return uids;
+        };
+        QVERIFY(QTest::qWaitFor([&] {
+            const QSet<QString> made = madeUIDs();
+            for (int i = shown.first; i < shown.last; ++i) {
+                if (!made.contains(c.rows().at(i).uid))
+                    return false;
+            }
+            return true;
+        }, 10000));
+        settleScene(90);
+        QVERIFY(shown.last > shown.first);
+        // The view, a view's margin each side and what the scroll passed.
+        const int bound = 5 * qMax(viewport, 600) / heights.of(false) + 2;
+        QVERIFY2(c.nodes().size() <= bound, qPrintable(QStringLiteral("%1 of %2").arg(c.nodes().size()).arg(bound)));
+        for (QQuickItem *row : c.nodes()) {
+            const int position = c.rows().positionOf(row->objectName());
+            QVERIFY(position >= 0);
+            if (position == 0)
+                continue;
+            QCOMPARE(row->objectName(), expected.at(position - 1).first);
+            QCOMPARE(int(row->y()), ys.at(position - 1));
+            QCOMPARE(int(row->height()), heights.of(expected.at(position - 1).second));
+        }
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 

@@ -1,0 +1,352 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/tasks/actionmodel.h"
+#include "platform/platformos.h"
+#include "views/map/documentnames.h"
+#include "views/map/mapmeasures.h"
+#include "views/map/nodelookupcache.h"
+#include "views/map/rowheight.h"
+#include "views/map/rowselection.h"
+
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace MapDocuments;
+
+// A list makes rows only for the view and a margin of about one view above
+// and below it; every row's place is known without its item (SceneRows), so
+// the scroll range, key moves, ranges and look-ups by uid answer for rows
+// never made. Rows made on demand outside the band are let go once they
+// leave it again and nothing holds them.
+
+namespace {
+// The margin's rows are made a few at a time, one frame after the other,
+// so a scroll step stays within its frame; the view's own rows at once.
+constexpr qint64 kMarginBudgetMs = 6;
+
+QString cell(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data().toString();
+}
+
+bool hasNotePreview(const QString &note)
+{
+    return !note.isEmpty() && !KDDBHelper::flattenHTML(note, true).trimmed().isEmpty();
+}
+}
+
+bool AIActionMapWidget::rowsAreBanded() const
+{
+    return _mapStyle == ViewStyle::Tree && !m_rows.isEmpty();
+}
+
+// Every row the list shows, in its order, with its place: the root first.
+void AIActionMapWidget::planListRows(QQuickItem *root, int rootX, int rootY)
+{
+    SceneRows::Row top;
+    top.uid = root->objectName();
+    top.x = rootX;
+    top.y = rootY;
+    QVector<SceneRows::Row> rows{top};
+    const RowHeight heights(_numberOfPreviewLines, PlatformOS::name(), m_pixelScaleFactor * _scaleFactor);
+    planRowsBelow(_model.data(), QModelIndex(), 1, rootX, heights, rows);
+    m_rows.reset(std::move(rows), rootY, _listRowSpacing);
+}
+
+void AIActionMapWidget::planRowsBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level,
+                                      int rootX, const RowHeight &heights, QVector<SceneRows::Row> &rows) const
+{
+    const int count = model->rowCount(parent);
+    for (int i = 0; i < count; ++i) {
+        const QModelIndex index = model->index(i, 0, parent);
+        if (!index.isValid())
+            break;
+        SceneRows::Row row;
+        row.index = index;
+        row.uid = cell(index, ActionModel::UIDColumn);
+        row.projectUID = cell(index, ActionModel::ProjectUIDColumn);
+        row.type = cell(index, ActionModel::TypeColumn);
+        row.level = level;
+        row.x = rootX + level * _listIndent;
+        row.height = heights.of(heights.showsNotes() && rowHasNotePreview(index, row));
+        row.hasChildren = model->hasChildren(index);
+        const bool below = row.hasChildren && childrenAreBuilt(index, row.uid, row.projectUID);
+        row.collapsed = row.hasChildren && !below;
+        rows << row;
+        if (below)
+            planRowsBelow(model, index, level + 1, rootX, heights, rows);
+    }
+}
+
+// A header previews its project's note, a task its own.
+bool AIActionMapWidget::rowHasNotePreview(const QModelIndex &index, const SceneRows::Row &row) const
+{
+    if (row.type.isEmpty())
+        return hasNotePreview(cell(index, ActionModel::CommentColumn));
+    return _model && hasNotePreview(_model->getProjectCommentForProjectUID(row.projectUID));
+}
+
+// The list's rows go into the scene as items only near the view.
+void AIActionMapWidget::buildListRows(QQuickItem *root, int rootX, int rootY, QPoint scroll)
+{
+    planListRows(root, rootX, rootY);
+    _nodemap.reserve(m_rows.count());
+    for (int i = 1; i < m_rows.count(); ++i)
+        _nodemap.append(nullptr);
+    int deepest = 0;
+    for (int i = 1; i < m_rows.count(); ++i)
+        deepest = qMax(deepest, m_rows.at(i).level);
+    makeBandRows(bandAround(scroll.y()), true);
+    _nextNodeX = rootX + deepest * _listIndent + _itemWidth + _listIndent;
+    _nextNodeY = m_rows.bottom();
+    _maxX = qMax(_maxX, _nextNodeX);
+    _maxY = qMax(_maxY, _nextNodeY);
+}
+
+// The view's rows, and the margin above and below.
+AIActionMapWidget::Band AIActionMapWidget::bandAround(int scrollY) const
+{
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
+    const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
+    const int height = qMax(viewport, int(600 * m_pixelScaleFactor));
+    const int margin = m_oneViewAtOnce ? 0 : height;
+    Band band;
+    band.shown = m_rows.rowsIn(scrollY, scrollY + height);
+    band.made = m_rows.rowsIn(scrollY - margin, scrollY + height + margin);
+    band.kept = m_rows.rowsIn(scrollY - 2 * height, scrollY + 3 * height);
+    // The root is never let go.
+    band.shown.first = qMax(band.shown.first, 1);
+    band.made.first = qMax(band.made.first, 1);
+    return band;
+}
+
+int AIActionMapWidget::shownScrollY() const
+{
+    QQuickItem *container = itemWithName(MapContainer::kObject);
+    QQuickItem *viewport = itemWithName(MapScrollView::kObject);
+    if (container && viewport && viewport->height() > 0)
+        return int(container->mapFromItem(viewport, QPointF(0, 0)).y());
+    return viewport ? int(invokeOnItem(viewport, MapScrollView::kMapY).toDouble()) : 0;
+}
+
+// The shown rows at once, the margin's within budget; true when every
+// row of the band is made.
+bool AIActionMapWidget::makeBandRows(const Band &band, bool whole)
+{
+    QStringList uids;
+    QSet<QString> projects;
+    for (int i = band.made.first; i < band.made.last; ++i) {
+        if (_nodemap.at(i))
+            continue;
+        if (m_rows.at(i).type.isEmpty())
+            uids << m_rows.at(i).uid;
+        projects.insert(m_rows.at(i).projectUID);
+    }
+    if (uids.isEmpty() && projects.isEmpty())
+        return true;
+    // One read of the rows' look-ups for all of them.
+    const bool ownsLookups = !m_buildLookups;
+    if (ownsLookups) {
+        m_buildLookups = new NodeLookupCache(_model);
+        m_buildLookups->prefetchTasks(uids);
+        m_buildLookups->prefetchProjects(projects.values());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    bool complete = true;
+    for (int i = band.shown.first; i < band.shown.last; ++i)
+        makeRowAt(i);
+    for (int i = band.made.first; i < band.made.last; ++i) {
+        if (!whole && !band.shown.contains(i) && !_nodemap.at(i) && clock.elapsed() >= kMarginBudgetMs) {
+            complete = false;
+            break;
+        }
+        makeRowAt(i);
+    }
+    if (ownsLookups)
+        endBuildLookups();
+    return complete;
+}
+
+// The row's item, made now where it is not yet.
+QQuickItem *AIActionMapWidget::makeRowAt(int position)
+{
+    if (position <= 0 || position >= _nodemap.size())
+        return _nodemap.value(position);
+    if (QQuickItem *node = _nodemap.at(position))
+        return node;
+    const SceneRows::Row &row = m_rows.at(position);
+    const QModelIndex index = row.index;
+    if (!index.isValid())
+        return nullptr;
+    QQuickItem *node = createMapNode(index, row.uid, row.projectUID, row.type, cell(index, ActionModel::NameColumn),
+                                     row.x, row.y);
+    if (!node)
+        return nullptr;
+    _nodemap[position] = node;
+    loadOnItem(node, TaskNode::kItemIsSectionHeader, !row.type.isEmpty());
+    loadOnItem(node, TaskNode::kItemLevel, row.level);
+    reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
+    if (row.hasChildren) {
+        loadOnItem(node, TaskItem::kItemHasChildren, true);
+        loadOnItem(node, TaskNode::kItemIsCollapsed, row.collapsed);
+    }
+    fitRowToItem(position);
+    applyRowState(node);
+    return node;
+}
+
+// Where the item's height differs from the planned one, the rows below
+// move by the difference.
+void AIActionMapWidget::fitRowToItem(int position)
+{
+    QQuickItem *node = _nodemap.at(position);
+    const int height = node ? int(node->height()) : 0;
+    if (!node || height == m_rows.at(position).height)
+        return;
+    if (m_rows.setHeight(position, height) != 0)
+        placeMadeRowsFrom(position + 1);
+}
+
+void AIActionMapWidget::placeMadeRowsFrom(int position)
+{
+    for (int i = qMax(position, 1); i < _nodemap.size(); ++i) {
+        if (QQuickItem *node = _nodemap.at(i))
+            node->setY(m_rows.at(i).y);
+    }
+    _nextNodeY = m_rows.bottom();
+    _maxY = _nextNodeY;
+    m_bandSizePending = true;
+}
+
+// The width the list has, and the selection the row may be part of.
+void AIActionMapWidget::applyRowState(QQuickItem *node)
+{
+    adjustNodeToWidth(node, _maxX);
+    if (!_selectionModel || !_selectionModel->hasSelection() || usesPanelSelection())
+        return;
+    if (_selectionModel->isSelected(modelIndexOf(node)))
+        invokeOnItem(node, TaskNode::kSelect, {RowSelection::moreThanOne(_selectionModel)});
+}
+
+void AIActionMapWidget::watchBand()
+{
+    disconnect(m_bandWatch);
+    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    if (window)
+        m_bandWatch = connect(window, &QQuickWindow::afterAnimating, this, &AIActionMapWidget::keepBand);
+}
+
+// Before every frame: the rows the view reaches are made, the rows far
+// from it let go.
+void AIActionMapWidget::keepBand()
+{
+    if (!rowsAreBanded() || _reloadIsRunning)
+        return;
+    const Band band = bandAround(shownScrollY());
+    if (!makeBandRows(band, false)) {
+        if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
+            window->update();
+    }
+    releaseOutside(band.kept);
+    if (std::exchange(m_bandSizePending, false))
+        sizeListToRows();
+}
+
+bool AIActionMapWidget::holdsInput(QQuickItem *node) const
+{
+    const QQuickWindow *window = node->window();
+    if (!window)
+        return false;
+    for (QQuickItem *used : {window->activeFocusItem(), window->mouseGrabberItem()}) {
+        if (used && (used == node || node->isAncestorOf(used)))
+            return true;
+    }
+    return false;
+}
+
+void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
+{
+    QList<QQuickItem *> released;
+    for (int i = 1; i < _nodemap.size(); ++i) {
+        QQuickItem *node = _nodemap.at(i);
+        if (!node || kept.contains(i) || holdsInput(node))
+            continue;
+        released << node;
+        _nodemap[i] = nullptr;
+    }
+    if (!released.isEmpty())
+        retireInSlices(released);
+}
+
+void AIActionMapWidget::sizeListToRows()
+{
+    _maxY = m_rows.bottom() + MapMeasures::wholePart(64 * m_pixelScaleFactor);
+    setMapSizeByMax(_maxX, _maxY, false, true);
+}
+
+int AIActionMapWidget::rowPositionOf(const QQuickItem *node) const
+{
+    return node ? _nodemap.indexOf(const_cast<QQuickItem *>(node)) : -1;
+}
+
+// The row's index without its item.
+QModelIndex AIActionMapWidget::rowIndexAt(int position) const
+{
+    if (rowsAreBanded())
+        return position >= 0 && position < m_rows.count() ? QModelIndex(m_rows.at(position).index) : QModelIndex();
+    const QQuickItem *node = _nodemap.value(position);
+    return node ? modelIndexOf(node) : QModelIndex();
+}
+
+QVector<QModelIndex> AIActionMapWidget::rowIndexes() const
+{
+    QVector<QModelIndex> indexes;
+    const int count = rowsAreBanded() ? m_rows.count() : allNodes().size();
+    indexes.reserve(count);
+    for (int i = 0; i < count; ++i)
+        indexes << rowIndexAt(i);
+    return indexes;
+}
+
+QList<QQuickItem *> AIActionMapWidget::madeNodes() const
+{
+    QList<QQuickItem *> made;
+    for (QQuickItem *node : allNodes()) {
+        if (node)
+            made << node;
+    }
+    return made;
+}
+
+// A task whose row is not made and not selected only takes its new height:
+// its item reads the rest when it is made.
+bool AIActionMapWidget::replanUnmadeRow(const QModelIndex &index)
+{
+    if (!rowsAreBanded() || (_selectionModel && _selectionModel->isSelected(index)))
+        return false;
+    const int position = listPositionOf(index, {});
+    if (position <= 0 || _nodemap.at(position))
+        return false;
+    const RowHeight heights(_numberOfPreviewLines, PlatformOS::name(), m_pixelScaleFactor * _scaleFactor);
+    const SceneRows::Row &row = m_rows.at(position);
+    if (m_rows.setHeight(position, heights.of(heights.showsNotes() && rowHasNotePreview(index, row))) != 0) {
+        placeMadeRowsFrom(position + 1);
+        sizeListToRows();
+    }
+    return true;
+}
+
+// The made rows' heights as their items have them now.
+void AIActionMapWidget::restackMadeRows()
+{
+    for (int i = 1; i < _nodemap.size(); ++i) {
+        if (QQuickItem *node = _nodemap.at(i))
+            m_rows.setHeight(i, int(node->height()));
+    }
+    placeMadeRowsFrom(1);
+    sizeListToRows();
+}

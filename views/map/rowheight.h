@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// A list row's height as its document lays it out, worked out without the
+// row: the title line by platform and preview setting, and the note's
+// preview lines for a row that has a note in the expanded style.
+class RowHeight
+{
+public:
+    RowHeight(int previewLines, const QString &platform, double scale);
+    // The whole pixels the row takes in the list.
+    int of(bool hasNotePreview) const;
+    bool showsNotes() const { return m_previewLines > 0; }
+
+private:
+    int m_previewLines;
+    double m_titleHeight;
+    double m_noteHeight;
+    double m_adjust;
+};

@@ -1,0 +1,100 @@
+#include "views/map/scenerows.h"
+
+#include <algorithm>
+
+void SceneRows::clear()
+{
+    m_rows.clear();
+    m_positions.clear();
+}
+
+void SceneRows::reset(QVector<Row> rows, int top, int spacing)
+{
+    m_rows = std::move(rows);
+    m_top = top;
+    m_spacing = spacing;
+    placeFrom(0);
+    indexUIDs();
+}
+
+int SceneRows::positionOf(const QString &uid) const
+{
+    return m_positions.value(uid, -1);
+}
+
+int SceneRows::room(int position) const
+{
+    const int height = m_rows.at(position).height;
+    return height > 0 ? height + m_spacing : 0;
+}
+
+void SceneRows::placeFrom(int position)
+{
+    int y = position > 0 ? m_rows.at(position - 1).y + room(position - 1) : m_top;
+    for (int i = position; i < m_rows.size(); ++i) {
+        m_rows[i].y = y;
+        y += room(i);
+    }
+}
+
+// The first row of a task answers for it, as a look-up over the items did.
+void SceneRows::indexUIDs()
+{
+    m_positions.clear();
+    m_positions.reserve(m_rows.size());
+    for (int i = m_rows.size() - 1; i >= 0; --i)
+        m_positions.insert(m_rows.at(i).uid, i);
+}
+
+SceneRows::Span SceneRows::rowsIn(int top, int bottom) const
+{
+    const auto reaches = [](const Row &row, int y) { return row.y + qMax(row.height, 1) <= y; };
+    const auto first = std::lower_bound(m_rows.cbegin(), m_rows.cend(), top, reaches);
+    const auto beyond = [](int y, const Row &row) { return y <= row.y; };
+    const auto last = std::upper_bound(first, m_rows.cend(), bottom, beyond);
+    return {int(first - m_rows.cbegin()), int(last - m_rows.cbegin())};
+}
+
+int SceneRows::bottom() const
+{
+    return m_rows.isEmpty() ? m_top : m_rows.last().y + room(m_rows.size() - 1);
+}
+
+int SceneRows::subtreeEnd(int position) const
+{
+    const int level = m_rows.at(position).level;
+    int end = position + 1;
+    while (end < m_rows.size() && m_rows.at(end).level > level)
+        ++end;
+    return end;
+}
+
+void SceneRows::insert(int position, const QVector<Row> &rows)
+{
+    m_rows.insert(position, rows.size(), Row());
+    std::copy(rows.cbegin(), rows.cend(), m_rows.begin() + position);
+    placeFrom(position);
+    indexUIDs();
+}
+
+void SceneRows::remove(int position, int count)
+{
+    m_rows.remove(position, count);
+    placeFrom(position);
+    indexUIDs();
+}
+
+int SceneRows::setHeight(int position, int height)
+{
+    const int before = room(position);
+    m_rows[position].height = height;
+    const int moved = room(position) - before;
+    if (moved != 0)
+        placeFrom(position + 1);
+    return moved;
+}
+
+void SceneRows::setCollapsed(int position, bool collapsed)
+{
+    m_rows[position].collapsed = collapsed;
+}

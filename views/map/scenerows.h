@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHash>
+#include <QPersistentModelIndex>
+#include <QString>
+#include <QVector>
+
+// The rows of a list in the order it shows them, each with its place: the
+// list's geometry (scroll range, where a task stands, which rows a view
+// shows) without an item per row. The controller makes items only for the
+// rows near the view and asks here for the rest.
+class SceneRows
+{
+public:
+    struct Row
+    {
+        QPersistentModelIndex index;
+        QString uid;
+        QString projectUID;
+        QString type;
+        int level = 0;
+        int x = 0;
+        int y = 0;
+        // A row of no height (the list's hidden root) takes no room.
+        int height = 0;
+        bool hasChildren = false;
+        bool collapsed = false;
+    };
+
+    // Rows from first up to, not including, last.
+    struct Span
+    {
+        int first = 0;
+        int last = 0;
+        bool contains(int position) const { return position >= first && position < last; }
+    };
+
+    void clear();
+    // The rows stack down from top, spacing apart.
+    void reset(QVector<Row> rows, int top, int spacing);
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int count() const { return m_rows.size(); }
+    const Row &at(int position) const { return m_rows.at(position); }
+    // The first row of the task, -1 for none.
+    int positionOf(const QString &uid) const;
+    // The rows that reach into [top, bottom).
+    Span rowsIn(int top, int bottom) const;
+    // Where the row below the last one would stand.
+    int bottom() const;
+    // The row after the last one of the row's subtree.
+    int subtreeEnd(int position) const;
+    void insert(int position, const QVector<Row> &rows);
+    void remove(int position, int count);
+    // By how much the rows below moved.
+    int setHeight(int position, int height);
+    void setCollapsed(int position, bool collapsed);
+
+private:
+    int room(int position) const;
+    void placeFrom(int position);
+    void indexUIDs();
+
+    QVector<Row> m_rows;
+    QHash<QString, int> m_positions;
+    int m_top = 0;
+    int m_spacing = 0;
+};
