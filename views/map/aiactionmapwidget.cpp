@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 #include "sync/aicloudlogininspectorhandler.h"
 #include "views/map/documentnames.h"
+#include "views/map/nodelookupcache.h"
 #include "views/map/baroptionreads.h"
 #include "views/map/scenenodeculler.h"
 

@@ -39,6 +39,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 class AIActionDockContextMenuProxy;
 class RowHeight;
@@ -1596,13 +1597,13 @@ private:
     void buildListRows(QQuickItem *root, int rootX, int rootY, QPoint scroll);
     Band bandAround(int scrollY) const;
     int shownScrollY() const;
-    bool makeBandRows(const Band &band, bool whole);
+    int makeBandRows(const Band &band, bool whole);
     QQuickItem *makeRowAt(int position);
     void fitRowToItem(int position);
     void placeMadeRowsFrom(int position);
     void applyRowState(QQuickItem *node);
     void watchBand();
-    void keepBand();
+    void keepBand(bool whole = false);
     bool holdsInput(QQuickItem *node) const;
     void releaseOutside(const SceneRows::Span &kept);
     void sizeListToRows();
@@ -1981,6 +1982,9 @@ private:
     SceneRows m_rows;
     QMetaObject::Connection m_bandWatch;
     bool m_bandSizePending = false;
+    bool m_makingBand = false;
+    // The look-ups of one pass over the band.
+    std::unique_ptr<NodeLookupCache> m_bandLookups;
     // The top bar's search options, read again only after one changed.
     BarOptionReads *m_searchOptionReads = nullptr;
     // A size change of the view waiting for its fit, and the window whose

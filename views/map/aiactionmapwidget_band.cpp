@@ -96,10 +96,11 @@ void AIActionMapWidget::buildListRows(QQuickItem *root, int rootX, int rootY, QP
     _nodemap.reserve(m_rows.count());
     for (int i = 1; i < m_rows.count(); ++i)
         _nodemap.append(nullptr);
+    Q_UNUSED(scroll)
     int deepest = 0;
     for (int i = 1; i < m_rows.count(); ++i)
         deepest = qMax(deepest, m_rows.at(i).level);
-    makeBandRows(bandAround(scroll.y()), true);
+    // The rows themselves are made once the build has set the view up.
     _nextNodeX = rootX + deepest * _listIndent + _itemWidth + _listIndent;
     _nextNodeY = m_rows.bottom();
     _maxX = qMax(_maxX, _nextNodeX);
@@ -132,31 +133,47 @@ int AIActionMapWidget::shownScrollY() const
     return viewport ? int(invokeOnItem(viewport, MapScrollView::kMapY).toDouble()) : 0;
 }
 
-// The shown rows at once, the margin's within budget; true when every
-// row of the band is made.
-bool AIActionMapWidget::makeBandRows(const Band &band, bool whole)
+// The shown rows at once, the margin's within budget (all of it when
+// whole); how many were made, -1 when the budget left some unmade.
+int AIActionMapWidget::makeBandRows(const Band &band, bool whole)
 {
-    QStringList uids;
-    QSet<QString> projects;
+    // The look-ups of the rows to make, and of as many again below: items
+    // lower than planned bring more rows into the band.
+    const int reach = qMin(m_rows.count(), band.made.last + (band.made.last - band.made.first) / 2);
+    const auto unread = [this](int i) {
+        const SceneRows::Row &row = m_rows.at(i);
+        return !_nodemap.at(i) && row.type.isEmpty() && !(m_bandLookups && m_bandLookups->holdsTask(row.uid));
+    };
+    bool missing = false;
+    bool toRead = false;
     for (int i = band.made.first; i < band.made.last; ++i) {
-        if (_nodemap.at(i))
-            continue;
-        if (m_rows.at(i).type.isEmpty())
-            uids << m_rows.at(i).uid;
-        projects.insert(m_rows.at(i).projectUID);
+        missing = missing || !_nodemap.at(i);
+        toRead = toRead || unread(i);
     }
-    if (uids.isEmpty() && projects.isEmpty())
-        return true;
-    // One read of the rows' look-ups for all of them.
-    const bool ownsLookups = !m_buildLookups;
-    if (ownsLookups) {
-        m_buildLookups = new NodeLookupCache(_model);
-        m_buildLookups->prefetchTasks(uids);
-        m_buildLookups->prefetchProjects(projects.values());
+    if (!missing)
+        return 0;
+    if (!m_bandLookups)
+        m_bandLookups = std::make_unique<NodeLookupCache>(_model);
+    if (toRead) {
+        QStringList uids;
+        QSet<QString> projects;
+        for (int i = band.made.first; i < reach; ++i) {
+            if (unread(i))
+                uids << m_rows.at(i).uid;
+            if (!_nodemap.at(i))
+                projects.insert(m_rows.at(i).projectUID);
+        }
+        m_bandLookups->prefetchTasks(uids);
+        m_bandLookups->prefetchProjects(projects.values());
     }
+    // Rows made on their own (a look-up far down) read their own.
+    NodeLookupCache *const before = m_buildLookups;
+    m_buildLookups = m_bandLookups.get();
     QElapsedTimer clock;
     clock.start();
+    const int made = rowsMadeSoFar();
     bool complete = true;
+    m_makingBand = true;
     for (int i = band.shown.first; i < band.shown.last; ++i)
         makeRowAt(i);
     for (int i = band.made.first; i < band.made.last; ++i) {
@@ -166,9 +183,9 @@ bool AIActionMapWidget::makeBandRows(const Band &band, bool whole)
         }
         makeRowAt(i);
     }
-    if (ownsLookups)
-        endBuildLookups();
-    return complete;
+    m_makingBand = false;
+    m_buildLookups = before;
+    return complete ? rowsMadeSoFar() - made : -1;
 }
 
 // The row's item, made now where it is not yet.
@@ -196,6 +213,8 @@ QQuickItem *AIActionMapWidget::makeRowAt(int position)
     }
     fitRowToItem(position);
     applyRowState(node);
+    if (!m_makingBand && std::exchange(m_bandSizePending, false))
+        sizeListToRows();
     return node;
 }
 
@@ -237,20 +256,29 @@ void AIActionMapWidget::watchBand()
     disconnect(m_bandWatch);
     QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
     if (window)
-        m_bandWatch = connect(window, &QQuickWindow::afterAnimating, this, &AIActionMapWidget::keepBand);
+        m_bandWatch = connect(window, &QQuickWindow::afterAnimating, this, [this] { keepBand(false); });
 }
 
 // Before every frame: the rows the view reaches are made, the rows far
-// from it let go.
-void AIActionMapWidget::keepBand()
+// from it let go. Rows whose items are taller or lower than planned move
+// the band: it is taken again, a few times at most.
+void AIActionMapWidget::keepBand(bool whole)
 {
     if (!rowsAreBanded() || _reloadIsRunning)
         return;
-    const Band band = bandAround(shownScrollY());
-    if (!makeBandRows(band, false)) {
-        if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
-            window->update();
+    Band band;
+    for (int pass = 0; pass < 3; ++pass) {
+        band = bandAround(shownScrollY());
+        const int made = makeBandRows(band, whole);
+        if (made < 0) {
+            if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
+                window->update();
+        }
+        if (made <= 0 || !m_bandSizePending)
+            break;
     }
+    // Answers are read afresh for the next rows: the data may change.
+    m_bandLookups.reset();
     releaseOutside(band.kept);
     if (std::exchange(m_bandSizePending, false))
         sizeListToRows();
@@ -268,12 +296,16 @@ bool AIActionMapWidget::holdsInput(QQuickItem *node) const
     return false;
 }
 
+// The current task's row stays: the inspector, the keys and an edit work
+// on it.
 void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
 {
+    const QModelIndex current = _selectionModel ? _selectionModel->currentIndex() : QModelIndex();
+    const int currentAt = current.isValid() ? listPositionOf(current, {}) : -1;
     QList<QQuickItem *> released;
     for (int i = 1; i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);
-        if (!node || kept.contains(i) || holdsInput(node))
+        if (!node || kept.contains(i) || i == currentAt || holdsInput(node))
             continue;
         released << node;
         _nodemap[i] = nullptr;

@@ -112,7 +112,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         restoreAfterBuild(mustBuildUID, scrollX, scrollY, wasEditing);
     m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
     watchBand();
-    keepBand();
+    keepBand(true);
     m_culler->cull();
     QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
 }

@@ -32,6 +32,8 @@ public:
     void setAttachmentCount(const QString &taskUID, int count) { m_attachmentCounts.insert(taskUID, count); }
     void setHasOpenSubtasks(const QString &taskUID, bool open) { m_openSubtasks.insert(taskUID, open); }
     void setCreatedDTS(const QString &taskUID, const QString &created) { m_created.insert(taskUID, created); }
+    // Whether the per-task answers of the task were read beforehand.
+    bool holdsTask(const QString &taskUID) const { return m_created.contains(taskUID); }
     // The per-task answers of all these tasks, read together; each equals
     // what the single look-up gives.
     void prefetchTasks(const QStringList &taskUIDs);

@@ -54,6 +54,14 @@ QQuickItem *node(AIActionMapWidget &controller, const QString &uid)
     return found;
 }
 
+QSet<QString> madeUIDs(AIActionMapWidget &controller)
+{
+    QSet<QString> uids;
+    for (const QQuickItem *row : controller.nodes())
+        uids << row->objectName();
+    return uids;
+}
+
 QStringList uidsOf(const QList<QQuickItem *> &nodes)
 {
     QStringList uids;
@@ -204,16 +212,23 @@ private:
         return QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000);
     }
 
+    // The stage's window shown and exposed: its frames keep the list's
+    // rows near the view.
+    static QQuickWindow *showInWindow(SceneTest &t)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        if (!window)
+            return nullptr;
+        window->show();
+        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+
     // The long list with every row made, in the stage's window shown and
     // exposed; null when it could not be shown.
     static QQuickWindow *showWholeLongListInWindow(SceneTest &t, int bigSubtree = 0)
     {
         showLongList(t, bigSubtree);
-        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
-        if (!waitForTheRest(t.controller()) || !window)
-            return nullptr;
-        window->show();
-        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+        return waitForTheRest(t.controller()) ? showInWindow(t) : nullptr;
     }
 
     // Rows one below the other in the list's order, indented by level and
@@ -224,14 +239,16 @@ private:
         for (int i = 2; i < rows.size(); ++i) {
             const QQuickItem *above = rows.at(i - 1);
             const QQuickItem *row = rows.at(i);
-            if (row->y() != above->y() + above->height() + c.listRowSpacing())
+            const bool next = c.rows().positionOf(row->objectName()) == c.rows().positionOf(above->objectName()) + 1;
+            if (c.rows().at(c.rows().positionOf(row->objectName())).y != int(row->y()))
+                return QStringLiteral("row %1 at %2, planned elsewhere").arg(i).arg(row->y());
+            if (next && row->y() != above->y() + above->height() + c.listRowSpacing())
                 return QStringLiteral("row %1 at %2").arg(i).arg(row->y());
             const int level = row->property("_itemLevel").toInt();
             if (row->x() != 12.0 + (level - 1) * c.listIndent() || row->x() + row->width() != rows.at(1)->x() + rows.at(1)->width())
                 return QStringLiteral("row %1 spans %2 + %3").arg(i).arg(row->x()).arg(row->width());
         }
-        const QQuickItem *last = rows.last();
-        const double end = last->y() + last->height() + c.listRowSpacing() + 64;
+        const double end = c.rows().bottom() + 64;
         return container->height() == end ? QString() : QStringLiteral("container %1, rows end %2").arg(container->height()).arg(end);
     }
 
@@ -483,37 +500,36 @@ private slots:
         const int small = statementsOfABuild(kProject);
         const int large = statementsOfABuild(QStringLiteral("P2"));
 
-        QCOMPARE(t.controller().nodes().size(), 71);
+        QCOMPARE(t.controller().rows().count(), 71);
         QCOMPARE(large, small);
     }
 
-    // --- a long list: its first view at once, the rest in slices ---
+    // --- a long list: items for the view and a margin only ---
 
-    void aLongListShowsItsFirstViewAndMakesTheRestLater()
+    void aLongListMakesItsViewAndAMarginOnly()
     {
         SceneTest t;
         showLongList(t);
         AIActionMapWidget &c = t.controller();
         QQuickItem *container = t.stage.item("mapContainer");
 
-        QVERIFY(c.buildIsPending());
-        const int first = c.rowsMadeSoFar();
-        QVERIFY2(first > 20 && first < 200, qPrintable(QString::number(first)));
-        // The scroll bar counts the rows still to come.
-        QVERIFY(container->height() > 400 * 20);
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), 481);
-        QCOMPARE(c.nodes().last()->objectName(), QStringLiteral("t399"));
-        QCOMPARE(node(c, "t010b")->property("_itemLevel").toInt(), 2);
+        QVERIFY(!c.buildIsPending());
+        const int made = c.rowsMadeSoFar();
+        QVERIFY2(made > 20 && made < 100, qPrintable(QString::number(made)));
+        // The scroll bar counts every row.
+        QCOMPARE(c.rows().count(), 481);
+        QCOMPARE(c.rows().at(480).uid, QStringLiteral("t399"));
+        QCOMPARE(c.rows().at(c.rows().positionOf(QStringLiteral("t010b"))).level, 2);
         const QString fault = layoutFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(container->height() > 400 * 20);
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
-    // A build of hundreds of rows ends by collecting the script heap, so
+    // A build of hundreds of nodes ends by collecting the script heap, so
     // the next key or click does not pay for the build's garbage: a
-    // collection begins once every row is made, whether the slices made
-    // the last one or a call that needs every row did.
+    // collection begins once every node is made, whether the slices made
+    // the last one or a call that needs every node did.
     void aLongBuildEndsWithTheScriptHeapCollected_data()
     {
         QTest::addColumn<bool>("askForEveryRow");
@@ -525,13 +541,13 @@ private slots:
     {
         QFETCH(bool, askForEveryRow);
         AIActionMapWidget *scene = nullptr;
-        // -1 while rows are still to be made, else how many were made.
+        // -1 while nodes are still to be made, else how many were made.
         ScriptHeapCollections collections([&scene] {
             return scene && !scene->buildIsPending() ? scene->rowsMadeSoFar() : -1;
         });
         SceneTest t;
         scene = &t.controller();
-        showLongList(t, 100);
+        showLongList(t, 100, ViewStyle::MindMap);
         AIActionMapWidget &c = t.controller();
         QVERIFY(c.buildIsPending());
         if (askForEveryRow)
@@ -540,8 +556,8 @@ private slots:
         QVERIFY2(collections.seen().contains(581), qPrintable(QString::number(collections.seen().size())));
     }
 
-    // Rows retired by rebuilds that each make the whole long list are all
-    // freed in the idle time after them: the container holds the last
+    // Rows retired by rebuilds of a long list are all freed in the idle
+    // time after them: the container holds the last
     // list's rows again, and no retired row is left alive.
     void rebuildsOfALongListFreeEveryRowTheyRetire()
     {
@@ -565,9 +581,9 @@ private slots:
     }
 
     // The start-up's build makes one view's worth at once: fewer rows than
-    // a build's two views, still down past the view's bottom, and the rest
-    // as after any first view.
-    void aBuildForOneViewFillsTheViewAndMakesTheRestLater()
+    // a build's view and margin, still down past the view's bottom, and the
+    // margin with the frames after it.
+    void aBuildForOneViewFillsTheViewAndMakesTheMarginLater()
     {
         SceneTest two;
         showLongList(two);
@@ -581,33 +597,29 @@ private slots:
         const int oneView = c.rowsMadeSoFar();
         QVERIFY2(oneView > 10 && oneView < twoViews, qPrintable(QStringLiteral("%1 of %2").arg(oneView).arg(twoViews)));
         qreal bottom = 0;
-        for (QQuickItem *row : c.nodes()) {
-            if (row)
-                bottom = qMax(bottom, row->y() + row->height());
-        }
+        for (QQuickItem *row : c.nodes())
+            bottom = qMax(bottom, row->y() + row->height());
         QVERIFY2(bottom >= 600, qPrintable(QString::number(bottom)));
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), 481);
+        QVERIFY(showInWindow(t));
+        QTRY_COMPARE(c.rowsMadeSoFar(), twoViews);
         const QString fault = layoutFault(c, t.stage.item("mapContainer"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // A drop's rebuild of a whole long list: one view's worth at once, then
-    // every row where it belongs; later builds make their two views again.
-    void aDropsRebuildMakesOneViewAtOnceAndTheRestLater()
+    // A drop's rebuild of a long list: one view's worth at once, then its
+    // margin; later builds make their view and margin again.
+    void aDropsRebuildMakesOneViewAtOnceAndTheMarginLater()
     {
         SceneTest t;
         showLongList(t);
         AIActionMapWidget &c = t.controller();
         const int twoViews = c.rowsMadeSoFar();
-        QVERIFY(waitForTheRest(c));
 
         c.reloadOneViewFirst();
         const int oneView = c.rowsMadeSoFar();
         QVERIFY2(oneView > 10 && oneView < twoViews, qPrintable(QStringLiteral("%1 of %2").arg(oneView).arg(twoViews)));
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), 481);
-        QCOMPARE(c.nodes().last()->objectName(), QStringLiteral("t399"));
+        QVERIFY(showInWindow(t));
+        QTRY_COMPARE(c.rowsMadeSoFar(), twoViews);
         const QString fault = layoutFault(c, t.stage.item("mapContainer"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
@@ -708,16 +720,14 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
-    // Whatever needs every row finishes them first: the node list, a
-    // look-up of a row not made yet, a selection of all.
     // A long list reads its rows' per-task look-ups as the rows are made:
-    // rows made late show their own attachments and open subtasks.
+    // rows made later, on a look-up or a scroll, show their own
+    // attachments and open subtasks.
     void lateRowsShowTheirOwnLookUps()
     {
         SceneTest t;
         showLongList(t);
         AIActionMapWidget &c = t.controller();
-        QVERIFY(waitForTheRest(c));
         for (const QString &task : {QStringLiteral("t005"), QStringLiteral("t350"), QStringLiteral("t399")}) {
             TestDatabase::run(t.tasks.db,
                               QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) "
@@ -725,8 +735,9 @@ private slots:
                               {task + QStringLiteral("-A"), task});
         }
         c.reloadTaskmap(false);
-        QVERIFY(c.buildIsPending());
-        QVERIFY(waitForTheRest(c));
+        QVERIFY(showInWindow(t));
+        t.stage.item("mapContainer")->setY(-c.rows().at(c.rows().positionOf(QStringLiteral("t390"))).y);
+        QTRY_VERIFY(madeUIDs(c).contains(QStringLiteral("t391")));
         const QList<std::tuple<QString, int, bool>> expected = {
             {QStringLiteral("t005"), 1, false}, {QStringLiteral("t010"), 0, true},
             {QStringLiteral("t350"), 1, true},  {QStringLiteral("t351"), 0, false},
@@ -739,7 +750,9 @@ private slots:
         }
     }
 
-    void askingForEveryRowFinishesTheList_data()
+    // What needs rows far down answers from the list's plan: nothing makes
+    // the whole list, and the rows made stay in place.
+    void askingForRowsFarDownMakesNoMoreThanThem_data()
     {
         QTest::addColumn<int>("ask");
         QTest::newRow("nodes") << 0;
@@ -748,78 +761,80 @@ private slots:
         QTest::newRow("a row removed from the model") << 3;
     }
 
-    void askingForEveryRowFinishesTheList()
+    void askingForRowsFarDownMakesNoMoreThanThem()
     {
         QFETCH(int, ask);
         SceneTest t;
         ActionModel *model = showLongList(t);
         AIActionMapWidget &c = t.controller();
-        QVERIFY(c.buildIsPending());
+        const int made = c.rowsMadeSoFar();
         switch (ask) {
         case 0:
-            QCOMPARE(c.nodes().size(), 481);
+            QCOMPARE(c.nodes().size(), made);
             break;
-        case 1:
-            QVERIFY(c.nodeForUID(QStringLiteral("t398")));
+        case 1: {
+            QQuickItem *far = c.nodeForUID(QStringLiteral("t398"));
+            QVERIFY(far);
+            QCOMPARE(int(far->y()), c.rows().at(c.rows().positionOf(QStringLiteral("t398"))).y);
+            QCOMPARE(c.rowsMadeSoFar(), made + 1);
             break;
+        }
         case 2:
             c.selectAll();
             QCOMPARE(c.selectionModel()->selectedRows().size(), 480);
+            QCOMPARE(c.rowsMadeSoFar(), made);
             break;
         default:
+            // The rows below keep their tasks.
             QVERIFY(model->removeRowFromView(0, QModelIndex()));
+            QCOMPARE(c.nodeForUID(QStringLiteral("t398"))->property("itemUID").toString(), QStringLiteral("t398"));
             break;
         }
         QVERIFY(!c.buildIsPending());
-        QCOMPARE(c.rowsMadeSoFar(), 481);
         const QString fault = layoutFault(c, t.stage.item("mapContainer"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // A rebuild that keeps a selection far down makes the rows down to it
-    // at once, and the rows made later show the selection they are part of.
+    // A rebuild that keeps a selection far down makes that row at once, and
+    // rows made later show the selection they are part of.
     void aRestoredSelectionFarDownIsMadeAtOnce()
     {
         SceneTest t;
         ActionModel *model = showLongList(t);
         AIActionMapWidget &c = t.controller();
-        QVERIFY(waitForTheRest(c));
         c.changeSelectionByIndex(QString(), model->indexForUID(QStringLiteral("t350")), 0);
         c.cornerOn(0, 9000);
         t.stage.clearCalls();
 
         c.reloadTaskmap(true);
 
-        QVERIFY(c.buildIsPending());
+        QVERIFY(madeUIDs(c).contains(QStringLiteral("t350")));
         QCOMPARE(c.currentUID(), QStringLiteral("t350"));
         QQuickItem *kept = c.nodeForUID(QStringLiteral("t350"));
         QVERIFY(kept && kept->property("isSelected").toBool());
-        QVERIFY(c.buildIsPending());
         QVERIFY(t.stage.calls().contains(QStringLiteral("mapScrollView.mapSetY(9000)")));
 
         c.selectionModel()->select(model->indexForUID(QStringLiteral("t399")),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        QVERIFY(waitForTheRest(c));
+        QVERIFY(!madeUIDs(c).contains(QStringLiteral("t399")));
         QVERIFY(node(c, "t399")->property("isSelected").toBool());
         QVERIFY(!node(c, "t398")->property("isSelected").toBool());
     }
 
-    // A model reset or a switch of list while rows are still being made
-    // stops the walk: nothing reads the rows that went.
-    void aResetWhileMakingRowsStopsTheWalk()
+    // After a model reset the rows not made have nothing to read until the
+    // rebuild, which plans the list again.
+    void aResetLeavesNoRowToMakeUntilTheRebuild()
     {
         SceneTest t;
         ActionModel *model = showLongList(t);
         AIActionMapWidget &c = t.controller();
-        QVERIFY(c.buildIsPending());
         model->reloadItems();
-        QVERIFY(!c.buildIsPending());
+        QVERIFY(!c.nodeForUID(QStringLiteral("t398")));
         settleScene(30);
 
         c.reloadTaskmap(false);
-        QVERIFY(c.buildIsPending());
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), 481);
+        QVERIFY(c.nodeForUID(QStringLiteral("t398")));
+        QCOMPARE(c.rows().count(), 481);
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
@@ -843,7 +858,7 @@ private slots:
     }
 
     // A narrower view lays out at once only the rows near it; a row far
-    // below has the list's new right edge by the time it comes into view.
+    // below has the list's new right edge when it is made in view.
     void aRowOutOfViewHasTheNewWidthWhenItComesIntoView()
     {
         SceneTest t;
@@ -851,24 +866,24 @@ private slots:
         QVERIFY(window);
         AIActionMapWidget &c = t.controller();
         QQuickItem *first = node(c, "t000");
-        QQuickItem *far = node(c, "t390");
-        QTRY_VERIFY(!far->isVisible());
+        QVERIFY(!madeUIDs(c).contains(QStringLiteral("t390")));
 
         t.stage.item("mapScrollView")->setProperty("viewportWidth", 800);
         c.mapSizeChanged();
         QTRY_COMPARE(first->x() + first->width(), 800.0 - 12);
-        t.stage.item("mapContainer")->setY(-far->y());
+        t.stage.item("mapContainer")->setY(-c.rows().at(c.rows().positionOf(QStringLiteral("t390"))).y);
 
-        QTRY_VERIFY(far->isVisible());
+        QTRY_VERIFY(madeUIDs(c).contains(QStringLiteral("t390")));
+        QQuickItem *far = node(c, "t390");
+        QVERIFY(far->isVisible());
         QCOMPARE(far->x() + far->width(), 800.0 - 12);
-        QCOMPARE(far->property("_itemContainerWidth"), first->property("_itemContainerWidth"));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
-    // A range over the whole list is read in full at once, while only the
-    // rows near the view are told; a row far below, made when the range
-    // finished the list or hidden before the range, shows the selection as
-    // it is when it comes into view, and a row left out shows it left out.
+    // A range over the whole list is read from the list's plan at once,
+    // while only the rows made are told; a row far below shows the
+    // selection as it is when it is made, and a row left out shows it left
+    // out.
     void rowsOutOfViewShowTheSelectionWhenTheyComeIntoView()
     {
         SceneTest t;
@@ -879,48 +894,44 @@ private slots:
         auto click = [&](const char *uid, int modifiers) {
             c.changeSelectionByIndex(QString(), model->indexForUID(QString::fromLatin1(uid)), modifiers);
         };
-        auto scrollTo = [&](QQuickItem *row) {
-            container->setY(row ? -row->y() : 0);
-            return QTest::qWaitFor([&] { return !row || row->isVisible(); });
+        // The row made in view, or null where it is not.
+        auto scrollTo = [&](const char *uid) -> QQuickItem * {
+            const QString task = QString::fromLatin1(uid);
+            container->setY(task.isEmpty() ? 0 : -c.rows().at(c.rows().positionOf(task)).y);
+            if (task.isEmpty() || !QTest::qWaitFor([&] { return madeUIDs(c).contains(task); }))
+                return nullptr;
+            return c.nodeForUID(task);
         };
-        QVERIFY(c.buildIsPending());
         click("t000", 0);
         click("t399", int(Qt::ShiftModifier));
-        QVERIFY(!c.buildIsPending());
         QCOMPARE(c.selectionCount(), 480);
         QVERIFY(c.getUIDListForSelection().contains(QStringLiteral("t390")));
         QCOMPARE(c.multiSelectionDragData().value(DragFormats::UIDCount).toInt(), 480);
+        QVERIFY(c.rowsMadeSoFar() < 100);
 
-        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(showInWindow(t));
         QTRY_COMPARE(sideBar->property("selectionCount").toInt(), 480);
         QVERIFY(node(c, "t001")->property("isSelected").toBool());
-        QQuickItem *made = node(c, "t390");
-        QVERIFY(!made->isVisible());
-        // The pass left the far rows alone.
-        QVERIFY(!nodeCalls(made).contains(QStringLiteral("select(true)")));
-        QVERIFY(scrollTo(made));
-        QVERIFY(made->property("isSelected").toBool());
+        QQuickItem *made = scrollTo("t390");
+        QVERIFY(made && made->property("isSelected").toBool());
         QVERIFY(nodeCalls(made).contains(QStringLiteral("select(true)")));
 
-        QVERIFY(scrollTo(nullptr));
-        QQuickItem *hidden = node(c, "t300");
-        QTRY_VERIFY(!made->isVisible() && !hidden->isVisible());
+        scrollTo("");
+        QTRY_VERIFY(!madeUIDs(c).contains(QStringLiteral("t390")));
         click("t001", 0);
         click("t350", int(Qt::ShiftModifier));
         QCOMPARE(c.selectionCount(), 418);
         QTRY_COMPARE(sideBar->property("selectionCount").toInt(), 418);
-        QVERIFY(scrollTo(made));
-        QVERIFY(!made->property("isSelected").toBool());
-        QVERIFY(scrollTo(hidden));
-        QVERIFY(hidden->property("isSelected").toBool());
-        QVERIFY(nodeCalls(hidden).endsWith(QStringLiteral("select(true)")));
+        made = scrollTo("t390");
+        QVERIFY(made && !made->property("isSelected").toBool());
+        QQuickItem *inside = scrollTo("t300");
+        QVERIFY(inside && inside->property("isSelected").toBool());
+        QVERIFY(nodeCalls(inside).endsWith(QStringLiteral("select(true)")));
 
         // A change to the one selected row while it is out of view still
         // reaches the inspector.
-        QVERIFY(scrollTo(nullptr));
-        QTRY_VERIFY(!made->isVisible());
+        scrollTo("");
+        QTRY_VERIFY(!madeUIDs(c).contains(QStringLiteral("t390")));
         click("t390", 0);
         QTRY_COMPARE(sideBar->property("selectionCount").toInt(), 1);
         t.stage.clearCalls();
@@ -958,7 +969,6 @@ private slots:
         QQuickWindow *window = showWholeLongListInWindow(t);
         QVERIFY(window);
         AIActionMapWidget &c = t.controller();
-        QTRY_VERIFY(!node(c, "t390")->isVisible());
         QVERIFY(node(c, "t000")->isVisible());
         QList<QPointer<QQuickItem>> retired;
         for (QQuickItem *row : c.nodes())
@@ -1143,14 +1153,12 @@ private slots:
         t.controller().model()->reloadItems();
         t.controller().reloadTaskmap(false);
         AIActionMapWidget &c = t.controller();
-        node(c, "a1")->setHeight(30);
-        node(c, "a2")->setHeight(30);
-        node(c, "a3")->setHeight(42);
         QPointer<QQuickItem> a3 = node(c, "a3");
         const double bY = node(c, "b")->y();
         const double cY = node(c, "c")->y();
         const int nodes = c.nodes().size();
-        const int removed = 30 + 30 + 42 + 3 * c.listRowSpacing();
+        const int removed = int(node(c, "a1")->height() + node(c, "a2")->height() + a3->height())
+            + 3 * c.listRowSpacing();
         t.stage.clearCalls();
 
         c.collapseItem(QStringLiteral("a"), kProject);
@@ -1232,139 +1240,43 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
-    // While a long list is still being made, a fold and an unfold keep the
-    // rows to come in order below them.
-    void foldAndUnfoldWhileTheListIsBeingMade()
-    {
-        SceneTest t;
-        showLongList(t);
-        AIActionMapWidget &c = t.controller();
-        QVERIFY(c.buildIsPending());
-        const int made = c.rowsMadeSoFar();
-        c.collapseItem(QStringLiteral("t010"), kProject);
-        QVERIFY(c.buildIsPending());
-        QCOMPARE(c.rowsMadeSoFar(), made - 2);
-        c.expandItem(QStringLiteral("t010"), kProject);
-        c.collapseItem(QStringLiteral("t000"), kProject);
-        QVERIFY(c.buildIsPending());
-        QCOMPARE(c.rowsMadeSoFar(), made - 2);
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), 479);
-        QStringList expected{"t009", "t010", "t010a", "t010b", "t011"};
-        const QStringList rows = uidsOf(c.nodes());
-        QCOMPARE(rows.mid(rows.indexOf("t009"), 5), expected);
-        QCOMPARE(rows.mid(rows.indexOf("t000"), 2), (QStringList{"t000", "t001"}));
-        const QString fault = layoutFault(c, t.stage.item("mapContainer"));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
-
-    // An unfold of a subtree longer than the view makes at once only the
-    // rows down to the view's bottom and the rest in slices, under their
-    // parent; the rows below are in order once it is whole, and a look-up
-    // of a row not made yet finishes it.
-    void anUnfoldMakesTheViewFirst()
+    // A fold and an unfold of a subtree longer than the view change the
+    // list's plan at once and make only the rows the view reaches, under
+    // their parent; the rows below follow, and a row of the subtree far
+    // down is made where it belongs when it is looked up. A fold of a row
+    // far below the view works alike.
+    void foldAndUnfoldOfABigSubtreeMakeOnlyTheRowsNearTheView()
     {
         SceneTest t;
         showLongList(t, 300);
         AIActionMapWidget &c = t.controller();
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), 781);
-        c.collapseItem(QStringLiteral("t000"), kProject);
-        QCOMPARE(c.rowsMadeSoFar(), 779 - 300);
-
-        c.expandItem(QStringLiteral("t000"), kProject);
-        QVERIFY(c.buildIsPending());
-        const int made = c.rowsMadeSoFar();
-        QVERIFY2(made > 479 + 5 && made < 779, qPrintable(QString::number(made)));
-        // Looked up among the rows made so far, which the list's rows would
-        // finish.
-        QQuickItem *first = c.nodeForUID(QStringLiteral("t000s000"));
-        QVERIFY(first);
-        QCOMPARE(first->y(), node(c, "t000b")->y() + node(c, "t000b")->height() + c.listRowSpacing());
-        QVERIFY(c.buildIsPending());
-        QVERIFY(node(c, "t001")->y() > first->y() + (made - 480) * first->height());
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), 781);
-        const QStringList rows = uidsOf(c.nodes());
-        QCOMPARE(rows.mid(rows.indexOf("t000s299"), 2), (QStringList{"t000s299", "t001"}));
-        QString fault = layoutFault(c, t.stage.item("mapContainer"));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-
-        c.collapseItem(QStringLiteral("t000"), kProject);
-        c.expandItem(QStringLiteral("t000"), kProject);
-        QVERIFY(c.buildIsPending());
-        QVERIFY(c.nodeForUID(QStringLiteral("t000s299")));
-        QVERIFY(!c.buildIsPending());
-        QCOMPARE(c.rowsMadeSoFar(), 781);
-        fault = layoutFault(c, t.stage.item("mapContainer"));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
-    }
-
-    void anUnfoldInAWindowMovesTheRowsFarBelowAfterItsFrame_data()
-    {
-        QTest::addColumn<int>("subtasks");
-        QTest::newRow("subtree made at once") << 0;
-        QTest::newRow("subtree made in slices") << 300;
-    }
-
-    // In a shown window an unfold moves at once only the rows the next frame
-    // may show; those far below stay hidden and move once that frame is
-    // drawn, and a look-up before then finds every row where it belongs.
-    void anUnfoldInAWindowMovesTheRowsFarBelowAfterItsFrame()
-    {
-        QFETCH(int, subtasks);
-        SceneTest t;
-        QVERIFY(showWholeLongListInWindow(t, subtasks));
-        AIActionMapWidget &c = t.controller();
-        c.collapseItem(QStringLiteral("t000"), kProject);
-        QQuickItem *near = c.nodeForUID(QStringLiteral("t001"));
-        QQuickItem *far = c.nodeForUID(QStringLiteral("t390"));
-        QTRY_VERIFY(!far->isVisible());
-        const double nearY = near->y();
-        const double farY = far->y();
-
-        c.expandItem(QStringLiteral("t000"), kProject);
-        QVERIFY(near->y() > nearY);
-        QCOMPARE(far->y(), farY);
-        QVERIFY(!far->isVisible());
-        QTRY_COMPARE(far->y() - farY, near->y() - nearY);
-
-        c.collapseItem(QStringLiteral("t000"), kProject);
-        c.expandItem(QStringLiteral("t000"), kProject);
-        const QString fault = layoutFault(c, t.stage.item("mapContainer"));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
-    }
-
-    // Folding the task whose big subtree is still being made, right after
-    // its unfold, lets the rows still to make go unmade; the list is laid out
-    // as after any fold, and unfolds again whole.
-    void aFoldDuringAnUnfoldLetsTheRowsStillToMakeGoUnmade()
-    {
-        const int subtasks = 300;
-        SceneTest t;
-        QVERIFY(showWholeLongListInWindow(t, subtasks));
-        AIActionMapWidget &c = t.controller();
         QQuickItem *container = t.stage.item("mapContainer");
-        c.collapseItem(QStringLiteral("t000"), kProject);
-        const int folded = c.rowsMadeSoFar();
-        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+        QCOMPARE(c.rows().count(), 781);
+        const int made = c.rowsMadeSoFar();
+        QVERIFY2(made < 100, qPrintable(QString::number(made)));
 
-        c.expandItem(QStringLiteral("t000"), kProject);
-        QVERIFY(c.buildIsPending());
-        const int madeAtOnce = c.rowsMadeSoFar() - folded;
         c.collapseItem(QStringLiteral("t000"), kProject);
-        QVERIFY(!c.buildIsPending());
-        QCOMPARE(c.rowsLeftToFree(), madeAtOnce);
-        QVERIFY(madeAtOnce < subtasks);
-        QCOMPARE(c.rowsMadeSoFar(), folded);
+        QCOMPARE(c.rows().count(), 781 - 302);
+        QCOMPARE(c.rows().at(2).uid, QStringLiteral("t001"));
+        QVERIFY(c.rowsMadeSoFar() <= made);
         QString fault = layoutFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         c.expandItem(QStringLiteral("t000"), kProject);
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), folded + subtasks + 2);
+        QCOMPARE(c.rows().count(), 781);
+        QVERIFY(c.rowsMadeSoFar() <= made + 2);
+        const int last = c.rows().positionOf(QStringLiteral("t000s299"));
+        QCOMPARE(c.rows().at(last + 1).uid, QStringLiteral("t001"));
+        QCOMPARE(c.rows().at(last).level, 2);
+        fault = layoutFault(c, container);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QQuickItem *far = c.nodeForUID(QStringLiteral("t000s299"));
+        QVERIFY(far);
+        QCOMPARE(int(far->y()), c.rows().at(last).y);
+
+        c.collapseItem(QStringLiteral("t390"), kProject);
+        QCOMPARE(c.rows().count(), 779);
+        QCOMPARE(c.rows().at(c.rows().positionOf(QStringLiteral("t390")) + 1).uid, QStringLiteral("t391"));
         fault = layoutFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
