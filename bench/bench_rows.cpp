@@ -22,7 +22,12 @@
 //
 // On the scene stage with the real rows: a Shift-click range over the
 // Everything list capped at 10,000 rows, with the display pass that shows
-// it: under 100 ms.
+// it: under 100 ms. On that list capped at 2,000 and 10,000 rows, built:
+// the controller's look-up by uid of a task the list does not hold, as a
+// scroll to a task or a reload asks for one; and a reset of the shown
+// model (its rows read anew from the database), where the time is what
+// the scene controller does with the reset signals alone and wholeResetMs
+// the model's reload with them.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
@@ -41,6 +46,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -520,19 +526,28 @@ std::unique_ptr<ActionModel> everythingCapped(int limit)
     return std::unique_ptr<ActionModel>(request.build(database()));
 }
 
-void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
+// The controller on the stage, showing the model as the Everything list.
+bool showOnStage(SceneStage &stage, ActionModel *model)
 {
-    std::unique_ptr<ActionModel> model = everythingCapped(10000);
-    SceneStage stage;
-    if (!stage.load().isEmpty()) {
-        state.SkipWithError("the stage did not load");
-        return;
-    }
+    if (!stage.load().isEmpty())
+        return false;
     AIActionMapWidget &controller = *stage.controller;
     controller.setMapStyle(ViewStyle::Tree, false);
     controller.setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ListKind::DashboardPanel);
     controller.setReadOnly(false);
-    controller.setModel(model.get());
+    controller.setModel(model);
+    return true;
+}
+
+void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
+{
+    std::unique_ptr<ActionModel> model = everythingCapped(10000);
+    SceneStage stage;
+    if (!showOnStage(stage, model.get())) {
+        state.SkipWithError("the stage did not load");
+        return;
+    }
+    AIActionMapWidget &controller = *stage.controller;
     const QList<QQuickItem *> nodes = controller.nodes();
     const QModelIndex first = nodes.value(1)->property("itemModelIndex").value<QModelIndex>();
     const QModelIndex last = nodes.last()->property("itemModelIndex").value<QModelIndex>();
@@ -554,7 +569,102 @@ void BM_ShiftClickRangeOverRealRows(benchmark::State &state)
     controller.setModel(nullptr);
 }
 
+// The list as far as a look-up by uid makes it: every row where all are
+// made, whatever the controller makes on demand otherwise.
+void finishList(AIActionMapWidget &controller, const ActionModel &model)
+{
+    const QStringList uids = model.getItemsUIDListForModel();
+    controller.nodeForUID(uids.value(0));
+    controller.nodeForUID(uids.value(uids.size() - 1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_LookUpMissingUID(benchmark::State &state)
+{
+    std::unique_ptr<ActionModel> model = everythingCapped(int(state.range(0)));
+    SceneStage stage;
+    if (!showOnStage(stage, model.get())) {
+        state.SkipWithError("the stage did not load");
+        return;
+    }
+    AIActionMapWidget &controller = *stage.controller;
+    finishList(controller, *model);
+    const QString missing = QStringLiteral("BENCH NO SUCH TASK");
+    for (auto _ : state) {
+        if (controller.nodeForUID(missing)) {
+            state.SkipWithError("a task the list does not hold was found");
+            break;
+        }
+    }
+    state.counters["rows"] = model->getItemsUIDListForModel().size();
+    controller.setModel(nullptr);
+}
+
+// Notes when a model's reset signals reach it: connected to the model
+// before the controller and once more after it, the marks hold what the
+// controller's own handlers of those signals took.
+struct ResetClock
+{
+    QElapsedTimer clock;
+    qint64 aboutAt = 0;
+    qint64 resetAt = 0;
+    qint64 handledNs = 0;
+
+    void connectFirst(ActionModel *model, QObject *context)
+    {
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, context,
+                         [this] { aboutAt = clock.nsecsElapsed(); });
+        QObject::connect(model, &QAbstractItemModel::modelReset, context, [this] { resetAt = clock.nsecsElapsed(); });
+    }
+    void connectLast(ActionModel *model, QObject *context)
+    {
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, context,
+                         [this] { handledNs += clock.nsecsElapsed() - aboutAt; });
+        QObject::connect(model, &QAbstractItemModel::modelReset, context,
+                         [this] { handledNs += clock.nsecsElapsed() - resetAt; });
+    }
+};
+
+void BM_ModelResetHandled(benchmark::State &state)
+{
+    std::unique_ptr<ActionModel> model = everythingCapped(int(state.range(0)));
+    ResetClock marks;
+    marks.clock.start();
+    // Before the controller is handed the model, so the first marks come
+    // before every handler it connects.
+    QObject first;
+    marks.connectFirst(model.get(), &first);
+    SceneStage stage;
+    if (!showOnStage(stage, model.get())) {
+        state.SkipWithError("the stage did not load");
+        return;
+    }
+    AIActionMapWidget &controller = *stage.controller;
+    double wholeMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller.reloadTaskmap(true);
+        finishList(controller, *model);
+        // Connected anew, so they come after whatever the controller
+        // connected meanwhile.
+        QObject last;
+        marks.connectLast(model.get(), &last);
+        marks.handledNs = 0;
+        state.ResumeTiming();
+        QElapsedTimer whole;
+        whole.start();
+        model->reloadItems();
+        wholeMs += whole.nsecsElapsed() / 1e6;
+        state.SetIterationTime(marks.handledNs / 1e9);
+    }
+    state.counters["wholeResetMs"] = wholeMs / std::max<qint64>(1, state.iterations());
+    state.counters["rows"] = model->getItemsUIDListForModel().size();
+    controller.setModel(nullptr);
+}
+
 BENCHMARK(BM_ShiftClickRangeOverRealRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LookUpMissingUID)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ModelResetHandled)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BigProjectChosenAndDrawn)->Args({0, 0})->Args({0, 1})->Args({3, 0})->Args({3, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FirstViewRowsMade)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(30);

@@ -58,13 +58,13 @@ inline std::unique_ptr<ActionModel> everything(const QString &fileName, int limi
     return std::unique_ptr<ActionModel>(request.build(heavyUserDatabase(fileName)));
 }
 
-// The run's own folders, the offscreen platform unless QT_QPA_PLATFORM
-// names another (bench/benchrun.h), local times through the zone cache;
-// warmUp runs before the first benchmark. A widget application, so a
-// benchmark may open the real main window.
-inline int runGuiBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
+// The run's own folders, the platform (offscreen by default) unless
+// QT_QPA_PLATFORM names another (bench/benchrun.h), local times through the
+// zone cache; warmUp runs before the first benchmark. A widget application,
+// so a benchmark may open the real main window.
+inline int runGuiBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr, const char *platform = "offscreen")
 {
-    BenchRun::isolate();
+    BenchRun::isolate(platform);
     prepareWindowsAsTheProgramDoes();
     QApplication app(argc, argv);
     LocalZoneCache::install(&app);

@@ -141,15 +141,20 @@ struct RealMainWindow
 };
 
 // A run of benchmarks in the real main window: the program's QML types and
-// no first-run dialog, then the benchmark's own warm-up.
-inline int runRealWindowBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr)
+// no first-run dialog, then the benchmark's own warm-up; on the platform
+// unless QT_QPA_PLATFORM names another.
+inline int runRealWindowBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr,
+                                   const char *platform = "offscreen")
 {
     static void (*benchWarmUp)() = nullptr;
     benchWarmUp = warmUp;
-    return HeavyLists::runGuiBenchmarks(argc, argv, [] {
-        QmlTypes::registerAll();
-        PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-        if (benchWarmUp)
-            benchWarmUp();
-    });
+    return HeavyLists::runGuiBenchmarks(
+        argc, argv,
+        [] {
+            QmlTypes::registerAll();
+            PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+            if (benchWarmUp)
+                benchWarmUp();
+        },
+        platform);
 }

@@ -1,0 +1,430 @@
+// The heavy user's long lists in the real main window with the real
+// controllers, on the heavy user's own database (bench/heavydb.h, seed 7:
+// 48,976 tasks, 1,503 projects), opened as the program opens: on the Inbox
+// of about 1,100 open tasks. Every step goes through what a user does and
+// what the window shows (the list's uid as the library chooses it, keys,
+// the flickable's scroll position, the title); rows are found through the
+// controller's model only. Run under Xvfb with the xcb platform, so that
+// frames are really drawn:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env -u QT_QPA_PLATFORM -u QT_QUICK_BACKEND
+//     -u QT_LOGGING_RULES build/bench/bench_longlists --benchmark_filter=BM_EverythingForThirtySeconds
+// Each benchmark is meant for a process of its own (the filter naming it):
+// the first measures the program as it stands after its start, and the
+// others leave long lists behind.
+//
+// BM_EverythingForThirtySeconds: the settled Inbox, then Everything opened
+// and the program left alone for 30 s, as a user who clicked it and reads:
+// the resident memory before the click and 30 s after it (goal: at most
+// 1.5 times), and the CPU time of the whole process over those 30 s, every
+// thread (goal: at most 3 s). Measured inside the process, since the
+// moment of the click and the memory just before it are known only there;
+// a whole-process figure would mix in the start.
+//
+// BM_EverythingPageStep: Everything open, one page down (the flickable's
+// position moved by the view's height), until the frame showing it is
+// swapped. The time is until
+// that frame (the drawn-frame time); the CPU time is the main thread's own
+// over the step (goal: under 16 ms). syncMs is the position change's own
+// handling.
+//
+// BM_SearchCharacterOnInbox: "7" typed into the empty search field over the
+// settled Inbox, until the frame with the result's first view is swapped;
+// afterDelayMs leaves out the search's 50 ms delay. The search reaches
+// across every list: with the top bar's row limit on, as a new user has it
+// (Arg 1; 15 rows), and with No Limit (Arg 0; some 24,000 rows).
+// longestCollectionMs is the longest script-heap collection from the key
+// until that frame, longestCollectionAfterMs the longest in the second after
+// it (where the next key would fall); each a repetition's maximum, and the
+// "max" row the longest of all repetitions (goal: none over 50 ms).
+//
+// The script heap's collections are timed by the engine itself (its own
+// mark and sweep times, read from its statistics lines); with those lines
+// on, a collection also counts what it frees by type.
+
+#include "bench/benchdatabase.h"
+#include "bench/eventwait.h"
+#include "bench/heavydb.h"
+#include "bench/realmainwindow.h"
+#include "data/tasks/speciallists.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QQuickItem>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+bool fillHeavyUser(QSqlDatabase db)
+{
+    return HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed);
+}
+
+// The script heap's collections as the engine times them. On before the
+// engine is made: the engine reads once whether to time them.
+class Collections
+{
+public:
+    static void watch()
+    {
+        clock().start();
+        s_previousFilter = QLoggingCategory::installFilter(&Collections::filter);
+        s_previousHandler = qInstallMessageHandler(&Collections::handle);
+    }
+
+    // Milliseconds on the clock the collections are noted by.
+    static qint64 now() { return clock().elapsed(); }
+
+    // The longest collection that ended in [from, to]; 0 when none did.
+    static double longestMs(qint64 from, qint64 to)
+    {
+        QMutexLocker lock(&mutex());
+        double longest = 0;
+        for (const Collection &c : qAsConst(list())) {
+            if (c.endedAt >= from && c.endedAt <= to)
+                longest = std::max(longest, c.ms);
+        }
+        return longest;
+    }
+
+    // All collections that ended in [from, to], in milliseconds.
+    static double totalMs(qint64 from, qint64 to)
+    {
+        QMutexLocker lock(&mutex());
+        double total = 0;
+        for (const Collection &c : qAsConst(list())) {
+            if (c.endedAt >= from && c.endedAt <= to)
+                total += c.ms;
+        }
+        return total;
+    }
+
+private:
+    struct Collection
+    {
+        qint64 endedAt;
+        double ms;
+    };
+
+    static QElapsedTimer &clock()
+    {
+        static QElapsedTimer timer;
+        return timer;
+    }
+    static QMutex &mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QVector<Collection> &list()
+    {
+        static QVector<Collection> collections;
+        return collections;
+    }
+
+    static bool isHeapCategory(const char *name) { return name && qstrncmp(name, "qt.qml.gc.", 10) == 0; }
+
+    static void filter(QLoggingCategory *category)
+    {
+        if (s_previousFilter)
+            s_previousFilter(category);
+        if (isHeapCategory(category->categoryName()))
+            category->setEnabled(QtDebugMsg, true);
+    }
+
+    // "Marked object in N us." comes before "Sweeped object in N us."; the
+    // other statistics lines are dropped.
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (!isHeapCategory(context.category)) {
+            s_previousHandler(type, context, message);
+            return;
+        }
+        static thread_local qint64 markedUs = 0;
+        if (message.startsWith(QLatin1String("Marked object in "))) {
+            markedUs = microseconds(message, 17);
+        } else if (message.startsWith(QLatin1String("Sweeped object in "))) {
+            const double ms = (markedUs + microseconds(message, 18)) / 1000.0;
+            markedUs = 0;
+            QMutexLocker lock(&mutex());
+            list().append({now(), ms});
+        }
+    }
+
+    static qint64 microseconds(const QString &message, int from)
+    {
+        return message.midRef(from).split(QLatin1Char(' ')).value(0).toLongLong();
+    }
+
+    static QLoggingCategory::CategoryFilter s_previousFilter;
+    static QtMessageHandler s_previousHandler;
+};
+
+QLoggingCategory::CategoryFilter Collections::s_previousFilter = nullptr;
+QtMessageHandler Collections::s_previousHandler = nullptr;
+
+// Of /proc/self/status, in KiB: "VmRSS:" the memory now, "VmHWM:" the most
+// so far; -1 when it cannot be read.
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).simplified().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// CPU seconds of the whole process so far, every thread.
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Until the process has used under a tenth of a core for half a second:
+// the rows of a list are made, those of the last one freed, the frames
+// after them drawn. False after the timeout.
+bool settled(int timeoutMs = 120000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const int windowMs = 500;
+    while (waited.elapsed() < timeoutMs) {
+        const double before = processCpuSeconds();
+        handleEventsFor(windowMs);
+        if (processCpuSeconds() - before < windowMs / 1000.0 / 10)
+            return true;
+    }
+    return false;
+}
+
+// Set by each benchmark that leaves the first list.
+bool listLeft = false;
+
+struct Window : RealMainWindow
+{
+    QQuickItem *topBar = item("mapExtTopBar");
+    QQuickItem *title = item("mapExtTopBarProjectTitle");
+    QQuickItem *ribbon = item("mapExtRibbonBar");
+    QQuickItem *field = item("searchFieldInputDesktop");
+    QQuickItem *flickable = item("flickableItem");
+
+    Window()
+    {
+        // Keys go to the focused item of the active window.
+        window->requestActivate();
+        waitFor([this] { return window->isActive(); });
+    }
+
+    bool shows(const QString &shownTitle) const { return title->property("text").toString() == shownTitle; }
+
+    // The list chosen as the library chooses it, until its title shows
+    // and a frame is drawn.
+    bool open(const QString &uid, const QString &shownTitle)
+    {
+        if (!shows(shownTitle))
+            controller.goToUID(uid);
+        return waitFor([this, &shownTitle] { return shows(shownTitle); }, 30000) && nextFrame();
+    }
+
+    const ActionModel *model() const { return scene()->model(); }
+};
+
+Window &window()
+{
+    static Window *shared = new Window();
+    return *shared;
+}
+
+const QString kEverything = QStringLiteral("Everything");
+
+void BM_EverythingForThirtySeconds(benchmark::State &state)
+{
+    Window &w = window();
+    if (listLeft) {
+        state.SkipWithError("another list was shown before: run this benchmark alone");
+        return;
+    }
+    if (!w.open(SpecialLists::GlobalInbox, QStringLiteral("Inbox")) || !settled()) {
+        state.SkipWithError("the Inbox did not settle");
+        return;
+    }
+    const int seconds = 30;
+    for (auto _ : state) {
+        listLeft = true;
+        const qint64 before = statusKiB("VmRSS:");
+        const double cpuBefore = processCpuSeconds();
+        const qint64 from = Collections::now();
+        QElapsedTimer clock;
+        clock.start();
+        w.controller.goToUID(SpecialLists::InternalReviewEverything);
+        if (!waitFor([&w] { return w.shows(kEverything); }, seconds * 1000)) {
+            state.SkipWithError("the Everything list did not show");
+            break;
+        }
+        state.counters["titleMs"] = clock.elapsed();
+        handleEventsFor(int(std::max<qint64>(0, seconds * 1000 - clock.elapsed())));
+        const qint64 after = statusKiB("VmRSS:");
+        state.counters["cpuSeconds"] = processCpuSeconds() - cpuBefore;
+        state.counters["rssBeforeMB"] = before / 1024.0;
+        state.counters["rssAfterMB"] = after / 1024.0;
+        state.counters["rssRatio"] = before > 0 ? double(after) / before : 0;
+        state.counters["peakMB"] = statusKiB("VmHWM:") / 1024.0;
+        state.counters["collectionSeconds"] = Collections::totalMs(from, Collections::now()) / 1000;
+        state.counters["longestCollectionMs"] = Collections::longestMs(from, Collections::now());
+    }
+    state.counters["rows"] = w.listRows();
+}
+
+void BM_EverythingPageStep(benchmark::State &state)
+{
+    Window &w = window();
+    listLeft = true;
+    // Once it shows, as a user who starts paging when the list is there.
+    if (!w.open(SpecialLists::InternalReviewEverything, kEverything)) {
+        state.SkipWithError("the Everything list did not show");
+        return;
+    }
+    handleEventsFor(1000);
+    QQuickItem *flickable = w.flickable;
+    flickable->setProperty("contentY", 0);
+    w.nextFrame();
+    double syncMs = 0;
+    double drawnMs = 0;
+    double longestCollection = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        const qreal page = flickable->height();
+        const qreal bottom = flickable->property("contentHeight").toReal() - page;
+        qreal y = flickable->property("contentY").toReal() + page;
+        if (y > bottom) {
+            state.PauseTiming();
+            flickable->setProperty("contentY", 0);
+            w.nextFrame();
+            y = page;
+            state.ResumeTiming();
+        }
+        const qint64 from = Collections::now();
+        QElapsedTimer clock;
+        clock.start();
+        flickable->setProperty("contentY", y);
+        syncMs += clock.nsecsElapsed() / 1e6;
+        // The step is synchronous: every frame synchronised after it shows it.
+        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+        if (drawnAt < 0) {
+            state.SkipWithError("the page was not drawn");
+            break;
+        }
+        drawnMs += drawnAt;
+        longestCollection = std::max(longestCollection, Collections::longestMs(from, Collections::now()));
+        ++steps;
+    }
+    state.counters["syncMs"] = steps ? syncMs / steps : 0;
+    state.counters["frameMs"] = steps ? drawnMs / steps : 0;
+    state.counters["longestCollectionMs"] = longestCollection;
+    state.counters["steps"] = steps;
+    state.counters["contentHeight"] = flickable->property("contentHeight").toReal();
+    state.counters["rows"] = w.listRows();
+}
+
+// The search emptied over the settled Inbox, the field focused and a frame
+// drawn.
+bool readyToSearchInbox(Window &w)
+{
+    QMetaObject::invokeMethod(w.ribbon, "clearSearch");
+    if (!waitFor([&w] { return w.model() && w.model()->searchString().isEmpty(); }, 30000)
+        || !w.open(SpecialLists::GlobalInbox, QStringLiteral("Inbox")) || !settled())
+        return false;
+    QMetaObject::invokeMethod(w.ribbon, "activateSearch");
+    return waitFor([&w] { return w.field->hasActiveFocus(); }, 5000) && w.nextFrame();
+}
+
+void BM_SearchCharacterOnInbox(benchmark::State &state)
+{
+    Window &w = window();
+    listLeft = true;
+    w.topBar->setProperty("filterLimitActive", state.range(0) != 0);
+    double drawnMs = 0;
+    int characters = 0;
+    double inCharacter = 0;
+    double afterCharacter = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!readyToSearchInbox(w)) {
+            state.SkipWithError("the Inbox did not settle with the search field focused");
+            break;
+        }
+        const ActionModel *before = w.model();
+        state.ResumeTiming();
+        const qint64 from = Collections::now();
+        QElapsedTimer clock;
+        clock.start();
+        // The result's model is handed to the scene controller with its
+        // first view made: a frame synchronised after that shows it. Read
+        // on the render thread while the main thread waits for the frame.
+        RealMainWindow::FrameWatch watch(w.window, clock, [&w, before] { return w.model() != before; });
+        QTest::keyClick(w.window, Qt::Key_7);
+        if (!waitFor([&w, before] { return w.model() != before; }, 60000)) {
+            state.SkipWithError("the search did not show its result");
+            break;
+        }
+        const qint64 drawnAt = watch.drawnAt();
+        if (drawnAt < 0) {
+            state.SkipWithError("the result was not drawn");
+            break;
+        }
+        state.PauseTiming();
+        const qint64 drawn = from + drawnAt;
+        inCharacter = std::max(inCharacter, Collections::longestMs(from, drawn));
+        handleEventsFor(1000);
+        afterCharacter = std::max(afterCharacter, Collections::longestMs(drawn + 1, Collections::now()));
+        drawnMs += drawnAt;
+        ++characters;
+        state.ResumeTiming();
+    }
+    state.counters["afterDelayMs"] = characters ? drawnMs / characters - 50 : 0;
+    state.counters["longestCollectionMs"] = inCharacter;
+    state.counters["longestCollectionAfterMs"] = afterCharacter;
+    state.counters["rows"] = w.listRows();
+    QMetaObject::invokeMethod(w.ribbon, "clearSearch");
+    w.topBar->setProperty("filterLimitActive", true);
+}
+
+double largest(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+BENCHMARK(BM_EverythingForThirtySeconds)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_EverythingPageStep)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_SearchCharacterOnInbox)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(3)
+    ->ComputeStatistics("max", largest);
+}
+
+int main(int argc, char **argv)
+{
+    return runRealWindowBenchmarks(
+        argc, argv,
+        [] {
+            Collections::watch();
+            BenchDatabase::master(QStringLiteral("longlists.tdb"), fillHeavyUser);
+            window();
+        },
+        "xcb");
+}
