@@ -531,7 +531,8 @@ private slots:
         Window w;
         QVERIFY(w.ready());
         SceneTrace lookups;
-        QTRY_VERIFY_WITH_TIMEOUT(w.scene()->nodes().size() >= uids.size(), 10000);
+        // The list holds them all, made near the view or not.
+        QTRY_VERIFY_WITH_TIMEOUT(w.scene()->rows().count() > uids.size() && !w.scene()->nodes().isEmpty(), 10000);
         QVERIFY(!w.topBar->property("autoCollapseEnabled").toBool());
         w.root->setProperty("taskDetailsInspectorIsDocked", false);
         QVERIFY(w.topBar->property("autoCollapseEnabled").toBool());

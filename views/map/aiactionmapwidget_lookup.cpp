@@ -121,18 +121,18 @@ QVector<NodeScan::Box> AIActionMapWidget::scannedBoxes(const QQuickItem *ignoreN
 {
     if (!rowsAreBanded())
         return boxesOf(allNodes(), ignoreNode);
-    QVector<NodeScan::Box> boxes;
-    boxes.reserve(m_rows.count());
+    // A made row answers with its item's place, as in the other styles.
+    QVector<NodeScan::Box> boxes = boxesOf(_nodemap, ignoreNode);
     for (int i = 0; i < m_rows.count(); ++i) {
         const SceneRows::Row &row = m_rows.at(i);
-        const QQuickItem *node = _nodemap.at(i);
-        NodeScan::Box box;
-        box.skip = (node && node == ignoreNode) || row.height <= 0;
+        NodeScan::Box &box = boxes[i];
+        if (_nodemap.at(i) || row.height <= 0)
+            continue;
+        box.skip = false;
         box.x = row.x;
         box.y = row.y;
-        box.width = node ? node->width() : qMax(0, _maxX - row.x);
+        box.width = qMax(0, _maxX - row.x);
         box.height = row.height;
-        boxes << box;
     }
     return boxes;
 }

@@ -821,6 +821,58 @@ private slots:
         QVERIFY(!node(c, "t398")->property("isSelected").toBool());
     }
 
+    // A look-up by task answers from the list's plan: a task of the list
+    // finds its row (made where it was not) at its place, one the list does
+    // not show finds nothing and makes nothing, after whatever changed the
+    // list.
+    void aLookUpByTaskFindsItsRowOrNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QStringList>("missing");
+        const QStringList shown{"t000", "t010a", "t250", "t399"};
+        QTest::newRow("the build") << "" << shown << QStringList{"nope", ""};
+        QTest::newRow("an add and its rebuild") << "add" << (shown + QStringList{"t400"}) << QStringList{"nope"};
+        QTest::newRow("a removal") << "remove" << QStringList{"t010a", "t399"} << QStringList{"nope"};
+        QTest::newRow("a fold") << "fold" << QStringList{"t010", "t011"} << QStringList{"t010a", "t010b"};
+        QTest::newRow("an unfold") << "unfold" << QStringList{"t010a", "t010b", "t011"} << QStringList{"nope"};
+        QTest::newRow("a rebuild") << "rebuild" << shown << QStringList{"nope"};
+    }
+
+    void aLookUpByTaskFindsItsRowOrNothing()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, found);
+        QFETCH(QStringList, missing);
+        SceneTest t;
+        ActionModel *model = showLongList(t);
+        AIActionMapWidget &c = t.controller();
+        if (change == QLatin1String("add")) {
+            t.tasks.addTask(QStringLiteral("t400"), kProject);
+            model->reloadItems();
+            c.reloadTaskmap(false);
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(model->removeRowFromView(0, QModelIndex()));
+        } else if (change == QLatin1String("fold") || change == QLatin1String("unfold")) {
+            c.collapseItem(QStringLiteral("t010"), kProject);
+            if (change == QLatin1String("unfold"))
+                c.expandItem(QStringLiteral("t010"), kProject);
+        } else if (change == QLatin1String("rebuild")) {
+            c.reloadTaskmap(true);
+        }
+        for (const QString &uid : found) {
+            QQuickItem *row = c.nodeForUID(uid);
+            QVERIFY2(row, qPrintable(uid));
+            QCOMPARE(row->property("itemUID").toString(), uid);
+            QCOMPARE(int(row->y()), c.rows().at(c.rows().positionOf(uid)).y);
+            QVERIFY(c.nodes().contains(row));
+        }
+        const int made = c.rowsMadeSoFar();
+        for (const QString &uid : missing)
+            QVERIFY2(!c.nodeForUID(uid), qPrintable(uid));
+        QCOMPARE(c.rowsMadeSoFar(), made);
+    }
+
     // After a model reset the rows not made have nothing to read until the
     // rebuild, which plans the list again.
     void aResetLeavesNoRowToMakeUntilTheRebuild()
