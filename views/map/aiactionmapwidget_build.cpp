@@ -369,8 +369,6 @@ QQuickItem *AIActionMapWidget::walkStep(QVector<TreeWalkFrame> &walk)
         } else {
             place.setX(int(parentNode->x()) + _wbsIndent);
         }
-    } else if (_mapStyle == ViewStyle::Tree) {
-        place.setX(int(parentNode->x()) + _listIndent);
     }
     QQuickItem *node = createMapNode(index, uid, projectUID, type, title, place.x(), place.y());
     if (!node)
@@ -382,7 +380,7 @@ QQuickItem *AIActionMapWidget::walkStep(QVector<TreeWalkFrame> &walk)
     const bool buildsChildren = childrenAreBuilt(index, uid, projectUID);
     QPoint childDock;
     placeTaskmapNode(node, parentNode, level, at.dock, childDock, buildsChildren, at.panelUID, at.loadflag);
-    if ((!diagram && _mapStyle != ViewStyle::Tree) || !model->hasChildren(index))
+    if (!diagram || !model->hasChildren(index))
         return node;
     loadOnItem(node, TaskItem::kItemHasChildren, true);
     loadOnItem(node, TaskNode::kItemIsCollapsed, !buildsChildren);
@@ -431,15 +429,6 @@ void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNod
         _maxY = qMax(_maxY, _nextNodeY);
         _maxX = qMax(_maxX, _nextNodeX);
         childDock = QPoint(x + int(16 * p), y + height);
-        break;
-    case ViewStyle::Tree:
-        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
-        if (x + _itemWidth > _nextNodeX)
-            _nextNodeX = x + _itemWidth + _listIndent;
-        _nextNodeY += _listRowSpacing + height;
-        _maxY = qMax(_maxY, _nextNodeY);
-        _maxX = qMax(_maxX, _nextNodeX);
-        childDock = QPoint(x + _listIndent / 2, y + _itemHeight);
         break;
     case ViewStyle::Dashboard:
     case ViewStyle::Eisenhower:

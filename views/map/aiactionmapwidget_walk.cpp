@@ -11,9 +11,10 @@
 
 using namespace MapDocuments;
 
-// A long list shows its first view at once; the rest of its rows are made
-// in short slices between turns of the event loop, and anything that needs
-// every row finishes them first.
+// A long diagram shows its first view at once; the rest of its nodes are
+// made in short slices between turns of the event loop, and anything that
+// needs every node finishes them first. (A list makes only the rows near
+// the view: aiactionmapwidget_band.cpp.)
 
 namespace {
 constexpr qint64 kSliceMs = 20;
@@ -26,10 +27,10 @@ constexpr int kRowsMadeWhole = 60;
 constexpr int kRowsCollectedAfter = 500;
 }
 
-// Lists and diagrams of more than a view's rows show their first view at once.
+// Diagrams of more than a view's nodes show their first view at once.
 bool AIActionMapWidget::buildsProgressively(int rows) const
 {
-    const bool styled = _mapStyle == ViewStyle::Tree || _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
+    const bool styled = _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
     return styled && rows > kRowsMadeWhole;
 }
 
@@ -71,10 +72,6 @@ void AIActionMapWidget::makeLateRows(qint64 budgetMs)
 {
     QElapsedTimer clock;
     clock.start();
-    // The list keeps the width it was sized to and late rows are stretched
-    // to it; a diagram grows with its nodes.
-    const int width = _maxX;
-    const bool list = _mapStyle == ViewStyle::Tree;
     const bool wasRunning = _reloadIsRunning;
     m_walking = true;
     _reloadIsRunning = true;
@@ -82,8 +79,6 @@ void AIActionMapWidget::makeLateRows(qint64 budgetMs)
         finishLateNode(walkStep(m_walk));
     _reloadIsRunning = wasRunning;
     m_walking = false;
-    if (list)
-        _maxX = width;
 }
 
 void AIActionMapWidget::continueTaskmapBuild()
@@ -156,8 +151,8 @@ void AIActionMapWidget::finishLateNode(QQuickItem *node)
 // breakdown's columns differ too much to guess: it grows as they come.
 void AIActionMapWidget::sizeMapWhileBuilding(bool stretchAll)
 {
-    // The list has its margins already; a diagram's come at the end.
-    const QSize margins = _mapStyle == ViewStyle::Tree ? QSize() : mapMargins();
+    // A diagram's margins come at the end.
+    const QSize margins = mapMargins();
     const int bottom = MapMeasures::wholePart(64 * m_pixelScaleFactor) + margins.height();
     const int right = _maxX + margins.width();
     if (_mapStyle == ViewStyle::WBS) {
