@@ -22,7 +22,9 @@
 //
 // BM_EverythingPageStep: Everything open, one page down (the flickable's
 // position moved by the view's height), until the frame showing it is
-// swapped. The time is until
+// swapped; with Arg 1 each step starts from a list that had 400 ms to
+// settle, as a user's next key press finds it, with Arg 0 the steps follow
+// one another frame by frame. The time is until
 // that frame (the drawn-frame time); the CPU time is the main thread's own
 // over the step (goal: under 16 ms). syncMs is the position change's own
 // handling.
@@ -290,6 +292,7 @@ void BM_EverythingForThirtySeconds(benchmark::State &state)
 void BM_EverythingPageStep(benchmark::State &state)
 {
     Window &w = window();
+    const bool settled = state.range(0) != 0;
     listLeft = true;
     // Once it shows, as a user who starts paging when the list is there.
     if (!w.open(SpecialLists::InternalReviewEverything, kEverything)) {
@@ -308,11 +311,15 @@ void BM_EverythingPageStep(benchmark::State &state)
         const qreal page = flickable->height();
         const qreal bottom = flickable->property("contentHeight").toReal() - page;
         qreal y = flickable->property("contentY").toReal() + page;
-        if (y > bottom) {
+        if (y > bottom || settled) {
             state.PauseTiming();
-            flickable->setProperty("contentY", 0);
-            w.nextFrame();
-            y = page;
+            if (y > bottom) {
+                flickable->setProperty("contentY", 0);
+                w.nextFrame();
+                y = page;
+            }
+            if (settled)
+                handleEventsFor(400);
             state.ResumeTiming();
         }
         const qint64 from = Collections::now();
@@ -407,7 +414,7 @@ double largest(const std::vector<double> &values)
 }
 
 BENCHMARK(BM_EverythingForThirtySeconds)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_EverythingPageStep)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_EverythingPageStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_SearchCharacterOnInbox)
     ->Arg(1)
     ->Arg(0)

@@ -1597,7 +1597,7 @@ private:
     void buildListRows(QQuickItem *root, int rootX, int rootY, QPoint scroll);
     Band bandAround(int scrollY) const;
     int shownScrollY() const;
-    int makeBandRows(const Band &band, bool whole);
+    int makeBandRows(const Band &band, bool whole, bool margin = true);
     QQuickItem *makeRowAt(int position);
     void fitRowToItem(int position);
     void placeMadeRowsFrom(int position);
@@ -1983,6 +1983,7 @@ private:
     QMetaObject::Connection m_bandWatch;
     bool m_bandSizePending = false;
     bool m_makingBand = false;
+    int m_bandScrollY = 0;
     // The look-ups of one pass over the band.
     std::unique_ptr<NodeLookupCache> m_bandLookups;
     // The top bar's search options, read again only after one changed.

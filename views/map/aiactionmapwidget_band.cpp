@@ -134,8 +134,9 @@ int AIActionMapWidget::shownScrollY() const
 }
 
 // The shown rows at once, the margin's within budget (all of it when
-// whole); how many were made, -1 when the budget left some unmade.
-int AIActionMapWidget::makeBandRows(const Band &band, bool whole)
+// whole, none when margin is false); how many were made, -1 when some
+// were left unmade.
+int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
 {
     // The look-ups of the rows to make, and of as many again below: items
     // lower than planned bring more rows into the band.
@@ -177,7 +178,7 @@ int AIActionMapWidget::makeBandRows(const Band &band, bool whole)
     for (int i = band.shown.first; i < band.shown.last; ++i)
         makeRowAt(i);
     for (int i = band.made.first; i < band.made.last; ++i) {
-        if (!whole && !band.shown.contains(i) && !_nodemap.at(i) && clock.elapsed() >= kMarginBudgetMs) {
+        if (!whole && !band.shown.contains(i) && !_nodemap.at(i) && (!margin || clock.elapsed() >= kMarginBudgetMs)) {
             complete = false;
             break;
         }
@@ -266,10 +267,14 @@ void AIActionMapWidget::keepBand(bool whole)
 {
     if (!rowsAreBanded() || _reloadIsRunning)
         return;
+    // A frame that moves the view makes only the rows it shows; the
+    // margin follows in the frames after it.
+    const int scrollY = shownScrollY();
+    const bool moved = std::exchange(m_bandScrollY, scrollY) != scrollY;
     Band band;
     for (int pass = 0; pass < 3; ++pass) {
         band = bandAround(shownScrollY());
-        const int made = makeBandRows(band, whole);
+        const int made = makeBandRows(band, whole, !moved);
         if (made < 0) {
             if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
                 window->update();
