@@ -203,6 +203,8 @@ public:
     int rowsMadeSoFar() const { return _nodemap.size(); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return int(m_retired.size()); }
+    // Hides the rows far from the view before each frame.
+    const SceneNodeCuller *culler() const { return m_culler; }
     // Frees every item of the scene now, the contexts they were made in
     // first, and the contexts of the chips anywhere in the container: the
     // owner of the engine calls it before the engine frees the window, which
@@ -1530,7 +1532,7 @@ private:
     void applyStylesToBars();
     // Out of the scene and the lists at once, freed once no handler of
     // theirs runs: a rebuild may start inside a node's own call.
-    static void retireItem(QQuickItem *item);
+    void retireItem(QQuickItem *item);
     void retireItems(QList<QQuickItem *> &items);
     // Hidden and let go at once, freed a few at a time later.
     void retireInSlices(const QList<QQuickItem *> &items);

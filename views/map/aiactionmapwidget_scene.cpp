@@ -127,6 +127,7 @@ void AIActionMapWidget::retireItem(QQuickItem *item)
     // first, they are freed first.
     for (QQmlContext *context : contextsWithin(item))
         context->deleteLater();
+    m_culler->forget(item);
     item->setVisible(false);
     item->setParentItem(nullptr);
     item->deleteLater();
@@ -156,6 +157,7 @@ void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
         // times over.
         if (!m_culler->isCulled(item))
             item->setVisible(false);
+        m_culler->forget(item);
         item->setParent(nullptr);
         m_retired.emplace_back(item);
     }

@@ -5,6 +5,7 @@
 #include "tests/support/tracecapture.h"
 #include "tests/views/map/scenetestfixture.h"
 #include "views/map/dragformats.h"
+#include "views/map/scenenodeculler.h"
 
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
@@ -1368,6 +1369,43 @@ private slots:
         fault = layoutFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // The rows a fold takes out are let go by the culler with the rows: it
+    // holds only rows of the list, and none of the rows an unfold makes once
+    // they are freed, some where they were, is taken as hidden before the
+    // frame that judges it.
+    void aFoldsRowsAreNoLongerHiddenOnesOnceTakenOut()
+    {
+        SceneTest t;
+        QVERIFY(showWholeLongListInWindow(t, 300));
+        AIActionMapWidget &c = t.controller();
+        auto heldAreRowsOfTheList = [&c] {
+            const QList<QQuickItem *> rows = c.nodes();
+            const QList<QQuickItem *> held = c.culler()->culled();
+            return std::all_of(held.cbegin(), held.cend(), [&rows](QQuickItem *row) { return rows.contains(row); });
+        };
+        QTRY_VERIFY(!node(c, "t000s299")->isVisible());
+        QVERIFY(c.culler()->isCulled(node(c, "t000s299")));
+
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        QVERIFY(heldAreRowsOfTheList());
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+
+        // The node list makes the whole subtree before any frame.
+        c.expandItem(QStringLiteral("t000"), kProject);
+        const QList<QQuickItem *> rows = c.nodes();
+        const QStringList uids = uidsOf(rows);
+        QCOMPARE(uids.mid(uids.indexOf("t000s000"), 1), QStringList{"t000s000"});
+        QStringList takenAsHidden;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (uids.at(i).startsWith(QLatin1String("t000s")) && c.culler()->isCulled(rows.at(i)))
+                takenAsHidden << uids.at(i);
+        }
+        QVERIFY2(takenAsHidden.isEmpty(), qPrintable(takenAsHidden.join(' ')));
+        QVERIFY(heldAreRowsOfTheList());
+        QTRY_VERIFY(!node(c, "t000s299")->isVisible());
+        QVERIFY(heldAreRowsOfTheList());
     }
 
     void collapseLists()
