@@ -668,7 +668,7 @@ public slots:
     void layoutChanged();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     // The model built its rows anew: the nodes' indexes name rows that are
-    // gone until the rebuild the model asks for.
+    // gone until the rebuild the model asks for, and read as none.
     void forgetNodeIndexes();
     void viewStyleChanged();
     void update(const QModelIndex &index);
@@ -1511,6 +1511,11 @@ private:
     // Starts reload() delay ms later.
     void scheduleReload(int delay);
     int m_scheduledReloads = 0;
+    // An index a row holds or handed over; none while the rows predate the
+    // shown model's last reset, whose indexes name freed rows. Set at the
+    // reset, cleared when the scene's rows are replaced: no row is written.
+    QModelIndex liveIndexOf(const QModelIndex &held) const;
+    bool m_rowsPredateReset = false;
     bool searchIsActive() const;
     // aiactionmapwidget_selection.cpp
     // The task area takes the keys when a focus scope around it holds them.

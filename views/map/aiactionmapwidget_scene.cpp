@@ -278,6 +278,7 @@ void AIActionMapWidget::retireScene()
     }
     _calendarPreviewItem = nullptr;
     m_culler->forget();
+    m_rowsPredateReset = false;
     for (const QPointer<QQuickItem> &item : qAsConst(items))
         delete item.data();
 }
@@ -300,6 +301,7 @@ void AIActionMapWidget::resetSceneView()
     // The rows the culler hid are not hidden again.
     retireItems(_nodemap);
     m_culler->forget();
+    m_rowsPredateReset = false;
     retireItems(_connectionmap);
     retireItems(_dashboardframemap);
     retireItems(_kanbanswimlanemap);
