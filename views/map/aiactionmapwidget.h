@@ -1705,6 +1705,9 @@ private:
     void refreshClearedTask(ActionModel *model, const QString &uid);
 
     // aiactionmapwidget_reloads.cpp
+    bool isFoldedAway(const QModelIndex &index) const;
+    // The inspector, when it shows that task.
+    void reloadInspectorShowing(const QString &uid);
     void refreshNodeValues(QQuickItem *node, const QModelIndex &index);
     void loadInspectorWhenSelected(QQuickItem *node);
 

@@ -1371,6 +1371,48 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    void anEntryAddedToATaskOutOfViewRebuildsNothing_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("shown row") << "t001" << "";
+        QTest::newRow("row hidden as far below the view") << "t390" << "";
+        QTest::newRow("subtask of a folded row") << "t010a" << "t010";
+        QTest::newRow("subtask of a folded row far below") << "t390b" << "t390";
+    }
+
+    // A progress entry added through the inspector's call to a task whose
+    // row is hidden, or which has no row as its parent is folded, brings
+    // its row up to date at once, or leaves the list as it is, and the
+    // unfolded row shows it: no rebuild of the list.
+    void anEntryAddedToATaskOutOfViewRebuildsNothing()
+    {
+        QFETCH(QString, task);
+        QFETCH(QString, folded);
+        SceneTest t;
+        QVERIFY(showWholeLongListInWindow(t));
+        AIActionMapWidget &c = t.controller();
+        if (!folded.isEmpty())
+            c.collapseItem(folded, kProject);
+        QTRY_VERIFY(!node(c, "t390")->isVisible());
+        const int rows = c.rowsMadeSoFar();
+        QPointer<QQuickItem> first = node(c, "t000");
+
+        c.addProgress(task, 40, QStringLiteral("Half way"));
+
+        QCOMPARE(c.scheduledReloads(), 0);
+        QCOMPARE(c.rowsMadeSoFar(), rows);
+        if (!folded.isEmpty()) {
+            QVERIFY(!c.nodeForUID(task));
+            c.expandItem(folded, kProject);
+        }
+        QCOMPARE(node(c, task)->property("itemProgress").toInt(), 40);
+        settleScene(120);
+        QCOMPARE(c.scheduledReloads(), 0);
+        QCOMPARE(c.nodeForUID(QStringLiteral("t000")), first.data());
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     // The rows a fold takes out are let go by the culler with the rows: it
     // holds only rows of the list, and none of the rows an unfold makes once
     // they are freed, some where they were, is taken as hidden before the
