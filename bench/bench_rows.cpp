@@ -9,7 +9,11 @@
 // the library until its list is built and the first frame with it is drawn,
 // in the compact layout and with three lines of note preview, and the same
 // list rebuilt by the scene controller until drawn: under 500 ms. One link
-// removed from a row until its chips are drawn again: under 100 ms. One scroll step of that list, the flickable's handler alone and
+// removed from a row until its chips are drawn again: under 100 ms. A
+// progress entry added, as the inspector adds it, to a task whose row is
+// hidden as far below the view, until the controller has the row up to
+// date with no rebuild still to come and the next frame is drawn: under
+// 100 ms. One scroll step of that list, the flickable's handler alone and
 // until the frame is drawn (with the bars' frozen glass and without); and a
 // drag started on a row by a pointer move, from the move until the
 // platform's drag would begin: under 16 ms each.
@@ -358,6 +362,61 @@ void BM_LinkRemovedUntilChipsDrawn(benchmark::State &state)
     state.counters["rows"] = w.scene()->nodes().size();
 }
 
+// Argument 0: a task in the middle of the big project, its row far below
+// the top of the list and hidden as out of view; 1: a subtask of the
+// folded task of 200 subtasks, which has no row. Until the controller has
+// the row up to date, or sees there is none, with no rebuild still to come
+// and its rows all made, and the next frame is drawn.
+void BM_EntryAddedToAnOutOfViewRow(benchmark::State &state)
+{
+    Window &w = window();
+    w.showBigProject();
+    w.flickable->setProperty("contentY", 0);
+    AIActionMapWidget *scene = w.scene();
+    const bool folded = state.range(0) == 1;
+    QString task = foldSubtask(5);
+    if (folded) {
+        scene->collapseItem(kFoldTask, HeavyLists::kBigProject);
+    } else {
+        const QList<QQuickItem *> rows = scene->nodes();
+        QQuickItem *row = rows.value(rows.size() / 2);
+        task = row ? row->property("itemUID").toString() : QString();
+        if (!task.startsWith(QLatin1String("big-")) || !waitFor([row] { return !row->isVisible(); })) {
+            state.SkipWithError("no hidden task row");
+            return;
+        }
+    }
+    w.drawn();
+    int percent = 0;
+    double callMs = 0;
+    int rebuilds = 0;
+    for (auto _ : state) {
+        percent = (percent + 7) % 100;
+        QElapsedTimer clock;
+        clock.start();
+        scene->addProgress(task, percent, QStringLiteral("Measured"));
+        callMs += clock.nsecsElapsed() / 1e6;
+        rebuilds += scene->scheduledReloads();
+        const bool refreshed = waitFor([scene, &task, percent, folded] {
+            if (scene->scheduledReloads() > 0 || scene->buildIsPending())
+                return false;
+            QQuickItem *shown = scene->nodeForUID(task);
+            return folded ? !shown : shown && shown->property("itemProgress").toInt() == percent;
+        }, 60000);
+        if (!refreshed || !w.drawn()) {
+            state.SkipWithError("the row did not take the entry");
+            break;
+        }
+    }
+    if (folded)
+        scene->expandItem(kFoldTask, HeavyLists::kBigProject);
+    // call_ms: the add's own call; rebuilds: runs that left a rebuild to
+    // come.
+    state.counters["call_ms"] = benchmark::Counter(callMs, benchmark::Counter::kAvgIterations);
+    state.counters["rebuilds"] = rebuilds;
+    state.counters["rows"] = scene->nodes().size();
+}
+
 bool subtasksShown(AIActionMapWidget *scene)
 {
     return scene->nodeForUID(foldSubtask(0)) && scene->nodeForUID(foldSubtask(kFoldSubtasks - 1));
@@ -672,6 +731,7 @@ BENCHMARK(BM_BigProjectRebuiltAndDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_DragStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_LinkRemovedUntilChipsDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EntryAddedToAnOutOfViewRow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FoldTaskOf200Subtasks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SwipeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 }

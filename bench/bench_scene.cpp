@@ -7,12 +7,14 @@
 // styles, and a collapse and a Shift-click range in the 10,000-row list
 // (the click alone, and with the display pass that tells every node).
 // Budgets: a 2,000-row rebuild under 500 ms; collapse and range under
-// 100 ms.
+// 100 ms. And the controller's own share of a reset of the shown
+// 2,000-row list's model, before the rebuild it asks for.
 
 #include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
 #include "tests/views/scenestage.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 
 #include <benchmark/benchmark.h>
@@ -208,6 +210,38 @@ void BM_ShiftClickRangeInLargeList(benchmark::State &state)
     state.counters["selected"] = controller.selectionCount();
 }
 
+// The controller's handling of the model's reset alone: the time between
+// a slot connected before the controller's and one connected after it.
+// The model's own reload is outside; the list is rebuilt between the runs.
+void BM_ModelResetWithRowsShown(benchmark::State &state)
+{
+    std::unique_ptr<ActionModel> model = everythingModel(kNodes);
+    QElapsedTimer clock;
+    qint64 handledNs = 0;
+    QObject::connect(model.get(), &QAbstractItemModel::modelReset, [&clock] { clock.start(); });
+    std::unique_ptr<SceneStage> stage = newStage(ViewStyle::Tree, model.get());
+    AIActionMapWidget &controller = *stage->controller;
+    QObject::connect(model.get(), &QAbstractItemModel::modelReset,
+                     [&clock, &handledNs] { handledNs = clock.nsecsElapsed(); });
+    double totalMs = 0;
+    for (auto _ : state) {
+        // The node list finishes the rows the build left for later.
+        controller.reloadTaskmap(false);
+        if (controller.nodes().size() < kNodes / 2) {
+            state.SkipWithError("the list was not built");
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        handledNs = 0;
+        model->reloadItems();
+        state.SetIterationTime(handledNs / 1e9);
+        totalMs += handledNs / 1e6;
+    }
+    state.counters["handled_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = controller.nodes().size();
+    controller.setModel(nullptr);
+}
+
 // Styles: 2 the list row, 1 the diagram node, 4 the kanban card.
 BENCHMARK(BM_SceneNodesCold)->Arg(2)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SceneNodesWarm)->Arg(2)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -218,6 +252,7 @@ BENCHMARK(BM_ReloadTaskmap)
     ->Iterations(3);
 BENCHMARK(BM_CollapseInLargeList)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ShiftClickRangeInLargeList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ModelResetWithRowsShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 }
 
 int main(int argc, char **argv)

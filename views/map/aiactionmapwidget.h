@@ -211,6 +211,8 @@ public:
     int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return int(m_retired.size()); }
+    // Hides the rows far from the view before each frame.
+    const SceneNodeCuller *culler() const { return m_culler; }
     // Frees every item of the scene now, the contexts they were made in
     // first, and the contexts of the chips anywhere in the container: the
     // owner of the engine calls it before the engine frees the window, which
@@ -678,7 +680,7 @@ public slots:
     void layoutChanged();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     // The model built its rows anew: the nodes' indexes name rows that are
-    // gone until the rebuild the model asks for.
+    // gone until the rebuild the model asks for, and read as none.
     void forgetNodeIndexes();
     void viewStyleChanged();
     void update(const QModelIndex &index);
@@ -1522,6 +1524,11 @@ private:
     // Starts reload() delay ms later.
     void scheduleReload(int delay);
     int m_scheduledReloads = 0;
+    // An index a row holds or handed over; none while the rows predate the
+    // shown model's last reset, whose indexes name freed rows. Set at the
+    // reset, cleared when the scene's rows are replaced: no row is written.
+    QModelIndex liveIndexOf(const QModelIndex &held) const;
+    bool m_rowsPredateReset = false;
     bool searchIsActive() const;
     // aiactionmapwidget_selection.cpp
     // The task area takes the keys when a focus scope around it holds them.
@@ -1543,7 +1550,7 @@ private:
     void applyStylesToBars();
     // Out of the scene and the lists at once, freed once no handler of
     // theirs runs: a rebuild may start inside a node's own call.
-    static void retireItem(QQuickItem *item);
+    void retireItem(QQuickItem *item);
     void retireItems(QList<QQuickItem *> &items);
     // Hidden and let go at once, freed a few at a time later.
     void retireInSlices(const QList<QQuickItem *> &items);
@@ -1736,6 +1743,9 @@ private:
     void refreshClearedTask(ActionModel *model, const QString &uid);
 
     // aiactionmapwidget_reloads.cpp
+    bool isFoldedAway(const QModelIndex &index) const;
+    // The inspector, when it shows that task.
+    void reloadInspectorShowing(const QString &uid);
     void refreshNodeValues(QQuickItem *node, const QModelIndex &index);
     void loadInspectorWhenSelected(QQuickItem *node);
 

@@ -268,7 +268,7 @@ void AIActionMapWidget::showReopened(const QStringList &reopened)
 
 void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
 {
-    _toggleCompletedIndex = inspectedTaskIndex(itemindex);
+    _toggleCompletedIndex = inspectedTaskIndex(liveIndexOf(itemindex));
     deferToTwin(kNodeReloadDelay, &AIActionMapWidget::_toggleCompletedForIndex);
 }
 

@@ -47,7 +47,7 @@ ActionModel *AIActionMapWidget::listModel() const
 void AIActionMapWidget::dataChangedByIndex(const QModelIndex &handed, const QString &itemType, const QString &field,
                                            const QString &newValue)
 {
-    const QModelIndex index = itemType.isEmpty() ? inspectedTaskIndex(handed) : handed;
+    const QModelIndex index = itemType.isEmpty() ? inspectedTaskIndex(liveIndexOf(handed)) : liveIndexOf(handed);
     ActionModel *model = modelOf(index);
     if (!index.isValid() || !model)
         return;

@@ -26,7 +26,7 @@ void AIActionMapWidget::edit()
         return;
     saveCachedUpdate();
     QQuickItem *node = currentItem();
-    if (!node || !makeEditable(node->property(TaskItem::kItemModelIndex).value<QModelIndex>()))
+    if (!node || !makeEditable(modelIndexOf(node)))
         return;
     ensureVisible(node);
     invokeOnItem(node, TaskNode::kSelect, {false});

@@ -176,7 +176,7 @@ void AIActionMapWidget::moveInSwimLane(bool up)
     const int at = cards.indexOf(card);
     const int count = cards.size();
     QQuickItem *target = cards.at(up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1));
-    const QModelIndex index = target->property(TaskItem::kItemModelIndex).value<QModelIndex>();
+    const QModelIndex index = modelIndexOf(target);
     _kanbanLastSelectionIndex = index;
     _kanbanLastSelectionUID = target->property(TaskItem::kItemUID).toString();
     syncDisplayWithSelectionModel();

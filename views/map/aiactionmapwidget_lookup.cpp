@@ -195,7 +195,7 @@ QList<QQuickItem *> AIActionMapWidget::laneCards() const
 
 QModelIndex AIActionMapWidget::modelIndexOf(const QObject *node) const
 {
-    return readOnItem(node, TaskItem::kItemModelIndex).value<QModelIndex>();
+    return liveIndexOf(readOnItem(node, TaskItem::kItemModelIndex).value<QModelIndex>());
 }
 
 QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID, ListKind loadflag) const

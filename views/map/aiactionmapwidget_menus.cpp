@@ -44,7 +44,7 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, cons
     x += dx;
     y += dy;
     hideContextMenu();
-    const QModelIndex target = contextMenuTarget.model() ? contextMenuTarget : QModelIndex();
+    const QModelIndex target = liveIndexOf(contextMenuTarget.model() ? contextMenuTarget : QModelIndex());
     _contextMenu = createContextMenuForIndex(target);
     _contextMenuX = nodeX + x;
     _contextMenuY = y + nodeY;

@@ -151,13 +151,18 @@ void AIActionMapWidget::layoutChanged()
 }
 
 // A click on a node before the rebuild then finds no row instead of
-// reading one that was freed.
+// reading one that was freed. The rows keep what they hold: writing every
+// row of a long list costs more than the reset.
 void AIActionMapWidget::forgetNodeIndexes()
 {
     // The rows a walk still had to make are gone with the model's.
     cancelBuild();
-    for (QQuickItem *node : qAsConst(_nodemap))
-        setOnItem(node, "itemModelIndex", QVariant::fromValue(QModelIndex()));
+    m_rowsPredateReset = true;
+}
+
+QModelIndex AIActionMapWidget::liveIndexOf(const QModelIndex &held) const
+{
+    return m_rowsPredateReset && held.model() && held.model() == _model ? QModelIndex() : held;
 }
 
 void AIActionMapWidget::viewStyleChanged()

@@ -76,7 +76,10 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
         return;
     }
     if (!node) {
-        scheduleReload(kRebuildDelay);
+        if (isFoldedAway(index))
+            reloadInspectorShowing(uid);
+        else
+            scheduleReload(kRebuildDelay);
         return;
     }
     const double before = node->height();
@@ -87,6 +90,28 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     adjustNodeToWidth(node, -1);
     if (after != before)
         QTimer::singleShot(kRestackDelay, this, &AIActionMapWidget::adjustNodemapByImplicitHeight);
+}
+
+// A task below a folded row has no row to bring up to date: the unfold
+// makes it from the model as it is then. A rebuild would remake every row
+// of the list for nothing.
+bool AIActionMapWidget::isFoldedAway(const QModelIndex &index) const
+{
+    if (_mapStyle != ViewStyle::Tree || !_model || index.model() != _model)
+        return false;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) {
+        if (!childrenAreBuilt(above, cellText(above, ActionModel::UIDColumn),
+                              cellText(above, ActionModel::ProjectUIDColumn)))
+            return true;
+    }
+    return false;
+}
+
+void AIActionMapWidget::reloadInspectorShowing(const QString &uid)
+{
+    const QQuickItem *inspector = namedItem(MapExtInspector::kObject);
+    if (inspector && readOnItem(inspector, TaskItem::kItemUID).toString() == uid)
+        loadInspectorValues();
 }
 
 void AIActionMapWidget::reloadNode(const QString &uid)

@@ -128,6 +128,7 @@ void AIActionMapWidget::retireItem(QQuickItem *item)
     // first, they are freed first.
     for (QQmlContext *context : contextsWithin(item))
         context->deleteLater();
+    m_culler->forget(item);
     item->setVisible(false);
     item->setParentItem(nullptr);
     item->deleteLater();
@@ -157,6 +158,7 @@ void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
         // times over.
         if (!m_culler->isCulled(item))
             item->setVisible(false);
+        m_culler->forget(item);
         item->setParent(nullptr);
         m_retired.emplace_back(item);
     }
@@ -277,6 +279,7 @@ void AIActionMapWidget::retireScene()
     }
     _calendarPreviewItem = nullptr;
     m_culler->forget();
+    m_rowsPredateReset = false;
     for (const QPointer<QQuickItem> &item : qAsConst(items))
         delete item.data();
 }
@@ -300,6 +303,7 @@ void AIActionMapWidget::resetSceneView()
     retireItems(_nodemap);
     m_rows.clear();
     m_culler->forget();
+    m_rowsPredateReset = false;
     retireItems(_connectionmap);
     retireItems(_dashboardframemap);
     retireItems(_kanbanswimlanemap);

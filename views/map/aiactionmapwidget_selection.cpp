@@ -100,10 +100,11 @@ QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
 
 // --- changing the selection ---
 
-void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
+void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &handed, int modifiers,
                                                const QString &panelUID, QQuickItem *panelItem)
 {
     Q_UNUSED(type)
+    const QModelIndex index = liveIndexOf(handed);
     selectionWillChange();
     const QString uid = uidOf(index);
     if (_mapStyle == ViewStyle::Kanban) {

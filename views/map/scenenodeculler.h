@@ -28,8 +28,12 @@ public:
     void watch(QQuickItem *container, QQuickItem *viewport);
     // Before the scene's items are let go.
     void forget();
+    // Before one item is taken out of the scene: an item made later where
+    // it was freed is not taken for it.
+    void forget(QQuickItem *node) { m_culled.remove(node); }
     void cull();
     bool isCulled(QQuickItem *node) const { return m_culled.contains(node); }
+    QList<QQuickItem *> culled() const { return m_culled.values(); }
     // In the container's terms: an item below it is hidden at the next
     // cull. Without a view, nothing is.
     qreal keptBottom() const;

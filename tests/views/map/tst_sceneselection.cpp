@@ -133,20 +133,46 @@ private slots:
         QVERIFY(nodeCalls(t.controller().nodeForUID("a")).contains("select(false)"));
     }
 
+    void aClickBeforeTheRebuildOfAResetModelSelectsNothing_data()
+    {
+        QTest::addColumn<QString>("handedTo");
+        QTest::newRow("click") << "click";
+        QTest::newRow("title edit") << "title edit";
+        QTest::newRow("completion toggle") << "completion toggle";
+        QTest::newRow("look-up of the task's new row") << "look-up";
+    }
+
     // Between a model that built its rows anew and the rebuild it asks for,
-    // a click on a node reads no freed row and selects nothing.
+    // no row is written, and the index a row still holds, handed back by
+    // the row or read by the controller, reads no freed row: a click
+    // selects nothing, an edit or a toggle writes nothing, and the new row
+    // of the task finds no node.
     void aClickBeforeTheRebuildOfAResetModelSelectsNothing()
     {
+        QFETCH(QString, handedTo);
         SceneTest t;
         ActionModel *model = showList(t);
-        QQuickItem *node = t.controller().nodeForUID("b");
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *node = c.nodeForUID("b");
         QVERIFY(node->property("itemModelIndex").value<QModelIndex>().isValid());
+        QSignalSpy writes(node, SIGNAL(itemModelIndexChanged()));
+        const int logged = logRows(t.tasks);
 
         model->reloadItems();
 
-        QVERIFY(!node->property("itemModelIndex").value<QModelIndex>().isValid());
-        t.controller().changeSelectionByIndex(QString(), node->property("itemModelIndex").value<QModelIndex>(), 0);
-        QVERIFY(selectedUIDs(t.controller()).isEmpty());
+        QVERIFY(writes.isEmpty());
+        const QModelIndex held = node->property("itemModelIndex").value<QModelIndex>();
+        if (handedTo == QLatin1String("click"))
+            c.changeSelectionByIndex(QString(), held, 0);
+        else if (handedTo == QLatin1String("title edit"))
+            c.dataChangedByIndex(held, QString(), QStringLiteral("name"), QStringLiteral("Renamed"));
+        else if (handedTo == QLatin1String("completion toggle"))
+            c.toggleCompletedForIndex(held);
+        else
+            QCOMPARE(c.nodeForIndex(model->indexForUID(QStringLiteral("b"))), nullptr);
+        QVERIFY(pendingDisplaySyncsRan());
+        QVERIFY(selectedUIDs(c).isEmpty());
+        QCOMPARE(logRows(t.tasks), logged);
     }
 
     void shiftClickSelectsTheNodeRange()

@@ -5,6 +5,7 @@
 #include "tests/support/tracecapture.h"
 #include "tests/views/map/scenetestfixture.h"
 #include "views/map/dragformats.h"
+#include "views/map/scenenodeculler.h"
 
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
@@ -1332,6 +1333,85 @@ private slots:
         fault = layoutFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    void anEntryAddedToATaskOutOfViewRebuildsNothing_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("shown row") << "t001" << "";
+        QTest::newRow("row hidden as far below the view") << "t390" << "";
+        QTest::newRow("subtask of a folded row") << "t010a" << "t010";
+        QTest::newRow("subtask of a folded row far below") << "t390b" << "t390";
+    }
+
+    // A progress entry added through the inspector's call to a task whose
+    // row is hidden, or which has no row as its parent is folded, brings
+    // its row up to date at once, or leaves the list as it is, and the
+    // unfolded row shows it: no rebuild of the list.
+    void anEntryAddedToATaskOutOfViewRebuildsNothing()
+    {
+        QFETCH(QString, task);
+        QFETCH(QString, folded);
+        SceneTest t;
+        QVERIFY(showWholeLongListInWindow(t));
+        AIActionMapWidget &c = t.controller();
+        if (!folded.isEmpty())
+            c.collapseItem(folded, kProject);
+        QTRY_VERIFY(!node(c, "t390")->isVisible());
+        const int rows = c.rowsMadeSoFar();
+        QPointer<QQuickItem> first = node(c, "t000");
+
+        c.addProgress(task, 40, QStringLiteral("Half way"));
+
+        QCOMPARE(c.scheduledReloads(), 0);
+        QCOMPARE(c.rowsMadeSoFar(), rows);
+        if (!folded.isEmpty()) {
+            QVERIFY(!c.nodeForUID(task));
+            c.expandItem(folded, kProject);
+        }
+        QCOMPARE(node(c, task)->property("itemProgress").toInt(), 40);
+        settleScene(120);
+        QCOMPARE(c.scheduledReloads(), 0);
+        QCOMPARE(c.nodeForUID(QStringLiteral("t000")), first.data());
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // The rows a fold takes out are let go by the culler with the rows: it
+    // holds only rows of the list, and none of the rows an unfold makes once
+    // they are freed, some where they were, is taken as hidden before the
+    // frame that judges it.
+    void aFoldsRowsAreNoLongerHiddenOnesOnceTakenOut()
+    {
+        SceneTest t;
+        QVERIFY(showWholeLongListInWindow(t, 300));
+        AIActionMapWidget &c = t.controller();
+        auto heldAreRowsOfTheList = [&c] {
+            const QList<QQuickItem *> rows = c.nodes();
+            const QList<QQuickItem *> held = c.culler()->culled();
+            return std::all_of(held.cbegin(), held.cend(), [&rows](QQuickItem *row) { return rows.contains(row); });
+        };
+        QTRY_VERIFY(!node(c, "t000s299")->isVisible());
+        QVERIFY(c.culler()->isCulled(node(c, "t000s299")));
+
+        c.collapseItem(QStringLiteral("t000"), kProject);
+        QVERIFY(heldAreRowsOfTheList());
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+
+        // The node list makes the whole subtree before any frame.
+        c.expandItem(QStringLiteral("t000"), kProject);
+        const QList<QQuickItem *> rows = c.nodes();
+        const QStringList uids = uidsOf(rows);
+        QCOMPARE(uids.mid(uids.indexOf("t000s000"), 1), QStringList{"t000s000"});
+        QStringList takenAsHidden;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (uids.at(i).startsWith(QLatin1String("t000s")) && c.culler()->isCulled(rows.at(i)))
+                takenAsHidden << uids.at(i);
+        }
+        QVERIFY2(takenAsHidden.isEmpty(), qPrintable(takenAsHidden.join(' ')));
+        QVERIFY(heldAreRowsOfTheList());
+        QTRY_VERIFY(!node(c, "t000s299")->isVisible());
+        QVERIFY(heldAreRowsOfTheList());
     }
 
     void collapseLists()
