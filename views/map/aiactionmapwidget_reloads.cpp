@@ -59,10 +59,10 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
         }
         return;
     }
-    // A shown occurrence that just became a task of its own still carries
-    // the repeating task's uid: its row finds it.
     if (replanUnmadeRow(index))
         return;
+    // A shown occurrence that just became a task of its own still carries
+    // the repeating task's uid: its row finds it.
     QQuickItem *node = nodeForUID(uid);
     if (!node && !usesPanelSelection())
         node = nodeForIndex(index);

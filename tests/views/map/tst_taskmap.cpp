@@ -1340,15 +1340,15 @@ private slots:
         QTest::addColumn<QString>("task");
         QTest::addColumn<QString>("folded");
         QTest::newRow("shown row") << "t001" << "";
-        QTest::newRow("row hidden as far below the view") << "t390" << "";
+        QTest::newRow("row not made far below the view") << "t390" << "";
         QTest::newRow("subtask of a folded row") << "t010a" << "t010";
         QTest::newRow("subtask of a folded row far below") << "t390b" << "t390";
     }
 
     // A progress entry added through the inspector's call to a task whose
-    // row is hidden, or which has no row as its parent is folded, brings
-    // its row up to date at once, or leaves the list as it is, and the
-    // unfolded row shows it: no rebuild of the list.
+    // row is shown brings it up to date at once; one whose row is not made,
+    // far below or under a folded parent, leaves the list as it is, and the
+    // row shows it once made: no rebuild of the list.
     void anEntryAddedToATaskOutOfViewRebuildsNothing()
     {
         QFETCH(QString, task);
@@ -1358,7 +1358,7 @@ private slots:
         AIActionMapWidget &c = t.controller();
         if (!folded.isEmpty())
             c.collapseItem(folded, kProject);
-        QTRY_VERIFY(!node(c, "t390")->isVisible());
+        QVERIFY(!madeUIDs(c).contains(QStringLiteral("t390")));
         const int rows = c.rowsMadeSoFar();
         QPointer<QQuickItem> first = node(c, "t000");
 
@@ -1391,14 +1391,16 @@ private slots:
             const QList<QQuickItem *> held = c.culler()->culled();
             return std::all_of(held.cbegin(), held.cend(), [&rows](QQuickItem *row) { return rows.contains(row); });
         };
-        QTRY_VERIFY(!node(c, "t000s299")->isVisible());
-        QVERIFY(c.culler()->isCulled(node(c, "t000s299")));
+        // A row made far from the view is hidden, then let go.
+        QPointer<QQuickItem> far = node(c, "t000s299");
+        QTRY_VERIFY(!far);
+        QVERIFY(heldAreRowsOfTheList());
 
         c.collapseItem(QStringLiteral("t000"), kProject);
         QVERIFY(heldAreRowsOfTheList());
         QTRY_COMPARE(c.rowsLeftToFree(), 0);
 
-        // The node list makes the whole subtree before any frame.
+        // The subtree's rows in view are made before any frame.
         c.expandItem(QStringLiteral("t000"), kProject);
         const QList<QQuickItem *> rows = c.nodes();
         const QStringList uids = uidsOf(rows);
@@ -1410,7 +1412,8 @@ private slots:
         }
         QVERIFY2(takenAsHidden.isEmpty(), qPrintable(takenAsHidden.join(' ')));
         QVERIFY(heldAreRowsOfTheList());
-        QTRY_VERIFY(!node(c, "t000s299")->isVisible());
+        far = node(c, "t000s299");
+        QTRY_VERIFY(!far || !far->isVisible());
         QVERIFY(heldAreRowsOfTheList());
     }
 
