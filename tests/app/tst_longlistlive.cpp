@@ -16,6 +16,7 @@
 
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/app/carrieddrag.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/olderrowshost.h"
 #include "tests/support/pointereventsender.h"
@@ -170,27 +171,6 @@ bool key(const char *keys)
     return xdotool({QStringLiteral("key"), QLatin1String(keys)});
 }
 
-// Carries a row's drag data over the drop target the way the platform's
-// drag loop would, then answers the drop's action.
-class CarriedDrag : public DragStarter
-{
-public:
-    explicit CarriedDrag(std::function<bool(const QVariantMap &)> carry)
-        : m_carry(std::move(carry))
-    {
-    }
-
-    Qt::DropAction exec(QDrag *drag, Qt::DropActions) override
-    {
-        QVariantMap formats;
-        for (const QString &format : drag->mimeData()->formats())
-            formats.insert(format, QString::fromUtf8(drag->mimeData()->data(format)));
-        return m_carry(formats) ? Qt::MoveAction : Qt::IgnoreAction;
-    }
-
-private:
-    std::function<bool(const QVariantMap &)> m_carry;
-};
 
 }
 
