@@ -21,6 +21,7 @@
 #include "data/values/kdhelper.h"
 #include "platform/menupresenter.h"
 #include "platform/scriptedmenupresenter.h"
+#include "tests/app/carrieddrag.h"
 #include "tests/app/livefixture.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/support/tracecapture.h"
@@ -162,27 +163,6 @@ QQuickItem *focusedList(MainWindowHarness &harness, const QString &project, cons
     return shown ? root : nullptr;
 }
 
-// Carries a row's drag data over the task area the way the platform's drag
-// loop would, then answers the drop's action.
-class TaskAreaDrag : public DragStarter
-{
-public:
-    explicit TaskAreaDrag(std::function<bool(const QVariantMap &)> carry)
-        : m_carry(std::move(carry))
-    {
-    }
-
-    Qt::DropAction exec(QDrag *drag, Qt::DropActions) override
-    {
-        QVariantMap formats;
-        for (const QString &format : drag->mimeData()->formats())
-            formats.insert(format, QString::fromUtf8(drag->mimeData()->data(format)));
-        return m_carry(formats) ? Qt::MoveAction : Qt::IgnoreAction;
-    }
-
-private:
-    std::function<bool(const QVariantMap &)> m_carry;
-};
 }
 
 class TestRowsLive : public QObject
@@ -513,7 +493,7 @@ private:
         const int changes = taskChangeRows(QStringLiteral("ROW-1"));
         bool carried = false;
         bool markerShown = false;
-        DragStarter::setInstance(new TaskAreaDrag([&](const QVariantMap &formats) {
+        DragStarter::setInstance(new CarriedDrag([&](const QVariantMap &formats) {
             carried = true;
             const QPointF above = target->mapToItem(dropArea, QPointF(target->width() / 2, target->height() * 0.25));
             const QPointF below = target->mapToItem(dropArea, QPointF(target->width() / 2, target->height() * 0.75));
