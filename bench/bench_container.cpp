@@ -879,7 +879,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
     Window &w = window();
     QQuickItem *ribbon = w.item("mapExtRibbonBar");
     QQuickItem *field = w.item("searchFieldInputDesktop");
-    const int all = w.scene()->nodes().size();
+    const int all = w.listedRows();
     // The first character into an empty field, or the last of a task's name.
     const QString typed = state.range(0) ? QStringLiteral("CONTAINER TASK 199") : QString();
     double totalMs = 0;
@@ -894,7 +894,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         QMetaObject::invokeMethod(ribbon, "clearSearch");
         QMetaObject::invokeMethod(ribbon, "activateSearch");
         searchFieldWasActive = true;
-        if (!waitFor([&w, all] { return w.scene()->nodes().size() == all; }) || !field->hasActiveFocus()) {
+        if (!waitFor([&w, all] { return w.listedRows() == all; }) || !field->hasActiveFocus()) {
             state.SkipWithError("the whole list did not come back");
             break;
         }
@@ -959,7 +959,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
     // Until the new list's rows stand in the scene, the delay included.
     state.counters["rowsMs"] = characters ? modelMs / characters : 0;
     QMetaObject::invokeMethod(ribbon, "clearSearch");
-    waitFor([&w, all] { return w.scene()->nodes().size() == all; });
+    waitFor([&w, all] { return w.listedRows() == all; });
 }
 
 // A full collection of the script heap while the whole list stands: what
@@ -968,7 +968,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
 void BM_ScriptHeapCollection(benchmark::State &state)
 {
     Window &w = window();
-    if (!waitFor([&w] { return w.scene()->nodes().size() >= kProjectTasks; }) || !retiredRowsFreed(w)) {
+    if (!waitFor([&w] { return w.listedRows() >= kProjectTasks; }) || !retiredRowsFreed(w)) {
         state.SkipWithError("the whole list is not shown");
         return;
     }

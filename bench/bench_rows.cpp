@@ -131,7 +131,7 @@ struct Window : RealMainWindow
     Window()
     {
         showProject(HeavyLists::kBigProject, openRowsOfTheBigProject());
-        rows = scene()->nodes().size();
+        rows = listedRows();
     }
 
     // A frame of thousands of rows may take longer than the harness's
@@ -150,7 +150,7 @@ struct Window : RealMainWindow
         controller.projectSelectionChanged(QStringLiteral("P"), HeavyLists::kBigProject);
         if (!everyRow)
             return waitFor([this] { return scene()->rowsMadeSoFar() > 1; }) && drawn();
-        return everyRowMade() && scene()->rowsMadeSoFar() == rows && drawn();
+        return everyRowMade() && listedRows() == rows && drawn();
     }
 
     // The slices of a list of thousands may take longer than the harness's
@@ -172,7 +172,7 @@ struct Window : RealMainWindow
     void showEmptyProject()
     {
         controller.projectSelectionChanged(QStringLiteral("P"), kAway);
-        waitFor([this] { return scene()->nodes().size() < 3; });
+        waitFor([this] { return listedRows() < 3; });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         drawn();
     }
@@ -378,11 +378,12 @@ void BM_EntryAddedToAnOutOfViewRow(benchmark::State &state)
     if (folded) {
         scene->collapseItem(kFoldTask, HeavyLists::kBigProject);
     } else {
-        const QList<QQuickItem *> rows = scene->nodes();
-        QQuickItem *row = rows.value(rows.size() / 2);
-        task = row ? row->property("itemUID").toString() : QString();
-        if (!task.startsWith(QLatin1String("big-")) || !waitFor([row] { return !row->isVisible(); })) {
-            state.SkipWithError("no hidden task row");
+        // A list plans the row halfway down and makes it only in view.
+        task = scene->rows().at(scene->rows().count() / 2).uid;
+        const QList<QQuickItem *> made = scene->nodes();
+        const bool isMade = std::any_of(made.cbegin(), made.cend(), [&task](QQuickItem *row) { return row->objectName() == task; });
+        if (!task.startsWith(QLatin1String("big-")) || isMade) {
+            state.SkipWithError("no task row out of view");
             return;
         }
     }

@@ -54,11 +54,15 @@ struct RealMainWindow
 
     QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(QLatin1String(name)); }
 
+    // The rows the shown list holds, made near the view or not (a diagram
+    // or board holds those it made).
+    int listedRows() const { return scene()->rows().isEmpty() ? scene()->nodes().size() : scene()->rows().count(); }
+
     // The project chosen in the library, until its list shows that many rows.
     void showProject(const QString &project, int rows)
     {
         controller.projectSelectionChanged(QStringLiteral("P"), project);
-        if (!waitFor([this, rows] { return scene()->nodes().size() >= rows; }, 60000))
+        if (!waitFor([this, rows] { return listedRows() >= rows; }, 60000))
             qFatal("the project's rows did not appear");
     }
 
