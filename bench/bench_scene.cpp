@@ -225,9 +225,10 @@ void BM_ModelResetWithRowsShown(benchmark::State &state)
                      [&clock, &handledNs] { handledNs = clock.nsecsElapsed(); });
     double totalMs = 0;
     for (auto _ : state) {
-        // The node list finishes the rows the build left for later.
+        // The list plans every row; the node list finishes a build's late
+        // rows where it makes them all.
         controller.reloadTaskmap(false);
-        if (controller.nodes().size() < kNodes / 2) {
+        if (qMax(controller.rows().count(), controller.nodes().size()) < kNodes / 2) {
             state.SkipWithError("the list was not built");
             break;
         }

@@ -285,6 +285,24 @@ inline bool xdotool(const QStringList &arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+// The pointer moved through the X server. xdotool's synchronous move waits
+// for a motion that never comes when the pointer already rests there.
+inline bool pointerTo(QPoint at)
+{
+    if (QCursor::pos() == at)
+        return true;
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y())});
+}
+
+// The left button pressed at from and the pointer pulled down past the
+// drag threshold: a row's drag begins.
+inline bool pressAndPullDown(QPoint from)
+{
+    return pointerTo(from) && xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})
+           && pointerTo(from + QPoint(0, 6)) && pointerTo(from + QPoint(0, 16));
+}
+
 // The window given the keyboard through the X server.
 inline bool focusWindow(QQuickWindow *window)
 {

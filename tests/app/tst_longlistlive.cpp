@@ -344,10 +344,7 @@ private slots:
         }));
         QQuickItem *dragged = m_scene->nodeForUID(last);
         const QPoint from = dragged->mapToGlobal(QPointF(dragged->width() * 0.6, dragged->height() / 2)).toPoint();
-        QVERIFY(pointerTo(from));
-        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QVERIFY(pointerTo(from + QPoint(0, 6)));
-        QVERIFY(pointerTo(from + QPoint(0, 16)));
+        QVERIFY(pressAndPullDown(from));
         QTRY_VERIFY(carried);
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
 
@@ -450,16 +447,6 @@ private:
     {
         QQuickItem *node = m_scene->nodeForUID(uid);
         return node && node->property("isSelected").toBool();
-    }
-
-    // xdotool's synchronous move waits for a motion that never comes when
-    // the pointer already rests there.
-    bool pointerTo(QPoint at)
-    {
-        if (QCursor::pos() == at)
-            return true;
-        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                        QString::number(at.y())});
     }
 
     // A real click on the task's row in the view, with a modifier held.

@@ -92,12 +92,6 @@ QPoint screenPoint(QQuickItem *item, QPointF at)
     return item->mapToGlobal(at).toPoint();
 }
 
-bool pointerTo(QPoint at)
-{
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                    QString::number(at.y())});
-}
-
 const QString kOutline = QStringLiteral("LIVE-OUTLINE");
 
 // A task with two subtasks and a task below them.
@@ -510,10 +504,7 @@ private:
             return sender.drop(dropArea, below.x(), below.y());
         }));
         const QPoint from = screenPoint(dragged, QPointF(dragged->width() * 0.6, dragged->height() / 2));
-        QVERIFY(pointerTo(from));
-        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QVERIFY(pointerTo(from + QPoint(0, 6)));
-        QVERIFY(pointerTo(from + QPoint(0, 16)));
+        QVERIFY(pressAndPullDown(from));
         QTRY_VERIFY(carried);
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QVERIFY2(markerShown, "no line marker below the target mid-drag");

@@ -1994,6 +1994,9 @@ private:
     bool m_bandSizePending = false;
     bool m_makingBand = false;
     int m_bandScrollY = 0;
+    // The band last kept and the rows made then.
+    QPoint m_bandKept;
+    int m_bandRowsMade = -1;
     // The look-ups of one pass over the band.
     std::unique_ptr<NodeLookupCache> m_bandLookups;
     // The top bar's search options, read again only after one changed.

@@ -284,7 +284,10 @@ void AIActionMapWidget::keepBand(bool whole)
     }
     // Answers are read afresh for the next rows: the data may change.
     m_bandLookups.reset();
-    releaseOutside(band.kept);
+    // Rows are let go only once the band moved or rows were made since.
+    const QPoint kept(band.kept.first, band.kept.last);
+    if (std::exchange(m_bandKept, kept) != kept || std::exchange(m_bandRowsMade, rowsMadeSoFar()) != rowsMadeSoFar())
+        releaseOutside(band.kept);
     if (std::exchange(m_bandSizePending, false))
         sizeListToRows();
 }
@@ -315,6 +318,7 @@ void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
         released << node;
         _nodemap[i] = nullptr;
     }
+    m_bandRowsMade = rowsMadeSoFar();
     if (!released.isEmpty())
         retireInSlices(released);
 }
