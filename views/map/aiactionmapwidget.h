@@ -1600,8 +1600,11 @@ private:
     void planListRows(QQuickItem *root, int rootX, int rootY);
     void planRowsBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int rootX,
                        const RowHeight &heights, QVector<SceneRows::Row> &rows) const;
-    bool rowHasNotePreview(const QModelIndex &index, const SceneRows::Row &row) const;
-    void buildListRows(QQuickItem *root, int rootX, int rootY, QPoint scroll);
+    RowHeight listRowHeights() const;
+    int plannedHeight(const RowHeight &heights, const QModelIndex &index, const SceneRows::Row &row) const;
+    void buildListRows(QQuickItem *root, int rootX, int rootY);
+    // The text a row previews of a note.
+    static QString notePreviewOf(const QString &note);
     Band bandAround(int scrollY) const;
     int shownScrollY() const;
     int makeBandRows(const Band &band, bool whole, bool margin = true);

@@ -1,6 +1,5 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/kddbhelper.h"
 #include "data/tasks/actionmodel.h"
 #include "platform/platformos.h"
 #include "views/map/documentnames.h"
@@ -31,11 +30,6 @@ QString cell(const QModelIndex &index, int column)
 {
     return index.sibling(index.row(), column).data().toString();
 }
-
-bool hasNotePreview(const QString &note)
-{
-    return !note.isEmpty() && !KDDBHelper::flattenHTML(note, true).trimmed().isEmpty();
-}
 }
 
 bool AIActionMapWidget::rowsAreBanded() const
@@ -51,8 +45,7 @@ void AIActionMapWidget::planListRows(QQuickItem *root, int rootX, int rootY)
     top.x = rootX;
     top.y = rootY;
     QVector<SceneRows::Row> rows{top};
-    const RowHeight heights(_numberOfPreviewLines, PlatformOS::name(), m_pixelScaleFactor * _scaleFactor);
-    planRowsBelow(_model.data(), QModelIndex(), 1, rootX, heights, rows);
+    planRowsBelow(_model.data(), QModelIndex(), 1, rootX, listRowHeights(), rows);
     m_rows.reset(std::move(rows), rootY, _listRowSpacing);
 }
 
@@ -71,7 +64,7 @@ void AIActionMapWidget::planRowsBelow(const QAbstractItemModel *model, const QMo
         row.type = cell(index, ActionModel::TypeColumn);
         row.level = level;
         row.x = rootX + level * _listIndent;
-        row.height = heights.of(heights.showsNotes() && rowHasNotePreview(index, row));
+        row.height = plannedHeight(heights, index, row);
         row.hasChildren = model->hasChildren(index);
         const bool below = row.hasChildren && childrenAreBuilt(index, row.uid, row.projectUID);
         row.collapsed = row.hasChildren && !below;
@@ -81,22 +74,33 @@ void AIActionMapWidget::planRowsBelow(const QAbstractItemModel *model, const QMo
     }
 }
 
-// A header previews its project's note, a task its own.
-bool AIActionMapWidget::rowHasNotePreview(const QModelIndex &index, const SceneRows::Row &row) const
+RowHeight AIActionMapWidget::listRowHeights() const
 {
+    return RowHeight(_numberOfPreviewLines, PlatformOS::name(), m_pixelScaleFactor * _scaleFactor);
+}
+
+// A header previews its project's note, a task its own; the notes are read
+// only where the rows show them.
+int AIActionMapWidget::plannedHeight(const RowHeight &heights, const QModelIndex &index,
+                                     const SceneRows::Row &row) const
+{
+    if (!heights.showsNotes())
+        return heights.of(false);
+    QString note;
     if (row.type.isEmpty())
-        return hasNotePreview(cell(index, ActionModel::CommentColumn));
-    return _model && hasNotePreview(_model->getProjectCommentForProjectUID(row.projectUID));
+        note = cell(index, ActionModel::CommentColumn);
+    else if (_model)
+        note = _model->getProjectCommentForProjectUID(row.projectUID);
+    return heights.of(!note.isEmpty() && !notePreviewOf(note).isEmpty());
 }
 
 // The list's rows go into the scene as items only near the view.
-void AIActionMapWidget::buildListRows(QQuickItem *root, int rootX, int rootY, QPoint scroll)
+void AIActionMapWidget::buildListRows(QQuickItem *root, int rootX, int rootY)
 {
     planListRows(root, rootX, rootY);
     _nodemap.reserve(m_rows.count());
     for (int i = 1; i < m_rows.count(); ++i)
         _nodemap.append(nullptr);
-    Q_UNUSED(scroll)
     int deepest = 0;
     for (int i = 1; i < m_rows.count(); ++i)
         deepest = qMax(deepest, m_rows.at(i).level);
@@ -273,7 +277,7 @@ void AIActionMapWidget::keepBand(bool whole)
     const bool moved = std::exchange(m_bandScrollY, scrollY) != scrollY;
     Band band;
     for (int pass = 0; pass < 3; ++pass) {
-        band = bandAround(shownScrollY());
+        band = bandAround(scrollY);
         const int made = makeBandRows(band, whole, !moved);
         if (made < 0) {
             if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
@@ -372,9 +376,7 @@ bool AIActionMapWidget::replanUnmadeRow(const QModelIndex &index)
     const int position = listPositionOf(index, {});
     if (position <= 0 || _nodemap.at(position))
         return false;
-    const RowHeight heights(_numberOfPreviewLines, PlatformOS::name(), m_pixelScaleFactor * _scaleFactor);
-    const SceneRows::Row &row = m_rows.at(position);
-    if (m_rows.setHeight(position, heights.of(heights.showsNotes() && rowHasNotePreview(index, row))) != 0) {
+    if (m_rows.setHeight(position, plannedHeight(listRowHeights(), index, m_rows.at(position))) != 0) {
         placeMadeRowsFrom(position + 1);
         sizeListToRows();
     }

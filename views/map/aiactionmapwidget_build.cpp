@@ -87,7 +87,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             if (_mapStyle == ViewStyle::MindMap)
                 root->setY(root->y() + (_itemHeight - root->height()) / 2);
             if (list)
-                buildListRows(root, rootX, rootY, restore ? QPoint(scrollX, scrollY) : QPoint());
+                buildListRows(root, rootX, rootY);
             else
                 walkDiagram(root, QPoint(rootX, rootY), restore ? QPoint(scrollX, scrollY) : QPoint(), mustBuildUID);
         }

@@ -2,7 +2,6 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
-#include "platform/platformos.h"
 #include "platform/urlopener.h"
 #include "views/map/documentnames.h"
 #include "views/map/rowheight.h"
@@ -97,9 +96,8 @@ bool AIActionMapWidget::unfoldInPlace(QQuickItem *node)
     const QModelIndex index = at > 0 ? rowIndexAt(at) : QModelIndex();
     if (!index.isValid() || index.model() != _model.data() || m_rows.subtreeEnd(at) != at + 1)
         return false;
-    const RowHeight heights(_numberOfPreviewLines, PlatformOS::name(), m_pixelScaleFactor * _scaleFactor);
     QVector<SceneRows::Row> below;
-    planRowsBelow(_model.data(), index, m_rows.at(at).level + 1, m_rows.at(0).x, heights, below);
+    planRowsBelow(_model.data(), index, m_rows.at(at).level + 1, m_rows.at(0).x, listRowHeights(), below);
     for (int i = 0; i < below.size(); ++i)
         _nodemap.insert(at + 1, nullptr);
     m_rows.insert(at + 1, below);

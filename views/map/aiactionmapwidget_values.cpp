@@ -23,11 +23,6 @@ QString column(const QModelIndex &index, int col)
     return index.isValid() ? index.sibling(index.row(), col).data().toString() : QString();
 }
 
-QString notePreview(const QString &note)
-{
-    return KDDBHelper::flattenHTML(note, true).trimmed();
-}
-
 // 1 to 3 repeat pattern with a repeat date, repeat pattern only, instance
 // of a repeating task; 0 otherwise.
 int repeatIcon(const QString &pattern, const QString &repeatDate, const QString &repeatSuperUID)
@@ -43,6 +38,11 @@ NodeLookupCache *AIActionMapWidget::lookupsFor(ActionModel *model, NodeLookupCac
     if (m_buildLookups && m_buildLookups->model() == model)
         return m_buildLookups;
     return &fallback;
+}
+
+QString AIActionMapWidget::notePreviewOf(const QString &note)
+{
+    return KDDBHelper::flattenHTML(note, true).trimmed();
 }
 
 void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
@@ -114,7 +114,7 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
     loadOnItem(node, TaskItem::kItemProjectUID, projectUID);
     loadOnItem(node, TaskItem::kItemType, type);
     loadOnItem(node, TaskNode::kItemIconPathSelected, icon);
-    loadOnItem(node, TaskItem::kItemNotePreview, notePreview(_model->getProjectCommentForProjectUID(projectUID)));
+    loadOnItem(node, TaskItem::kItemNotePreview, notePreviewOf(_model->getProjectCommentForProjectUID(projectUID)));
     loadOnItem(node, TaskItem::kItemStartDTS,
                KDHelper::sqlDateToLocalDateTimeString(_model->getProjectStartDTSForProjectUID(projectUID)));
     loadOnItem(node, TaskItem::kItemEndDTS,
@@ -151,7 +151,7 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     loadOnItem(node, TaskItem::kItemAIDType, column(index, ActionModel::TaskTypeColumn).toInt());
     loadOnItem(node, TaskItem::kItemAttachmentCount, lookups.attachmentCount(uid));
     loadOnItem(node, TaskItem::kItemHasNote, !note.isEmpty());
-    loadOnItem(node, TaskItem::kItemNotePreview, notePreview(note));
+    loadOnItem(node, TaskItem::kItemNotePreview, notePreviewOf(note));
     loadOnItem(node, TaskItem::kItemNote, note);
     loadOnItem(node, TaskItem::kItemBackgroundColor, column(index, ActionModel::ConsultedColumn).toInt());
     loadOnItem(node, TaskItem::kItemProgress, column(index, ActionModel::ProgressPercentColumn).toInt());
