@@ -20,6 +20,10 @@
 // moment of the click and the memory just before it are known only there;
 // a whole-process figure would mix in the start.
 //
+// BM_EverythingAsDiagramForThirtySeconds: Everything open as a list and
+// settled, then shown as a mind map (Arg 0) or a work breakdown (Arg 1) and
+// left alone for 30 s: the same figures as above, from the switch.
+//
 // BM_EverythingPageStep: Everything open, one page down (the flickable's
 // position moved by the view's height), until the frame showing it is
 // swapped; with Arg 1 each step starts from a list that had 400 ms to
@@ -55,6 +59,8 @@
 #include <QMutex>
 #include <QQuickItem>
 #include <QTest>
+
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -251,17 +257,11 @@ Window &window()
 
 const QString kEverything = QStringLiteral("Everything");
 
-void BM_EverythingForThirtySeconds(benchmark::State &state)
+// The program left alone for 30 s after click, which shows the list whose
+// title is shownTitle: memory and CPU against before the click.
+void measureThirtySecondsAfter(benchmark::State &state, Window &w, const std::function<void()> &click,
+                               const QString &shownTitle)
 {
-    Window &w = window();
-    if (listLeft) {
-        state.SkipWithError("another list was shown before: run this benchmark alone");
-        return;
-    }
-    if (!w.open(SpecialLists::GlobalInbox, QStringLiteral("Inbox")) || !settled()) {
-        state.SkipWithError("the Inbox did not settle");
-        return;
-    }
     const int seconds = 30;
     for (auto _ : state) {
         listLeft = true;
@@ -270,9 +270,9 @@ void BM_EverythingForThirtySeconds(benchmark::State &state)
         const qint64 from = Collections::now();
         QElapsedTimer clock;
         clock.start();
-        w.controller.goToUID(SpecialLists::InternalReviewEverything);
-        if (!waitFor([&w] { return w.shows(kEverything); }, seconds * 1000)) {
-            state.SkipWithError("the Everything list did not show");
+        click();
+        if (!waitFor([&w, &shownTitle] { return w.shows(shownTitle); }, seconds * 1000)) {
+            state.SkipWithError("the list did not show");
             break;
         }
         state.counters["titleMs"] = clock.elapsed();
@@ -287,6 +287,47 @@ void BM_EverythingForThirtySeconds(benchmark::State &state)
         state.counters["longestCollectionMs"] = Collections::longestMs(from, Collections::now());
     }
     state.counters["rows"] = w.listRows();
+}
+
+void BM_EverythingForThirtySeconds(benchmark::State &state)
+{
+    Window &w = window();
+    if (listLeft) {
+        state.SkipWithError("another list was shown before: run this benchmark alone");
+        return;
+    }
+    if (!w.open(SpecialLists::GlobalInbox, QStringLiteral("Inbox")) || !settled()) {
+        state.SkipWithError("the Inbox did not settle");
+        return;
+    }
+    measureThirtySecondsAfter(
+        state, w, [&w] { w.controller.goToUID(SpecialLists::InternalReviewEverything); }, kEverything);
+}
+
+// Everything open as a list and settled, then shown as a mind map (Arg 0)
+// or a work breakdown (Arg 1) and left alone for 30 s.
+void BM_EverythingAsDiagramForThirtySeconds(benchmark::State &state)
+{
+    Window &w = window();
+    if (listLeft) {
+        state.SkipWithError("another list was shown before: run this benchmark alone");
+        return;
+    }
+    listLeft = true;
+    if (!w.open(SpecialLists::InternalReviewEverything, kEverything) || !settled()) {
+        state.SkipWithError("the Everything list did not settle");
+        return;
+    }
+    const bool mindMap = state.range(0) == 0;
+    measureThirtySecondsAfter(
+        state, w,
+        [&w, mindMap] {
+            if (mindMap)
+                w.scene()->viewAsMindMap();
+            else
+                w.scene()->viewAsWBS();
+        },
+        kEverything);
 }
 
 void BM_EverythingPageStep(benchmark::State &state)
@@ -414,6 +455,7 @@ double largest(const std::vector<double> &values)
 }
 
 BENCHMARK(BM_EverythingForThirtySeconds)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_EverythingAsDiagramForThirtySeconds)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_EverythingPageStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_SearchCharacterOnInbox)
     ->Arg(1)
