@@ -5,7 +5,8 @@
 //
 // - the big project's mind map (first argument 0) and work breakdown (1)
 //   built from its list and first drawn: under 500 ms; the second argument
-//   0 stops at the first view drawn, 1 when every node is made and drawn;
+//   0 stops at the first view drawn, 1 when every node the diagram makes
+//   (all of them, or those near the view) is made and drawn;
 // - one step of a node's drag over the mind map: a pointer move onto the
 //   next node until the highlight has moved there and the frame is drawn:
 //   under 16 ms.
@@ -54,6 +55,7 @@ struct Window : RealMainWindow
     }
 
     // The slices of thousands of nodes may take longer than ten seconds.
+    // Where a diagram makes only the nodes near the view, those.
     bool everyNodeMade()
     {
         return waitFor([this] { return !scene()->buildIsPending(); }, 60000);
@@ -67,7 +69,7 @@ struct Window : RealMainWindow
             scene()->viewAsMindMap(1.0);
         if (!waitFor([this] { return madeDiagramNodes(); }))
             return false;
-        if (everyNode && !(everyNodeMade() && scene()->rowsMadeSoFar() >= tasks))
+        if (everyNode && !(everyNodeMade() && listedRows() >= tasks))
             return false;
         return drawn();
     }
