@@ -62,9 +62,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     m_culler = new SceneNodeCuller(_nodemap, this);
     m_searchOptionReads = new BarOptionReads(this);
     connect(m_culler, &SceneNodeCuller::shownAgain, this, &AIActionMapWidget::takeSelectionNow);
-    m_walkTimer.setSingleShot(true);
-    m_walkTimer.setInterval(0);
-    connect(&m_walkTimer, &QTimer::timeout, this, &AIActionMapWidget::continueTaskmapBuild);
     m_panelWalkTimer.setSingleShot(true);
     m_panelWalkTimer.setInterval(0);
     connect(&m_panelWalkTimer, &QTimer::timeout, this, &AIActionMapWidget::continuePanelWalks);

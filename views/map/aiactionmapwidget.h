@@ -43,6 +43,7 @@
 
 class AIActionDockContextMenuProxy;
 class RowHeight;
+struct DiagramCursor;
 class QAction;
 class QImage;
 class QNetworkAccessManager;
@@ -207,7 +208,7 @@ public:
     const SceneRows &rows() const { return m_rows; }
     // Whether rows of the shown list, its quadrants, panels or lanes, or of
     // an unfold are still being made after their first view.
-    bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty(); }
+    bool buildIsPending() const { return !m_panelWalks.isEmpty(); }
     int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return int(m_retired.size()); }
@@ -1571,22 +1572,10 @@ private:
 
     // aiactionmapwidget_build.cpp
     QQuickItem *walkStep(QVector<TreeWalkFrame> &walk);
-    void walkDiagram(QQuickItem *root, QPoint rootAt, QPoint scroll, const QString &mustBuildUID);
-    void buildFirstView(bool progressive, QPoint scroll, const QString &mustBuildUID);
-    int firstViewEnd(int from, const char *viewportExtent) const;
+    void placePanelNode(QQuickItem *node, QQuickItem *content, const QString &panelUID, ListKind loadflag);
     int firstViewBottom(int scrollY) const;
-    bool buildsProgressively(int rows) const;
     QSize mapMargins() const;
     void addMapMargins();
-    void centreBreakdownRoot();
-    void continueTaskmapBuild();
-    void makeLateRows(qint64 budgetMs);
-    void countMadeRow();
-    void completeBuild();
-    void cancelBuild();
-    void endTaskmapBuild();
-    void finishLateNode(QQuickItem *node);
-    void sizeMapWhileBuilding(bool stretchAll);
     const QList<QQuickItem *> &allNodes() const;
     QList<QQuickItem *> madeNodes() const;
     // aiactionmapwidget_band.cpp
@@ -1597,6 +1586,7 @@ private:
         SceneRows::Span kept;
     };
     bool rowsAreBanded() const;
+    bool listIsBanded() const;
     void planListRows(QQuickItem *root, int rootX, int rootY);
     void planRowsBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int rootX,
                        const RowHeight &heights, QVector<SceneRows::Row> &rows) const;
@@ -1614,7 +1604,9 @@ private:
     void applyRowState(QQuickItem *node);
     void watchBand();
     void keepBand(bool whole = false);
+    void prefetchBandLookups(const QVector<int> &band, const QVector<int> &ahead);
     bool holdsInput(QQuickItem *node) const;
+    int currentRowPosition() const;
     void releaseOutside(const SceneRows::Span &kept);
     void sizeListToRows();
     int rowPositionOf(const QQuickItem *node) const;
@@ -1627,6 +1619,28 @@ private:
     QVector<QModelIndex> rowIndexes() const;
     bool replanUnmadeRow(const QModelIndex &index);
     void restackMadeRows();
+    // aiactionmapwidget_diagram.cpp
+    struct Area
+    {
+        QRect shown;
+        QRect made;
+        QRect kept;
+    };
+    bool isDiagram() const;
+    int diagramNodeHeight(const RowHeight &heights, bool task) const;
+    QString diagramHeightKey(bool task) const;
+    void planDiagramRows(QQuickItem *root, int rootX, int rootY);
+    void planDiagramBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int parentAt,
+                          QPoint dock, DiagramCursor &cursor, QVector<SceneRows::Row> &rows) const;
+    void centreBreakdownPlan(QVector<SceneRows::Row> &rows, int maxX) const;
+    void buildDiagramRows(QQuickItem *root, int rootX, int rootY);
+    void fitNodeToPlan(int position);
+    Area diagramBandAround(QPoint scroll) const;
+    QPoint shownScroll() const;
+    void keepDiagramBand(bool whole);
+    bool makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
+    void makeDiagramLines(const QVector<int> &positions);
+    void releaseDiagramOutside(const QRect &kept);
     // aiactionmapwidget_panelwalk.cpp
     int panelFirstViewBottom(int scrollY) const;
     // Makes model's rows in content down to bottom (content coordinates),
@@ -1650,8 +1664,6 @@ private:
     QQuickItem *createListRoot(const QString &uid, const QString &listUID, ListKind kind, const QString &title, int x,
                                int y);
     QVariantMap nodeContextProperties(QQuickItem *container);
-    void placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock, QPoint &childDock,
-                          bool buildsChildren, const QString &panelUID, ListKind loadflag);
     bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
     int prefetchNodeLookups(const QAbstractItemModel *model);
     int collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &uids,
@@ -2008,16 +2020,17 @@ private:
     // next frame it is fitted before.
     bool m_mapFitPending = false;
     QMetaObject::Connection m_mapFitBeforeFrame;
-    // The rows of a long list not made yet, made in slices after its first
-    // view is shown.
+    // More rows than this are made or freed in slices.
     static constexpr int kRowsMadeAtOnce = 300;
-    QVector<TreeWalkFrame> m_walk;
-    QTimer m_walkTimer;
-    int m_walkRowsLeft = 0;
-    int m_walkFirstY = 0;
-    int m_walkRowsMade = 0;
-    bool m_walking = false;
     bool m_oneViewAtOnce = false;
+    // A diagram's made lines by the row they lead to; the band last made
+    // and kept; node heights the plan took from made nodes.
+    QHash<int, QQuickItem *> m_rowLines;
+    QPoint m_diagramScroll;
+    QRect m_diagramMade;
+    QRect m_diagramKept;
+    bool m_diagramComplete = false;
+    QHash<QString, int> m_diagramHeights;
     // The rows of big quadrants, panels and lanes not made yet
     // (aiactionmapwidget_panelwalk.cpp).
     QVector<PanelWalk> m_panelWalks;

@@ -13,6 +13,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 using namespace MapDocuments;
 
 // A list makes rows only for the view and a margin of about one view above
@@ -33,6 +35,11 @@ QString cell(const QModelIndex &index, int column)
 }
 
 bool AIActionMapWidget::rowsAreBanded() const
+{
+    return (_mapStyle == ViewStyle::Tree || isDiagram()) && !m_rows.isEmpty();
+}
+
+bool AIActionMapWidget::listIsBanded() const
 {
     return _mapStyle == ViewStyle::Tree && !m_rows.isEmpty();
 }
@@ -142,35 +149,19 @@ int AIActionMapWidget::shownScrollY() const
 // were left unmade.
 int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
 {
+    bool missing = false;
+    for (int i = band.made.first; i < band.made.last && !missing; ++i)
+        missing = !_nodemap.at(i);
+    if (!missing)
+        return 0;
     // The look-ups of the rows to make, and of as many again below: items
     // lower than planned bring more rows into the band.
     const int reach = qMin(m_rows.count(), band.made.last + (band.made.last - band.made.first) / 2);
-    const auto unread = [this](int i) {
-        const SceneRows::Row &row = m_rows.at(i);
-        return !_nodemap.at(i) && row.type.isEmpty() && !(m_bandLookups && m_bandLookups->holdsTask(row.uid));
-    };
-    bool missing = false;
-    bool toRead = false;
-    for (int i = band.made.first; i < band.made.last; ++i) {
-        missing = missing || !_nodemap.at(i);
-        toRead = toRead || unread(i);
-    }
-    if (!missing)
-        return 0;
-    if (!m_bandLookups)
-        m_bandLookups = std::make_unique<NodeLookupCache>(_model);
-    if (toRead) {
-        QStringList uids;
-        QSet<QString> projects;
-        for (int i = band.made.first; i < reach; ++i) {
-            if (unread(i))
-                uids << m_rows.at(i).uid;
-            if (!_nodemap.at(i))
-                projects.insert(m_rows.at(i).projectUID);
-        }
-        m_bandLookups->prefetchTasks(uids);
-        m_bandLookups->prefetchProjects(projects.values());
-    }
+    QVector<int> inBand;
+    QVector<int> ahead;
+    for (int i = band.made.first; i < reach; ++i)
+        (band.made.contains(i) ? inBand : ahead) << i;
+    prefetchBandLookups(inBand, ahead);
     // Rows made on their own (a look-up far down) read their own.
     NodeLookupCache *const before = m_buildLookups;
     m_buildLookups = m_bandLookups.get();
@@ -193,6 +184,32 @@ int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
     return complete ? rowsMadeSoFar() - made : -1;
 }
 
+// The tasks and projects of the unmade rows of band, and of those ahead of
+// it, read in a few statements for the pass; nothing while band's are read.
+void AIActionMapWidget::prefetchBandLookups(const QVector<int> &band, const QVector<int> &ahead)
+{
+    if (!m_bandLookups)
+        m_bandLookups = std::make_unique<NodeLookupCache>(_model);
+    const auto unread = [this](int i) {
+        const SceneRows::Row &row = m_rows.at(i);
+        return !_nodemap.at(i) && row.type.isEmpty() && !m_bandLookups->holdsTask(row.uid);
+    };
+    if (std::none_of(band.cbegin(), band.cend(), unread))
+        return;
+    QStringList uids;
+    QSet<QString> projects;
+    for (const QVector<int> *positions : {&band, &ahead}) {
+        for (int i : *positions) {
+            if (unread(i))
+                uids << m_rows.at(i).uid;
+            if (!_nodemap.at(i))
+                projects.insert(m_rows.at(i).projectUID);
+        }
+    }
+    m_bandLookups->prefetchTasks(uids);
+    m_bandLookups->prefetchProjects(projects.values());
+}
+
 // The row's item, made now where it is not yet.
 QQuickItem *AIActionMapWidget::makeRowAt(int position)
 {
@@ -211,12 +228,16 @@ QQuickItem *AIActionMapWidget::makeRowAt(int position)
     _nodemap[position] = node;
     loadOnItem(node, TaskNode::kItemIsSectionHeader, !row.type.isEmpty());
     loadOnItem(node, TaskNode::kItemLevel, row.level);
-    reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
+    if (!isDiagram())
+        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
     if (row.hasChildren) {
         loadOnItem(node, TaskItem::kItemHasChildren, true);
         loadOnItem(node, TaskNode::kItemIsCollapsed, row.collapsed);
     }
-    fitRowToItem(position);
+    if (isDiagram())
+        fitNodeToPlan(position);
+    else
+        fitRowToItem(position);
     applyRowState(node);
     if (!m_makingBand && std::exchange(m_bandSizePending, false))
         sizeListToRows();
@@ -269,7 +290,11 @@ void AIActionMapWidget::watchBand()
 // the band: it is taken again, a few times at most.
 void AIActionMapWidget::keepBand(bool whole)
 {
-    if (!rowsAreBanded() || _reloadIsRunning)
+    if (isDiagram()) {
+        keepDiagramBand(whole);
+        return;
+    }
+    if (!listIsBanded() || _reloadIsRunning)
         return;
     // A frame that moves the view makes only the rows it shows; the
     // margin follows in the frames after it.
@@ -310,10 +335,15 @@ bool AIActionMapWidget::holdsInput(QQuickItem *node) const
 
 // The current task's row stays: the inspector, the keys and an edit work
 // on it.
-void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
+int AIActionMapWidget::currentRowPosition() const
 {
     const QModelIndex current = _selectionModel ? _selectionModel->currentIndex() : QModelIndex();
-    const int currentAt = current.isValid() ? listPositionOf(current, {}) : -1;
+    return current.isValid() ? listPositionOf(current, {}) : -1;
+}
+
+void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
+{
+    const int currentAt = currentRowPosition();
     QList<QQuickItem *> released;
     for (int i = 1; i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);
@@ -371,7 +401,7 @@ QList<QQuickItem *> AIActionMapWidget::madeNodes() const
 // its item reads the rest when it is made.
 bool AIActionMapWidget::replanUnmadeRow(const QModelIndex &index)
 {
-    if (!rowsAreBanded() || (_selectionModel && _selectionModel->isSelected(index)))
+    if (!listIsBanded() || (_selectionModel && _selectionModel->isSelected(index)))
         return false;
     const int position = listPositionOf(index, {});
     if (position <= 0 || _nodemap.at(position))

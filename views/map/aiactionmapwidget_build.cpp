@@ -2,11 +2,9 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
-#include "views/kdgraphicslineitem.h"
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 #include "views/map/nodelookupcache.h"
-#include "views/map/scenenodeculler.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
@@ -89,7 +87,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             if (list)
                 buildListRows(root, rootX, rootY);
             else
-                walkDiagram(root, QPoint(rootX, rootY), restore ? QPoint(scrollX, scrollY) : QPoint(), mustBuildUID);
+                buildDiagramRows(root, rootX, rootY);
         }
     }
 
@@ -97,50 +95,14 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     // The map shows no thumbnails: the board's are let go.
     m_thumbnailSources.sweep();
     m_thumbnailsNotShown.clear();
-    // A diagram still building takes its margins at the end.
-    if (m_walk.isEmpty() || _mapStyle == ViewStyle::Tree)
-        addMapMargins();
-    if (m_walk.isEmpty()) {
-        _maxY += whole(64 * m_pixelScaleFactor);
-        setMapSizeByMax(_maxX, _maxY, true, true);
-    } else {
-        sizeMapWhileBuilding(true);
-        // The first view is drawn before the first slice of the rest.
-        sliceAfterNextFrame();
-    }
+    addMapMargins();
+    _maxY += whole(64 * m_pixelScaleFactor);
+    setMapSizeByMax(_maxX, _maxY, true, true);
     if (restore)
         restoreAfterBuild(mustBuildUID, scrollX, scrollY, wasEditing);
-    m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
     watchBand();
     keepBand(true);
-    m_culler->cull();
     QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
-}
-
-// The diagrams and the panels' styles make every row, the first view first.
-void AIActionMapWidget::walkDiagram(QQuickItem *root, QPoint rootAt, QPoint scroll, const QString &mustBuildUID)
-{
-    QPoint dock;
-    if (_mapStyle == ViewStyle::MindMap)
-        dock = QPoint(rootAt.x() + _itemWidth, rootAt.y() + _itemHeight / 2);
-    else if (_mapStyle == ViewStyle::WBS)
-        dock = QPoint(rootAt.x() + _itemWidth / 2, rootAt.y() + int(root->height()));
-    beginBuildLookups();
-    const int rows = prefetchNodeLookups(_model);
-    TreeWalkFrame top;
-    top.rootModel = _model.data();
-    top.parentNode = root;
-    top.level = 1;
-    top.dock = dock;
-    m_walk = {top};
-    m_walkRowsLeft = rows;
-    m_walkFirstY = rootAt.y();
-    m_walkRowsMade = 0;
-    buildFirstView(buildsProgressively(rows), scroll, mustBuildUID);
-    if (m_walk.isEmpty())
-        endBuildLookups();
-    if (_mapStyle == ViewStyle::WBS)
-        centreBreakdownRoot();
 }
 
 QSize AIActionMapWidget::mapMargins() const
@@ -154,25 +116,6 @@ void AIActionMapWidget::addMapMargins()
     const QSize margins = mapMargins();
     _maxX += margins.width();
     _maxY += margins.height();
-}
-
-// The work breakdown's root ends centred over the map, and so do the lines
-// to the first level; again when late columns have widened the map.
-void AIActionMapWidget::centreBreakdownRoot()
-{
-    QQuickItem *root = _nodemap.value(0);
-    if (!root)
-        return;
-    const int centre = _maxX / 2;
-    const int dockY = int(root->y() + root->height());
-    root->setX(centre - _itemWidth / 2);
-    for (QQuickItem *line : qAsConst(_connectionmap)) {
-        if (int(line->y()) == dockY) {
-            const int end = int(line->x() + line->width());
-            line->setX(centre);
-            line->setWidth(end - centre);
-        }
-    }
 }
 
 // Read-only lists, the built-in lists but the Inbox and the review lists
@@ -332,8 +275,8 @@ bool AIActionMapWidget::childrenAreBuilt(const QModelIndex &index, const QString
     return index.model()->hasChildren(index) && !_collapsedItems.contains(uid + QLatin1Char(';') + projectUID);
 }
 
-// The next row of the walk in the order the list shows it: made, placed,
-// and its children queued next; the node, or null where none was made.
+// The next row of a panel's walk in the order the panel shows it: made and
+// placed; the node, or null where none was made.
 QQuickItem *AIActionMapWidget::walkStep(QVector<TreeWalkFrame> &walk)
 {
     TreeWalkFrame &frame = walk.last();
@@ -349,109 +292,43 @@ QQuickItem *AIActionMapWidget::walkStep(QVector<TreeWalkFrame> &walk)
         return nullptr;
     }
     const TreeWalkFrame at = frame;
-    QQuickItem *parentNode = at.parentNode;
-    const int level = at.level;
-    const QString title = cell(index, ActionModel::NameColumn);
+    if (_mapStyle == ViewStyle::Gantt || !at.parentNode)
+        return nullptr;
     const QString type = cell(index, ActionModel::TypeColumn);
     const QString uid = cell(index, ActionModel::UIDColumn);
     const QString projectUID = cell(index, ActionModel::ProjectUIDColumn);
-    const bool diagram = _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
-    if (_mapStyle == ViewStyle::Gantt || (diagram && uid == SpecialLists::InternalRecentlyCompleted) || !parentNode)
-        return nullptr;
-
-    QPoint place(1, _nextNodeY);
-    if (_mapStyle == ViewStyle::MindMap) {
-        place.setX((_itemSpacingX + _itemWidth) * level);
-    } else if (_mapStyle == ViewStyle::WBS) {
-        if (level == 1) {
-            _nextNodeY = int((_rootNodeY - _itemHeight) * (m_pixelScaleFactor - 1) + _rootNodeY);
-            place = QPoint(_nextNodeX, _nextNodeY);
-        } else {
-            place.setX(int(parentNode->x()) + _wbsIndent);
-        }
-    }
-    QQuickItem *node = createMapNode(index, uid, projectUID, type, title, place.x(), place.y());
+    QQuickItem *node = createMapNode(index, uid, projectUID, type, cell(index, ActionModel::NameColumn), 1,
+                                     _nextNodeY);
     if (!node)
         return nullptr;
     _nodemap.append(node);
     loadOnItem(node, TaskNode::kItemIsSectionHeader, !type.isEmpty());
-    loadOnItem(node, TaskNode::kItemLevel, level);
-
-    const bool buildsChildren = childrenAreBuilt(index, uid, projectUID);
-    QPoint childDock;
-    placeTaskmapNode(node, parentNode, level, at.dock, childDock, buildsChildren, at.panelUID, at.loadflag);
-    if (!diagram || !model->hasChildren(index))
-        return node;
-    loadOnItem(node, TaskItem::kItemHasChildren, true);
-    loadOnItem(node, TaskNode::kItemIsCollapsed, !buildsChildren);
-    if (buildsChildren) {
-        TreeWalkFrame below = at;
-        below.parent = index;
-        below.atRoot = false;
-        below.row = 0;
-        below.parentNode = node;
-        below.level = level + 1;
-        below.dock = childDock;
-        walk.append(below);
-    }
+    loadOnItem(node, TaskNode::kItemLevel, at.level);
+    placePanelNode(node, at.parentNode, at.panelUID, at.loadflag);
     return node;
 }
 
-// The style's finish of a node just made: its line, the cursors, the
-// extent and where its children's lines start.
-void AIActionMapWidget::placeTaskmapNode(QQuickItem *node, QQuickItem *parentNode, int level, QPoint dock,
-                                         QPoint &childDock, bool buildsChildren, const QString &panelUID,
-                                         ListKind loadflag)
+// A panel's or a lane's node just made: in its content, below the last.
+void AIActionMapWidget::placePanelNode(QQuickItem *node, QQuickItem *content, const QString &panelUID,
+                                       ListKind loadflag)
 {
     const double p = m_pixelScaleFactor;
-    const int x = int(node->x());
-    const int y = int(node->y());
     const int height = int(node->height());
-    switch (_mapStyle) {
-    case ViewStyle::MindMap:
-        node->setY(y + (_itemHeight - height) / 2);
-        appendConnection(createMapConnection(dock.x(), dock.y(), x, _nextNodeY + _itemHeight / 2, 0));
-        _maxY = qMax(_maxY, _nextNodeY);
-        _maxX = qMax(_maxX, x);
-        childDock = QPoint(x + _itemWidth, _nextNodeY + _itemHeight / 2);
-        if (!buildsChildren)
-            _nextNodeY += _itemHeight + int(p * _itemSpacingY);
-        break;
-    case ViewStyle::WBS:
-        if (level == 1)
-            appendConnection(createMapConnection(dock.x(), dock.y(), x + _itemWidth / 2, y, 1));
-        else
-            appendConnection(createMapConnection(dock.x(), dock.y(), x, y + _itemHeight / 2, 2));
-        // A child ends exactly where its parent's column would end: the
-        // next column still keeps its distance.
-        _nextNodeX = qMax(_nextNodeX, x + _itemWidth + _wbsIndent);
-        _nextNodeY += _itemHeight + int(p * _wbsRowSpacing);
-        _maxY = qMax(_maxY, _nextNodeY);
-        _maxX = qMax(_maxX, _nextNodeX);
-        childDock = QPoint(x + int(16 * p), y + height);
-        break;
-    case ViewStyle::Dashboard:
-    case ViewStyle::Eisenhower:
-        setOnItem(node, TaskNode::kIsPartOfDashboard, true);
-        setOnItem(node, TaskNode::kPanelUID, panelUID);
-        setOnItem(node, TaskNode::kLoadflag, int(loadflag));
-        placeInContainer(node, parentNode);
-        node->setX(p);
-        _panelMaxNodeHeight = qMax(_panelMaxNodeHeight, height);
-        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
-        _nextNodeY += height + 1;
-        break;
-    case ViewStyle::Kanban:
-        placeInContainer(node, parentNode);
+    if (_mapStyle == ViewStyle::Kanban) {
+        placeInContainer(node, content);
         node->setWidth(_laneWidth - 28 * p);
         node->setX(p);
         placeCardThumbnail(node);
-        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
-        _nextNodeY += height + 1;
-        break;
-    default:
-        break;
+    } else {
+        setOnItem(node, TaskNode::kIsPartOfDashboard, true);
+        setOnItem(node, TaskNode::kPanelUID, panelUID);
+        setOnItem(node, TaskNode::kLoadflag, int(loadflag));
+        placeInContainer(node, content);
+        node->setX(p);
+        _panelMaxNodeHeight = qMax(_panelMaxNodeHeight, height);
     }
+    reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
+    _nextNodeY += height + 1;
 }
 
 void AIActionMapWidget::restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing)

@@ -227,7 +227,6 @@ void AIActionMapWidget::adjustNodemapByImplicitHeight()
         restackMadeRows();
         return;
     }
-    completeBuild();
     int y = int((_calendarPreviewItem ? _calendarPreviewItem->height() : 0) + 12 * m_pixelScaleFactor);
     for (int i = 1; i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);

@@ -27,23 +27,11 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         disconnect(_model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         disconnect(_model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
         disconnect(_model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::forgetNodeIndexes);
-        using M = QAbstractItemModel;
-        disconnect(_model, &M::rowsAboutToBeInserted, this, &AIActionMapWidget::completeBuild);
-        disconnect(_model, &M::rowsAboutToBeRemoved, this, &AIActionMapWidget::completeBuild);
-        disconnect(_model, &M::rowsAboutToBeMoved, this, &AIActionMapWidget::completeBuild);
-        disconnect(_model, &M::modelAboutToBeReset, this, &AIActionMapWidget::cancelBuild);
     }
     if (model) {
         connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
         connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::forgetNodeIndexes);
-        // A walk still making rows finishes while the rows it reads are
-        // valid, or stops where they all go.
-        using M = QAbstractItemModel;
-        connect(model, &M::rowsAboutToBeInserted, this, &AIActionMapWidget::completeBuild);
-        connect(model, &M::rowsAboutToBeRemoved, this, &AIActionMapWidget::completeBuild);
-        connect(model, &M::rowsAboutToBeMoved, this, &AIActionMapWidget::completeBuild);
-        connect(model, &M::modelAboutToBeReset, this, &AIActionMapWidget::cancelBuild);
     }
     _model = model;
     _cloudLoginHandler->setModel(model);
@@ -155,8 +143,6 @@ void AIActionMapWidget::layoutChanged()
 // row of a long list costs more than the reset.
 void AIActionMapWidget::forgetNodeIndexes()
 {
-    // The rows a walk still had to make are gone with the model's.
-    cancelBuild();
     m_rowsPredateReset = true;
 }
 

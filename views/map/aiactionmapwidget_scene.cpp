@@ -49,6 +49,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
 {
     _nodemap.clear();
     m_rows.clear();
+    m_rowLines.clear();
     _connectionmap.clear();
     m_missingActionBarButtons.clear();
     if (_engine != engine)
@@ -186,15 +187,12 @@ void AIActionMapWidget::freeRetiredAfterNextFrame()
 // length.
 void AIActionMapWidget::sliceAfterNextFrame()
 {
-    m_walkTimer.stop();
     m_retireTimer.stop();
     afterNextFrame([this] { resumeSlices(); });
 }
 
 void AIActionMapWidget::resumeSlices()
 {
-    if (buildIsPending() && !m_walkTimer.isActive())
-        m_walkTimer.start();
     if (!m_retired.empty() && !m_retireTimer.isActive())
         m_retireTimer.start();
 }
@@ -205,7 +203,6 @@ void AIActionMapWidget::holdBackSlicesForFirstFrame(bool holdBack)
         resumeSlices();
         return;
     }
-    m_walkTimer.stop();
     m_retireTimer.stop();
 }
 
@@ -265,7 +262,6 @@ void AIActionMapWidget::freeRetired(qint64 budgetMs)
 
 void AIActionMapWidget::retireScene()
 {
-    cancelBuild();
     cancelPanelWalks();
     freeRetiredItemsNow();
     if (_sceneRoot)
@@ -277,6 +273,7 @@ void AIActionMapWidget::retireScene()
             items << item;
         list->clear();
     }
+    m_rowLines.clear();
     _calendarPreviewItem = nullptr;
     m_culler->forget();
     m_rowsPredateReset = false;
@@ -297,11 +294,11 @@ void AIActionMapWidget::resetSceneView()
     readBuildSettings();
     retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
-    cancelBuild();
     cancelPanelWalks();
     // The rows the culler hid are not hidden again.
     retireItems(_nodemap);
     m_rows.clear();
+    m_rowLines.clear();
     m_culler->forget();
     m_rowsPredateReset = false;
     retireItems(_connectionmap);

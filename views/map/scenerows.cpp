@@ -1,6 +1,7 @@
 #include "views/map/scenerows.h"
 
 #include <algorithm>
+#include <climits>
 
 void SceneRows::clear()
 {
@@ -10,10 +11,20 @@ void SceneRows::clear()
 
 void SceneRows::reset(QVector<Row> rows, int top, int spacing)
 {
+    m_placed = false;
     m_rows = std::move(rows);
     m_top = top;
     m_spacing = spacing;
     placeFrom(0);
+    indexUIDs();
+}
+
+void SceneRows::place(QVector<Row> rows)
+{
+    m_placed = true;
+    m_rows = std::move(rows);
+    m_top = 0;
+    m_spacing = 0;
     indexUIDs();
 }
 
@@ -30,6 +41,8 @@ int SceneRows::room(int position) const
 
 void SceneRows::placeFrom(int position)
 {
+    if (m_placed)
+        return;
     int y = position > 0 ? m_rows.at(position - 1).y + room(position - 1) : m_top;
     for (int i = position; i < m_rows.size(); ++i) {
         m_rows[i].y = y;
@@ -55,8 +68,43 @@ SceneRows::Span SceneRows::rowsIn(int top, int bottom) const
     return {int(first - m_rows.cbegin()), int(last - m_rows.cbegin())};
 }
 
+QVector<int> SceneRows::rowsIn(const QRect &area) const
+{
+    QVector<int> found;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const Row &row = m_rows.at(i);
+        const int right = row.width > 0 ? row.x + row.width : INT_MAX;
+        if (row.y < area.bottom() + 1 && row.y + qMax(row.height, 1) > area.top() && row.x < area.right() + 1
+            && right > area.left())
+            found << i;
+    }
+    return found;
+}
+
+// A line's area grows by a pixel each way: a straight line has no width.
+QRect SceneRows::lineArea(const Row &row)
+{
+    return QRect(row.lineFrom, row.lineTo).normalized().adjusted(-1, -1, 1, 1);
+}
+
+QVector<int> SceneRows::linesIn(const QRect &area) const
+{
+    QVector<int> found;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).lineStyle >= 0 && lineArea(m_rows.at(i)).intersects(area))
+            found << i;
+    }
+    return found;
+}
+
 int SceneRows::bottom() const
 {
+    if (m_placed) {
+        int bottom = 0;
+        for (const Row &row : m_rows)
+            bottom = qMax(bottom, row.y + row.height);
+        return bottom;
+    }
     return m_rows.isEmpty() ? m_top : m_rows.last().y + room(m_rows.size() - 1);
 }
 
@@ -88,6 +136,8 @@ int SceneRows::setHeight(int position, int height)
 {
     const int before = room(position);
     m_rows[position].height = height;
+    if (m_placed)
+        return 0;
     const int moved = room(position) - before;
     if (moved != 0)
         placeFrom(position + 1);

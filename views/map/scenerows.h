@@ -2,13 +2,16 @@
 
 #include <QHash>
 #include <QPersistentModelIndex>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
-// The rows of a list in the order it shows them, each with its place: the
-// list's geometry (scroll range, where a task stands, which rows a view
-// shows) without an item per row. The controller makes items only for the
-// rows near the view and asks here for the rest.
+// The rows of a list or a diagram in the order it shows them, each with its
+// place: the scene's geometry (scroll range, where a task stands, which rows
+// a view shows) without an item per row. The controller makes items only for
+// the rows near the view and asks here for the rest. A list's rows stack
+// down; a diagram's stand where they were placed, each with the line from
+// its parent.
 class SceneRows
 {
 public:
@@ -23,6 +26,13 @@ public:
         int y = 0;
         // A row of no height (the list's hidden root) takes no room.
         int height = 0;
+        // None: the row reaches to the scene's right edge.
+        int width = 0;
+        // A diagram's line from the parent's dock to the row; a style below
+        // zero for none.
+        QPoint lineFrom;
+        QPoint lineTo;
+        int lineStyle = -1;
         bool hasChildren = false;
         bool collapsed = false;
     };
@@ -38,6 +48,9 @@ public:
     void clear();
     // The rows stack down from top, spacing apart.
     void reset(QVector<Row> rows, int top, int spacing);
+    // The rows stand where they are: a height changes no other row's place.
+    void place(QVector<Row> rows);
+    bool isPlaced() const { return m_placed; }
     bool isEmpty() const { return m_rows.isEmpty(); }
     int count() const { return m_rows.size(); }
     const Row &at(int position) const { return m_rows.at(position); }
@@ -45,6 +58,10 @@ public:
     int positionOf(const QString &uid) const;
     // The rows that reach into [top, bottom).
     Span rowsIn(int top, int bottom) const;
+    // The rows, and the lines, that reach into area, in their order.
+    QVector<int> rowsIn(const QRect &area) const;
+    QVector<int> linesIn(const QRect &area) const;
+    static QRect lineArea(const Row &row);
     // Where the row below the last one would stand.
     int bottom() const;
     // The row after the last one of the row's subtree.
@@ -64,4 +81,5 @@ private:
     QHash<QString, int> m_positions;
     int m_top = 0;
     int m_spacing = 0;
+    bool m_placed = false;
 };

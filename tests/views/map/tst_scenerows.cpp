@@ -343,6 +343,48 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // A diagram's nodes are placed before they are made: each node, the
+    // root's header too, is as high as the plan takes it, in every task
+    // style and at a zoomed scale.
+    void aDiagramNodeIsAsHighAsPlanned_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("previewLines");
+        QTest::addColumn<double>("zoom");
+        for (int lines : {-1, 0, 2}) {
+            QTest::addRow("mind map, %d lines", lines) << int(ViewStyle::MindMap) << lines << 1.0;
+            QTest::addRow("work breakdown, %d lines", lines) << int(ViewStyle::WBS) << lines << 1.0;
+        }
+        QTest::newRow("mind map zoomed") << int(ViewStyle::MindMap) << 2 << 1.3;
+    }
+
+    void aDiagramNodeIsAsHighAsPlanned()
+    {
+        QFETCH(int, style);
+        QFETCH(int, previewLines);
+        QFETCH(double, zoom);
+        SceneTest t;
+        AIActionMapWidget &c = t.controller();
+        addTasks(t.tasks);
+        c.setMapStyle(ViewStyle(style), false);
+        c.setNumberOfPreviewLines(previewLines);
+        c.setScaleFactor(zoom, false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+
+        const RowHeight heights(previewLines, PlatformOS::name(), c.pixelScaleFactor() * c.scaleFactor());
+        const QList<QQuickItem *> nodes = c.nodes();
+        // The root, a task and its subtask.
+        QCOMPARE(nodes.size(), 3);
+        QCOMPARE(c.rows().count(), 3);
+        for (QQuickItem *node : nodes) {
+            const bool task = node->property("itemType").toString().isEmpty();
+            QCOMPARE(node->property("numberOfPreviewLines").toInt(), previewLines);
+            QCOMPARE(int(node->height()), heights.ofDiagramNode(task));
+            QCOMPARE(c.rows().at(c.rows().positionOf(node->objectName())).height, int(node->height()));
+        }
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     // A rebuild retires the old rows without a warning.
     void aRebuildRetiresTheRowsQuietly()
     {

@@ -527,36 +527,6 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
-    // A build of hundreds of nodes ends by collecting the script heap, so
-    // the next key or click does not pay for the build's garbage: a
-    // collection begins once every node is made, whether the slices made
-    // the last one or a call that needs every node did.
-    void aLongBuildEndsWithTheScriptHeapCollected_data()
-    {
-        QTest::addColumn<bool>("askForEveryRow");
-        QTest::newRow("the slices end it") << false;
-        QTest::newRow("a call for every row ends it") << true;
-    }
-
-    void aLongBuildEndsWithTheScriptHeapCollected()
-    {
-        QFETCH(bool, askForEveryRow);
-        AIActionMapWidget *scene = nullptr;
-        // -1 while nodes are still to be made, else how many were made.
-        ScriptHeapCollections collections([&scene] {
-            return scene && !scene->buildIsPending() ? scene->rowsMadeSoFar() : -1;
-        });
-        SceneTest t;
-        scene = &t.controller();
-        showLongList(t, 100, ViewStyle::MindMap);
-        AIActionMapWidget &c = t.controller();
-        QVERIFY(c.buildIsPending());
-        if (askForEveryRow)
-            QCOMPARE(c.nodes().size(), 581);
-        QVERIFY(QTest::qWaitFor([&c] { return !c.buildIsPending(); }, 20000));
-        QVERIFY2(collections.seen().contains(581), qPrintable(QString::number(collections.seen().size())));
-    }
-
     // Rows retired by rebuilds of a long list are all freed in the idle
     // time after them: the container holds the last
     // list's rows again, and no retired row is left alive.
@@ -633,28 +603,27 @@ private slots:
     // child's row, columns by level; the map ends one node past the last.
     static QString mindMapFault(AIActionMapWidget &c, QQuickItem *container)
     {
-        const QList<QQuickItem *> nodes = c.nodes();
+        const SceneRows &rows = c.rows();
         const int column = c.itemSpacingX() + c.itemWidth();
-        double leafY = -1;
-        double step = 0;
-        double right = 0;
-        for (int i = 1; i < nodes.size(); ++i) {
-            const QQuickItem *n = nodes.at(i);
-            const int level = n->property("_itemLevel").toInt();
-            if (n->x() != column * level)
-                return QStringLiteral("node %1 at x %2").arg(i).arg(n->x());
-            right = qMax(right, n->x());
-            const bool parent = i + 1 < nodes.size() && nodes.at(i + 1)->property("_itemLevel").toInt() > level;
+        int leafY = -1;
+        int step = 0;
+        int right = 0;
+        for (int i = 1; i < rows.count(); ++i) {
+            const SceneRows::Row &n = rows.at(i);
+            if (n.x != column * n.level)
+                return QStringLiteral("node %1 at x %2").arg(i).arg(n.x);
+            right = qMax(right, n.x);
+            const bool parent = i + 1 < rows.count() && rows.at(i + 1).level > n.level;
             if (parent) {
-                if (n->y() != nodes.at(i + 1)->y())
+                if (n.y != rows.at(i + 1).y)
                     return QStringLiteral("parent %1 off its child's row").arg(i);
                 continue;
             }
             if (leafY >= 0 && step == 0)
-                step = n->y() - leafY;
-            if (leafY >= 0 && n->y() != leafY + step)
-                return QStringLiteral("leaf %1 at y %2").arg(i).arg(n->y());
-            leafY = n->y();
+                step = n.y - leafY;
+            if (leafY >= 0 && n.y != leafY + step)
+                return QStringLiteral("leaf %1 at y %2").arg(i).arg(n.y);
+            leafY = n.y;
         }
         if (container->width() != right + c.itemWidth() + 24)
             return QStringLiteral("container width %1, nodes end %2").arg(container->width()).arg(right);
@@ -667,40 +636,63 @@ private slots:
     // the first level starting there.
     static QString breakdownFault(AIActionMapWidget &c, QQuickItem *container)
     {
-        const QList<QQuickItem *> nodes = c.nodes();
-        const QQuickItem *root = nodes.first();
+        const SceneRows &rows = c.rows();
+        const QQuickItem *root = c.nodes().first();
         const double centre = root->x() + c.itemWidth() / 2.0;
         if (centre != (container->width() - 24) / 2)
             return QStringLiteral("root centre %1 in %2").arg(centre).arg(container->width());
-        double lastColumn = -1;
-        for (const QQuickItem *n : nodes.mid(1)) {
-            if (n->property("_itemLevel").toInt() != 1)
-                continue;
-            if (n->y() != nodes.at(1)->y() || n->x() <= lastColumn)
-                return QStringLiteral("column %1 at %2, %3").arg(n->objectName()).arg(n->x()).arg(n->y());
-            lastColumn = n->x();
-        }
+        int lastColumn = -1;
         int firstLevelLines = 0;
-        for (QQuickItem *line : c.connections()) {
-            if (line->y() != root->y() + root->height())
+        for (int i = 1; i < rows.count(); ++i) {
+            const SceneRows::Row &n = rows.at(i);
+            if (n.level != 1)
                 continue;
+            if (n.y != rows.at(1).y || n.x <= lastColumn)
+                return QStringLiteral("column %1 at %2, %3").arg(n.uid).arg(n.x).arg(n.y);
+            lastColumn = n.x;
+            if (n.lineFrom != QPoint(int(centre), int(root->y() + root->height())))
+                return QStringLiteral("a first-level line starts at %1").arg(n.lineFrom.x());
             ++firstLevelLines;
-            if (line->x() != centre)
-                return QStringLiteral("a first-level line starts at %1").arg(line->x());
         }
         return firstLevelLines == 400 ? QString() : QStringLiteral("%1 first-level lines").arg(firstLevelLines);
     }
 
-    // A big diagram shows its first view at once too, and ends laid out as
-    // if it had been made in one go.
-    void aLongDiagramShowsItsFirstViewAndMakesTheRestLater_data()
+    // Every made node and line stands where the plan has it, and the lines
+    // made are those the area of the view and its margin reaches.
+    static QString madeDiagramFault(AIActionMapWidget &c)
+    {
+        const SceneRows &rows = c.rows();
+        const QList<QQuickItem *> nodes = c.nodes();
+        for (QQuickItem *node : nodes.mid(1)) {
+            const int at = rows.positionOf(node->objectName());
+            if (at < 0 || QPoint(int(node->x()), int(node->y())) != QPoint(rows.at(at).x, rows.at(at).y)
+                || int(node->height()) != rows.at(at).height)
+                return QStringLiteral("node %1 at %2, %3 high %4").arg(node->objectName()).arg(node->x()).arg(node->y()).arg(node->height());
+        }
+        QSet<QString> planned;
+        for (int i = 1; i < rows.count(); ++i) {
+            const SceneRows::Row &n = rows.at(i);
+            planned << QStringLiteral("%1 %2 %3 %4").arg(n.lineFrom.x()).arg(n.lineFrom.y()).arg(n.lineTo.x()).arg(n.lineTo.y());
+        }
+        for (const QQuickItem *line : c.connections()) {
+            const QString place = QStringLiteral("%1 %2 %3 %4")
+                                      .arg(line->x()).arg(line->y()).arg(line->x() + line->width()).arg(line->y() + line->height());
+            if (!planned.contains(place))
+                return QStringLiteral("a line from %1 not planned").arg(place);
+        }
+        return QString();
+    }
+
+    // A big diagram makes the nodes and lines of its view and a margin only,
+    // wherever the view goes, laid out as if every node had been made.
+    void aLongDiagramMakesItsViewAndAMarginOnly_data()
     {
         QTest::addColumn<int>("style");
         QTest::newRow("mind map") << int(ViewStyle::MindMap);
         QTest::newRow("work breakdown") << int(ViewStyle::WBS);
     }
 
-    void aLongDiagramShowsItsFirstViewAndMakesTheRestLater()
+    void aLongDiagramMakesItsViewAndAMarginOnly()
     {
         QFETCH(int, style);
         SceneTest t;
@@ -710,14 +702,36 @@ private slots:
         AIActionMapWidget &c = t.controller();
         QQuickItem *container = t.stage.item("mapContainer");
 
-        QVERIFY(c.buildIsPending());
-        const int first = c.rowsMadeSoFar();
-        QVERIFY2(first > 5 && first < 300, qPrintable(QString::number(first)));
-        QVERIFY(waitForTheRest(c));
-        QCOMPARE(c.rowsMadeSoFar(), 481);
+        QVERIFY(!c.buildIsPending());
+        QCOMPARE(c.rows().count(), 481);
         const QString fault = ViewStyle(style) == ViewStyle::MindMap ? mindMapFault(c, container)
                                                                      : breakdownFault(c, container);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(showInWindow(t));
+        // The top left, the far end of the map, and back.
+        const SceneRows::Row &last = c.rows().at(480);
+        // The stage's view is 700 high; a view counts at least 800 wide.
+        const int w = 800;
+        const int h = 700;
+        for (const QPoint &at : {QPoint(0, 0), QPoint(last.x - 100, last.y - 300), QPoint(0, 0)}) {
+            container->setPosition(-at);
+            const QRect view(at, QSize(w, h));
+            const QRect margin = view.adjusted(-w, -h, w, h);
+            const QRect kept = view.adjusted(-2 * w, -2 * h, 3 * w, 3 * h);
+            const QVector<int> near = c.rows().rowsIn(margin);
+            QTRY_VERIFY(std::all_of(near.cbegin(), near.cend(),
+                                    [&c](int i) { return madeUIDs(c).contains(c.rows().at(i).uid); }));
+            QVERIFY(!c.rows().rowsIn(view).isEmpty());
+            const int made = c.rowsMadeSoFar();
+            QVERIFY2(made >= near.size() && made <= c.rows().rowsIn(kept).size() + 1 && made < 300,
+                     qPrintable(QString::number(made)));
+            QTRY_VERIFY(c.connections().size() >= c.rows().linesIn(margin).size());
+            QVERIFY2(c.connections().size() <= c.rows().linesIn(kept).size(),
+                     qPrintable(QStringLiteral("%1 lines made, %2 reach the kept area at %3, %4")
+                                    .arg(c.connections().size()).arg(c.rows().linesIn(kept).size()).arg(at.x()).arg(at.y())));
+            const QString madeFault = madeDiagramFault(c);
+            QVERIFY2(madeFault.isEmpty(), qPrintable(madeFault));
+        }
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 

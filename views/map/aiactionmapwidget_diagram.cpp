@@ -1,0 +1,329 @@
+#include "views/map/aiactionmapwidget.h"
+
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
+#include "platform/platformos.h"
+#include "views/kdgraphicslineitem.h"
+#include "views/map/documentnames.h"
+#include "views/map/mapmeasures.h"
+#include "views/map/nodelookupcache.h"
+#include "views/map/rowheight.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace MapDocuments;
+
+// The mind map and the work breakdown place every node and line from the
+// model, as a walk that made them would, before any is made; the nodes and
+// lines near the view are made (a two-dimensional band), those far from it
+// let go. A node's height follows from the preview setting and whether it
+// is a task, so the places hold without the nodes.
+
+namespace {
+constexpr qint64 kMarginBudgetMs = 6;
+
+QString cell(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data().toString();
+}
+}
+
+// Where the walk's cursor stands while the diagram is planned.
+struct DiagramCursor
+{
+    RowHeight heights;
+    int nextX = 0;
+    int nextY = 0;
+    int rootNodeY = 0;
+    int lastHeight = 0;
+    int maxX = 0;
+    int maxY = 0;
+};
+
+bool AIActionMapWidget::isDiagram() const
+{
+    return _mapStyle == ViewStyle::MindMap || _mapStyle == ViewStyle::WBS;
+}
+
+// The measured heights hold for the setting and scale they were made at.
+QString AIActionMapWidget::diagramHeightKey(bool task) const
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(task)
+        .arg(_numberOfPreviewLines)
+        .arg(m_pixelScaleFactor * _scaleFactor)
+        .arg(_nodeUIStyle);
+}
+
+int AIActionMapWidget::diagramNodeHeight(const RowHeight &heights, bool task) const
+{
+    const int measured = m_diagramHeights.value(diagramHeightKey(task), -1);
+    return measured >= 0 ? measured : heights.ofDiagramNode(task);
+}
+
+// Every node of the diagram with its place and its line from the parent;
+// the root is the made item at the top.
+void AIActionMapWidget::planDiagramRows(QQuickItem *root, int rootX, int rootY)
+{
+    const int rootHeight = int(root->height());
+    SceneRows::Row top;
+    top.uid = root->objectName();
+    top.type = readOnItem(root, TaskItem::kItemType).toString();
+    top.x = rootX;
+    top.y = int(root->y());
+    top.height = rootHeight;
+    top.width = _itemWidth;
+    QVector<SceneRows::Row> rows{top};
+    const double p = m_pixelScaleFactor;
+    DiagramCursor cursor{RowHeight(_numberOfPreviewLines, PlatformOS::name(), p * _scaleFactor)};
+    cursor.nextX = rootX;
+    cursor.nextY = rootY;
+    cursor.rootNodeY = rootY + _itemSpacingY + rootHeight;
+    cursor.lastHeight = rootHeight;
+    const QPoint dock = _mapStyle == ViewStyle::MindMap ? QPoint(rootX + _itemWidth, rootY + rootHeight / 2)
+                                                        : QPoint(rootX + _itemWidth / 2, rootY + rootHeight);
+    if (_mapStyle != ViewStyle::Gantt)
+        planDiagramBelow(_model.data(), QModelIndex(), 1, 0, dock, cursor, rows);
+    if (_mapStyle == ViewStyle::WBS)
+        centreBreakdownPlan(rows, cursor.maxX);
+    m_rows.place(std::move(rows));
+    _nextNodeX = cursor.nextX;
+    _nextNodeY = cursor.nextY;
+    _maxX = qMax(_maxX, cursor.maxX);
+    _maxY = qMax(_maxY, cursor.maxY);
+}
+
+void AIActionMapWidget::planDiagramBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level,
+                                         int parentAt, QPoint dock, DiagramCursor &cursor,
+                                         QVector<SceneRows::Row> &rows) const
+{
+    const double p = m_pixelScaleFactor;
+    const int count = model->rowCount(parent);
+    for (int i = 0; i < count; ++i) {
+        const QModelIndex index = model->index(i, 0, parent);
+        if (!index.isValid())
+            break;
+        SceneRows::Row row;
+        row.index = index;
+        row.uid = cell(index, ActionModel::UIDColumn);
+        if (row.uid == SpecialLists::InternalRecentlyCompleted)
+            continue;
+        row.projectUID = cell(index, ActionModel::ProjectUIDColumn);
+        row.type = cell(index, ActionModel::TypeColumn);
+        row.level = level;
+        row.width = _itemWidth;
+        const int h = diagramNodeHeight(cursor.heights, row.type.isEmpty());
+        row.height = h;
+        row.hasChildren = model->hasChildren(index);
+        const bool below = row.hasChildren && childrenAreBuilt(index, row.uid, row.projectUID);
+        row.collapsed = row.hasChildren && !below;
+        QPoint childDock;
+        row.lineFrom = dock;
+        if (_mapStyle == ViewStyle::MindMap) {
+            row.x = (_itemSpacingX + _itemWidth) * level;
+            row.y = cursor.nextY;
+            row.lineTo = QPoint(row.x, row.y + h / 2);
+            row.lineStyle = 0;
+            cursor.maxY = qMax(cursor.maxY, cursor.nextY);
+            cursor.maxX = qMax(cursor.maxX, row.x);
+            childDock = QPoint(row.x + _itemWidth, row.y + h / 2);
+            if (!below)
+                cursor.nextY += h + int(p * _itemSpacingY);
+        } else {
+            if (level == 1) {
+                cursor.nextY = int((cursor.rootNodeY - cursor.lastHeight) * (p - 1) + cursor.rootNodeY);
+                row.x = cursor.nextX;
+                row.lineTo = QPoint(row.x + _itemWidth / 2, cursor.nextY);
+                row.lineStyle = 1;
+            } else {
+                row.x = rows.at(parentAt).x + _wbsIndent;
+                row.lineTo = QPoint(row.x, cursor.nextY + h / 2);
+                row.lineStyle = 2;
+            }
+            row.y = cursor.nextY;
+            // A child ends exactly where its parent's column would end: the
+            // next column still keeps its distance.
+            cursor.nextX = qMax(cursor.nextX, row.x + _itemWidth + _wbsIndent);
+            cursor.nextY += h + int(p * _wbsRowSpacing);
+            cursor.maxY = qMax(cursor.maxY, cursor.nextY);
+            cursor.maxX = qMax(cursor.maxX, cursor.nextX);
+            childDock = QPoint(row.x + int(16 * p), row.y + h);
+        }
+        cursor.lastHeight = h;
+        const int at = rows.size();
+        rows << row;
+        if (below)
+            planDiagramBelow(model, index, level + 1, at, childDock, cursor, rows);
+    }
+}
+
+// The work breakdown's root ends centred over the map, and the lines to
+// the first level start there.
+void AIActionMapWidget::centreBreakdownPlan(QVector<SceneRows::Row> &rows, int maxX) const
+{
+    const int centre = maxX / 2;
+    rows[0].x = centre - _itemWidth / 2;
+    for (SceneRows::Row &row : rows) {
+        if (row.lineStyle == 1)
+            row.lineFrom.setX(centre);
+    }
+}
+
+void AIActionMapWidget::buildDiagramRows(QQuickItem *root, int rootX, int rootY)
+{
+    planDiagramRows(root, rootX, rootY);
+    root->setX(m_rows.at(0).x);
+    _nodemap.reserve(m_rows.count());
+    for (int i = 1; i < m_rows.count(); ++i)
+        _nodemap.append(nullptr);
+}
+
+// A node whose item is not as high as planned: the plan takes the item's
+// height for every node of its kind, and the diagram is built again with it.
+void AIActionMapWidget::fitNodeToPlan(int position)
+{
+    QQuickItem *node = _nodemap.at(position);
+    const SceneRows::Row &row = m_rows.at(position);
+    const int height = node ? int(node->height()) : row.height;
+    if (height == row.height)
+        return;
+    const QString kind = diagramHeightKey(row.type.isEmpty());
+    if (m_diagramHeights.value(kind, -1) == height)
+        return;
+    m_diagramHeights.insert(kind, height);
+    QTimer::singleShot(0, this, [this] { reloadTaskmap(true); });
+}
+
+// The view's area, the margin's and the area beyond which nodes are let go.
+AIActionMapWidget::Area AIActionMapWidget::diagramBandAround(QPoint scroll) const
+{
+    QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
+    const int viewWidth = scrollView ? scrollView->property(MapScrollView::kViewportWidth).toInt() : 0;
+    const int viewHeight = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
+    const int w = qMax(viewWidth, int(800 * m_pixelScaleFactor));
+    const int h = qMax(viewHeight, int(600 * m_pixelScaleFactor));
+    const QRect view(scroll, QSize(w, h));
+    Area area;
+    area.shown = view;
+    area.made = m_oneViewAtOnce ? view : view.adjusted(-w, -h, w, h);
+    area.kept = view.adjusted(-2 * w, -2 * h, 3 * w, 3 * h);
+    return area;
+}
+
+QPoint AIActionMapWidget::shownScroll() const
+{
+    QQuickItem *container = itemWithName(MapContainer::kObject);
+    QQuickItem *viewport = itemWithName(MapScrollView::kObject);
+    if (container && viewport && viewport->height() > 0)
+        return container->mapFromItem(viewport, QPointF(0, 0)).toPoint();
+    if (!viewport)
+        return QPoint();
+    return QPoint(int(invokeOnItem(viewport, MapScrollView::kMapX).toDouble()),
+                  int(invokeOnItem(viewport, MapScrollView::kMapY).toDouble()));
+}
+
+// Before every frame: the nodes and lines the view reaches are made, those
+// far from it let go; the margin's within a budget, none in a frame that
+// moved the view.
+void AIActionMapWidget::keepDiagramBand(bool whole)
+{
+    if (!isDiagram() || m_rows.isEmpty() || _reloadIsRunning)
+        return;
+    const QPoint scroll = shownScroll();
+    const bool moved = std::exchange(m_diagramScroll, scroll) != scroll;
+    const Area area = diagramBandAround(scroll);
+    if (!moved && !whole && area.made == m_diagramMade && m_diagramComplete)
+        return;
+    const QVector<int> shown = m_rows.rowsIn(area.shown);
+    const QVector<int> made = m_rows.rowsIn(area.made);
+    bool complete = makeDiagramNodes(shown, made, whole, !moved);
+    makeDiagramLines(m_rows.linesIn(area.made));
+    m_diagramMade = area.made;
+    m_diagramComplete = complete;
+    if (!complete) {
+        if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
+            window->update();
+    }
+    if (std::exchange(m_diagramKept, area.kept) != area.kept || moved)
+        releaseDiagramOutside(area.kept);
+}
+
+// Whether every node of made was made.
+bool AIActionMapWidget::makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole,
+                                         bool margin)
+{
+    QVector<int> missing;
+    for (int i : made) {
+        if (!_nodemap.at(i))
+            missing << i;
+    }
+    if (missing.isEmpty())
+        return true;
+    prefetchBandLookups(missing, {});
+    NodeLookupCache *const before = m_buildLookups;
+    m_buildLookups = m_bandLookups.get();
+    QElapsedTimer clock;
+    clock.start();
+    bool complete = true;
+    m_makingBand = true;
+    for (int i : shown)
+        makeRowAt(i);
+    for (int i : qAsConst(missing)) {
+        if (!whole && !_nodemap.at(i) && (!margin || clock.elapsed() >= kMarginBudgetMs)) {
+            complete = false;
+            break;
+        }
+        makeRowAt(i);
+    }
+    m_makingBand = false;
+    m_buildLookups = before;
+    m_bandLookups.reset();
+    return complete;
+}
+
+void AIActionMapWidget::makeDiagramLines(const QVector<int> &positions)
+{
+    for (int i : positions) {
+        if (m_rowLines.contains(i))
+            continue;
+        const SceneRows::Row &row = m_rows.at(i);
+        QQuickItem *line = createMapConnection(row.lineFrom.x(), row.lineFrom.y(), row.lineTo.x(), row.lineTo.y(),
+                                               row.lineStyle);
+        if (!line)
+            continue;
+        m_rowLines.insert(i, line);
+        _connectionmap.append(line);
+    }
+}
+
+// The current task's node stays, and a node that holds the focus or the
+// mouse.
+void AIActionMapWidget::releaseDiagramOutside(const QRect &kept)
+{
+    const int currentAt = currentRowPosition();
+    QList<QQuickItem *> released;
+    for (int i = 1; i < _nodemap.size(); ++i) {
+        QQuickItem *node = _nodemap.at(i);
+        if (!node || i == currentAt || holdsInput(node))
+            continue;
+        const SceneRows::Row &row = m_rows.at(i);
+        if (QRect(row.x, row.y, qMax(row.width, 1), qMax(row.height, 1)).intersects(kept))
+            continue;
+        released << node;
+        _nodemap[i] = nullptr;
+    }
+    for (auto line = m_rowLines.begin(); line != m_rowLines.end();) {
+        if (SceneRows::lineArea(m_rows.at(line.key())).intersects(kept)) {
+            ++line;
+            continue;
+        }
+        _connectionmap.removeOne(line.value());
+        released << line.value();
+        line = m_rowLines.erase(line);
+    }
+    m_bandRowsMade = rowsMadeSoFar();
+    if (!released.isEmpty())
+        retireInSlices(released);
+}
