@@ -1575,7 +1575,9 @@ private:
     void placePanelNode(QQuickItem *node, QQuickItem *content, const QString &panelUID, ListKind loadflag);
     int firstViewBottom(int scrollY) const;
     QSize mapMargins() const;
-    void addMapMargins();
+    // The map's size: the rows' extent, the style's margins and the space
+    // below.
+    void sizeMapToRows();
     const QList<QQuickItem *> &allNodes() const;
     QList<QQuickItem *> madeNodes() const;
     // aiactionmapwidget_band.cpp
@@ -1635,6 +1637,7 @@ private:
     void centreBreakdownPlan(QVector<SceneRows::Row> &rows, int maxX) const;
     void buildDiagramRows(QQuickItem *root, int rootX, int rootY);
     void fitNodeToPlan(int position);
+    void replanDiagram();
     Area diagramBandAround(QPoint scroll) const;
     QPoint shownScroll() const;
     void keepDiagramBand(bool whole);
@@ -2027,9 +2030,11 @@ private:
     // and kept; node heights the plan took from made nodes.
     QHash<int, QQuickItem *> m_rowLines;
     QPoint m_diagramScroll;
+    QPoint m_diagramRoot;
     QRect m_diagramMade;
     QRect m_diagramKept;
     bool m_diagramComplete = false;
+    bool m_diagramReplanned = false;
     QHash<QString, int> m_diagramHeights;
     // The rows of big quadrants, panels and lanes not made yet
     // (aiactionmapwidget_panelwalk.cpp).

@@ -95,9 +95,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     // The map shows no thumbnails: the board's are let go.
     m_thumbnailSources.sweep();
     m_thumbnailsNotShown.clear();
-    addMapMargins();
-    _maxY += whole(64 * m_pixelScaleFactor);
-    setMapSizeByMax(_maxX, _maxY, true, true);
+    sizeMapToRows();
     if (restore)
         restoreAfterBuild(mustBuildUID, scrollX, scrollY, wasEditing);
     watchBand();
@@ -111,11 +109,12 @@ QSize AIActionMapWidget::mapMargins() const
     return _mapStyle == ViewStyle::MindMap ? QSize(_itemWidth + x, _itemHeight) : QSize(x, 0);
 }
 
-void AIActionMapWidget::addMapMargins()
+void AIActionMapWidget::sizeMapToRows()
 {
     const QSize margins = mapMargins();
     _maxX += margins.width();
-    _maxY += margins.height();
+    _maxY += margins.height() + whole(64 * m_pixelScaleFactor);
+    setMapSizeByMax(_maxX, _maxY, true, true);
 }
 
 // Read-only lists, the built-in lists but the Inbox and the review lists

@@ -173,6 +173,7 @@ void AIActionMapWidget::centreBreakdownPlan(QVector<SceneRows::Row> &rows, int m
 
 void AIActionMapWidget::buildDiagramRows(QQuickItem *root, int rootX, int rootY)
 {
+    m_diagramRoot = QPoint(rootX, rootY);
     planDiagramRows(root, rootX, rootY);
     root->setX(m_rows.at(0).x);
     _nodemap.reserve(m_rows.count());
@@ -181,7 +182,8 @@ void AIActionMapWidget::buildDiagramRows(QQuickItem *root, int rootX, int rootY)
 }
 
 // A node whose item is not as high as planned: the plan takes the item's
-// height for every node of its kind, and the diagram is built again with it.
+// height for every node of its kind, and the made nodes move to their new
+// places; the lines are made again.
 void AIActionMapWidget::fitNodeToPlan(int position)
 {
     QQuickItem *node = _nodemap.at(position);
@@ -193,7 +195,30 @@ void AIActionMapWidget::fitNodeToPlan(int position)
     if (m_diagramHeights.value(kind, -1) == height)
         return;
     m_diagramHeights.insert(kind, height);
-    QTimer::singleShot(0, this, [this] { reloadTaskmap(true); });
+    replanDiagram();
+}
+
+void AIActionMapWidget::replanDiagram()
+{
+    QQuickItem *root = _nodemap.value(0);
+    if (!root)
+        return;
+    _maxX = 0;
+    _maxY = 0;
+    planDiagramRows(root, m_diagramRoot.x(), m_diagramRoot.y());
+    root->setX(m_rows.at(0).x);
+    for (int i = 1; i < _nodemap.size(); ++i) {
+        if (QQuickItem *node = _nodemap.at(i))
+            node->setPosition(QPointF(m_rows.at(i).x, m_rows.at(i).y));
+    }
+    QList<QQuickItem *> lines = m_rowLines.values();
+    for (QQuickItem *line : qAsConst(lines))
+        _connectionmap.removeOne(line);
+    m_rowLines.clear();
+    retireInSlices(lines);
+    m_diagramComplete = false;
+    m_diagramReplanned = true;
+    sizeMapToRows();
 }
 
 // The view's area, the margin's and the area beyond which nodes are let go.
@@ -236,9 +261,15 @@ void AIActionMapWidget::keepDiagramBand(bool whole)
     const Area area = diagramBandAround(scroll);
     if (!moved && !whole && area.made == m_diagramMade && m_diagramComplete)
         return;
-    const QVector<int> shown = m_rows.rowsIn(area.shown);
-    const QVector<int> made = m_rows.rowsIn(area.made);
-    bool complete = makeDiagramNodes(shown, made, whole, !moved);
+    // A node higher or lower than planned moves the others: the band is
+    // taken again.
+    bool complete = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        m_diagramReplanned = false;
+        complete = makeDiagramNodes(m_rows.rowsIn(area.shown), m_rows.rowsIn(area.made), whole, !moved);
+        if (!m_diagramReplanned)
+            break;
+    }
     makeDiagramLines(m_rows.linesIn(area.made));
     m_diagramMade = area.made;
     m_diagramComplete = complete;
