@@ -208,7 +208,11 @@ public:
     const SceneRows &rows() const { return m_rows; }
     // Whether rows of the shown list, its quadrants, panels or lanes, or of
     // an unfold are still being made after their first view.
-    bool buildIsPending() const { return !m_panelWalks.isEmpty(); }
+    // Rows of panels still to come, or a diagram's near the view.
+    bool buildIsPending() const
+    {
+        return !m_panelWalks.isEmpty() || (isDiagram() && !m_rows.isEmpty() && !m_diagramComplete);
+    }
     int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return int(m_retired.size()); }
