@@ -1596,6 +1596,7 @@ private:
     void planListRows(QQuickItem *root, int rootX, int rootY);
     void planRowsBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int rootX,
                        const RowHeight &heights, QVector<SceneRows::Row> &rows) const;
+    static SceneRows::Row plannedRowOf(const QModelIndex &index, int level);
     RowHeight listRowHeights() const;
     int plannedHeight(const RowHeight &heights, const QModelIndex &index, const SceneRows::Row &row) const;
     void buildListRows(QQuickItem *root, int rootX, int rootY);

@@ -64,21 +64,28 @@ void AIActionMapWidget::planRowsBelow(const QAbstractItemModel *model, const QMo
         const QModelIndex index = model->index(i, 0, parent);
         if (!index.isValid())
             break;
-        SceneRows::Row row;
-        row.index = index;
-        row.uid = cell(index, ActionModel::UIDColumn);
-        row.projectUID = cell(index, ActionModel::ProjectUIDColumn);
-        row.type = cell(index, ActionModel::TypeColumn);
-        row.level = level;
+        SceneRows::Row row = plannedRowOf(index, level);
         row.x = rootX + level * _listIndent;
         row.height = plannedHeight(heights, index, row);
-        row.hasChildren = model->hasChildren(index);
         const bool below = row.hasChildren && childrenAreBuilt(index, row.uid, row.projectUID);
         row.collapsed = row.hasChildren && !below;
         rows << row;
         if (below)
             planRowsBelow(model, index, level + 1, rootX, heights, rows);
     }
+}
+
+// The row's task, kind and level; its place is the style's.
+SceneRows::Row AIActionMapWidget::plannedRowOf(const QModelIndex &index, int level)
+{
+    SceneRows::Row row;
+    row.index = index;
+    row.uid = cell(index, ActionModel::UIDColumn);
+    row.projectUID = cell(index, ActionModel::ProjectUIDColumn);
+    row.type = cell(index, ActionModel::TypeColumn);
+    row.level = level;
+    row.hasChildren = index.model()->hasChildren(index);
+    return row;
 }
 
 RowHeight AIActionMapWidget::listRowHeights() const

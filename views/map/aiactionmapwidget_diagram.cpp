@@ -105,18 +105,12 @@ void AIActionMapWidget::planDiagramBelow(const QAbstractItemModel *model, const 
         const QModelIndex index = model->index(i, 0, parent);
         if (!index.isValid())
             break;
-        SceneRows::Row row;
-        row.index = index;
-        row.uid = cell(index, ActionModel::UIDColumn);
-        if (row.uid == SpecialLists::InternalRecentlyCompleted)
+        if (cell(index, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted)
             continue;
-        row.projectUID = cell(index, ActionModel::ProjectUIDColumn);
-        row.type = cell(index, ActionModel::TypeColumn);
-        row.level = level;
+        SceneRows::Row row = plannedRowOf(index, level);
         row.width = _itemWidth;
         const int h = diagramNodeHeight(cursor.heights, row.type.isEmpty());
         row.height = h;
-        row.hasChildren = model->hasChildren(index);
         const bool below = row.hasChildren && childrenAreBuilt(index, row.uid, row.projectUID);
         row.collapsed = row.hasChildren && !below;
         QPoint childDock;
