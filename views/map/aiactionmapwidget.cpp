@@ -65,9 +65,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     m_walkTimer.setSingleShot(true);
     m_walkTimer.setInterval(0);
     connect(&m_walkTimer, &QTimer::timeout, this, &AIActionMapWidget::continueTaskmapBuild);
-    m_panelWalkTimer.setSingleShot(true);
-    m_panelWalkTimer.setInterval(0);
-    connect(&m_panelWalkTimer, &QTimer::timeout, this, &AIActionMapWidget::continuePanelWalks);
     m_retireTimer.setSingleShot(true);
     m_retireTimer.setInterval(0);
     connect(&m_retireTimer, &QTimer::timeout, this, &AIActionMapWidget::freeRetiredItems);

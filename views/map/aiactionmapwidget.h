@@ -31,7 +31,7 @@
 #include "views/map/memberindexcache.h"
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
-#include "views/map/panelwalk.h"
+#include "views/map/panelrows.h"
 #include "views/map/scenerows.h"
 #include "views/map/tasksearch.h"
 #include "views/map/treewalkframe.h"
@@ -205,9 +205,13 @@ public:
     QList<QQuickItem *> nodes() const { return madeNodes(); }
     // Every row of a list with its place, made or not.
     const SceneRows &rows() const { return m_rows; }
-    // Whether rows of the shown list, its quadrants, panels or lanes, or of
-    // an unfold are still being made after their first view.
-    bool buildIsPending() const { return !m_walk.isEmpty() || !m_panelWalks.isEmpty(); }
+    // Every card of a lane, or row of a quadrant or panel, with its place
+    // in the content, made or not; null for none.
+    const SceneRows *laneRows(const QString &laneUID) const;
+    const SceneRows *panelRows(const QQuickItem *content) const;
+    // Whether nodes of the shown diagram or of an unfold are still being
+    // made after its first view.
+    bool buildIsPending() const { return !m_walk.isEmpty(); }
     int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return int(m_retired.size()); }
@@ -339,7 +343,7 @@ public:
     // One lane item at x = left with its model and cards; null when the
     // lane document cannot be made.
     // firstViewTop: where the board's view will show the lane's content.
-    QQuickItem *addKanbanSwimLane(const QString &swimLaneUID, int left, int firstViewTop = 0);
+    QQuickItem *addKanbanSwimLane(const QString &swimLaneUID, int left);
     QList<QQuickItem *> swimLanes() const { return _kanbanswimlanemap; }
     QQuickItem *dragOverSwimLaneContent() const;
     QString kanbanDragNodeUID() const { return _kanbanDragNodeUID; }
@@ -1627,22 +1631,35 @@ private:
     QVector<QModelIndex> rowIndexes() const;
     bool replanUnmadeRow(const QModelIndex &index);
     void restackMadeRows();
-    // aiactionmapwidget_panelwalk.cpp
-    int panelFirstViewBottom(int scrollY) const;
-    // Makes model's rows in content down to bottom (content coordinates),
-    // the rest in slices; the content's height, the rows to come counted.
-    int walkPanel(const QAbstractItemModel *model, QQuickItem *content, int bottom, const QString &panelUID,
-                  ListKind loadflag);
-    void makePanelRows(PanelWalk &walk, int bottom, qint64 budgetMs, bool late);
-    void finishLatePanelNode(QQuickItem *node);
-    void settlePanelWalk(QQuickItem *content, int height);
-    void continuePanelWalks();
-    void makeLatePanelRows(qint64 budgetMs);
-    void completePanelWalks();
-    void cancelPanelWalks();
-    void endPanelWalks();
-    void dropPanelWalkOf(const QQuickItem *content);
-    int pendingPanelRows(const QQuickItem *content) const;
+    // aiactionmapwidget_panelrows.cpp
+    bool panelsAreBanded() const;
+    PanelRows *panelRowsOf(const QQuickItem *content);
+    const PanelRows *panelRowsOf(const QQuickItem *content) const;
+    QVector<SceneRows::Row> panelPlanOf(const QAbstractItemModel *model) const;
+    // Plans model's rows in content (made at once with whole); the
+    // content's height.
+    int planPanel(const QAbstractItemModel *model, QQuickItem *frame, QQuickItem *content, const QString &panelUID,
+                  ListKind loadflag, bool whole);
+    void replanPanel(PanelRows &panel, const QAbstractItemModel *model);
+    QQuickItem *madePanelRow(const PanelRows &panel, int row) const;
+    QQuickItem *makePanelRow(PanelRows &panel, int row);
+    void showPanelRowState(const PanelRows &panel, int row, QQuickItem *node);
+    bool panelRowIsCurrent(const PanelRows &panel, int row) const;
+    bool panelRowIsHeld(const PanelRows &panel, int row, QQuickItem *node) const;
+    bool shownPartOf(const PanelRows &panel, int &top, int &height) const;
+    void panelBand(const PanelRows &panel, SceneRows::Span &made, SceneRows::Span &kept) const;
+    void keepPanelBands();
+    void keepPanelBand(PanelRows &panel);
+    bool makePanelBandRows(PanelRows &panel, const SceneRows::Span &span);
+    void releasePanelRows(PanelRows &panel, const SceneRows::Span &kept);
+    void settlePanel(PanelRows &panel);
+    void fitMadePanelRows(PanelRows &panel);
+    PanelRows *panelAtPosition(int position, int &row);
+    QQuickItem *panelNodeAt(int position);
+    QQuickItem *panelNodeForUID(const QString &uid, const QString &laneUID = QString());
+    int panelPositionOf(const QModelIndex &index, const QString &panelUID, ListKind loadflag) const;
+    QVector<TaskSearch::Entry> panelKeyEntries() const;
+    QModelIndex panelIndexAt(int position) const;
     QQuickItem *nodeForUIDIn(const QList<QQuickItem *> &nodes, const QString &uid) const;
     int nodePositionIn(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                        const QVector<QModelIndex> &shown) const;
@@ -1672,10 +1689,12 @@ private:
     void placeCardThumbnail(QQuickItem *card);
     void showCardThumbnail(QQuickItem *card, const QString &source);
     CardReach::View boardView() const;
-    void showThumbnailsWhenChanged(QObject *item, const char *property);
+    void followViewWhenChanged(QObject *item, const char *property);
     QSet<QString> m_thumbnailsNotShown;
 private slots:
     void showThumbnailsNearView();
+    // The panels' bands and the cards' pictures follow the view.
+    void followPanelViews();
 
 private:
 
@@ -1685,7 +1704,8 @@ private:
     void addCompletionChart(QQuickItem *frame, const QString &paneluid);
     // Builds the rows of model into content, of a big list its first view
     // at once; the content's height, the rows to come counted.
-    int buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID, ListKind loadflag);
+    int buildPanelNodes(ActionModel *model, QQuickItem *frame, QQuickItem *content, const QString &panelUID,
+                        ListKind loadflag, bool whole);
     void prepareForPanels(ViewStyle style);
     void placePanels(const QVector<QRect> &places, double nodeWidth);
     // Panel items and the map width before the panels are made.
@@ -1720,7 +1740,6 @@ private:
     // aiactionmapwidget_lookup.cpp
     QPoint displaced(QPoint pos, bool adjustScrollViewDisplacement) const;
     int firstScannedNode() const;
-    QList<QQuickItem *> laneCards() const;
 
     // aiactionmapwidget_selection.cpp
     bool usesPanelSelection() const;
@@ -2018,12 +2037,12 @@ private:
     int m_walkRowsMade = 0;
     bool m_walking = false;
     bool m_oneViewAtOnce = false;
-    // The rows of big quadrants, panels and lanes not made yet
-    // (aiactionmapwidget_panelwalk.cpp).
-    QVector<PanelWalk> m_panelWalks;
-    QTimer m_panelWalkTimer;
-    bool m_panelWalking = false;
-    bool m_panelsProgressive = false;
+    // The rows of every lane, quadrant and panel, made or not
+    // (aiactionmapwidget_panelrows.cpp); _nodemap holds the items of those
+    // made, null for the others, panel after panel.
+    QVector<PanelRows> m_panelRows;
+    int m_panelRowHeight = 0;
+    bool m_makingPanelRows = false;
     double m_panelNodeWidth = 0;
     // Rows of a long list let go, freed in slices.
     // One allocation per few hundred rows rather than one a row.
@@ -2045,7 +2064,7 @@ private:
     // every open task of the lane, whatever the search and type filter.
     ActionModel *createLaneModel(QQuickItem *lane, const QString &laneUID, const QString &projectUID, bool forAdding);
     // Of a big board the cards down to bottom (content coordinates) at once.
-    void buildLaneCards(ActionModel *model, QQuickItem *content, int bottom);
+    void buildLaneCards(ActionModel *model, QQuickItem *lane, QQuickItem *content);
     // The cards of content in child order, and where the pointer (board
     // coordinates) opens a gap in it for itemView.
     QVector<CardStack::Card> cardsOf(const QQuickItem *content, const QQuickItem *itemView) const;

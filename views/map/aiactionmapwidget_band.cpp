@@ -269,6 +269,8 @@ void AIActionMapWidget::watchBand()
 // the band: it is taken again, a few times at most.
 void AIActionMapWidget::keepBand(bool whole)
 {
+    if (panelsAreBanded())
+        keepPanelBands();
     if (!rowsAreBanded() || _reloadIsRunning)
         return;
     // A frame that moves the view makes only the rows it shows; the
@@ -341,6 +343,8 @@ int AIActionMapWidget::rowPositionOf(const QQuickItem *node) const
 // The row's index without its item.
 QModelIndex AIActionMapWidget::rowIndexAt(int position) const
 {
+    if (panelsAreBanded())
+        return panelIndexAt(position);
     if (rowsAreBanded())
         return position >= 0 && position < m_rows.count() ? QModelIndex(m_rows.at(position).index) : QModelIndex();
     const QQuickItem *node = _nodemap.value(position);

@@ -244,7 +244,7 @@ void AIActionMapWidget::scrollBarMoved(int value)
     Q_UNUSED(value)
     closeAllPickers(nullptr, true);
     hideContextMenu();
-    showThumbnailsNearView();
+    followPanelViews();
 }
 
 void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)

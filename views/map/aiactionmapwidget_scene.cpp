@@ -83,8 +83,8 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
             connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
         else
             qCDebug(lcScene) << "no signal scrollViewMoved on mapScrollView";
-        showThumbnailsWhenChanged(scrollView, MapScrollView::kViewportWidth);
-        showThumbnailsWhenChanged(scrollView, MapScrollView::kViewportHeight);
+        followViewWhenChanged(scrollView, MapScrollView::kViewportWidth);
+        followViewWhenChanged(scrollView, MapScrollView::kViewportHeight);
     }
     reloadCloudSyncStatus();
 }
@@ -266,7 +266,7 @@ void AIActionMapWidget::freeRetired(qint64 budgetMs)
 void AIActionMapWidget::retireScene()
 {
     cancelBuild();
-    cancelPanelWalks();
+    m_panelRows.clear();
     freeRetiredItemsNow();
     if (_sceneRoot)
         qDeleteAll(contextsWithin(_sceneRoot));
@@ -298,10 +298,10 @@ void AIActionMapWidget::resetSceneView()
     retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
     cancelBuild();
-    cancelPanelWalks();
     // The rows the culler hid are not hidden again.
     retireItems(_nodemap);
     m_rows.clear();
+    m_panelRows.clear();
     m_culler->forget();
     m_rowsPredateReset = false;
     retireItems(_connectionmap);

@@ -382,26 +382,12 @@ void AIActionMapWidget::loadKanbanSwimLaneList()
         _kanbanSwimLaneUIDs = _model->getSwimLaneUIDListForProjectUID(_model->currentProjectUID());
 }
 
+// The card, made now where it is not yet.
 QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &laneUID, const QString &uid) const
 {
-    // The cards made so far first: the rest are made only for a task not
-    // among them.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (QQuickItem *lane : _kanbanswimlanemap) {
-            if (!lane || lane->property(KanbanSwimLaneFrame::kUid).toString() != laneUID)
-                continue;
-            const QQuickItem *content = lane->findChild<QQuickItem *>(SwimLaneContent::kObject);
-            const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
-            for (QQuickItem *card : cards) {
-                if (card->property(TaskItem::kItemUID).toString() == uid)
-                    return card;
-            }
-        }
-        if (uid.isEmpty() || m_panelWalks.isEmpty())
-            break;
-        const_cast<AIActionMapWidget *>(this)->completePanelWalks();
-    }
-    return nullptr;
+    if (_mapStyle != ViewStyle::Kanban || laneUID.isNull())
+        return nullptr;
+    return const_cast<AIActionMapWidget *>(this)->panelNodeForUID(uid, laneUID);
 }
 
 // --- showing the selection ---

@@ -167,6 +167,5 @@ const QList<QQuickItem *> &AIActionMapWidget::allNodes() const
 {
     // Making the rest of the rows changes none the caller already sees.
     const_cast<AIActionMapWidget *>(this)->completeBuild();
-    const_cast<AIActionMapWidget *>(this)->completePanelWalks();
     return _nodemap;
 }

@@ -50,3 +50,16 @@ int RowHeight::of(bool hasNotePreview) const
         height += m_noteHeight;
     return int(height + m_adjust);
 }
+
+CardHeight::CardHeight(double scale)
+    : m_scale(scale)
+{
+}
+
+int CardHeight::of(bool hasThumbnail) const
+{
+    // Title line, info strip, pill band and the card's inner margin.
+    const double card = 24 + 24 + 24 + 8;
+    const double picture = 198;
+    return int((card + (hasThumbnail ? picture : 0)) * m_scale);
+}

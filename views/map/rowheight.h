@@ -19,3 +19,17 @@ private:
     double m_noteHeight;
     double m_adjust;
 };
+
+// A board card's height as its document lays it out, worked out without
+// the card: a title of one line, the info strip, the pill band (both always
+// shown) and, for a task with a thumbnail, the picture's room. A title
+// that wraps to its second line is corrected once the card is made.
+class CardHeight
+{
+public:
+    explicit CardHeight(double scale);
+    int of(bool hasThumbnail) const;
+
+private:
+    double m_scale;
+};
