@@ -453,7 +453,7 @@ void AIActionMapWidget::applyNodeSelection(int &count)
     for (QQuickItem *node : qAsConst(_nodemap)) {
         // A row out of view is told when it is shown again: a range over
         // thousands of rows would otherwise call every one of them.
-        if (!node || (!panelSelection && m_culler->isCulled(node))
+        if (!node || m_culler->isCulled(node)
             || !readOnItem(node, TaskItem::kItemType).toString().isEmpty())
             continue;
         const QModelIndex shown = modelIndexOf(node);

@@ -21,9 +21,10 @@ private:
 };
 
 // A board card's height as its document lays it out, worked out without
-// the card: a title of one line, the info strip, the pill band (both always
-// shown) and, for a task with a thumbnail, the picture's room. A title
-// that wraps to its second line is corrected once the card is made.
+// the card: the title's block of two lines, the info strip and the pill
+// band (all always shown) and, for a task with a thumbnail, the picture's
+// room. A card whose document lays it out otherwise is corrected once it
+// is made.
 class CardHeight
 {
 public:
