@@ -274,6 +274,20 @@ Window &window()
 
 const QString kEverything = QStringLiteral("Everything");
 
+// The program left alone until seconds after clock started: the resident
+// memory then against before, the process's CPU time since cpuBefore.
+void leftAloneUntil(benchmark::State &state, int seconds, const QElapsedTimer &clock, qint64 before,
+                    double cpuBefore)
+{
+    handleEventsFor(int(std::max<qint64>(0, seconds * 1000 - clock.elapsed())));
+    const qint64 after = statusKiB("VmRSS:");
+    state.counters["cpuSeconds"] = processCpuSeconds() - cpuBefore;
+    state.counters["rssBeforeMB"] = before / 1024.0;
+    state.counters["rssAfterMB"] = after / 1024.0;
+    state.counters["rssRatio"] = before > 0 ? double(after) / before : 0;
+    state.counters["peakMB"] = statusKiB("VmHWM:") / 1024.0;
+}
+
 void BM_EverythingForThirtySeconds(benchmark::State &state)
 {
     Window &w = window();
@@ -299,13 +313,7 @@ void BM_EverythingForThirtySeconds(benchmark::State &state)
             break;
         }
         state.counters["titleMs"] = clock.elapsed();
-        handleEventsFor(int(std::max<qint64>(0, seconds * 1000 - clock.elapsed())));
-        const qint64 after = statusKiB("VmRSS:");
-        state.counters["cpuSeconds"] = processCpuSeconds() - cpuBefore;
-        state.counters["rssBeforeMB"] = before / 1024.0;
-        state.counters["rssAfterMB"] = after / 1024.0;
-        state.counters["rssRatio"] = before > 0 ? double(after) / before : 0;
-        state.counters["peakMB"] = statusKiB("VmHWM:") / 1024.0;
+        leftAloneUntil(state, seconds, clock, before, cpuBefore);
         state.counters["collectionSeconds"] = Collections::totalMs(from, Collections::now()) / 1000;
         state.counters["longestCollectionMs"] = Collections::longestMs(from, Collections::now());
     }
@@ -521,13 +529,7 @@ void BM_LongLaneBoardForTenSeconds(benchmark::State &state)
             break;
         }
         state.counters["boardMs"] = clock.elapsed();
-        handleEventsFor(int(std::max<qint64>(0, seconds * 1000 - clock.elapsed())));
-        const qint64 after = statusKiB("VmRSS:");
-        state.counters["cpuSeconds"] = processCpuSeconds() - cpuBefore;
-        state.counters["rssBeforeMB"] = before / 1024.0;
-        state.counters["rssAfterMB"] = after / 1024.0;
-        state.counters["rssRatio"] = before > 0 ? double(after) / before : 0;
-        state.counters["peakMB"] = statusKiB("VmHWM:") / 1024.0;
+        leftAloneUntil(state, seconds, clock, before, cpuBefore);
     }
     state.counters["cardsMade"] = w.scene()->rowsMadeSoFar();
 }

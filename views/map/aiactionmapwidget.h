@@ -1632,6 +1632,7 @@ private:
     bool replanUnmadeRow(const QModelIndex &index);
     void restackMadeRows();
     // aiactionmapwidget_panelrows.cpp
+    SceneRows::Row sceneRowOf(const QModelIndex &index, int level) const;
     bool panelsAreBanded() const;
     PanelRows *panelRowsOf(const QQuickItem *content);
     const PanelRows *panelRowsOf(const QQuickItem *content) const;

@@ -57,12 +57,7 @@ void AIActionMapWidget::planRowsBelow(const QAbstractItemModel *model, const QMo
         const QModelIndex index = model->index(i, 0, parent);
         if (!index.isValid())
             break;
-        SceneRows::Row row;
-        row.index = index;
-        row.uid = cell(index, ActionModel::UIDColumn);
-        row.projectUID = cell(index, ActionModel::ProjectUIDColumn);
-        row.type = cell(index, ActionModel::TypeColumn);
-        row.level = level;
+        SceneRows::Row row = sceneRowOf(index, level);
         row.x = rootX + level * _listIndent;
         row.height = plannedHeight(heights, index, row);
         row.hasChildren = model->hasChildren(index);

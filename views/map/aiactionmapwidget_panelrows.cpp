@@ -30,6 +30,18 @@ QString cell(const QModelIndex &index, int column)
 constexpr int kPanelRowGuess = 40;
 }
 
+// The row of the task at index, as a list or a panel plans it.
+SceneRows::Row AIActionMapWidget::sceneRowOf(const QModelIndex &index, int level) const
+{
+    SceneRows::Row row;
+    row.index = index;
+    row.uid = cell(index, ActionModel::UIDColumn);
+    row.projectUID = cell(index, ActionModel::ProjectUIDColumn);
+    row.type = cell(index, ActionModel::TypeColumn);
+    row.level = level;
+    return row;
+}
+
 bool AIActionMapWidget::panelsAreBanded() const
 {
     const bool panels = _mapStyle == ViewStyle::Kanban || _mapStyle == ViewStyle::Dashboard
@@ -79,12 +91,7 @@ QVector<SceneRows::Row> AIActionMapWidget::panelPlanOf(const QAbstractItemModel 
         const QModelIndex index = model->index(i, 0);
         if (!index.isValid())
             break;
-        SceneRows::Row row;
-        row.index = index;
-        row.uid = cell(index, ActionModel::UIDColumn);
-        row.projectUID = cell(index, ActionModel::ProjectUIDColumn);
-        row.type = cell(index, ActionModel::TypeColumn);
-        row.level = 1;
+        SceneRows::Row row = sceneRowOf(index, 1);
         if (board)
             row.height = cards.of(m_buildLookups && m_buildLookups->thumbnailRow(row.uid).id > 0);
         else
