@@ -33,6 +33,18 @@
 // over the step (goal: under 16 ms). syncMs is the position change's own
 // handling.
 //
+// BM_LongLaneBoardForTenSeconds: a project of one lane of 3,000 open cards
+// (every third with a title of two lines, every tenth with a thumbnail)
+// added to the heavy user's database; shown as a list and settled, then
+// turned into its board and left alone for 10 s: the resident memory before
+// the switch and 10 s after it, the CPU time of the whole process over
+// those 10 s, and the cards made.
+//
+// BM_LongLaneScrollStep: that board open and settled, its lane scrolled
+// inside by one view of the lane (its flickable's position moved by its
+// height), until the frame showing it is swapped: the main thread's own CPU
+// time over the step (goal: under 16 ms) and the drawn-frame time.
+//
 // BM_SearchCharacterOnInbox: "7" typed into the empty search field over the
 // settled Inbox, until the frame with the result's first view is swapped;
 // afterDelayMs leaves out the search's 50 ms delay. The search reaches
@@ -53,8 +65,10 @@
 #include "bench/realmainwindow.h"
 #include "data/tasks/speciallists.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QQuickItem>
@@ -65,6 +79,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <sys/resource.h>
 #include <vector>
 
@@ -200,6 +215,14 @@ double processCpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// CPU seconds of the calling thread so far.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
 // Until the process has used under a tenth of a core for half a second:
 // the rows of a list are made, those of the last one freed, the frames
 // after them drawn. False after the timeout.
@@ -257,6 +280,20 @@ Window &window()
 
 const QString kEverything = QStringLiteral("Everything");
 
+// The program left alone until seconds after clock started: the resident
+// memory then against before, the process's CPU time since cpuBefore.
+void leftAloneUntil(benchmark::State &state, int seconds, const QElapsedTimer &clock, qint64 before,
+                    double cpuBefore)
+{
+    handleEventsFor(int(std::max<qint64>(0, seconds * 1000 - clock.elapsed())));
+    const qint64 after = statusKiB("VmRSS:");
+    state.counters["cpuSeconds"] = processCpuSeconds() - cpuBefore;
+    state.counters["rssBeforeMB"] = before / 1024.0;
+    state.counters["rssAfterMB"] = after / 1024.0;
+    state.counters["rssRatio"] = before > 0 ? double(after) / before : 0;
+    state.counters["peakMB"] = statusKiB("VmHWM:") / 1024.0;
+}
+
 // The program left alone for 30 s after click, which shows the list whose
 // title is shownTitle: memory and CPU against before the click.
 void measureThirtySecondsAfter(benchmark::State &state, Window &w, const std::function<void()> &click,
@@ -276,13 +313,7 @@ void measureThirtySecondsAfter(benchmark::State &state, Window &w, const std::fu
             break;
         }
         state.counters["titleMs"] = clock.elapsed();
-        handleEventsFor(int(std::max<qint64>(0, seconds * 1000 - clock.elapsed())));
-        const qint64 after = statusKiB("VmRSS:");
-        state.counters["cpuSeconds"] = processCpuSeconds() - cpuBefore;
-        state.counters["rssBeforeMB"] = before / 1024.0;
-        state.counters["rssAfterMB"] = after / 1024.0;
-        state.counters["rssRatio"] = before > 0 ? double(after) / before : 0;
-        state.counters["peakMB"] = statusKiB("VmHWM:") / 1024.0;
+        leftAloneUntil(state, seconds, clock, before, cpuBefore);
         state.counters["collectionSeconds"] = Collections::totalMs(from, Collections::now()) / 1000;
         state.counters["longestCollectionMs"] = Collections::longestMs(from, Collections::now());
     }
@@ -449,6 +480,155 @@ void BM_SearchCharacterOnInbox(benchmark::State &state)
     w.topBar->setProperty("filterLimitActive", true);
 }
 
+const QString kLongLaneProject = QStringLiteral("BENCH LONG LANE");
+const QString kLongLane = QStringLiteral("BENCH LONG LANE K");
+const int kLongLaneCards = 3000;
+
+// The project, its lane and its cards in their stored order, once per
+// process: the database is the process's own.
+bool addLongLaneBoard()
+{
+    static bool added = false;
+    if (added)
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
+    QImage picture(256, 192, QImage::Format_RGB32);
+    picture.fill(QColor(0x5a, 0x8f, 0xc8));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QByteArray stored = png.toBase64();
+    if (!db.transaction())
+        return false;
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {kLongLaneProject, QStringLiteral("Long Lane")})
+        && BenchDatabase::exec(db, QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, "
+                                                  "deleted_flag) values (?, 'Lane', 'P', ?, 0)"),
+                               {kLongLane, kLongLaneProject})
+        && BenchDatabase::exec(db, QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, "
+                                                  "aikanbanstreams_uid, aikanbanstreams_super_uid, ASSOC_TARGET, "
+                                                  "sorting) values (?, 'L', ?, '', ?, 0)"),
+                               {kLongLane + QStringLiteral(" L"), kLongLane, kLongLaneProject});
+    for (int card = 0; ok && card < kLongLaneCards; ++card) {
+        const QString task = QStringLiteral("BENCH LONG CARD %1").arg(card);
+        const QString title = card % 3 == 0 ? QStringLiteral("Card %1 with a title long enough for a second line "
+                                                             "on its card")
+                                                  .arg(card)
+                                            : QStringLiteral("Card %1").arg(card);
+        ok = BenchDatabase::addTask(db, task, kLongLaneProject, QString())
+            && BenchDatabase::exec(db, QStringLiteral("update aiitems set name=?, kanban_uid=? where uid=?"),
+                                   {title, kLongLane, task})
+            && BenchDatabase::exec(db, QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, "
+                                                      "aikanbanstreams_uid, aikanbanstreams_super_uid, ASSOC_TARGET, "
+                                                      "sorting) values (?, 'K', ?, '', ?, ?)"),
+                                   {task + QStringLiteral(" K"), kLongLane, task, card});
+        if (ok && card % 10 == 0)
+            ok = BenchDatabase::exec(db, QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type, "
+                                                        "attachment) values (?, ?, 'Thumbnail', 'Thumbnail', ?)"),
+                                     {task + QStringLiteral(" T"), task, stored});
+    }
+    added = ok ? db.commit() : (db.rollback(), false);
+    return added;
+}
+
+QQuickItem *longLane(const Window &w)
+{
+    for (QQuickItem *lane : w.scene()->swimLanes()) {
+        if (lane && lane->property("uid").toString() == kLongLane)
+            return lane;
+    }
+    return nullptr;
+}
+
+// The project shown as a list and settled; false when it did not show.
+bool showLongLaneList(Window &w)
+{
+    if (!addLongLaneBoard())
+        return false;
+    w.controller.projectSelectionChanged(QStringLiteral("P"), kLongLaneProject);
+    return waitFor([&w] { return w.shows(QStringLiteral("Long Lane")); }, 30000) && settled();
+}
+
+void BM_LongLaneBoardForTenSeconds(benchmark::State &state)
+{
+    Window &w = window();
+    listLeft = true;
+    if (!w.open(SpecialLists::GlobalInbox, QStringLiteral("Inbox")) || !settled() || !showLongLaneList(w)) {
+        state.SkipWithError("the project's list did not settle");
+        return;
+    }
+    const int seconds = 10;
+    for (auto _ : state) {
+        const qint64 before = statusKiB("VmRSS:");
+        const double cpuBefore = processCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        w.scene()->viewAsKanban();
+        if (!waitFor([&w] { return longLane(w); }, seconds * 1000)) {
+            state.SkipWithError("the board did not show");
+            break;
+        }
+        state.counters["boardMs"] = clock.elapsed();
+        leftAloneUntil(state, seconds, clock, before, cpuBefore);
+    }
+    state.counters["cardsMade"] = w.scene()->rowsMadeSoFar();
+}
+
+void BM_LongLaneScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    listLeft = true;
+    if (!showLongLaneList(w)) {
+        state.SkipWithError("the project's list did not settle");
+        return;
+    }
+    w.scene()->viewAsKanban();
+    QQuickItem *lane = nullptr;
+    if (!waitFor([&w, &lane] { return (lane = longLane(w)) != nullptr; }, 30000) || !settled()) {
+        state.SkipWithError("the board did not settle");
+        return;
+    }
+    auto *flickable = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContentFlickable_"));
+    if (!flickable) {
+        state.SkipWithError("the lane has no flickable");
+        return;
+    }
+    double cpuMs = 0;
+    double drawnMs = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        const qreal page = flickable->height();
+        const qreal bottom = flickable->property("contentHeight").toReal() - page;
+        qreal y = flickable->property("contentY").toReal() + page;
+        if (y > bottom) {
+            state.PauseTiming();
+            flickable->setProperty("contentY", 0);
+            w.nextFrame();
+            handleEventsFor(400);
+            y = page;
+            state.ResumeTiming();
+        }
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        flickable->setProperty("contentY", y);
+        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+        if (drawnAt < 0) {
+            state.SkipWithError("the step was not drawn");
+            break;
+        }
+        cpuMs += (threadCpuSeconds() - cpuBefore) * 1000;
+        drawnMs += drawnAt;
+        ++steps;
+    }
+    state.counters["cpuMs"] = steps ? cpuMs / steps : 0;
+    state.counters["frameMs"] = steps ? drawnMs / steps : 0;
+    state.counters["steps"] = steps;
+    state.counters["contentHeight"] = flickable->property("contentHeight").toReal();
+    state.counters["cardsMade"] = w.scene()->rowsMadeSoFar();
+}
+
 double largest(const std::vector<double> &values)
 {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
@@ -457,6 +637,8 @@ double largest(const std::vector<double> &values)
 BENCHMARK(BM_EverythingForThirtySeconds)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_EverythingAsDiagramForThirtySeconds)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_EverythingPageStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_LongLaneBoardForTenSeconds)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LongLaneScrollStep)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_SearchCharacterOnInbox)
     ->Arg(1)
     ->Arg(0)

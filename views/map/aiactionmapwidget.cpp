@@ -6,7 +6,6 @@
 #include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
 #include "views/map/baroptionreads.h"
-#include "views/map/scenenodeculler.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -59,12 +58,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _reviewByDurationPreSelection = settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt();
     initPickerBarList();
     _scaleFactor = 1.0;
-    m_culler = new SceneNodeCuller(_nodemap, this);
     m_searchOptionReads = new BarOptionReads(this);
-    connect(m_culler, &SceneNodeCuller::shownAgain, this, &AIActionMapWidget::takeSelectionNow);
-    m_panelWalkTimer.setSingleShot(true);
-    m_panelWalkTimer.setInterval(0);
-    connect(&m_panelWalkTimer, &QTimer::timeout, this, &AIActionMapWidget::continuePanelWalks);
     m_retireTimer.setSingleShot(true);
     m_retireTimer.setInterval(0);
     connect(&m_retireTimer, &QTimer::timeout, this, &AIActionMapWidget::freeRetiredItems);

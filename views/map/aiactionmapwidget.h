@@ -31,10 +31,9 @@
 #include "views/map/memberindexcache.h"
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
-#include "views/map/panelwalk.h"
+#include "views/map/panelrows.h"
 #include "views/map/scenerows.h"
 #include "views/map/tasksearch.h"
-#include "views/map/treewalkframe.h"
 #include "views/map/viewstyle.h"
 
 #include <deque>
@@ -59,7 +58,6 @@ class KDWinSupport;
 class LaneDragSlots;
 class NodeLookupCache;
 class ProjectListModel;
-class SceneNodeCuller;
 class BarOptionReads;
 class QDropEvent;
 class QItemSelectionModel;
@@ -206,18 +204,16 @@ public:
     QList<QQuickItem *> nodes() const { return madeNodes(); }
     // Every row of a list with its place, made or not.
     const SceneRows &rows() const { return m_rows; }
-    // Whether rows of the shown list, its quadrants, panels or lanes, or of
-    // an unfold are still being made after their first view.
-    // Rows of panels still to come, or a diagram's near the view.
-    bool buildIsPending() const
-    {
-        return !m_panelWalks.isEmpty() || (isDiagram() && !m_rows.isEmpty() && !m_diagramComplete);
-    }
+    // Every card of a lane, or row of a quadrant or panel, with its place
+    // in the content, made or not; null for none.
+    const SceneRows *laneRows(const QString &laneUID) const;
+    const SceneRows *panelRows(const QQuickItem *content) const;
+    // Whether the nodes near a diagram's view are still to be made.
+    bool buildIsPending() const { return isDiagram() && !m_rows.isEmpty() && !m_diagramComplete; }
     int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return int(m_retired.size()); }
     // Hides the rows far from the view before each frame.
-    const SceneNodeCuller *culler() const { return m_culler; }
     // Frees every item of the scene now, the contexts they were made in
     // first, and the contexts of the chips anywhere in the container: the
     // owner of the engine calls it before the engine frees the window, which
@@ -344,7 +340,7 @@ public:
     // One lane item at x = left with its model and cards; null when the
     // lane document cannot be made.
     // firstViewTop: where the board's view will show the lane's content.
-    QQuickItem *addKanbanSwimLane(const QString &swimLaneUID, int left, int firstViewTop = 0);
+    QQuickItem *addKanbanSwimLane(const QString &swimLaneUID, int left);
     QList<QQuickItem *> swimLanes() const { return _kanbanswimlanemap; }
     QQuickItem *dragOverSwimLaneContent() const;
     QString kanbanDragNodeUID() const { return _kanbanDragNodeUID; }
@@ -1575,9 +1571,7 @@ private:
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
 
     // aiactionmapwidget_build.cpp
-    QQuickItem *walkStep(QVector<TreeWalkFrame> &walk);
     void placePanelNode(QQuickItem *node, QQuickItem *content, const QString &panelUID, ListKind loadflag);
-    int firstViewBottom(int scrollY) const;
     QSize mapMargins() const;
     // The map's size: the rows' extent, the style's margins and the space
     // below.
@@ -1649,22 +1643,35 @@ private:
     bool makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
     void makeDiagramLines(const QVector<int> &positions);
     void releaseDiagramOutside(const QRect &kept);
-    // aiactionmapwidget_panelwalk.cpp
-    int panelFirstViewBottom(int scrollY) const;
-    // Makes model's rows in content down to bottom (content coordinates),
-    // the rest in slices; the content's height, the rows to come counted.
-    int walkPanel(const QAbstractItemModel *model, QQuickItem *content, int bottom, const QString &panelUID,
-                  ListKind loadflag);
-    void makePanelRows(PanelWalk &walk, int bottom, qint64 budgetMs, bool late);
-    void finishLatePanelNode(QQuickItem *node);
-    void settlePanelWalk(QQuickItem *content, int height);
-    void continuePanelWalks();
-    void makeLatePanelRows(qint64 budgetMs);
-    void completePanelWalks();
-    void cancelPanelWalks();
-    void endPanelWalks();
-    void dropPanelWalkOf(const QQuickItem *content);
-    int pendingPanelRows(const QQuickItem *content) const;
+    // aiactionmapwidget_panelrows.cpp
+    bool panelsAreBanded() const;
+    PanelRows *panelRowsOf(const QQuickItem *content);
+    const PanelRows *panelRowsOf(const QQuickItem *content) const;
+    QVector<SceneRows::Row> panelPlanOf(const QAbstractItemModel *model) const;
+    // Plans model's rows in content (made at once with whole); the
+    // content's height.
+    int planPanel(const QAbstractItemModel *model, QQuickItem *frame, QQuickItem *content, const QString &panelUID,
+                  ListKind loadflag, bool whole);
+    void replanPanel(PanelRows &panel, const QAbstractItemModel *model);
+    QQuickItem *madePanelRow(const PanelRows &panel, int row) const;
+    QQuickItem *makePanelRow(PanelRows &panel, int row);
+    void showPanelRowState(const PanelRows &panel, int row, QQuickItem *node);
+    bool panelRowIsCurrent(const PanelRows &panel, int row) const;
+    bool panelRowIsHeld(const PanelRows &panel, int row, QQuickItem *node) const;
+    bool shownPartOf(const PanelRows &panel, int &top, int &height) const;
+    void panelBand(const PanelRows &panel, SceneRows::Span &made, SceneRows::Span &kept) const;
+    void keepPanelBands();
+    void keepPanelBand(PanelRows &panel);
+    bool makePanelBandRows(PanelRows &panel, const SceneRows::Span &span);
+    void releasePanelRows(PanelRows &panel, const SceneRows::Span &kept);
+    void settlePanel(PanelRows &panel);
+    void fitMadePanelRows(PanelRows &panel);
+    PanelRows *panelAtPosition(int position, int &row);
+    QQuickItem *panelNodeAt(int position);
+    QQuickItem *panelNodeForUID(const QString &uid, const QString &laneUID = QString());
+    int panelPositionOf(const QModelIndex &index, const QString &panelUID, ListKind loadflag) const;
+    QVector<TaskSearch::Entry> panelKeyEntries() const;
+    QModelIndex panelIndexAt(int position) const;
     QQuickItem *nodeForUIDIn(const QList<QQuickItem *> &nodes, const QString &uid) const;
     int nodePositionIn(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                        const QVector<QModelIndex> &shown) const;
@@ -1673,9 +1680,6 @@ private:
                                int y);
     QVariantMap nodeContextProperties(QQuickItem *container);
     bool childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const;
-    int prefetchNodeLookups(const QAbstractItemModel *model);
-    int collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &uids,
-                         QSet<QString> &projectUIDs) const;
     void applyDropMode();
     void applyFilterBar();
     int createPreviewForNextSteps();
@@ -1692,10 +1696,12 @@ private:
     void placeCardThumbnail(QQuickItem *card);
     void showCardThumbnail(QQuickItem *card, const QString &source);
     CardReach::View boardView() const;
-    void showThumbnailsWhenChanged(QObject *item, const char *property);
+    void followViewWhenChanged(QObject *item, const char *property);
     QSet<QString> m_thumbnailsNotShown;
 private slots:
     void showThumbnailsNearView();
+    // The panels' bands and the cards' pictures follow the view.
+    void followPanelViews();
 
 private:
 
@@ -1705,7 +1711,8 @@ private:
     void addCompletionChart(QQuickItem *frame, const QString &paneluid);
     // Builds the rows of model into content, of a big list its first view
     // at once; the content's height, the rows to come counted.
-    int buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID, ListKind loadflag);
+    int buildPanelNodes(ActionModel *model, QQuickItem *frame, QQuickItem *content, const QString &panelUID,
+                        ListKind loadflag, bool whole);
     void prepareForPanels(ViewStyle style);
     void placePanels(const QVector<QRect> &places, double nodeWidth);
     // Panel items and the map width before the panels are made.
@@ -1727,10 +1734,6 @@ private:
     void sizeKanbanMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceYAdjust);
     void stretchNode(QQuickItem *node, int width, double containerWidth);
     // A row out of sight takes the list's width when it is shown again.
-    void stretchWhenShown(QQuickItem *node);
-    void stretchShownNode();
-    void forgetPendingWidth(QObject *node);
-    QSet<QObject *> m_widthPending;
 
     // aiactionmapwidget_library.cpp
     // The shown list's new name put in place; false where a rebuild is due.
@@ -1740,7 +1743,6 @@ private:
     // aiactionmapwidget_lookup.cpp
     QPoint displaced(QPoint pos, bool adjustScrollViewDisplacement) const;
     int firstScannedNode() const;
-    QList<QQuickItem *> laneCards() const;
 
     // aiactionmapwidget_selection.cpp
     bool usesPanelSelection() const;
@@ -1753,9 +1755,6 @@ private:
                              const QVector<QModelIndex> &shown) const;
     void applyNodeSelection(int &count);
     void showSelectionOn(QQuickItem *node, bool selected, bool multi);
-    // A row hidden through display passes takes the selection as it is
-    // now: when the culler shows it again, or before it is read.
-    void takeSelectionNow(QQuickItem *node);
     static QString uidOf(const QModelIndex &index);
 
     // aiactionmapwidget_inspector.cpp
@@ -2009,7 +2008,6 @@ private:
     QSet<QString> m_missingActionBarButtons;
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
-    SceneNodeCuller *m_culler = nullptr;
     // Every row of a list, made or not; _nodemap holds the items of those
     // made, null for the others, at the same positions.
     SceneRows m_rows;
@@ -2041,12 +2039,12 @@ private:
     bool m_diagramComplete = false;
     bool m_diagramReplanned = false;
     QHash<QString, int> m_diagramHeights;
-    // The rows of big quadrants, panels and lanes not made yet
-    // (aiactionmapwidget_panelwalk.cpp).
-    QVector<PanelWalk> m_panelWalks;
-    QTimer m_panelWalkTimer;
-    bool m_panelWalking = false;
-    bool m_panelsProgressive = false;
+    // The rows of every lane, quadrant and panel, made or not
+    // (aiactionmapwidget_panelrows.cpp); _nodemap holds the items of those
+    // made, null for the others, panel after panel.
+    QVector<PanelRows> m_panelRows;
+    int m_panelRowHeight = 0;
+    bool m_makingPanelRows = false;
     double m_panelNodeWidth = 0;
     // Rows of a long list let go, freed in slices.
     // One allocation per few hundred rows rather than one a row.
@@ -2068,7 +2066,7 @@ private:
     // every open task of the lane, whatever the search and type filter.
     ActionModel *createLaneModel(QQuickItem *lane, const QString &laneUID, const QString &projectUID, bool forAdding);
     // Of a big board the cards down to bottom (content coordinates) at once.
-    void buildLaneCards(ActionModel *model, QQuickItem *content, int bottom);
+    void buildLaneCards(ActionModel *model, QQuickItem *lane, QQuickItem *content);
     // The cards of content in child order, and where the pointer (board
     // coordinates) opens a gap in it for itemView.
     QVector<CardStack::Card> cardsOf(const QQuickItem *content, const QQuickItem *itemView) const;

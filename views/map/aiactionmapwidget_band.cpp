@@ -297,6 +297,8 @@ void AIActionMapWidget::watchBand()
 // the band: it is taken again, a few times at most.
 void AIActionMapWidget::keepBand(bool whole)
 {
+    if (panelsAreBanded())
+        keepPanelBands();
     if (isDiagram()) {
         keepDiagramBand(whole);
         return;
@@ -378,6 +380,8 @@ int AIActionMapWidget::rowPositionOf(const QQuickItem *node) const
 // The row's index without its item.
 QModelIndex AIActionMapWidget::rowIndexAt(int position) const
 {
+    if (panelsAreBanded())
+        return panelIndexAt(position);
     if (rowsAreBanded())
         return position >= 0 && position < m_rows.count() ? QModelIndex(m_rows.at(position).index) : QModelIndex();
     const QQuickItem *node = _nodemap.value(position);

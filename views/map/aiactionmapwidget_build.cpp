@@ -28,13 +28,6 @@ int whole(double value)
 }
 }
 
-// The rows' per-task look-ups are read this many tasks at a time as the
-// walk reaches them, so the first view does not wait for a whole long list's;
-// the first read covers about a tall window's rows.
-namespace {
-constexpr int kFirstTasksLookedUpTogether = 64;
-constexpr int kTasksLookedUpTogether = 200;
-}
 
 void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
 {
@@ -225,44 +218,7 @@ QQuickItem *AIActionMapWidget::createListRoot(const QString &uid, const QString 
     return root;
 }
 
-// The per-task and per-project look-ups of every row the walk will build,
-// in a few statements instead of a few per row or project.
-// The number of rows the walk will make.
-int AIActionMapWidget::prefetchNodeLookups(const QAbstractItemModel *model)
-{
-    if (!m_buildLookups || !model)
-        return 0;
-    QStringList uids;
-    QSet<QString> projectUIDs;
-    const int rows = collectBuiltUIDs(model, QModelIndex(), uids, projectUIDs);
-    m_buildLookups->prefetchTasksInChunks(uids, kFirstTasksLookedUpTogether, kTasksLookedUpTogether);
-    m_buildLookups->prefetchProjects(projectUIDs.values());
-    if (_mapStyle == ViewStyle::Kanban)
-        m_buildLookups->prefetchThumbnailRows(uids);
-    return rows;
-}
-
-int AIActionMapWidget::collectBuiltUIDs(const QAbstractItemModel *model, const QModelIndex &parent,
-                                        QStringList &uids, QSet<QString> &projectUIDs) const
-{
-    int rows = 0;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (!index.isValid())
-            break;
-        const QString uid = cell(index, ActionModel::UIDColumn);
-        const QString projectUID = cell(index, ActionModel::ProjectUIDColumn);
-        if (cell(index, ActionModel::TypeColumn).isEmpty())
-            uids << uid;
-        projectUIDs.insert(projectUID);
-        ++rows;
-        if (childrenAreBuilt(index, uid, projectUID))
-            rows += collectBuiltUIDs(model, index, uids, projectUIDs);
-    }
-    return rows;
-}
-
-// Whether the walk goes below the row: not in the panel and lane styles,
+// Whether the plan goes below the row: not in the panel and lane styles,
 // not into a collapsed row, not into Recently Completed in the diagrams.
 bool AIActionMapWidget::childrenAreBuilt(const QModelIndex &index, const QString &uid, const QString &projectUID) const
 {
@@ -272,39 +228,6 @@ bool AIActionMapWidget::childrenAreBuilt(const QModelIndex &index, const QString
         && uid == SpecialLists::InternalRecentlyCompleted)
         return false;
     return index.model()->hasChildren(index) && !_collapsedItems.contains(uid + QLatin1Char(';') + projectUID);
-}
-
-// The next row of a panel's walk in the order the panel shows it: made and
-// placed; the node, or null where none was made.
-QQuickItem *AIActionMapWidget::walkStep(QVector<TreeWalkFrame> &walk)
-{
-    TreeWalkFrame &frame = walk.last();
-    const QAbstractItemModel *model = frame.atRoot ? frame.rootModel.data() : frame.parent.model();
-    // A parent row gone since the walk began ends its level.
-    if (!model || (!frame.atRoot && !frame.parent.isValid()) || frame.row >= model->rowCount(frame.parent)) {
-        walk.removeLast();
-        return nullptr;
-    }
-    const QModelIndex index = model->index(frame.row++, 0, frame.parent);
-    if (!index.isValid()) {
-        walk.removeLast();
-        return nullptr;
-    }
-    const TreeWalkFrame at = frame;
-    if (_mapStyle == ViewStyle::Gantt || !at.parentNode)
-        return nullptr;
-    const QString type = cell(index, ActionModel::TypeColumn);
-    const QString uid = cell(index, ActionModel::UIDColumn);
-    const QString projectUID = cell(index, ActionModel::ProjectUIDColumn);
-    QQuickItem *node = createMapNode(index, uid, projectUID, type, cell(index, ActionModel::NameColumn), 1,
-                                     _nextNodeY);
-    if (!node)
-        return nullptr;
-    _nodemap.append(node);
-    loadOnItem(node, TaskNode::kItemIsSectionHeader, !type.isEmpty());
-    loadOnItem(node, TaskNode::kItemLevel, at.level);
-    placePanelNode(node, at.parentNode, at.panelUID, at.loadflag);
-    return node;
 }
 
 // A panel's or a lane's node just made: in its content, below the last.

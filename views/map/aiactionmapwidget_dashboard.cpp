@@ -54,7 +54,7 @@ void AIActionMapWidget::beginPanelBuild()
     _maxY = 0;
     _dashboardPanelHeaderHeight = MapMeasures::wholePart(48 * m_pixelScaleFactor);
     _panelMaxNodeHeight = 0;
-    m_panelsProgressive = _model && _model->rowCount() > kRowsMadeAtOnce;
+    m_panelRowHeight = 0;
 }
 
 void AIActionMapWidget::reloadDashboard()
@@ -71,8 +71,10 @@ void AIActionMapWidget::reloadDashboard()
         _sceneRoot->update();
         _sceneRoot->polish();
     }
+    keepPanelBands();
     adjustDashboardPanelSize(_panelMaxNodeHeight);
     setMapSizeByMax(_maxX, _maxY, false, false);
+    watchBand();
 }
 
 // The panel's rows as the list itself selects them, completed ones last,
@@ -95,10 +97,17 @@ ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QStrin
     return model;
 }
 
-int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *content, const QString &panelUID,
-                                       ListKind loadflag)
+// The panel's rows planned, all of them made when whole; the content's
+// height.
+int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *frame, QQuickItem *content,
+                                       const QString &panelUID, ListKind loadflag, bool whole)
 {
-    return walkPanel(model, content, panelFirstViewBottom(0), panelUID, loadflag);
+    const int height = planPanel(model, frame, content, panelUID, loadflag, whole);
+    PanelRows *panel = panelRowsOf(content);
+    if (!panel)
+        return height;
+    keepPanelBand(*panel);
+    return panel->plan.bottom();
 }
 
 QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
@@ -125,8 +134,9 @@ QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int to
     const int rows = previewRows();
     ActionModel *model = createPanelModel(frame, paneluid, ListKind::DashboardPanel, rows);
     setOnItem(frame, DashboardFrame::kMaxEntries, rows);
+    // A panel without a row limit makes its rows near the view only.
     if (auto *content = frame->findChild<QQuickItem *>(DashboardContent::kObject))
-        buildPanelNodes(model, content, paneluid, ListKind::Project);
+        buildPanelNodes(model, frame, content, paneluid, ListKind::Project, rows >= 0);
     return frame;
 }
 

@@ -2,7 +2,6 @@
 
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
-#include "views/map/scenenodeculler.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -171,41 +170,9 @@ void AIActionMapWidget::adjustNodemapToWidth(int width)
     const double containerWidth = scrollView ? scrollView->width() : _maxX + kRowGap;
     if (_calendarPreviewItem)
         _calendarPreviewItem->setWidth(containerWidth);
-    // Only the rows near the view are laid out again at once: a resize step
-    // of a long list would otherwise lay out every row it holds.
-    for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (node && m_culler->isCulled(node))
-            stretchWhenShown(node);
-        else
-            stretchNode(node, width, containerWidth);
-    }
-}
-
-// Each row waits once; the set never holds a row that is gone.
-void AIActionMapWidget::stretchWhenShown(QQuickItem *node)
-{
-    if (m_widthPending.contains(node))
-        return;
-    m_widthPending.insert(node);
-    connect(node, &QQuickItem::visibleChanged, this, &AIActionMapWidget::stretchShownNode);
-    connect(node, &QObject::destroyed, this, &AIActionMapWidget::forgetPendingWidth);
-}
-
-void AIActionMapWidget::stretchShownNode()
-{
-    auto *node = qobject_cast<QQuickItem *>(sender());
-    if (!node || !node->isVisible())
-        return;
-    forgetPendingWidth(node);
-    disconnect(node, &QQuickItem::visibleChanged, this, &AIActionMapWidget::stretchShownNode);
-    disconnect(node, &QObject::destroyed, this, &AIActionMapWidget::forgetPendingWidth);
-    if (_mapStyle == ViewStyle::Tree)
-        adjustNodeToWidth(node, -1);
-}
-
-void AIActionMapWidget::forgetPendingWidth(QObject *node)
-{
-    m_widthPending.remove(node);
+    // Only the rows near the view are made: a resize step lays out those.
+    for (QQuickItem *node : qAsConst(_nodemap))
+        stretchNode(node, width, containerWidth);
 }
 
 // Diagram nodes and kanban cards keep their own width.
@@ -243,7 +210,7 @@ void AIActionMapWidget::scrollBarMoved(int value)
     Q_UNUSED(value)
     closeAllPickers(nullptr, true);
     hideContextMenu();
-    showThumbnailsNearView();
+    followPanelViews();
 }
 
 void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)

@@ -6,7 +6,6 @@
 #include "views/map/boardsnap.h"
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
-#include "views/map/scenenodeculler.h"
 #include "views/map/swimlaneslots.h"
 
 #include <QHash>
@@ -82,21 +81,18 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     m_thumbnailsNotShown.clear();
     _maxX = _laneSpacing;
     _maxY = 0;
-    m_panelsProgressive = _model && _model->rowCount() > kRowsMadeAtOnce;
     loadKanbanSwimLaneList();
-    // The lanes share the project and lane answers, the cards made late too.
+    // The lanes share the project and lane answers.
     beginBuildLookups();
     const QStringList board = QStringList(_kanbanSwimLaneUIDs) << InternalAddList;
     for (const QString &uid : board) {
-        QQuickItem *lane = addKanbanSwimLane(uid, _maxX, savedY + laneOffsets.value(uid));
+        QQuickItem *lane = addKanbanSwimLane(uid, _maxX);
         if (!lane)
             continue;
         _kanbanswimlanemap.append(lane);
         _maxX += _laneWidth + _laneSpacing;
         _maxY = qMax(_maxY, whole(readOnItem(lane, KanbanSwimLaneFrame::kLaneMaxHeight)));
     }
-    if (m_panelWalks.isEmpty())
-        endBuildLookups();
     updateKanbanSwimLaneNavigation();
     _reloadIsRunning = false;
     if (_sceneRoot) {
@@ -105,10 +101,8 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     }
     setMapSizeByMax(_maxX, _maxY, false, false);
 
-    // The cards near the view get their pictures once the view is back
-    // where it was, none for the places it passes on the way.
-    QSet<QString> waiting;
-    waiting.swap(m_thumbnailsNotShown);
+    // The cards are made once the view is back where it was, none for the
+    // places it passes on the way.
     if (saveView) {
         if (QQuickItem *scrollView = itemWithName(MapScrollView::kObject)) {
             if (_maxX > scrollView->width())
@@ -116,25 +110,25 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
             if (_maxY > scrollView->height())
                 invokeOnItem(scrollView, MapScrollView::kMapSetY, {savedY});
         }
+        m_makingPanelRows = true;
         for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
             const int offset = laneOffsets.value(readOnItem(lane, KanbanSwimLaneFrame::kUid).toString());
             QQuickItem *content = laneContent(lane);
             if (offset > 0 && content)
                 setOnItem(content, SwimLaneContent::kKanbanSwimLaneContentY, offset);
         }
+        m_makingPanelRows = false;
     }
-    m_thumbnailsNotShown.swap(waiting);
-    // The renderer draws every card, clipped or not: those far from the
-    // view are hidden.
-    m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
-    m_culler->cull();
+    keepPanelBands();
+    endBuildLookups();
+    watchBand();
     showThumbnailsNearView();
     // Thumbnails of tasks that left the board or lie far from the view are
     // let go.
     m_thumbnailSources.sweep();
 }
 
-QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left, int firstViewTop)
+QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left)
 {
     QObject *object = createInContext(componentFor(_swimLaneFrameQML), {});
     auto *lane = qobject_cast<QQuickItem *>(object);
@@ -153,11 +147,11 @@ QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int
     QQuickItem *content = laneContent(lane);
     if (!content)
         return lane;
-    showThumbnailsWhenChanged(content, SwimLaneContent::kKanbanSwimLaneContentY);
+    followViewWhenChanged(content, SwimLaneContent::kKanbanSwimLaneContentY);
     if (ActionModel *model = createLaneModel(lane, swimLaneUID, _currentProjectUID, false)) {
         setOnItem(lane, KanbanSwimLaneFrame::kLabel, model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
         setOnItem(lane, KanbanSwimLaneFrame::kModel, QVariant::fromValue<QObject *>(model));
-        buildLaneCards(model, content, panelFirstViewBottom(firstViewTop));
+        buildLaneCards(model, lane, content);
     }
     layoutKanbanSwimLaneForNodeInContainer(content);
     return lane;
@@ -186,16 +180,15 @@ ActionModel *AIActionMapWidget::createLaneModel(QQuickItem *lane, const QString 
     return model;
 }
 
-// The lane's per-card look-ups and pills are read in a few statements
-// before its cards are made, not a few per card.
-void AIActionMapWidget::buildLaneCards(ActionModel *model, QQuickItem *content, int bottom)
+// The lane's cards planned: its height and scroll range; the cards near
+// the view are made by the band, their look-ups and pills read together.
+void AIActionMapWidget::buildLaneCards(ActionModel *model, QQuickItem *lane, QQuickItem *content)
 {
     const bool ownLookups = !m_buildLookups;
     if (ownLookups)
         beginBuildLookups();
-    prefetchNodeLookups(model);
-    walkPanel(model, content, bottom, QString(), ListKind::Project);
-    if (ownLookups && m_panelWalks.isEmpty())
+    planPanel(model, lane, content, readOnItem(content, SwimLaneContent::kUid).toString(), ListKind::Project, false);
+    if (ownLookups)
         endBuildLookups();
 }
 
@@ -217,13 +210,19 @@ void AIActionMapWidget::setKanbanModelInvalidated()
 
 // --- the card stack ---
 
+// Every card of the lane in its order, made or not, at its height.
 QVector<CardStack::Card> AIActionMapWidget::cardsOf(const QQuickItem *content, const QQuickItem *itemView) const
 {
     QVector<CardStack::Card> cards;
-    const QList<QQuickItem *> children = content->childItems();
-    cards.reserve(children.size());
-    for (const QQuickItem *child : children)
-        cards.append({readOnItem(child, TaskItem::kItemUID).toString(), child->height(), child == itemView});
+    const PanelRows *lane = panelRowsOf(content);
+    if (!lane)
+        return cards;
+    cards.reserve(lane->plan.count());
+    for (int i = 0; i < lane->plan.count(); ++i) {
+        const SceneRows::Row &row = lane->plan.at(i);
+        const QQuickItem *card = madePanelRow(*lane, i);
+        cards.append({row.uid, double(row.height), card && card == itemView});
+    }
     return cards;
 }
 
@@ -268,17 +267,19 @@ void AIActionMapWidget::layoutKanbanSwimLaneForNodeInContainer(QQuickItem *conta
     const double cardWidth = container->width() - 2 * _laneCardInset;
     for (QQuickItem *child : children)
         child->setWidth(cardWidth);
+    PanelRows *lane = panelRowsOf(container);
+    if (lane)
+        fitMadePanelRows(*lane);
     QVector<CardStack::Card> cards;
     const CardStack stack = stackOf(container, itemView, inDrag, dragX, dragY, cards);
-    for (int i = 0; i < children.size(); ++i) {
-        if (stack.tops.at(i) < 0)
+    for (int i = 0; lane && i < cards.size(); ++i) {
+        QQuickItem *card = madePanelRow(*lane, i);
+        if (!card || stack.tops.at(i) < 0)
             continue;
-        children.at(i)->setY(stack.tops.at(i));
-        children.at(i)->setX(_laneCardInset);
+        card->setY(stack.tops.at(i));
+        card->setX(_laneCardInset);
     }
-    // The cards still to come at the average height of those laid out.
-    const int pending = cards.isEmpty() ? 0 : pendingPanelRows(container);
-    container->setHeight(stack.height + pending * (stack.height - _laneInnerSpacing) / qMax(1, cards.size()));
+    container->setHeight(stack.height);
     invokeOnItem(container, SwimLaneContent::kLayoutSwimLane);
     const double laneMaxHeight = readOnItem(container, SwimLaneContent::kLaneMaxHeight).toDouble();
     if (inDrag || laneMaxHeight > _maxY) {

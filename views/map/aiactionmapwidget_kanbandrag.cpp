@@ -29,10 +29,8 @@ QQuickItem *parentItemOf(const QObject *object)
 }
 }
 
-// The gap and the order a drop writes need every card of the lanes.
 void AIActionMapWidget::dragStartForKanbanNode(const QString &nodeUID)
 {
-    completePanelWalks();
     _kanbanDragNodeUID = nodeUID;
     lockScrollInList();
 }
@@ -73,7 +71,8 @@ LaneDragSlots AIActionMapWidget::laneSlotsFor(QQuickItem *swimLaneView, int drag
 void AIActionMapWidget::layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool inDragOperation, int dragX, int dragY)
 {
     QQuickItem *container = parentItemOf(itemView);
-    if (!container || readOnItem(container, SwimLaneContent::kUid).toString().isEmpty())
+    // A card being made takes its height into the plan itself.
+    if (m_makingPanelRows || !container || readOnItem(container, SwimLaneContent::kUid).toString().isEmpty())
         return;
     const int x = dragX + mapOffset(MapScrollView::kMapX);
     const int y = dragY + mapOffset(MapScrollView::kMapY);
@@ -126,8 +125,9 @@ void AIActionMapWidget::dragScrollKanbanSwimLaneTrigger(QQuickItem *node, int x,
 
 // --- drops ---
 
-// The card drop on one lane as the lane showed it: the lane's cards with
-// the dropped one in the gap, then the tasks the lane did not show. With
+// The card drop on one lane as the lane showed it: the lane's cards, made
+// or not, with the dropped one in the gap, then the tasks the lane did not
+// show. With
 // write false only placed is told.
 bool AIActionMapWidget::saveDropInLane(QQuickItem *container, QQuickItem *itemView, int dragX, int dragY, bool write,
                                        bool *placed)
@@ -159,7 +159,6 @@ void AIActionMapWidget::dropItemOnKanbanSaveSwimLaneSortOrder(QQuickItem *contai
 {
     if (!container || !itemView || !boardIsWritable(_currentProjectUID))
         return;
-    completePanelWalks();
     bool placed = false;
     SqlTransaction transaction(_model->database());
     if (!saveDropInLane(container, itemView, dragX, dragY, true, &placed) || !transaction.commit())
@@ -175,7 +174,6 @@ void AIActionMapWidget::dropItemOnKanban(int x, int y, QQuickItem *dropSource, c
     QQuickItem *source = parentItemOf(itemView);
     if (!source)
         return;
-    completePanelWalks();
     x += mapOffset(MapScrollView::kMapX);
     y += mapOffset(MapScrollView::kMapY);
     QQuickItem *lane = kanbanSwimLaneAtPos(x - leftMapInset(), y - _topBarBottom() - topMapInset());

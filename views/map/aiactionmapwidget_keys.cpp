@@ -62,9 +62,11 @@ QVector<TaskSearch::Entry> entriesOf(const QList<QQuickItem *> &nodes)
 }
 }
 
-// A list steps over its rows made or not.
+// A list and the panels step over their rows made or not.
 QVector<TaskSearch::Entry> AIActionMapWidget::keyEntries() const
 {
+    if (panelsAreBanded())
+        return panelKeyEntries();
     if (!rowsAreBanded())
         return entriesOf(allNodes());
     QVector<TaskSearch::Entry> entries;
@@ -163,19 +165,19 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
     ensureVisible(target);
 }
 
-// A card's neighbour in its own lane, wrapping inside the lane.
+// A card's neighbour in its own lane, made or not, wrapping inside the
+// lane.
 void AIActionMapWidget::moveInSwimLane(bool up)
 {
-    // The step may wrap to the lane's last card.
-    completePanelWalks();
     QQuickItem *card = nodeInSwimLaneForUID(_kanbanLastSelectionSwimLaneUID, _kanbanLastSelectionUID);
-    QQuickItem *content = card ? card->parentItem() : nullptr;
-    if (!content)
+    PanelRows *lane = card ? panelRowsOf(card->parentItem()) : nullptr;
+    if (!lane)
         return;
-    const QList<QQuickItem *> cards = content->childItems();
-    const int at = cards.indexOf(card);
-    const int count = cards.size();
-    QQuickItem *target = cards.at(up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1));
+    const int at = lane->plan.positionOf(_kanbanLastSelectionUID);
+    const int count = lane->plan.count();
+    QQuickItem *target = makePanelRow(*lane, up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1));
+    if (!target)
+        return;
     const QModelIndex index = modelIndexOf(target);
     _kanbanLastSelectionIndex = index;
     _kanbanLastSelectionUID = target->property(TaskItem::kItemUID).toString();

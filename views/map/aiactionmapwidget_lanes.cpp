@@ -11,8 +11,6 @@
 
 #include <QQuickItem>
 
-#include <climits>
-
 using namespace MapDocuments;
 
 // The lane commands of the kanban board: create, rename, recolour,
@@ -331,17 +329,16 @@ void AIActionMapWidget::addTaskInSwimLane(const QString &swimLaneUID, const QStr
             if (!model)
                 return;
             setOnItem(item, KanbanSwimLaneFrame::kLabel, model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
-            const QList<QQuickItem *> old = content->childItems();
-            for (QQuickItem *card : old) {
-                _nodemap.removeAll(card);
-                retireItem(card);
-            }
             // The order written holds every card of the lane.
-            buildLaneCards(model, content, INT_MAX);
+            buildLaneCards(model, item, content);
+            if (PanelRows *lane = panelRowsOf(content))
+                keepPanelBand(*lane);
             layoutKanbanSwimLaneForNodeInContainer(content);
             QStringList shown;
-            for (const QQuickItem *card : content->childItems())
-                shown << readOnItem(card, TaskItem::kItemUID).toString();
+            if (const SceneRows *cards = panelRows(content)) {
+                for (int i = 0; i < cards->count(); ++i)
+                    shown << cards->at(i).uid;
+            }
             shown.removeAll(QString());
             const QStringList order
                 = DropOrders::cardOrder(shown, shown, _model->getManualSortOrderInSwimLane(swimLaneUID, project));

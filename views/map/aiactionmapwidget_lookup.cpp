@@ -141,6 +141,8 @@ QQuickItem *AIActionMapWidget::nodeAtPosition(int position) const
 {
     if (position < 0)
         return nullptr;
+    if (panelsAreBanded())
+        return const_cast<AIActionMapWidget *>(this)->panelNodeAt(position);
     if (rowsAreBanded())
         return const_cast<AIActionMapWidget *>(this)->makeRowAt(position);
     return _nodemap.value(position);
@@ -180,19 +182,6 @@ QList<QQuickItem *> AIActionMapWidget::nodesBetween(QPoint topPos, QPoint bottom
     return nodes;
 }
 
-// The cards of every lane, lane by lane.
-QList<QQuickItem *> AIActionMapWidget::laneCards() const
-{
-    const_cast<AIActionMapWidget *>(this)->completePanelWalks();
-    QList<QQuickItem *> cards;
-    for (QQuickItem *lane : _kanbanswimlanemap) {
-        const QQuickItem *content = lane ? lane->findChild<QQuickItem *>(SwimLaneContent::kObject) : nullptr;
-        if (content)
-            cards << content->childItems();
-    }
-    return cards;
-}
-
 QModelIndex AIActionMapWidget::modelIndexOf(const QObject *node) const
 {
     return liveIndexOf(readOnItem(node, TaskItem::kItemModelIndex).value<QModelIndex>());
@@ -202,14 +191,6 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
 {
     if (!index.isValid())
         return nullptr;
-    if (_mapStyle == ViewStyle::Kanban) {
-        for (QQuickItem *card : laneCards()) {
-            const QModelIndex shown = modelIndexOf(card);
-            if (shown.model() == index.model() && sameRow(shown, index))
-                return card;
-        }
-        return nullptr;
-    }
     return nodeAtPosition(nodePositionForIndex(index, panelUID, loadflag, {}));
 }
 
@@ -218,6 +199,9 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
 {
     if (!index.isValid())
         return -1;
+    // A lane's card by its lane's model; a panel's row by its panel.
+    if (panelsAreBanded())
+        return panelPositionOf(index, panelUID, loadflag);
     if (rowsAreBanded())
         return listPositionOf(index, shown);
     const int found = nodePositionIn(index, panelUID, loadflag, shown);
@@ -263,8 +247,10 @@ int AIActionMapWidget::listPositionOf(const QModelIndex &index, const QVector<QM
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
+    if (panelsAreBanded())
+        return const_cast<AIActionMapWidget *>(this)->panelNodeForUID(uid);
     if (_mapStyle == ViewStyle::Kanban)
-        return nodeForUIDIn(laneCards(), uid);
+        return nullptr;
     if (rowsAreBanded())
         return nodeAtPosition(m_rows.positionOf(uid));
     // The rows made so far first: the rest are made only for a task not
@@ -297,4 +283,11 @@ QModelIndex AIActionMapWidget::indexAt(QPoint pos) const
         return QModelIndex();
     return _model->indexForUID(node->property(TaskItem::kItemUID).toString(),
                                node->property(TaskItem::kItemProjectUID).toString());
+}
+
+// Every node made; a list's, a diagram's or a panel's rows not made are
+// null.
+const QList<QQuickItem *> &AIActionMapWidget::allNodes() const
+{
+    return _nodemap;
 }

@@ -3,7 +3,6 @@
 #include "data/tasks/actionmodel.h"
 #include "views/map/documentnames.h"
 #include "views/map/quadrantlayout.h"
-#include "views/map/scenenodeculler.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -28,8 +27,8 @@ void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
         _sceneRoot->polish();
     }
     setMapSizeByMax(_maxX, _maxY, false, false);
-    m_culler->watch(itemWithName(MapContainer::kObject), itemWithName(MapScrollView::kObject));
-    m_culler->cull();
+    keepPanelBands();
+    watchBand();
 }
 
 QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, ListKind loadflag, int top)
@@ -48,8 +47,11 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, ListKind 
     setOnItem(frame, ListPanel::kLoadflag, int(loadflag));
     ActionModel *model = createPanelModel(frame, paneluid, loadflag, -1);
     setOnItem(frame, MatrixFrame::kSublabel, eisenhowerQuadrantLabel(loadflag));
+    // A quadrant scrolls its own content; its rows are made near its view.
     if (auto *content = frame->findChild<QQuickItem *>(MatrixContent::kObject))
-        content->setHeight(buildPanelNodes(model, content, paneluid, loadflag));
+        content->setHeight(buildPanelNodes(model, frame, content, paneluid, loadflag, false));
+    if (auto *flickable = frame->findChild<QQuickItem *>(MatrixContentFlickable::kObject))
+        followViewWhenChanged(flickable, MatrixContentFlickable::kContentY);
     return frame;
 }
 

@@ -4,7 +4,6 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "views/map/documentnames.h"
-#include "views/map/scenenodeculler.h"
 
 #include <QQuickItem>
 #include <QTimer>
@@ -37,8 +36,6 @@ void AIActionMapWidget::refreshNodeValues(QQuickItem *node, const QModelIndex &i
 
 void AIActionMapWidget::loadInspectorWhenSelected(QQuickItem *node)
 {
-    if (m_culler->isCulled(node))
-        takeSelectionNow(node);
     if (node->property(TaskNode::kIsSelected).toBool())
         loadInspectorValues();
 }

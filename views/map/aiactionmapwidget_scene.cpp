@@ -8,7 +8,6 @@
 #include "sync/aicloudlogininspectorhandler.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "views/map/documentnames.h"
-#include "views/map/scenenodeculler.h"
 
 #include <QElapsedTimer>
 #include <QQmlContext>
@@ -84,8 +83,8 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
             connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
         else
             qCDebug(lcScene) << "no signal scrollViewMoved on mapScrollView";
-        showThumbnailsWhenChanged(scrollView, MapScrollView::kViewportWidth);
-        showThumbnailsWhenChanged(scrollView, MapScrollView::kViewportHeight);
+        followViewWhenChanged(scrollView, MapScrollView::kViewportWidth);
+        followViewWhenChanged(scrollView, MapScrollView::kViewportHeight);
     }
     reloadCloudSyncStatus();
 }
@@ -129,7 +128,6 @@ void AIActionMapWidget::retireItem(QQuickItem *item)
     // first, they are freed first.
     for (QQmlContext *context : contextsWithin(item))
         context->deleteLater();
-    m_culler->forget(item);
     item->setVisible(false);
     item->setParentItem(nullptr);
     item->deleteLater();
@@ -157,9 +155,7 @@ void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
         // find it; it leaves the container when it is freed, since taking
         // thousands of rows out of the window costs a frame's worth many
         // times over.
-        if (!m_culler->isCulled(item))
-            item->setVisible(false);
-        m_culler->forget(item);
+        item->setVisible(false);
         item->setParent(nullptr);
         m_retired.emplace_back(item);
     }
@@ -262,7 +258,7 @@ void AIActionMapWidget::freeRetired(qint64 budgetMs)
 
 void AIActionMapWidget::retireScene()
 {
-    cancelPanelWalks();
+    m_panelRows.clear();
     freeRetiredItemsNow();
     if (_sceneRoot)
         qDeleteAll(contextsWithin(_sceneRoot));
@@ -275,7 +271,6 @@ void AIActionMapWidget::retireScene()
     }
     m_rowLines.clear();
     _calendarPreviewItem = nullptr;
-    m_culler->forget();
     m_rowsPredateReset = false;
     for (const QPointer<QQuickItem> &item : qAsConst(items))
         delete item.data();
@@ -294,12 +289,10 @@ void AIActionMapWidget::resetSceneView()
     readBuildSettings();
     retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
-    cancelPanelWalks();
-    // The rows the culler hid are not hidden again.
     retireItems(_nodemap);
     m_rows.clear();
     m_rowLines.clear();
-    m_culler->forget();
+    m_panelRows.clear();
     m_rowsPredateReset = false;
     retireItems(_connectionmap);
     retireItems(_dashboardframemap);

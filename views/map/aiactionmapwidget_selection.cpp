@@ -3,7 +3,6 @@
 #include "data/tasks/actionmodel.h"
 #include "views/map/documentnames.h"
 #include "views/map/rowselection.h"
-#include "views/map/scenenodeculler.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -382,26 +381,12 @@ void AIActionMapWidget::loadKanbanSwimLaneList()
         _kanbanSwimLaneUIDs = _model->getSwimLaneUIDListForProjectUID(_model->currentProjectUID());
 }
 
+// The card, made now where it is not yet.
 QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &laneUID, const QString &uid) const
 {
-    // The cards made so far first: the rest are made only for a task not
-    // among them.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (QQuickItem *lane : _kanbanswimlanemap) {
-            if (!lane || lane->property(KanbanSwimLaneFrame::kUid).toString() != laneUID)
-                continue;
-            const QQuickItem *content = lane->findChild<QQuickItem *>(SwimLaneContent::kObject);
-            const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
-            for (QQuickItem *card : cards) {
-                if (card->property(TaskItem::kItemUID).toString() == uid)
-                    return card;
-            }
-        }
-        if (uid.isEmpty() || m_panelWalks.isEmpty())
-            break;
-        const_cast<AIActionMapWidget *>(this)->completePanelWalks();
-    }
-    return nullptr;
+    if (_mapStyle != ViewStyle::Kanban || laneUID.isNull())
+        return nullptr;
+    return const_cast<AIActionMapWidget *>(this)->panelNodeForUID(uid, laneUID);
 }
 
 // --- showing the selection ---
@@ -465,10 +450,8 @@ void AIActionMapWidget::applyNodeSelection(int &count)
     const QSet<QModelIndex> selectedRows = panelSelection ? QSet<QModelIndex>()
                                                           : RowSelection::firstColumns(_selectionModel);
     for (QQuickItem *node : qAsConst(_nodemap)) {
-        // A row out of view is told when it is shown again: a range over
-        // thousands of rows would otherwise call every one of them.
-        if (!node || (!panelSelection && m_culler->isCulled(node))
-            || !readOnItem(node, TaskItem::kItemType).toString().isEmpty())
+        // Only made rows are told; a row made later reads its state then.
+        if (!node || !readOnItem(node, TaskItem::kItemType).toString().isEmpty())
             continue;
         const QModelIndex shown = modelIndexOf(node);
         bool selected = false;
@@ -491,15 +474,4 @@ void AIActionMapWidget::showSelectionOn(QQuickItem *node, bool selected, bool mu
         invokeOnItem(node, TaskNode::kSelect, {multi});
     else if (readOnItem(node, TaskNode::kIsSelected).toBool())
         invokeOnItem(node, TaskNode::kDeselect);
-}
-
-// The board's cards and the panels' rows are told in every pass.
-void AIActionMapWidget::takeSelectionNow(QQuickItem *node)
-{
-    if (_mapStyle == ViewStyle::Kanban || usesPanelSelection()
-        || !readOnItem(node, TaskItem::kItemType).toString().isEmpty())
-        return;
-    const QModelIndex shown = modelIndexOf(node);
-    const bool selected = _selectionModel && shown.isValid() && _selectionModel->isSelected(shown);
-    showSelectionOn(node, selected, RowSelection::moreThanOne(_selectionModel));
 }

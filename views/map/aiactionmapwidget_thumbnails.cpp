@@ -211,13 +211,14 @@ void AIActionMapWidget::showThumbnailsNearView()
     }
 }
 
-// Every change of property on item may bring waiting cards near the view.
-void AIActionMapWidget::showThumbnailsWhenChanged(QObject *item, const char *property)
+// Every change of property on item may bring rows not made and waiting
+// cards near the view.
+void AIActionMapWidget::followViewWhenChanged(QObject *item, const char *property)
 {
     const QMetaObject *meta = item ? item->metaObject() : nullptr;
     const int index = meta ? meta->indexOfProperty(property) : -1;
     if (index < 0 || !meta->property(index).hasNotifySignal())
         return;
-    static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("showThumbnailsNearView()"));
+    static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("followPanelViews()"));
     connect(item, meta->property(index).notifySignal(), this, slot, Qt::UniqueConnection);
 }

@@ -876,6 +876,13 @@ constexpr char kDocument[] = "qrc:/QMLUI/Map/MatrixFrame.qml";
 inline const DocumentObject kObject{QStringLiteral("matrixContent_")};
 }
 
+// A quadrant's scrolling.
+namespace MapDocuments::MatrixContentFlickable {
+constexpr char kDocument[] = "qrc:/QMLUI/Map/MatrixFrame.qml";
+inline const DocumentObject kObject{QStringLiteral("dashboardContentFlickable_")};
+constexpr DocumentProperty kContentY{"contentY"};
+}
+
 // The page view that makes a thumbnail.
 namespace MapDocuments::AIAttachmentsWebView {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/Widgets/AIAttachmentsWebView.qml";

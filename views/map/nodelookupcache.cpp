@@ -57,7 +57,6 @@ int NodeLookupCache::attachmentCount(const QString &taskUID)
 {
     if (!m_model)
         return 0;
-    fetchChunkOf(taskUID);
     return remembered(m_attachmentCounts, taskUID, [&] { return m_model->getAttachmentCountForUID(taskUID); });
 }
 
@@ -65,7 +64,6 @@ bool NodeLookupCache::hasOpenSubtasks(const QString &taskUID)
 {
     if (!m_model)
         return false;
-    fetchChunkOf(taskUID);
     return remembered(m_openSubtasks, taskUID, [&] { return m_model->hasOpenSubtasks(taskUID); });
 }
 
@@ -73,7 +71,6 @@ QString NodeLookupCache::createdDTS(const QString &taskUID)
 {
     if (!m_model)
         return QString();
-    fetchChunkOf(taskUID);
     return remembered(m_created, taskUID, [&] { return m_model->getCreatedDTSForUID(taskUID); });
 }
 
@@ -81,7 +78,6 @@ QList<QStringList> NodeLookupCache::contextAssignments(const QString &taskUID)
 {
     if (!m_model)
         return {};
-    fetchChunkOf(taskUID);
     return remembered(m_assignments, taskUID, [&] {
         return m_model->getContextRACIUIDListForItemUID(taskUID, QStringLiteral("ALL"));
     });
@@ -111,33 +107,6 @@ void NodeLookupCache::prefetchTasks(const QStringList &uids)
         setHasOpenSubtasks(uid, parents.contains(uid));
         setCreatedDTS(uid, created.value(uid));
     }
-}
-
-void NodeLookupCache::prefetchTasksInChunks(const QStringList &taskUIDs, int firstChunk, int chunk)
-{
-    m_chunked = taskUIDs;
-    m_chunkedAt.clear();
-    m_chunkedAt.reserve(taskUIDs.size());
-    for (int i = 0; i < taskUIDs.size(); ++i) {
-        if (!m_chunkedAt.contains(taskUIDs.at(i)))
-            m_chunkedAt.insert(taskUIDs.at(i), i);
-    }
-    m_chunkedFrom = 0;
-    m_firstChunk = qMax(1, firstChunk);
-    m_chunk = qMax(1, chunk);
-}
-
-// Every task before the asked one is read too, so a walk that skips rows
-// reads each task once.
-void NodeLookupCache::fetchChunkOf(const QString &taskUID)
-{
-    const auto at = m_chunkedAt.constFind(taskUID);
-    if (at == m_chunkedAt.constEnd() || at.value() < m_chunkedFrom)
-        return;
-    const int end = qMin(m_chunked.size(), at.value() + (m_chunkedFrom == 0 ? m_firstChunk : m_chunk));
-    const QStringList next = m_chunked.mid(m_chunkedFrom, end - m_chunkedFrom);
-    m_chunkedFrom = end;
-    prefetchTasks(next);
 }
 
 void NodeLookupCache::prefetchThumbnailRows(const QStringList &taskUIDs)

@@ -37,25 +37,13 @@ public:
     // The per-task answers of all these tasks, read together; each equals
     // what the single look-up gives.
     void prefetchTasks(const QStringList &taskUIDs);
-    // The per-task answers of these tasks, read together in this order,
-    // firstChunk tasks first and then chunk tasks at a time, each chunk when
-    // one of its tasks is first asked for: a long list made in slices reads
-    // only what its rows made so far need.
-    void prefetchTasksInChunks(const QStringList &taskUIDs, int firstChunk, int chunk);
     // The thumbnail rows of all these tasks, read together.
     void prefetchThumbnailRows(const QStringList &taskUIDs);
     // The project answers of all these projects, read together.
     void prefetchProjects(const QStringList &projectUIDs);
 
 private:
-    void fetchChunkOf(const QString &taskUID);
-
     QPointer<ActionModel> m_model;
-    QStringList m_chunked;
-    QHash<QString, int> m_chunkedAt;
-    int m_chunkedFrom = 0;
-    int m_firstChunk = 1;
-    int m_chunk = 1;
     QHash<QString, QString> m_projectNames;
     QHash<QString, QString> m_projectCategories;
     QHash<QString, bool> m_readOnlyProjects;

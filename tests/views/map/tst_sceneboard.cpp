@@ -5,6 +5,7 @@
 
 #include "platform/scripteddialogservice.h"
 #include "tests/views/map/scenetestfixture.h"
+#include "views/map/cardheight.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -159,6 +160,27 @@ QStringList roomKept(AIActionMapWidget &c, const QStringList &uids)
     return kept;
 }
 
+// Those of uids whose cards keep a thumbnail's room, or whose lanes plan
+// it for a card not made.
+QStringList roomKeptOrPlanned(AIActionMapWidget &c, const QStringList &uids)
+{
+    QStringList kept = roomKept(c, uids);
+    const int room = CardHeight(c.pixelScaleFactor() * c.scaleFactor()).of(true);
+    for (const QQuickItem *lane : c.swimLanes()) {
+        const SceneRows *plan = c.laneRows(lane->property("uid").toString());
+        QStringList made;
+        for (const QQuickItem *card : lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"))->childItems())
+            made << card->property("itemUID").toString();
+        for (int i = 0; plan && i < plan->count(); ++i) {
+            const QString uid = plan->at(i).uid;
+            if (uids.contains(uid) && !made.contains(uid) && plan->at(i).height == room)
+                kept << uid;
+        }
+    }
+    kept.sort();
+    return kept;
+}
+
 QStringList backlogCards(int from, int to)
 {
     QStringList uids;
@@ -211,25 +233,47 @@ QStringList laneOrder(const TaskFixture &fx)
                    {kProject});
 }
 
-// Lanes K1 and K2 of 200 cards each, C1-000 … C2-199: more than a board
-// makes at once.
-void addBigBoard(TaskFixture &fx)
+const int kLongLane = 3000;
+
+QString longCard(int i)
 {
-    fx.addProject(kProject, QStringLiteral("Board"));
-    for (int k = 1; k <= 2; ++k) {
-        const QString lane = QStringLiteral("K%1").arg(k);
-        addLane(fx, lane, QStringLiteral("Lane %1").arg(k), k - 1);
-        for (int i = 0; i < 200; ++i)
-            addCard(fx, QStringLiteral("C%1-%2").arg(k).arg(i, 3, 10, QLatin1Char('0')), lane, i);
-    }
+    return QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
-int cardCount(AIActionMapWidget &c)
+// The stub card's height of the long lane's card: its title wraps every
+// 30 characters onto another line of 40.
+int stubCardHeight(int i)
 {
-    int count = 0;
-    for (const QQuickItem *lane : c.swimLanes())
-        count += lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"))->childItems().size();
-    return count;
+    return i % 11 == 0 ? 120 : i % 3 == 0 ? 80 : 40;
+}
+
+// Lane K1 of 3,000 cards L0000 … L2999 of three heights, K2 with M1, and
+// six lanes more: K9 stands far to the right of the view.
+void addLongLane(TaskFixture &fx)
+{
+    fx.addProject(kProject, QStringLiteral("Board"));
+    fx.db.transaction();
+    addLane(fx, "K1", "Long", 0);
+    addLane(fx, "K2", "Short", 1);
+    for (int k = 3; k <= 9; ++k)
+        addLane(fx, QStringLiteral("K%1").arg(k), QStringLiteral("More"), k - 1);
+    for (int i = 0; i < kLongLane; ++i) {
+        const int lines = stubCardHeight(i) / 40;
+        const QString title = QStringLiteral("Card %1 ").arg(i).leftJustified(30 * (lines - 1) + 12, QLatin1Char('-'));
+        addCard(fx, longCard(i), "K1", i, {{"name", title}});
+    }
+    addCard(fx, "M1", "K2", 0);
+    addCard(fx, "C9", "K9", 0);
+    fx.db.commit();
+}
+
+bool cardIsMade(AIActionMapWidget &c, const QString &lane, const QString &uid)
+{
+    for (const QQuickItem *card : contentOf(c, lane)->childItems()) {
+        if (card->property("itemUID").toString() == uid)
+            return true;
+    }
+    return false;
 }
 
 // The card drag's marker: its object parent is the card.
@@ -1005,10 +1049,10 @@ private slots:
         QCOMPARE(inViewWithoutThumbnail(c, view, &inView), QStringList());
         QVERIFY(inView >= 8);
         QCOMPARE(withThumbnail(c, backlogCards(20, 59) << "C5"), QStringList());
-        // The cards still waiting keep the picture's room.
+        // The cards still waiting keep the picture's room, made or not.
         QStringList waiting = backlogCards(20, 59) << "C5";
         waiting.sort();
-        QCOMPARE(roomKept(c, waiting), waiting);
+        QCOMPARE(roomKeptOrPlanned(c, waiting), waiting);
         c.loadThumbnailForTaskUIDInNode(c.nodeInSwimLaneForUID(kBacklog, "B59"), "B59");
         QCOMPARE(withThumbnail(c, backlogCards(20, 59)), QStringList({"B59"}));
 
@@ -1040,103 +1084,164 @@ private slots:
         VERIFY_NO_QML_WARNING(t);
     }
 
-    // --- a big board: the first cards of each lane at once, the rest later ---
+    // --- a long lane: cards made near its view only ---
 
-    void aBigBoardMakesEachLanesFirstCardsAndTheRestLater()
+    // Wherever the lane is scrolled, its cards are made for the view and a
+    // margin only; its content is as tall as all its cards, made or not,
+    // and the cards made are the right tasks in their order at their places.
+    void aLongLaneMakesTheCardsNearItsViewOnly_data()
     {
+        QTest::addColumn<double>("at");
+        QTest::newRow("the first view") << 0.0;
+        QTest::newRow("the middle") << 0.5;
+        QTest::newRow("the end") << 1.0;
+    }
+
+    void aLongLaneMakesTheCardsNearItsViewOnly()
+    {
+        QFETCH(double, at);
         SceneTest t;
-        addBigBoard(t.tasks);
+        addLongLane(t.tasks);
+        QQuickItem *view = t.stage.item("mapScrollView");
+        view->setProperty("viewportWidth", 1200);
+        view->setProperty("viewportHeight", 500);
         showBoard(t);
         AIActionMapWidget &c = t.controller();
-        QVERIFY(c.buildIsPending());
-        for (const QString lane : {"K1", "K2"}) {
-            const int made = cardsOf(c, lane).size();
-            QVERIFY2(made > 5 && made < 200, qPrintable(QString::number(made)));
-            // The cards to come are counted at the height of those made.
-            QVERIFY2(qAbs(contentOf(c, lane)->height() - (6 + 200 * 46)) < 46,
-                     qPrintable(QString::number(contentOf(c, lane)->height())));
+        const SceneRows *plan = c.laneRows("K1");
+        QVERIFY(plan);
+        QCOMPARE(plan->count(), kLongLane);
+        QQuickItem *content = contentOf(c, "K1");
+        const double laneTop = laneOf(c, "K1")->y() + 48;
+        const int contentY = int(at * (content->height() - 500));
+        content->setProperty("kanbanSwimLaneContentY", contentY);
+        settle();
+
+        const CardHeight rule(c.pixelScaleFactor() * c.scaleFactor());
+        int bottom = 6;
+        for (int i = 0; i < plan->count(); ++i) {
+            QCOMPARE(plan->at(i).uid, longCard(i));
+            QCOMPARE(plan->at(i).y, bottom);
+            bottom += plan->at(i).height + 6;
         }
-        QVERIFY(laneOf(c, "K1")->property("laneMaxHeight").toDouble() > 9000);
-        QVERIFY(waitForLateRows(c));
-        const QStringList cards = cardsOf(c, "K2");
-        QCOMPARE(cards.size(), 200);
-        for (int i = 0; i < cards.size(); ++i)
-            QCOMPARE(cards.at(i), QStringLiteral("C2-%1@%2").arg(i, 3, 10, QLatin1Char('0')).arg(6 + i * 46));
-        QCOMPARE(contentOf(c, "K2")->height(), 6.0 + 200 * 46);
-        QCOMPARE(c.nodeInSwimLaneForUID("K1", "C1-199")->width(), 240.0);
+        QCOMPARE(int(content->height()), bottom);
+        const QList<QQuickItem *> cards = content->childItems();
+        // The view, a view's margin above and below and what is kept
+        // beyond it: set by the view's height, not by the lane's length.
+        const int bound = (500 + 5 * 600) / 46 + 2;
+        QVERIFY2(cards.size() <= bound, qPrintable(QStringLiteral("%1 of %2").arg(cards.size()).arg(bound)));
+        int last = -1;
+        for (const QQuickItem *card : cards) {
+            const int position = plan->positionOf(card->property("itemUID").toString());
+            QVERIFY(position > last);
+            last = position;
+            QCOMPARE(int(card->y()), plan->at(position).y);
+            QCOMPARE(int(card->height()), plan->at(position).height);
+            QCOMPARE(int(card->height()), stubCardHeight(position));
+        }
+        // Every card in the view is made; a card not made keeps its planned
+        // height, or the height it had when it was made.
+        const double shownTop = view->property("contentY").toDouble() - laneTop + contentY;
+        const SceneRows::Span shown = plan->rowsIn(int(shownTop), int(shownTop) + 500);
+        QVERIFY(shown.last > shown.first);
+        for (int i = shown.first; i < shown.last; ++i)
+            QVERIFY2(c.nodeInSwimLaneForUID("K1", longCard(i)) && cards.contains(c.nodeInSwimLaneForUID("K1", longCard(i))),
+                     qPrintable(longCard(i)));
+        for (int i = 0; i < plan->count(); ++i) {
+            if (!cardIsMade(c, "K1", longCard(i)) && plan->at(i).height != stubCardHeight(i))
+                QCOMPARE(plan->at(i).height, rule.of(false));
+        }
+        // The lane far to the side makes no card.
+        QCOMPARE(contentOf(c, "K9")->childItems().size(), 0);
         VERIFY_NO_QML_WARNING(t);
     }
 
-    // Whatever needs every card finishes the lanes first.
-    void askingForEveryCardFinishesTheBoard_data()
-    {
-        QTest::addColumn<int>("ask");
-        QTest::newRow("a card not made yet") << 0;
-        QTest::newRow("a card by uid") << 1;
-        QTest::newRow("a card drag") << 2;
-        QTest::newRow("a key step wrapping to the last card") << 3;
-        QTest::newRow("a card drop") << 4;
-    }
-
-    void askingForEveryCardFinishesTheBoard()
-    {
-        QFETCH(int, ask);
-        SceneTest t;
-        addBigBoard(t.tasks);
-        showBoard(t);
-        AIActionMapWidget &c = t.controller();
-        QVERIFY(c.buildIsPending());
-        switch (ask) {
-        case 0:
-            QVERIFY(c.nodeInSwimLaneForUID("K2", "C2-199"));
-            break;
-        case 1:
-            QVERIFY(c.nodeForUID("C1-150"));
-            break;
-        case 2:
-            c.dragStartForKanbanNode("C1-000");
-            break;
-        case 3:
-            c.selectItemByUID("C1-000", false);
-            c.keysUpPressed();
-            QCOMPARE(c.currentItem()->property("itemUID").toString(), QStringLiteral("C1-199"));
-            break;
-        default:
-            c.dropItemOnKanban(596 + 128, 200, markerOn(c.nodeInSwimLaneForUID("K1", "C1-000")), "C1-000",
-                               kProject);
-            break;
-        }
-        QVERIFY(!c.buildIsPending());
-        QCOMPARE(cardCount(c), 400);
-        QCOMPARE(cardsOf(c, "K1").last(), QStringLiteral("C1-199@%1").arg(6 + 199 * 46));
-        if (ask == 4) {
-            // The drop wrote the whole lane's order with the card in it.
-            QCOMPARE(cardOrder(t.tasks, "K2").size(), 201);
-            QCOMPARE(cardOrder(t.tasks, "K1").size(), 199);
-        }
-    }
-
-    // A rebuild drops what the last build had still to make; a reset stops
-    // the slices.
-    void aRebuildOrResetStopsTheBoardsSlices()
+    // The selected card stays while its lane scrolls away and back; a card
+    // never made is made when asked for, and let go again once far.
+    void aSelectedCardOutlivesItsLanesScroll()
     {
         SceneTest t;
-        addBigBoard(t.tasks);
+        addLongLane(t.tasks);
+        t.stage.item("mapScrollView")->setProperty("viewportHeight", 500);
         showBoard(t);
         AIActionMapWidget &c = t.controller();
-        QVERIFY(c.buildIsPending());
-        c.reloadKanbanBoard(true);
-        QVERIFY(c.buildIsPending());
-        QVERIFY(waitForLateRows(c));
-        QCOMPARE(cardsOf(c, "K1").size(), 200);
-        QCOMPARE(cardCount(c), 400);
-
-        c.reloadKanbanBoard(true);
-        QVERIFY(c.buildIsPending());
-        c.resetSceneView();
-        QVERIFY(!c.buildIsPending());
+        QQuickItem *content = contentOf(c, "K1");
+        c.selectItemByUID(longCard(3), false);
+        QPointer<QQuickItem> selected = c.currentItem();
+        QVERIFY(selected);
+        content->setProperty("kanbanSwimLaneContentY", content->height() - 500);
         settle();
-        QVERIFY(c.swimLanes().isEmpty());
+        QVERIFY(!cardIsMade(c, "K1", longCard(4)));
+        QCOMPARE(c.currentItem(), selected.data());
+        QCOMPARE(c.currentUID(), longCard(3));
+        QCOMPARE(c.selectionCount(), 1);
+        QVERIFY(selected->property("isSelected").toBool());
+        // A card far from the view is made on demand at its planned place.
+        QPointer<QQuickItem> far = c.nodeForUID(longCard(1500));
+        QVERIFY(far);
+        QCOMPARE(int(far->y()), c.laneRows("K1")->at(1500).y);
+        content->setProperty("kanbanSwimLaneContentY", 0);
+        settle();
+        QVERIFY(!far);
+        QCOMPARE(c.nodeInSwimLaneForUID("K1", longCard(3)), selected.data());
+        // The keys step to the neighbour whether it is made or not.
+        c.selectItemByUID(longCard(0), false);
+        c.keysUpPressed();
+        QCOMPARE(c.currentUID(), longCard(kLongLane - 1));
+        QCOMPARE(c.currentItem()->property("itemUID").toString(), longCard(kLongLane - 1));
+        VERIFY_NO_QML_WARNING(t);
+    }
+
+    void aCardDropsAmongCardsNeverMade_data() { addEngineRows(); }
+
+    // Dropped before a card in the middle of a long lane: the order written
+    // holds every card of the lane, the dropped one in its place.
+    void aCardDropsAmongCardsNeverMade()
+    {
+        QFETCH(QString, engine);
+        SceneTest t(true, engine);
+        addLongLane(t.tasks);
+        t.stage.item("mapScrollView")->setProperty("viewportHeight", 500);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QVERIFY(!cardIsMade(c, "K1", longCard(2000)));
+        const int target = c.laneRows("K1")->at(2000).y;
+        // In the lane's content, the pointer is 60 below the board's top.
+        dropCard(t, "K2", "M1", int(laneOf(c, "K1")->x()) + 128, target + 60 - 2);
+        QCOMPARE(t.tasks.taskField("M1", "kanban_uid").toString(), QStringLiteral("K1"));
+        const QStringList order = cardOrder(t.tasks, "K1");
+        QCOMPARE(order.size(), kLongLane + 1);
+        QCOMPARE(order.indexOf("M1"), 2000);
+        QCOMPARE(order.at(1999), longCard(1999));
+        QCOMPARE(order.at(2001), longCard(2000));
+        QCOMPARE(order.last(), longCard(kLongLane - 1));
+        QCOMPARE(c.laneRows("K1")->positionOf("M1"), 2000);
+    }
+
+    // A card that grows with its new title moves the cards below it, made
+    // or not, and the lane grows with it.
+    void aCardThatGrowsMovesTheCardsBelow()
+    {
+        SceneTest t;
+        addLongLane(t.tasks);
+        t.stage.item("mapScrollView")->setProperty("viewportHeight", 500);
+        showBoard(t);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *content = contentOf(c, "K1");
+        const SceneRows *plan = c.laneRows("K1");
+        QQuickItem *card = c.nodeInSwimLaneForUID("K1", longCard(1));
+        QQuickItem *below = c.nodeInSwimLaneForUID("K1", longCard(2));
+        QVERIFY(card && below);
+        QCOMPARE(int(card->height()), 40);
+        const double belowY = below->y();
+        const int lastY = plan->at(kLongLane - 1).y;
+        const double height = content->height();
+        // The card's document tells the board when its height changes.
+        card->setProperty("itemTitle", QString(70, QLatin1Char('x')));
+        c.layoutKanbanSwimLaneForNode(card);
+        QCOMPARE(int(card->height()), 120);
+        QCOMPARE(below->y(), belowY + 80);
+        QCOMPARE(plan->at(kLongLane - 1).y, lastY + 80);
+        QCOMPARE(content->height(), height + 80);
         VERIFY_NO_QML_WARNING(t);
     }
 

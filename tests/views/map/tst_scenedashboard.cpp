@@ -456,66 +456,76 @@ private slots:
         VERIFY_NO_QML_WARNING(t);
     }
 
-    // A big list's quadrants make their first view at once and the rest in
-    // slices; a quadrant's height counts its rows still to come, and
-    // whatever needs every row finishes them first.
-    void aBigMatrixMakesEachQuadrantsFirstRowsAndTheRestLater_data()
+    // Wherever a quadrant of 3,000 tasks is scrolled inside, its rows are
+    // made for its view and a margin only; its content is as tall as all
+    // its rows, and those made are the right tasks in order at their
+    // places. A row far from the view is made when asked for.
+    void aLongQuadrantMakesTheRowsNearItsViewOnly_data()
     {
-        QTest::addColumn<int>("ask");
-        QTest::newRow("waiting") << 0;
-        QTest::newRow("every node") << 1;
-        QTest::newRow("a row not made yet") << 2;
-        QTest::newRow("a rebuild first") << 3;
+        QTest::addColumn<double>("at");
+        QTest::newRow("the first view") << 0.0;
+        QTest::newRow("the middle") << 0.5;
+        QTest::newRow("the end") << 1.0;
     }
 
-    void aBigMatrixMakesEachQuadrantsFirstRowsAndTheRestLater()
+    void aLongQuadrantMakesTheRowsNearItsViewOnly()
     {
-        QFETCH(int, ask);
+        QFETCH(double, at);
         SceneTest t;
         t.tasks.addProject(kProject, QStringLiteral("Garden"));
-        for (int i = 0; i < 400; ++i)
-            t.tasks.addTask(QStringLiteral("m%1").arg(i, 3, 10, QLatin1Char('0')), kProject, {{"flagged", i % 4}});
+        t.tasks.db.transaction();
+        for (int i = 0; i < 3000; ++i)
+            t.tasks.addTask(QStringLiteral("m%1").arg(i, 4, 10, QLatin1Char('0')), kProject,
+                            {{"flagged", 0}, {"name", i % 7 == 0 ? QString(40, QLatin1Char('x')) : QStringLiteral("m")}});
+        t.tasks.addTask("urgent", kProject, {{"flagged", 2}});
+        t.tasks.db.commit();
         t.stage.item("mapScrollView")->setSize(QSizeF(1000, 700));
         AIActionMapWidget &c = t.controller();
         c.setMapStyle(ViewStyle::Eisenhower, false);
         c.setReadOnly(false);
-        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
-        QVERIFY(c.buildIsPending());
-        QVERIFY2(c.rowsMadeSoFar() > 8 && c.rowsMadeSoFar() < 400, qPrintable(QString::number(c.rowsMadeSoFar())));
-        QQuickItem *content = c.panels().at(3)->findChild<QQuickItem *>("matrixContent_");
-        QCOMPARE(int(content->height()), 1 + 100 * 41);
-        switch (ask) {
-        case 0:
-            QVERIFY(waitForLateRows(c));
-            break;
-        case 1:
-            QCOMPARE(c.nodes().size(), 400);
-            break;
-        case 2: {
-            const ActionModel *quadrant = qobject_cast<ActionModel *>(
-                c.panels().at(3)->property("model").value<QObject *>());
-            QVERIFY(quadrant);
-            const QModelIndex last = quadrant->index(quadrant->rowCount() - 1, 0);
-            QVERIFY(c.nodeForIndex(last, kProject, ListKind::MatrixNeither));
-            break;
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        settle();
+        QQuickItem *quadrant = c.panels().at(3);
+        QQuickItem *content = quadrant->findChild<QQuickItem *>("matrixContent_");
+        QQuickItem *scroller = quadrant->findChild<QQuickItem *>("dashboardContentFlickable_");
+        const SceneRows *plan = c.panelRows(content);
+        QVERIFY(plan);
+        QCOMPARE(plan->count(), 3000);
+        const int view = int(scroller->height());
+        const int contentY = int(at * (content->height() - view));
+        scroller->setProperty("contentY", contentY);
+        settle();
+
+        int bottom = 1;
+        for (int i = 0; i < plan->count(); ++i) {
+            QCOMPARE(plan->at(i).y, bottom);
+            bottom += plan->at(i).height + 1;
         }
-        default:
-            c.reloadEisenhowerMatrix(false);
-            content = c.panels().at(3)->findChild<QQuickItem *>("matrixContent_");
-            QVERIFY(c.buildIsPending());
-            QVERIFY(waitForLateRows(c));
-            break;
-        }
-        Q_UNUSED(model)
-        QVERIFY(!c.buildIsPending());
-        QCOMPARE(c.rowsMadeSoFar(), 400);
+        QCOMPARE(int(content->height()), bottom);
         const QList<QQuickItem *> rows = nodesOfPanel(c, kProject, ListKind::MatrixNeither);
-        QCOMPARE(rows.size(), 100);
-        for (int i = 0; i < rows.size(); ++i) {
-            QCOMPARE(rows.at(i)->y(), 1.0 + i * 41);
-            QCOMPARE(rows.at(i)->width(), 482.0 - 4);
+        const int bound = (view + 5 * qMax(view, 600)) / 41 + 2;
+        QVERIFY2(rows.size() <= bound, qPrintable(QStringLiteral("%1 of %2").arg(rows.size()).arg(bound)));
+        int last = -1;
+        for (const QQuickItem *row : rows) {
+            const int position = plan->positionOf(row->property("itemUID").toString());
+            QVERIFY(position > last);
+            last = position;
+            QCOMPARE(row->property("itemUID").toString(), QStringLiteral("m%1").arg(position, 4, 10, QLatin1Char('0')));
+            QCOMPARE(int(row->y()), plan->at(position).y);
+            QCOMPARE(int(row->height()), plan->at(position).height);
+            QCOMPARE(int(row->height()), position % 7 == 0 ? 80 : 40);
+            QCOMPARE(row->width(), 482.0 - 4);
         }
-        QCOMPARE(int(content->height()), 1 + 100 * 41);
+        const SceneRows::Span shown = plan->rowsIn(contentY, contentY + view);
+        QVERIFY(shown.last > shown.first);
+        QVERIFY(last >= shown.last - 1);
+        // The other quadrants keep theirs; a row far away is made on demand.
+        QCOMPARE(uidsOf(nodesOfPanel(c, kProject, ListKind::MatrixUrgent)), QStringList{"urgent"});
+        const auto *model = qobject_cast<ActionModel *>(quadrant->property("model").value<QObject *>());
+        const int far = at < 0.5 ? 2999 : 0;
+        QQuickItem *node = c.nodeForIndex(model->index(far, 0), kProject, ListKind::MatrixNeither);
+        QVERIFY(node);
+        QCOMPARE(int(node->y()), plan->at(far).y);
         VERIFY_NO_QML_WARNING(t);
     }
 

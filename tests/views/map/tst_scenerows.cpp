@@ -639,7 +639,7 @@ private slots:
         }
         QVERIFY(lane);
         auto *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
-        QCOMPARE(content->childItems().size(), 40);
+        QCOMPARE(c.laneRows(QStringLiteral("K1"))->count(), 40);
         const double viewHeight = t.stage.item("mapScrollView")->height();
         QVERIFY(content->height() > viewHeight);
         QCOMPARE(lane->property("laneMaxHeight").toDouble(), 48 + content->height() + 32);
@@ -650,7 +650,8 @@ private slots:
         QCOMPARE(lane->property("contentHeight").toDouble(), content->height());
 
         // The last card comes into the lane's view by the lane's own scroll.
-        QQuickItem *last = content->childItems().last();
+        QQuickItem *last = c.nodeInSwimLaneForUID(QStringLiteral("K1"), c.laneRows(QStringLiteral("K1"))->at(39).uid);
+        QVERIFY(last);
         auto *flickable = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContentFlickable_"));
         QVERIFY(last->mapToItem(flickable, QPointF(0, 0)).y() > visible);
         lane->setProperty("contentY", content->height() - visible);

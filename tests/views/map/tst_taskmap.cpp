@@ -5,7 +5,6 @@
 #include "tests/support/tracecapture.h"
 #include "tests/views/map/scenetestfixture.h"
 #include "views/map/dragformats.h"
-#include "views/map/scenenodeculler.h"
 
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
@@ -1391,44 +1390,35 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
-    // The rows a fold takes out are let go by the culler with the rows: it
-    // holds only rows of the list, and none of the rows an unfold makes once
-    // they are freed, some where they were, is taken as hidden before the
-    // frame that judges it.
+    // A fold's rows leave with the fold, and the rows an unfold makes, some
+    // where freed rows stood, are shown from their first frame: no made row
+    // is hidden, and a row made far from the view is let go.
     void aFoldsRowsAreNoLongerHiddenOnesOnceTakenOut()
     {
         SceneTest t;
         QVERIFY(showWholeLongListInWindow(t, 300));
         AIActionMapWidget &c = t.controller();
-        auto heldAreRowsOfTheList = [&c] {
+        auto madeAreShownRowsOfTheList = [&c] {
             const QList<QQuickItem *> rows = c.nodes();
-            const QList<QQuickItem *> held = c.culler()->culled();
-            return std::all_of(held.cbegin(), held.cend(), [&rows](QQuickItem *row) { return rows.contains(row); });
+            return std::all_of(rows.cbegin() + 1, rows.cend(), [](QQuickItem *row) { return row->isVisible(); });
         };
-        // A row made far from the view is hidden, then let go.
+        // A row made far from the view is let go.
         QPointer<QQuickItem> far = node(c, "t000s299");
         QTRY_VERIFY(!far);
-        QVERIFY(heldAreRowsOfTheList());
+        QVERIFY(madeAreShownRowsOfTheList());
 
         c.collapseItem(QStringLiteral("t000"), kProject);
-        QVERIFY(heldAreRowsOfTheList());
+        QVERIFY(madeAreShownRowsOfTheList());
         QTRY_COMPARE(c.rowsLeftToFree(), 0);
 
         // The subtree's rows in view are made before any frame.
         c.expandItem(QStringLiteral("t000"), kProject);
-        const QList<QQuickItem *> rows = c.nodes();
-        const QStringList uids = uidsOf(rows);
+        const QStringList uids = uidsOf(c.nodes());
         QCOMPARE(uids.mid(uids.indexOf("t000s000"), 1), QStringList{"t000s000"});
-        QStringList takenAsHidden;
-        for (int i = 0; i < rows.size(); ++i) {
-            if (uids.at(i).startsWith(QLatin1String("t000s")) && c.culler()->isCulled(rows.at(i)))
-                takenAsHidden << uids.at(i);
-        }
-        QVERIFY2(takenAsHidden.isEmpty(), qPrintable(takenAsHidden.join(' ')));
-        QVERIFY(heldAreRowsOfTheList());
+        QVERIFY(madeAreShownRowsOfTheList());
         far = node(c, "t000s299");
-        QTRY_VERIFY(!far || !far->isVisible());
-        QVERIFY(heldAreRowsOfTheList());
+        QTRY_VERIFY(!far);
+        QVERIFY(madeAreShownRowsOfTheList());
     }
 
     void collapseLists()
