@@ -361,6 +361,14 @@ void BM_EverythingAsDiagramForThirtySeconds(benchmark::State &state)
         kEverything);
 }
 
+// Where the flickable's next page down begins; -1 past the last page.
+qreal pageBelow(const QQuickItem *flickable)
+{
+    const qreal page = flickable->height();
+    const qreal y = flickable->property("contentY").toReal() + page;
+    return y > flickable->property("contentHeight").toReal() - page ? -1 : y;
+}
+
 void BM_EverythingPageStep(benchmark::State &state)
 {
     Window &w = window();
@@ -380,15 +388,13 @@ void BM_EverythingPageStep(benchmark::State &state)
     double longestCollection = 0;
     int steps = 0;
     for (auto _ : state) {
-        const qreal page = flickable->height();
-        const qreal bottom = flickable->property("contentHeight").toReal() - page;
-        qreal y = flickable->property("contentY").toReal() + page;
-        if (y > bottom || settled) {
+        qreal y = pageBelow(flickable);
+        if (y < 0 || settled) {
             state.PauseTiming();
-            if (y > bottom) {
+            if (y < 0) {
                 flickable->setProperty("contentY", 0);
                 w.nextFrame();
-                y = page;
+                y = flickable->height();
             }
             if (settled)
                 handleEventsFor(400);
@@ -598,15 +604,13 @@ void BM_LongLaneScrollStep(benchmark::State &state)
     double drawnMs = 0;
     int steps = 0;
     for (auto _ : state) {
-        const qreal page = flickable->height();
-        const qreal bottom = flickable->property("contentHeight").toReal() - page;
-        qreal y = flickable->property("contentY").toReal() + page;
-        if (y > bottom) {
+        qreal y = pageBelow(flickable);
+        if (y < 0) {
             state.PauseTiming();
             flickable->setProperty("contentY", 0);
             w.nextFrame();
             handleEventsFor(400);
-            y = page;
+            y = flickable->height();
             state.ResumeTiming();
         }
         const double cpuBefore = threadCpuSeconds();
