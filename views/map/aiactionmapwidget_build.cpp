@@ -12,22 +12,16 @@
 using namespace MapDocuments;
 
 // The task map: the list, diagram and Gantt styles built from the model's
-// tree, and the row walker the panel and lane builders share.
+// tree, and the placing of a panel's or a lane's row once it is made.
 
 namespace {
 const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
-
-QString cell(const QModelIndex &index, int column)
-{
-    return index.sibling(index.row(), column).data().toString();
-}
 
 int whole(double value)
 {
     return MapMeasures::wholePart(value);
 }
 }
-
 
 void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
 {

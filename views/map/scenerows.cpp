@@ -87,13 +87,46 @@ QRect SceneRows::lineArea(const Row &row)
     return QRect(row.lineFrom, row.lineTo).normalized().adjusted(-1, -1, 1, 1);
 }
 
+// The lines from one dock share their way there and differ where they
+// turn to their rows: of those whose rows lie outside area, the ones
+// reaching farthest each way draw what all of them show inside it.
 QVector<int> SceneRows::linesIn(const QRect &area) const
 {
+    struct Farthest
+    {
+        int up = -1;
+        int down = -1;
+        int left = -1;
+        int right = -1;
+    };
     QVector<int> found;
+    QHash<QPair<quint64, int>, Farthest> passing;
     for (int i = 0; i < m_rows.size(); ++i) {
-        if (m_rows.at(i).lineStyle >= 0 && lineArea(m_rows.at(i)).intersects(area))
+        const Row &row = m_rows.at(i);
+        if (row.lineStyle < 0 || !lineArea(row).intersects(area))
+            continue;
+        const QRect node(row.x, row.y, qMax(row.width, 1), qMax(row.height, 1));
+        if (node.intersects(area)) {
+            found << i;
+            continue;
+        }
+        const quint64 dock = (quint64(quint32(row.lineFrom.x())) << 32) | quint32(row.lineFrom.y());
+        Farthest &farthest = passing[qMakePair(dock, row.lineStyle)];
+        const auto take = [i](int &kept, bool farther) {
+            if (kept < 0 || farther)
+                kept = i;
+        };
+        take(farthest.up, farthest.up >= 0 && row.lineTo.y() < m_rows.at(farthest.up).lineTo.y());
+        take(farthest.down, farthest.down >= 0 && row.lineTo.y() > m_rows.at(farthest.down).lineTo.y());
+        take(farthest.left, farthest.left >= 0 && row.lineTo.x() < m_rows.at(farthest.left).lineTo.x());
+        take(farthest.right, farthest.right >= 0 && row.lineTo.x() > m_rows.at(farthest.right).lineTo.x());
+    }
+    for (const Farthest &farthest : qAsConst(passing)) {
+        for (int i : {farthest.up, farthest.down, farthest.left, farthest.right})
             found << i;
     }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 

@@ -58,8 +58,11 @@ public:
     int positionOf(const QString &uid) const;
     // The rows that reach into [top, bottom).
     Span rowsIn(int top, int bottom) const;
-    // The rows, and the lines, that reach into area, in their order.
+    // The rows that reach into area, in their order.
     QVector<int> rowsIn(const QRect &area) const;
+    // The lines that show inside area, in their rows' order: those of the
+    // rows there, and of the lines passing through from one dock only as
+    // many as draw the same.
     QVector<int> linesIn(const QRect &area) const;
     static QRect lineArea(const Row &row);
     // Where the row below the last one would stand.

@@ -725,6 +725,8 @@ private slots:
             QVERIFY2(made >= near.size() && made <= c.rows().rowsIn(kept).size() + 1 && made < 300,
                      qPrintable(QString::number(made)));
             QTRY_VERIFY(c.connections().size() >= c.rows().linesIn(margin).size());
+            // The root's 400 lines pass by the top: a few of them draw it.
+            QVERIFY2(c.connections().size() < 300, qPrintable(QString::number(c.connections().size())));
             QVERIFY2(c.connections().size() <= c.rows().linesIn(kept).size(),
                      qPrintable(QStringLiteral("%1 lines made, %2 reach the kept area at %3, %4")
                                     .arg(c.connections().size()).arg(c.rows().linesIn(kept).size()).arg(at.x()).arg(at.y())));
