@@ -151,8 +151,8 @@ public:
     void startupFinised();
     bool isStartingUp() const { return _startupPrepIsRunning; }
     // While set, a build makes one view's worth of rows at once, not two:
-    // the start-up's first frame shows no more, and the rest follow in the
-    // list's slices.
+    // the start-up's first frame shows no more, and the margin follows in
+    // the frames after it.
     void makeOneViewAtOnce(bool oneView) { m_oneViewAtOnce = oneView; }
     // A drop's reload, one view's worth at once (aiactionmapwidget_drop.cpp).
     void reloadOneViewFirst();
@@ -415,7 +415,7 @@ public:
     // gradient keeps it in every frame.
     void holdBackGlassForFirstFrame(bool holdBack);
     // The start-up builds its first list before its window shows, so the
-    // slices of rows to make or free cannot wait for the window's next
+    // slices of rows to free cannot wait for the window's next
     // frame: they wait until the main window reports its first frame.
     void holdBackSlicesForFirstFrame(bool holdBack);
     // The deck's rows below its view wait for the first frame too.
@@ -1559,7 +1559,7 @@ private:
     void freeRetiredItemsNow();
     void freeRetiredAfterNextFrame();
     // After a build's first view, a fold or an unfold, the slices of rows to
-    // make or to free wait for the frame that shows it.
+    // free wait for the frame that shows it.
     void sliceAfterNextFrame();
     void resumeSlices();
     void freeRetired(qint64 budgetMs);
@@ -2026,8 +2026,8 @@ private:
     // next frame it is fitted before.
     bool m_mapFitPending = false;
     QMetaObject::Connection m_mapFitBeforeFrame;
-    // More rows than this are made or freed in slices.
-    static constexpr int kRowsMadeAtOnce = 300;
+    // More rows than this are freed in slices.
+    static constexpr int kRowsFreedAtOnce = 300;
     bool m_oneViewAtOnce = false;
     // A diagram's made lines by the row they lead to; the band last made
     // and kept; node heights the plan took from made nodes.

@@ -277,7 +277,7 @@ void AIActionMapWidget::scheduleDropReload()
 }
 
 // The rebuild after a drop makes one view's worth of rows for the frame
-// that shows the drop; the rest come in slices after it.
+// that shows the drop; the margin follows in the frames after it.
 void AIActionMapWidget::reloadOneViewFirst()
 {
     makeOneViewAtOnce(true);

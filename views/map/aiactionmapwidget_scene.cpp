@@ -137,7 +137,7 @@ void AIActionMapWidget::retireItem(QQuickItem *item)
 // hold the next list's first view back.
 void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
 {
-    if (items.size() > kRowsMadeAtOnce) {
+    if (items.size() > kRowsFreedAtOnce) {
         retireInSlices(items);
     } else {
         for (QQuickItem *item : qAsConst(items))
