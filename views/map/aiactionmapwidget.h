@@ -1597,8 +1597,10 @@ private:
     // The text a row previews of a note.
     static QString notePreviewOf(const QString &note);
     Band bandAround(int scrollY) const;
-    int shownScrollY() const;
+    QPoint shownScroll() const;
     int makeBandRows(const Band &band, bool whole, bool margin = true);
+    bool makeRowsOf(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
+    void insertUnmadeRows(int at, int count);
     QQuickItem *makeRowAt(int position);
     void fitRowToItem(int position);
     void placeMadeRowsFrom(int position);
@@ -1638,7 +1640,6 @@ private:
     void fitNodeToPlan(int position);
     void replanDiagram();
     Area diagramBandAround(QPoint scroll) const;
-    QPoint shownScroll() const;
     void keepDiagramBand(bool whole);
     bool makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
     void makeDiagramLines(const QVector<int> &positions);

@@ -142,13 +142,17 @@ AIActionMapWidget::Band AIActionMapWidget::bandAround(int scrollY) const
     return band;
 }
 
-int AIActionMapWidget::shownScrollY() const
+// Where the view's top left stands in the scene, as the frame shows it.
+QPoint AIActionMapWidget::shownScroll() const
 {
     QQuickItem *container = itemWithName(MapContainer::kObject);
     QQuickItem *viewport = itemWithName(MapScrollView::kObject);
     if (container && viewport && viewport->height() > 0)
-        return int(container->mapFromItem(viewport, QPointF(0, 0)).y());
-    return viewport ? int(invokeOnItem(viewport, MapScrollView::kMapY).toDouble()) : 0;
+        return container->mapFromItem(viewport, QPointF(0, 0)).toPoint();
+    if (!viewport)
+        return QPoint();
+    return QPoint(int(invokeOnItem(viewport, MapScrollView::kMapX).toDouble()),
+                  int(invokeOnItem(viewport, MapScrollView::kMapY).toDouble()));
 }
 
 // The shown rows at once, the margin's within budget (all of it when
@@ -169,18 +173,29 @@ int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
     for (int i = band.made.first; i < reach; ++i)
         (band.made.contains(i) ? inBand : ahead) << i;
     prefetchBandLookups(inBand, ahead);
+    QVector<int> shown;
+    for (int i = band.shown.first; i < band.shown.last; ++i)
+        shown << i;
+    const int made = rowsMadeSoFar();
+    return makeRowsOf(shown, inBand, whole, margin) ? rowsMadeSoFar() - made : -1;
+}
+
+// The shown rows at once, then the others of made within the margin's
+// budget (all of them when whole, none without margin), with the pass's
+// look-ups; whether every row was made. The rest waits for the next frame.
+bool AIActionMapWidget::makeRowsOf(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin)
+{
     // Rows made on their own (a look-up far down) read their own.
     NodeLookupCache *const before = m_buildLookups;
     m_buildLookups = m_bandLookups.get();
     QElapsedTimer clock;
     clock.start();
-    const int made = rowsMadeSoFar();
     bool complete = true;
     m_makingBand = true;
-    for (int i = band.shown.first; i < band.shown.last; ++i)
+    for (int i : shown)
         makeRowAt(i);
-    for (int i = band.made.first; i < band.made.last; ++i) {
-        if (!whole && !band.shown.contains(i) && !_nodemap.at(i) && (!margin || clock.elapsed() >= kMarginBudgetMs)) {
+    for (int i : made) {
+        if (!whole && !_nodemap.at(i) && (!margin || clock.elapsed() >= kMarginBudgetMs)) {
             complete = false;
             break;
         }
@@ -188,7 +203,24 @@ int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
     }
     m_makingBand = false;
     m_buildLookups = before;
-    return complete ? rowsMadeSoFar() - made : -1;
+    if (!complete) {
+        if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
+            window->update();
+    }
+    return complete;
+}
+
+// Room in the node list for count rows not made, from at on.
+void AIActionMapWidget::insertUnmadeRows(int at, int count)
+{
+    if (count <= 0)
+        return;
+    const QList<QQuickItem *> after = _nodemap.mid(at);
+    _nodemap.erase(_nodemap.begin() + at, _nodemap.end());
+    _nodemap.reserve(at + count + after.size());
+    for (int i = 0; i < count; ++i)
+        _nodemap.append(nullptr);
+    _nodemap.append(after);
 }
 
 // The tasks and projects of the unmade rows of band, and of those ahead of
@@ -307,16 +339,12 @@ void AIActionMapWidget::keepBand(bool whole)
         return;
     // A frame that moves the view makes only the rows it shows; the
     // margin follows in the frames after it.
-    const int scrollY = shownScrollY();
+    const int scrollY = shownScroll().y();
     const bool moved = std::exchange(m_bandScrollY, scrollY) != scrollY;
     Band band;
     for (int pass = 0; pass < 3; ++pass) {
         band = bandAround(scrollY);
         const int made = makeBandRows(band, whole, !moved);
-        if (made < 0) {
-            if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
-                window->update();
-        }
         if (made <= 0 || !m_bandSizePending)
             break;
     }

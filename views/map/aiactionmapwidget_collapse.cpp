@@ -98,8 +98,7 @@ bool AIActionMapWidget::unfoldInPlace(QQuickItem *node)
         return false;
     QVector<SceneRows::Row> below;
     planRowsBelow(_model.data(), index, m_rows.at(at).level + 1, m_rows.at(0).x, listRowHeights(), below);
-    for (int i = 0; i < below.size(); ++i)
-        _nodemap.insert(at + 1, nullptr);
+    insertUnmadeRows(at + 1, below.size());
     m_rows.insert(at + 1, below);
     m_rows.setCollapsed(at, false);
     setOnItem(node, TaskNode::kItemIsCollapsed, false);

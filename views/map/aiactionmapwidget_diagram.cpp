@@ -9,9 +9,7 @@
 #include "views/map/nodelookupcache.h"
 #include "views/map/rowheight.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 using namespace MapDocuments;
 
@@ -22,8 +20,6 @@ using namespace MapDocuments;
 // is a task, so the places hold without the nodes.
 
 namespace {
-constexpr qint64 kMarginBudgetMs = 6;
-
 QString cell(const QModelIndex &index, int column)
 {
     return index.sibling(index.row(), column).data().toString();
@@ -231,18 +227,6 @@ AIActionMapWidget::Area AIActionMapWidget::diagramBandAround(QPoint scroll) cons
     return area;
 }
 
-QPoint AIActionMapWidget::shownScroll() const
-{
-    QQuickItem *container = itemWithName(MapContainer::kObject);
-    QQuickItem *viewport = itemWithName(MapScrollView::kObject);
-    if (container && viewport && viewport->height() > 0)
-        return container->mapFromItem(viewport, QPointF(0, 0)).toPoint();
-    if (!viewport)
-        return QPoint();
-    return QPoint(int(invokeOnItem(viewport, MapScrollView::kMapX).toDouble()),
-                  int(invokeOnItem(viewport, MapScrollView::kMapY).toDouble()));
-}
-
 // Before every frame: the nodes and lines the view reaches are made, those
 // far from it let go; the margin's within a budget, none in a frame that
 // moved the view.
@@ -267,10 +251,6 @@ void AIActionMapWidget::keepDiagramBand(bool whole)
     makeDiagramLines(m_rows.linesIn(area.made));
     m_diagramMade = area.made;
     m_diagramComplete = complete;
-    if (!complete) {
-        if (QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr)
-            window->update();
-    }
     if (std::exchange(m_diagramKept, area.kept) != area.kept || moved)
         releaseDiagramOutside(area.kept);
 }
@@ -287,23 +267,7 @@ bool AIActionMapWidget::makeDiagramNodes(const QVector<int> &shown, const QVecto
     if (missing.isEmpty())
         return true;
     prefetchBandLookups(missing, {});
-    NodeLookupCache *const before = m_buildLookups;
-    m_buildLookups = m_bandLookups.get();
-    QElapsedTimer clock;
-    clock.start();
-    bool complete = true;
-    m_makingBand = true;
-    for (int i : shown)
-        makeRowAt(i);
-    for (int i : qAsConst(missing)) {
-        if (!whole && !_nodemap.at(i) && (!margin || clock.elapsed() >= kMarginBudgetMs)) {
-            complete = false;
-            break;
-        }
-        makeRowAt(i);
-    }
-    m_makingBand = false;
-    m_buildLookups = before;
+    const bool complete = makeRowsOf(shown, missing, whole, margin);
     m_bandLookups.reset();
     return complete;
 }

@@ -1,10 +1,10 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/cardheight.h"
 #include "views/map/cardreach.h"
 #include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
-#include "views/map/cardheight.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
@@ -132,8 +132,7 @@ void AIActionMapWidget::replanPanel(PanelRows &panel, const QAbstractItemModel *
     panel.plan.reset(panelPlanOf(model), spacing, spacing);
     const int count = panel.plan.count();
     const int moved = count - before;
-    for (int i = 0; i < moved; ++i)
-        _nodemap.insert(panel.first + before, nullptr);
+    insertUnmadeRows(panel.first + before, moved);
     if (moved < 0)
         _nodemap.erase(_nodemap.begin() + panel.first + count, _nodemap.begin() + panel.first + before);
     for (int i = int(&panel - m_panelRows.data()) + 1; i < m_panelRows.size(); ++i)
