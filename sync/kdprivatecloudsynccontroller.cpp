@@ -1,7 +1,6 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 
 #include "data/db/kddbhelper.h"
-#include "data/db/sqltransaction.h"
 #include "platform/secretstore.h"
 
 #include <QSettings>
@@ -87,18 +86,12 @@ void KDPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype
     // The push would be scheduled here once a cloud account can be set up.
 }
 
-// One transaction for a write's rows: a commit per row made a drop of
-// hundreds of tasks wait seconds for the disk.
-void KDPrivateCloudSyncController::dispatchSyncRequests(const QString &changetype, const QString &table,
-                                                        const QStringList &uids)
+// The data layer has queued these changes with the write itself.
+void KDPrivateCloudSyncController::changesQueued(const QString &changetype, const QString &table,
+                                                 const QStringList &uids)
 {
-    if (uids.size() == 1) {
-        dispatchSyncRequest(changetype, table, uids.constFirst());
-        return;
-    }
-    const QSqlDatabase db = KDDBHelper::masterDatabase();
-    SqlTransaction transaction(db);
-    // As for one row, a failed insert is not retried.
-    if (KDDBHelper::appendDispatchRows(db, changetype, table, uids))
-        transaction.commit();
+    Q_UNUSED(changetype)
+    Q_UNUSED(table)
+    Q_UNUSED(uids)
+    // The push would be scheduled here once a cloud account can be set up.
 }

@@ -42,9 +42,10 @@ public slots:
     void resetSyncMember();
     void resetLastSyncId();
     void removeSharedProjects();
-    // Queues the change on MASTER for the next push.
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
-    void dispatchSyncRequests(const QString &changetype, const QString &table, const QStringList &uids) override;
+    // Queues on MASTER, for the next push, a change that no data-layer
+    // write queued.
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
+    void changesQueued(const QString &changetype, const QString &table, const QStringList &uids) override;
 
 signals:
     void reloadAfterSyncCompleted();

@@ -3,18 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-// Receives each logged change for the cloud push queue. The data layer
-// knows the cloud controller only through this, so that data stays free of
-// the sync layer.
+// Hears of the changes whose push-queue rows a write has committed. The
+// data layer writes those rows itself, in the write's own transaction, so a
+// committed change is always queued; it knows the cloud controller only
+// through this, so that data stays free of the sync layer.
 class SyncDispatcher
 {
 public:
     virtual ~SyncDispatcher() = default;
-    virtual void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) = 0;
-    // The changes of one write, in order; a dispatcher may queue them at once.
-    virtual void dispatchSyncRequests(const QString &changetype, const QString &table, const QStringList &uids)
-    {
-        for (const QString &uid : uids)
-            dispatchSyncRequest(changetype, table, uid);
-    }
+    // After the outermost commit of a write; never for a rolled-back one.
+    virtual void changesQueued(const QString &changetype, const QString &table, const QStringList &uids) = 0;
 };

@@ -8,6 +8,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
+#include "data/db/changelog.h"
 #include "data/db/kddbhelper.h"
 
 #include <QSettings>
@@ -147,13 +148,7 @@ bool ProjectListModel::deleteSortRows(const QString &prefix)
 
 bool ProjectListModel::logChanges(const QString &changetype, const QString &table, const QStringList &uids)
 {
-    if (!m_cloudController)
-        return KDDBHelper::appendSyncLogRows(m_db, changetype, table, uids);
-    for (const QString &uid : uids) {
-        if (!addChangeOnTableForUID(changetype, table, uid))
-            return false;
-    }
-    return true;
+    return ChangeLog::write(m_db, changetype, table, uids, m_cloudController);
 }
 
 bool ProjectListModel::replaceSortOrder(const QString &kind, const QStringList &uids)

@@ -517,12 +517,7 @@ bool ProjectListModel::runCommand(const QString &sql, const QVariantList &values
 
 bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
 {
-    if (uid.isEmpty())
-        return true;
-    // With a cloud controller the change also goes to the push queue.
-    if (m_cloudController)
-        return KDDBHelper::addChangeOnTableForUIDOnDatabase(changetype, table, uid, m_db);
-    return KDDBHelper::appendSyncLogRow(m_db, changetype, table, uid);
+    return logChanges(changetype, table, {uid});
 }
 
 // --- collapsed lists ---

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "data/db/changelog.h"
 #include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
-#include "data/db/syncdispatcher.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QSqlQuery>
 
 CheckListModel::CheckListModel(const QSqlDatabase &db, const QString &extraColumnTitle, const QString &table,
@@ -36,19 +35,7 @@ bool CheckListModel::run(const QString &sql, const QVariantList &values) const
 
 bool CheckListModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
 {
-    if (uid.isEmpty())
-        return true;
-    const bool logged = KDDBHelper::appendSyncLogRow(m_db, changetype, table, uid);
-    // The cloud controller hears of the change even when the log row failed,
-    // but only once the change is committed.
-    if (m_cloudController) {
-        const QPointer<CheckListModel> self(this);
-        SqlTransaction::afterCommit(m_db, [self, changetype, table, uid] {
-            if (self && self->m_cloudController)
-                self->m_cloudController->dispatchSyncRequest(changetype, table, uid);
-        });
-    }
-    return logged;
+    return ChangeLog::write(m_db, changetype, table, {uid}, m_cloudController);
 }
 
 bool CheckListModel::writeLogged(const QString &sql, const QVariantList &values, const QString &changetype,

@@ -784,14 +784,16 @@ private:
     // "UPDATE" per changed uid in list order.
     bool writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
                      const SqlStatement &condition = SqlStatement());
-    // Runs the statement and the change-log rows of the uids in one
-    // transaction; queues them for the push after the commit.
+    // Runs the statement with the change-log and push-queue rows of the
+    // uids in one transaction.
     bool runWithChangeLog(const SqlStatement &statement, const QString &changetype, const QString &table,
                           const QStringList &uids);
     // The statement and its change-log rows, inside the caller's transaction.
     bool execAndLog(const SqlStatement &statement, const QString &changetype, const QString &table,
                     const QStringList &uids);
-    void handOver(const QString &changetype, const QString &table, const QStringList &uids);
+    // Change-log rows, and push-queue rows with a cloud controller, in the
+    // caller's transaction.
+    bool logChanges(const QString &changetype, const QString &table, const QStringList &uids);
     // The value of the last row with the uid; column from a fixed list.
     QVariant readField(const QString &table, const QString &column, const QString &uid) const;
     // Column 0 of every row; false when the statement failed.
@@ -874,15 +876,14 @@ private:
     bool manualOrderParent(const QString &reference, int position, QModelIndex &parent) const;
     QStringList groupOrderAfterMove(SortGroup &group, const QStringList &moved, QString reference,
                                     int position) const;
-    bool rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order,
-                          QStringList &removed, QStringList &inserted);
+    bool rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order);
     bool deleteRowsByID(const QString &table, const QVariantList &ids);
     bool insertRows(const QString &insertHead, const QVector<QVariantList> &rows);
     bool saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,
                           const QString &target, int sorting);
     // Deletes the matching rows that have a uid, logging each, inside the
     // caller's transaction.
-    bool deletePositions(const QString &table, const SqlStatement &condition, QStringList &removed);
+    bool deletePositions(const QString &table, const SqlStatement &condition);
     bool removePositions(const QString &table, const SqlStatement &condition);
 
     QString m_lastErrorText;

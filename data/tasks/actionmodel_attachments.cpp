@@ -375,23 +375,17 @@ bool ActionModel::insertAttachment(const QString &taskUID, const QString &link, 
                                    const QVariant &content, QString *errorText)
 {
     const QString uid = KDHelper::createUID(QString());
-    {
-        SqlTransaction transaction(m_db);
-        QSqlQuery query(m_db);
-        const bool ok = transaction.isActive()
-                        && SqlDialect::execBound(query,
-                                                 QStringLiteral("insert into aiattachments (uid, itemuid, link, "
-                                                                "att_type, attachment) values (?, ?, ?, ?, ?)"),
-                                                 {uid, taskUID, link, kind, content})
-                        && KDDBHelper::appendSyncLogRow(m_db, kInsert, kAttachments, uid) && transaction.commit();
-        if (!ok) {
-            if (errorText)
-                *errorText = databaseError(query, m_db);
-            return false;
-        }
-    }
-    handOver(kInsert, kAttachments, {uid});
-    return true;
+    SqlTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    const bool ok = transaction.isActive()
+                    && SqlDialect::execBound(query,
+                                             QStringLiteral("insert into aiattachments (uid, itemuid, link, "
+                                                            "att_type, attachment) values (?, ?, ?, ?, ?)"),
+                                             {uid, taskUID, link, kind, content})
+                    && logChanges(kInsert, kAttachments, {uid}) && transaction.commit();
+    if (!ok && errorText)
+        *errorText = databaseError(query, m_db);
+    return ok;
 }
 
 bool ActionModel::addAttachmentToUID(const QString &file, const QString &toUID)

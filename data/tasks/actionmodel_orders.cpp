@@ -133,17 +133,10 @@ void ActionModel::storeGroupOrder(const SqlStatement &cleared, SortGroup group, 
     }
     if (condition.isEmpty())
         return;
-    QStringList removed;
-    QStringList inserted;
-    {
-        // A failed write must leave the old order, not half a new one.
-        SqlTransaction transaction(m_db);
-        if (!transaction.isActive() || !rewritePositions(condition, group, order, removed, inserted)
-            || !transaction.commit())
-            return;
-    }
-    handOver(kDelete, kSorting, removed);
-    handOver(kInsert, kSorting, inserted);
+    // A failed write must leave the old order, not half a new one.
+    SqlTransaction transaction(m_db);
+    if (transaction.isActive() && rewritePositions(condition, group, order))
+        transaction.commit();
 }
 
 QStringList ActionModel::manualOrderRowUIDs(const QString &reference, int position) const
@@ -223,8 +216,7 @@ QStringList ActionModel::orderAfterMove(const QModelIndex &parent, const QString
 // when it is stored twice), the others go, the missing positions are added
 // in new rows. The same positions as removing every matching row and adding
 // the whole order. Part of the caller's transaction.
-bool ActionModel::rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order,
-                                   QStringList &removed, QStringList &inserted)
+bool ActionModel::rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order)
 {
     // The positions still to be found, by task.
     QHash<QString, QList<int>> missing;
@@ -269,12 +261,8 @@ bool ActionModel::rewritePositions(const SqlStatement &condition, const SortGrou
         rows << taskPositionValues(group.aitype, group.listUID, group.from, group.till, group.superUID,
                                    addedUIDs.last(), order.at(sorting), sorting);
     }
-    if (!deleteRowsByID(kSorting, gone) || !KDDBHelper::appendSyncLogRows(m_db, kDelete, kSorting, goneUIDs)
-        || !insertRows(kPositionInsert, rows) || !KDDBHelper::appendSyncLogRows(m_db, kInsert, kSorting, addedUIDs))
-        return false;
-    removed += goneUIDs;
-    inserted += addedUIDs;
-    return true;
+    return deleteRowsByID(kSorting, gone) && logChanges(kDelete, kSorting, goneUIDs)
+           && insertRows(kPositionInsert, rows) && logChanges(kInsert, kSorting, addedUIDs);
 }
 
 bool ActionModel::deleteRowsByID(const QString &table, const QVariantList &ids)
@@ -364,19 +352,12 @@ void ActionModel::removeManualSortingForAllSwimLanes()
 
 void ActionModel::removeManualSortingForAll()
 {
-    QStringList items;
-    QStringList lanes;
-    {
-        SqlTransaction transaction(m_db);
-        if (!transaction.isActive() || !deletePositions(kSorting, everyRow(), items)
-            || !deletePositions(kLaneSorting, everyRow(), lanes) || !transaction.commit())
-            return;
-    }
-    handOver(kDelete, kSorting, items);
-    handOver(kDelete, kLaneSorting, lanes);
+    SqlTransaction transaction(m_db);
+    if (transaction.isActive() && deletePositions(kSorting, everyRow()) && deletePositions(kLaneSorting, everyRow()))
+        transaction.commit();
 }
 
-bool ActionModel::deletePositions(const QString &table, const SqlStatement &condition, QStringList &removed)
+bool ActionModel::deletePositions(const QString &table, const SqlStatement &condition)
 {
     // Rows without a uid cannot be named to a sync partner; they stay.
     const QString where = QStringLiteral(" where uid is not null and uid <> '' and (");
@@ -389,22 +370,13 @@ bool ActionModel::deletePositions(const QString &table, const SqlStatement &cond
         return true;
     SqlStatement remove;
     remove.add(QStringLiteral("delete from ") + table + where).add(condition).add(QStringLiteral(")"));
-    if (!execAndLog(remove, kDelete, table, uids))
-        return false;
-    removed += uids;
-    return true;
+    return execAndLog(remove, kDelete, table, uids);
 }
 
 bool ActionModel::removePositions(const QString &table, const SqlStatement &condition)
 {
-    QStringList removed;
-    {
-        SqlTransaction transaction(m_db);
-        if (!transaction.isActive() || !deletePositions(table, condition, removed) || !transaction.commit())
-            return false;
-    }
-    handOver(kDelete, table, removed);
-    return true;
+    SqlTransaction transaction(m_db);
+    return transaction.isActive() && deletePositions(table, condition) && transaction.commit();
 }
 
 // --- lane and in-lane positions ---
@@ -444,14 +416,9 @@ bool ActionModel::saveManualSortOrderInSwimLane(const QString &swimLaneUID, cons
         rows << lanePositionValues(rowUIDs.last(), QStringLiteral("K"), swimLaneUID, QString(), uids.at(sorting),
                                    sorting);
     }
-    {
-        SqlTransaction transaction(m_db);
-        if (!transaction.isActive() || !insertRows(kLanePositionInsert, rows)
-            || !KDDBHelper::appendSyncLogRows(m_db, kInsert, kLaneSorting, rowUIDs) || !transaction.commit())
-            return false;
-    }
-    handOver(kInsert, kLaneSorting, rowUIDs);
-    return true;
+    SqlTransaction transaction(m_db);
+    return transaction.isActive() && insertRows(kLanePositionInsert, rows)
+           && logChanges(kInsert, kLaneSorting, rowUIDs) && transaction.commit();
 }
 
 bool ActionModel::removeManualSortingForSwimLanesInProject(const QString &projectUID)

@@ -5,10 +5,9 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
+#include "data/db/changelog.h"
 #include "data/db/sqltransaction.h"
-#include "data/db/syncdispatcher.h"
 
-#include <QPointer>
 #include <QSqlQuery>
 
 namespace {
@@ -105,23 +104,13 @@ bool storedValue(const QString &column, const QVariant &value, QVariant &stored)
 
 void ActionModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
 {
-    if (uid.isEmpty())
-        return;
-    if (KDDBHelper::appendSyncLogRow(m_db, changetype, table, uid))
-        handOver(changetype, table, {uid});
+    if (!uid.isEmpty())
+        logChanges(changetype, table, {uid});
 }
 
-// Inside a caller's transaction the rows wait for its commit: a change
-// rolled back afterwards must not reach the push queue.
-void ActionModel::handOver(const QString &changetype, const QString &table, const QStringList &uids)
+bool ActionModel::logChanges(const QString &changetype, const QString &table, const QStringList &uids)
 {
-    if (!m_cloudController || uids.isEmpty())
-        return;
-    const QPointer<ActionModel> self(this);
-    SqlTransaction::afterCommit(m_db, [self, changetype, table, uids] {
-        if (self && self->m_cloudController)
-            self->m_cloudController->dispatchSyncRequests(changetype, table, uids);
-    });
+    return ChangeLog::write(m_db, changetype, table, uids, m_cloudController);
 }
 
 bool ActionModel::execAndLog(const SqlStatement &statement, const QString &changetype, const QString &table,
@@ -130,20 +119,15 @@ bool ActionModel::execAndLog(const SqlStatement &statement, const QString &chang
     QSqlQuery query(m_db);
     if (!runStatement(query, statement))
         return false;
-    return KDDBHelper::appendSyncLogRows(m_db, changetype, table, uids);
+    return logChanges(changetype, table, uids);
 }
 
 bool ActionModel::runWithChangeLog(const SqlStatement &statement, const QString &changetype, const QString &table,
                                    const QStringList &uids)
 {
-    {
-        // A change without its log row would never reach a sync partner.
-        SqlTransaction transaction(m_db);
-        if (!transaction.isActive() || !execAndLog(statement, changetype, table, uids) || !transaction.commit())
-            return false;
-    }
-    handOver(changetype, table, uids);
-    return true;
+    // A change without its log row would never reach a sync partner.
+    SqlTransaction transaction(m_db);
+    return transaction.isActive() && execAndLog(statement, changetype, table, uids) && transaction.commit();
 }
 
 bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
@@ -169,33 +153,28 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
     if (!condition.isEmpty())
         match.add(QStringLiteral(" and (")).add(condition).add(QStringLiteral(")"));
 
+    SqlTransaction transaction(m_db);
+    SqlStatement select;
+    select.add(QStringLiteral("select uid from %1 where uid in (%2)").arg(table, placeholders(uids.size())),
+               toVariants(uids));
+    QStringList found;
+    if (!transaction.isActive() || !readColumn(select.add(match), found))
+        return false;
+    // A write that changes nothing is not logged.
+    QSet<QString> pending(found.cbegin(), found.cend());
     QStringList changed;
-    {
-        SqlTransaction transaction(m_db);
-        SqlStatement select;
-        select.add(QStringLiteral("select uid from %1 where uid in (%2)").arg(table, placeholders(uids.size())),
-                   toVariants(uids));
-        QStringList found;
-        if (!transaction.isActive() || !readColumn(select.add(match), found))
-            return false;
-        // A write that changes nothing is not logged.
-        QSet<QString> pending(found.cbegin(), found.cend());
-        for (const QString &uid : uids) {
-            if (pending.remove(uid))
-                changed << uid;
-        }
-        // Nothing to change: end the scope cleanly, so an outer transaction
-        // is not marked failed.
-        if (changed.isEmpty())
-            return transaction.commit();
-        SqlStatement update;
-        update.add(QStringLiteral("update %1 set %2").arg(table, assignments.join(QStringLiteral(", "))), assigned);
-        update.add(QStringLiteral(" where uid in (%1)").arg(placeholders(changed.size())), toVariants(changed));
-        if (!execAndLog(update.add(match), kUpdate, table, changed) || !transaction.commit())
-            return false;
+    for (const QString &uid : uids) {
+        if (pending.remove(uid))
+            changed << uid;
     }
-    handOver(kUpdate, table, changed);
-    return true;
+    // Nothing to change: end the scope cleanly, so an outer transaction
+    // is not marked failed.
+    if (changed.isEmpty())
+        return transaction.commit();
+    SqlStatement update;
+    update.add(QStringLiteral("update %1 set %2").arg(table, assignments.join(QStringLiteral(", "))), assigned);
+    update.add(QStringLiteral(" where uid in (%1)").arg(placeholders(changed.size())), toVariants(changed));
+    return execAndLog(update.add(match), kUpdate, table, changed) && transaction.commit();
 }
 
 // --- reads ---

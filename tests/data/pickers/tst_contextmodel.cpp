@@ -3,22 +3,13 @@
 // entries, the quick-add placeholder, parent selection, and context edits.
 
 #include "data/pickers/contextmodel.h"
-#include "data/db/syncdispatcher.h"
+#include "tests/data/recordingdispatcher.h"
 #include "tests/data/actionmodelfixture.h"
 #include "tests/data/caselessfixture.h"
 
 #include <QSignalSpy>
 
 namespace {
-
-struct RecordingDispatcher : SyncDispatcher
-{
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
-    {
-        requests << changetype + QLatin1Char(' ') + table + QLatin1Char(' ') + uid;
-    }
-    QStringList requests;
-};
 
 QStringList outlineOf(const ContextModel &model)
 {
@@ -186,7 +177,7 @@ void TestContextModel::projectPickerUsesProjectLinks()
     owners.setSyncController(&cloud);
     owners.switchSelectionOnItem(0);
     const QString link = owners.index(0, ContextModel::SelectedColumn).data(Qt::EditRole).toString();
-    QCOMPARE(cloud.requests, QStringList{QStringLiteral("INSERT aiprojectcontext ") + link});
+    QCOMPARE(cloud.requests, QStringList{QStringLiteral("INSERT|aiprojectcontext|") + link});
     QCOMPARE(f.count("select count(*) from aiprojectcontext where projectuid = 'p1' and type = 'O' "
                      "and contextuid = 'c-home'"), 1);
     QCOMPARE(f.count("select count(*) from aiitemcontext"), 0);

@@ -5,7 +5,7 @@
 #include "tests/data/actionmodelfixture.h"
 
 #include "data/values/dataobject.h"
-#include "data/db/syncdispatcher.h"
+#include "tests/data/recordingdispatcher.h"
 #include "platform/temporarycopyfolder.h"
 #include "tests/support/filerights.h"
 
@@ -23,16 +23,6 @@ namespace {
 
 const QString kTask = QStringLiteral("T");
 const qint64 kLimit = 15 * 1024 * 1024;
-
-class RecordingDispatcher : public SyncDispatcher
-{
-public:
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
-    {
-        requests << QStringList{changetype, table, uid}.join(QLatin1Char('|'));
-    }
-    QStringList requests;
-};
 
 // uid|link|att_type of every attachment row, in insert order.
 QStringList attachmentRows(const TaskFixture &fx)

@@ -4,7 +4,7 @@
 #include "tests/data/actionmodelfixture.h"
 
 #include "data/db/sqltransaction.h"
-#include "data/db/syncdispatcher.h"
+#include "tests/data/recordingdispatcher.h"
 #include "data/pickers/contextmodel.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 
@@ -35,15 +35,6 @@ QModelIndex cell(const ActionModel &model, const QString &uid, int column)
     const QModelIndex row = model.indexForUID(uid);
     return row.sibling(row.row(), column);
 }
-
-struct RecordingDispatcher : SyncDispatcher
-{
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
-    {
-        requests << changetype + QLatin1Char('|') + table + QLatin1Char('|') + uid;
-    }
-    QStringList requests;
-};
 
 } // namespace
 
@@ -77,6 +68,8 @@ private slots:
     void anEditSignalsOnce();
     void changesReachSyncOnlyWhenCommitted_data();
     void changesReachSyncOnlyWhenCommitted();
+    void refusedQueueRowUndoesTheWrite_data();
+    void refusedQueueRowUndoesTheWrite();
 };
 
 void TstActionModelWrites::fieldNames()
@@ -373,8 +366,10 @@ void TstActionModelWrites::anEditSignalsOnce()
     QCOMPARE(to.column(), qMax(int(ActionModel::DurationColumn), column));
 }
 
-// A write inside a caller's transaction reaches the push queue after the
-// caller commits, once; a rollback takes it back before anyone heard of it.
+// A write inside a caller's transaction queues its push rows in that
+// transaction; sync hears of it after the caller commits, once, and a
+// rollback takes the change, its log rows and its queue rows back before
+// anyone heard of it.
 void TstActionModelWrites::changesReachSyncOnlyWhenCommitted()
 {
     QFETCH(QString, engine);
@@ -397,6 +392,7 @@ void TstActionModelWrites::changesReachSyncOnlyWhenCommitted()
         else
             QVERIFY(model->setData(cell(*model, QStringLiteral("B"), ActionModel::PriorityColumn), 3));
         QCOMPARE(sync.requests, QStringList());
+        QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 1);
         if (committed)
             QVERIFY(outer.commit());
         else
@@ -407,10 +403,51 @@ void TstActionModelWrites::changesReachSyncOnlyWhenCommitted()
                                                + fx.rows(QStringLiteral("select uid from aiitemcontext")).value(0)
                                          : QStringLiteral("UPDATE|aiitems|B");
     QCOMPARE(sync.requests, committed ? QStringList{expected} : QStringList());
-    QCOMPARE(fx.logRows().size(), committed ? 1 : 0);
+    QCOMPARE(fx.logRows(), committed ? QStringList{expected} : QStringList());
+    QCOMPARE(fx.rows(QStringLiteral("select action || '|' || tablename || '|' || uid from aisyncdispatch")),
+             committed ? QStringList{expected} : QStringList());
     // Outside any transaction a write is handed over at once, as before.
     QVERIFY(model->setData(cell(*model, QStringLiteral("C"), ActionModel::PriorityColumn), 2));
     QCOMPARE(sync.requests.last(), QStringLiteral("UPDATE|aiitems|C"));
+}
+
+void TstActionModelWrites::refusedQueueRowUndoesTheWrite_data()
+{
+    changesReachSyncOnlyWhenCommitted_data();
+}
+
+// A change that cannot be queued for the push is not made: it would never
+// reach the cloud.
+void TstActionModelWrites::refusedQueueRowUndoesTheWrite()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, contextLink);
+    QFETCH(bool, committed);
+    TaskFixture fx(engine);
+    auto model = threeTasks(fx);
+    fx.addContext(QStringLiteral("K"), QStringLiteral("Kitchen"));
+    QVERIFY(fx.refuseInserts(QStringLiteral("aisyncdispatch"), QStringLiteral("1 = 1")));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    RecordingDispatcher sync;
+    model->setPrivateCloudSyncController(&sync);
+    ContextModel contexts(fx.db, QStringLiteral("A"), QString());
+    contexts.setSyncController(&sync);
+
+    {
+        // Inside a caller's transaction the caller cannot commit either.
+        SqlTransaction outer(fx.db);
+        if (contextLink)
+            contexts.assignContextToSelectedTask(QStringLiteral("K"));
+        else
+            QVERIFY(!model->setPriorityForUID(QStringLiteral("B"), 3));
+        if (committed)
+            QVERIFY(!outer.commit());
+    }
+
+    QCOMPARE(fx.taskField(QStringLiteral("B"), QStringLiteral("priority")).toInt(), 1);
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitemcontext")), 0);
+    QCOMPARE(fx.logRows(), QStringList());
+    QCOMPARE(sync.requests, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstActionModelWrites)

@@ -1,0 +1,27 @@
+#include "data/db/changelog.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/db/sqltransaction.h"
+#include "data/db/syncdispatcher.h"
+
+bool ChangeLog::write(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids,
+                      SyncDispatcher *dispatcher)
+{
+    QStringList given;
+    for (const QString &uid : uids) {
+        if (!uid.isEmpty())
+            given << uid;
+    }
+    if (given.isEmpty())
+        return true;
+    SqlTransaction transaction(db);
+    if (!transaction.isActive() || !KDDBHelper::appendSyncLogRows(db, changetype, table, given))
+        return false;
+    if (dispatcher) {
+        if (!KDDBHelper::appendDispatchRows(db, changetype, table, given))
+            return false;
+        SqlTransaction::afterCommit(
+            db, [dispatcher, changetype, table, given] { dispatcher->changesQueued(changetype, table, given); });
+    }
+    return transaction.commit();
+}

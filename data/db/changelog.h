@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class SyncDispatcher;
+
+// The one writer of a change's change-log rows and, for a writer that
+// hands its changes to sync, its push-queue rows. Both go into the
+// caller's transaction, so a change is committed with them or not at all;
+// the dispatcher hears of the change only after the outermost commit.
+class ChangeLog
+{
+public:
+    ChangeLog() = delete;
+
+    // Empty uids are skipped; true when nothing is left to write.
+    static bool write(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids,
+                      SyncDispatcher *dispatcher);
+};
