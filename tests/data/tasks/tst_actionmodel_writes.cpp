@@ -68,8 +68,6 @@ private slots:
     void anEditSignalsOnce();
     void changesReachSyncOnlyWhenCommitted_data();
     void changesReachSyncOnlyWhenCommitted();
-    void refusedQueueRowUndoesTheWrite_data();
-    void refusedQueueRowUndoesTheWrite();
 };
 
 void TstActionModelWrites::fieldNames()
@@ -319,12 +317,17 @@ void TstActionModelWrites::changesReachSyncOnlyWhenCommitted_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<bool>("contextLink");
     QTest::addColumn<bool>("committed");
+    QTest::addColumn<bool>("queueRefused");
     for (const QString &engine : TestDatabase::engines()) {
         for (bool contextLink : {false, true}) {
             for (bool committed : {true, false}) {
-                const QString name = engine + (contextLink ? QStringLiteral(" context link") : QStringLiteral(" field"))
-                    + (committed ? QStringLiteral(", committed") : QStringLiteral(", rolled back"));
-                QTest::newRow(qPrintable(name)) << engine << contextLink << committed;
+                for (bool queueRefused : {false, true}) {
+                    const QString name = engine
+                        + (contextLink ? QStringLiteral(" context link") : QStringLiteral(" field"))
+                        + (committed ? QStringLiteral(", committed") : QStringLiteral(", rolled back"))
+                        + (queueRefused ? QStringLiteral(", queue refused") : QString());
+                    QTest::newRow(qPrintable(name)) << engine << contextLink << committed << queueRefused;
+                }
             }
         }
     }
@@ -369,15 +372,19 @@ void TstActionModelWrites::anEditSignalsOnce()
 // A write inside a caller's transaction queues its push rows in that
 // transaction; sync hears of it after the caller commits, once, and a
 // rollback takes the change, its log rows and its queue rows back before
-// anyone heard of it.
+// anyone heard of it. A change that cannot be queued is not made: it would
+// never reach the cloud.
 void TstActionModelWrites::changesReachSyncOnlyWhenCommitted()
 {
     QFETCH(QString, engine);
     QFETCH(bool, contextLink);
     QFETCH(bool, committed);
+    QFETCH(bool, queueRefused);
     TaskFixture fx(engine);
     auto model = threeTasks(fx);
     fx.addContext(QStringLiteral("K"), QStringLiteral("Kitchen"));
+    if (queueRefused)
+        QVERIFY(fx.refuseInserts(QStringLiteral("aisyncdispatch"), QStringLiteral("1 = 1")));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     RecordingDispatcher sync;
     model->setPrivateCloudSyncController(&sync);
@@ -390,64 +397,31 @@ void TstActionModelWrites::changesReachSyncOnlyWhenCommitted()
         if (contextLink)
             contexts.assignContextToSelectedTask(QStringLiteral("K"));
         else
-            QVERIFY(model->setData(cell(*model, QStringLiteral("B"), ActionModel::PriorityColumn), 3));
+            QCOMPARE(model->setPriorityForUID(QStringLiteral("B"), 3), !queueRefused);
         QCOMPARE(sync.requests, QStringList());
-        QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 1);
+        if (!queueRefused)
+            QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 1);
         if (committed)
-            QVERIFY(outer.commit());
+            QCOMPARE(outer.commit(), !queueRefused);
         else
             outer.rollback();
     }
 
+    const bool written = committed && !queueRefused;
     const QString expected = contextLink ? QStringLiteral("INSERT|aiitemcontext|")
                                                + fx.rows(QStringLiteral("select uid from aiitemcontext")).value(0)
                                          : QStringLiteral("UPDATE|aiitems|B");
-    QCOMPARE(sync.requests, committed ? QStringList{expected} : QStringList());
-    QCOMPARE(fx.logRows(), committed ? QStringList{expected} : QStringList());
+    QCOMPARE(sync.requests, written ? QStringList{expected} : QStringList());
+    QCOMPARE(fx.logRows(), written ? QStringList{expected} : QStringList());
     QCOMPARE(fx.rows(QStringLiteral("select action || '|' || tablename || '|' || uid from aisyncdispatch")),
-             committed ? QStringList{expected} : QStringList());
+             written ? QStringList{expected} : QStringList());
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitemcontext")), written && contextLink ? 1 : 0);
+    QCOMPARE(fx.taskField(QStringLiteral("B"), QStringLiteral("priority")).toInt(), written && !contextLink ? 3 : 1);
+    if (queueRefused)
+        return;
     // Outside any transaction a write is handed over at once, as before.
     QVERIFY(model->setData(cell(*model, QStringLiteral("C"), ActionModel::PriorityColumn), 2));
     QCOMPARE(sync.requests.last(), QStringLiteral("UPDATE|aiitems|C"));
-}
-
-void TstActionModelWrites::refusedQueueRowUndoesTheWrite_data()
-{
-    changesReachSyncOnlyWhenCommitted_data();
-}
-
-// A change that cannot be queued for the push is not made: it would never
-// reach the cloud.
-void TstActionModelWrites::refusedQueueRowUndoesTheWrite()
-{
-    QFETCH(QString, engine);
-    QFETCH(bool, contextLink);
-    QFETCH(bool, committed);
-    TaskFixture fx(engine);
-    auto model = threeTasks(fx);
-    fx.addContext(QStringLiteral("K"), QStringLiteral("Kitchen"));
-    QVERIFY(fx.refuseInserts(QStringLiteral("aisyncdispatch"), QStringLiteral("1 = 1")));
-    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    RecordingDispatcher sync;
-    model->setPrivateCloudSyncController(&sync);
-    ContextModel contexts(fx.db, QStringLiteral("A"), QString());
-    contexts.setSyncController(&sync);
-
-    {
-        // Inside a caller's transaction the caller cannot commit either.
-        SqlTransaction outer(fx.db);
-        if (contextLink)
-            contexts.assignContextToSelectedTask(QStringLiteral("K"));
-        else
-            QVERIFY(!model->setPriorityForUID(QStringLiteral("B"), 3));
-        if (committed)
-            QVERIFY(!outer.commit());
-    }
-
-    QCOMPARE(fx.taskField(QStringLiteral("B"), QStringLiteral("priority")).toInt(), 1);
-    QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitemcontext")), 0);
-    QCOMPARE(fx.logRows(), QStringList());
-    QCOMPARE(sync.requests, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstActionModelWrites)
