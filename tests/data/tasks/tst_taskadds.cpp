@@ -1,9 +1,10 @@
 // New tasks of the add commands, pasted lines and imported folders: the
-// rows, their change-log rows and what reaches sync, all of them or none.
+// rows, their change-log and push-queue rows and what reaches sync after
+// the commit, all of them or none.
 
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/recordingdispatcher.h"
 
-#include "data/db/syncdispatcher.h"
 #include "data/tasks/taskadds.h"
 
 namespace {
@@ -13,15 +14,6 @@ using namespace SpecialLists;
 const QString P = QStringLiteral("P");
 const QString K = QStringLiteral("K");
 const QString kTemplate = QStringLiteral("QUICK ADD TEMP");
-
-struct RecordingDispatcher : SyncDispatcher
-{
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
-    {
-        requests << changetype + QLatin1Char('|') + table + QLatin1Char('|') + uid;
-    }
-    QStringList requests;
-};
 
 enum class Beside { DatePerspective, Lane, ContextList, LibraryContextRow, HiddenRichNote, ShownNote };
 enum class Filing { PasteWithReview, PasteWithField, QuickAddWithTemplate, ImportWithCompletion };
@@ -142,6 +134,12 @@ QStringList storedValues(const TaskFixture &fx, const QStringList &checks)
     return result;
 }
 
+// "action|table|uid" per push-queue row, oldest first.
+QStringList queueRows(const TaskFixture &fx)
+{
+    return fx.rows(QStringLiteral("select action || '|' || tablename || '|' || uid from aisyncdispatch order by id"));
+}
+
 int newTasks(const TaskFixture &fx)
 {
     return fx.count(QStringLiteral("select count(*) from aiitems where uid not in ('A', 'QUICK ADD TEMP')"));
@@ -227,6 +225,7 @@ void TstTaskAdds::addBesideWritesTaskValuesAndLog()
     QCOMPARE(newTasks(fx), 1);
     QCOMPARE(storedValues(fx, values), values);
     QCOMPARE(shaped(fx.logRows(), outcome.uids), log);
+    QCOMPARE(shaped(queueRows(fx), outcome.uids), log);
     QCOMPARE(shaped(sync.requests, outcome.uids), log);
     QCOMPARE(outcome.projects, projects);
     QCOMPARE(outcome.contexts, contexts);
@@ -301,6 +300,7 @@ void TstTaskAdds::fileWritesEveryTaskInOrder()
         QCOMPARE(fx.taskField(outcome.uids.at(i), QStringLiteral("name")).toString(), request.tasks.at(i).name);
     QCOMPARE(storedValues(fx, values), values);
     QCOMPARE(shaped(fx.logRows(), outcome.uids), log);
+    QCOMPARE(shaped(queueRows(fx), outcome.uids), log);
     QCOMPARE(shaped(sync.requests, outcome.uids), log);
     QCOMPARE(outcome.projects, QStringList{P});
     QCOMPARE(outcome.contexts, contexts);
@@ -361,6 +361,7 @@ void TstTaskAdds::failedStepLeavesNothing()
     QCOMPARE(newTasks(fx), 0);
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitemcontext where itemuid <> 'QUICK ADD TEMP'")), 0);
     QCOMPARE(fx.logRows(), QStringList());
+    QCOMPARE(queueRows(fx), QStringList());
     QCOMPARE(sync.requests, QStringList());
     QCOMPARE(uidsOf(*model), rowsBefore);
 }

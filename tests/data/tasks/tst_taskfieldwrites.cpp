@@ -1,24 +1,16 @@
-// One field written on a selection: the rows, their change-log rows and
-// what reaches sync, all of them or none; read-only rows keep their value.
+// One field written on a selection: the rows, their change-log and
+// push-queue rows and what reaches sync after the commit, all of them or
+// none; read-only rows keep their value.
 
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/recordingdispatcher.h"
 
-#include "data/db/syncdispatcher.h"
 #include "data/tasks/taskfieldwrites.h"
 
 namespace {
 
 const QString P = QStringLiteral("P");
 const QString J = QStringLiteral("J");
-
-struct RecordingDispatcher : SyncDispatcher
-{
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
-    {
-        requests << changetype + QLatin1Char('|') + table + QLatin1Char('|') + uid;
-    }
-    QStringList requests;
-};
 
 enum class Value { Fixed, FlagBitSet };
 
@@ -61,6 +53,12 @@ QStringList storedValues(const TaskFixture &fx, const QStringList &uids, const Q
     for (const QString &uid : uids)
         values << fx.taskField(uid, field).toString();
     return values;
+}
+
+// "action|table|uid" per push-queue row, oldest first.
+QStringList queueRows(const TaskFixture &fx)
+{
+    return fx.rows(QStringLiteral("select action || '|' || tablename || '|' || uid from aisyncdispatch order by id"));
 }
 
 QStringList updates(const QStringList &uids)
@@ -152,6 +150,7 @@ void TstTaskFieldWrites::writesFieldOnSelection()
     QCOMPARE(storedValues(fx, selection, field), values);
     QCOMPARE(shownValues(*model, selection, field), values);
     QCOMPARE(fx.logRows(), updates(written));
+    QCOMPARE(queueRows(fx), updates(written));
     QCOMPARE(sync.requests, updates(written));
 }
 
@@ -192,6 +191,7 @@ void TstTaskFieldWrites::failedRowLeavesSelectionAsStored()
     QCOMPARE(storedValues(fx, selection, field), values);
     QCOMPARE(shownValues(*model, selection, field), values);
     QCOMPARE(fx.logRows(), QStringList());
+    QCOMPARE(queueRows(fx), QStringList());
     QCOMPARE(sync.requests, QStringList());
 }
 
