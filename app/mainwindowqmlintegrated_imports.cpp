@@ -1,8 +1,8 @@
 #include "app/mainwindowqmlintegrated.h"
 
 #include "data/db/kddebugstream.h"
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/taskadds.h"
 #include "integration/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
 #include "integration/kdwinsupport.h"
@@ -162,15 +162,18 @@ void MainWindowQMLIntegrated::importOutlookFolder(const QString &folderId, const
     if (!model)
         return;
     const QList<CalendarItem *> rows = m_winSupport->outlookTaskListFromFolderId(folderId);
-    SqlTransaction transaction(model->database());
+    TaskAdds::Filing filing;
+    filing.project = projectUID;
     for (const CalendarItem *row : rows) {
-        const QString uid =
-            model->appendRowToCollection(projectUID, column(row, Subject), column(row, Link), QString(), QString(),
-                                         column(row, Due), column(row, Body), QString());
-        if (!uid.isEmpty() && column(row, Complete) == QLatin1String("1"))
-            model->completeItem(uid, QString());
+        TaskAdds::FiledTask task;
+        task.name = column(row, Subject);
+        task.url = column(row, Link);
+        task.end = column(row, Due);
+        task.comment = column(row, Body);
+        task.completed = column(row, Complete) == QLatin1String("1");
+        filing.tasks << task;
     }
-    if (!transaction.commit())
-        kdDebug() << "MainWindowQMLIntegrated::importOutlookFolder: not written" << folderId;
     qDeleteAll(rows);
+    if (!filing.tasks.isEmpty() && !TaskAdds(model).file(filing).written)
+        kdDebug() << "MainWindowQMLIntegrated::importOutlookFolder: not written" << folderId;
 }

@@ -1,8 +1,7 @@
 #include "views/kdtutorialmanager.h"
 
 #include "data/db/kddbhelper.h"
-#include "data/db/kddebugstream.h"
-#include "data/db/sqltransaction.h"
+#include "data/db/tutorialrows.h"
 #include "data/values/kdhelper.h"
 #include "data/values/plistreader.h"
 #include "platform/dialogservice.h"
@@ -16,10 +15,6 @@
 #include <QUrl>
 
 namespace {
-
-// The tables a tutorial row may write.
-const QStringList kTables{QStringLiteral("aiprojects"), QStringLiteral("aicontexts"), QStringLiteral("aiitems"),
-                          QStringLiteral("aiitemcontext"), QStringLiteral("aiattachments")};
 
 int showMessage(const QString &title, const QString &informativeText, const QString &infoButton = QString())
 {
@@ -105,29 +100,13 @@ bool KDTutorialManager::createTutorial()
     return true;
 }
 
-// The row and its change-log row in one transaction; only a row written is
-// logged and queued.
+// The row, its change-log row and its push-queue row in one transaction;
+// only a row written is logged and queued.
 bool KDTutorialManager::runRow(const QString &table, const QString &uid, const QString &type, const QString &sql,
                                const QString &timestamp)
 {
-    if (type.isEmpty() || table.isEmpty() || sql.isEmpty() || !kTables.contains(table))
-        return false;
-    const bool logged = !uid.isEmpty() && type.toLower() == QLatin1String("insert");
-    SqlTransaction transaction(QSqlDatabase::database(KDDBHelper::masterConnectionName()));
-    if (!KDDBHelper::runSQLNoLog(sql))
-        return false;
-    if (logged
-        && !KDDBHelper::runSQLNoLog(
-            QStringLiteral("INSERT INTO aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
-            {QStringLiteral("INSERT"), table, uid, timestamp}))
-        return false;
-    if (!transaction.commit()) {
-        kdDebug() << "KDTutorialManager::runRow: not written" << table << uid;
-        return false;
-    }
-    if (logged && m_cloudController)
-        m_cloudController->dispatchSyncRequest(QStringLiteral("INSERT"), table, uid);
-    return true;
+    return TutorialRows::write(QSqlDatabase::database(KDDBHelper::masterConnectionName()), table, uid, type, sql,
+                               timestamp, m_cloudController);
 }
 
 void KDTutorialManager::showTutorial()

@@ -5,7 +5,7 @@
 #include "data/db/syncdispatcher.h"
 
 bool ChangeLog::write(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids,
-                      SyncDispatcher *dispatcher)
+                      SyncDispatcher *dispatcher, const QString &dts)
 {
     QStringList given;
     for (const QString &uid : uids) {
@@ -15,7 +15,7 @@ bool ChangeLog::write(QSqlDatabase db, const QString &changetype, const QString 
     if (given.isEmpty())
         return true;
     SqlTransaction transaction(db);
-    if (!transaction.isActive() || !KDDBHelper::appendSyncLogRows(db, changetype, table, given))
+    if (!transaction.isActive() || !KDDBHelper::appendSyncLogRows(db, changetype, table, given, dts))
         return false;
     if (dispatcher) {
         if (!KDDBHelper::appendDispatchRows(db, changetype, table, given))

@@ -15,7 +15,8 @@ class ChangeLog
 public:
     ChangeLog() = delete;
 
-    // Empty uids are skipped; true when nothing is left to write.
+    // Empty uids are skipped; true when nothing is left to write. dts
+    // empty stamps the rows with the current time.
     static bool write(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids,
-                      SyncDispatcher *dispatcher);
+                      SyncDispatcher *dispatcher, const QString &dts = QString());
 };

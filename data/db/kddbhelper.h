@@ -35,9 +35,10 @@ public:
     static bool appendSyncLogRow(QSqlDatabase db, const QString &changetype, const QString &table,
                                  const QString &uid);
     // One change-log row per non-empty uid, in the order given, with
-    // statements prepared once per batch rather than once per row.
+    // statements prepared once per batch rather than once per row; dts
+    // empty stamps them with the current time.
     static bool appendSyncLogRows(QSqlDatabase db, const QString &changetype, const QString &table,
-                                  const QStringList &uids);
+                                  const QStringList &uids, const QString &dts = QString());
     // Rows of values (all of one width) for insertHead ("insert into …
     // values "), a few hundred values a statement, each statement prepared
     // once per batch size; in the caller's transaction, false at the first

@@ -111,20 +111,20 @@ QVariant KDDBHelper::parentLinkValue(const QString &parentUID)
 }
 
 bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, const QString &table,
-                                   const QStringList &uids)
+                                   const QStringList &uids, const QString &dts)
 {
     QStringList given;
     for (const QString &uid : uids) {
         if (!uid.isEmpty())
             given << uid;
     }
-    if (given.size() == 1)
+    if (given.size() == 1 && dts.isEmpty())
         return appendSyncLogRow(db, changetype, table, given.constFirst());
-    const QString dts = currentSyncLogTimestamp();
+    const QString stamp = dts.isEmpty() ? currentSyncLogTimestamp() : dts;
     QVector<QVariantList> rows;
     rows.reserve(given.size());
     for (const QString &uid : qAsConst(given))
-        rows << QVariantList{uid, changetype, table, dts};
+        rows << QVariantList{uid, changetype, table, stamp};
     return insertRows(db, QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values "), rows);
 }
 

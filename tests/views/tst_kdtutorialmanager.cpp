@@ -170,6 +170,43 @@ private slots:
         QVERIFY(dialogs->shownMessages.isEmpty());
     }
 
+    // A refused change-log or push-queue row takes its tutorial row with it;
+    // the other rows stay, each with both.
+    void refusedRowIsKeptWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        for (const QString &engine : TestDatabase::engines()) {
+            for (const QString &table : {QStringLiteral("aisynclog"), QStringLiteral("aisyncdispatch")})
+                QTest::newRow(qPrintable(engine + QLatin1Char('/') + table)) << engine << table;
+        }
+    }
+
+    void refusedRowIsKeptWholeOrNotAtAll()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, table);
+        TaskFixture fx(engine);
+        QVERIFY(fx.refuseInserts(table, "new.uid = 'X2'"));
+        QTemporaryDir dir;
+        KDTutorialManager manager;
+        KDPrivateCloudSyncController controller;
+        manager.setPrivateCloudSyncController(&controller);
+        manager.setResourcePath(writeFile(
+            dir, "<plist version=\"1.0\"><array>"
+                     + plistRow("aiitems", "X1", "insert into aiitems (uid, name) values ('X1', 'one')")
+                     + plistRow("aiitems", "X2", "insert into aiitems (uid, name) values ('X2', 'two')")
+                     + plistRow("aiitems", "X3", "insert into aiitems (uid, name) values ('X3', 'three')")
+                     + "</array></plist>"));
+
+        QVERIFY(manager.createTutorial());
+
+        QCOMPARE(fx.rows("select uid from aiitems order by uid"), (QStringList{"X1", "X3"}));
+        QCOMPARE(fx.logRows(), (QStringList{"INSERT|aiitems|X1", "INSERT|aiitems|X3"}));
+        QCOMPARE(fx.rows("select action || '|' || tablename || '|' || uid from aisyncdispatch order by id"),
+                 (QStringList{"INSERT|aiitems|X1", "INSERT|aiitems|X3"}));
+    }
+
     void unreadableResourceShowsOnlyTheError_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tasks/taskfieldwrites.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QItemSelectionModel>
@@ -121,10 +123,10 @@ private:
 
     // The slots' guards and writes (aiactiondockcontextmenuproxy_slots.cpp).
     QModelIndexList selectedRows() const;
-    bool rowIsReadOnly(const QModelIndex &row, QHash<QString, bool> &readOnlyProjects) const;
     void writeField(const QString &field, const QVariant &value, bool emitUpdateSignal);
     void writeRows(const QString &field, const std::function<QVariant(const QModelIndex &)> &valueFor,
                    bool emitUpdateSignal);
+    void announce(const TaskFieldWrites::Outcome &outcome, bool emitUpdateSignal);
 
     QPersistentModelIndex m_target;
     QPointer<QAbstractItemModel> m_model;

@@ -1,7 +1,7 @@
 #include "views/dock/aiactiondockcontextmenuproxy.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/taskfieldwrites.h"
 #include "data/values/kdhelper.h"
 #include "views/dock/contextmenuvalues.h"
 #include "views/map/rowselection.h"
@@ -12,7 +12,6 @@
 #include <QItemSelectionModel>
 
 #include <functional>
-#include <memory>
 
 // The slots of the menu entries and the writes on the selection. They run
 // inside the menu's event loop and act on the state stored when it was
@@ -36,17 +35,6 @@ QModelIndexList AIActionDockContextMenuProxy::selectedRows() const
     return rows;
 }
 
-bool AIActionDockContextMenuProxy::rowIsReadOnly(const QModelIndex &row, QHash<QString, bool> &readOnlyProjects) const
-{
-    auto *tasks = qobject_cast<ActionModel *>(m_model.data());
-    if (!tasks)
-        return false;
-    const QString project = row.sibling(row.row(), ActionModel::ProjectUIDColumn).data().toString();
-    if (!readOnlyProjects.contains(project))
-        readOnlyProjects.insert(project, !project.isEmpty() && KDHelper::isProjectReadOnly(tasks, false, project));
-    return readOnlyProjects.value(project);
-}
-
 void AIActionDockContextMenuProxy::selectionSetFieldToValue(const QString &field, const QVariant &value,
                                                             bool emitUpdateSignal)
 {
@@ -65,33 +53,16 @@ void AIActionDockContextMenuProxy::writeRows(const QString &field,
                                              const std::function<QVariant(const QModelIndex &)> &valueFor,
                                              bool emitUpdateSignal)
 {
-    const QModelIndexList rows = selectedRows();
-    if (rows.isEmpty())
-        return;
-    const int column = ActionModel::getColumnIndexForField(field);
-    auto *tasks = qobject_cast<ActionModel *>(m_model.data());
-    std::unique_ptr<SqlTransaction> transaction;
-    if (tasks)
-        transaction = std::make_unique<SqlTransaction>(tasks->database());
-    QHash<QString, bool> readOnlyProjects;
-    QList<QPersistentModelIndex> written;
-    for (const QModelIndex &row : rows) {
-        if (!m_model)
-            break;
-        if (rowIsReadOnly(row, readOnlyProjects))
-            continue;
-        const QModelIndex cell = row.sibling(row.row(), column);
-        m_model->setData(cell, valueFor(cell), Qt::EditRole);
-        written << row;
-    }
-    // A failed transaction stored nothing: the rows show what is stored.
-    if (transaction && !transaction->commit() && m_model) {
-        for (const QPersistentModelIndex &row : written)
-            tasks->reloadItemAtIndex(row);
-    }
+    announce(TaskFieldWrites(m_model).write(selectedRows(), field, valueFor), emitUpdateSignal);
+}
+
+// A failed write stored nothing and its rows show what is stored: they
+// are announced all the same.
+void AIActionDockContextMenuProxy::announce(const TaskFieldWrites::Outcome &outcome, bool emitUpdateSignal)
+{
     if (!emitUpdateSignal)
         return;
-    for (const QPersistentModelIndex &row : written) {
+    for (const QPersistentModelIndex &row : outcome.rows) {
         if (row.isValid())
             emit updateItemDisplay(row);
     }
@@ -181,19 +152,13 @@ void AIActionDockContextMenuProxy::selectedItemToggleFlagging()
 {
     if (!m_model || !m_target.isValid())
         return;
-    const int column = ActionModel::getColumnIndexForField(QStringLiteral("flagged"));
-    const QModelIndexList rows = selectedRows();
-    if (rows.size() != 1) {
+    if (selectedRows().size() != 1) {
         writeRows(QStringLiteral("flagged"), [](const QModelIndex &cell) { return cell.data().toInt() | 1; }, true);
         return;
     }
-    QHash<QString, bool> readOnlyProjects;
-    if (rowIsReadOnly(m_target, readOnlyProjects))
-        return;
-    const QModelIndex cell = m_model->index(m_target.row(), column, m_target.parent());
-    m_model->setData(m_target.sibling(m_target.row(), column), cell.data().toInt() ^ 1, Qt::EditRole);
-    if (m_target.isValid())
-        emit updateItemDisplay(m_target);
+    announce(TaskFieldWrites(m_model).write({QModelIndex(m_target)}, QStringLiteral("flagged"),
+                                            [](const QModelIndex &cell) { return cell.data().toInt() ^ 1; }),
+             true);
 }
 
 // --- value submenus ---

@@ -322,7 +322,6 @@ private:
     void announceNewTask(const QString &uid);
     void addFromLinkForm(const QString &name, const QString &note, bool noteIsHTML);
     void addTaskWithLink(const QUrl &url, const QString &title);
-    void writeSharedNote(const QString &uid, const QString &note, bool shown);
     void attachSharedFile(const QString &path, const QString &uid);
     // Drops (_drops.cpp).
     struct DropPlace;

@@ -1,8 +1,8 @@
 #include "views/dock/aiactiondockwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskadds.h"
 #include "data/values/kdhelper.h"
 #include "platform/htmlsanitizer.h"
 #include "views/dock/addlinkform.h"
@@ -12,8 +12,8 @@
 
 // Adding tasks: the new-task command and its shortcuts, quick add, items
 // shared by the system and the add links of the URL scheme. A new task and
-// its first values are written in one transaction with their change-log
-// rows.
+// its first values are one call of the task adds, which write them in one
+// transaction with their change-log rows.
 
 namespace {
 
@@ -29,23 +29,9 @@ bool isPerspective(const QString &uid)
     return uid.leftRef(8) == QLatin1String("INTERNAL");
 }
 
-QModelIndex fieldOf(const QModelIndex &row, const QString &field)
-{
-    return row.sibling(row.row(), ActionModel::getColumnIndexForField(field));
-}
-
 QString uidOf(const QModelIndex &row)
 {
     return row.isValid() ? row.sibling(row.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString() : QString();
-}
-
-// The note of a task that is not shown, with its rich-text flag.
-void writeNote(ActionModel *model, const QString &uid, const QString &note, bool isHTML)
-{
-    if (isHTML)
-        model->setRichCommentForUID(uid, note);
-    else
-        model->setCommentForUID(uid, note);
 }
 }
 
@@ -87,21 +73,13 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
 // period; its title editor opens when the caller asked for it.
 QString AIActionDockWidget::addInDatePerspective(int aidType, bool autoEdit)
 {
-    const QDateTime review = dropDateForCurrentView();
-    const QModelIndex first = m_model->index(0, 0, QModelIndex());
-    QModelIndex row;
-    QString uid;
-    {
-        SqlTransaction transaction(m_model->database());
-        uid = m_model->appendRowAsSibling(-1, first, aidType, QString(), QString(), QString(), QString(), true);
-        row = m_model->indexForUID(uid);
-        if (row.isValid()) {
-            m_model->setData(fieldOf(row, QStringLiteral("review_dt")), review, Qt::EditRole);
-            m_model->setData(fieldOf(row, QStringLiteral("aiprojects_uid")), GlobalInbox, Qt::EditRole);
-        }
-        transaction.commit();
-    }
-    row = m_model->indexForUID(uid);
+    TaskAdds::Beside request;
+    request.anchor = m_model->index(0, 0, QModelIndex());
+    request.aidType = aidType;
+    request.fields = {{QStringLiteral("review_dt"), dropDateForCurrentView()},
+                      {QStringLiteral("aiprojects_uid"), GlobalInbox}};
+    const QString uid = TaskAdds(m_model).addBeside(request).uid();
+    const QModelIndex row = m_model->indexForUID(uid);
     updateAndSelect(row, autoEdit);
     emit itemCountInListChanged(uidOf(row), QString());
     emit deactivateFirstRun();
@@ -111,14 +89,11 @@ QString AIActionDockWidget::addInDatePerspective(int aidType, bool autoEdit)
 QString AIActionDockWidget::addInKanbanLane(int aidType)
 {
     const QString current = m_mapWidget->currentUID();
-    const QString lane = current.isEmpty() ? QString() : m_model->getSwimLaneUIDForTaskUID(current);
-    SqlTransaction transaction(m_model->database());
-    const QString uid =
-        m_model->appendRowAsSibling(-1, currentIndex(), aidType, QString(), QString(), QString(), QString(), true);
-    if (!uid.isEmpty() && !lane.isEmpty())
-        m_model->setSwimLaneForTaskUID(lane, uid);
-    transaction.commit();
-    return uid;
+    TaskAdds::Beside request;
+    request.anchor = currentIndex();
+    request.aidType = aidType;
+    request.lane = current.isEmpty() ? QString() : m_model->getSwimLaneUIDForTaskUID(current);
+    return TaskAdds(m_model).addBeside(request).uid();
 }
 
 // A project list (the Inbox too) with a current task.
@@ -154,20 +129,16 @@ QString AIActionDockWidget::addAtLevelInProject(int aidType, int addAtLevel)
 // the new task what they show.
 QString AIActionDockWidget::addWithPerspectivePreset(int aidType)
 {
-    const QModelIndex anchor
-        = m_loadflag == ListKind::Context ? m_model->sectionHeaderForIndex(currentIndex()) : QModelIndex();
-    SqlTransaction transaction(m_model->database());
-    const QString uid =
-        m_model->appendRowAsSibling(-1, anchor, aidType, QString(), QString(), QString(), QString(), true);
-    const QModelIndex row = m_model->indexForUID(uid);
+    TaskAdds::Beside request;
+    request.anchor = m_loadflag == ListKind::Context ? m_model->sectionHeaderForIndex(currentIndex()) : QModelIndex();
+    request.aidType = aidType;
     const KDHelper::ListPreset preset = KDHelper::markingPresetForList(m_lastSelectionUID);
     const QString duration = dropDurationForCurrentView();
-    if (row.isValid() && !preset.field.isEmpty())
-        m_model->setData(fieldOf(row, preset.field), preset.value, Qt::EditRole);
-    else if (row.isValid() && !duration.isEmpty())
-        m_model->setData(fieldOf(row, QStringLiteral("duration")), duration, Qt::EditRole);
-    transaction.commit();
-    return uid;
+    if (!preset.field.isEmpty())
+        request.fields = {{preset.field, preset.value}};
+    else if (!duration.isEmpty())
+        request.fields = {{QStringLiteral("duration"), duration}};
+    return TaskAdds(m_model).addBeside(request).uid();
 }
 
 // The library recounts the task's project and every context it carries.
@@ -210,23 +181,25 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
                                             const QString &end_dts)
 {
     const QString duration = projectuid == InternalReviewDuration ? dropDurationForCurrentView() : QString();
-    const QString target = isPerspective(projectuid) ? GlobalInbox : projectuid;
-    QString uid;
-    {
-        SqlTransaction transaction(m_model->database());
-        uid = m_model->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts, comment,
-                                             QString());
-        m_model->transferTemplateContextsToItemUID(kQuickAddTemplate, uid, QString());
-        if (!duration.isEmpty())
-            m_model->setValueForUID(uid, QStringLiteral("duration"), duration);
-        transaction.commit();
-    }
+    TaskAdds::Filing filing;
+    filing.project = isPerspective(projectuid) ? GlobalInbox : projectuid;
+    TaskAdds::FiledTask task;
+    task.name = title;
+    task.review = review_dts;
+    task.start = start_dts;
+    task.end = end_dts;
+    task.comment = comment;
+    filing.tasks = {task};
+    filing.templateUID = kQuickAddTemplate;
+    if (!duration.isEmpty())
+        filing.fields = {{QStringLiteral("duration"), duration}};
+    const TaskAdds::Outcome outcome = TaskAdds(m_model).file(filing);
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), GlobalInbox);
     emit deactivateFirstRun();
-    for (const QString &context : m_model->getContextUIDListForItemUID(uid, QString()))
+    for (const QString &context : outcome.contexts)
         emit itemCountForContextUIDChanged(context);
-    return uid;
+    return outcome.uid();
 }
 
 // One task per non-empty line, all written in one transaction.
@@ -234,26 +207,25 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
 {
     if (text.isEmpty())
         return;
-    const QString target = isPerspective(projectuid) ? GlobalInbox : projectuid;
+    TaskAdds::Filing filing;
+    filing.project = isPerspective(projectuid) ? GlobalInbox : projectuid;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.isEmpty())
+            continue;
+        TaskAdds::FiledTask task;
+        task.name = line;
+        filing.tasks << task;
+    }
     const QDateTime review = projectuid == InternalReviewNextSteps ? dropDateForCurrentView() : QDateTime();
     const QString duration = projectuid == InternalReviewDuration ? dropDurationForCurrentView() : QString();
     const KDHelper::ListPreset preset = KDHelper::markingPresetForList(projectuid);
-    {
-        SqlTransaction transaction(m_model->database());
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
-            if (line.isEmpty())
-                continue;
-            const QString uid = m_model->appendRowToCollection(target, line, QString(), QString(), QString(),
-                                                               QString(), QString(), QString());
-            if (review.isValid())
-                m_model->setReviewDateForUID(review, uid);
-            else if (!duration.isEmpty())
-                m_model->setValueForUID(uid, QStringLiteral("duration"), duration);
-            else if (!preset.field.isEmpty())
-                m_model->setValueForUID(uid, preset.field, preset.value);
-        }
-        transaction.commit();
-    }
+    if (review.isValid())
+        filing.review = review;
+    else if (!duration.isEmpty())
+        filing.fields = {{QStringLiteral("duration"), duration}};
+    else if (!preset.field.isEmpty())
+        filing.fields = {{preset.field, preset.value}};
+    TaskAdds(m_model).file(filing);
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), GlobalInbox);
     emit deactivateFirstRun();
@@ -268,14 +240,14 @@ QString AIActionDockWidget::addItemByOSService(const QString &title, const QStri
     if (KDHelper::isProjectReadOnly(m_model, true, targetUID))
         return QString();
     const bool shown = targetUID == m_lastSelectionUID;
-    QString uid;
-    {
-        SqlTransaction transaction(m_model->database());
-        uid = m_model->appendRowAsSibling(-1, QModelIndex(), -1, title, QString(), QString(), targetUID, shown);
-        if (!uid.isEmpty() && !parseNoteAsFilepath && !note.isEmpty())
-            writeSharedNote(uid, note, shown);
-        transaction.commit();
-    }
+    TaskAdds::Beside request;
+    request.name = title;
+    request.project = targetUID;
+    request.shown = shown;
+    // Through the shown row when the list shows the task, so the view follows.
+    if (!parseNoteAsFilepath)
+        request.note = note;
+    const QString uid = TaskAdds(m_model).addBeside(request).uid();
     // The task stays when its file cannot be attached.
     if (!uid.isEmpty() && parseNoteAsFilepath)
         attachSharedFile(note, uid);
@@ -289,16 +261,6 @@ QString AIActionDockWidget::addItemByOSService(const QString &title, const QStri
     emit itemSelectionChanged(row, true, false);
     emit itemCountInListChanged(QString(), targetUID);
     return uid;
-}
-
-// Through the shown row when the list shows the task, so the view follows.
-void AIActionDockWidget::writeSharedNote(const QString &uid, const QString &note, bool shown)
-{
-    const QModelIndex row = shown ? m_model->indexForUID(uid) : QModelIndex();
-    if (row.isValid())
-        m_model->setData(fieldOf(row, QStringLiteral("comment")), note, Qt::EditRole);
-    else if (!shown)
-        m_model->setCommentForUID(uid, note);
 }
 
 // The system hands over a path; the model reads files addressed as URLs.
@@ -339,35 +301,23 @@ void AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
 void AIActionDockWidget::addFromLinkForm(const QString &name, const QString &linkNote, bool noteIsHTML)
 {
     const QString note = noteIsHTML ? HtmlSanitizer::sanitize(linkNote) : linkNote;
+    TaskAdds::Beside request;
+    request.name = name;
+    request.note = note;
+    request.noteIsHTML = noteIsHTML;
     if (m_lastSelectionUID == GlobalInbox) {
-        QModelIndex row;
-        QString uid;
-        {
-            SqlTransaction transaction(m_model->database());
-            uid = m_model->appendRowAsSibling(-1, currentIndex(), -1, name, QString(), QString(), QString(), true);
-            row = m_model->indexForUID(uid);
-            if (row.isValid() && !note.isEmpty()) {
-                m_model->setData(fieldOf(row, QStringLiteral("comment")), note, Qt::EditRole);
-                if (noteIsHTML)
-                    m_model->setData(fieldOf(row, QStringLiteral("delegatedto")), 1, Qt::EditRole);
-            }
-            transaction.commit();
-        }
-        row = m_model->indexForUID(uid);
+        request.anchor = currentIndex();
+        const QString uid = TaskAdds(m_model).addBeside(request).uid();
+        const QModelIndex row = m_model->indexForUID(uid);
         if (row.isValid())
             updateAndSelect(row, true);
         emit itemCountInListChanged(QString(), QString());
         emit itemSelectionChanged(m_model->indexForUID(uid), true, false);
         return;
     }
-    {
-        SqlTransaction transaction(m_model->database());
-        const QString uid =
-            m_model->appendRowAsSibling(-1, QModelIndex(), -1, name, QString(), QString(), GlobalInbox, false);
-        if (!note.isEmpty())
-            writeNote(m_model, uid, note, noteIsHTML);
-        transaction.commit();
-    }
+    request.project = GlobalInbox;
+    request.shown = false;
+    TaskAdds(m_model).addBeside(request);
     emit itemCountInListChanged(QString(), GlobalInbox);
 }
 

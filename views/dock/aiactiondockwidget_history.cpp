@@ -1,8 +1,8 @@
 #include "views/dock/aiactiondockwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskfieldwrites.h"
 #include "data/values/historyobject.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
@@ -21,6 +21,12 @@ const int kEditAfterSelectDelay = 100;
 const int kSceneReloadAfterReviewDelay = 10;
 // The calling document returns before the question appears.
 const int kConfirmationDelay = 1;
+
+UndoRedoObject *reviewUndo(const QString &uid, const QString &oldValue, const QDateTime &newReviewDT, QObject *parent)
+{
+    return new UndoRedoObject(UndoRecordKind::DateOrDuration, uid, QStringLiteral("review_dt"), oldValue,
+                              KDHelper::dateTimeToSQLString(newReviewDT), parent, QVariant());
+}
 }
 
 // --- history ---
@@ -186,15 +192,14 @@ void AIActionDockWidget::setReviewDateForSelection(const QDateTime &nextReviewDa
     if (rows.isEmpty())
         return;
     m_mapWidget->prepareModelChange();
-    {
-        // One transaction for the selection; a read-only shared task keeps
-        // its date, whatever list shows it.
-        SqlTransaction transaction(m_model->database());
-        for (const QModelIndex &row : rows) {
-            if (!KDHelper::isTaskReadOnly(m_model, row.sibling(row.row(), ActionModel::UIDColumn).data().toString()))
-                updateReviewDate(row, nextReviewDate, true);
-        }
-        transaction.commit();
+    // A read-only shared task keeps its date; one undo record per row
+    // written.
+    const TaskFieldWrites::Outcome outcome
+        = TaskFieldWrites(m_model).write(rows, QStringLiteral("review_dt"), nextReviewDate);
+    if (outcome.written) {
+        for (int i = 0; i < outcome.uids.size(); ++i)
+            emit undoableActionTriggered(
+                reviewUndo(outcome.uids.at(i), outcome.oldValues.at(i).toString(), nextReviewDate, this));
     }
     if (m_lastSelectionUID == SpecialLists::InternalReviewNextSteps)
         composeAndSetLayout();
@@ -210,11 +215,8 @@ void AIActionDockWidget::updateReviewDate(const QModelIndex &index, const QDateT
     const QString oldValue = review.data(Qt::EditRole).toString();
     const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data().toString();
     m_model->setData(review, newReviewDT, Qt::EditRole);
-    if (!createUndoObject)
-        return;
-    auto *record = new UndoRedoObject(UndoRecordKind::DateOrDuration, uid, QStringLiteral("review_dt"), oldValue,
-                                      KDHelper::dateTimeToSQLString(newReviewDT), this, QVariant());
-    emit undoableActionTriggered(record);
+    if (createUndoObject)
+        emit undoableActionTriggered(reviewUndo(uid, oldValue, newReviewDT, this));
 }
 
 void AIActionDockWidget::updateDurationForSelection(const QString &durationString)

@@ -1,9 +1,9 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskadds.h"
 #include "data/values/kdhelper.h"
 #include "integration/kdwinsupport.h"
 #include "views/aidesktopinfoviewer.h"
@@ -148,15 +148,15 @@ QString AIActionMapWidget::addTaskForLibraryRow(const QString &title, const QStr
     const QString project = namesProject(modelType) ? projectUID : GlobalInbox;
     if (KDHelper::isProjectReadOnly(_model, false, project))
         return QString();
-    QString uid;
-    {
-        SqlTransaction transaction(_model->database());
-        uid = _model->appendRowAsSibling(-1, QModelIndex(), -1, title, url, QString(), project, true);
-        if (namesContext(modelType) && !_model->addContextToItemUID(projectUID, uid, QString()))
-            return QString();
-        if (!transaction.commit())
-            return QString();
-    }
+    TaskAdds::Beside request;
+    request.name = title;
+    request.url = url;
+    request.project = project;
+    if (namesContext(modelType))
+        request.context = projectUID;
+    const QString uid = TaskAdds(_model).addBeside(request).uid();
+    if (uid.isEmpty())
+        return QString();
     emit itemCountInListChanged(uid, project);
     if (namesContext(modelType))
         emit itemCountForContextUIDChanged(projectUID);
