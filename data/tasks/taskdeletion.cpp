@@ -108,22 +108,22 @@ TaskDeletion::Outcome TaskDeletion::restoreRow(const QModelIndex &row)
 // after its commit, which no open transaction allows.
 TaskDeletion::Outcome TaskDeletion::emptyTrash()
 {
-    Outcome outcome;
-    if (!m_library)
-        return outcome;
-    m_library->emptyTrash();
-    outcome.written = true;
-    outcome.lists << SpecialLists::GlobalDeleted;
-    return outcome;
+    return libraryCommand(&ProjectListModel::emptyTrash, {SpecialLists::GlobalDeleted});
 }
 
 TaskDeletion::Outcome TaskDeletion::moveAllCompletedToTrash()
 {
+    return libraryCommand(&ProjectListModel::moveAllCompletedToTrash,
+                          {SpecialLists::GlobalDeleted, SpecialLists::GlobalCompleted});
+}
+
+TaskDeletion::Outcome TaskDeletion::libraryCommand(void (ProjectListModel::*command)(), const QStringList &lists)
+{
     Outcome outcome;
     if (!m_library)
         return outcome;
-    m_library->moveAllCompletedToTrash();
+    (m_library->*command)();
     outcome.written = true;
-    outcome.lists << SpecialLists::GlobalDeleted << SpecialLists::GlobalCompleted;
+    outcome.lists = lists;
     return outcome;
 }

@@ -44,6 +44,7 @@ public:
 
 private:
     bool trashSubtreeOf(const QString &uid, Outcome &outcome);
+    Outcome libraryCommand(void (ProjectListModel::*command)(), const QStringList &lists);
 
     QPointer<ActionModel> m_tasks;
     QPointer<ProjectListModel> m_library;

@@ -4,10 +4,10 @@
 
 #include "tests/data/actionmodelfixture.h"
 #include "tests/data/projectlistfixture.h"
+#include "tests/data/recordingdispatcher.h"
 
 #include "data/tasks/taskcompletion.h"
 #include "data/tasks/taskdeletion.h"
-#include "sync/kdprivatecloudsynccontroller.h"
 
 namespace {
 
@@ -25,28 +25,6 @@ enum class Request {
     Restore,
     EmptyTrash,
     CompletedToTrash
-};
-
-// Queues what it is handed, as the cloud controller does, and keeps what it
-// was handed after the commit. The controller passes a single change on to
-// dispatchSyncRequest, which records it.
-class RecordingCloud : public KDPrivateCloudSyncController
-{
-public:
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
-    {
-        handed << changetype + QLatin1Char('|') + table + QLatin1Char('|') + uid;
-        KDPrivateCloudSyncController::dispatchSyncRequest(changetype, table, uid);
-    }
-    void dispatchSyncRequests(const QString &changetype, const QString &table, const QStringList &uids) override
-    {
-        if (uids.size() != 1) {
-            for (const QString &uid : uids)
-                handed << changetype + QLatin1Char('|') + table + QLatin1Char('|') + uid;
-        }
-        KDPrivateCloudSyncController::dispatchSyncRequests(changetype, table, uids);
-    }
-    QStringList handed;
 };
 
 struct Outcome
@@ -162,7 +140,7 @@ struct States
     }
 
     TaskFixture fx;
-    RecordingCloud cloud;
+    RecordingDispatcher cloud;
     std::unique_ptr<ActionModel> tasks;
     std::unique_ptr<ActionModel> trash;
     std::unique_ptr<ProjectListModel> library;
@@ -214,9 +192,6 @@ void TstTaskStates::aRequestWritesItsRowsLogAndQueue_data()
     QTest::addColumn<QStringList>("edits");
     QTest::addColumn<QStringList>("contexts");
     QTest::addColumn<QStringList>("lists");
-    // The library queues its changes itself, inside its own transaction,
-    // and tells no dispatcher.
-    QTest::addColumn<bool>("handed");
     const QStringList subtree{"A", "A1", "A2", "A21"};
     const QStringList subtasksFirst{"A1", "A2", "A21", "A"};
     const QStringList deleted{SpecialLists::GlobalDeleted};
@@ -224,43 +199,43 @@ void TstTaskStates::aRequestWritesItsRowsLogAndQueue_data()
         const QByteArray e = engine.toLatin1();
         QTest::addRow("%s single row", e.constData())
             << engine << Request::Row << QStringList{"A"} << QStringList{"A"} << QStringList{"A"}
-            << QStringList{"A|yes|0|"} << QStringList{"K1"} << QStringList() << true;
+            << QStringList{"A|yes|0|"} << QStringList{"K1"} << QStringList();
         QTest::addRow("%s row with its subtasks", e.constData())
             << engine << Request::RowWithSubtasks << QStringList{"A"} << subtree << subtree
             << QStringList{"A|yes|0|", "A1|yes|0|A", "A2|yes|0|A", "A21|yes|0|A2"} << QStringList{"K1", "K2"}
-            << QStringList() << true;
+            << QStringList();
         QTest::addRow("%s repeating task", e.constData())
             << engine << Request::Row << QStringList{"R"} << QStringList{"R"} << QStringList{"R"}
-            << QStringList{"R|yes|0|"} << QStringList() << QStringList() << true;
+            << QStringList{"R|yes|0|"} << QStringList() << QStringList();
         QTest::addRow("%s task with its subtasks", e.constData())
             << engine << Request::TaskWithSubtasks << QStringList{"A"} << subtasksFirst << subtasksFirst
-            << QStringList{"A|yes|0|", "A1|yes|0|A", "A2|yes|0|A", "A21|yes|0|A2"} << QStringList() << QStringList() << true;
+            << QStringList{"A|yes|0|", "A1|yes|0|A", "A2|yes|0|A", "A21|yes|0|A2"} << QStringList() << QStringList();
         QTest::addRow("%s tasks, a completed one keeps its time", e.constData())
             << engine << Request::Tasks << QStringList{"B", "", "C"} << QStringList{"B", "C"} << QStringList{"B"}
-            << QStringList{"B|yes|0|"} << QStringList() << QStringList() << true;
+            << QStringList{"B|yes|0|"} << QStringList() << QStringList();
         QTest::addRow("%s reopen, an open one left alone", e.constData())
             << engine << Request::Reopen << QStringList{"B", "C"} << QStringList{"C"} << QStringList{"C"}
-            << QStringList{"C|no|0|"} << QStringList() << QStringList() << true;
+            << QStringList{"C|no|0|"} << QStringList() << QStringList();
         QTest::addRow("%s trash of one row", e.constData())
             << engine << Request::TrashRow << QStringList{"B"} << QStringList{"B"} << QStringList{"B"}
-            << QStringList{"B|no|1|"} << QStringList{"K1"} << deleted << true;
+            << QStringList{"B|no|1|"} << QStringList{"K1"} << deleted;
         QTest::addRow("%s trash of a subtree", e.constData())
             << engine << Request::TrashSubtree << QStringList{"A"} << subtasksFirst << subtasksFirst
             << QStringList{"A|no|1|", "A1|no|1|A", "A2|no|1|A", "A21|no|1|A2"} << QStringList{"K1", "K2"}
-            << deleted << true;
+            << deleted;
         QTest::addRow("%s trash of a selection, a read-only task skipped", e.constData())
             << engine << Request::TrashTasks << QStringList{"J1", "B", "A2"} << QStringList{"B", "A21", "A2"}
             << QStringList{"B", "A21", "A2"} << QStringList{"B|no|1|", "A2|no|1|A", "A21|no|1|A2"}
-            << QStringList{"K1"} << deleted << true;
+            << QStringList{"K1"} << deleted;
         QTest::addRow("%s restore", e.constData())
             << engine << Request::Restore << QStringList{"D"} << QStringList{"D"} << QStringList{"D", "D", "D"}
-            << QStringList{"D|no|0|"} << QStringList() << deleted << true;
+            << QStringList{"D|no|0|"} << QStringList() << deleted;
         QTest::addRow("%s empty trash", e.constData())
             << engine << Request::EmptyTrash << QStringList() << QStringList() << QStringList{"D"}
-            << QStringList{"D|no|2|C"} << QStringList() << deleted << false;
+            << QStringList{"D|no|2|C"} << QStringList() << deleted;
         QTest::addRow("%s completed to the trash", e.constData())
             << engine << Request::CompletedToTrash << QStringList() << QStringList() << QStringList{"C"}
-            << QStringList{"C|yes|1|"} << QStringList() << QStringList{SpecialLists::GlobalDeleted, SpecialLists::GlobalCompleted} << false;
+            << QStringList{"C|yes|1|"} << QStringList() << QStringList{SpecialLists::GlobalDeleted, SpecialLists::GlobalCompleted};
     }
 }
 
@@ -274,7 +249,6 @@ void TstTaskStates::aRequestWritesItsRowsLogAndQueue()
     QFETCH(QStringList, edits);
     QFETCH(QStringList, contexts);
     QFETCH(QStringList, lists);
-    QFETCH(bool, handed);
     States s(engine);
     QVERIFY2(s.fx.errors.isEmpty(), qPrintable(s.fx.errors.join(QLatin1Char('\n'))));
     const QStringList before = s.taskRows();
@@ -290,7 +264,7 @@ void TstTaskStates::aRequestWritesItsRowsLogAndQueue()
     QCOMPARE(s.taskRows().size(), taskCount);
     QCOMPARE(s.fx.logRows(), updates(logged));
     QCOMPARE(s.queueRows(), updates(logged));
-    QCOMPARE(s.cloud.handed, handed ? updates(logged) : QStringList());
+    QCOMPARE(s.cloud.requests, updates(logged));
 }
 
 void TstTaskStates::aFailedStepLeavesNothing_data()
@@ -299,28 +273,36 @@ void TstTaskStates::aFailedStepLeavesNothing_data()
     QTest::addColumn<Request>("request");
     QTest::addColumn<QStringList>("uids");
     QTest::addColumn<QString>("refused");
+    // The change-log or the push-queue row of that task.
+    QTest::addColumn<QString>("table");
+    const QString kLog = QStringLiteral("aisynclog");
+    const QString kQueue = QStringLiteral("aisyncdispatch");
     for (const QString &engine : TestDatabase::engines()) {
         const QByteArray e = engine.toLatin1();
         QTest::addRow("%s row with its subtasks", e.constData())
-            << engine << Request::RowWithSubtasks << QStringList{"A"} << QStringLiteral("A2");
+            << engine << Request::RowWithSubtasks << QStringList{"A"} << QStringLiteral("A2") << kLog;
         QTest::addRow("%s task with its subtasks", e.constData())
-            << engine << Request::TaskWithSubtasks << QStringList{"A"} << QStringLiteral("A21");
+            << engine << Request::TaskWithSubtasks << QStringList{"A"} << QStringLiteral("A21") << kLog;
         QTest::addRow("%s tasks", e.constData())
-            << engine << Request::Tasks << QStringList{"B", "A1", "A2", "A21"} << QStringLiteral("A2");
+            << engine << Request::Tasks << QStringList{"B", "A1", "A2", "A21"} << QStringLiteral("A2") << kLog;
         QTest::addRow("%s reopen", e.constData())
-            << engine << Request::Reopen << QStringList{"C", "R"} << QStringLiteral("R");
+            << engine << Request::Reopen << QStringList{"C", "R"} << QStringLiteral("R") << kLog;
         QTest::addRow("%s trash of a subtree", e.constData())
-            << engine << Request::TrashSubtree << QStringList{"A"} << QStringLiteral("A21");
+            << engine << Request::TrashSubtree << QStringList{"A"} << QStringLiteral("A21") << kLog;
         QTest::addRow("%s trash of a selection", e.constData())
-            << engine << Request::TrashTasks << QStringList{"B", "A"} << QStringLiteral("A2");
+            << engine << Request::TrashTasks << QStringList{"B", "A"} << QStringLiteral("A2") << kLog;
         QTest::addRow("%s trash of one row", e.constData())
-            << engine << Request::TrashRow << QStringList{"B"} << QStringLiteral("B");
+            << engine << Request::TrashRow << QStringList{"B"} << QStringLiteral("B") << kLog;
+        QTest::addRow("%s row with its subtasks, queue row refused", e.constData())
+            << engine << Request::RowWithSubtasks << QStringList{"A"} << QStringLiteral("A2") << kQueue;
+        QTest::addRow("%s trash of a selection, queue row refused", e.constData())
+            << engine << Request::TrashTasks << QStringList{"B", "A"} << QStringLiteral("A2") << kQueue;
         QTest::addRow("%s restore", e.constData())
-            << engine << Request::Restore << QStringList{"D"} << QStringLiteral("D");
+            << engine << Request::Restore << QStringList{"D"} << QStringLiteral("D") << kLog;
     }
 }
 
-// The change-log row of one task is refused halfway: no task keeps its
+// The change-log or push-queue row of one task is refused halfway: no task keeps its
 // change, no change-log or queue row stays, sync hears of nothing, and the
 // loaded rows show the stored state.
 void TstTaskStates::aFailedStepLeavesNothing()
@@ -329,6 +311,7 @@ void TstTaskStates::aFailedStepLeavesNothing()
     QFETCH(Request, request);
     QFETCH(QStringList, uids);
     QFETCH(QString, refused);
+    QFETCH(QString, table);
     States s(engine);
     QVERIFY2(s.fx.errors.isEmpty(), qPrintable(s.fx.errors.join(QLatin1Char('\n'))));
     if (request == Request::Reopen)
@@ -337,7 +320,7 @@ void TstTaskStates::aFailedStepLeavesNothing()
     const QString condition = request == Request::Restore
         ? QStringLiteral("new.uid = 'D' and (select count(*) from aisynclog) = 2")
         : QStringLiteral("new.uid = '%1'").arg(refused);
-    QVERIFY(s.fx.refuseInserts(QStringLiteral("aisynclog"), condition));
+    QVERIFY(s.fx.refuseInserts(table, condition));
     const QStringList before = s.taskRows();
     const QStringList loaded = uidsOf(*s.tasks);
 
@@ -348,7 +331,7 @@ void TstTaskStates::aFailedStepLeavesNothing()
     QCOMPARE(s.taskRows(), before);
     QCOMPARE(s.fx.logRows(), QStringList());
     QCOMPARE(s.queueRows(), QStringList());
-    QCOMPARE(s.cloud.handed, QStringList());
+    QCOMPARE(s.cloud.requests, QStringList());
     QCOMPARE(uidsOf(*s.tasks), loaded);
     for (const char *uid : {"A", "A1", "A2", "B"}) {
         const QModelIndex row = s.tasks->indexForUID(uid);
