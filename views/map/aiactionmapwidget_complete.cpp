@@ -1,8 +1,8 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
-#include "data/tasks/taskcompletion.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskcompletion.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "views/map/documentnames.h"
