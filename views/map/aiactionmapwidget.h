@@ -1819,21 +1819,16 @@ private:
     static QString cellText(const QModelIndex &index, int column);
 
     // Item commands: _create.cpp, _complete.cpp.
-    QStringList _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
     // A row whose own model may be written: not read-only, not a shared read-only task.
     bool isWritableTaskRow(const QModelIndex &itemindex, ActionModel *model) const;
     // True for a plain task, or a repeat template once the user agrees.
     bool confirmRepeatTemplate(const QModelIndex &itemindex, const QString &title, const QString &text,
                                const QString &confirmLabel);
-    // Logged writes of several tasks in one transaction; the uids reopened.
-    void markCompleted(ActionModel *model, const QStringList &uids);
-    QStringList reopenTasks(ActionModel *model, const QStringList &uids);
     void reloadNodeSoon(const QModelIndex &index);
     void showReopened(const QStringList &reopened);
     void toggleToCompleted(ActionModel *model, const QModelIndex &index, const QString &uid);
     void toggleToOpen(ActionModel *model, const QModelIndex &index, const QString &uid);
     QStringList _deleteItemAtIndex(const QModelIndex &itemindex);
-    QStringList deleteSubtree(ActionModel *model, const QString &uid);
     void reloadShownTrashOrArchive();
     QString _deleteItemUID;
     QString _undeleteItemUID;

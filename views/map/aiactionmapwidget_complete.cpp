@@ -1,8 +1,8 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskcompletion.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "views/map/documentnames.h"
@@ -14,8 +14,8 @@
 using namespace MapDocuments;
 
 // Completing and reopening tasks. One row completed or reopened stacks an
-// undo record; a subtree or a chain of parents changed at once does not,
-// and runs in one transaction.
+// undo record; a subtree or a chain of parents changed at once does not.
+// The writes are TaskCompletion's.
 
 namespace {
 const int kNodeReloadDelay = 1;
@@ -39,30 +39,6 @@ QModelIndex firstColumn(const QModelIndex &index)
 }
 }
 
-// Reads, writes and walks through the row's own model: a panel's row is
-// never taken for a row of the shown list.
-QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
-{
-    ActionModel *model = modelOf(itemindex);
-    if (!model)
-        return {};
-    const QString uid = cellText(itemindex, ActionModel::UIDColumn);
-    QStringList contexts = model->getContextUIDListForItemUID(uid, kAll);
-    const QDateTime now = QDateTime::currentDateTime();
-    model->setData(completedCell(itemindex), now, Qt::EditRole);
-    emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Completion, uid, kCompletedField,
-                                                    QStringLiteral(""), now, this, QVariant()));
-    if (!autoCompleteSubs)
-        return contexts;
-    const QModelIndex parent = firstColumn(itemindex);
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex child = model->index(row, 0, parent);
-        if (child.isValid())
-            contexts << _completeItemAtIndex(child, true);
-    }
-    return contexts;
-}
-
 bool AIActionMapWidget::isWritableTaskRow(const QModelIndex &itemindex, ActionModel *model) const
 {
     return itemindex.isValid() && model && !_readOnly
@@ -82,16 +58,18 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
     ActionModel *model = modelOf(itemindex);
     if (!isWritableTaskRow(itemindex, model))
         return;
-    QStringList contexts;
+    TaskCompletion::Outcome outcome;
     if (confirmRepeatTemplate(itemindex, tr("You are completing a template"),
                               tr("This is a repeat template. By completing this entry all occurences will be "
                                  "marked as completed."),
-                              tr("Complete"))) {
-        SqlTransaction transaction(model->database());
-        contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
-        transaction.commit();
-    }
-    reloadContextCountForContextUIDList(contexts);
+                              tr("Complete")))
+        // Through the row's own model: a panel's row is never taken for a
+        // row of the shown list.
+        outcome = TaskCompletion(model).completeRow(itemindex, autoCompleteSubs);
+    for (const QString &uid : qAsConst(outcome.uids))
+        emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Completion, uid, kCompletedField,
+                                                        QStringLiteral(""), outcome.completedAt, this, QVariant()));
+    reloadContextCountForContextUIDList(outcome.contexts);
 }
 
 void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSubs)
@@ -107,42 +85,15 @@ void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSu
     }
     if (KDHelper::isTaskReadOnly(model, itemUID))
         return;
-    QStringList uids;
-    if (model->hasOpenSubtasks(itemUID)) {
-        if (!autoCompleteSubs) {
-            askQuestion(tr("Open subtasks found"), tr("Open subtasks found"),
-                        tr("There are still open subtasks for one of the tasks you want to complete.<br><br>Complete "
-                           "open subtasks first."),
-                        QString(), QString(), tr("Cancel"), QString());
-            return;
-        }
-        uids = model->getSubtasksUIDListForTaskUID(itemUID, QString());
+    const bool withSubtasks = model->hasOpenSubtasks(itemUID);
+    if (withSubtasks && !autoCompleteSubs) {
+        askQuestion(tr("Open subtasks found"), tr("Open subtasks found"),
+                    tr("There are still open subtasks for one of the tasks you want to complete.<br><br>Complete "
+                       "open subtasks first."),
+                    QString(), QString(), tr("Cancel"), QString());
+        return;
     }
-    uids << itemUID;
-    markCompleted(model, uids);
-    completeStateChangedForTasks(uids);
-}
-
-void AIActionMapWidget::markCompleted(ActionModel *model, const QStringList &uids)
-{
-    SqlTransaction transaction(model->database());
-    for (const QString &uid : uids) {
-        if (!uid.isEmpty())
-            model->checkAndMarkAsCompleted(uid);
-    }
-    transaction.commit();
-}
-
-QStringList AIActionMapWidget::reopenTasks(ActionModel *model, const QStringList &uids)
-{
-    QStringList reopened;
-    SqlTransaction transaction(model->database());
-    for (const QString &uid : uids) {
-        if (!uid.isEmpty() && model->uncompleteItem(uid))
-            reopened << uid;
-    }
-    transaction.commit();
-    return reopened;
+    completeStateChangedForTasks(TaskCompletion(model).completeTask(itemUID, withSubtasks).uids);
 }
 
 void AIActionMapWidget::completeStateChangedForTasks(const QStringList &taskUIDs)
@@ -224,7 +175,7 @@ void AIActionMapWidget::uncompleteItem(const QString &itemUID, bool autoUncomple
         if (_model->hasClosedSupertasks(itemUID))
             uids = _model->supertaskListForUID(itemUID);
         uids << itemUID;
-        showReopened(reopenTasks(_model, uids));
+        showReopened(TaskCompletion(_model).reopenTasks(uids).uids);
     }
     emit itemCountInListChanged(_model->getProjectUIDForUID(itemUID), QString());
     emit itemCountInListChanged(QString(), SpecialLists::GlobalCompleted);
@@ -304,10 +255,7 @@ void AIActionMapWidget::toggleToCompleted(ActionModel *model, const QModelIndex 
         reloadNodeSoon(index);
         return;
     }
-    QStringList uids = model->getSubtasksUIDListForTaskUID(uid, QString());
-    uids << uid;
-    markCompleted(model, uids);
-    completeStateChangedForTasks(uids);
+    completeStateChangedForTasks(TaskCompletion(model).completeTask(uid, true).uids);
 }
 
 void AIActionMapWidget::toggleToOpen(ActionModel *model, const QModelIndex &index, const QString &uid)
@@ -315,7 +263,7 @@ void AIActionMapWidget::toggleToOpen(ActionModel *model, const QModelIndex &inde
     if (model->hasClosedSupertasks(uid)) {
         QStringList uids{uid};
         uids << model->supertaskListForUID(uid);
-        completeStateChangedForTasks(reopenTasks(model, uids));
+        completeStateChangedForTasks(TaskCompletion(model).reopenTasks(uids).uids);
         return;
     }
     model->setData(completedCell(index), QVariant(QDateTime()), Qt::EditRole);

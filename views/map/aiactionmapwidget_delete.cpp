@@ -1,9 +1,9 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskdeletion.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "views/map/rowselection.h"
@@ -13,11 +13,10 @@
 
 // Moving tasks to the Trash and back, and the trash commands. One row
 // deleted or restored stacks an undo record; a subtree or a selection
-// deleted at once does not, and runs in one transaction.
+// deleted at once does not. The writes are TaskDeletion's.
 
 namespace {
 const int kTwinDelay = 1;
-const QString kAll = QStringLiteral("ALL");
 const QString kDeletedField = QStringLiteral("deleted_flag");
 
 bool showsTrashOrArchive(const QString &list)
@@ -66,34 +65,12 @@ void AIActionMapWidget::_delSelectedItem()
     if (answer != DialogService::Confirm || !model)
         return;
     const QStringList selected = getUIDListForSelection();
-    QStringList contexts;
-    {
-        SqlTransaction transaction(model->database());
-        for (const QString &task : selected) {
-            if (!KDHelper::isTaskReadOnly(model, task))
-                contexts << deleteSubtree(model, task);
-        }
-        transaction.commit();
-    }
+    const TaskDeletion::Outcome outcome = TaskDeletion(model).trashTasks(selected);
     for (const QString &task : selected)
         emit itemCountInListChanged(task, QString());
-    reloadContextCountForContextUIDList(contexts);
+    reloadContextCountForContextUIDList(outcome.contexts);
     emit itemListNeedsReload();
     emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
-}
-
-// The subtasks first, then the task; their contexts. The caller holds the
-// transaction.
-QStringList AIActionMapWidget::deleteSubtree(ActionModel *model, const QString &uid)
-{
-    QStringList uids = model->getSubtasksUIDListForTaskUID(uid, QString());
-    uids << uid;
-    QStringList contexts;
-    for (const QString &task : qAsConst(uids)) {
-        model->checkAndMarkAsDeleted(task);
-        contexts << model->getContextUIDListForItemUID(task, kAll);
-    }
-    return contexts;
 }
 
 void AIActionMapWidget::deleteItem(const QString &uid)
@@ -119,13 +96,7 @@ void AIActionMapWidget::_deleteItem()
         QString(), QString(), tr("Cancel"), tr("Auto-Delete"));
     if (answer != DialogService::Confirm)
         return;
-    QStringList contexts;
-    {
-        SqlTransaction transaction(model->database());
-        contexts = deleteSubtree(model, uid);
-        transaction.commit();
-    }
-    reloadContextCountForContextUIDList(contexts);
+    reloadContextCountForContextUIDList(TaskDeletion(model).trashSubtree(uid).contexts);
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
     emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
@@ -150,17 +121,15 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
 // of the shown list at the same number with it.
 QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
 {
-    ActionModel *model = modelOf(itemindex);
     const QString uid = cellText(itemindex, ActionModel::UIDColumn);
-    const QStringList contexts = model->getContextUIDListForItemUID(uid, kAll);
-    const QModelIndex row = itemindex.sibling(itemindex.row(), 0);
-    if (!model->removeRows(row.row(), 1, row.parent()))
+    const TaskDeletion::Outcome outcome = TaskDeletion(modelOf(itemindex)).trashRow(itemindex);
+    if (!outcome.written)
         return {};
     emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Trash, uid, kDeletedField, QStringLiteral("0"),
                                                     QStringLiteral("1"), this, QVariant()));
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
-    return contexts;
+    return outcome.contexts;
 }
 
 void AIActionMapWidget::undeleteItem(const QString &uid)
@@ -181,30 +150,22 @@ void AIActionMapWidget::_undeleteItem()
     const QString flag = cellText(row, ActionModel::DeletedFlagColumn);
     if (!row.isValid() || flag.isEmpty() || flag == QLatin1String("0"))
         return;
-    bool restored = false;
-    {
-        SqlTransaction transaction(model->database());
-        model->setData(row.sibling(row.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"), Qt::EditRole);
-        if (!cellText(row, ActionModel::SuperUIDColumn).isEmpty())
-            model->setData(row.sibling(row.row(), ActionModel::SuperUIDColumn), QStringLiteral(""), Qt::EditRole);
-        restored = model->undeleteItem(uid) && transaction.commit();
-    }
-    if (!restored)
+    const TaskDeletion::Outcome outcome = TaskDeletion(model).restoreRow(row);
+    if (!outcome.written)
         return;
-    const QStringList contexts = model->getContextUIDListForItemUID(uid, kAll);
     emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Trash, uid, kDeletedField, QStringLiteral("1"),
                                                     QStringLiteral(""), this, QVariant()));
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
-    reloadContextCountForContextUIDList(contexts);
+    reloadContextCountForContextUIDList(outcome.contexts);
 }
 
 void AIActionMapWidget::emptyTrash()
 {
     if (!projectModel())
         return;
-    projectModel()->emptyTrash();
-    emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
+    for (const QString &list : TaskDeletion(activeModel(), projectModel()).emptyTrash().lists)
+        emit itemCountInListChanged(QString(), list);
     reloadShownTrashOrArchive();
 }
 
@@ -212,9 +173,8 @@ void AIActionMapWidget::moveAllCompletedToTrash()
 {
     if (!projectModel())
         return;
-    projectModel()->moveAllCompletedToTrash();
-    emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
-    emit itemCountInListChanged(QString(), SpecialLists::GlobalCompleted);
+    for (const QString &list : TaskDeletion(activeModel(), projectModel()).moveAllCompletedToTrash().lists)
+        emit itemCountInListChanged(QString(), list);
     reloadShownTrashOrArchive();
 }
 
