@@ -5,8 +5,8 @@
 
 #include "tests/data/actionmodelfixture.h"
 
-#include "data/db/syncdispatcher.h"
 #include "data/tasks/taskmoves.h"
+#include "tests/data/recordingdispatcher.h"
 
 namespace {
 
@@ -14,14 +14,11 @@ const QString P = QStringLiteral("P");
 const QString Q = QStringLiteral("Q");
 const QString J = QStringLiteral("J");
 
-struct RecordingDispatcher : SyncDispatcher
+// "changetype|table|uid" of every push-queue row, oldest first.
+QStringList pushRows(const TaskFixture &fx)
 {
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
-    {
-        requests << changetype + QLatin1Char('|') + table + QLatin1Char('|') + uid;
-    }
-    QStringList requests;
-};
+    return fx.rows(QStringLiteral("select action || '|' || tablename || '|' || uid from aisyncdispatch order by id"));
+}
 
 // Garden (P) holds A with its subtask A1, B and C; Kitchen (Q) holds D;
 // the joined project J, which this user may only read, holds S.
@@ -36,6 +33,15 @@ void seed(TaskFixture &fx)
     fx.addTask(QStringLiteral("C"), P);
     fx.addTask(QStringLiteral("D"), Q);
     fx.addTask(QStringLiteral("S"), J);
+}
+
+// Garden's list, sorted by hand or not, handing its changes to sync.
+std::unique_ptr<ActionModel> gardenList(TaskFixture &fx, bool sortedByHand, RecordingDispatcher &sync)
+{
+    seed(fx);
+    auto model = modelOf(sortedByHand ? manuallySorted(P) : listOf(P), fx.db);
+    model->setPrivateCloudSyncController(&sync);
+    return model;
 }
 
 // "uid|parent|project" of every task.
@@ -117,6 +123,8 @@ private slots:
     void aMoveIsWrittenWholeAndHandedToSync();
     void aFailingStepLeavesNothing_data();
     void aFailingStepLeavesNothing();
+    void aDroppedTaskIsMadeWhole_data();
+    void aDroppedTaskIsMadeWhole();
     void readOnlyProjectsTakeAndGiveNothing_data() { addEngineRows(); }
     void readOnlyProjectsTakeAndGiveNothing();
 };
@@ -172,18 +180,16 @@ void TstTaskMoves::aMoveIsWrittenWholeAndHandedToSync()
     QFETCH(QStringList, order);
     QFETCH(QStringList, shownSubtasks);
     TaskFixture fx(engine);
-    seed(fx);
-    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = modelOf(move == Move::ManualOrder ? manuallySorted(P) : listOf(P), fx.db);
     RecordingDispatcher sync;
-    model->setPrivateCloudSyncController(&sync);
+    auto model = gardenList(fx, move == Move::ManualOrder, sync);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
     const TaskMoveOutcome moved = run(move, model.get());
 
     QVERIFY(moved.written);
     QCOMPARE(taskRows(fx), rows);
     QCOMPARE(fx.logRows().filter(QStringLiteral("|aiitems|")), log);
-    QCOMPARE(sync.requests.filter(QStringLiteral("|aiitems|")), log);
+    QCOMPARE(pushRows(fx), fx.logRows());
     QCOMPARE(sync.requests, fx.logRows());
     QCOMPARE(outcomeLines(moved), outcome);
     QCOMPARE(moved.shownSubtasks, shownSubtasks);
@@ -217,11 +223,9 @@ void TstTaskMoves::aFailingStepLeavesNothing()
     QFETCH(QString, table);
     QFETCH(QString, refused);
     TaskFixture fx(engine);
-    seed(fx);
-    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    auto model = modelOf(move == Move::ManualOrder ? manuallySorted(P) : listOf(P), fx.db);
     RecordingDispatcher sync;
-    model->setPrivateCloudSyncController(&sync);
+    auto model = gardenList(fx, move == Move::ManualOrder, sync);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     const QStringList rowsBefore = taskRows(fx);
     const QStringList orderBefore = orderRows(fx);
     QVERIFY(fx.refuseInserts(table, refused));
@@ -232,8 +236,67 @@ void TstTaskMoves::aFailingStepLeavesNothing()
     QCOMPARE(taskRows(fx), rowsBefore);
     QCOMPARE(orderRows(fx), orderBefore);
     QCOMPARE(fx.logRows(), QStringList());
-    QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 0);
+    QCOMPARE(pushRows(fx), QStringList());
     QCOMPARE(sync.requests, QStringList());
+}
+
+// A mail item dropped on a project with a context to add, and text dropped
+// on the empty space of the flagged list: the task with its note and what
+// the place gives it, or, when one of its writes is refused, nothing.
+void TstTaskMoves::aDroppedTaskIsMadeWhole_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("made");
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QLatin1Char(' ') + name));
+        };
+        row("mail item on a project") << engine << true << QString() << QStringLiteral("Q|Mail|body|0|K");
+        row("mail item, its context link refused")
+            << engine << true << QStringLiteral("new.tablename = 'aiitemcontext'") << QString();
+        row("text on the flagged list") << engine << false << QString()
+                                        << QStringLiteral("GLOBAL INBOX|Call Bob|note|1|");
+        row("text, its mark refused") << engine << false << QStringLiteral("new.changetype = 'UPDATE'") << QString();
+    }
+}
+
+void TstTaskMoves::aDroppedTaskIsMadeWhole()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, mail);
+    QFETCH(QString, refused);
+    QFETCH(QString, made);
+    TaskFixture fx(engine);
+    fx.addContext(QStringLiteral("K"), QStringLiteral("Phone"));
+    RecordingDispatcher sync;
+    auto model = gardenList(fx, false, sync);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    if (!refused.isEmpty())
+        QVERIFY(fx.refuseInserts(QStringLiteral("aisynclog"), refused));
+    TaskMoves moves(model.get());
+
+    const QString uid = mail
+        ? moves.addMailItemToProject(Q, false, QStringLiteral("Mail"), QStringLiteral("body"), QString(),
+                                     QStringLiteral("K"))
+        : moves.addDroppedTaskToList(-1, SpecialLists::InternalReviewFlagged, ListKind::Project,
+                                     {QStringLiteral("Call Bob"), QString(), QStringLiteral("note"), QString()},
+                                     QString(), false);
+
+    const QStringList newRows = fx.rows(
+        QStringLiteral("select i.aiprojects_uid, i.name, i.comment, coalesce(i.flagged, 0), "
+                       "coalesce(max(c.contextuid), '') from aiitems i left join aiitemcontext c on c.itemuid = i.uid "
+                       "where i.uid not in ('A', 'A1', 'B', 'C', 'D', 'S') "
+                       "group by i.uid, i.aiprojects_uid, i.name, i.comment, i.flagged"));
+    QCOMPARE(newRows, made.isEmpty() ? QStringList() : QStringList{made});
+    QCOMPARE(uid.isEmpty(), made.isEmpty());
+    QCOMPARE(pushRows(fx), fx.logRows());
+    QCOMPARE(sync.requests, fx.logRows());
+    if (made.isEmpty())
+        QCOMPARE(fx.logRows(), QStringList());
+    else
+        QVERIFY(fx.logRows().contains(QStringLiteral("INSERT|aiitems|") + uid));
 }
 
 // No task moves into or out of the joined project; nothing is written.
