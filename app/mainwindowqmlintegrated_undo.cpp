@@ -1,8 +1,8 @@
 #include "app/mainwindowqmlintegrated.h"
 
 #include "data/db/kddebugstream.h"
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/taskmoves.h"
 #include "views/undoredoobject.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
@@ -135,23 +135,10 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
 }
 
 // Lists of different lengths name no pairs and change nothing. A task that
-// changes project takes its subtasks along, in one transaction with it.
+// changes project takes its subtasks along; the record is written whole or
+// not at all.
 bool MainWindowQMLIntegrated::applyParents(ActionModel &model, const QStringList &parents, const QStringList &items,
                                            const QStringList &projects)
 {
-    if (parents.size() != items.size())
-        return true;
-    bool written = true;
-    for (int i = 0; i < items.size(); ++i) {
-        const QString &item = items.at(i);
-        const QString project = projects.value(i);
-        const QStringList subtasks = !project.isEmpty() && model.getProjectUIDForUID(item) != project
-            ? model.getSubtasksUIDListForTaskUID(item, QString())
-            : QStringList();
-        SqlTransaction transaction(model.database());
-        const bool moved = model.setSuperUIDForUID(parents.at(i), item, project, false)
-            && (subtasks.isEmpty() || model.setProjectUIDForUIDList(project, subtasks, false)) && transaction.commit();
-        written = moved && written;
-    }
-    return written;
+    return TaskMoves(&model).applyParents(parents, items, projects).written;
 }

@@ -178,10 +178,6 @@ public:
     static ManualOrderKey manualOrderKey(const ActionModel *model, const QString &projectUID);
     // 0 before the target, 1 after it, 2 first under it.
     static int manualOrderPositionForSegment(int dropInSegment);
-    // Writes uids into the list's manual order next to or first under
-    // reference; the group's old positions go in the same transaction.
-    static void storeManualOrder(ActionModel *model, const ManualOrderKey &key, const QString &parent,
-                                 const QStringList &uids, const QString &reference, int position);
     static bool isManuallySorted(const ActionModel *model);
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
     // Members of a joined project with publish flag 0 may only read it.
@@ -204,14 +200,9 @@ public:
     // that kept a task back.
     static QStringList tasksOfWritableProjects(ActionModel *model, const QStringList &uids,
                                                QString *refusedProject = nullptr);
-    // The tasks under newParent (none: the top level), into project when one
-    // is given, where the subtasks of tasks from another project follow
-    // them. A few statements for any number of tasks, logged; part of the
-    // caller's transaction.
-    static bool writeTaskMoves(ActionModel *model, const QStringList &uids, const QString &newParent,
-                               const QString &project);
     // The value of each uid, in the order of uids ("" for none).
     static QStringList valuesInOrder(const QStringList &uids, const QHash<QString, QString> &values);
+    // The writes of these are TaskMoves' (data/tasks/taskmoves.h).
     static bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
                                    ActionModel *actionmodel);
     // Each moved task followed by its moved subtasks.

@@ -1,9 +1,11 @@
 // Text, links and files dropped on a task list become new tasks: on a row
-// they go next to or below it, on empty space by the kind of list.
+// they go next to or below it, on empty space by the kind of list. What
+// the drop reads is here; its writes are the task-moves service's.
 
 #include "data/values/kdhelper.h"
 
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/taskmoves.h"
 #include "data/values/dropimporter.h"
 #include "data/tasks/speciallists.h"
 #include "platform/dialogservice.h"
@@ -37,12 +39,6 @@ const QRegularExpression &lineBreak()
     return pattern;
 }
 
-// The fixed lists and the Inbox stand where a uid would; none is a context.
-bool isSpecialList(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
-}
-
 bool isSectionHeader(const QModelIndex &index)
 {
     return index.isValid() && valueAt(index, ActionModel::UIDColumn) == InternalSectionHeader;
@@ -74,31 +70,6 @@ void acceptCopy(QDropEvent *event)
     event->accept();
 }
 
-// Through the model's edit of the row, so the view follows; a task the
-// view does not hold is written directly.
-void setTaskField(ActionModel *model, const QString &uid, const QString &field, const QVariant &value)
-{
-    const QModelIndex row = model->indexForUID(uid);
-    if (row.isValid())
-        model->setData(row.sibling(row.row(), ActionModel::getColumnIndexForField(field)), value, Qt::EditRole);
-    else
-        model->setValueForUID(uid, field, value);
-}
-
-// The new task's place in the list's manual order, next to or first under
-// the target, in the group the task really went into.
-void writeOrderOfNewTask(ActionModel *model, const QString &uid, const QString &target, int segment)
-{
-    if (uid.isEmpty() || !KDHelper::isTaskUID(target))
-        return;
-    const QString project = model->getProjectUIDForUID(uid);
-    const QString parent = model->getSuperUIDForUID(uid);
-    const int position = KDHelper::manualOrderPositionForSegment(segment);
-    if (project.isEmpty() || (position == 2) != (parent == target))
-        return;
-    KDHelper::storeManualOrder(model, KDHelper::manualOrderKey(model, project), parent, {uid}, target, position);
-}
-
 // What a drop on empty space needs besides the new task's own values.
 struct EmptySpaceDrop
 {
@@ -120,50 +91,21 @@ struct NewTask
     DropImport import;
 };
 
-QString inboxTask(const EmptySpaceDrop &drop, const NewTask &task, const QString &review)
-{
-    const QString uid
-        = drop.model->appendRowAsSibling(-1, QModelIndex(), -1, task.name, task.link, review, GlobalInbox, true);
-    if (!uid.isEmpty() && !task.note.isEmpty())
-        drop.model->setCommentForUID(uid, task.note);
-    return uid;
-}
-
 // The new task's uid, or the empty text when the list takes no tasks.
 QString dropOnEmptySpace(const EmptySpaceDrop &drop, const NewTask &task)
 {
-    ActionModel *model = drop.model;
-    const QString review = reviewText(drop.reviewDropDate);
-    const QString inboxReview = drop.urlDrop ? review : QString();
-    // A dropped file is attached through its link ("file:" address).
-    if (drop.list == InternalReviewNextSteps)
-        return inboxTask(drop, task, review);
-    if (drop.list == InternalReviewDuration) {
-        const QString uid = inboxTask(drop, task, inboxReview);
-        if (!drop.reviewDuration.isEmpty())
-            setTaskField(model, uid, QStringLiteral("duration"), drop.reviewDuration);
-        return uid;
-    }
-    const KDHelper::ListPreset marking = KDHelper::markingPresetForList(drop.list);
-    if (!marking.field.isEmpty()) {
-        const QString uid = inboxTask(drop, task, inboxReview);
-        setTaskField(model, uid, marking.field, marking.value);
-        return uid;
-    }
-    if (drop.list == InternalReviewEverything || drop.list == InternalReviewRepeating)
-        return inboxTask(drop, task, inboxReview);
-    const bool takesTasks = drop.loadflag == ListKind::Project
-        || drop.loadflag == ListKind::Context || drop.loadflag == ListKind::SharedProject;
-    if (!takesTasks)
-        return QString();
-    const QString uid = KDHelper::addNewDropItemWithURL(QModelIndex(), drop.segment, model, drop.list, drop.loadflag,
-                                                        task.name, task.link, drop.reviewDropDate);
-    if (uid.isEmpty())
-        return uid;
-    if (!task.note.isEmpty())
-        model->setCommentForUID(uid, task.note);
-    if (drop.urlDrop && !drop.reviewDuration.isEmpty())
-        setTaskField(model, uid, QStringLiteral("duration"), drop.reviewDuration);
+    const DroppedTask dropped{task.name, task.link, task.note, reviewText(drop.reviewDropDate)};
+    return TaskMoves(drop.model)
+        .addDroppedTaskToList(drop.segment, drop.list, drop.loadflag, dropped, drop.reviewDuration, drop.urlDrop);
+}
+
+// A task made by the drop on or next to index, and the model's error, if
+// any, shown once it is written.
+QString addDroppedTask(ActionModel *model, const QModelIndex &index, int segment, const QString &list,
+                       ListKind loadflag, const DroppedTask &task)
+{
+    const QString uid = TaskMoves(model).addDroppedTask(index, segment, list, loadflag, task);
+    showAndClearError(model);
     return uid;
 }
 
@@ -282,38 +224,8 @@ QString KDHelper::addNewDropItemWithURL(const QModelIndex &index, int dropInSegm
                                         const QString &lastSelectionUID, ListKind loadflag, const QString &title,
                                         const QString &urlstring, const QDateTime &reviewDropDate)
 {
-    if (!actionmodel)
-        return QString();
-    const QString review = reviewText(reviewDropDate);
-    if (loadflag == ListKind::Context) {
-        // The model links the context shown; a drop on the window names the
-        // Inbox here, which is no context.
-        const QString uid
-            = actionmodel->appendRowAsSibling(-1, index, -1, title, urlstring, review, GlobalInbox, true);
-        if (!uid.isEmpty() && !isSpecialList(lastSelectionUID))
-            actionmodel->addContextToItemUID(lastSelectionUID, uid, QString());
-        showAndClearError(actionmodel);
-        return uid;
-    }
-    if (loadflag != ListKind::Project && loadflag != ListKind::SharedProject)
-        return QString();
-    // The new task goes into lastSelectionUID: its own project decides.
-    if (isProjectReadOnly(actionmodel, true, lastSelectionUID))
-        return QString();
-    const QString target = index.isValid() ? valueAt(index, ActionModel::UIDColumn) : QString();
-    QString uid;
-    if (dropInSegment == ActionModel::DroppedOnNodeSegmentBelow)
-        uid = actionmodel->appendRowAsChild(0, index, -1, title, urlstring, review, lastSelectionUID, true);
-    else if (dropInSegment == ActionModel::DroppedOnNodeSegmentAbove)
-        uid = actionmodel->appendRowAsSibling(index.row(), index, -1, title, urlstring, review, lastSelectionUID,
-                                              true);
-    else
-        uid = actionmodel->appendRowAsSibling(index.row() + 1, index, -1, title, urlstring, review,
-                                              lastSelectionUID, true);
-    showAndClearError(actionmodel);
-    if (isManuallySorted(actionmodel))
-        writeOrderOfNewTask(actionmodel, uid, target, dropInSegment);
-    return uid;
+    return addDroppedTask(actionmodel, index, dropInSegment, lastSelectionUID, loadflag,
+                          {title, urlstring, QString(), reviewText(reviewDropDate)});
 }
 
 QModelIndex KDHelper::processTextDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex,
@@ -387,13 +299,11 @@ QModelIndex KDHelper::processURLDropOnIndex(QDropEvent *event, const QModelIndex
                 continue;
             }
             const QModelIndex target = refreshed(actionmodel, droptargetIndex, targetUID, targetProject);
-            const QString uid = addNewDropItemWithURL(target, dropInSegment, actionmodel, lastSelectionUID, loadflag,
-                                                      task.name, task.link, reviewDropDate);
+            const QString uid = addDroppedTask(actionmodel, target, dropInSegment, lastSelectionUID, loadflag,
+                                               {task.name, task.link, task.note, reviewText(reviewDropDate)});
             if (uid.isEmpty())
                 continue;
             ++count;
-            if (!task.note.isEmpty())
-                actionmodel->setCommentForUID(uid, task.note);
             lastUID = uid;
             if (!onSection) {
                 acceptCopy(event);

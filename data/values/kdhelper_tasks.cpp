@@ -7,7 +7,6 @@
 #include "data/db/kddebugstream.h"
 #include "data/values/mailcomposer.h"
 #include "data/tasks/speciallists.h"
-#include "data/db/sqltransaction.h"
 #include "platform/dialogservice.h"
 #include "platform/serviceaddresses.h"
 
@@ -80,13 +79,6 @@ KDHelper::ManualOrderKey KDHelper::manualOrderKey(const ActionModel *model, cons
         break;
     }
     return key;
-}
-
-void KDHelper::storeManualOrder(ActionModel *model, const ManualOrderKey &key, const QString &parent,
-                                const QStringList &uids, const QString &reference, int position)
-{
-    model->replaceManualSortOrderForTasksIn(key.aitype, key.listUID, key.from, key.till, parent, uids, reference,
-                                            position);
 }
 
 int KDHelper::manualOrderPositionForSegment(int dropInSegment)

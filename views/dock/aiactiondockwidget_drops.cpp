@@ -1,8 +1,8 @@
 #include "views/dock/aiactiondockwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskmoves.h"
 #include "data/values/kdhelper.h"
 #include "integration/kdwinsupport.h"
 #include "views/dock/taskdragdata.h"
@@ -144,14 +144,7 @@ int AIActionDockWidget::dropOutlookItems(QDropEvent *event, const DropPlace &pla
                                                                           : QString();
     int added = 0;
     for (const OutlookItem &item : KDWinSupport::currentOutlookSelection()) {
-        {
-            SqlTransaction transaction(m_model->database());
-            const QString uid =
-                m_model->appendRowAsSibling(-1, place.target, 1, item.subject, QString(), review, QString(), true);
-            if (!item.body.isEmpty())
-                m_model->setCommentForUID(uid, item.body);
-            transaction.commit();
-        }
+        TaskMoves(m_model).addMailItem(place.target, item.subject, item.body, review);
         ++added;
         if (place.project == InternalReviewNextSteps || place.project == InternalReviewDuration)
             emit itemCountInListChanged(QString(), GlobalInbox);
@@ -215,7 +208,7 @@ int AIActionDockWidget::moveDraggedTasks(QDropEvent *event, const DropPlace &pla
             return -1;
         }
         const QStringList oldParents = KDHelper::valuesInOrder(uids, m_model->getSuperUIDsForUIDs(uids));
-        if (KDHelper::moveUIDListToIndex(uids, place.target, place.segment, m_model)) {
+        if (TaskMoves(m_model).moveToIndex(uids, place.target, place.segment).written) {
             moved = uids.size();
             event->accept();
             const QStringList newParents = KDHelper::valuesInOrder(uids, m_model->getSuperUIDsForUIDs(uids));
@@ -284,19 +277,8 @@ void AIActionDockWidget::addOutlookItemsDroppedOnProject(QDropEvent *event, cons
     }
     for (const OutlookItem &item : KDWinSupport::currentOutlookSelection()) {
         const bool shown = uid == m_lastSelectionUID;
-        QString added;
-        {
-            SqlTransaction transaction(m_model->database());
-            added = shown ? m_model->appendRowAsSibling(-1, QModelIndex(), -1, item.subject, QString(), nextReview,
-                                                        uid, true)
-                          : m_model->appendRowToCollection(uid, item.subject, QString(), nextReview, QString(),
-                                                           QString(), QString(), QString());
-            if (!item.body.isEmpty())
-                m_model->setCommentForUID(added, item.body);
-            if (!shown && !addContextUID.isEmpty())
-                m_model->addContextToItemUID(addContextUID, added, QString());
-            transaction.commit();
-        }
+        const QString added
+            = TaskMoves(m_model).addMailItemToProject(uid, shown, item.subject, item.body, nextReview, addContextUID);
         if (shown) {
             updateAndSelect(m_model->indexForUID(added), false);
             continue;

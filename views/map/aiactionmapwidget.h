@@ -1832,7 +1832,6 @@ private:
     void reloadShownTrashOrArchive();
     QString _deleteItemUID;
     QString _undeleteItemUID;
-    bool moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectuid);
     // The task, target and old project and reload choice of the next move.
     QString m_moveTaskUID;
     QString m_moveTargetProjectUID;
@@ -2200,9 +2199,6 @@ private:
     // Drag and drop. Items are held weakly: a rebuild or a collapse in
     // mid-drag deletes the nodes they point to.
     void switchDropMarkerOff();
-    QStringList droppableTasks(ActionModel *model, const QStringList &uids, const QString &destinationProject) const;
-    bool writeDroppedTask(ActionModel *model, const QString &uid, const QString &parent, const QString &project,
-                          bool subtasksFollow, bool reloadModel = true);
     void finishDrop(bool listModelReloaded);
     void scheduleDropReload();
     void reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject);

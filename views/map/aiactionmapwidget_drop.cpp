@@ -1,8 +1,8 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskmoves.h"
 #include "data/values/kdhelper.h"
 #include "views/map/documentnames.h"
 #include "views/map/dragformats.h"
@@ -16,7 +16,7 @@ using namespace MapDocuments;
 
 // Moving tasks by drop: onto, next to or below a row, to the top level of
 // a list or a library project, a diagram node onto another, and a project
-// onto the dashboard. Each drop is written in one transaction, and only
+// onto the dashboard. The task-moves service writes each drop, and only
 // for tasks whose own project and destination may be written.
 
 namespace {
@@ -30,43 +30,6 @@ QString textOf(const QQuickItem *node, const char *property)
 {
     return node ? node->property(property).toString() : QString();
 }
-
-// The same rows, whatever their order, leaving out the moved task.
-bool sameRowsBesides(QStringList rows, QStringList others, const QString &moved)
-{
-    rows.removeAll(moved);
-    others.removeAll(moved);
-    rows.sort();
-    others.sort();
-    return rows == others;
-}
-}
-
-// The guard of every drop that writes: none into a read-only shared
-// project, none of a task out of one.
-QStringList AIActionMapWidget::droppableTasks(ActionModel *model, const QStringList &uids,
-                                              const QString &destinationProject) const
-{
-    if (!model || KDHelper::isProjectReadOnly(model, false, destinationProject))
-        return {};
-    return KDHelper::tasksOfWritableProjects(model, uids);
-}
-
-// The task under parent in project (none: it keeps its project); with
-// subtasksFollow its subtasks go to project too, and the model reloads
-// when reloadModel is set. Part of the caller's transaction.
-bool AIActionMapWidget::writeDroppedTask(ActionModel *model, const QString &uid, const QString &parent,
-                                         const QString &project, bool subtasksFollow, bool reloadModel)
-{
-    if (!model->setSuperUIDForUID(parent, uid, project, true))
-        return false;
-    if (!subtasksFollow || project.isEmpty())
-        return true;
-    const QStringList subtasks = model->getSubtasksUIDListForTaskUID(uid, QString());
-    if (subtasks.isEmpty())
-        return true;
-    return reloadModel ? model->setProjectUIDForUIDList(project, subtasks, false)
-                       : model->writeProjectUIDForUIDList(project, subtasks);
 }
 
 void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
@@ -115,56 +78,28 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
         else if (!dropUID.isEmpty())
             newParent = model->getSuperUIDForUID(dropUID);
     }
-    if (droppableTasks(model, {itemUID}, dropProject).isEmpty())
+    TaskDrop drop;
+    drop.uid = itemUID;
+    drop.parent = newParent;
+    drop.project = dropProject;
+    drop.reference = dropUID;
+    drop.orderPosition = DropSegment::manualOrderPosition(segment, !dropUID.isEmpty());
+    drop.moves = !(model->currentLoadflag() == ListKind::Context
+                   || (isInternal(list) && !list.startsWith(QLatin1String("INTERNAL REVIEW"))));
+    drop.subtasksFollow = projectUID != dropProject || !onNode;
+    const TaskMoveOutcome moved = TaskMoves(model).dropTask(drop);
+    if (!moved.written)
         return;
-
-    const bool moves = !(model->currentLoadflag() == ListKind::Context
-                         || (isInternal(list) && !list.startsWith(QLatin1String("INTERNAL REVIEW"))));
-    const QString oldParent = model->getSuperUIDForUID(itemUID);
-    const QString oldProject = model->getProjectUIDForUID(itemUID);
-    const bool subtasksFollow = projectUID != dropProject || !onNode;
-    const bool sorted = KDHelper::isManuallySorted(model);
-    const int position = DropSegment::manualOrderPosition(segment, !dropUID.isEmpty());
-    // The order is built from the rows as shown. Subtasks that change
-    // project may change the rows of a flat list; then it is built from the
-    // rows after the move, which costs a second reload.
-    const bool subtreeMoves = sorted && moves && subtasksFollow && model->hasSubtasks(itemUID);
-    bool orderFromMovedRows = subtreeMoves && model->isGroupedByProject();
-    const QStringList shownRows = subtreeMoves ? model->manualOrderRowUIDs(dropUID, position) : QStringList();
-    bool modelReloaded = false;
-    for (;;) {
-        SqlTransaction transaction(model->database());
-        if (moves && !writeDroppedTask(model, itemUID, newParent, dropProject, subtasksFollow, false))
-            return;
-        if (orderFromMovedRows)
-            model->reloadItems();
-        if (sorted)
-            KDHelper::storeManualOrder(model, KDHelper::manualOrderKey(model, dropProject), newParent, {itemUID},
-                                       dropUID, position);
-        if (subtreeMoves) {
-            model->reloadItems();
-            modelReloaded = true;
-            if (!orderFromMovedRows
-                && !sameRowsBesides(model->manualOrderRowUIDs(dropUID, position), shownRows, itemUID)) {
-                transaction.rollback();
-                orderFromMovedRows = true;
-                continue;
-            }
-        }
-        if (!transaction.commit())
-            return;
-        break;
-    }
-    if (moves) {
-        auto *record = new UndoRedoObject(UndoRecordKind::Parent, itemUID, kParentField, oldParent,
-                                          model->getSuperUIDForUID(itemUID), this);
-        record->setProjectUIDs({oldProject}, {model->getProjectUIDForUID(itemUID)});
+    if (drop.moves) {
+        auto *record = new UndoRedoObject(UndoRecordKind::Parent, itemUID, kParentField, moved.oldParents.value(0),
+                                          moved.newParents.value(0), this);
+        record->setProjectUIDs(moved.oldProjects, moved.newProjects);
         emit undoableActionTriggered(record);
     }
     emit itemCountInListChanged(QString(), dropProject);
     if (projectUID != dropProject)
         emit itemCountInListChanged(QString(), projectUID);
-    finishDrop(modelReloaded);
+    finishDrop(moved.modelReloaded);
 }
 
 void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
@@ -181,27 +116,18 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString 
     if ((modelType != 0 && modelType != 1) || !_model)
         return;
     ActionModel *model = _model;
-    const QStringList moving = droppableTasks(model, uids, projectUID);
-    if (moving.isEmpty())
+    const TaskMoveOutcome moved = TaskMoves(model).moveTasksToProject(uids, projectUID);
+    if (!moved.written)
         return;
-    const QStringList oldParents = KDHelper::valuesInOrder(moving, model->getSuperUIDsForUIDs(moving));
-    const QStringList oldProjects = KDHelper::valuesInOrder(moving, model->getProjectUIDsForUIDs(moving));
-    {
-        SqlTransaction transaction(model->database());
-        if (!KDHelper::writeTaskMoves(model, moving, QString(), projectUID) || !transaction.commit())
-            return;
-    }
-    const QStringList newParents = KDHelper::valuesInOrder(moving, model->getSuperUIDsForUIDs(moving));
-    const QStringList newProjects = KDHelper::valuesInOrder(moving, model->getProjectUIDsForUIDs(moving));
     // Each list the tasks left is recounted once, the destination last.
-    QStringList left = oldProjects;
+    QStringList left = moved.oldProjects;
     left.removeDuplicates();
     left.removeAll(projectUID);
     for (const QString &project : qAsConst(left))
         emit itemCountInListChanged(QString(), project);
-    auto *record
-        = new UndoRedoObject(UndoRecordKind::Parents, projectUID, kParentField, oldParents, moving, this, newParents);
-    record->setProjectUIDs(oldProjects, newProjects);
+    auto *record = new UndoRedoObject(UndoRecordKind::Parents, projectUID, kParentField, moved.oldParents,
+                                      moved.uids, this, moved.newParents);
+    record->setProjectUIDs(moved.oldProjects, moved.newProjects);
     emit undoableActionTriggered(record);
     emit itemCountInListChanged(QString(), projectUID);
     reloadAfterDrag();
@@ -230,19 +156,12 @@ void AIActionMapWidget::dropNodeOnNode(QQuickItem *node, const QString &droponui
 void AIActionMapWidget::reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject)
 {
     const QString uid = textOf(node, TaskItem::kItemUID);
-    ActionModel *model = _model;
-    if (!model || uid.isEmpty() || targetUID.isEmpty() || targetUID == uid
-        || KDHelper::isTaskOrAncestorOf(model, uid, targetUID)
-        || droppableTasks(model, {uid}, targetProject).isEmpty())
+    if (!_model || targetUID.isEmpty())
         return;
     const QString parent = isInternal(targetUID) ? QString() : targetUID;
-    {
-        SqlTransaction transaction(model->database());
-        if (!writeDroppedTask(model, uid, parent, targetProject,
-                              textOf(node, TaskItem::kItemProjectUID) != targetProject)
-            || !transaction.commit())
-            return;
-    }
+    const bool subtasksFollow = textOf(node, TaskItem::kItemProjectUID) != targetProject;
+    if (!TaskMoves(_model).reparentTask(uid, parent, targetProject, subtasksFollow).written)
+        return;
     scheduleDropReload();
 }
 

@@ -1,10 +1,9 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
-#include "data/values/kdhelper.h"
+#include "data/tasks/taskmoves.h"
 #include "views/undoredoobject.h"
 
 #include <QQuickItem>
@@ -37,23 +36,24 @@ void AIActionMapWidget::_moveAIItemToAIProject()
                                                                                       : _model.data();
     const QString rowuid = m_moveTaskUID;
     const QString projectuid = m_moveTargetProjectUID;
-    if (!model || rowuid.isEmpty() || KDHelper::isTaskReadOnly(model, rowuid)
-        || KDHelper::isProjectReadOnly(model, false, projectuid))
+    if (!model || rowuid.isEmpty())
         return;
     const QString oldProject = m_moveOldProjectUID.isEmpty() ? model->getProjectUIDForUID(rowuid)
                                                              : m_moveOldProjectUID;
-    const QString oldParent = model->getSuperUIDForUID(rowuid);
     const QStringList shown = model->getProjectsUIDListForModel();
     const bool touched = shown.contains(oldProject) || shown.contains(projectuid);
     const bool subtasksFollow = m_moveOldProjectUID != projectuid;
-    {
-        SqlTransaction transaction(model->database());
-        if (!model->setSuperUIDForUID(QString(), rowuid, projectuid, true)
-            || (subtasksFollow && !moveSubtasksToProject(model, rowuid, projectuid)) || !transaction.commit())
-            return;
-    }
+    // Subtasks shown in the panel's or the list's rows are written there.
+    ActionModel *rows = _mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Eisenhower ? modelForCurrentPanel()
+                                                                                                : _model.data();
+    const TaskMoveOutcome moved = TaskMoves(model).moveTaskWithSubtasks(rowuid, projectuid, subtasksFollow, rows);
+    if (!moved.written)
+        return;
+    for (const QString &subtask : moved.shownSubtasks)
+        update(rows->indexForUID(subtask));
     emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Parent, rowuid, QStringLiteral("super_uid"),
-                                                    oldParent, model->getSuperUIDForUID(rowuid), this, oldProject));
+                                                    moved.oldParents.value(0), moved.newParents.value(0), this,
+                                                    oldProject));
     if (!touched || m_moveDisableReload)
         reloadTask(rowuid);
     if (currentUID() == rowuid)
@@ -68,26 +68,6 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     }
     emit itemCountInListChanged(QString(), oldProject);
     emit itemCountInListChanged(QString(), projectuid);
-}
-
-// Shown rows are written in their model, the others in the database in one
-// write; the caller holds the transaction.
-bool AIActionMapWidget::moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectuid)
-{
-    ActionModel *rows = _mapStyle == ViewStyle::Dashboard || _mapStyle == ViewStyle::Eisenhower ? modelForCurrentPanel()
-                                                                                                : _model.data();
-    QStringList notShown;
-    for (const QString &subtask : model->getSubtasksUIDListForTaskUID(uid, QString())) {
-        const QModelIndex row = rows ? rows->indexForUID(subtask) : QModelIndex();
-        if (!row.isValid()) {
-            notShown << subtask;
-            continue;
-        }
-        if (!rows->setData(row.sibling(row.row(), ActionModel::ProjectUIDColumn), projectuid, Qt::EditRole))
-            return false;
-        update(row);
-    }
-    return notShown.isEmpty() || model->setProjectUIDForUIDList(projectuid, notShown, false);
 }
 
 void AIActionMapWidget::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)

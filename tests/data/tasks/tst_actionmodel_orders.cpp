@@ -3,6 +3,7 @@
 
 #include "tests/data/actionmodelfixture.h"
 
+#include "data/tasks/taskmoves.h"
 #include "data/values/kdhelper.h"
 
 #include <QSqlRecord>
@@ -392,8 +393,8 @@ void TstActionModelOrders::dropWritesOnlyChangedPositions()
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     const QMap<QString, QString> before = positionsByUID(fx);
 
-    KDHelper::storeManualOrder(model.get(), KDHelper::manualOrderKey(model.get(), P), parent, moved, reference,
-                               position);
+    TaskMoves(model.get()).storeManualOrder(KDHelper::manualOrderKey(model.get(), P), parent, moved, reference,
+                                            position);
 
     QCOMPARE(storedPositions(fx), sorted(stored));
     const QMap<QString, QString> after = positionsByUID(fx);
