@@ -6,7 +6,7 @@
 #include "views/map/boardsnap.h"
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
-#include "views/map/droporders.h"
+#include "data/tasks/droporders.h"
 #include "views/map/lanedragslots.h"
 #include "views/map/swimlaneslots.h"
 
