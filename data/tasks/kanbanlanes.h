@@ -19,7 +19,8 @@ public:
     struct Outcome
     {
         bool written = false;
-        // Tasks whose rows changed: their lane or completion, or the new task.
+        // The tasks the action took along: moved out of or into a lane,
+        // completed, or the new one.
         QStringList tasks;
         // Lanes whose stored order was rewritten, or the removed lane.
         QStringList lanes;
