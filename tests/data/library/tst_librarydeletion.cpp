@@ -67,13 +67,34 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-LibraryDeletion::Outcome run(ProjectListModel &projects, ProjectListModel &contexts, const QString &action)
+// The library above with its project and context trees, both handing
+// their changes to one recording dispatcher.
+struct Library
 {
-    const QString uid = action.section(QLatin1Char(' '), 1);
-    if (action.startsWith(QLatin1String("project")))
-        return LibraryDeletion(&projects).deleteProject(uid);
-    return LibraryDeletion(&contexts).deleteContext(uid);
-}
+    explicit Library(const QString &engine)
+        : fx(engine)
+    {
+        addLibrary(fx);
+        projects = libraryModel(fx.db, ProjectListModel::ProjectTree);
+        contexts = libraryModel(fx.db, ProjectListModel::ContextTree);
+        projects->setPrivateCloudSyncController(&sync);
+        contexts->setPrivateCloudSyncController(&sync);
+    }
+
+    // "project P" or "context K1".
+    LibraryDeletion::Outcome run(const QString &action)
+    {
+        const QString uid = action.section(QLatin1Char(' '), 1);
+        if (action.startsWith(QLatin1String("project")))
+            return LibraryDeletion(projects.get()).deleteProject(uid);
+        return LibraryDeletion(contexts.get()).deleteContext(uid);
+    }
+
+    TaskFixture fx;
+    RecordingDispatcher sync;
+    std::unique_ptr<ProjectListModel> projects;
+    std::unique_ptr<ProjectListModel> contexts;
+};
 
 } // namespace
 
@@ -151,29 +172,24 @@ void TstLibraryDeletion::aDeletionWritesItsRowsAndLogsThemForSync()
     QFETCH(QStringList, removed);
     QFETCH(QStringList, trashed);
     QFETCH(QStringList, recount);
-    TaskFixture fx(engine);
-    addLibrary(fx);
+    Library library(engine);
+    TaskFixture &fx = library.fx;
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    RecordingDispatcher sync;
-    auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree);
-    auto contexts = libraryModel(fx.db, ProjectListModel::ContextTree);
-    projects->setPrivateCloudSyncController(&sync);
-    contexts->setPrivateCloudSyncController(&sync);
     const QStringList before = libraryState(fx);
 
-    const LibraryDeletion::Outcome outcome = run(*projects, *contexts, action);
+    const LibraryDeletion::Outcome outcome = library.run(action);
 
     QVERIFY(outcome.written);
     QCOMPARE(sorted(changed(before, libraryState(fx))), sorted(deleted));
     QCOMPARE(fx.logRows(), log);
     QCOMPARE(fx.rows(QStringLiteral("select action, tablename, uid from aisyncdispatch order by id")), log);
-    QCOMPARE(sync.requests, log);
+    QCOMPARE(library.sync.requests, log);
     QCOMPARE(outcome.removed, removed);
     QCOMPARE(outcome.trashedTasks, trashed);
     QCOMPARE(outcome.recount, recount);
     for (const QString &uid : removed) {
-        QVERIFY(!projects->indexForUID(uid).isValid());
-        QVERIFY(!contexts->indexForUID(uid).isValid());
+        QVERIFY(!library.projects->indexForUID(uid).isValid());
+        QVERIFY(!library.contexts->indexForUID(uid).isValid());
     }
 }
 
@@ -209,18 +225,13 @@ void TstLibraryDeletion::aRefusedRowTakesTheWholeDeletionBack()
     QFETCH(QString, action);
     QFETCH(QString, table);
     QFETCH(QString, condition);
-    TaskFixture fx(engine);
-    addLibrary(fx);
+    Library library(engine);
+    TaskFixture &fx = library.fx;
     QVERIFY(fx.refuseInserts(table, condition));
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    RecordingDispatcher sync;
-    auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree);
-    auto contexts = libraryModel(fx.db, ProjectListModel::ContextTree);
-    projects->setPrivateCloudSyncController(&sync);
-    contexts->setPrivateCloudSyncController(&sync);
     const QStringList before = libraryState(fx);
 
-    const LibraryDeletion::Outcome outcome = run(*projects, *contexts, action);
+    const LibraryDeletion::Outcome outcome = library.run(action);
 
     QVERIFY(!outcome.written);
     QVERIFY(outcome.removed.isEmpty());
@@ -228,7 +239,7 @@ void TstLibraryDeletion::aRefusedRowTakesTheWholeDeletionBack()
     QCOMPARE(libraryState(fx), before);
     QCOMPARE(fx.logRows(), QStringList());
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 0);
-    QCOMPARE(sync.requests, QStringList());
+    QCOMPARE(library.sync.requests, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstLibraryDeletion)
