@@ -32,6 +32,8 @@ LibraryDeletion::Outcome LibraryDeletion::deleteProject(const QString &uid)
     outcome.recount << SpecialLists::GlobalDeleted;
     if (completedMoved)
         outcome.recount << SpecialLists::GlobalCompleted;
+    // The rows went in place; of the counts only the archives' moved.
+    outcome.reloadLibrary = false;
     outcome.written = true;
     return outcome;
 }

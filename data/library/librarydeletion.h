@@ -21,6 +21,9 @@ public:
         // Library rows whose counts moved: the trash, and the archive when
         // completed tasks went to the trash.
         QStringList recount;
+        // The tree must be read again: it took rows out for a write that did
+        // not last, or it reads the contexts afresh inside the write.
+        bool reloadLibrary = true;
     };
 
     // library: the project tree for deleteProject, the context tree for deleteContext.

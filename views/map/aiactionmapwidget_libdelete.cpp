@@ -71,14 +71,10 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
     if (!projectModel())
         return;
     const LibraryDeletion::Outcome deleted = LibraryDeletion(projectModel()).deleteProject(uid);
-    // The rows went in place; of the counts only the archives' moved. Rows
-    // taken out for a write that did not last come back with a reload.
-    if (deleted.written) {
-        for (const QString &list : deleted.recount)
-            projectModel()->recountRow(list);
-    } else {
+    for (const QString &list : deleted.recount)
+        projectModel()->recountRow(list);
+    if (deleted.reloadLibrary)
         projectModel()->fullReloadFromDB();
-    }
     if (_focusModel)
         _focusModel->reloadFocuses();
     projectSelectionChanged(SpecialLists::GlobalInbox, false);
@@ -114,9 +110,11 @@ void AIActionMapWidget::_deleteContext(const QString &uid)
 {
     if (!contextModel())
         return;
-    if (!LibraryDeletion(contextModel()).deleteContext(uid).written)
+    const LibraryDeletion::Outcome deleted = LibraryDeletion(contextModel()).deleteContext(uid);
+    if (!deleted.written)
         qCDebug(lcScene) << "deleteContext: not written" << uid;
-    contextModel()->fullReloadFromDB();
+    if (deleted.reloadLibrary)
+        contextModel()->fullReloadFromDB();
     projectSelectionChanged(SpecialLists::GlobalInbox, false);
 }
 

@@ -187,6 +187,8 @@ void TstLibraryDeletion::aDeletionWritesItsRowsAndLogsThemForSync()
     QCOMPARE(outcome.removed, removed);
     QCOMPARE(outcome.trashedTasks, trashed);
     QCOMPARE(outcome.recount, recount);
+    // A deleted project leaves the tree in place; the contexts are read again.
+    QCOMPARE(outcome.reloadLibrary, action.startsWith(QLatin1String("context")));
     for (const QString &uid : removed) {
         QVERIFY(!library.projects->indexForUID(uid).isValid());
         QVERIFY(!library.contexts->indexForUID(uid).isValid());
@@ -236,6 +238,7 @@ void TstLibraryDeletion::aRefusedRowTakesTheWholeDeletionBack()
     QVERIFY(!outcome.written);
     QVERIFY(outcome.removed.isEmpty());
     QVERIFY(outcome.recount.isEmpty());
+    QVERIFY(outcome.reloadLibrary);
     QCOMPARE(libraryState(fx), before);
     QCOMPARE(fx.logRows(), QStringList());
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 0);
