@@ -114,6 +114,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    QSqlDatabase database() const { return m_db; }
     int modelType() const { return m_modelType; }
     int authenticationLevel() const { return m_authenticationLevel; }
     QString searchString() const { return m_searchstring; }
@@ -283,6 +284,8 @@ public:
     // as checkAndMarkItemAsDeleted would move them one by one; true when a
     // completed task was among them.
     bool moveTasksOfProjectToTrash(const QString &uid);
+    // The tasks moved to the trash; completedAmong tells whether the archive lost any.
+    QStringList trashTasksOfProject(const QString &uid, bool *completedAmong);
     QStringList itemsDeleted() const;
     QStringList itemsCompleted() const;
 

@@ -145,13 +145,19 @@ void ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
 
 bool ProjectListModel::moveTasksOfProjectToTrash(const QString &uid)
 {
+    bool completed = false;
+    trashTasksOfProject(uid, &completed);
+    return completed;
+}
+
+QStringList ProjectListModel::trashTasksOfProject(const QString &uid, bool *completedAmong)
+{
     const Statement ofProject =
         Statement().add(QStringLiteral("ai.aiprojects_uid=? and"), {uid}).add(ActionModel::liveTaskCondition());
-    const bool completed = getValueForSQL(QStringLiteral("select count(*)") + kTasks + ofProject.sql
-                                              + QStringLiteral(" and") + ActionModel::completedTaskCondition(),
-                                          ofProject.values)
-                               .toInt()
+    *completedAmong = getValueForSQL(QStringLiteral("select count(*)") + kTasks + ofProject.sql
+                                         + QStringLiteral(" and") + ActionModel::completedTaskCondition(),
+                                     ofProject.values)
+                          .toInt()
         > 0;
-    updateTasksWhere(Statement().add(QStringLiteral("deleted_flag=?, deleted_dt=?"), {1, now()}), ofProject);
-    return completed;
+    return updateTasksWhere(Statement().add(QStringLiteral("deleted_flag=?, deleted_dt=?"), {1, now()}), ofProject);
 }

@@ -22,6 +22,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "data/tasks/kanbanlanes.h"
 #include "data/tasks/listkind.h"
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
@@ -2071,14 +2072,10 @@ private:
                       QVector<CardStack::Card> &cards) const;
     // Lane writes go nowhere in a read-only shared project.
     bool boardIsWritable(const QString &projectUID) const;
-    // Replace a lane's 'K' rows or a project's 'L' rows; part of the
-    // caller's transaction.
-    bool writeCardOrder(ActionModel *model, const QString &laneUID, const QStringList &uids);
-    bool writeLaneOrder(ActionModel *model, const QString &projectUID, const QStringList &laneUIDs);
-    // One card drop on one lane, part of the caller's transaction; placed
-    // tells whether the lane took the card.
-    bool saveDropInLane(QQuickItem *container, QQuickItem *itemView, int dragX, int dragY, bool write,
-                        bool *placed);
+    // One card drop on one lane as the lane shows it; placed tells whether
+    // the lane took the card.
+    KanbanLanes::LaneCards dropInLane(QQuickItem *container, QQuickItem *itemView, int dragX, int dragY,
+                                      bool *placed) const;
     // The lanes' places with swimLaneView dragged to dragX (scene root).
     LaneDragSlots laneSlotsFor(QQuickItem *swimLaneView, int dragX, bool inDrag) const;
     bool hasOpenSubtasksAmong(const QStringList &uids) const;

@@ -1,10 +1,8 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "views/map/documentnames.h"
-#include "views/map/droporders.h"
 #include "views/map/lanedragslots.h"
 #include "views/map/swimlaneslots.h"
 
@@ -14,8 +12,8 @@ using namespace MapDocuments;
 
 // Dragging cards and lanes on the kanban board: the lanes make room while
 // the pointer moves, and a drop writes the new lane of the card with the
-// task orders of the lanes it touched, or the project's lane order, in one
-// transaction; the board is rebuilt 1 ms later.
+// task orders of the lanes it touched, or the project's lane order, through
+// KanbanLanes; the board is rebuilt 1 ms later.
 
 namespace {
 using namespace SpecialLists;
@@ -126,32 +124,24 @@ void AIActionMapWidget::dragScrollKanbanSwimLaneTrigger(QQuickItem *node, int x,
 // --- drops ---
 
 // The card drop on one lane as the lane showed it: the lane's cards, made
-// or not, with the dropped one in the gap, then the tasks the lane did not
-// show. With
-// write false only placed is told.
-bool AIActionMapWidget::saveDropInLane(QQuickItem *container, QQuickItem *itemView, int dragX, int dragY, bool write,
-                                       bool *placed)
+// or not, with the dropped one in the gap. The add-list lane takes no card.
+KanbanLanes::LaneCards AIActionMapWidget::dropInLane(QQuickItem *container, QQuickItem *itemView, int dragX,
+                                                     int dragY, bool *placed) const
 {
     *placed = false;
-    const QString laneUID = readOnItem(container, SwimLaneContent::kUid).toString();
-    if (laneUID.isEmpty() || laneUID == InternalAddList)
-        return true;
+    KanbanLanes::LaneCards lane;
+    lane.laneUID = readOnItem(container, SwimLaneContent::kUid).toString();
+    if (lane.laneUID.isEmpty() || lane.laneUID == InternalAddList)
+        return {};
     QVector<CardStack::Card> cards;
     const CardStack stack = stackOf(container, itemView, true, dragX, dragY, cards);
     const QString uid = readOnItem(itemView, TaskItem::kItemUID).toString();
     *placed = stack.placesDragged() && !uid.isEmpty();
-    if (!write)
-        return true;
-    if (*placed && _model->getSwimLaneUIDForTaskUID(uid) != laneUID
-        && !_model->setSwimLaneForTaskUID(laneUID, uid))
-        return false;
-    QStringList shown;
     for (const CardStack::Card &card : qAsConst(cards))
-        shown << card.uid;
-    const QStringList order = DropOrders::cardOrder(
-        stack.order(cards, *placed ? uid : QString()), shown,
-        _model->getManualSortOrderInSwimLane(laneUID, _currentProjectUID));
-    return writeCardOrder(_model, laneUID, order);
+        lane.shown << card.uid;
+    lane.placed = *placed ? uid : QString();
+    lane.order = stack.order(cards, lane.placed);
+    return lane;
 }
 
 void AIActionMapWidget::dropItemOnKanbanSaveSwimLaneSortOrder(QQuickItem *container, QQuickItem *itemView, int dragX,
@@ -160,8 +150,8 @@ void AIActionMapWidget::dropItemOnKanbanSaveSwimLaneSortOrder(QQuickItem *contai
     if (!container || !itemView || !boardIsWritable(_currentProjectUID))
         return;
     bool placed = false;
-    SqlTransaction transaction(_model->database());
-    if (!saveDropInLane(container, itemView, dragX, dragY, true, &placed) || !transaction.commit())
+    const KanbanLanes::LaneCards lane = dropInLane(container, itemView, dragX, dragY, &placed);
+    if (!KanbanLanes(_model).dropCards(_currentProjectUID, {lane}).written)
         qCDebug(lcScene) << "dropItemOnKanbanSaveSwimLaneSortOrder: not written";
 }
 
@@ -184,16 +174,11 @@ void AIActionMapWidget::dropItemOnKanban(int x, int y, QQuickItem *dropSource, c
         // A card that lands in no lane keeps its place: nothing is written.
         bool inSource = false;
         bool inTarget = false;
-        saveDropInLane(source, itemView, x, y, false, &inSource);
+        QVector<KanbanLanes::LaneCards> lanes{dropInLane(source, itemView, x, y, &inSource)};
         if (target)
-            saveDropInLane(target, itemView, x, y, false, &inTarget);
-        if (inSource || inTarget) {
-            SqlTransaction transaction(_model->database());
-            const bool written = saveDropInLane(source, itemView, x, y, true, &inSource)
-                && (!target || saveDropInLane(target, itemView, x, y, true, &inTarget));
-            if (!written || !transaction.commit())
-                qCDebug(lcScene) << "dropItemOnKanban: not written";
-        }
+            lanes << dropInLane(target, itemView, x, y, &inTarget);
+        if ((inSource || inTarget) && !KanbanLanes(_model).dropCards(_currentProjectUID, lanes).written)
+            qCDebug(lcScene) << "dropItemOnKanban: not written";
     }
     QTimer::singleShot(kRebuildDelay, this, [this] { reloadKanbanBoard(true); });
     deselectAll();
@@ -215,10 +200,7 @@ void AIActionMapWidget::dropSwimLaneOnKanban(int dragX, int dragY, QQuickItem *d
         if (lane && arranged.xs.value(index, -1) >= 0)
             lane->setX(arranged.xs.at(index));
     }
-    if (boardIsWritable(_currentProjectUID)) {
-        SqlTransaction transaction(_model->database());
-        if (!writeLaneOrder(_model, _currentProjectUID, order) || !transaction.commit())
-            qCDebug(lcScene) << "dropSwimLaneOnKanban: not written" << swimLaneUID;
-    }
+    if (boardIsWritable(_currentProjectUID) && !KanbanLanes(_model).writeLaneOrder(_currentProjectUID, order).written)
+        qCDebug(lcScene) << "dropSwimLaneOnKanban: not written" << swimLaneUID;
     QTimer::singleShot(kRebuildDelay, this, [this] { reloadKanbanBoard(true); });
 }

@@ -1,12 +1,11 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "data/db/sqltransaction.h"
 #include "data/pickers/pickeractionobject.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/kanbanlanes.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "views/map/documentnames.h"
-#include "views/map/droporders.h"
 #include "views/map/swimlaneslots.h"
 
 #include <QQuickItem>
@@ -16,8 +15,8 @@ using namespace MapDocuments;
 // The lane commands of the kanban board: create, rename, recolour,
 // reorder and remove lanes, complete a lane's tasks, add a task in a lane
 // and move a task to another lane. A command that writes several rows
-// writes them in one transaction; nothing is written in a read-only
-// shared project.
+// writes them through KanbanLanes in one transaction; nothing is written
+// in a read-only shared project.
 
 namespace {
 using namespace SpecialLists;
@@ -35,24 +34,6 @@ bool isInternalLane(const QString &uid)
 bool AIActionMapWidget::boardIsWritable(const QString &projectUID) const
 {
     return _model && !KDHelper::isProjectReadOnly(_model, false, projectUID);
-}
-
-bool AIActionMapWidget::writeCardOrder(ActionModel *model, const QString &laneUID, const QStringList &uids)
-{
-    return model->removeManualSortingForSwimLane(laneUID, model->currentProjectUID())
-        && model->saveManualSortOrderInSwimLane(laneUID, uids);
-}
-
-bool AIActionMapWidget::writeLaneOrder(ActionModel *model, const QString &projectUID, const QStringList &laneUIDs)
-{
-    if (!model->removeManualSortingForSwimLanesInProject(projectUID))
-        return false;
-    const QStringList lanes = DropOrders::laneOrder(laneUIDs);
-    for (int i = 0; i < lanes.size(); ++i) {
-        if (!model->saveSwimLaneSortOrderInProject(lanes.at(i), QString(), projectUID, i))
-            return false;
-    }
-    return true;
 }
 
 bool AIActionMapWidget::hasOpenSubtasksAmong(const QStringList &uids) const
@@ -149,18 +130,10 @@ void AIActionMapWidget::_removeKanbanSwimLane()
         if (answer != kResult_Confirm && answer != kResult_Info)
             return;
     }
-    {
-        SqlTransaction transaction(_model->database());
-        bool written = transaction.isActive();
-        for (const QString &uid : tasks) {
-            if (uid.isEmpty() || !written)
-                continue;
-            written = answer == kResult_Confirm ? _model->checkAndMarkAsCompleted(uid)
-                                                : _model->setSwimLaneForTaskUID(QString(), uid);
-        }
-        if (!written || !_model->removeSwimLaneForSwimLaneUID(lane) || !transaction.commit())
-            qCDebug(lcScene) << "removeKanbanSwimLane: not written" << lane;
-    }
+    const KanbanLanes::LaneTasks fate
+        = answer == kResult_Confirm ? KanbanLanes::LaneTasks::Complete : KanbanLanes::LaneTasks::ToBacklog;
+    if (!KanbanLanes(_model).removeLane(lane, project, fate).written)
+        qCDebug(lcScene) << "removeKanbanSwimLane: not written" << lane;
     reloadKanbanBoard(true);
 }
 
@@ -191,11 +164,8 @@ void AIActionMapWidget::moveKanbanSwimLaneLeft(const QString &swimLaneUID)
     }
     if (!moved || !boardIsWritable(_currentProjectUID))
         return;
-    {
-        SqlTransaction transaction(_model->database());
-        if (!transaction.isActive() || !writeLaneOrder(_model, _currentProjectUID, order) || !transaction.commit())
-            qCDebug(lcScene) << "moveKanbanSwimLaneLeft: not written" << swimLaneUID;
-    }
+    if (!KanbanLanes(_model).writeLaneOrder(_currentProjectUID, order).written)
+        qCDebug(lcScene) << "moveKanbanSwimLaneLeft: not written" << swimLaneUID;
     QTimer::singleShot(1, this, [this] { reloadKanbanBoard(true); });
 }
 
@@ -236,16 +206,8 @@ void AIActionMapWidget::_kanbanCompleteTasksInSwimLane()
         showOpenSubtasksDialog();
         return;
     }
-    {
-        SqlTransaction transaction(_model->database());
-        bool written = transaction.isActive();
-        for (const QString &uid : tasks) {
-            if (written && !uid.isEmpty())
-                written = _model->checkAndMarkAsCompleted(uid);
-        }
-        if (!written || !transaction.commit())
-            qCDebug(lcScene) << "kanbanCompleteTasksInSwimLane: not written" << _kanbanCompleteSwimLaneUID;
-    }
+    if (!KanbanLanes(_model).completeLaneTasks(_kanbanCompleteSwimLaneUID, _currentProjectUID).written)
+        qCDebug(lcScene) << "kanbanCompleteTasksInSwimLane: not written" << _kanbanCompleteSwimLaneUID;
     reloadKanbanBoard(true);
 }
 
@@ -317,37 +279,30 @@ void AIActionMapWidget::addTaskInSwimLane(const QString &swimLaneUID, const QStr
     const QString project = projectUID.isEmpty() ? _currentProjectUID : projectUID;
     if (!boardIsWritable(project))
         return;
-    QString newUID;
-    {
-        SqlTransaction transaction(_model->database());
-        newUID = _model->addTaskInSwimLane(swimLaneUID, project, title, QString());
-        if (newUID.isEmpty())
-            return;
-        QQuickItem *content = laneContent(item);
-        if (content) {
+    QQuickItem *content = laneContent(item);
+    KanbanLanes::ShowLane showLane;
+    if (content) {
+        // The lane is rebuilt with the new task before its order is written.
+        showLane = [this, item, content, &swimLaneUID, &project](QStringList &shown) {
             ActionModel *model = createLaneModel(item, swimLaneUID, project, true);
             if (!model)
-                return;
+                return false;
             setOnItem(item, KanbanSwimLaneFrame::kLabel, model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
-            // The order written holds every card of the lane.
             buildLaneCards(model, item, content);
             if (PanelRows *lane = panelRowsOf(content))
                 keepPanelBand(*lane);
             layoutKanbanSwimLaneForNodeInContainer(content);
-            QStringList shown;
             if (const SceneRows *cards = panelRows(content)) {
                 for (int i = 0; i < cards->count(); ++i)
                     shown << cards->at(i).uid;
             }
-            shown.removeAll(QString());
-            const QStringList order
-                = DropOrders::cardOrder(shown, shown, _model->getManualSortOrderInSwimLane(swimLaneUID, project));
-            if (!writeCardOrder(_model, swimLaneUID, order))
-                return;
-        }
-        if (!transaction.commit())
-            return;
+            return true;
+        };
     }
+    const KanbanLanes::Outcome added = KanbanLanes(_model).addTask(swimLaneUID, project, title, showLane);
+    if (!added.written)
+        return;
+    const QString newUID = added.createdTask;
     emit itemCountInListChanged(project, QString());
     if (autoStartEdit) {
         selectItemByUID(newUID, false);

@@ -1,7 +1,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/db/kddbhelper.h"
-#include "data/db/sqltransaction.h"
+#include "data/library/librarydeletion.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
@@ -70,27 +70,11 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
 {
     if (!projectModel())
         return;
-    QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(uid, libraryDatabase());
-    projects << uid;
-    bool committed = false;
-    bool completedMoved = false;
-    {
-        SqlTransaction transaction(libraryDatabase());
-        for (const QString &project : qAsConst(projects)) {
-            completedMoved = projectModel()->moveTasksOfProjectToTrash(project) || completedMoved;
-            projectModel()->removeProject(project);
-        }
-        committed = transaction.commit();
-    }
-    // The rows went in place; of the counts only the archives' moved. Rows
-    // taken out for a write that did not last come back with a reload.
-    if (committed) {
-        projectModel()->recountRow(SpecialLists::GlobalDeleted);
-        if (completedMoved)
-            projectModel()->recountRow(SpecialLists::GlobalCompleted);
-    } else {
+    const LibraryDeletion::Outcome deleted = LibraryDeletion(projectModel()).deleteProject(uid);
+    for (const QString &list : deleted.recount)
+        projectModel()->recountRow(list);
+    if (deleted.reloadLibrary)
         projectModel()->fullReloadFromDB();
-    }
     if (_focusModel)
         _focusModel->reloadFocuses();
     projectSelectionChanged(SpecialLists::GlobalInbox, false);
@@ -126,17 +110,11 @@ void AIActionMapWidget::_deleteContext(const QString &uid)
 {
     if (!contextModel())
         return;
-    QStringList contexts = contextModel()->getSubcontextUIDListForContextUID(uid);
-    contexts << uid;
-    {
-        SqlTransaction transaction(libraryDatabase());
-        for (const QString &context : qAsConst(contexts)) {
-            contextModel()->removeContextAssignmentsForContextUID(context);
-            contextModel()->removeContext(context);
-        }
-        transaction.commit();
-    }
-    contextModel()->fullReloadFromDB();
+    const LibraryDeletion::Outcome deleted = LibraryDeletion(contextModel()).deleteContext(uid);
+    if (!deleted.written)
+        qCDebug(lcScene) << "deleteContext: not written" << uid;
+    if (deleted.reloadLibrary)
+        contextModel()->fullReloadFromDB();
     projectSelectionChanged(SpecialLists::GlobalInbox, false);
 }
 

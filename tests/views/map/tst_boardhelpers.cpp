@@ -3,10 +3,10 @@
 // around a dragged lane, the orders a drop writes and the cards near the
 // view.
 
+#include "data/tasks/droporders.h"
 #include "views/map/boardsnap.h"
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
-#include "views/map/droporders.h"
 #include "views/map/lanedragslots.h"
 #include "views/map/swimlaneslots.h"
 

@@ -1,4 +1,4 @@
-#include "views/map/droporders.h"
+#include "data/tasks/droporders.h"
 
 #include "data/tasks/speciallists.h"
 
