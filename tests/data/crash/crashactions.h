@@ -1,0 +1,23 @@
+#pragma once
+
+// The three user actions the crash writer repeats, each one call written as
+// the controllers write it: one transaction for the whole action.
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+class ActionModel;
+class ProjectListModel;
+
+namespace CrashActions {
+
+// A multi-selection dropped on a library project: the tasks go to the top
+// level of project, their subtasks follow.
+bool moveSelection(ActionModel *model, const QStringList &uids, const QString &project);
+// A project deleted from the library with its sub-projects; their tasks go
+// to the trash.
+bool deleteProject(ProjectListModel *library, QSqlDatabase db, const QString &uid);
+// A lane dragged on the board of project: laneOrder is the board's new order.
+bool dragLane(ActionModel *model, const QString &project, const QStringList &laneOrder);
+
+}
