@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/droporders.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskcompletion.h"
 
 KanbanLanes::KanbanLanes(ActionModel *model)
     : m_model(model)
@@ -18,16 +19,12 @@ bool KanbanLanes::writeCardOrder(const QString &laneUID, const QStringList &uids
         && m_model->saveManualSortOrderInSwimLane(laneUID, uids);
 }
 
+// Part of the caller's transaction: the completion joins it.
 bool KanbanLanes::completeTasks(const QStringList &uids, Outcome &outcome)
 {
-    for (const QString &uid : uids) {
-        if (uid.isEmpty())
-            continue;
-        if (!m_model->checkAndMarkAsCompleted(uid))
-            return false;
-        outcome.tasks << uid;
-    }
-    return true;
+    const TaskCompletion::Outcome completed = TaskCompletion(m_model).completeTasks(uids);
+    outcome.tasks += completed.uids;
+    return completed.written;
 }
 
 KanbanLanes::Outcome KanbanLanes::removeLane(const QString &laneUID, const QString &projectUID, LaneTasks tasks)

@@ -1,41 +1,25 @@
 #include "tests/data/crash/crashactions.h"
 
-#include "data/db/sqltransaction.h"
+#include "data/library/librarydeletion.h"
 #include "data/library/projectlistmodel.h"
-#include "data/tasks/actionmodel.h"
-#include "data/values/kdhelper.h"
+#include "data/tasks/kanbanlanes.h"
+#include "data/tasks/taskmoves.h"
 
 namespace CrashActions {
 
 bool moveSelection(ActionModel *model, const QStringList &uids, const QString &project)
 {
-    const QStringList moving = KDHelper::tasksOfWritableProjects(model, uids);
-    SqlTransaction transaction(model->database());
-    return KDHelper::writeTaskMoves(model, moving, QString(), project) && transaction.commit();
+    return TaskMoves(model).moveTasksToProject(uids, project).written;
 }
 
-bool deleteProject(ProjectListModel *library, QSqlDatabase db, const QString &uid)
+bool deleteProject(ProjectListModel *library, const QString &uid)
 {
-    QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(uid, db);
-    projects << uid;
-    SqlTransaction transaction(db);
-    for (const QString &project : qAsConst(projects)) {
-        library->moveTasksOfProjectToTrash(project);
-        library->removeProject(project);
-    }
-    return transaction.commit();
+    return LibraryDeletion(library).deleteProject(uid).written;
 }
 
-bool dragLane(ActionModel *model, const QString &project, const QStringList &laneOrder)
+bool dragLane(ActionModel *model, const QString &project, const QStringList &boardOrder)
 {
-    SqlTransaction transaction(model->database());
-    if (!model->removeManualSortingForSwimLanesInProject(project))
-        return false;
-    for (int i = 0; i < laneOrder.size(); ++i) {
-        if (!model->saveSwimLaneSortOrderInProject(laneOrder.at(i), QString(), project, i))
-            return false;
-    }
-    return transaction.commit();
+    return KanbanLanes(model).writeLaneOrder(project, boardOrder).written;
 }
 
 }

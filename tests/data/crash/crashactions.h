@@ -1,9 +1,8 @@
 #pragma once
 
-// The three user actions the crash writer repeats, each one call written as
-// the controllers write it: one transaction for the whole action.
+// The three user actions the crash writer repeats, each the one data-layer
+// call the controllers make for it.
 
-#include <QSqlDatabase>
 #include <QStringList>
 
 class ActionModel;
@@ -16,8 +15,8 @@ namespace CrashActions {
 bool moveSelection(ActionModel *model, const QStringList &uids, const QString &project);
 // A project deleted from the library with its sub-projects; their tasks go
 // to the trash.
-bool deleteProject(ProjectListModel *library, QSqlDatabase db, const QString &uid);
-// A lane dragged on the board of project: laneOrder is the board's new order.
-bool dragLane(ActionModel *model, const QString &project, const QStringList &laneOrder);
+bool deleteProject(ProjectListModel *library, const QString &uid);
+// A lane dragged on the board of project: boardOrder is the board's new order.
+bool dragLane(ActionModel *model, const QString &project, const QStringList &boardOrder);
 
 }

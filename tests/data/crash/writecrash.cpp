@@ -116,7 +116,7 @@ int write(const QString &path, int rounds)
             return NotWritten;
         }
         const QString group = CrashFixture::liveGroup(db);
-        if (group.isEmpty() || !CrashActions::deleteProject(&library, db, group)) {
+        if (group.isEmpty() || !CrashActions::deleteProject(&library, group)) {
             say(QStringLiteral("the deletion was not written"));
             return NotWritten;
         }
