@@ -37,6 +37,21 @@ QString writeFile(const QTemporaryDir &dir, const QString &text)
     return path;
 }
 
+// A tutorial of the given rows, handed to a manager with a cloud controller.
+struct QueuedTutorial
+{
+    explicit QueuedTutorial(const QString &rows)
+    {
+        manager.setPrivateCloudSyncController(&controller);
+        manager.setResourcePath(
+            writeFile(dir, QStringLiteral("<plist version=\"1.0\"><array>") + rows + QStringLiteral("</array></plist>")));
+    }
+
+    QTemporaryDir dir;
+    KDTutorialManager manager;
+    KDPrivateCloudSyncController controller;
+};
+
 } // namespace
 
 class TestTutorialManager : public QObject
@@ -144,22 +159,16 @@ private slots:
         QFETCH(QString, engine);
         TaskFixture fx(engine);
         fx.addTask("X1", "GLOBAL INBOX");
-        QTemporaryDir dir;
-        KDTutorialManager manager;
-        KDPrivateCloudSyncController controller;
-        manager.setPrivateCloudSyncController(&controller);
-        manager.setResourcePath(writeFile(
-            dir, "<plist version=\"1.0\"><array>"
-                     + plistRow("aiprojects", "MDEMOPROJECT001", "insert into aiprojects (uid, name) values ('MDEMOPROJECT001', 'It''s')")
-                     + plistRow("aiitems", "X1", "insert into aiitems (id, uid, name) values (1, 'X1', 'taken id')")
-                     + plistRow("aiitems", "X2", "insert into nosuchtable (uid) values ('X2')")
-                     + plistRow("aiitems", "X3", "insert into aiitems (uid, name) values ('X3', 'phone')", "iPhone, iPad")
-                     + plistRow("aiitems", "X4", "insert into aiitems (uid, name) values ('X4', 'both')", "Windows, Mac")
-                     + plistRow("aisynclog", "X5", "delete from aisynclog")
-                     + "</array></plist>"));
-        QSignalSpy created(&manager, &KDTutorialManager::tutorialEntriesCreated);
+        QueuedTutorial tutorial(
+            plistRow("aiprojects", "MDEMOPROJECT001", "insert into aiprojects (uid, name) values ('MDEMOPROJECT001', 'It''s')")
+            + plistRow("aiitems", "X1", "insert into aiitems (id, uid, name) values (1, 'X1', 'taken id')")
+            + plistRow("aiitems", "X2", "insert into nosuchtable (uid) values ('X2')")
+            + plistRow("aiitems", "X3", "insert into aiitems (uid, name) values ('X3', 'phone')", "iPhone, iPad")
+            + plistRow("aiitems", "X4", "insert into aiitems (uid, name) values ('X4', 'both')", "Windows, Mac")
+            + plistRow("aisynclog", "X5", "delete from aisynclog"));
+        QSignalSpy created(&tutorial.manager, &KDTutorialManager::tutorialEntriesCreated);
 
-        QVERIFY(manager.createTutorial());
+        QVERIFY(tutorial.manager.createTutorial());
 
         QCOMPARE(created.count(), 1);
         QCOMPARE(fx.logRows(), (QStringList{"INSERT|aiprojects|MDEMOPROJECT001", "INSERT|aiitems|X4"}));
@@ -188,18 +197,11 @@ private slots:
         QFETCH(QString, table);
         TaskFixture fx(engine);
         QVERIFY(fx.refuseInserts(table, "new.uid = 'X2'"));
-        QTemporaryDir dir;
-        KDTutorialManager manager;
-        KDPrivateCloudSyncController controller;
-        manager.setPrivateCloudSyncController(&controller);
-        manager.setResourcePath(writeFile(
-            dir, "<plist version=\"1.0\"><array>"
-                     + plistRow("aiitems", "X1", "insert into aiitems (uid, name) values ('X1', 'one')")
-                     + plistRow("aiitems", "X2", "insert into aiitems (uid, name) values ('X2', 'two')")
-                     + plistRow("aiitems", "X3", "insert into aiitems (uid, name) values ('X3', 'three')")
-                     + "</array></plist>"));
+        QueuedTutorial tutorial(plistRow("aiitems", "X1", "insert into aiitems (uid, name) values ('X1', 'one')")
+                                + plistRow("aiitems", "X2", "insert into aiitems (uid, name) values ('X2', 'two')")
+                                + plistRow("aiitems", "X3", "insert into aiitems (uid, name) values ('X3', 'three')"));
 
-        QVERIFY(manager.createTutorial());
+        QVERIFY(tutorial.manager.createTutorial());
 
         QCOMPARE(fx.rows("select uid from aiitems order by uid"), (QStringList{"X1", "X3"}));
         QCOMPARE(fx.logRows(), (QStringList{"INSERT|aiitems|X1", "INSERT|aiitems|X3"}));
