@@ -275,15 +275,11 @@ void BM_DragStepOverTheTaskArea(benchmark::State &state)
 // loaded machine, may take longer than the harness's ten seconds.
 const int kGenerousWaitMs = 60000;
 
-// The rebuilt list: its model holds the dropped tasks and its first view is
-// made (the rest of its rows come in slices after the frame). Read without
-// finishing the build: the list before the drop was whole, the rebuilt one
-// is pending or has more rows than it.
+// The rebuilt list: its model holds the dropped tasks and the scene's plan
+// has a row for each (only the rows near the view are made).
 bool rebuiltWithSelection(MainWindow &w)
 {
-    const AIActionMapWidget *scene = w.scene();
-    return (scene->buildIsPending() || scene->rowsMadeSoFar() > kShownTasks + 1)
-        && w.listRows() == kShownTasks + kSelected;
+    return w.listRows() == kShownTasks + kSelected && w.scene()->rows().count() >= kShownTasks + kSelected;
 }
 
 // Drops the selection on the shown project; the time on clock when the
@@ -295,13 +291,6 @@ qint64 dropSelection(MainWindow &w, const QVariantMap &selection, QPointF at, co
         || !waitFor([&w] { return rebuiltWithSelection(w); }, kGenerousWaitMs))
         return -1;
     return w.nextFrameDrawnAt(clock);
-}
-
-// Until the rebuilt list has made every row and the last dropped task's.
-bool everyRowMade(MainWindow &w)
-{
-    return waitFor([&w] { return !w.scene()->buildIsPending(); }, kGenerousWaitMs)
-        && w.scene()->nodeForUID(selectedUID(kSelected - 1)) != nullptr;
 }
 
 void putSelectionBack(MainWindow &w)
@@ -324,9 +313,7 @@ void putSelectionBack(MainWindow &w)
 // the frame that shows the rebuilt list is drawn (noticedMs: until the
 // benchmark's own loop saw it, after the main thread's first slices). The
 // first drop after the window opened also grows the QML engine's heap for
-// the 500 extra rows: it is timed on its own (firstDropMs). Until every row
-// of the rebuilt list is made, from the drop, is counted apart
-// (everyRowMadeMs).
+// the 500 extra rows: it is timed on its own (firstDropMs).
 void BM_DropSelectionOnProject(benchmark::State &state)
 {
     MainWindow &w = mainWindow();
@@ -338,12 +325,10 @@ void BM_DropSelectionOnProject(benchmark::State &state)
     QElapsedTimer clock;
     clock.start();
     const qint64 firstDrop = dropSelection(w, selection, at, clock);
-    everyRowMade(w);
     putSelectionBack(w);
     int dropped = 0;
     QVector<double> drops;
     QVector<double> noticed;
-    QVector<double> everyRow;
     for (auto _ : state) {
         clock.start();
         const qint64 drawn = firstDrop < 0 ? -1 : dropSelection(w, selection, at, clock);
@@ -355,15 +340,12 @@ void BM_DropSelectionOnProject(benchmark::State &state)
         drops << double(drawn);
         state.SetIterationTime(double(drawn) / 1000);
         dropped += shownRows() == kShownTasks + kSelected ? 1 : 0;
-        if (everyRowMade(w))
-            everyRow << double(clock.elapsed());
         putSelectionBack(w);
     }
     state.counters["firstDropMs"] = double(firstDrop);
     state.counters["dropsComplete"] = dropped;
     state.counters["medianMs"] = medianOf(drops);
     state.counters["noticedMs"] = medianOf(noticed);
-    state.counters["everyRowMadeMs"] = medianOf(everyRow);
     state.counters["rows"] = w.scene()->nodes().size();
 }
 

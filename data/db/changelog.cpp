@@ -7,6 +7,18 @@
 bool ChangeLog::write(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids,
                       SyncDispatcher *dispatcher, const QString &dts)
 {
+    return writeRows(db, changetype, table, uids, dispatcher != nullptr, dispatcher, dts);
+}
+
+bool ChangeLog::writeQueued(QSqlDatabase db, const QString &changetype, const QString &table,
+                            const QStringList &uids)
+{
+    return writeRows(db, changetype, table, uids, true, nullptr, QString());
+}
+
+bool ChangeLog::writeRows(QSqlDatabase db, const QString &changetype, const QString &table,
+                          const QStringList &uids, bool queued, SyncDispatcher *dispatcher, const QString &dts)
+{
     QStringList given;
     for (const QString &uid : uids) {
         if (!uid.isEmpty())
@@ -17,9 +29,9 @@ bool ChangeLog::write(QSqlDatabase db, const QString &changetype, const QString 
     SqlTransaction transaction(db);
     if (!transaction.isActive() || !KDDBHelper::appendSyncLogRows(db, changetype, table, given, dts))
         return false;
+    if (queued && !KDDBHelper::appendDispatchRows(db, changetype, table, given))
+        return false;
     if (dispatcher) {
-        if (!KDDBHelper::appendDispatchRows(db, changetype, table, given))
-            return false;
         SqlTransaction::afterCommit(
             db, [dispatcher, changetype, table, given] { dispatcher->changesQueued(changetype, table, given); });
     }

@@ -19,4 +19,12 @@ public:
     // empty stamps the rows with the current time.
     static bool write(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids,
                       SyncDispatcher *dispatcher, const QString &dts = QString());
+    // Both kinds of rows for a writer that holds no cloud controller but
+    // queues its changes all the same; they go with the next push.
+    static bool writeQueued(QSqlDatabase db, const QString &changetype, const QString &table,
+                            const QStringList &uids);
+
+private:
+    static bool writeRows(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids,
+                          bool queued, SyncDispatcher *dispatcher, const QString &dts);
 };

@@ -1,5 +1,6 @@
 #include "data/db/kddbhelper.h"
 
+#include "data/db/changelog.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "data/values/kdhelper.h"
@@ -87,13 +88,7 @@ bool KDDBHelper::runSQLWithSyncLog(const QString &sql, const QString &changetype
 bool KDDBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
                                                   const QString &UID, QSqlDatabase db)
 {
-    if (UID.isEmpty())
-        return true;
-    SqlTransaction transaction(db);
-    if (!transaction.isActive() || !appendSyncLogRow(db, changetype, table, UID)
-        || !appendDispatchRow(db, changetype, table, UID))
-        return false;
-    return transaction.commit();
+    return ChangeLog::writeQueued(db, changetype, table, {UID});
 }
 
 bool KDDBHelper::appendSyncLogRow(QSqlDatabase db, const QString &changetype, const QString &table,
