@@ -15,6 +15,11 @@ Item {
     // The segment shown as chosen; a value outside the segments selects
     // none. The members bind it to their own segmentSelected.
     property int selectedIndex: 0
+    // The number of the first segment: a lower row of a two-row picker
+    // goes on counting where the upper one ends.
+    property int firstIndex: 0
+    // A segment with the empty title is then hidden, keeping its place.
+    property bool hidesUntitled: false
     property bool isActive: true
 
     property color segmentSelectedColorActive_: "#4d9adf"
@@ -51,24 +56,28 @@ Item {
 
         // The segment's column takes its clicks over the picker's height.
         Item {
+            id: column
+            readonly property int number: maincomponent.firstIndex + index
+
+            visible: !(maincomponent.hidesUntitled && maincomponent.titles[index] === "")
             x: maincomponent.tabInsetLR + 1 + index * (maincomponent.tabWidths + 2 * maincomponent.pixelScaleFactor)
             width: maincomponent.tabWidths
             height: maincomponent.height
 
             Rectangle {
                 id: segmentFace
-                objectName: "segment" + index
+                objectName: "segment" + column.number
                 y: (maincomponent.height - maincomponent.pickerButtonSize) / 2
                 width: parent.width
                 height: maincomponent.pickerButtonSize
                 radius: maincomponent.pickerButtonRadius
                 clip: true
-                color: maincomponent.selectedIndex === index ? maincomponent.segmentSelectedColor
+                color: maincomponent.selectedIndex === column.number ? maincomponent.segmentSelectedColor
                                                              : maincomponent.segmentDeselectedColor
                 opacity: segmentMouseArea.pressed ? 0.8 : 1
 
                 Text {
-                    objectName: "segment" + index + "Label"
+                    objectName: "segment" + column.number + "Label"
                     anchors.fill: parent
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -83,10 +92,10 @@ Item {
 
             SegmentMouseArea {
                 id: segmentMouseArea
-                objectName: "segment" + index + "MouseArea"
+                objectName: "segment" + column.number + "MouseArea"
                 target: segmentFace
                 picker: maincomponent
-                segmentIndex: index
+                segmentIndex: column.number
                 toolTip: maincomponent.toolTips[index] !== undefined ? maincomponent.toolTips[index] : ""
                 anchors.left: target.left
                 anchors.right: target.right
