@@ -20,19 +20,20 @@ Item {
     signal triggered(int newSegment)
 
     Row {
+        id: tabRow
         anchors.fill: parent
 
         Repeater {
             id: contentRepeater_
             objectName: "contentRepeater_"
 
-            property int itemWidth: count > 0 ? parent.width / count : 0
+            property int itemWidth: count > 0 ? tabRow.width / count : 0
 
             Item {
                 id: segment_
                 objectName: "segment_" + index
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                // As high as the row; a delegate is made before it joins it.
+                height: tabRow.height
                 width: contentRepeater_.itemWidth
                 opacity: tabMouseArea.pressed ? 0.8 : 1
 

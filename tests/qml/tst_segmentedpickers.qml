@@ -1,11 +1,12 @@
 import QtQuick 2.10
 import QtTest 1.2
 
-// The one-row segmented pickers of one to five segments and the inline
-// button, made from their documents in a plain host: default heights per
-// platform, the segment geometry, the click and press contract, the radius
-// the controller answers, the tooltip signals and the button's face and
-// accessible name.
+// The segmented pickers of one to eight segments, the inline button, the
+// run status picker, the traffic light, the four-tab selector and the
+// inline tab row, made from their documents in a plain host: default
+// heights per platform, the segment geometry, the click and press
+// contract, the radius the controller answers, the tooltip signals and the
+// button's face and accessible name.
 DocumentTestCase {
     id: testCase
     name: "SegmentedPickers"
@@ -24,6 +25,17 @@ DocumentTestCase {
         button: { doc: "MapExtInspectorInlineButton.qml", count: 1, flag: true, tips: ["0"] }
     })
     readonly property var pickerNames: ["one", "two", "three", "four", "five"]
+    // The documents of their own shape; parentWidth: sized from the item
+    // they are placed in.
+    readonly property var others: ({
+        six: { doc: "MapExtInspectorInlinePicker6Elements.qml", count: 6, tips: ["", "", "", "", "", ""] },
+        eight: { doc: "MapExtInspectorInlinePicker8Elements.qml", count: 8,
+                 tips: ["", "", "", "", "", "", "", ""] },
+        status: { doc: "MapExtInspectorStatusPicker.qml", count: 4, parentWidth: true, tips: ["0", "1", "2", "3"] },
+        tabs4: { doc: "MapExtInspector4TabSelector.qml", count: 4, parentWidth: true, tips: ["0", "1", "2", "3"] },
+        light: { doc: "MapExtInspectorTrafficLightPicker.qml", count: 3 },
+        tabRow: { doc: "MapExtInspectorInlineTabs.qml" }
+    })
 
     Item {
         id: host
@@ -34,6 +46,16 @@ DocumentTestCase {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+
+    Component {
+        id: rowComponent
+        Item {}
+    }
+
+    Component {
+        id: tabModelComponent
+        ListModel {}
     }
 
     function cleanup() {
@@ -288,4 +310,229 @@ DocumentTestCase {
         if (member.count > 1)
             compareColor(segment(picker, member.count - 1).color, "#9dc3ed")
     }
+
+    // One of the documents of their own shape, in a row of rowWidth at x 37
+    // of the host; tabs: labels for the tab row's model.
+    function placedOther(name, rowWidth, scale, extra, tabs) {
+        var row = createTemporaryObject(rowComponent, host, { x: 37, width: rowWidth, height: 150 })
+        var properties = { pixelScaleFactor: scale || 1, width: rowWidth }
+        for (var key in extra || {})
+            properties[key] = extra[key]
+        if (tabs !== undefined) {
+            var model = createTemporaryObject(tabModelComponent, testCase)
+            tabs.forEach(function(label, i) { model.append({ label: label, value: i }) })
+            properties.model = model
+        }
+        var component = Qt.createComponent(folder + others[name].doc)
+        compare(component.status, Component.Ready, component.errorString())
+        var control = createTemporaryObject(component, row, properties)
+        verify(control !== null)
+        verify(waitForRendering(control))
+        return control
+    }
+
+    function cell(control, name, index) {
+        return part(control, (name === "tabRow" ? "segment_" : "segment") + index)
+    }
+
+    function test_othersLoad_data() {
+        var rows = []
+        for (var name in others) {
+            ["windows", "osx", "linux", "ios", "android", "winrt"].forEach(function(platform) {
+                rows.push({ tag: name + " on " + platform, name: name, platform: platform })
+            })
+        }
+        return rows
+    }
+
+    function test_othersLoad(data) {
+        qmlTestHarness.usePlatform(data.platform)
+        var control = placedOther(data.name, 300, 1, {}, data.name === "tabRow" ? ["A", "B"] : undefined)
+        compare(control.height, data.name === "six" || data.name === "eight" ? 96 : 0)
+    }
+
+    // xs, ys, ws, hs: each cell's place in the control, read back.
+    function test_othersGeometry_data() {
+        var rowOf = function(xs, y, w, h, n) {
+            return { xs: xs, ys: xs.map(function() { return y }), ws: xs.map(function() { return w }),
+                     hs: xs.map(function() { return h }) }
+        }
+        var twoRows = function(xs, top, bottom, w, h) {
+            return { xs: xs.concat(xs), ys: xs.map(function() { return top }).concat(xs.map(function() { return bottom })),
+                     ws: xs.concat(xs).map(function() { return w }), hs: xs.concat(xs).map(function() { return h }) }
+        }
+        var rows = [
+            { tag: "eight at 1, 300", name: "eight", width: 300, scale: 1, root: 96,
+              cells: twoRows([1, 76, 151, 226], 14, 62, 73, 20) },
+            { tag: "eight at 2, 600", name: "eight", width: 600, scale: 2, root: 192,
+              cells: twoRows([-3, 149, 301, 453], 28, 124, 148, 40) },
+            { tag: "eight at 1.5, 450", name: "eight", width: 450, scale: 1.5, root: 144,
+              cells: twoRows([0, 113, 226, 339], 21, 93, 110, 30) },
+            { tag: "six at 1, 300", name: "six", width: 300, scale: 1, root: 96,
+              cells: twoRows([1, 101, 201], 14, 62, 98, 20) },
+            { tag: "six at 2, 600", name: "six", width: 600, scale: 2, root: 192,
+              cells: twoRows([-2, 200, 402], 28, 124, 198, 40) },
+            { tag: "status in 300", name: "status", width: 300, scale: 1, extra: { height: 24 },
+              cells: rowOf([1, 76, 151, 226], 2, 73, 20) },
+            { tag: "status in 600", name: "status", width: 600, scale: 2, extra: { height: 48 },
+              cells: rowOf([-3, 149, 301, 453], 4, 148, 40) },
+            { tag: "status without a height", name: "status", width: 300, scale: 1,
+              cells: rowOf([1, 76, 151, 226], -10, 73, 20) },
+            { tag: "light at 100", name: "light", width: 100, scale: 1, extra: { height: 30 },
+              cells: { xs: [0, 33, 66], ys: [0, 0, 0], ws: [33, 33, 34], hs: [30, 30, 30] } },
+            { tag: "light at 300", name: "light", width: 300, scale: 1, extra: { height: 30 },
+              cells: { xs: [0, 100, 200], ys: [0, 0, 0], ws: [100, 100, 100], hs: [30, 30, 30] } },
+            { tag: "four tabs in 400", name: "tabs4", width: 400, scale: 1, extra: { height: 24 },
+              cells: rowOf([1, 101, 201, 301], 2, 98, 20) },
+            { tag: "four tabs narrower than the row", name: "tabs4", width: 400, scale: 1,
+              extra: { height: 24, width: 200 }, cells: rowOf([1, 101, 201, 301], 2, 98, 20) },
+            { tag: "tab row of 3 in 300", name: "tabRow", width: 300, scale: 1, extra: { height: 30 },
+              tabs: ["Project", "Folder", "Meeting"], cells: rowOf([0, 100, 200], 0, 100, 30) },
+            { tag: "tab row of 7 in 100", name: "tabRow", width: 100, scale: 2, extra: { height: 30 },
+              tabs: ["1", "2", "3", "4", "5", "6", "7"], cells: rowOf([0, 14, 28, 42, 56, 70, 84], 0, 14, 30) }
+        ]
+        return rows
+    }
+
+    function test_othersGeometry(data) {
+        var control = placedOther(data.name, data.width, data.scale, data.extra, data.tabs)
+        if (data.root !== undefined)
+            compare(control.height, data.root)
+        var cells = data.cells
+        for (var i = 0; i < cells.xs.length; ++i) {
+            var at = cell(control, data.name, i).mapToItem(control, 0, 0)
+            var item = cell(control, data.name, i)
+            compare([at.x, at.y, item.width, item.height], [cells.xs[i], cells.ys[i], cells.ws[i], cells.hs[i]],
+                    "cell " + i)
+        }
+    }
+
+    function test_othersContract_data() {
+        return ["six", "eight", "status", "tabs4", "light", "tabRow"].map(function(name) {
+            return { tag: name, name: name }
+        })
+    }
+
+    // Every cell reports its own index once and the selection stays; the
+    // current one reports again; a press dragged out reports nothing.
+    function test_othersContract(data) {
+        var tabs = data.name === "tabRow" ? ["Generic", "People", "Location", "Event"] : undefined
+        var control = placedOther(data.name, 400, 1, { height: data.name === "six" || data.name === "eight"
+                                                                ? 96 : 30 }, tabs)
+        var count = tabs ? tabs.length : others[data.name].count
+        var triggered = spy(control, "triggered")
+        var selection = data.name === "light" ? "itemTrafficLight" : "segmentSelected"
+        for (var i = 0; i < count; ++i)
+            mouseClick(cell(control, data.name, i))
+        compare(triggered.count, count)
+        for (i = 0; i < count; ++i)
+            compare(triggered.signalArguments[i][0], i)
+        compare(control[selection], 0)
+        mouseClick(cell(control, data.name, 0))
+        compare([triggered.count, triggered.signalArguments[count][0]], [count + 1, 0])
+        var last = cell(control, data.name, count - 1)
+        mousePress(last, 2, 2)
+        mouseMove(host, 5, 190)
+        mouseRelease(host, 5, 190)
+        compare([triggered.count, last.opacity], [count + 1, 1])
+    }
+
+    // Shown segments keep their places; the hidden one takes no pointer.
+    function test_sixHidesUntitled() {
+        mouseMove(host, 5, 190)
+        var control = placedOther("six", 300, 1, { segment1Title: "", segment4Title: "" })
+        var triggered = spy(control, "triggered")
+        var texts = spy(control, "tooltipTextChanged")
+        verify(!cell(control, "six", 1).visible)
+        verify(!part(control, "segment1MouseArea").visible)
+        compare(cell(control, "six", 2).mapToItem(control, 0, 0).x, 201)
+        compare(cell(control, "six", 5).mapToItem(control, 0, 0).x, 201)
+        mouseMove(control, 110, 24)
+        mouseClick(control, 110, 24)
+        compare([triggered.count, texts.count], [0, 0])
+        mouseClick(control, 210, 70)
+        compare([triggered.count, triggered.signalArguments[0][0]], [1, 5])
+    }
+
+    // Selections outside the cells mark none; the status picker has no
+    // pressed look; a clicked tab holds the focus; an empty tab row shows
+    // nothing; the markers do not scale.
+    function test_othersStates() {
+        var eight = placedOther("eight", 300, 1, { segmentSelected: 8 })
+        for (var i = 0; i < 8; ++i)
+            compareColor(cell(eight, "eight", i).color, "#9dc3ed")
+        var light = placedOther("light", 300, 1, { itemTrafficLight: 3, height: 30 })
+        for (i = 0; i < 3; ++i)
+            compareColor(cell(light, "light", i).color, "#ebebeb")
+        var reported = spy(light, "triggered")
+        mouseClick(cell(light, "light", 2))
+        compare(reported.signalArguments[0][0], 2)
+        compare(part(light, "segment1Label").text, "Yellow")
+
+        var status = placedOther("status", 300, 1, { height: 24 })
+        mousePress(cell(status, "status", 1))
+        compare(cell(status, "status", 1).opacity, 1)
+        compareColor(cell(status, "status", 1).color, "#9dc3ed")
+        mouseRelease(cell(status, "status", 1))
+
+        var tabs = placedOther("tabs4", 400, 1, { height: 24 })
+        mouseClick(cell(tabs, "tabs4", 2))
+        verify(cell(tabs, "tabs4", 2).activeFocus)
+
+        var empty = placedOther("tabRow", 300, 1, { height: 30 }, [])
+        var none = spy(empty, "triggered")
+        compare(findChild(empty, "segment_0"), null)
+        mouseClick(empty, 150, 15)
+        compare(none.count, 0)
+
+        ;[1, 2].forEach(function(scale) {
+            var row = placedOther("tabRow", 300, scale, { height: 30, segmentSelected: 1 }, ["A", "B", "C"])
+            compare([0, 1, 2].map(function(k) { return findChild(cell(row, "tabRow", k), "marker").height }),
+                    [1, 4, 1], "scale " + scale)
+            row.segmentSelected = 5
+            compare([0, 1, 2].map(function(k) { return findChild(cell(row, "tabRow", k), "marker").height }),
+                    [1, 1, 1], "none current")
+        })
+    }
+
+    function test_othersTooltips_data() {
+        return [
+            { tag: "eight", name: "eight", upper: 1, lower: 5, height: 96 },
+            { tag: "six", name: "six", upper: 1, lower: 4, height: 96 },
+            { tag: "status", name: "status", upper: 1, height: 24 },
+            { tag: "four tabs", name: "tabs4", upper: 1, height: 24 }
+        ]
+    }
+
+    // Two-row pickers report a lower segment at the y of the one above it;
+    // the status picker and the tab selector report in their own
+    // coordinates. Each cell's default text on entering.
+    function test_othersTooltips(data) {
+        mouseMove(host, 5, 190)
+        var control = placedOther(data.name, 300, 1, { height: data.height })
+        var texts = spy(control, "tooltipTextChanged")
+        var moves = spy(control, "tooltipMousePositionChanged")
+        var exits = spy(control, "tooltipMouseExited")
+        var report = function(index, dy) {
+            var at = cell(control, data.name, index).mapToItem(control, 0, 0)
+            mouseMove(control, at.x + 5, at.y + 3 + dy)
+            mouseMove(control, at.x + 6, at.y + 3 + dy)
+            var args = moves.signalArguments[moves.count - 1]
+            return { x: args[0], y: args[1], at: at }
+        }
+        var upper = report(data.upper, 0)
+        compare(texts.signalArguments[0][0], others[data.name].tips[data.upper])
+        if (data.lower !== undefined) {
+            var lower = report(data.lower, 0)
+            compare(lower.y, upper.y, "the lower row reports as the upper")
+            compare(lower.x, lower.at.x + 6)
+            compare(texts.signalArguments[1][0], others[data.name].tips[data.lower])
+        } else {
+            compare([upper.x, upper.y], [upper.at.x + 6, upper.at.y + 3])
+        }
+        compare(upper.x, upper.at.x + 6)
+        mouseMove(host, 5, 190)
+        compare(exits.count, data.lower !== undefined ? 2 : 1)
+    }
 }
+
