@@ -49,30 +49,10 @@ bool fill(QSqlDatabase db)
 
 struct Window : RealMainWindow
 {
-    QQuickItem *inspector() const
-    {
-        QQuickItem *loader = item("sbrInspectorLoader_");
-        return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-    }
-
     QQuickItem *part(const char *name) const
     {
         QQuickItem *shown = inspector();
         return shown ? shown->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
-    }
-
-    // The task's project shown with the task in the inspector.
-    bool showTask()
-    {
-        QMetaObject::invokeMethod(item("mapLayoutItem"), "preloadInspector");
-        QMetaObject::invokeMethod(item("mapLayoutItem"), "showSideBarRight");
-        showProject(kProject, 1);
-        return waitFor([this] {
-            if (scene()->currentUID() != kTask)
-                scene()->selectItemByUID(kTask, false);
-            QQuickItem *shown = inspector();
-            return shown && shown->isVisible() && shown->property("itemUID").toString() == kTask;
-        }) && nextFrame();
     }
 };
 
@@ -132,7 +112,7 @@ bool inView(Window &w, QQuickItem *picker)
 void BM_TypeSegmentClickUntilDrawn(benchmark::State &state)
 {
     Window &w = window();
-    if (!w.showTask()) {
+    if (!w.showInInspector(kProject, kTask)) {
         state.SkipWithError("the inspector did not show the task");
         return;
     }
