@@ -44,26 +44,6 @@ bool fill(QSqlDatabase db)
 
 struct Window : RealMainWindow
 {
-    QQuickItem *inspector() const
-    {
-        QQuickItem *loader = item("sbrInspectorLoader_");
-        return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-    }
-
-    // The task's project shown with the task in the inspector.
-    bool showTask()
-    {
-        QMetaObject::invokeMethod(item("mapLayoutItem"), "preloadInspector");
-        QMetaObject::invokeMethod(item("mapLayoutItem"), "showSideBarRight");
-        showProject(kProject, 1);
-        return waitFor([this] {
-            if (scene()->currentUID() != kTask)
-                scene()->selectItemByUID(kTask, false);
-            QQuickItem *shown = inspector();
-            return shown && shown->isVisible() && shown->property("itemUID").toString() == kTask;
-        }) && nextFrame();
-    }
-
     int historyCells() const
     {
         return item("visualProgressRepeater") ? item("visualProgressRepeater")->property("count").toInt() : -1;
@@ -79,7 +59,7 @@ Window &window()
 void BM_AddProgressUntilHistoryDrawn(benchmark::State &state)
 {
     Window &w = window();
-    if (!w.showTask()) {
+    if (!w.showInInspector(kProject, kTask)) {
         state.SkipWithError("the inspector did not show the task");
         return;
     }

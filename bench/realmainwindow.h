@@ -77,6 +77,28 @@ struct RealMainWindow
         return rows;
     }
 
+    // The task inspector the right side bar loaded; null before.
+    QQuickItem *inspector() const
+    {
+        QQuickItem *loader = item("sbrInspectorLoader_");
+        return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    }
+
+    // The project shown with the task, which has that many rows, in the
+    // inspector at the right, until drawn.
+    bool showInInspector(const QString &project, const QString &task, int rows = 1)
+    {
+        QMetaObject::invokeMethod(item("mapLayoutItem"), "preloadInspector");
+        QMetaObject::invokeMethod(item("mapLayoutItem"), "showSideBarRight");
+        showProject(project, rows);
+        return waitFor([this, &task] {
+            if (scene()->currentUID() != task)
+                scene()->selectItemByUID(task, false);
+            QQuickItem *shown = inspector();
+            return shown && shown->isVisible() && shown->property("itemUID").toString() == task;
+        }) && nextFrame();
+    }
+
     bool nextFrame()
     {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);

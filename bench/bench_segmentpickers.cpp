@@ -1,0 +1,283 @@
+// The one-row segment pickers in the real main window with the real
+// controllers on the heavy user's database (bench/heavydb.h, seed 7) plus
+// a project of one task. Run under Xvfb with the xcb platform, so that
+// frames are really drawn:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/bench_segmentpickers
+//
+// A real click on another segment of the inspector's type row, until the
+// task's type column holds the new value and the frame with the moved
+// highlight is drawn: under 100 ms. Every click picks the segment after
+// the selected one, so each one changes the value. storedMs is the part
+// until the value was read back from the database.
+//
+// 500 instances of one picker document (Arg: 1 to 5 segments, then the
+// inline button) made in a window of their own in the main window's
+// engine, with its registered types and context, until the first frame
+// showing them is drawn: under 500 ms per document. The engine has made
+// the document once before the timed turns; firstMs is that first making,
+// the document's compilation included. A document the program does not
+// ship is skipped.
+
+#include "app/preferenceshandler.h"
+#include "bench/benchdatabase.h"
+#include "bench/heavydb.h"
+#include "bench/realmainwindow.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const QString kProject = QStringLiteral("BENCH SEGMENTS PROJECT");
+const QString kTask = QStringLiteral("BENCH SEGMENTS TASK");
+
+bool fill(QSqlDatabase db)
+{
+    return HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed)
+           && BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {kProject, QStringLiteral("Segments project")})
+           && BenchDatabase::addTask(db, kTask, kProject, QString())
+           && BenchDatabase::exec(db, QStringLiteral("update aiitems set task_type=0 where uid=?"), {kTask});
+}
+
+struct Window : RealMainWindow
+{
+    QQuickItem *part(const char *name) const
+    {
+        QQuickItem *shown = inspector();
+        return shown ? shown->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    }
+};
+
+// Made at the first use and kept to the end of the process: the window
+// outlives the application object.
+Window &window()
+{
+    static Window *shared = nullptr;
+    if (!shared) {
+        BenchDatabase::master(QStringLiteral("segmentpickers.tdb"), fill);
+        shared = new Window();
+    }
+    return *shared;
+}
+
+int storedType()
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(QStringLiteral("select task_type from aiitems where uid=?"));
+    query.addBindValue(kTask);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+// The item of that name under root in the scene; a Repeater's items are
+// not its QObject children.
+QQuickItem *shownItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *segment(QQuickItem *picker, int index)
+{
+    return shownItem(picker, QStringLiteral("segment%1").arg(index));
+}
+
+// The inspector's rows scrolled so that the picker's row lies inside them.
+bool inView(Window &w, QQuickItem *picker)
+{
+    QQuickItem *rows = w.part("extInspectorScrollView");
+    QQuickItem *row = w.part("extInspectorAID");
+    if (!rows || !row)
+        return false;
+    const QRectF shown = rows->mapRectToScene(QRectF(0, 0, rows->width(), rows->height()));
+    if (!shown.contains(picker->mapRectToScene(QRectF(0, 0, picker->width(), picker->height())))) {
+        rows->setProperty("contentY", row->y());
+        w.nextFrame();
+    }
+    return shown.contains(picker->mapRectToScene(QRectF(0, 0, picker->width(), picker->height())));
+}
+
+void BM_TypeSegmentClickUntilDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    if (!w.showInInspector(kProject, kTask)) {
+        state.SkipWithError("the inspector did not show the task");
+        return;
+    }
+    QQuickItem *picker = w.part("extInspectorAIDPicker");
+    if (!picker || !segment(picker, 2) || !inView(w, picker)) {
+        state.SkipWithError("the type row is not shown");
+        return;
+    }
+    // Clicks come as the window system's events, at the segment's middle.
+    w.window->requestActivate();
+    waitFor([&w] { return w.window->isActive(); }, 2000);
+    QVector<double> stored;
+    QVector<double> drawn;
+    int changes = 0;
+    for (auto _ : state) {
+        const int before = picker->property("segmentSelected").toInt();
+        const int next = (before + 1) % 3;
+        QQuickItem *target = segment(picker, next);
+        const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        // The highlight follows the selection the inspector writes back
+        // when the controller reloads it after the write.
+        const QColor unselected = target->property("color").value<QColor>();
+        const auto highlighted = [target, unselected] { return target->property("color").value<QColor>() != unselected; };
+        QElapsedTimer clock;
+        clock.start();
+        RealMainWindow::FrameWatch watch(w.window, clock, highlighted);
+        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier, at);
+        if (!waitFor(highlighted) || storedType() != next) {
+            state.SkipWithError("the new type was not stored and shown");
+            break;
+        }
+        const qint64 storedAt = clock.elapsed();
+        const qint64 drawnAt = watch.drawnAt();
+        if (drawnAt < 0) {
+            state.SkipWithError("the moved highlight was not drawn");
+            break;
+        }
+        state.SetIterationTime(double(std::max(storedAt, drawnAt)) / 1000);
+        stored << double(storedAt);
+        drawn << double(drawnAt);
+        ++changes;
+        state.PauseTiming();
+        w.nextFrame();
+        state.ResumeTiming();
+    }
+    state.counters["storedMs"] = medianOf(stored);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["changes"] = changes;
+}
+
+const int kInstances = 500;
+const char *const kMembers[] = {"MapExtInspectorInlinePicker1Element", "MapExtInspectorInlinePicker2Elements",
+                                "MapExtInspectorInlinePicker3Elements", "MapExtInspectorInlinePicker4Elements",
+                                "MapExtInspectorInlinePicker5Elements", "MapExtInspectorInlineButton"};
+
+// The instances side by side in rows that the window shows whole.
+QByteArray instancesOf(const char *member)
+{
+    return QByteArrayLiteral("import QtQuick 2.10\n"
+                             "import \"qrc:/QMLUI/Map\"\n"
+                             "Grid {\n"
+                             "    columns: 16\n"
+                             "    Repeater {\n"
+                             "        model: ")
+           + QByteArray::number(kInstances) + "\n        " + member
+           + " { width: 120 }\n"
+             "    }\n"
+             "}\n";
+}
+
+struct Instances
+{
+    QQuickWindow window;
+    QQmlComponent component;
+
+    Instances(QQmlEngine *engine, const char *member)
+        : component(engine)
+    {
+        window.resize(1920, 1000);
+        window.show();
+        component.setData(instancesOf(member), QUrl(QStringLiteral("qrc:/bench/SegmentPickers.qml")));
+    }
+
+    // The instances made and placed in the window; the time on clock when
+    // the first frame with them is drawn, -1 when none is.
+    qint64 createUntilDrawn(std::unique_ptr<QQuickItem> &made, const QElapsedTimer &clock)
+    {
+        made.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!made)
+            return -1;
+        made->setParentItem(window.contentItem());
+        RealMainWindow::FrameWatch watch(&window, clock, [] { return true; });
+        return watch.drawnAt();
+    }
+
+    // The instances freed and the empty window drawn.
+    void clear(std::unique_ptr<QQuickItem> &made)
+    {
+        made.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        frames.wait(1000);
+    }
+};
+
+void BM_Create500Instances(benchmark::State &state)
+{
+    const char *member = kMembers[state.range(0)];
+    state.SetLabel(member);
+    if (!QFile::exists(QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(member)))) {
+        state.SkipWithError("the program has no such document");
+        return;
+    }
+    Window &w = window();
+    Instances stage(&w.engine, member);
+    if (!waitFor([&stage] { return stage.window.isExposed(); })) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    std::unique_ptr<QQuickItem> made;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 first = stage.createUntilDrawn(made, clock);
+    if (first < 0) {
+        state.SkipWithError(qPrintable(stage.component.errorString()));
+        return;
+    }
+    const int shown = made->childItems().size() - 1;
+    stage.clear(made);
+    QVector<double> turns;
+    for (auto _ : state) {
+        clock.start();
+        const qint64 drawn = stage.createUntilDrawn(made, clock);
+        if (drawn < 0) {
+            state.SkipWithError("the instances were not made or not drawn");
+            break;
+        }
+        state.SetIterationTime(double(drawn) / 1000);
+        turns << double(drawn);
+        state.PauseTiming();
+        stage.clear(made);
+        state.ResumeTiming();
+    }
+    state.counters["firstMs"] = double(first);
+    state.counters["medianMs"] = medianOf(turns);
+    // The Repeater stands beside the instances it made.
+    state.counters["instances"] = shown;
+}
+
+BENCHMARK(BM_TypeSegmentClickUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_Create500Instances)
+    ->ArgName("member")
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+}
+
+int main(int argc, char **argv)
+{
+    // Frames are drawn on the X server (Xvfb) unless the caller names a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return runRealWindowBenchmarks(argc, argv, [] {
+        PreferencesHandler::storeSetting(QStringLiteral("itemUIShowInspectorOnStartup"), 1);
+    });
+}
