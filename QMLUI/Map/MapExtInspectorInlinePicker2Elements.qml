@@ -1,13 +1,17 @@
 import QtQuick 2.10
+import com.kandrovell.KDTheme 1.0
 import "Widgets"
 
 // One choice out of two as a row of segments; its user writes
 // segmentSelected back after each triggered(newSegment).
-// Not built yet: the segments' tooltip texts and signals, the editing
-// flags, the desktop switch of the segment height and the corner radius
-// the scene controller gives.
 InlineSegmentPicker {
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property int segmentSelected: 0
     property string segment0Title: "0"
     property string segment1Title: "1"
+    property string segment0ToolTip: "0"
+    property string segment1ToolTip: "1"
     titles: [segment0Title, segment1Title]
+    toolTips: [segment0ToolTip, segment1ToolTip]
+    selectedIndex: segmentSelected
 }

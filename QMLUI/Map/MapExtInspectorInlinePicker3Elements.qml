@@ -1,14 +1,24 @@
 import QtQuick 2.10
+import com.kandrovell.KDTheme 1.0
 import "Widgets"
 
 // One choice out of three as a row of segments; its user writes
-// segmentSelected back after each triggered(newSegment).
-// Not built yet: the segments' tooltip texts and signals, the editing
-// flags, the desktop switch of the segment height and the corner radius
-// the scene controller gives.
+// segmentSelected back after each triggered(newSegment). The editing
+// flags are there for hosts that set them; the picker reads none.
 InlineSegmentPicker {
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
+    property int segmentSelected: 0
+    property bool isEditable: false
+    property bool isEditing: false
+    property bool isModified: false
+    property bool isSelected: false
     property string segment0Title: "0"
     property string segment1Title: "1"
     property string segment2Title: "2"
+    property string segment0ToolTip: "0"
+    property string segment1ToolTip: "1"
+    property string segment2ToolTip: "2"
     titles: [segment0Title, segment1Title, segment2Title]
+    toolTips: [segment0ToolTip, segment1ToolTip, segment2ToolTip]
+    selectedIndex: segmentSelected
 }

@@ -109,7 +109,9 @@ public:
     Q_INVOKABLE void hideContextMenu() { record(QStringLiteral("hideContextMenu")); }
     Q_INVOKABLE bool isAnyPickerVisible() const { return m_anyPickerVisible; }
     Q_INVOKABLE void setAnyPickerVisible(bool visible) { m_anyPickerVisible = visible; }
-    Q_INVOKABLE int pickerButtonRadius() const { return 0; }
+    // The scene controller answers 0; a test may ask for another corner.
+    Q_INVOKABLE int pickerButtonRadius() const { return m_pickerButtonRadius; }
+    Q_INVOKABLE void setPickerButtonRadius(int radius) { m_pickerButtonRadius = radius; }
     Q_INVOKABLE QVariantList attachmentModel(const QString &uid)
     {
         record(QStringLiteral("attachmentModel"), {uid});
@@ -1032,6 +1034,7 @@ private:
     int m_rootObjectWidth = 0;
     QString m_helpText;
     bool m_anyPickerVisible = false;
+    int m_pickerButtonRadius = 0;
     QVariantList m_attachmentModel;
     QString m_projectIconPath;
     QVariantList m_projectIconPathArguments;

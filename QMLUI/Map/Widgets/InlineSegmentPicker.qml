@@ -3,15 +3,18 @@ import com.kandrovell.KDTheme 1.0
 
 // The segments of an inline picker side by side, one for each title. The
 // picker keeps no choice of its own: a click reports the segment, and its
-// user writes segmentSelected back. While inactive every segment and label
+// user writes the choice back. While inactive every segment and label
 // takes the inactive colours.
 Item {
     id: maincomponent
 
     property real pixelScaleFactor: qtPixelScaleFactor
     property var titles: []
-    // A value outside the segments selects none.
-    property int segmentSelected: 0
+    // Sent when the pointer enters the segment of the same place.
+    property var toolTips: []
+    // The segment shown as chosen; a value outside the segments selects
+    // none. The members bind it to their own segmentSelected.
+    property int selectedIndex: 0
     property bool isActive: true
 
     property color segmentSelectedColorActive_: "#4d9adf"
@@ -27,12 +30,19 @@ Item {
     property int tabCount: titles.length
     property int tabWidths: width / tabCount - 2
     property int tabInsetLR: (width - tabCount * (tabWidths + 2 * pixelScaleFactor)) / 2
-    property int pickerButtonSize: 20 * pixelScaleFactor
+    property bool runsOnDesktop: true
     property int layoutFontBaseSize: 9 * pixelScaleFactor
+    property int pickerButtonSize: (runsOnDesktop ? 20 : 24) * pixelScaleFactor
+    // The document also loads where no controller is published.
+    property int pickerButtonRadius: typeof QtHandler !== "undefined" && QtHandler ? QtHandler.pickerButtonRadius() : 0
     property int pickerButtonFontSize: layoutFontBaseSize + 2 * pixelScaleFactor
     property font pickerButtonFont: KDTheme.lightFont(pickerButtonFontSize)
+    property int labelRenderType: Text.QtRendering
 
     signal triggered(int newSegment)
+    signal tooltipTextChanged(string tooltip)
+    signal tooltipMousePositionChanged(int x, int y)
+    signal tooltipMouseExited()
 
     implicitHeight: (["ios", "android", "winrt"].indexOf(kdPlatformOS) >= 0 ? 32 : 24) * pixelScaleFactor
 
@@ -46,13 +56,15 @@ Item {
             height: maincomponent.height
 
             Rectangle {
+                id: segmentFace
                 objectName: "segment" + index
                 y: (maincomponent.height - maincomponent.pickerButtonSize) / 2
                 width: parent.width
                 height: maincomponent.pickerButtonSize
+                radius: maincomponent.pickerButtonRadius
                 clip: true
-                color: maincomponent.segmentSelected === index ? maincomponent.segmentSelectedColor
-                                                               : maincomponent.segmentDeselectedColor
+                color: maincomponent.selectedIndex === index ? maincomponent.segmentSelectedColor
+                                                             : maincomponent.segmentDeselectedColor
                 opacity: segmentMouseArea.pressed ? 0.8 : 1
 
                 Text {
@@ -62,18 +74,24 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: maincomponent.titles[index]
                     textFormat: Text.PlainText
+                    renderType: maincomponent.labelRenderType
                     font: maincomponent.pickerButtonFont
                     color: maincomponent.segmentLabelColor
                     elide: Text.ElideRight
                 }
             }
 
-            MouseArea {
+            SegmentMouseArea {
                 id: segmentMouseArea
                 objectName: "segment" + index + "MouseArea"
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: maincomponent.triggered(index)
+                target: segmentFace
+                picker: maincomponent
+                segmentIndex: index
+                toolTip: maincomponent.toolTips[index] !== undefined ? maincomponent.toolTips[index] : ""
+                anchors.left: target.left
+                anchors.right: target.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
             }
         }
     }
