@@ -60,33 +60,6 @@ QByteArray segmentName(int k)
     return "segment" + QByteArray::number(k);
 }
 
-// `over` under `colour` of that alpha, as the scene graph blends them.
-QColor blended(const QColor &colour, qreal alpha, const QColor &over)
-{
-    auto mix = [alpha](int top, int bottom) { return qRound(top * alpha + bottom * (1 - alpha)); };
-    return QColor(mix(colour.red(), over.red()), mix(colour.green(), over.green()), mix(colour.blue(), over.blue()));
-}
-
-bool near(const QColor &actual, const QColor &expected)
-{
-    return qAbs(actual.red() - expected.red()) <= 3 && qAbs(actual.green() - expected.green()) <= 3
-           && qAbs(actual.blue() - expected.blue()) <= 3;
-}
-
-// Without --sync, which waits for a motion that never comes when the
-// pointer is there already.
-bool pointerAway()
-{
-    const bool moved = xdotool({QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
-    QTest::qWait(50);
-    return moved;
-}
-
-bool mouseButton(const char *action)
-{
-    return xdotool({QLatin1String(action), QStringLiteral("1")});
-}
-
 QPoint globalPoint(QQuickItem *item, QPointF at)
 {
     return item->mapToGlobal(at).toPoint();
@@ -121,6 +94,8 @@ private:
         m_host.reset();
         if (!m_harness || m_scale != scale) {
             m_harness.reset();
+            // What the old window left to free goes before its database.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             m_scale = 0;
             if (!startOnNewDatabase({{QStringLiteral("appUIScaleFactorSource"), 1},
                                      {QStringLiteral("appUIScaleFactor"), scale == 2 ? 2 : 0}}))
@@ -142,17 +117,15 @@ private:
         return QTest::qWaitForWindowExposed(m_host.get()) && nextFrame(m_host.get());
     }
 
-    QQuickItem *picker(const char *name) const { return namedItem(m_host->contentItem(), name); }
+    QQuickItem *picker(const char *name) const
+    {
+        auto *item = m_host->findChild<QQuickItem *>(QLatin1String(name));
+        if (!item)
+            qWarning("no picker %s", name);
+        return item;
+    }
 
     QQuickItem *segment(QQuickItem *picker, int k) const { return shownItem(picker, segmentName(k).constData()); }
-
-    // The label of segment k: the named one, or the face's only text.
-    QQuickItem *labelOf(QQuickItem *face, int k) const
-    {
-        if (QQuickItem *named = shownItem(face, (segmentName(k) + "Label").constData()))
-            return named;
-        return face->childItems().value(0);
-    }
 
     QQuickItem *hitArea(QQuickItem *picker, int k) const
     {
@@ -182,17 +155,17 @@ private:
         return lines.isEmpty() ? QString() : lines.last();
     }
 
-    // Where the picker says the pointer is, from the pointer's place in
-    // the hit area, the picker's x in its parent and the segment's place
-    // in the picker.
-    QString reportedAt(QQuickItem *picker, int k, const QPoint &pointer) const
+    // Where the picker says the pointer is: its hit area begins at the
+    // segment's left edge and at the picker's top, so x is the pointer's x
+    // in the picker's parent and y its y in the picker shifted down by the
+    // segment's top margin.
+    QString reportedAt(QQuickItem *picker, const QPoint &pointer) const
     {
-        QQuickItem *area = hitArea(picker, k);
-        const QPointF inArea = area->mapFromGlobal(QPointF(pointer));
-        const QPointF segmentAt = segment(picker, k)->mapToItem(picker, QPointF(0, 0));
+        const QPointF inParent = picker->parentItem()->mapFromGlobal(QPointF(pointer));
+        const QPointF inPicker = picker->mapFromGlobal(QPointF(pointer));
         return QStringLiteral("at %1,%2")
-            .arg(int(inArea.x() + picker->x() + segmentAt.x()))
-            .arg(int(inArea.y() + segmentAt.y()));
+            .arg(int(inParent.x()))
+            .arg(int(inPicker.y() + (picker->height() - 20 * m_scale) / 2));
     }
 
     QColor drawnAt(QQuickItem *item, QPointF at) const
@@ -210,7 +183,7 @@ private:
             const QColor expected = k == selected ? kSelected : kDeselected;
             const QColor declared = face->property("color").value<QColor>();
             const QColor drawn = picture.pixelColor(face->mapToScene(QPointF(3, 3) * m_scale).toPoint());
-            if (declared != expected || !near(drawn, expected))
+            if (declared != expected || !nearColour(drawn, expected))
                 return QStringLiteral("segment %1 is %2, drawn %3, not %4")
                     .arg(k)
                     .arg(declared.name(), drawn.name(), expected.name());
@@ -261,14 +234,14 @@ private slots:
         for (const Member &member : kMembers) {
             QQuickItem *shown = picker(member.name);
             QVERIFY(shown);
-            QCOMPARE(shown->x(), 37.0);
+            QCOMPARE(shown->position(), QPointF(37, 3));
             QCOMPARE(shown->height(), 24 * scale);
             const int count = member.titles.size();
             QVERIFY2(!segment(shown, count), member.name);
             for (int k = 0; k < count; ++k) {
                 QQuickItem *face = segment(shown, k);
                 QVERIFY2(face, member.name);
-                QQuickItem *label = labelOf(face, k);
+                QQuickItem *label = shownItem(face, (segmentName(k) + "Label").constData());
                 QVERIFY2(label, member.name);
                 QCOMPARE(label->property("text").toString(), member.titles.at(k));
                 QCOMPARE(face->height(), 20 * scale);
@@ -384,15 +357,15 @@ private slots:
             // Above the drawn segment, still in its column.
             const QPoint hovering = globalPoint(area, QPointF(area->width() / 4, 1));
             QVERIFY(pointerTo(hovering));
-            QTRY_COMPARE(lastPosition(name), reportedAt(shown, k, hovering));
+            QTRY_COMPARE(lastPosition(name), reportedAt(shown, hovering));
             QVERIFY(save(visit + QStringLiteral("-hovered")));
 
             QVERIFY(mouseButton("mousedown"));
             QTRY_COMPARE(face->property("opacity").toReal(), 0.8);
             const QPoint held = globalPoint(area, QPointF(area->width() * 3 / 4, area->height() - 2));
             QVERIFY(pointerTo(held));
-            QTRY_COMPARE(lastPosition(name), reportedAt(shown, k, held));
-            QVERIFY(QTest::qWaitFor([&] { return near(drawnAt(face, QPointF(3, 3) * scale),
+            QTRY_COMPARE(lastPosition(name), reportedAt(shown, held));
+            QVERIFY(QTest::qWaitFor([&] { return nearColour(drawnAt(face, QPointF(3, 3) * scale),
                                                       blended(k == highlighted ? kSelected : kDeselected, 0.8, kWhite)); },
                                     2000));
             QVERIFY(save(visit + QStringLiteral("-pressed")));

@@ -3,7 +3,7 @@ import QtQuick.Window 2.10
 import "qrc:/QMLUI/Map"
 
 // Every inline picker member and the inline button in a window of their
-// own, each titled, each at x = 37 in its row, for the live test and for a
+// own, each titled, each at x = 37, y = 3 in its row, for the live test and for a
 // person to look at. The host writes every choice back as an owner does:
 // the index for the pickers of several segments, a flipped flag for the
 // one-segment picker and the button. What the pickers report is kept in
@@ -15,6 +15,8 @@ Window {
     property real pixelScaleFactor: qtPixelScaleFactor
     readonly property real s: pixelScaleFactor
     readonly property int pickerX: 37
+    // A picker's own y is not part of the positions it reports.
+    readonly property int pickerY: 3
     property bool starred: false
     property bool resetDone: false
     property var log: []
@@ -42,11 +44,12 @@ Window {
         }
         Item {
             width: host.pickerX + pickerOne.width
-            height: pickerOne.height
+            height: host.pickerY + pickerOne.height
             MapExtInspectorInlinePicker1Element {
                 id: pickerOne
                 objectName: "pickerOne"
                 x: host.pickerX
+                y: host.pickerY
                 width: 120 * host.s
                 pixelScaleFactor: host.pixelScaleFactor
                 segmentTitle: "Starred"
@@ -64,11 +67,12 @@ Window {
         }
         Item {
             width: host.pickerX + pickerTwo.width
-            height: pickerTwo.height
+            height: host.pickerY + pickerTwo.height
             MapExtInspectorInlinePicker2Elements {
                 id: pickerTwo
                 objectName: "pickerTwo"
                 x: host.pickerX
+                y: host.pickerY
                 width: 200 * host.s
                 pixelScaleFactor: host.pixelScaleFactor
                 segment0Title: "List"
@@ -86,11 +90,12 @@ Window {
         }
         Item {
             width: host.pickerX + pickerThree.width
-            height: pickerThree.height
+            height: host.pickerY + pickerThree.height
             MapExtInspectorInlinePicker3Elements {
                 id: pickerThree
                 objectName: "pickerThree"
                 x: host.pickerX
+                y: host.pickerY
                 width: 300 * host.s
                 pixelScaleFactor: host.pixelScaleFactor
                 segment0Title: "Task"
@@ -109,11 +114,12 @@ Window {
         }
         Item {
             width: host.pickerX + pickerFour.width
-            height: pickerFour.height
+            height: host.pickerY + pickerFour.height
             MapExtInspectorInlinePicker4Elements {
                 id: pickerFour
                 objectName: "pickerFour"
                 x: host.pickerX
+                y: host.pickerY
                 width: 200 * host.s
                 pixelScaleFactor: host.pixelScaleFactor
                 segment0Title: "Day"
@@ -133,11 +139,12 @@ Window {
         }
         Item {
             width: host.pickerX + pickerFive.width
-            height: pickerFive.height
+            height: host.pickerY + pickerFive.height
             MapExtInspectorInlinePicker5Elements {
                 id: pickerFive
                 objectName: "pickerFive"
                 x: host.pickerX
+                y: host.pickerY
                 width: 300 * host.s
                 pixelScaleFactor: host.pixelScaleFactor
                 segment0Title: "None"
@@ -158,11 +165,12 @@ Window {
         }
         Item {
             width: host.pickerX + inlineButton.width
-            height: inlineButton.height
+            height: host.pickerY + inlineButton.height
             MapExtInspectorInlineButton {
                 id: inlineButton
                 objectName: "inlineButton"
                 x: host.pickerX
+                y: host.pickerY
                 width: 120 * host.s
                 height: 24 * host.s
                 pixelScaleFactor: host.pixelScaleFactor
