@@ -51,6 +51,7 @@ Item {
 
         // The segment's column takes its clicks over the picker's height.
         Item {
+            id: column
             x: maincomponent.tabInsetLR + 1 + index * (maincomponent.tabWidths + 2 * maincomponent.pixelScaleFactor)
             width: maincomponent.tabWidths
             height: maincomponent.height
@@ -81,17 +82,20 @@ Item {
                 }
             }
 
-            SegmentMouseArea {
+            // Its column's width and the picker's height. A plain area: one
+            // of a file of its own doubled the cost of making a picker.
+            MouseArea {
                 id: segmentMouseArea
                 objectName: "segment" + index + "MouseArea"
-                target: segmentFace
-                picker: maincomponent
-                segmentIndex: index
-                toolTip: maincomponent.toolTips[index] !== undefined ? maincomponent.toolTips[index] : ""
-                anchors.left: target.left
-                anchors.right: target.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                property var target: segmentFace
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: maincomponent.triggered(index)
+                onEntered: maincomponent.tooltipTextChanged(maincomponent.toolTips[index] !== undefined
+                                                            ? maincomponent.toolTips[index] : "")
+                onExited: maincomponent.tooltipMouseExited()
+                onPositionChanged: maincomponent.tooltipMousePositionChanged(mouse.x + maincomponent.x + column.x,
+                                                                             mouse.y + segmentFace.y)
             }
         }
     }
