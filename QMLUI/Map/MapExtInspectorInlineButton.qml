@@ -1,6 +1,5 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
-import "Widgets"
 
 // A flat push button drawn as one segment; a click reports 0.
 Item {
@@ -56,15 +55,19 @@ Item {
         }
     }
 
-    SegmentMouseArea {
+    MouseArea {
         id: inlineButtonMouseArea
         objectName: "inlineButtonMouseArea"
-        target: segment0
-        picker: maincomponent
-        toolTip: maincomponent.segmentToolTip
+        property var target: segment0
         anchors.left: target.left
         anchors.right: target.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
+        hoverEnabled: true
+        onClicked: maincomponent.triggered(0)
+        onEntered: maincomponent.tooltipTextChanged(maincomponent.segmentToolTip)
+        onExited: maincomponent.tooltipMouseExited()
+        onPositionChanged: maincomponent.tooltipMousePositionChanged(mouse.x + maincomponent.x + segment0.x,
+                                                                     mouse.y + segment0.y)
     }
 }

@@ -17,6 +17,7 @@
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -293,6 +294,36 @@ inline bool pointerTo(QPoint at)
         return true;
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                     QString::number(at.y())});
+}
+
+// The pointer put out of the way at the screen's far corner, without
+// --sync, which waits for a motion that never comes when the pointer is
+// there already.
+inline bool pointerAway()
+{
+    const bool moved = xdotool({QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
+    QTest::qWait(50);
+    return moved;
+}
+
+// The left button's "mousedown", "mouseup" or "click" through the X server.
+inline bool mouseButton(const char *action)
+{
+    return xdotool({QLatin1String(action), QStringLiteral("1")});
+}
+
+// `over` under `colour` of that alpha, as the scene graph blends them.
+inline QColor blended(const QColor &colour, qreal alpha, const QColor &over)
+{
+    auto mix = [alpha](int top, int bottom) { return qRound(top * alpha + bottom * (1 - alpha)); };
+    return QColor(mix(colour.red(), over.red()), mix(colour.green(), over.green()), mix(colour.blue(), over.blue()));
+}
+
+// A drawn colour within the renderer's rounding of the expected one.
+inline bool nearColour(const QColor &actual, const QColor &expected)
+{
+    return qAbs(actual.red() - expected.red()) <= 3 && qAbs(actual.green() - expected.green()) <= 3
+           && qAbs(actual.blue() - expected.blue()) <= 3;
 }
 
 // The left button pressed at from and the pointer pulled down past the

@@ -17,20 +17,6 @@ namespace {
 
 const QColor kWhite(Qt::white);
 
-// `over` under `colour` of that alpha, as the scene graph blends them.
-QColor blended(const QColor &colour, qreal alpha, const QColor &over)
-{
-    auto mix = [alpha](int top, int bottom) { return qRound(top * alpha + bottom * (1 - alpha)); };
-    return QColor(mix(colour.red(), over.red()), mix(colour.green(), over.green()),
-                  mix(colour.blue(), over.blue()));
-}
-
-bool near(const QColor &actual, const QColor &expected)
-{
-    return qAbs(actual.red() - expected.red()) <= 3 && qAbs(actual.green() - expected.green()) <= 3
-           && qAbs(actual.blue() - expected.blue()) <= 3;
-}
-
 QString describe(const QColor &colour)
 {
     return colour.name();
@@ -48,20 +34,6 @@ bool pointerTo(QQuickItem *item, QPointF designPoint, qreal scale)
     const QPoint at = item->mapToGlobal(designPoint * scale).toPoint();
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                     QString::number(at.y())});
-}
-
-// Without --sync, which waits for a motion that never comes when the
-// pointer is there already.
-bool pointerAway()
-{
-    const bool moved = xdotool({QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
-    QTest::qWait(50);
-    return moved;
-}
-
-bool mouseButton(const char *action)
-{
-    return xdotool({QLatin1String(action), QStringLiteral("1")});
 }
 
 }
@@ -104,7 +76,7 @@ private:
         QColor actual;
         const bool seen = QTest::qWaitFor([&] {
             actual = drawnAt(m_view.get(), item, designPoint, m_scale);
-            return near(actual, expected);
+            return nearColour(actual, expected);
         }, 2000);
         QVERIFY2(seen, qPrintable(QStringLiteral("%1: %2 is not %3").arg(QLatin1String(what), describe(actual),
                                                                               describe(expected))));
@@ -156,7 +128,7 @@ private slots:
                       {"galleryBackstageEntry", {4, 4}, "#0068d8"}};
         for (const auto &probe : probes) {
             const QColor actual = picture.pixelColor(item(probe.item)->mapToScene(probe.at * scale).toPoint());
-            QVERIFY2(near(actual, QColor(QLatin1String(probe.colour))),
+            QVERIFY2(nearColour(actual, QColor(QLatin1String(probe.colour))),
                      qPrintable(QStringLiteral("%1 at %2,%3: %4").arg(QLatin1String(probe.item)).arg(probe.at.x())
                                     .arg(probe.at.y()).arg(describe(actual))));
         }

@@ -59,7 +59,7 @@ Item {
             id: column
             readonly property int number: maincomponent.firstIndex + index
 
-            visible: !(maincomponent.hidesUntitled && maincomponent.titles[index] === "")
+            visible: !maincomponent.hidesUntitled || maincomponent.titles[index] !== ""
             x: maincomponent.tabInsetLR + 1 + index * (maincomponent.tabWidths + 2 * maincomponent.pixelScaleFactor)
             width: maincomponent.tabWidths
             height: maincomponent.height
@@ -90,17 +90,20 @@ Item {
                 }
             }
 
-            SegmentMouseArea {
+            // Its column's width and the picker's height. A plain area: one
+            // of a file of its own doubled the cost of making a picker.
+            MouseArea {
                 id: segmentMouseArea
                 objectName: "segment" + column.number + "MouseArea"
-                target: segmentFace
-                picker: maincomponent
-                segmentIndex: column.number
-                toolTip: maincomponent.toolTips[index] !== undefined ? maincomponent.toolTips[index] : ""
-                anchors.left: target.left
-                anchors.right: target.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                property var target: segmentFace
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: maincomponent.triggered(column.number)
+                onEntered: maincomponent.tooltipTextChanged(maincomponent.toolTips[index] !== undefined
+                                                            ? maincomponent.toolTips[index] : "")
+                onExited: maincomponent.tooltipMouseExited()
+                onPositionChanged: maincomponent.tooltipMousePositionChanged(mouse.x + maincomponent.x + column.x,
+                                                                             mouse.y + segmentFace.y)
             }
         }
     }
