@@ -10,13 +10,19 @@
 // the selected one, so each one changes the value. storedMs is the part
 // until the value was read back from the database.
 //
-// 500 instances of one picker document (Arg: 1 to 5 segments, then the
-// inline button) made in a window of their own in the main window's
-// engine, with its registered types and context, until the first frame
-// showing them is drawn: under 500 ms per document. The engine has made
-// the document once before the timed turns; firstMs is that first making,
-// the document's compilation included. A document the program does not
-// ship is skipped.
+// 500 instances of one picker document (Arg: 1 to 5 segments, the inline
+// button, 8 and 6 segments in two rows, the run status picker, the traffic
+// light, the four-tab selector, a tab row of three tabs) made in a window
+// of their own in the main window's engine, with its registered types and
+// context, until the first frame showing them is drawn: under 500 ms per
+// document. The engine has made the document once before the timed turns;
+// firstMs is that first making, the document's compilation included. A
+// document the program does not ship is skipped.
+//
+// A tab row of 50 tabs given another width, until the frame with the tabs
+// laid out anew is drawn: under 16 ms of the main thread's CPU time, the
+// time reported (cpuMs); drawnMs is the wall time until that frame, the
+// wait for the window's next frame included.
 
 #include "app/preferenceshandler.h"
 #include "bench/benchdatabase.h"
@@ -164,40 +170,79 @@ void BM_TypeSegmentClickUntilDrawn(benchmark::State &state)
 }
 
 const int kInstances = 500;
-const char *const kMembers[] = {"MapExtInspectorInlinePicker1Element", "MapExtInspectorInlinePicker2Elements",
-                                "MapExtInspectorInlinePicker3Elements", "MapExtInspectorInlinePicker4Elements",
-                                "MapExtInspectorInlinePicker5Elements", "MapExtInspectorInlineButton"};
 
-// The instances side by side in rows that the window shows whole.
-QByteArray instancesOf(const char *member)
+// A document of the program and how one instance of it stands in the grid.
+// shared is made once beside the instances (a model they all show).
+struct Member
+{
+    const char *document;
+    const char *instance;
+    const char *shared;
+};
+
+// The pickers that size themselves from their parent's width fill an item
+// of their own; the two-row ones are as high as their two rows.
+const Member kMembers[] = {
+    {"MapExtInspectorInlinePicker1Element", "MapExtInspectorInlinePicker1Element { width: 120 }", ""},
+    {"MapExtInspectorInlinePicker2Elements", "MapExtInspectorInlinePicker2Elements { width: 120 }", ""},
+    {"MapExtInspectorInlinePicker3Elements", "MapExtInspectorInlinePicker3Elements { width: 120 }", ""},
+    {"MapExtInspectorInlinePicker4Elements", "MapExtInspectorInlinePicker4Elements { width: 120 }", ""},
+    {"MapExtInspectorInlinePicker5Elements", "MapExtInspectorInlinePicker5Elements { width: 120 }", ""},
+    {"MapExtInspectorInlineButton", "MapExtInspectorInlineButton { width: 120 }", ""},
+    {"MapExtInspectorInlinePicker8Elements", "MapExtInspectorInlinePicker8Elements { width: 120 }", ""},
+    {"MapExtInspectorInlinePicker6Elements", "MapExtInspectorInlinePicker6Elements { width: 120 }", ""},
+    {"MapExtInspectorStatusPicker",
+     "Item { width: 120; height: 24; MapExtInspectorStatusPicker { anchors.fill: parent } }", ""},
+    {"MapExtInspectorTrafficLightPicker", "MapExtInspectorTrafficLightPicker { width: 120; height: 24 }", ""},
+    {"MapExtInspector4TabSelector",
+     "Item { width: 120; height: 24; MapExtInspector4TabSelector { anchors.fill: parent } }", ""},
+    {"MapExtInspectorInlineTabs", "MapExtInspectorInlineTabs { width: 120; height: 24; model: tabLabels }",
+     "ListModel {\n"
+     "        id: tabLabels\n"
+     "        ListElement { label: \"Notes\" }\n"
+     "        ListElement { label: \"Files\" }\n"
+     "        ListElement { label: \"Links\" }\n"
+     "    }"},
+};
+const int kMemberCount = int(sizeof kMembers / sizeof *kMembers);
+
+// The instances side by side in rows of 16; the two-row pickers run past
+// the window's lower edge, where the scene graph still holds and draws
+// them.
+QByteArray instancesOf(const Member &member)
 {
     return QByteArrayLiteral("import QtQuick 2.10\n"
                              "import \"qrc:/QMLUI/Map\"\n"
                              "Grid {\n"
                              "    columns: 16\n"
-                             "    Repeater {\n"
-                             "        model: ")
-           + QByteArray::number(kInstances) + "\n        " + member
-           + " { width: 120 }\n"
+                             "    ")
+           + member.shared
+           + "\n"
+             "    Repeater {\n"
+             "        model: "
+           + QByteArray::number(kInstances) + "\n        " + member.instance
+           + "\n"
              "    }\n"
              "}\n";
 }
 
-struct Instances
+// A window of its own in the main window's engine, with its registered
+// types and context, showing what a document made.
+struct Stage
 {
     QQuickWindow window;
     QQmlComponent component;
 
-    Instances(QQmlEngine *engine, const char *member)
+    Stage(QQmlEngine *engine, const QByteArray &document)
         : component(engine)
     {
         window.resize(1920, 1000);
         window.show();
-        component.setData(instancesOf(member), QUrl(QStringLiteral("qrc:/bench/SegmentPickers.qml")));
+        component.setData(document, QUrl(QStringLiteral("qrc:/bench/SegmentPickers.qml")));
     }
 
-    // The instances made and placed in the window; the time on clock when
-    // the first frame with them is drawn, -1 when none is.
+    // The document made and placed in the window; the time on clock when
+    // the first frame with it is drawn, -1 when none is.
     qint64 createUntilDrawn(std::unique_ptr<QQuickItem> &made, const QElapsedTimer &clock)
     {
         made.reset(qobject_cast<QQuickItem *>(component.create()));
@@ -208,7 +253,7 @@ struct Instances
         return watch.drawnAt();
     }
 
-    // The instances freed and the empty window drawn.
+    // What was made freed and the empty window drawn.
     void clear(std::unique_ptr<QQuickItem> &made)
     {
         made.reset();
@@ -219,16 +264,21 @@ struct Instances
     }
 };
 
+bool ships(const char *document)
+{
+    return QFile::exists(QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(document)));
+}
+
 void BM_Create500Instances(benchmark::State &state)
 {
-    const char *member = kMembers[state.range(0)];
-    state.SetLabel(member);
-    if (!QFile::exists(QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(member)))) {
+    const Member &member = kMembers[state.range(0)];
+    state.SetLabel(member.document);
+    if (!ships(member.document)) {
         state.SkipWithError("the program has no such document");
         return;
     }
     Window &w = window();
-    Instances stage(&w.engine, member);
+    Stage stage(&w.engine, instancesOf(member));
     if (!waitFor([&stage] { return stage.window.isExposed(); })) {
         state.SkipWithError("the window did not show");
         return;
@@ -263,13 +313,80 @@ void BM_Create500Instances(benchmark::State &state)
     state.counters["instances"] = shown;
 }
 
+const int kTabs = 50;
+
+// One tab row over a model of kTabs labels.
+QByteArray tabRowOf()
+{
+    QByteArray labels;
+    for (int tab = 0; tab < kTabs; ++tab)
+        labels += "            ListElement { label: \"Tab " + QByteArray::number(tab + 1) + "\" }\n";
+    return QByteArrayLiteral("import QtQuick 2.10\n"
+                             "import \"qrc:/QMLUI/Map\"\n"
+                             "MapExtInspectorInlineTabs {\n"
+                             "    width: 1000\n"
+                             "    height: 24\n"
+                             "    model: ListModel {\n")
+           + labels
+           + "    }\n"
+             "}\n";
+}
+
+void BM_InlineTabsRelayoutUntilDrawn(benchmark::State &state)
+{
+    if (!ships("MapExtInspectorInlineTabs")) {
+        state.SkipWithError("the program has no such document");
+        return;
+    }
+    Window &w = window();
+    Stage stage(&w.engine, tabRowOf());
+    std::unique_ptr<QQuickItem> row;
+    QElapsedTimer clock;
+    clock.start();
+    if (!waitFor([&stage] { return stage.window.isExposed(); }) || stage.createUntilDrawn(row, clock) < 0) {
+        state.SkipWithError(qPrintable(stage.component.errorString()));
+        return;
+    }
+    QQuickItem *last = shownItem(row.get(), QStringLiteral("segment_%1").arg(kTabs - 1));
+    if (!last) {
+        state.SkipWithError("the row shows no last tab");
+        return;
+    }
+    // Each turn gives the row the other width; the last tab moves with it.
+    const int widths[] = {1400, 1000};
+    QVector<double> cpu;
+    QVector<double> drawn;
+    int turn = 0;
+    for (auto _ : state) {
+        const int width = widths[turn++ % 2];
+        const qreal lastX = qreal((width / kTabs) * (kTabs - 1));
+        const double cpuBefore = threadCpuSeconds();
+        clock.start();
+        RealMainWindow::FrameWatch watch(&stage.window, clock, [last, lastX] { return last->x() == lastX; });
+        row->setWidth(width);
+        const qint64 drawnAt = watch.drawnAt();
+        const double cpuMs = (threadCpuSeconds() - cpuBefore) * 1000;
+        if (drawnAt < 0) {
+            state.SkipWithError("the new layout was not drawn");
+            break;
+        }
+        state.SetIterationTime(cpuMs / 1000);
+        cpu << cpuMs;
+        drawn << double(drawnAt);
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["lastTabX"] = last->x();
+}
+
 BENCHMARK(BM_TypeSegmentClickUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_Create500Instances)
     ->ArgName("member")
-    ->DenseRange(0, 5)
+    ->DenseRange(0, kMemberCount - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);
+BENCHMARK(BM_InlineTabsRelayoutUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
 }
 
 int main(int argc, char **argv)

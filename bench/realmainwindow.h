@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,14 @@ inline double medianOf(QVector<double> samples)
         return 0;
     std::sort(samples.begin(), samples.end());
     return samples.at(samples.size() / 2);
+}
+
+// CPU seconds of the calling thread so far.
+inline double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 // Shown on the MASTER database open at its making.
