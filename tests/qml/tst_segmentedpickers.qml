@@ -199,7 +199,15 @@ DocumentTestCase {
         verify(waitForRendering(picker))
         compare([label.text, label.elide, label.truncated], [title, Text.ElideRight, true])
         compare([label.mapToItem(last, 0, 0).x, label.width], [0, last.width])
-        verify(last.clip)
+        if (data.member === "button") {
+            verify(last.clip)
+            return
+        }
+        // An elided label fits; one taller than its segment is cut there.
+        verify(label.contentWidth <= last.width)
+        picker.layoutFontBaseSize = 40
+        verify(waitForRendering(picker))
+        verify(label.contentHeight > last.height && last.clip, "a label that cannot fit is cut at its segment")
     }
 
     function test_radius_data() {

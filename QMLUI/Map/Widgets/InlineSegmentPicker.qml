@@ -54,31 +54,46 @@ Item {
     Repeater {
         model: maincomponent.tabCount
 
-        // The segment's column takes its clicks over the picker's height.
-        Item {
-            id: column
+        // The segment's column, which takes its pointer over the picker's
+        // height. The area holds its face rather than lying beside it: one
+        // item less a segment, and plain areas, keep a picker cheap to make.
+        MouseArea {
+            id: segmentMouseArea
             readonly property int number: maincomponent.firstIndex + index
+            property var target: segmentFace
 
+            objectName: "segment" + number + "MouseArea"
             visible: !maincomponent.hidesUntitled || maincomponent.titles[index] !== ""
             x: maincomponent.tabInsetLR + 1 + index * (maincomponent.tabWidths + 2 * maincomponent.pixelScaleFactor)
             width: maincomponent.tabWidths
             height: maincomponent.height
+            hoverEnabled: true
+            onClicked: maincomponent.triggered(number)
+            onEntered: maincomponent.tooltipTextChanged(maincomponent.toolTips[index] !== undefined
+                                                        ? maincomponent.toolTips[index] : "")
+            onExited: maincomponent.tooltipMouseExited()
+            onPositionChanged: maincomponent.tooltipMousePositionChanged(mouse.x + maincomponent.x + x,
+                                                                         mouse.y + segmentFace.y)
 
             Rectangle {
                 id: segmentFace
-                objectName: "segment" + column.number
+                objectName: "segment" + segmentMouseArea.number
                 y: (maincomponent.height - maincomponent.pickerButtonSize) / 2
                 width: parent.width
                 height: maincomponent.pickerButtonSize
                 radius: maincomponent.pickerButtonRadius
-                clip: true
-                color: maincomponent.selectedIndex === column.number ? maincomponent.segmentSelectedColor
-                                                             : maincomponent.segmentDeselectedColor
+                // Only a label that cannot fit even elided is cut: a clip on
+                // every segment costs a fifth of a picker's first frame.
+                clip: segmentLabel.contentWidth > width || segmentLabel.contentHeight > height
+                color: maincomponent.selectedIndex === segmentMouseArea.number ? maincomponent.segmentSelectedColor
+                                                                                : maincomponent.segmentDeselectedColor
                 opacity: segmentMouseArea.pressed ? 0.8 : 1
 
                 Text {
-                    objectName: "segment" + column.number + "Label"
-                    anchors.fill: parent
+                    id: segmentLabel
+                    objectName: "segment" + segmentMouseArea.number + "Label"
+                    width: segmentFace.width
+                    height: segmentFace.height
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: maincomponent.titles[index]
@@ -88,22 +103,6 @@ Item {
                     color: maincomponent.segmentLabelColor
                     elide: Text.ElideRight
                 }
-            }
-
-            // Its column's width and the picker's height. A plain area: one
-            // of a file of its own doubled the cost of making a picker.
-            MouseArea {
-                id: segmentMouseArea
-                objectName: "segment" + column.number + "MouseArea"
-                property var target: segmentFace
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: maincomponent.triggered(column.number)
-                onEntered: maincomponent.tooltipTextChanged(maincomponent.toolTips[index] !== undefined
-                                                            ? maincomponent.toolTips[index] : "")
-                onExited: maincomponent.tooltipMouseExited()
-                onPositionChanged: maincomponent.tooltipMousePositionChanged(mouse.x + maincomponent.x + column.x,
-                                                                             mouse.y + segmentFace.y)
             }
         }
     }
