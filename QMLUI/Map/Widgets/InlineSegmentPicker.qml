@@ -49,7 +49,8 @@ Item {
     signal tooltipMousePositionChanged(int x, int y)
     signal tooltipMouseExited()
 
-    implicitHeight: (["ios", "android", "winrt"].indexOf(kdPlatformOS) >= 0 ? 32 : 24) * pixelScaleFactor
+    implicitHeight: (kdPlatformOS === "ios" || kdPlatformOS === "android" || kdPlatformOS === "winrt" ? 32 : 24)
+                    * pixelScaleFactor
 
     Repeater {
         model: maincomponent.tabCount
@@ -82,9 +83,10 @@ Item {
                 width: parent.width
                 height: maincomponent.pickerButtonSize
                 radius: maincomponent.pickerButtonRadius
-                // Only a label that cannot fit even elided is cut: a clip on
-                // every segment costs a fifth of a picker's first frame.
-                clip: segmentLabel.contentWidth > width || segmentLabel.contentHeight > height
+                // An elided label always fits the width; only one taller
+                // than its face is cut. A clip on every segment costs a fifth
+                // of a picker's first frame.
+                clip: segmentLabel.contentHeight > height
                 color: maincomponent.selectedIndex === segmentMouseArea.number ? maincomponent.segmentSelectedColor
                                                                                 : maincomponent.segmentDeselectedColor
                 opacity: segmentMouseArea.pressed ? 0.8 : 1
