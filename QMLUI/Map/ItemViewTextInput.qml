@@ -64,6 +64,11 @@ Item {
             DocumentTrace.write(line)
     }
 
+    // A text the field hides (a password) stays out of the trace.
+    function tracedText(value) {
+        return echoMode === TextInput.Normal ? value : "(hidden)"
+    }
+
     function ensureField() {
         if (!textField)
             textField = textFieldComponent.createObject(textFieldBorderRect)
@@ -71,7 +76,7 @@ Item {
     }
 
     function activateControl(cursorVisible) {
-        trace("QML++ ItemViewTextInput activateControl: " + text + " editable:" + editable)
+        trace("QML++ ItemViewTextInput activateControl: " + tracedText(text) + " editable:" + editable)
         if (!editable) {
             trace("ALERT: NON-EDITABLE ITEM")
             return
@@ -94,7 +99,7 @@ Item {
     }
 
     function deactivateControl() {
-        trace("QML++ ItemViewTextInput deactivateControl: " + text + " editable:" + editable)
+        trace("QML++ ItemViewTextInput deactivateControl: " + tracedText(text) + " editable:" + editable)
         isActive = false
         if (textField) {
             textField.enabled = false
