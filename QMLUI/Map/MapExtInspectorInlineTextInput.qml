@@ -92,9 +92,11 @@ Item {
 
         property string defaultText: ""
 
-        anchors.fill: parent
+        // Before the sizes that read them: bound later, they change under
+        // the frame's height while it is worked out.
         pixelScaleFactor: maincomponent.pixelScaleFactor
         font: maincomponent.font
+        anchors.fill: parent
         editable: maincomponent.isEditable
         heightAdjustedByFontSize: true
         autoActivateOnClick: true

@@ -29,7 +29,7 @@ Item {
     signal setFlagged(bool isFlagged)
 
     width: parent ? parent.width : 0
-    height: itemTitleInput.effectiveHeight + itemTitleInput.anchors.topMargin + itemTitleInput.anchors.bottomMargin
+    height: itemTitleInput.effectiveHeight + 25 * pixelScaleFactor
 
     function trace(line) {
         if (DocumentTrace.isOn())
@@ -112,21 +112,25 @@ Item {
 
             property string defaultText: ""
 
+            // Before the sizes that read them: bound later, they change
+            // under the frame's height while it is worked out.
+            pixelScaleFactor: maincomponent.pixelScaleFactor
+            font: maincomponent.font
+            // As high as its frame: the line's height follows the frame,
+            // so the field takes its height from there rather than from an
+            // anchor to the line's bottom, which reads it back.
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: itemFlaggedImage.left
-            anchors.bottom: parent.bottom
             anchors.topMargin: 14 * maincomponent.pixelScaleFactor
             anchors.leftMargin: 8 * maincomponent.pixelScaleFactor
             anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
-            anchors.bottomMargin: 11 * maincomponent.pixelScaleFactor
-            pixelScaleFactor: maincomponent.pixelScaleFactor
+            height: effectiveHeight
             _globalFontRenderType: maincomponent._globalFontRenderType
             heightAdjustedByFontSize: true
             visible: true
             enabled: true
             editable: maincomponent.isEditable
-            font: maincomponent.font
             smooth: true
             textColor: maincomponent.labelColor
             activatedColor: "white"
