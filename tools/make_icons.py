@@ -455,7 +455,7 @@ CLEAR_MARK_RGB = (142, 142, 147)
 SHARED_GREY_RGB = (0x80, 0x80, 0x80)
 
 # Image path without density tag -> (glyph, width, height, colour); the grid
-# is the 1x size.
+# is the 1x size. A colour with a fourth value is drawn at that opacity (0..255).
 ELEMENTS = {
     "Elements/png/ActionCheckboxTaskOn25": (tick_glyph, 25, 22, TICK_RGB),
     "Elements/png/Checkmark16blue": (small_check_glyph, 16, 16, TICK_RGB),
@@ -878,6 +878,18 @@ ELEMENTS.update({
 ELEMENTS.update({"Elements/png/PreviewIconRACI_%s_12px" % role: (role_glyph(i), 12, 12, ROLE_RGB[role])
                  for i, role in enumerate("RACI")})
 
+
+def bookmark_glyph():
+    """A bookmark ribbon with a V notch cut into its lower end (22 x 32 grid)."""
+    return [add(polygon([(0.0, 0.0), (22.0, 0.0), (22.0, 32.0), (11.0, 24.0), (0.0, 32.0)]))]
+
+
+# The title input's flag: red when flagged, a faint grey when not.
+ELEMENTS.update({
+    "Elements/png/PreviewFlagNewOn32px": (bookmark_glyph, 22, 32, STOP_RGB),
+    "Elements/png/PreviewFlagNewOff32px": (bookmark_glyph, 22, 32, (0xC9, 0xC9, 0xCE, 128)),
+})
+
 # Pictures written at their own size only, with no "@2x" form: the plain
 # context mark of the detail rows, which its documents name without the tag.
 PLAIN_ELEMENTS = {
@@ -925,11 +937,12 @@ def coverage(ops, size, height=None, grid=24.0):
 def png_bytes(alpha_rows, rgb):
     height = len(alpha_rows)
     width = len(alpha_rows[0])
+    opacity = rgb[3] if len(rgb) > 3 else 255
     raw = bytearray()
     for row in alpha_rows:
         raw.append(0)  # filter: none
         for a in row:
-            raw.extend((rgb[0], rgb[1], rgb[2], a))
+            raw.extend((rgb[0], rgb[1], rgb[2], (a * opacity + 127) // 255))
 
     def chunk(tag, data):
         body = tag + data
