@@ -98,7 +98,10 @@ Item {
         font: maincomponent.font
         anchors.fill: parent
         editable: maincomponent.isEditable
-        heightAdjustedByFontSize: true
+        // A hidden text is one line of marks and keeps the row's height:
+        // grown with it, a password's frame and its marks read each
+        // other's height.
+        heightAdjustedByFontSize: echoMode === TextInput.Normal
         autoActivateOnClick: true
         textColor: editable ? "black" : "#444444"
         deactivatedTextColor: "orange"
