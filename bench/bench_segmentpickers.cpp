@@ -360,19 +360,10 @@ void BM_InlineTabsRelayoutUntilDrawn(benchmark::State &state)
     for (auto _ : state) {
         const int width = widths[turn++ % 2];
         const qreal lastX = qreal((width / kTabs) * (kTabs - 1));
-        const double cpuBefore = threadCpuSeconds();
-        clock.start();
-        RealMainWindow::FrameWatch watch(&stage.window, clock, [last, lastX] { return last->x() == lastX; });
-        row->setWidth(width);
-        const qint64 drawnAt = watch.drawnAt();
-        const double cpuMs = (threadCpuSeconds() - cpuBefore) * 1000;
-        if (drawnAt < 0) {
-            state.SkipWithError("the new layout was not drawn");
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &stage.window, [&row, width] { row->setWidth(width); }, [last, lastX] { return last->x() == lastX; });
+        if (!RealMainWindow::timeStep(state, cost, "the new layout was not drawn", cpu, drawn))
             break;
-        }
-        state.SetIterationTime(cpuMs / 1000);
-        cpu << cpuMs;
-        drawn << double(drawnAt);
     }
     state.counters["cpuMs"] = medianOf(cpu);
     state.counters["drawnMs"] = medianOf(drawn);

@@ -297,24 +297,17 @@ void keystrokes(benchmark::State &state, const QByteArray &document, const char 
         // A character on one turn, Backspace on the next: the length stays.
         const bool typing = turn++ % 2 == 0;
         const int expected = typing ? length + 1 : length;
-        const double cpuBefore = threadCpuSeconds();
-        QElapsedTimer clock;
-        clock.start();
-        RealMainWindow::FrameWatch watch(&stage.window, clock,
-                                         [editor, expected] { return editor->property("length").toInt() == expected; });
-        if (typing)
-            QTest::keyClick(&stage.window, 'x');
-        else
-            QTest::keyClick(&stage.window, Qt::Key_Backspace);
-        const qint64 drawnAt = watch.drawnAt();
-        const double cpuMs = (threadCpuSeconds() - cpuBefore) * 1000;
-        if (drawnAt < 0) {
-            state.SkipWithError("the keystroke was not drawn");
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &stage.window,
+            [&stage, typing] {
+                if (typing)
+                    QTest::keyClick(&stage.window, 'x');
+                else
+                    QTest::keyClick(&stage.window, Qt::Key_Backspace);
+            },
+            [editor, expected] { return editor->property("length").toInt() == expected; });
+        if (!RealMainWindow::timeStep(state, cost, "the keystroke was not drawn", cpu, drawn))
             break;
-        }
-        state.SetIterationTime(cpuMs / 1000);
-        cpu << cpuMs;
-        drawn << double(drawnAt);
     }
     state.counters["cpuMs"] = medianOf(cpu);
     state.counters["drawnMs"] = medianOf(drawn);

@@ -165,6 +165,41 @@ struct RealMainWindow
         QMetaObject::Connection m_swapped;
     };
 
+    // The main thread's CPU time of step() until the first frame in which
+    // shown() holds is drawn, and that frame's time from the step's start
+    // (-1 when none comes within a second).
+    struct StepCost
+    {
+        double cpuMs = 0;
+        qint64 drawnMs = -1;
+    };
+    static StepCost costUntilDrawn(QQuickWindow *window, const std::function<void()> &step,
+                                   std::function<bool()> shown)
+    {
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        FrameWatch watch(window, clock, std::move(shown));
+        step();
+        const qint64 drawnAt = watch.drawnAt();
+        return {(threadCpuSeconds() - cpuBefore) * 1000, drawnAt};
+    }
+
+    // The step's CPU time as the iteration's, kept with its frame's time;
+    // false, the run stopped with notDrawn, when no frame showed it.
+    static bool timeStep(benchmark::State &state, const StepCost &cost, const char *notDrawn, QVector<double> &cpu,
+                         QVector<double> &drawn)
+    {
+        if (cost.drawnMs < 0) {
+            state.SkipWithError(notDrawn);
+            return false;
+        }
+        state.SetIterationTime(cost.cpuMs / 1000);
+        cpu << cost.cpuMs;
+        drawn << double(cost.drawnMs);
+        return true;
+    }
+
     // The time on clock when the window shows the first frame synchronised
     // after this call, read on the render thread: what the main thread does
     // after the frame is not counted. -1 when none comes within a second.
