@@ -38,6 +38,8 @@ MouseArea {
     }
 
     onWheel: {
+        if (DocumentTrace.isOn())
+            DocumentTrace.write("MapExtInspectorInlineMouseArea onWheel wheel.angleDelta.x " + wheel.angleDelta.x)
         if (InlineSwipe.wheelSwipes(wheel, 1))
             swipedRight()
         else

@@ -50,6 +50,7 @@ DocumentTestCase {
     }
     readonly property var hosts: ({
         "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost,
+        "qrc:/QMLUI/Map/MapExtInspectorContextPicker.qml": inspectorHost,
         "qrc:/QMLUI/Map/DeckViews/MenuGridItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuSectionHeaderView.qml": libraryCellHost,
