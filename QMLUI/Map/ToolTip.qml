@@ -37,12 +37,14 @@ Rectangle {
 
     Text {
         id: textContainer
+        objectName: "textContainer"
         anchors.centerIn: parent
         text: "Gering geding ding ding!"
     }
 
     NumberAnimation {
         id: fadein
+        objectName: "fadein"
         target: tooltip
         property: "opacity"
         from: 0.0
@@ -53,6 +55,7 @@ Rectangle {
 
     NumberAnimation {
         id: fadeout
+        objectName: "fadeout"
         target: tooltip
         property: "opacity"
         from: 1.0

@@ -338,12 +338,42 @@ QVector<Look> overlayBackgroundLooks()
     return looks;
 }
 
+// The in-place pickers' pointer: filled, then outlined one canvas pixel
+// wide in another colour here, so both show; taller off the desktop.
+QVector<Look> triangleLooks()
+{
+    const QColor fill = c("#2167e5");
+    const QColor stroke = c("#b32f34");
+    const QVariantMap colours{{"fillColor", "#2167e5"}, {"strokeColor", "#b32f34"}};
+    auto probes = [&](QSizeF size) {
+        const qreal w = size.width();
+        const qreal h = size.height();
+        return QVector<Probe>{{{w / 2, h * 0.6}, fill, "inside"},
+                              {{0.5, 0.5}, kBackground, "upper left corner"},
+                              {{w - 0.5, 0.5}, kBackground, "upper right corner"},
+                              {{w / 2, h}, QColor(0xb3, 0x2f, 0x34, 128), "base outlined over the fill", {0, -1}, fill}};
+    };
+    Look recoloured{"triangle-recoloured", "PickerTriangle", {14, 7}, probes({14, 7}), colours};
+    recoloured.later = {{"fillColor", "#3eaa09"}};
+    recoloured.probes[0].colour = c("#3eaa09");
+    recoloured.probes[3].over = c("#3eaa09");
+    QVector<Look> looks{
+        {"triangle-windows", "PickerTriangle", {14, 7}, probes({14, 7}), colours},
+        {"triangle-osx", "PickerTriangle", {14, 7}, probes({14, 7}), colours, QStringLiteral("osx")},
+        {"triangle-other", "PickerTriangle", {20, 10}, probes({20, 10}), colours, QStringLiteral("linux")},
+        recoloured,
+    };
+    for (Look &look : looks)
+        look.module = QStringLiteral("qrc:/QMLUI/Map");
+    return looks;
+}
+
 QVector<Look> allLooks()
 {
     QVector<Look> looks;
     for (const auto &group : {noteLooks(), flagAndProgressLooks(), priorityLooks(), checkboxAndSliderLooks(),
                               starLooks(), closeMarkLooks(), dialogButtonLooks(), titleBarLooks(), notepadLooks(),
-                              overlayBackgroundLooks()})
+                              overlayBackgroundLooks(), triangleLooks()})
         looks += group;
     return looks;
 }
@@ -447,6 +477,8 @@ private slots:
     void looks_data();
     void looks();
     void inspectorEditors();
+    void triangleTipAndRepaint();
+    void panelRowPictures();
     void noQmlWarnings();
 
 private:
@@ -619,6 +651,92 @@ void ControlPixels::inspectorEditors()
     QVERIFY(near(image.pixelColor(at(form->property("contextPicker").value<QQuickItem *>(), {2, 2})),
                  QColor(QStringLiteral("#4d9adf"))));
     m_harness->publishQtHandler(true);
+}
+
+// At scale 1.5 the triangle is 21 wide: its tip stands on x = 11, so the
+// top rows are symmetric about that line and not about 10.5. A repaint
+// asked for draws it again.
+void ControlPixels::triangleTipAndRepaint()
+{
+    Look look{"triangle-tip", "PickerTriangle", {14, 7}, {}, {{"fillColor", "black"}, {"strokeColor", "black"}}};
+    look.module = QStringLiteral("qrc:/QMLUI/Map");
+    QQuickWindow window;
+    window.setColor(kBackground);
+    window.setFlags(Qt::FramelessWindowHint);
+    std::unique_ptr<QQuickItem> control(createControl(look, 1.5, &window));
+    QVERIFY(control);
+    QCOMPARE(control->size(), QSizeF(21, 10.5));
+    window.resize(21, 11);
+    QVERIFY(paintedAfter(control.get(), [&] {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }));
+    const QImage image = window.grabWindow();
+    QVERIFY(image.save(QDir(artefactsDir()).filePath(QStringLiteral("triangle-tip@1.5x.png"))));
+    const auto ink = [&image](int x, int y) { return kBackground.red() - image.pixelColor(x, y).red(); };
+    for (int y : {0, 1}) {
+        QVERIFY2(qAbs(ink(10, y) - ink(11, y)) <= 3,
+                 qPrintable(QStringLiteral("row %1: the columns beside x = 11 differ: %2, %3")
+                                .arg(y).arg(ink(10, y)).arg(ink(11, y))));
+    }
+    QVERIFY(ink(10, 1) > 100);
+    QVERIFY(paintedAfter(control.get(), [&] { QMetaObject::invokeMethod(control.get(), "requestPaint"); }));
+}
+
+// A panel's information row with a label of three lines at y 40 and a
+// spacer at y 120, on a ground that shows what they draw.
+const char kPanelHost[] = R"(import QtQuick 2.10
+import "qrc:/QMLUI/Map"
+Rectangle {
+    width: 240; height: 180; color: "#f0f0f0"
+    PanelSectionInfo {
+        y: 40
+        label: "Tollibar keeps the tasks of one person in projects, contexts and reviews"
+    }
+    PanelSectionSpacer { y: 120 }
+}
+)";
+
+// The rows of the picture, from y0 to y1, that show more than the ground.
+QVector<int> inkedRows(const QImage &image, int y0, int y1)
+{
+    QVector<int> rows;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!near(image.pixelColor(x, y), kBackground)) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// A label longer than the row wraps and is drawn whole, as far above the
+// row as below it; the spacer leaves its rows blank.
+void ControlPixels::panelRowPictures()
+{
+    m_harness->usePlatform(QStringLiteral("windows"));
+    QQmlComponent component(m_engine.get());
+    component.setData(kPanelHost, QUrl(QStringLiteral("qrc:/pixelhost/panelrows.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.setFlags(Qt::FramelessWindowHint);
+    std::unique_ptr<QQuickItem> panel(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY(panel);
+    panel->setParentItem(window.contentItem());
+    window.resize(panel->size().toSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QImage image;
+    QTRY_VERIFY((image = window.grabWindow(), !inkedRows(image, 0, 110).isEmpty()));
+    QVERIFY(image.save(QDir(artefactsDir()).filePath(QStringLiteral("panelrows.png"))));
+    const QVector<int> info = inkedRows(image, 0, 110);
+    const int above = 40 - info.first();
+    const int below = info.last() + 1 - (40 + 32);
+    QVERIFY2(above > 0 && below > 0, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+    QVERIFY2(qAbs(above - below) <= 3, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+    QCOMPARE(inkedRows(image, 110, image.height()), QVector<int>());
 }
 
 void ControlPixels::noQmlWarnings()
