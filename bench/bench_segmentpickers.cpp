@@ -1,4 +1,4 @@
-// The one-row segment pickers in the real main window with the real
+// The inspectors' segment pickers and panel rows in the real main window with the real
 // controllers on the heavy user's database (bench/heavydb.h, seed 7) plus
 // a project of one task. Run under Xvfb with the xcb platform, so that
 // frames are really drawn:
@@ -19,6 +19,10 @@
 // firstMs is that first making, the document's compilation included. A
 // document the program does not ship is skipped.
 //
+// 2,000 information rows of a panel, labelled with the database's project
+// names, made in a column until the first frame showing them is drawn:
+// under 500 ms, the budget of a 2,000-row build. firstMs as above.
+//
 // A tab row of 50 tabs given another width, until the frame with the tabs
 // laid out anew is drawn: under 16 ms of the main thread's CPU time, the
 // time reported (cpuMs); drawnMs is the wall time until that frame, the
@@ -30,6 +34,8 @@
 #include "bench/realmainwindow.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSqlQuery>
@@ -264,21 +270,13 @@ struct Stage
     }
 };
 
-bool ships(const char *document)
+// Makes what the document makes in a window of its own, until the frame
+// showing it is drawn, as often as the state asks; counted is what the
+// items made are counted as (the Repeater stands beside them).
+void timeMaking(benchmark::State &state, const QByteArray &document, const char *counted)
 {
-    return QFile::exists(QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(document)));
-}
-
-void BM_Create500Instances(benchmark::State &state)
-{
-    const Member &member = kMembers[state.range(0)];
-    state.SetLabel(member.document);
-    if (!ships(member.document)) {
-        state.SkipWithError("the program has no such document");
-        return;
-    }
     Window &w = window();
-    Stage stage(&w.engine, instancesOf(member));
+    Stage stage(&w.engine, document);
     if (!waitFor([&stage] { return stage.window.isExposed(); })) {
         state.SkipWithError("the window did not show");
         return;
@@ -298,7 +296,7 @@ void BM_Create500Instances(benchmark::State &state)
         clock.start();
         const qint64 drawn = stage.createUntilDrawn(made, clock);
         if (drawn < 0) {
-            state.SkipWithError("the instances were not made or not drawn");
+            state.SkipWithError("what the document makes was not made or not drawn");
             break;
         }
         state.SetIterationTime(double(drawn) / 1000);
@@ -309,8 +307,23 @@ void BM_Create500Instances(benchmark::State &state)
     }
     state.counters["firstMs"] = double(first);
     state.counters["medianMs"] = medianOf(turns);
-    // The Repeater stands beside the instances it made.
-    state.counters["instances"] = shown;
+    state.counters[counted] = shown;
+}
+
+bool ships(const char *document)
+{
+    return QFile::exists(QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(document)));
+}
+
+void BM_Create500Instances(benchmark::State &state)
+{
+    const Member &member = kMembers[state.range(0)];
+    state.SetLabel(member.document);
+    if (!ships(member.document)) {
+        state.SkipWithError("the program has no such document");
+        return;
+    }
+    timeMaking(state, instancesOf(member), "instances");
 }
 
 const int kTabs = 50;
@@ -370,6 +383,46 @@ void BM_InlineTabsRelayoutUntilDrawn(benchmark::State &state)
     state.counters["lastTabX"] = last->x();
 }
 
+const int kPanelRows = 2000;
+
+// The project names, over and over until there are kPanelRows of them.
+QByteArray panelLabels()
+{
+    QStringList names;
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.exec(QStringLiteral("select name from aiprojects order by name"));
+    while (query.next())
+        names << query.value(0).toString();
+    QJsonArray labels;
+    for (int row = 0; !names.isEmpty() && row < kPanelRows; ++row)
+        labels.append(names.at(row % names.size()));
+    return QJsonDocument(labels).toJson(QJsonDocument::Compact);
+}
+
+QByteArray panelOf(const QByteArray &labels)
+{
+    return QByteArrayLiteral("import QtQuick 2.10\n"
+                             "import \"qrc:/QMLUI/Map\"\n"
+                             "Column {\n"
+                             "    width: 400\n"
+                             "    Repeater {\n"
+                             "        model: ")
+           + labels
+           + "\n"
+             "        PanelSectionInfo { label: modelData }\n"
+             "    }\n"
+             "}\n";
+}
+
+void BM_Create2000PanelRows(benchmark::State &state)
+{
+    if (!ships("PanelSectionInfo")) {
+        state.SkipWithError("the program has no such document");
+        return;
+    }
+    timeMaking(state, panelOf(panelLabels()), "rows");
+}
+
 BENCHMARK(BM_TypeSegmentClickUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_Create500Instances)
     ->ArgName("member")
@@ -378,6 +431,7 @@ BENCHMARK(BM_Create500Instances)
     ->UseManualTime()
     ->Iterations(20);
 BENCHMARK(BM_InlineTabsRelayoutUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
+BENCHMARK(BM_Create2000PanelRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 }
 
 int main(int argc, char **argv)
