@@ -484,6 +484,7 @@ private slots:
 private:
     QQuickItem *createControl(const Look &look, double scale, QQuickWindow *window);
     QStringList wrongPixels(const Look &look, double scale, const QImage &image) const;
+    QQuickItem *showHost(const char *document, const char *name, QQuickWindow &window);
 
     std::unique_ptr<QQmlEngine> m_engine;
     QmlTestHarness *m_harness = nullptr;
@@ -594,6 +595,27 @@ QStringList ControlPixels::wrongPixels(const Look &look, double scale, const QIm
     return wrong;
 }
 
+// A host document made and shown in a window of its size; null, with a
+// warning, when it does not load.
+QQuickItem *ControlPixels::showHost(const char *document, const char *name, QQuickWindow &window)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(document, QUrl(QStringLiteral("qrc:/pixelhost/%1.qml").arg(QLatin1String(name))));
+    auto *host = qobject_cast<QQuickItem *>(component.create());
+    if (!host) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    window.setFlags(Qt::FramelessWindowHint);
+    host->setParentItem(window.contentItem());
+    window.resize(host->size().toSize());
+    window.show();
+    if (QTest::qWaitForWindowExposed(&window))
+        return host;
+    delete host;
+    return nullptr;
+}
+
 // Clicks and typing reach the editors in a real window, each reports once,
 // and the picture of the form is kept.
 void ControlPixels::inspectorEditors()
@@ -601,17 +623,9 @@ void ControlPixels::inspectorEditors()
     ContextPickerHost host;
     m_harness->usePlatform(QStringLiteral("windows"));
     m_harness->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&host));
-    QQmlComponent component(m_engine.get());
-    component.setData(kEditorsHost, QUrl(QStringLiteral("qrc:/pixelhost/inspectoreditors.qml")));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     QQuickWindow window;
-    window.setFlags(Qt::FramelessWindowHint);
-    std::unique_ptr<QQuickItem> form(qobject_cast<QQuickItem *>(component.create()));
+    std::unique_ptr<QQuickItem> form(showHost(kEditorsHost, "inspectoreditors", window));
     QVERIFY(form);
-    form->setParentItem(window.contentItem());
-    window.resize(form->size().toSize());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *line = form->property("lineInput").value<QQuickItem *>();
     auto *list = form->property("listInput").value<QQuickItem *>();
     auto at = [&](QQuickItem *item, QPointF point) { return item->mapToScene(point).toPoint(); };
@@ -717,17 +731,9 @@ QVector<int> inkedRows(const QImage &image, int y0, int y1)
 void ControlPixels::panelRowPictures()
 {
     m_harness->usePlatform(QStringLiteral("windows"));
-    QQmlComponent component(m_engine.get());
-    component.setData(kPanelHost, QUrl(QStringLiteral("qrc:/pixelhost/panelrows.qml")));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     QQuickWindow window;
-    window.setFlags(Qt::FramelessWindowHint);
-    std::unique_ptr<QQuickItem> panel(qobject_cast<QQuickItem *>(component.create()));
+    std::unique_ptr<QQuickItem> panel(showHost(kPanelHost, "panelrows", window));
     QVERIFY(panel);
-    panel->setParentItem(window.contentItem());
-    window.resize(panel->size().toSize());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QImage image;
     QTRY_VERIFY((image = window.grabWindow(), !inkedRows(image, 0, 110).isEmpty()));
     QVERIFY(image.save(QDir(artefactsDir()).filePath(QStringLiteral("panelrows.png"))));
