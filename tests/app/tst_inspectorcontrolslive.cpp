@@ -2,8 +2,9 @@
 // window of the program's engine under Xvfb with the real main window and
 // its scene controller behind it, on a fixture database. Real keys and
 // clicks sent by xdotool edit them; what reaches the database and its
-// change log is read back with SQL. Pictures are kept under
-// artefacts/inspector-controls.
+// change log is read back with SQL. Another host shows a panel's section
+// rows and an item whose tip the real pointer brings up. Pictures are kept
+// under artefacts/inspector-controls.
 
 #include "tests/app/livefixture.h"
 #include "tests/support/qmlwarningguard.h"
@@ -50,22 +51,29 @@ private:
         m_host->setProperty("storedFlagged", model->getContextFlaggedForContextUID(kContext).toInt() != 0);
     }
 
+    // A new host window of that document in the program's engine, its
+    // warnings counted from here.
+    bool makeHost(const char *document)
+    {
+        m_host.reset();
+        m_guard.clear();
+        QQmlComponent component(&m_harness->engine,
+                                QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(document)));
+        m_host.reset(qobject_cast<QQuickWindow *>(component.create()));
+        if (!m_host)
+            qWarning() << "the host was not made:" << component.errorString();
+        return m_host != nullptr;
+    }
+
     // The fixture context as stored before each case, and a new host window
     // showing it, focused so that real keys reach it.
     bool showHost()
     {
         m_host.reset();
         if (!execBound(QStringLiteral("update aicontexts set subject=?, adr_email=?, flagged=0 where uid=?"),
-                       {kStoredName, kStoredEmail, kContext}))
+                       {kStoredName, kStoredEmail, kContext})
+            || !makeHost("InspectorTextInputsHost.qml"))
             return false;
-        m_guard.clear();
-        QQmlComponent component(&m_harness->engine,
-                                QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/InspectorTextInputsHost.qml")));
-        m_host.reset(qobject_cast<QQuickWindow *>(component.create()));
-        if (!m_host) {
-            qWarning() << "the host was not made:" << component.errorString();
-            return false;
-        }
         m_host->setProperty("contextUID", kContext);
         connect(m_host.get(), SIGNAL(reloadRequested()), this, SLOT(reloadRequested()));
         reloadHost();
@@ -91,6 +99,28 @@ private:
     bool save(const QString &name)
     {
         return nextFrame(m_host.get()) && m_host->grabWindow().save(artefact(name + QStringLiteral(".png")));
+    }
+
+    // Whether a pixel of the picture within the rectangle, in the item's
+    // coordinates, is not the background.
+    static bool inkIn(const QImage &picture, const QQuickItem *item, const QRectF &rect, const QColor &background)
+    {
+        const QRect area = item->mapRectToScene(rect).toAlignedRect() & picture.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (!nearColour(picture.pixelColor(x, y), background))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Where a row's left-aligned label, centred on its line, is painted,
+    // in the label's coordinates.
+    static QRectF paintedLabel(const QQuickItem *text)
+    {
+        const qreal height = text->property("contentHeight").toReal();
+        return QRectF(0, (text->height() - height) / 2, text->property("contentWidth").toReal(), height);
     }
 
 public slots:
@@ -209,6 +239,45 @@ private slots:
         QCOMPARE(contextChangeRows() - rowsBefore, 2);
         QVERIFY(save(QStringLiteral("flag-off")));
         QCOMPARE(contextColumn(QStringLiteral("subject")), kStoredName);
+    }
+
+    // A panel of headings, information rows and a spacer, and a tip shown
+    // by resting the real pointer over its area: faded in fully at the
+    // area's top left, its box translucent grey over the background.
+    void panelRowsAndAHoveredTip()
+    {
+        QVERIFY(makeHost("PanelAndToolTipHost.qml"));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()) && nextFrame(m_host.get()));
+        QVERIFY(pointerAway());
+        QQuickItem *area = hostItem("toolTipArea");
+        QVERIFY(area);
+        auto *tip = area->property("tip").value<QQuickItem *>();
+        QVERIFY(tip && !tip->isVisible());
+        QVERIFY(pointerTo(area->mapToGlobal(QPointF(area->width() / 2, area->height() / 2)).toPoint()));
+        QTRY_VERIFY(area->property("containsMouse").toBool());
+        QTRY_VERIFY(tip->isVisible());
+        QTRY_COMPARE(tip->opacity(), 1.0);
+        QVERIFY(save(QStringLiteral("panel-and-tip")));
+        const QImage picture = m_host->grabWindow();
+        const QColor background = m_host->color();
+
+        // Within the box's side padding, clear of its text.
+        QCOMPARE(tip->mapToItem(area, QPointF(0, 0)), QPointF(0, 0));
+        const QColor box = picture.pixelColor(area->mapToScene(QPointF(2, 2)).toPoint());
+        const QColor expected = blended(QColor(0x99, 0x99, 0x99), 0xaa / 255.0, background);
+        QVERIFY2(nearColour(box, expected), qPrintable(box.name() + QStringLiteral(" for ") + expected.name()));
+
+        for (const char *name : {"generalHeader", "longInfo", "shortInfo", "syncHeader", "syncInfo"}) {
+            QQuickItem *text = shownItem(hostItem(name), "settingsLabelTitle");
+            QVERIFY2(text && inkIn(picture, text, paintedLabel(text), background), name);
+        }
+        // The long label wraps, and its second line is drawn too.
+        QQuickItem *wrapped = shownItem(hostItem("longInfo"), "settingsLabelTitle");
+        QVERIFY(wrapped->property("lineCount").toInt() > 1);
+        const QRectF label = paintedLabel(wrapped);
+        QVERIFY(inkIn(picture, wrapped, label.adjusted(0, label.height() / 2, 0, 0), background));
+        QQuickItem *spacer = hostItem("spacer");
+        QVERIFY(!inkIn(picture, spacer, QRectF(0, 0, spacer->width(), spacer->height()), background));
     }
 };
 

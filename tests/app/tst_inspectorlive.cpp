@@ -9,14 +9,17 @@
 // project writing nothing; and a click on the circle after a list switch
 // has freed the task's model changing no task. With in-place picking, a
 // day chosen in the timeline's calendar stores the start date at 09:00, a
-// people pill's click removes its role and another project chosen in place
-// moves the task and its subtask; with pop-up picking a role button opens
-// the container's context picker; a progress entry made with the slider, a
-// typed comment and the add button, and the protection level set on the
-// row's tumbler; the subtask list adds a subtask from typed text and ticks
-// one done, the attachment menus add a web link and delete an attachment
-// through the answered dialogs, and the progress history lists the task's
-// entries.
+// people pill's click removes its role, a role button opens the people
+// picker with the triangle under it drawn in the divider colour, and
+// another project chosen in place moves the task and its subtask; with
+// pop-up picking a role button opens the container's context picker; a
+// progress entry made with the slider, a typed comment and the add button,
+// and the protection level set on the row's tumbler; the subtask list adds
+// a subtask from typed text and ticks one done, the attachment menus add a
+// web link and delete an attachment through the answered dialogs, and the
+// progress history lists the task's entries. On a touch platform a wheel
+// turn over a row scrolls the rows and a sideways drag over it slides the
+// inspector out.
 // No by-name look-up of the scene controller may miss during the run.
 //
 // The first rows on a task of their own: priority, task type and colour
@@ -26,6 +29,7 @@
 // remove click, the note typed in its window and cleared from the row.
 
 #include "platform/scripteddialogservice.h"
+#include "tests/app/deckfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/views/scenestage.h"
 #include "views/aicommentinspector.h"
@@ -33,7 +37,9 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -241,6 +247,7 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-inplace.png"))));
         aDayChosenInPlaceStoresTheStartDate(window, inspector);
         aPillClickRemovesItsRole(inspector);
+        theRoleButtonsTriangleIsDrawnUnderIt(window, inspector);
         anotherProjectChosenInPlaceMovesTheTask(window, inspector);
         thePopUpSettingOpensTheContainersContextPicker(scene, root, inspector);
 
@@ -295,6 +302,55 @@ private slots:
         theHistoryShowsItsEntries(root->window(), inspector);
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
         DialogService::setInstance(nullptr);
+    }
+
+    // On a touch platform, where a swipe slides the inspector out: a real
+    // wheel turn over a row scrolls the rows without a swipe, and a real
+    // drag sideways past the threshold over the same row collapses the
+    // side bar. Last, as it leaves the inspector slid out.
+    void aSwipeOverARowSlidesTheInspectorOut()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
+        QVERIFY(addFixture());
+        qputenv("TOLLIBAR_PLATFORM_OS", "android");
+        const auto restore = qScopeGuard([] { qunsetenv("TOLLIBAR_PLATFORM_OS"); });
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = showFixtureProject(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        SceneTrace lookups;
+        QQuickItem *inspector = select(harness.controller.sceneController(), root, kRich);
+        QVERIFY(inspector);
+        QQuickItem *bar = part(root, "mapSideBarRight");
+        QTRY_COMPARE(bar->state(), QStringLiteral("expanded"));
+        // On a touch platform the library lies over the task area and
+        // holds presses elsewhere until it is put away.
+        QQuickItem *dock = part(root, "projectDock_");
+        harness.controller.sceneController()->setProjectDockVisible(false);
+        QTRY_VERIFY(!dock->isVisible());
+
+        aWheelTurnOverARowScrollsTheRows(window, inspector);
+        QCOMPARE(bar->state(), QStringLiteral("expanded"));
+
+        QQuickItem *area = part(inspector, "extInspectorRACILabelMouseArea");
+        QVERIFY(scrollTo(inspector, part(inspector, "extInspectorRACI")));
+        // Left of the role buttons, over the row's caption.
+        const QPoint from = area->mapToGlobal(QPointF(area->width() / 3, area->height() / 2)).toPoint();
+        const int threshold = area->property("dragThreshold").toInt();
+        QList<QPoint> moves;
+        for (int dx = 8; dx < threshold + 16; dx += 8)
+            moves << from + QPoint(dx, 0);
+        QVERIFY(dragThrough(from, moves));
+        QTRY_COMPARE(bar->state(), QStringLiteral("collapsed"));
+        QTRY_COMPARE(bar->width(), 32 * root->property("pixelScaleFactor").toDouble());
+        QTRY_VERIFY(!inspector->isVisible());
+        QCOMPARE(rawAppSettings().value(QStringLiteral("SideBarInspectorVisible")).toBool(), false);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-swiped-out.png"))));
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
 private:
@@ -870,6 +926,66 @@ private:
         QCOMPARE(scalar(QStringLiteral("select coalesce(deleted_flag, 0) from aiitemcontext where uid='IC-3'")).toInt(),
                  0);
         QTRY_COMPARE(part(inspector, "extInspectorRACI")->property("raciLines").toInt(), 1);
+    }
+
+    // The "C" button opens the people picker in place with the triangle
+    // under it, filled and stroked in the divider colour; a second click
+    // closes the picker again.
+    void theRoleButtonsTriangleIsDrawnUnderIt(QQuickWindow *window, QQuickItem *inspector)
+    {
+        QQuickItem *people = part(inspector, "extInspectorRACI");
+        QQuickItem *button = part(inspector, "extInspectorRACI_C_Picker");
+        QQuickItem *triangle = part(inspector, "extInspectorRACIMarker");
+        QVERIFY(scrollTo(inspector, people));
+        QVERIFY(clickOn(button));
+        QTRY_VERIFY(people->property("inPlacePickerVisible").toBool());
+        QCOMPARE(people->property("inPlacePickerActive").toInt(), 2);
+        QVERIFY(scrollTo(inspector, people));
+        QTRY_VERIFY(triangle->isVisible());
+        const qreal middle = std::ceil(triangle->width() / 2);
+        // A little below the tip, and as far down beside it, at the left
+        // edge of the canvas, where the triangle is narrower than that.
+        const QPointF inside(middle, triangle->height() / 2);
+        const QPointF beside(1, triangle->height() / 2);
+        const QColor divider = inspector->property("divisionLineColor").value<QColor>();
+        QImage picture;
+        QTRY_VERIFY(nextFrame(window)
+                    && nearColour(pixelAt(picture = window->grabWindow(), triangle, inside), divider));
+        const QColor outside = pixelAt(picture, triangle, beside);
+        QVERIFY2(!nearColour(outside, divider), qPrintable(outside.name()));
+        QVERIFY(picture.save(artefact(QStringLiteral("inspector-inplace-people-triangle.png"))));
+        QVERIFY(clickOn(button));
+        QTRY_VERIFY(!people->property("inPlacePickerVisible").toBool());
+        QVERIFY(!triangle->isVisible());
+    }
+
+    // The row's own mouse area lets a turn without a sideways part go on
+    // to the rows' view, which scrolls down and back up again.
+    void aWheelTurnOverARowScrollsTheRows(QQuickWindow *window, QQuickItem *inspector)
+    {
+        QQuickItem *details = part(inspector, "extInspectorScrollView");
+        // The people row amid the view, with room to scroll either way; the
+        // column places its rows when it draws.
+        QQuickItem *people = part(inspector, "extInspectorRACI");
+        QVERIFY(nextFrame(window));
+        const qreal end = details->property("contentHeight").toReal() - details->height();
+        const qreal middle = people->y() - (details->height() - people->height()) / 2;
+        QVERIFY2(middle > 0 && middle < end, qPrintable(QStringLiteral("%1 of %2").arg(middle).arg(end)));
+        details->setProperty("contentY", middle);
+        QVERIFY(nextFrame(window));
+        QQuickItem *area = part(inspector, "extInspectorRACILabelMouseArea");
+        const QPointF over(area->width() / 3, area->height() / 2);
+        QVERIFY(sceneRect(details).contains(area->mapToScene(over)));
+        QVERIFY(pointerTo(area->mapToGlobal(over).toPoint()));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+        QTRY_VERIFY(details->property("contentY").toReal() > middle);
+        QTRY_VERIFY(!details->property("moving").toBool());
+        const qreal down = details->property("contentY").toReal();
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-wheel-scrolled.png"))));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("4")}));
+        QTRY_VERIFY(details->property("contentY").toReal() < down);
+        QTRY_VERIFY(!details->property("moving").toBool());
     }
 
     void anotherProjectChosenInPlaceMovesTheTask(QQuickWindow *window, QQuickItem *inspector)
