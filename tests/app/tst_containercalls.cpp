@@ -63,21 +63,33 @@ int argumentCount(const QString &text, int open)
     return -1;
 }
 
+// The controller calls of a document's text. A call the text guards with
+// `typeof Controller.name === "function"` is one the document makes only
+// where the controller offers it, so it is left out.
+QList<Call> controllerCallsIn(const QString &text)
+{
+    static const QRegularExpression call(
+        QStringLiteral("\\b(QtHandler|QtApplicationHandler|QtPreferencesHandler|QtCloudLoginHandler)\\.(\\w+)\\s*\\("));
+    static const QRegularExpression guard(
+        QStringLiteral("\\btypeof\\s+(\\w+\\.\\w+)\\s*===\\s*[\"']function[\"']"));
+    QSet<QString> guarded;
+    for (auto it = guard.globalMatch(text); it.hasNext();)
+        guarded << it.next().captured(1);
+    QList<Call> calls;
+    for (auto it = call.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!guarded.contains(match.captured(1) + QLatin1Char('.') + match.captured(2)))
+            calls << Call{match.captured(1), match.captured(2), argumentCount(text, match.capturedEnd() - 1)};
+    }
+    return calls;
+}
+
 QList<Call> controllerCalls(const QString &document)
 {
     QFile file(document);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression call(
-        QStringLiteral("\\b(QtHandler|QtApplicationHandler|QtPreferencesHandler|QtCloudLoginHandler)\\.(\\w+)\\s*\\("));
-    QList<Call> calls;
-    auto it = call.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        calls << Call{match.captured(1), match.captured(2), argumentCount(text, match.capturedEnd() - 1)};
-    }
-    return calls;
+    return controllerCallsIn(QString::fromUtf8(file.readAll()));
 }
 
 // Slots and invokables with that name and exactly that many parameters:
@@ -234,6 +246,16 @@ private slots:
         QCOMPARE(argumentCount(text, text.indexOf(QLatin1String("c(")) + 1), 4);
         QCOMPARE(argumentCount(text, text.indexOf(QLatin1String("d(")) + 1), 2);
         QCOMPARE(argumentCount(QStringLiteral("e(1, 2"), 1), -1);
+    }
+
+    void aGuardedCallIsOptional()
+    {
+        const QList<Call> calls = controllerCallsIn(QStringLiteral(
+            "if (typeof QtHandler.showAt === \"function\") QtHandler.showAt(1, 2); QtHandler.endEdit(true);"
+            " QtApplicationHandler.showAt(3)"));
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].name, QStringLiteral("endEdit"));
+        QCOMPARE(calls[1].object, QStringLiteral("QtApplicationHandler"));
     }
 
     void aMissingMemberIsFound()
