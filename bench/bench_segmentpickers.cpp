@@ -420,7 +420,14 @@ void BM_Create2000PanelRows(benchmark::State &state)
         state.SkipWithError("the program has no such document");
         return;
     }
-    timeMaking(state, panelOf(panelLabels()), "rows");
+    // The database is the window's: it opens with it.
+    window();
+    const QByteArray labels = panelLabels();
+    if (labels == "[]") {
+        state.SkipWithError("the database holds no projects");
+        return;
+    }
+    timeMaking(state, panelOf(labels), "rows");
 }
 
 BENCHMARK(BM_TypeSegmentClickUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
