@@ -30,6 +30,16 @@
 // The scope menu (1,500 projects) and the library's project menu, from the
 // request until the rows are in the menu and drawn: under 100 ms each.
 //
+// The list pickers' own cost, their model set as the container's openers
+// set it (a string list from the scene controller assigned to the picker's
+// model) on a picker already shown, until the first frame showing the first
+// entry is drawn: the scope menu's string list picker with 1,400 project
+// names and the note editor's font family picker with 500 family names,
+// under 100 ms each (cpuMs: the main thread's share). One step of the scope
+// menu's list of 1,400 names by three rows until drawn: under 16 ms of the
+// main thread's CPU time. A picker document the program does not ship is
+// skipped.
+//
 // One scroll step of the list until its frame is drawn, with the frozen
 // glass on and off: under 33 ms with the glass, on the OpenGL scene graph.
 //
@@ -83,11 +93,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QJSValue>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -100,6 +113,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace {
 const quint32 kSeed = 20240501;
@@ -546,9 +560,9 @@ void BM_ExpandSideBar(benchmark::State &state)
 }
 
 // Each turn closes every picker, then times the request until the picker
-// is shown, filled and drawn; counts the rows of its list view.
+// is shown, filled and drawn; rows() counts the rows it lists.
 void timeOpening(benchmark::State &state, Window &w, const std::function<void()> &request, QQuickItem *picker,
-                 const std::function<bool()> &filled, QQuickItem *rows)
+                 const std::function<bool()> &filled, const std::function<int()> &rows)
 {
     int shown = 0;
     for (auto _ : state) {
@@ -561,7 +575,7 @@ void timeOpening(benchmark::State &state, Window &w, const std::function<void()>
             state.SkipWithError("the picker did not show its rows");
             break;
         }
-        shown = rows->property("count").toInt();
+        shown = rows();
     }
     w.callRoot("hideAllPicker");
     state.counters["rows"] = shown;
@@ -586,7 +600,8 @@ void openListPicker(benchmark::State &state, const std::function<void(QObject *)
         auto *model = qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>());
         return model && model->rowCount() > 0 && list->property("count").toInt() == model->rowCount();
     };
-    timeOpening(state, w, [&] { request(inspector); }, picker, filled, list);
+    timeOpening(
+        state, w, [&] { request(inspector); }, picker, filled, [list] { return list->property("count").toInt(); });
 }
 
 void BM_OpenProjectPicker(benchmark::State &state)
@@ -604,19 +619,250 @@ void BM_OpenContextPicker(benchmark::State &state)
         "taskContextPicker", "pickerContextList_");
 }
 
+// The container's picker of that name; the container makes its pickers
+// after the window's first frame, null if it has not within 10 s.
+QQuickItem *madePicker(Window &w, const char *name)
+{
+    QQuickItem *picker = nullptr;
+    waitFor([&] { return (picker = w.item(name)) != nullptr; });
+    return picker;
+}
+
+// The entries of a list picker's model: a string list, or a script array
+// a document made.
+int entryCount(QObject *picker)
+{
+    const QVariant model = picker->property("model");
+    if (model.userType() == qMetaTypeId<QJSValue>())
+        return model.value<QJSValue>().property(QStringLiteral("length")).toInt();
+    return model.toList().size();
+}
+
 // A container request for a menu until the menu is shown with every row of
-// the controller's list in its list view and the frame with it is drawn:
+// the controller's list in its model and the frame with it is drawn:
 // under 100 ms. The scope menu lists the 1,500 projects of the heavy
 // database; the library's project menu looks the selected project up
-// among them.
+// among them. The menu's model is read rather than its list's rows, which
+// its document may make only while they are shown.
 void openMenu(benchmark::State &state, const char *requester, const char *request, const char *pickerName,
               int rowCount)
 {
     Window &w = window();
-    QQuickItem *picker = w.item(pickerName);
-    auto *rows = picker->findChild<QQuickItem *>(QStringLiteral("pickerForStringListRows_"));
-    auto filled = [rows, rowCount] { return rowCount > 0 && rows->property("count").toInt() == rowCount; };
-    timeOpening(state, w, [&] { QMetaObject::invokeMethod(w.item(requester), request); }, picker, filled, rows);
+    QQuickItem *picker = madePicker(w, pickerName);
+    if (!picker) {
+        state.SkipWithError("the container has not made its pickers");
+        return;
+    }
+    auto filled = [picker, rowCount] { return rowCount > 0 && entryCount(picker) == rowCount; };
+    timeOpening(
+        state, w, [&] { QMetaObject::invokeMethod(w.item(requester), request); }, picker, filled,
+        [picker] { return entryCount(picker); });
+}
+
+// Whether a text item shown under root reads text. A view's rows are not
+// its QObject children: the items are walked, hidden ones left out.
+bool showsText(QQuickItem *root, const QString &text)
+{
+    if (!root->isVisible())
+        return false;
+    if (root->inherits("QQuickText") && root->property("text").toString() == text)
+        return true;
+    const QList<QQuickItem *> children = root->childItems();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [&text](QQuickItem *child) { return showsText(child, text); });
+}
+
+// The first names of the database's projects in the library's order, as
+// many as asked for: a string list like those the scene controller hands
+// a list picker.
+QStringList projectNames(int count)
+{
+    QStringList names;
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(QStringLiteral("select name from aiprojects where name <> '' order by name limit ?"));
+    query.addBindValue(count);
+    if (query.exec()) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    return names;
+}
+
+// A list picker shown with no rows, its list at the top, and that frame
+// drawn: what a turn sets its model on.
+void emptyShown(Window &w, QQuickItem *picker)
+{
+    picker->setProperty("model", QStringList());
+    picker->setVisible(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.nextFrame();
+}
+
+// Each turn sets the shown picker's model to names as the program does (a
+// string list assigned to its model, the marks cleared) and ends with the
+// first frame whose synchronisation found the first name shown: the wall
+// time until then is the turn's, cpuMs the main thread's share of it.
+// Between turns the model is emptied and that frame drawn.
+void timeModelUntilDrawn(benchmark::State &state, Window &w, QQuickItem *picker, const QStringList &names)
+{
+    if (names.isEmpty()) {
+        state.SkipWithError("no names to list");
+        return;
+    }
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyShown(w, picker);
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window,
+            [picker, &names] {
+                picker->setProperty("model", names);
+                QMetaObject::invokeMethod(picker, "resetSelection");
+            },
+            [picker, &names] { return showsText(picker, names.first()); });
+        if (cost.drawnMs < 0 || entryCount(picker) != names.size()) {
+            state.SkipWithError("the picker did not list the names or was not drawn");
+            break;
+        }
+        state.SetIterationTime(double(cost.drawnMs) / 1000);
+        cpu << cost.cpuMs;
+        drawn << double(cost.drawnMs);
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["entries"] = entryCount(picker);
+}
+
+const int kLongListEntries = 1400;
+
+// The container's scope menu, a string list picker of a set height whose
+// further rows scroll, shown over the list; 1,400 project names set as its
+// model until drawn: under 100 ms.
+void BM_StringListModelUntilDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = madePicker(w, "scopeBarPicker");
+    if (!picker) {
+        state.SkipWithError("the container has not made its pickers");
+        return;
+    }
+    timeModelUntilDrawn(state, w, picker, projectNames(kLongListEntries));
+    w.callRoot("hideAllPicker");
+}
+
+// The font family picker as the note editor holds it: 160 by 160 scaled
+// pixels below its ribbon button, here over the task list of the main
+// window, in the window's engine and context. 500 family names, the
+// installed ones first, then numbered copies of them: under 100 ms.
+const int kFontFamilies = 500;
+
+QStringList fontFamilies(int count)
+{
+    QStringList installed = QFontDatabase().families();
+    if (installed.isEmpty())
+        installed << QStringLiteral("Sans");
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        const QString &family = installed.at(i % installed.size());
+        names << (i < installed.size() ? family : QStringLiteral("%1 %2").arg(family).arg(i / installed.size() + 1));
+    }
+    return names;
+}
+
+// Declared as the note editor declares it, below a button at (400, 200).
+const char kFontFamilyHost[] = "import QtQuick 2.10\n"
+                               "import \"qrc:/QMLUI/Map\"\n"
+                               "PickerFontFamily {\n"
+                               "    x: 400\n"
+                               "    y: 200\n"
+                               "    z: 1000\n"
+                               "    width: 160 * pixelScaleFactor\n"
+                               "    height: 160 * pixelScaleFactor\n"
+                               "    pointToX: 400 + Math.round(width / 2)\n"
+                               "    pointToY: y\n"
+                               "    visible: false\n"
+                               "}\n";
+
+void BM_FontFamilyModelUntilDrawn(benchmark::State &state)
+{
+    if (!shipsMapDocument(state, "PickerFontFamily"))
+        return;
+    Window &w = window();
+    QQmlComponent component(&w.engine);
+    component.setData(kFontFamilyHost, QUrl(QStringLiteral("qrc:/bench/FontFamilyHost.qml")));
+    std::unique_ptr<QQuickItem> picker(qobject_cast<QQuickItem *>(component.create()));
+    if (!picker) {
+        state.SkipWithError(qPrintable(component.errorString()));
+        return;
+    }
+    picker->setParentItem(w.window->contentItem());
+    timeModelUntilDrawn(state, w, picker.get(), fontFamilies(kFontFamilies));
+}
+
+// The scrolling area of a list picker: the one it offers its hosts, else
+// the first under it.
+QQuickItem *listFlickable(QQuickItem *picker)
+{
+    if (auto *offered = picker->property("flickableItem").value<QQuickItem *>())
+        return offered;
+    for (QQuickItem *child : picker->childItems()) {
+        if (child->inherits("QQuickFlickable"))
+            return child;
+        if (QQuickItem *found = listFlickable(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The scope menu listing 1,400 project names, shown over the list: one
+// step of its list by three rows, a wheel notch's lines, until the frame
+// showing the list moved is drawn: under 16 ms of the main thread's CPU
+// time (the time reported, cpuMs); drawnMs is the wall time until that
+// frame. At the end of the list it starts again from the top.
+void BM_StringListScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = madePicker(w, "scopeBarPicker");
+    const QStringList names = projectNames(kLongListEntries);
+    if (!picker || names.isEmpty()) {
+        state.SkipWithError("the container has not made its pickers or there are no names");
+        return;
+    }
+    emptyShown(w, picker);
+    picker->setProperty("model", names);
+    w.nextFrame();
+    QQuickItem *list = listFlickable(picker);
+    if (!list || !showsText(picker, names.first())) {
+        state.SkipWithError("the picker does not show its list");
+        w.callRoot("hideAllPicker");
+        return;
+    }
+    const int lineHeight = picker->property("lineHeight").toInt();
+    const qreal step = 3 * (lineHeight > 0 ? lineHeight : 24 * picker->property("pixelScaleFactor").toReal());
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const qreal bottom = list->property("contentHeight").toReal() - list->height();
+        qreal y = list->property("contentY").toReal() + step;
+        if (y > bottom) {
+            state.PauseTiming();
+            list->setProperty("contentY", 0);
+            w.nextFrame();
+            y = step;
+            state.ResumeTiming();
+        }
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [list, y] { list->setProperty("contentY", y); },
+            [list, y] { return list->property("contentY").toReal() == y; });
+        if (!RealMainWindow::timeStep(state, cost, "the scrolled list was not drawn", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["entries"] = entryCount(picker);
+    w.callRoot("hideAllPicker");
 }
 
 // Runs last: it shows the Everything list, whose rows span every project,
@@ -1264,6 +1510,9 @@ BENCHMARK(BM_ViewAsTaskList)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_InspectorLoadsHeavyTask)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_OpenInPlaceProjectList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_OpenInPlacePeopleList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StringListModelUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_FontFamilyModelUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_StringListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 

@@ -33,7 +33,6 @@
 #include "bench/heavydb.h"
 #include "bench/realmainwindow.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -310,19 +309,12 @@ void timeMaking(benchmark::State &state, const QByteArray &document, const char 
     state.counters[counted] = shown;
 }
 
-bool ships(const char *document)
-{
-    return QFile::exists(QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(document)));
-}
-
 void BM_Create500Instances(benchmark::State &state)
 {
     const Member &member = kMembers[state.range(0)];
     state.SetLabel(member.document);
-    if (!ships(member.document)) {
-        state.SkipWithError("the program has no such document");
+    if (!shipsMapDocument(state, member.document))
         return;
-    }
     timeMaking(state, instancesOf(member), "instances");
 }
 
@@ -347,10 +339,8 @@ QByteArray tabRowOf()
 
 void BM_InlineTabsRelayoutUntilDrawn(benchmark::State &state)
 {
-    if (!ships("MapExtInspectorInlineTabs")) {
-        state.SkipWithError("the program has no such document");
+    if (!shipsMapDocument(state, "MapExtInspectorInlineTabs"))
         return;
-    }
     Window &w = window();
     Stage stage(&w.engine, tabRowOf());
     std::unique_ptr<QQuickItem> row;
@@ -416,10 +406,8 @@ QByteArray panelOf(const QByteArray &labels)
 
 void BM_Create2000PanelRows(benchmark::State &state)
 {
-    if (!ships("PanelSectionInfo")) {
-        state.SkipWithError("the program has no such document");
+    if (!shipsMapDocument(state, "PanelSectionInfo"))
         return;
-    }
     // The database is the window's: it opens with it.
     window();
     const QByteArray labels = panelLabels();

@@ -11,6 +11,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,6 +39,17 @@ inline double threadCpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// Whether the program holds the document of that name among its map
+// documents; if not, the run is stopped: a benchmark of a document not
+// built yet is skipped.
+inline bool shipsMapDocument(benchmark::State &state, const char *document)
+{
+    if (QFile::exists(QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(document))))
+        return true;
+    state.SkipWithError("the program has no such document");
+    return false;
 }
 
 // Shown on the MASTER database open at its making.
