@@ -4,7 +4,8 @@ import com.kandrovell.KDTheme 1.0
 
 // The rows of the list menus: the fill and label colour of a row button by
 // style, platform and state, what pointer input it takes and reports, its
-// fonts and sizes.
+// fonts and sizes; and names with markup, entities or great length shown
+// as typed in every list, with no request leaving for a picture they name.
 DocumentTestCase {
     id: testCase
     name: "ListMenus"
@@ -13,8 +14,14 @@ DocumentTestCase {
 
     property var stringButtonComponent: Qt.createComponent("qrc:/QMLUI/Map/PickerForStringListButton.qml")
     property var actionButtonComponent: Qt.createComponent("qrc:/QMLUI/Map/PickerForActionListButton.qml")
+    property var stringComponent: Qt.createComponent("qrc:/QMLUI/Map/PickerForStringList.qml")
+    property var actionComponent: Qt.createComponent("qrc:/QMLUI/Map/PickerForActionList.qml")
+    property var fontSizeComponent: Qt.createComponent("qrc:/QMLUI/Map/PickerFontSize.qml")
+    property var fontFamilyComponent: Qt.createComponent("qrc:/QMLUI/Map/PickerFontFamily.qml")
 
     SignalSpy { id: clickSpy; signalName: "clicked" }
+
+    TextMetrics { id: metrics }
 
     readonly property var buttons: [
         { name: "string", trace: "pickerForStringListButton" },
@@ -221,5 +228,62 @@ DocumentTestCase {
         // On its own the row is as wide as its label and both margins.
         var free = createButton(data.button, data.platform, { pixelScaleFactor: data.s, width: null })
         compare(free.width, labelOf(free).implicitWidth + 16 * data.s)
+    }
+
+    // ------------------------------------------------------ hostile names
+
+    // Names arrive by sync and import; every list shows them as typed and
+    // fetches nothing they name.
+    function hostileNames() {
+        return [
+            { tag: "bold markup", name: "<b>x</b>" },
+            { tag: "remote picture", name: "<img src=\"" + qmlStandInService.baseUrl + "/p.png\">" },
+            { tag: "entity", name: "&amp;" },
+            { tag: "5,000 characters", name: "<u>" + new Array(4994).join("n") + "</u>" }
+        ]
+    }
+
+    function test_hostileNames_data() {
+        var rows = []
+        ;[{ kind: "string", entry: function(name) { return name } },
+          { kind: "action", entry: function(name) { return { label: name, action: "A", option: "" } } },
+          { kind: "font size", entry: function(name) { return name } },
+          { kind: "font family", entry: function(name) { return name } },
+          { kind: "string button", entry: null },
+          { kind: "action button", entry: null }].forEach(function(list) {
+            hostileNames().forEach(function(name) {
+                rows.push({ tag: list.kind + ": " + name.tag, kind: list.kind, entry: list.entry, name: name.name })
+            })
+        })
+        return rows
+    }
+
+    function test_hostileNames(data) {
+        qmlStandInService.clear()
+        qmlTestHarness.usePlatform("windows")
+        var button
+        if (data.entry === null) {
+            button = createButton(data.kind === "action button" ? "action" : "string", "windows", { text: data.name })
+        } else {
+            var component = { "string": stringComponent, "action": actionComponent, "font size": fontSizeComponent,
+                              "font family": fontFamilyComponent }[data.kind]
+            var picker = createItem(component, { width: 280, height: 160, visible: true,
+                                                 model: [data.entry(data.name), data.entry("Next")] })
+            verify(waitForRendering(picker))
+            var rows = findChild(picker, "pickerForStringListRows_") || findChild(picker, "pickerForActionListRows_")
+                    || findChild(picker, "pickerFontSizeRows_") || findChild(picker, "pickerFontFamilyRows_")
+            rows.forceLayout()
+            var row = rows.itemAtIndex(0)
+            button = findChild(row, "_pickerButton") || row
+        }
+        var label = labelOf(button)
+        metrics.font = label.font
+        metrics.text = data.name
+        verify(label.text === data.name, "the label holds the name")
+        compare(label.lineCount, 1)
+        wait(150)
+        compare(qmlStandInService.requests(), [])
+        verify(Math.abs(label.contentWidth - metrics.advanceWidth) < 1,
+               label.contentWidth + " drawn for " + metrics.advanceWidth + " typed")
     }
 }
