@@ -131,10 +131,14 @@ ListView {
         trace("SCROLL TOP TO " + contentY)
     }
 
-    // A row's click: the row has selected itself.
-    function chooseRow(index, entry) {
-        selectedRows_[index] = true
+    function reportRow(index, entry) {
         rowClicked(index, labelOf(entry), actionOf(entry))
+    }
+
+    // A click: the row has selected itself.
+    function clickedRow(index, entry) {
+        selectedRows_[index] = true
+        reportRow(index, entry)
     }
 
     ScrollBar {
@@ -160,8 +164,8 @@ ListView {
             fontRenderType: pickerEntryList.fontRenderType
             Accessible.role: Accessible.Button
             Accessible.name: pickerEntryList.accessibleName(modelData)
-            Accessible.onPressAction: pickerEntryList.chooseRow(index, modelData)
-            onClicked: pickerEntryList.chooseRow(index, modelData)
+            Accessible.onPressAction: pickerEntryList.reportRow(index, modelData)
+            onClicked: pickerEntryList.clickedRow(index, modelData)
         }
     }
 
@@ -176,7 +180,7 @@ ListView {
             showMouseOverIndicator: true
             pixelScaleFactor: pickerEntryList.pixelScaleFactor
             fontRenderType: pickerEntryList.fontRenderType
-            onClicked: pickerEntryList.chooseRow(index, modelData)
+            onClicked: pickerEntryList.clickedRow(index, modelData)
         }
     }
 
@@ -205,8 +209,8 @@ ListView {
                 fontRenderType: pickerEntryList.fontRenderType
                 Accessible.role: Accessible.Button
                 Accessible.name: pickerEntryList.accessibleName(modelData)
-                Accessible.onPressAction: pickerEntryList.chooseRow(index, modelData)
-                onClicked: pickerEntryList.chooseRow(index, modelData)
+                Accessible.onPressAction: pickerEntryList.reportRow(index, modelData)
+                onClicked: pickerEntryList.clickedRow(index, modelData)
             }
 
             // Reports the option's colour as it is made, then every colour clicked.

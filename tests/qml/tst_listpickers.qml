@@ -393,6 +393,18 @@ DocumentTestCase {
         verify(!buttonOf(picker, 2).visible)
     }
 
+    // Entries the controller builds (objects with label, action, option)
+    // show like literal ones.
+    function test_actionListTakesControllerEntries() {
+        var entry = Qt.createQmlObject("import com.kandrovell.PickerActionObject 1.0; "
+                                       + "PickerActionObject { label: 'Kanban'; action: 'VIEW_KANBAN' }", testCase)
+        var picker = createPicker(actionComponent, "windows", { model: [entry] })
+        compare(picker.height, 28 + 2)
+        mouseClick(buttonOf(picker, 0))
+        compare(argumentsOf(selectionSpy, 0), [0, "Kanban", "VIEW_KANBAN"])
+        entry.destroy()
+    }
+
     function test_stringListClicks() {
         var picker = createPicker(stringComponent, "windows", { model: ["Name", "", "-", "Manual"] })
         mouseClick(buttonOf(picker, 3))
@@ -465,6 +477,7 @@ DocumentTestCase {
         compare(buttonOf(picker, 1).Accessible.role, Accessible.Button)
         buttonOf(picker, 1).Accessible.pressAction()
         compare(argumentsOf(selectionSpy, 0), data.reported)
+        compare([selectionSpy.count, picker.isSelected(1), buttonOf(picker, 1).selected], [1, false, false])
     }
 
     // ----------------------------------------------------------- scrolling
