@@ -1,39 +1,57 @@
 import QtQuick 2.10
+import com.kandrovell.DocumentTrace 1.0
+import com.kandrovell.KDTheme 1.0
 
-// A pop-over listing texts, one row each; an empty text or "-" is a thin
-// separator. Its height is made for lineCount rows, whatever the model
-// holds; further rows scroll. A click reports the row's index and text.
-//
-// Not built yet: the rows' hover and press looks and the scroll indicator;
-// a marked row shows a check mark.
+// A popover listing texts, one row each; an empty text or "-" is a
+// separator row. Its height is made for lineCount rows of a line each,
+// whatever the model holds; further rows scroll. A click reports the row's
+// index and text. Its hosts fill the model, clear and set the selection
+// and show it; nothing is cleared or scrolled when it shows.
 PopOver4Picker {
     id: pickerForStringList
     objectName: "pickerForStringList_"
 
-    property alias model: stringRows_.model
-    property int lineCount: stringRows_.model === undefined || stringRows_.model === null
-                            ? 2 : stringRows_.entries(stringRows_.model).length
-    readonly property alias lineHeight: stringRows_.lineHeight
-    readonly property alias separatorHeight: stringRows_.separatorHeight
-    property int listMargin: 2 * pixelScaleFactor
+    // Its own title and switch: the list draws the strip itself.
+    property string title: ""
+    property bool displayTitle: title !== "" && !showHandle && kdPlatformOS === "android"
+    property font labelFont: KDTheme.headerFontForPopOver()
+    property color labelColor: kdPlatformOS === "osx" ? "#bab9c0" : kdPlatformOS === "android" ? "#757575" : "#909090"
+    property color labelDivisionLineColor: "transparent"
+    property int lineCount: model ? model.length : 2
+    property int lineHeight: (kdPlatformOS === "windows" ? 28 : kdPlatformOS === "winrt" ? 42
+                              : kdPlatformOS === "ios" ? 43 : kdPlatformOS === "android" ? 48 : 24) * pixelScaleFactor
+    property int separatorHeight: 12 * pixelScaleFactor
+    property int implicitHeight: lineCount * lineHeight + 2 * contentFrame_.frameMargin + 2 * contentFrame_.listMargin
+                                 + (showHandle && (direction === 0 || direction === 1) ? _pointerSegmentSize : 0)
+                                 + (displayTitle ? lineHeight : 0)
+    property bool linesAdjustCentered: false
+    property alias model: contentFrame_.model
+    property alias flickableItem: contentFrame_.rows
 
     signal listSelectionChanged(int index, string label)
 
-    displayTitle: title !== "" && !showHandle && kdPlatformOS === "android"
-    height: lineHeight * lineCount + 2 * frameMargin + 2 * listMargin
-            + (showHandle && (direction === 0 || direction === 1) ? handleSize : 0) + titleHeight
+    height: implicitHeight
 
-    function resetSelection() { stringRows_.resetSelection() }
-    function setSelectedForIndex(index) { stringRows_.setSelectedForIndex(index) }
-    function isSelected(index) { return stringRows_.isMarked(index) }
+    function resetSelection() { contentFrame_.rows.resetSelection() }
+    function setSelectedForIndex(index) { contentFrame_.rows.setSelectedForIndex(index) }
+    function isSelected(index) { return contentFrame_.rows.isMarked(index) }
 
-    PickerEntryList {
-        id: stringRows_
-        objectName: "pickerForStringListRows_"
-        anchors.fill: parent
-        anchors.margins: listMargin
-        pixelScaleFactor: pickerForStringList.pixelScaleFactor
-        fontRenderType: pickerForStringList.fontRenderType
-        onRowClicked: pickerForStringList.listSelectionChanged(index, label)
+    PickerListContent {
+        id: contentFrame_
+        objectName: "contentFrame_"
+        holder: pickerForStringList
+        rowsName: "pickerForStringListRows_"
+        winrtLineWidth: 1
+        showTitle: pickerForStringList.displayTitle
+        title: pickerForStringList.title
+        titleFont: pickerForStringList.labelFont
+        titleColor: pickerForStringList.labelColor
+        titleLineColor: pickerForStringList.labelDivisionLineColor
+        titleHeight: pickerForStringList.lineHeight
+        rows.lineHeight: pickerForStringList.lineHeight
+        rows.separatorHeight: pickerForStringList.separatorHeight
+        rows.adjustCentered: pickerForStringList.linesAdjustCentered
+        rows.accessibleNamePrefix: "PickerSelectionButtonFor"
+        rows.onRowClicked: pickerForStringList.listSelectionChanged(index, label)
     }
 }

@@ -25,6 +25,10 @@ Item {
     property int handleSize: 12 * pixelScaleFactor
     property int frameMargin: 8 * pixelScaleFactor
     property int titleHeight: displayTitle && title !== "" ? 28 * pixelScaleFactor : 0
+    // The pointer's depth, which the pickers keep room for in their height.
+    property int _pointerSegmentSize: kdPlatformOS === "ios" || kdPlatformOS === "osx" ? 10 * pixelScaleFactor
+                                      : kdPlatformOS === "windows" || kdPlatformOS === "winrt" ? 0
+                                      : 7 * pixelScaleFactor
     // A picker's own items go below the title, inside the frame.
     default property alias content: popOverContent_.data
 

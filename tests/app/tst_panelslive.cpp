@@ -240,7 +240,7 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-lane-menu.png"))));
         QQuickItem *colours = menuRow(menu, 2);
         QVERIFY(colours);
-        QQuickItem *swatch = visualChild(colours, QStringLiteral("pickerEntrySwatch_7"));
+        QQuickItem *swatch = visualChild(colours, QStringLiteral("colorBlock7"));
         QVERIFY(swatch);
         QVERIFY(clickOn(swatch));
         QTRY_COMPARE(scalar(QStringLiteral("select color from aikanbanstreams where uid = ?"), {"LANE-Todo"}).toInt(),

@@ -138,7 +138,8 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/FilterBarHeaderButton.qml": filterBar,
             "qrc:/QMLUI/Map/FilterBarMonthLabel.qml": filterBar.concat([{ calendar: "filterBarCalendarPicker" }]),
             "qrc:/QMLUI/Map/MapExtBarCalendarCell.qml": ["calendar", "qrc:/QMLUI/Map/MapExtBarCalendarPicker.qml"],
-            "qrc:/QMLUI/Inspector/AIActionDetailsPickerArea.qml": ["row", "qrc:/QMLUI/Inspector/AIActionDetailsLineInput.qml"]
+            "qrc:/QMLUI/Inspector/AIActionDetailsPickerArea.qml": ["row", "qrc:/QMLUI/Inspector/AIActionDetailsLineInput.qml"],
+            "qrc:/QMLUI/Map/PickerListContent.qml": ["holder", "qrc:/QMLUI/Map/PickerForStringList.qml"]
         }
     }
 

@@ -283,16 +283,16 @@ DocumentTestCase {
             { tag: "focus actions", picker: "focusActionPicker", list: ["Add Project", "Add Context"],
               listName: "focusActionPickerList",
               open: function(root) { part(root, "menu_content_").showFocusActionPicker() },
-              calls: ["focusActionPickerList"], lineCount: 2 },
+              calls: ["focusActionPickerList"], lineCount: 2, marks: [] },
             { tag: "project actions", picker: "projectsActionPicker",
               list: ["Add Project", "Add Subproject", "Add Project from Template...", "Add Context",
                      "Save as Template...", "Delete Project"], listName: "projectsActionPickerList",
               open: function(root) { part(root, "menu_content_").showProjectsActionPicker() },
-              calls: ["projectsActionPickerList"], lineCount: 6 },
+              calls: ["projectsActionPickerList"], lineCount: 6, marks: [] },
             { tag: "context actions", picker: "contextsActionPicker", list: ["Add Project", "Add Subcontext", "x"],
               listName: "contextsActionPickerList",
               open: function(root) { part(root, "menu_content_").showContextsActionPicker() },
-              calls: ["contextsActionPickerList"], lineCount: 3 },
+              calls: ["contextsActionPickerList"], lineCount: 3, marks: [] },
             { tag: "view style", picker: "actionBarViewStylePicker", list: viewStyles,
               listName: "actionBarViewStylesForSelection", open: function(root) {
                   part(root, "mapExtTopBar").viewStyleSelectionRequested()
@@ -340,7 +340,8 @@ DocumentTestCase {
             compare(picker.model, data.list)
         if (data.lineCount)
             compare(picker.lineCount, data.lineCount)
-        // Openers that mark nothing keep the earlier marks.
+        // Openers that mark nothing keep the earlier marks; a new list has
+        // none.
         compare(marks(picker), data.marks !== undefined ? data.marks : before)
     }
 
@@ -422,8 +423,9 @@ DocumentTestCase {
             { tag: "project menu with its uid", picker: "actionBarActionPicker", rows: projectActions, row: 4,
               set: { type: "P", uid: "PROJECT-7" },
               report: "actionBarShowOptionsForSelectionChanged(REMOVE_PROJECT,PROJECT-7)" },
+            // A blank separator takes no click: the menu stays open.
             { tag: "project menu separator", picker: "actionBarActionPicker", rows: projectActions, row: 1,
-              set: { type: "P", uid: "PROJECT-7" }, report: "actionBarShowOptionsForSelectionChanged(-,PROJECT-7)" },
+              set: { type: "P", uid: "PROJECT-7" }, report: "" },
             { tag: "view style with no uid", picker: "actionBarViewStylePicker", rows: viewStyles, row: 3,
               report: "actionBarViewStylesForSelectionChanged(VIEW_KANBAN,)" },
             { tag: "group style", picker: "actionBarGroupStylePicker",
@@ -476,6 +478,10 @@ DocumentTestCase {
         var root = createContainer("windows", 1)
         var picker = part(root, data.picker)
         var hiddenAfterCalls = choose(root, picker, data)
+        if (data.report === "") {
+            compare([recorded(), picker.visible, marks(picker)], [[], true, [data.row]])
+            return
+        }
         compare(recorded(), [data.report])
         compare(hiddenAfterCalls, 0, "hidden before the report")
         compare([picker.visible, marks(picker)], [false, []])
@@ -522,6 +528,30 @@ DocumentTestCase {
         choose(root, picker, { row: 0 })
         part(root, "mapExtRibbonBar").showImportPicker()
         compare([picker.visible, marks(picker)], [true, []])
+    }
+
+    // The pickers their openers fill hold no row until they are opened; the
+    // others hold the rows in view of the lists the controller gave.
+    function test_rowsOnlyOnceFilled() {
+        var root = createContainer("windows", 1)
+        var rowsOf = function(name) {
+            var picker = part(root, name)
+            var rows = findChild(picker, "pickerForStringListRows_") || findChild(picker, "pickerForActionListRows_")
+            rows.forceLayout()
+            return [rows.count, rows.itemAtIndex(0) !== null]
+        }
+        ;["ribbonFullMenuPicker", "ribbonTaskStylePicker", "scopeBarPicker", "detailsTaskAutomatePicker",
+          "actionBarActionPicker", "actionBarViewStylePicker", "actionBarGroupStylePicker",
+          "actionBarColumnStylePicker", "actionBarViewFilterPicker", "actionBarViewScalePicker",
+          "focusActionPicker", "projectsActionPicker", "contextsActionPicker", "dashboardPanelActionPicker",
+          "swimlaneActionPicker"].forEach(function(name) {
+            compare(rowsOf(name), [0, false], name)
+        })
+        compare(rowsOf("ribbonSortPicker"), [6, true])
+        compare(rowsOf("ribbonImportPicker"), [3, true])
+        QtHandler.setPickerList("scopePickerList", ["Inbox", "Garden"])
+        part(root, "mapExtScopeBar").showScopePicker()
+        compare(rowsOf("scopeBarPicker"), [2, true])
     }
 
     // ------------------------------------------------------- options menu

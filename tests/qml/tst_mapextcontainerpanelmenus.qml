@@ -99,7 +99,10 @@ DocumentTestCase {
         compare([picker.pointToX, picker.pointToY, picker.y, picker.direction, picker.swimLaneUID],
                 [100, 208, 208, 0, "LANE"])
         compare([picker.model.length, picker.isSelected(0), picker.visible], [5, false, true])
-        compare(recorded(), ["kanbanShowOptionsForSwimLanePickerList(LANE)"])
+        // The colour row reports the lane's colour as it is made, which the
+        // controller writes back unchanged.
+        compare(recorded(), ["kanbanShowOptionsForSwimLanePickerList(LANE)",
+                             "kanbanShowOptionsForSwimLanePickerColorSelectionChanged(3,LANE)"])
         root.showSwimlanePickerForSwimlaneUIDAt("LANE", 950 * 2, root.height - 10)
         compare(picker.x, root.width - picker.width - 4 * 2, "kept 4 × S inside the window")
     }
@@ -139,8 +142,9 @@ DocumentTestCase {
         return [
             { tag: "hide panel", picker: "dashboardPanelActionPicker", open: "showDashboardPickerForPanelUIDAt",
               uid: "PANEL", row: 2, call: "dashboardShowOptionsForPanelPickerSelectionChanged(REMOVE_PANEL,PANEL)" },
+            // A blank separator takes no click: the menu stays open.
             { tag: "separator", picker: "dashboardPanelActionPicker", open: "showDashboardPickerForPanelUIDAt",
-              uid: "PANEL", row: 1, call: "dashboardShowOptionsForPanelPickerSelectionChanged(-,PANEL)" },
+              uid: "PANEL", row: 1, call: "" },
             { tag: "delete lane", picker: "swimlaneActionPicker", open: "showSwimlanePickerForSwimlaneUIDAt",
               uid: "LANE", row: 4, call: "kanbanShowOptionsForSwimLanePickerSelectionChanged(REMOVE_LIST,LANE)" },
             { tag: "lane colour", picker: "swimlaneActionPicker", open: "showSwimlanePickerForSwimlaneUIDAt",
@@ -167,9 +171,13 @@ DocumentTestCase {
         })
         var row = rowOf(picker, data.row)
         if (data.swatch !== undefined)
-            mouseClick(part(row, "pickerEntrySwatch_" + data.swatch))
+            mouseClick(part(row, "colorBlock" + data.swatch))
         else
             mouseClick(row)
+        if (data.call === "") {
+            compare([picker.visible, recorded(), picker.isSelected(0)], [true, [], true])
+            return
+        }
         compare([picker.visible, hiddenFirst], [false, true])
         compare(recorded(), [data.call])
         compare(picker.isSelected(0), false)

@@ -560,7 +560,7 @@ DeckTestCase {
         var rows = part(picker, "pickerForActionListRows_")
         rows.forceLayout()
         compare([0, 1, 2, 3, 4, 5, 6, 7].map(function(i) { return rows.itemAtIndex(i).height }),
-                [28, 12, 28, 28, 12, 28, 28, 28])
+                [28, 8, 28, 28, 8, 28, 28, 28])
         compare([picker.pointToX, picker.pointToY], [Math.floor(middle), data.top])
         compare([picker.y + picker.height, picker.width], [data.top, 228])
         var pointer = part(picker, "popOverPointer_")

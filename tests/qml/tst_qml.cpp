@@ -4,6 +4,7 @@
 #include "tests/qml/gestureseams.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
+#include "tests/support/standinserver.h"
 
 #include <QLoggingCategory>
 #include <QQmlContext>
@@ -24,9 +25,25 @@ public:
     Q_INVOKABLE QObject *create(int mode) { return new CalendarBarList(mode, this); }
 };
 
+// A web server on 127.0.0.1 for the documents to be pointed at: a test
+// reads the requests that reached it, to show that nothing did.
+class StandInService : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
+public:
+    using QObject::QObject;
+    QString baseUrl() const { return m_server.baseUrl(); }
+    Q_INVOKABLE QStringList requests() const { return m_server.log; }
+    Q_INVOKABLE void clear() { m_server.log.clear(); }
+
+private:
+    StandInServer m_server;
+};
+
 // Registers the program's own types before each document loads, publishes
-// the recording doubles of the controllers and the gesture seams, and turns
-// any QML warning into a failed run.
+// the recording doubles of the controllers, the gesture seams and a stand-in
+// web server, and turns any QML warning into a failed run.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -51,6 +68,7 @@ public slots:
         QmlTestHarness::install(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("qmlFilterBarSets"), new FilterBarSets(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlGestureSeams"), new GestureSeams(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlStandInService"), new StandInService(engine));
         m_guard.watch(engine);
     }
 

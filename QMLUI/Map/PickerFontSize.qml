@@ -1,0 +1,31 @@
+import QtQuick 2.10
+import com.kandrovell.KDTheme 1.0
+
+// The note editor's popover list of font sizes: one row a line high for
+// each text of the model, no title and no separators; its host gives it
+// its height. A click reports the row's text.
+PopOver4Picker {
+    id: pickerFontSize
+    objectName: "pickerFontSize_"
+
+    property int lineHeight: (kdPlatformOS === "ios" ? 43 : kdPlatformOS === "android" ? 48
+                              : kdPlatformOS === "winrt" ? 42 : 24) * pixelScaleFactor
+    property alias model: contentFrame_.model
+
+    signal fontSizeSelectionChanged(string fontSize)
+
+    function resetSelection() { contentFrame_.rows.resetSelection() }
+    function setSelectedForIndex(index) { contentFrame_.rows.setSelectedForIndex(index) }
+    function isSelected(index) { return contentFrame_.rows.isMarked(index) }
+
+    PickerListContent {
+        id: contentFrame_
+        objectName: "contentFrame_"
+        holder: pickerFontSize
+        rowsName: "pickerFontSizeRows_"
+        rowKind: "font"
+        rows.lineHeight: pickerFontSize.lineHeight
+        rows.rowsBelowChosen: 5
+        rows.onRowClicked: pickerFontSize.fontSizeSelectionChanged(label)
+    }
+}
