@@ -67,25 +67,28 @@ DocumentTestCase {
         return marked
     }
 
-    // Line heights by platform; the frame (8 S each side), the list's margin
-    // (2 S each side) and, with a pointer above or below, the pointer (12 S).
+    // Line heights by platform; the list's margin (2 S each side) and, with
+    // a pointer above or below, the frame's pointer depth (none on Windows,
+    // 10 S on iOS). The frame keeps no margin of its own and shows no title.
     function test_textPickerHeight_data() {
         return [
-            { tag: "windows S1, 6 rows", platform: "windows", s: 1, rows: sortRows, line: 28, extra: 20 + 12 },
-            { tag: "windows S1.5, 6 rows", platform: "windows", s: 1.5, rows: sortRows, line: 28, extra: 20 + 12 },
+            { tag: "windows S1, 6 rows", platform: "windows", s: 1, rows: sortRows, line: 28, extra: 4 },
+            { tag: "windows S1.5, 6 rows", platform: "windows", s: 1.5, rows: sortRows, line: 28, extra: 4 },
             { tag: "windows, pointer on the right side", platform: "windows", s: 1, rows: sortRows, line: 28,
-              extra: 20, direction: 2 },
-            { tag: "linux: no pointer", platform: "linux", s: 1, rows: sortRows, line: 24, extra: 20 },
-            { tag: "ios", platform: "ios", s: 1, rows: sortRows, line: 43, extra: 20 + 12 },
-            { tag: "winrt", platform: "winrt", s: 2, rows: sortRows, line: 42, extra: 20 + 12 },
-            { tag: "android with a title", platform: "android", s: 1, rows: sortRows, line: 48, extra: 20 + 28,
+              extra: 4, direction: 2 },
+            { tag: "linux: no pointer", platform: "linux", s: 1, rows: sortRows, line: 24, extra: 4 },
+            { tag: "ios", platform: "ios", s: 1, rows: sortRows, line: 43, extra: 4 + 10 },
+            { tag: "ios, pointer on the right side", platform: "ios", s: 1, rows: sortRows, line: 43, extra: 4,
+              direction: 2 },
+            { tag: "winrt", platform: "winrt", s: 2, rows: sortRows, line: 42, extra: 4 },
+            { tag: "android with a title", platform: "android", s: 1, rows: sortRows, line: 48, extra: 4,
               title: "Auto Sort" },
-            { tag: "android without a title", platform: "android", s: 1, rows: sortRows, line: 48, extra: 20 },
+            { tag: "android without a title", platform: "android", s: 1, rows: sortRows, line: 48, extra: 4 },
             { tag: "separators count as lines", platform: "windows", s: 1, rows: ["A", "-", "B", ""], line: 28,
-              extra: 32 },
-            { tag: "no model: two lines", platform: "windows", s: 1, line: 28, extra: 32, lines: 2 },
-            { tag: "model 0: no lines", platform: "windows", s: 1, rows: 0, line: 28, extra: 32, lines: 0 },
-            { tag: "lineCount set", platform: "windows", s: 1, rows: sortRows, line: 28, extra: 32, lines: 3,
+              extra: 4 },
+            { tag: "no model: two lines", platform: "windows", s: 1, line: 28, extra: 4, lines: 2 },
+            { tag: "model 0: no lines", platform: "windows", s: 1, rows: 0, line: 28, extra: 4, lines: 0 },
+            { tag: "lineCount set", platform: "windows", s: 1, rows: sortRows, line: 28, extra: 4, lines: 3,
               set: { lineCount: 3 } }
         ]
     }
@@ -106,9 +109,10 @@ DocumentTestCase {
     // A row's height follows its entry; the picker's is the sum of its rows.
     function test_actionPickerHeight_data() {
         return [
-            { tag: "windows S1", platform: "windows", s: 1, line: 28, pointer: 12 },
-            { tag: "windows S1.5", platform: "windows", s: 1.5, line: 28, pointer: 12 },
+            { tag: "windows S1", platform: "windows", s: 1, line: 28, pointer: 0 },
+            { tag: "windows S1.5", platform: "windows", s: 1.5, line: 28, pointer: 0 },
             { tag: "linux S2", platform: "linux", s: 2, line: 24, pointer: 0 },
+            { tag: "ios S1", platform: "ios", s: 1, line: 43, pointer: 10 },
             { tag: "android with a title", platform: "android", s: 1, line: 48, pointer: 0, title: "Lane" }
         ]
     }
@@ -118,16 +122,15 @@ DocumentTestCase {
                                   { pixelScaleFactor: data.s, model: laneRows, title: data.title || "" })
         var s = data.s
         var rows = 2 * data.line * s + 2 * 12 * s + 36 * s
-        var title = data.title ? 28 * s : 0
-        compare(picker.height, rows + 20 * s + data.pointer * s + title)
+        compare(picker.height, rows + 4 * s + data.pointer * s)
         compare(picker.getHeightFromModel(), picker.height)
         // A new model, pointer side or title lays it out again.
         picker.model = laneRows.slice(0, 1)
-        compare(picker.height, data.line * s + 20 * s + data.pointer * s + title)
+        compare(picker.height, data.line * s + 4 * s + data.pointer * s)
         picker.direction = 2
-        compare(picker.height, data.line * s + 20 * s + title)
+        compare(picker.height, data.line * s + 4 * s)
         picker.model = 0
-        compare(picker.height, 20 * s + title)
+        compare(picker.height, 4 * s)
     }
 
     function test_textPickerReportsTheClickedRow() {
@@ -167,7 +170,7 @@ DocumentTestCase {
         var entry = Qt.createQmlObject("import com.kandrovell.PickerActionObject 1.0; "
                                        + "PickerActionObject { label: 'Kanban'; action: 'VIEW_KANBAN' }", testCase)
         var picker = createPicker(actionComponent, "windows", { model: [entry] })
-        compare(picker.height, 28 + 20 + 12)
+        compare(picker.height, 28 + 4)
         var point = rowCentre(picker, 0)
         mouseClick(picker, point.x, point.y)
         compare(argumentsOf(selectionSpy, 0), [0, "Kanban", "VIEW_KANBAN"])
