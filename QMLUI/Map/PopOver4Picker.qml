@@ -61,9 +61,9 @@ Canvas {
     // The room older pickers leave in their height: the pointer's depth,
     // no margin of the frame's own around the content, and the bar's
     // height while the bar lies over the content.
-    readonly property int handleSize: _pointerSegmentSize
-    readonly property int frameMargin: 0
-    readonly property int titleHeight: showNavigationBar ? navigationBarHeight_ : 0
+    property int handleSize: _pointerSegmentSize
+    property int frameMargin: 0
+    property int titleHeight: showNavigationBar ? navigationBarHeight_ : 0
 
     default property alias content: placeholder.data
 
