@@ -59,177 +59,181 @@ PopOver4Picker {
     Keys.enabled: true
     Keys.onPressed: trace("QML::PickerAuthorize::Keys.onPressed: ")
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 2 * pickerCloudLogin.pixelScaleFactor
-        color: "transparent"
+    PopOverTitledContent {
+        popOver: pickerCloudLogin
 
         Rectangle {
-            id: selectionRect
             anchors.fill: parent
-            anchors.topMargin: 1 * pickerCloudLogin.pixelScaleFactor
+            anchors.margins: 2 * pickerCloudLogin.pixelScaleFactor
             color: "transparent"
 
             Rectangle {
-                id: titleBarRect
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
-                height: 32 * pickerCloudLogin.pixelScaleFactor
+                id: selectionRect
+                anchors.fill: parent
+                anchors.topMargin: 1 * pickerCloudLogin.pixelScaleFactor
                 color: "transparent"
 
-                Text {
-                    objectName: "authorizeTitle_"
-                    anchors.fill: parent
-                    text: qsTr("AUTHORIZE")
-                    font: pickerCloudLogin.headerFont
-                    color: pickerCloudLogin.headerColor
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudLogin.fontRenderType
-                }
-            }
-
-            Item {
-                id: page1
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
-
                 Rectangle {
-                    id: pageHeaderRect
+                    id: titleBarRect
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
+                    anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                    height: 32 * pickerCloudLogin.pixelScaleFactor
                     color: "transparent"
 
                     Text {
-                        objectName: "authorizePageHeader_"
+                        objectName: "authorizeTitle_"
                         anchors.fill: parent
-                        text: pickerCloudLogin.authenticationLevel === 0 ? qsTr("SECURITY") : qsTr("AUTHORIZED")
-                        font: pickerCloudLogin.signatureFont
-                        color: pickerCloudLogin.signatureColor
+                        text: qsTr("AUTHORIZE")
+                        font: pickerCloudLogin.headerFont
+                        color: pickerCloudLogin.headerColor
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        renderType: pickerCloudLogin.fontRenderType
+                    }
+                }
+
+                Item {
+                    id: page1
+                    anchors.fill: parent
+                    anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
+                    anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                    anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                    anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
+
+                    Rectangle {
+                        id: pageHeaderRect
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: 42 * pickerCloudLogin.pixelScaleFactor
+                        color: "transparent"
+
+                        Text {
+                            objectName: "authorizePageHeader_"
+                            anchors.fill: parent
+                            text: pickerCloudLogin.authenticationLevel === 0 ? qsTr("SECURITY") : qsTr("AUTHORIZED")
+                            font: pickerCloudLogin.signatureFont
+                            color: pickerCloudLogin.signatureColor
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            renderType: pickerCloudLogin.fontRenderType
+                        }
+                    }
+
+                    Text {
+                        objectName: "authorizeLevelName_"
+                        anchors.top: parent.top
+                        anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: 42 * pickerCloudLogin.pixelScaleFactor
+                        visible: pickerCloudLogin.authenticationLevel !== 0
+                        text: pickerCloudLogin.levelName(pickerCloudLogin.authenticationLevel)
+                        color: "#444444"
+                        font: pickerCloudLogin.subheaderFont
                         horizontalAlignment: Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
                         renderType: pickerCloudLogin.fontRenderType
                     }
-                }
 
-                Text {
-                    objectName: "authorizeLevelName_"
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    visible: pickerCloudLogin.authenticationLevel !== 0
-                    text: pickerCloudLogin.levelName(pickerCloudLogin.authenticationLevel)
-                    color: "#444444"
-                    font: pickerCloudLogin.subheaderFont
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudLogin.fontRenderType
-                }
-
-                PickerCloudInputField {
-                    id: inputPasswordTextField
-                    objectName: "inputPasswordTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    visible: pickerCloudLogin.authenticationLevel === 0
-                    passwordInput: true
-                    placeholder: qsTr("password")
-                    text: ""
-                    font: pickerCloudLogin.inputFont
-                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-                    onReturnPressed: pickerCloudLogin.authorizePressed()
-                }
-
-                PickerCloudButton {
-                    id: signupButton
-                    objectName: "authorizeButton_"
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    text: pickerCloudLogin.authenticationLevel === 0 ? qsTr("AUTHORIZE") : qsTr("DE-AUTHORIZE")
-                    labelFont: pickerCloudLogin.buttonFont
-                    labelColor: "white"
-                    radius: pickerCloudLogin.buttonRadius
-                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                    renderType: pickerCloudLogin.fontRenderType
-                    onTriggered: pickerCloudLogin.authorizePressed()
-                }
-
-                Rectangle {
-                    id: signupInfoButtonRect
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 14 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
-
-                    Text {
-                        id: signupInfoButtonText
-                        objectName: "authorizeSupportLink_"
+                    PickerCloudInputField {
+                        id: inputPasswordTextField
+                        objectName: "inputPasswordTextField"
                         anchors.top: parent.top
-                        anchors.bottom: parent.bottom
+                        anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
+                        anchors.left: parent.left
                         anchors.right: parent.right
-                        text: qsTr("Problem authenticating?")
-                        color: "#5291d2"
-                        font: pickerCloudLogin.infobuttonFont
-                        horizontalAlignment: Text.AlignRight
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudLogin.fontRenderType
+                        height: 42 * pickerCloudLogin.pixelScaleFactor
+                        visible: pickerCloudLogin.authenticationLevel === 0
+                        passwordInput: true
+                        placeholder: qsTr("password")
+                        text: ""
+                        font: pickerCloudLogin.inputFont
+                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                        _globalFontRenderType: pickerCloudLogin.fontRenderType
+                        onReturnPressed: pickerCloudLogin.authorizePressed()
+                    }
 
-                        MouseArea {
-                            anchors.fill: parent
-                            onPressed: signupInfoButtonText.color = "#0354bd"
-                            onReleased: signupInfoButtonText.color = "#5291d2"
-                            onClicked: pickerCloudLogin.supportButtonPressed()
+                    PickerCloudButton {
+                        id: signupButton
+                        objectName: "authorizeButton_"
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: 42 * pickerCloudLogin.pixelScaleFactor
+                        text: pickerCloudLogin.authenticationLevel === 0 ? qsTr("AUTHORIZE") : qsTr("DE-AUTHORIZE")
+                        labelFont: pickerCloudLogin.buttonFont
+                        labelColor: "white"
+                        radius: pickerCloudLogin.buttonRadius
+                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                        renderType: pickerCloudLogin.fontRenderType
+                        onTriggered: pickerCloudLogin.authorizePressed()
+                    }
+
+                    Rectangle {
+                        id: signupInfoButtonRect
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: 14 * pickerCloudLogin.pixelScaleFactor
+                        color: "transparent"
+
+                        Text {
+                            id: signupInfoButtonText
+                            objectName: "authorizeSupportLink_"
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            anchors.right: parent.right
+                            text: qsTr("Problem authenticating?")
+                            color: "#5291d2"
+                            font: pickerCloudLogin.infobuttonFont
+                            horizontalAlignment: Text.AlignRight
+                            verticalAlignment: Text.AlignVCenter
+                            renderType: pickerCloudLogin.fontRenderType
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onPressed: signupInfoButtonText.color = "#0354bd"
+                                onReleased: signupInfoButtonText.color = "#5291d2"
+                                onClicked: pickerCloudLogin.supportButtonPressed()
+                            }
                         }
                     }
                 }
-            }
 
-            Rectangle {
-                id: inputAlertRect
-                objectName: "authorizeMessage_"
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 84 * pickerCloudLogin.pixelScaleFactor
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                height: 48 * pickerCloudLogin.pixelScaleFactor
-                color: "#B12B2E"
-                border.width: 1
-                border.color: "white"
-                visible: inputAlertRectText.text.length > 0
+                Rectangle {
+                    id: inputAlertRect
+                    objectName: "authorizeMessage_"
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 84 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
+                    anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
+                    height: 48 * pickerCloudLogin.pixelScaleFactor
+                    color: "#B12B2E"
+                    border.width: 1
+                    border.color: "white"
+                    visible: inputAlertRectText.text.length > 0
 
-                Text {
-                    id: inputAlertRectText
-                    objectName: "inputAlertRectText"
-                    anchors.fill: parent
-                    text: pickerCloudLogin.message
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font: pickerCloudLogin.messageFont
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudLogin.fontRenderType
+                    Text {
+                        id: inputAlertRectText
+                        objectName: "inputAlertRectText"
+                        anchors.fill: parent
+                        text: pickerCloudLogin.message
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font: pickerCloudLogin.messageFont
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        renderType: pickerCloudLogin.fontRenderType
+                    }
                 }
             }
         }

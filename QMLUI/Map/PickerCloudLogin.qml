@@ -52,139 +52,143 @@ PopOver4Picker {
         return model && model.rowCount ? model.rowCount() : 0
     }
 
-    Column {
-        objectName: "cloudLoginFormPage_"
-        anchors.fill: parent
-        anchors.margins: 8 * pixelScaleFactor
-        spacing: 10 * pixelScaleFactor
-        visible: currentPage === "LOGIN" || currentPage === "SIGNUP"
+    PopOverTitledContent {
+        popOver: pickerCloudLogin
 
-        Text {
-            objectName: "cloudLoginPageTitle_"
-            width: parent.width
-            textFormat: Text.PlainText
-            font: KDTheme.semiBoldFont(15 * pixelScaleFactor)
-            renderType: fontRenderType
-            text: currentPage === "SIGNUP" ? qsTr("Create a Cloud Account") : qsTr("Sign in to the Cloud")
-        }
+        Column {
+            objectName: "cloudLoginFormPage_"
+            anchors.fill: parent
+            anchors.margins: 8 * pixelScaleFactor
+            spacing: 10 * pixelScaleFactor
+            visible: currentPage === "LOGIN" || currentPage === "SIGNUP"
 
-        PickerTextField {
-            id: cloudLoginEmailField_
-            objectName: "cloudLoginEmailField_"
-            width: parent.width
-            placeholder: qsTr("E-Mail")
-            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-            fontRenderType: pickerCloudLogin.fontRenderType
-            onAccepted: cloudLoginPasswordField_.takeFocus()
-        }
+            Text {
+                objectName: "cloudLoginPageTitle_"
+                width: parent.width
+                textFormat: Text.PlainText
+                font: KDTheme.semiBoldFont(15 * pixelScaleFactor)
+                renderType: fontRenderType
+                text: currentPage === "SIGNUP" ? qsTr("Create a Cloud Account") : qsTr("Sign in to the Cloud")
+            }
 
-        PickerTextField {
-            id: cloudLoginPasswordField_
-            objectName: "cloudLoginPasswordField_"
-            width: parent.width
-            password: true
-            placeholder: qsTr("Password")
-            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-            fontRenderType: pickerCloudLogin.fontRenderType
-            onAccepted: cloudLoginSubmitButton_.click()
-        }
+            PickerTextField {
+                id: cloudLoginEmailField_
+                objectName: "cloudLoginEmailField_"
+                width: parent.width
+                placeholder: qsTr("E-Mail")
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                fontRenderType: pickerCloudLogin.fontRenderType
+                onAccepted: cloudLoginPasswordField_.takeFocus()
+            }
 
-        KDDialogButton {
-            id: cloudLoginSubmitButton_
-            objectName: "cloudLoginSubmitButton_"
-            anchors.horizontalCenter: parent.horizontalCenter
-            isDefault: true
-            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-            text: currentPage === "SIGNUP" ? qsTr("Create Account") : qsTr("Sign In")
-            onClicked: {
-                if (currentPage === "SIGNUP")
-                    signupButtonPressed(cloudLoginEmailField_.text, cloudLoginPasswordField_.text)
-                else
-                    loginButtonPressed(cloudLoginEmailField_.text, cloudLoginPasswordField_.text)
+            PickerTextField {
+                id: cloudLoginPasswordField_
+                objectName: "cloudLoginPasswordField_"
+                width: parent.width
+                password: true
+                placeholder: qsTr("Password")
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                fontRenderType: pickerCloudLogin.fontRenderType
+                onAccepted: cloudLoginSubmitButton_.click()
+            }
+
+            KDDialogButton {
+                id: cloudLoginSubmitButton_
+                objectName: "cloudLoginSubmitButton_"
+                anchors.horizontalCenter: parent.horizontalCenter
+                isDefault: true
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: currentPage === "SIGNUP" ? qsTr("Create Account") : qsTr("Sign In")
+                onClicked: {
+                    if (currentPage === "SIGNUP")
+                        signupButtonPressed(cloudLoginEmailField_.text, cloudLoginPasswordField_.text)
+                    else
+                        loginButtonPressed(cloudLoginEmailField_.text, cloudLoginPasswordField_.text)
+                }
+            }
+
+            Text {
+                objectName: "cloudLoginMessage_"
+                width: parent.width
+                visible: baseLoginMessage !== ""
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                color: "#d0021b"
+                font: KDTheme.regularFont(12 * pixelScaleFactor)
+                renderType: fontRenderType
+                text: baseLoginMessage
+            }
+
+            PickerLinkText {
+                objectName: "cloudLoginSwitchLink_"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                renderType: fontRenderType
+                text: currentPage === "SIGNUP" ? qsTr("I have an account") : qsTr("Create an account")
+                onClicked: showPage(currentPage === "SIGNUP" ? "LOGIN" : "SIGNUP")
+            }
+
+            PickerLinkText {
+                objectName: "cloudLoginSupportLink_"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                renderType: fontRenderType
+                text: qsTr("Problem signing in?")
+                onClicked: supportButtonPressed()
             }
         }
 
-        Text {
-            objectName: "cloudLoginMessage_"
-            width: parent.width
-            visible: baseLoginMessage !== ""
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            color: "#d0021b"
-            font: KDTheme.regularFont(12 * pixelScaleFactor)
-            renderType: fontRenderType
-            text: baseLoginMessage
-        }
+        Column {
+            objectName: "cloudLoginStatusPage_"
+            anchors.fill: parent
+            anchors.margins: 8 * pixelScaleFactor
+            spacing: 10 * pixelScaleFactor
+            visible: !(currentPage === "LOGIN" || currentPage === "SIGNUP")
 
-        PickerLinkText {
-            objectName: "cloudLoginSwitchLink_"
-            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-            renderType: fontRenderType
-            text: currentPage === "SIGNUP" ? qsTr("I have an account") : qsTr("Create an account")
-            onClicked: showPage(currentPage === "SIGNUP" ? "LOGIN" : "SIGNUP")
-        }
-
-        PickerLinkText {
-            objectName: "cloudLoginSupportLink_"
-            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-            renderType: fontRenderType
-            text: qsTr("Problem signing in?")
-            onClicked: supportButtonPressed()
-        }
-    }
-
-    Column {
-        objectName: "cloudLoginStatusPage_"
-        anchors.fill: parent
-        anchors.margins: 8 * pixelScaleFactor
-        spacing: 10 * pixelScaleFactor
-        visible: !(currentPage === "LOGIN" || currentPage === "SIGNUP")
-
-        Text {
-            objectName: "cloudLoginAccountText_"
-            width: parent.width
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            font: KDTheme.regularFont(14 * pixelScaleFactor)
-            renderType: fontRenderType
-            text: qsTr("Signed in as %1").arg(baseEmail)
-        }
-
-        Text {
-            objectName: "cloudLoginPageText_"
-            width: parent.width
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            font: KDTheme.regularFont(13 * pixelScaleFactor)
-            renderType: fontRenderType
-            text: currentPage === "TASKBYMAIL"
-                  ? (taskByMailAddress !== "" ? taskByMailAddress : qsTr("No address for tasks by mail yet."))
-                  : currentPage === "INVITATIONS" ? qsTr("Invitations: %1").arg(rowCount(invitationModel))
-                  : currentPage === "ACTIVITY" ? qsTr("Activities: %1").arg(rowCount(activityModel)) : ""
-        }
-
-        KDDialogButton {
-            objectName: "cloudLoginTaskByMailButton_"
-            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-            text: qsTr("Tasks by Mail")
-            onClicked: {
-                showPage("TASKBYMAIL")
-                retrieveTaskByMailAddressButtonPressed(baseEmail, baseToken)
+            Text {
+                objectName: "cloudLoginAccountText_"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font: KDTheme.regularFont(14 * pixelScaleFactor)
+                renderType: fontRenderType
+                text: qsTr("Signed in as %1").arg(baseEmail)
             }
-        }
 
-        KDDialogButton {
-            objectName: "cloudLoginOptionsButton_"
-            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-            text: qsTr("Sync Options")
-            onClicked: optionsButtonPressed()
-        }
+            Text {
+                objectName: "cloudLoginPageText_"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font: KDTheme.regularFont(13 * pixelScaleFactor)
+                renderType: fontRenderType
+                text: currentPage === "TASKBYMAIL"
+                      ? (taskByMailAddress !== "" ? taskByMailAddress : qsTr("No address for tasks by mail yet."))
+                      : currentPage === "INVITATIONS" ? qsTr("Invitations: %1").arg(rowCount(invitationModel))
+                      : currentPage === "ACTIVITY" ? qsTr("Activities: %1").arg(rowCount(activityModel)) : ""
+            }
 
-        KDDialogButton {
-            objectName: "cloudLoginLogoutButton_"
-            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-            text: qsTr("Logout")
-            onClicked: logoutButtonPressed()
+            KDDialogButton {
+                objectName: "cloudLoginTaskByMailButton_"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: qsTr("Tasks by Mail")
+                onClicked: {
+                    showPage("TASKBYMAIL")
+                    retrieveTaskByMailAddressButtonPressed(baseEmail, baseToken)
+                }
+            }
+
+            KDDialogButton {
+                objectName: "cloudLoginOptionsButton_"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: qsTr("Sync Options")
+                onClicked: optionsButtonPressed()
+            }
+
+            KDDialogButton {
+                objectName: "cloudLoginLogoutButton_"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: qsTr("Logout")
+                onClicked: logoutButtonPressed()
+            }
         }
     }
 }

@@ -26,66 +26,70 @@ PopOver4Picker {
         currentPage = page
     }
 
-    Column {
-        anchors.fill: parent
-        anchors.margins: 8 * pixelScaleFactor
-        spacing: 10 * pixelScaleFactor
+    PopOverTitledContent {
+        popOver: pickerCloudShare
 
-        Text {
-            width: parent.width
-            textFormat: Text.PlainText
-            font: KDTheme.semiBoldFont(15 * pixelScaleFactor)
-            renderType: fontRenderType
-            text: qsTr("Share this Project")
-        }
+        Column {
+            anchors.fill: parent
+            anchors.margins: 8 * pixelScaleFactor
+            spacing: 10 * pixelScaleFactor
 
-        PickerTextField {
-            id: cloudShareNameField_
-            objectName: "cloudShareNameField_"
-            width: parent.width
-            placeholder: qsTr("Name")
-            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-            fontRenderType: pickerCloudShare.fontRenderType
-            onAccepted: cloudShareEmailField_.takeFocus()
-        }
+            Text {
+                width: parent.width
+                textFormat: Text.PlainText
+                font: KDTheme.semiBoldFont(15 * pixelScaleFactor)
+                renderType: fontRenderType
+                text: qsTr("Share this Project")
+            }
 
-        PickerTextField {
-            id: cloudShareEmailField_
-            objectName: "cloudShareEmailField_"
-            width: parent.width
-            placeholder: qsTr("E-Mail")
-            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-            fontRenderType: pickerCloudShare.fontRenderType
-            onAccepted: cloudShareInviteButton_.click()
-        }
+            PickerTextField {
+                id: cloudShareNameField_
+                objectName: "cloudShareNameField_"
+                width: parent.width
+                placeholder: qsTr("Name")
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                fontRenderType: pickerCloudShare.fontRenderType
+                onAccepted: cloudShareEmailField_.takeFocus()
+            }
 
-        KDDialogButton {
-            id: cloudShareInviteButton_
-            objectName: "cloudShareInviteButton_"
-            anchors.horizontalCenter: parent.horizontalCenter
-            isDefault: true
-            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-            text: qsTr("Invite")
-            onClicked: inviteButtonPressed(cloudShareNameField_.text, cloudShareEmailField_.text, memberType)
-        }
+            PickerTextField {
+                id: cloudShareEmailField_
+                objectName: "cloudShareEmailField_"
+                width: parent.width
+                placeholder: qsTr("E-Mail")
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                fontRenderType: pickerCloudShare.fontRenderType
+                onAccepted: cloudShareInviteButton_.click()
+            }
 
-        Text {
-            objectName: "cloudShareMessage_"
-            width: parent.width
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            font: KDTheme.regularFont(12 * pixelScaleFactor)
-            renderType: fontRenderType
-            text: baseLoginMessage !== "" ? baseLoginMessage
-                  : qsTr("Members: %1").arg(memberModel && memberModel.rowCount ? memberModel.rowCount() : 0)
-        }
+            KDDialogButton {
+                id: cloudShareInviteButton_
+                objectName: "cloudShareInviteButton_"
+                anchors.horizontalCenter: parent.horizontalCenter
+                isDefault: true
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                text: qsTr("Invite")
+                onClicked: inviteButtonPressed(cloudShareNameField_.text, cloudShareEmailField_.text, memberType)
+            }
 
-        PickerLinkText {
-            objectName: "cloudShareSupportLink_"
-            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-            renderType: fontRenderType
-            text: qsTr("Problem sharing?")
-            onClicked: supportButtonPressed()
+            Text {
+                objectName: "cloudShareMessage_"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font: KDTheme.regularFont(12 * pixelScaleFactor)
+                renderType: fontRenderType
+                text: baseLoginMessage !== "" ? baseLoginMessage
+                      : qsTr("Members: %1").arg(memberModel && memberModel.rowCount ? memberModel.rowCount() : 0)
+            }
+
+            PickerLinkText {
+                objectName: "cloudShareSupportLink_"
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                renderType: fontRenderType
+                text: qsTr("Problem sharing?")
+                onClicked: supportButtonPressed()
+            }
         }
     }
 }

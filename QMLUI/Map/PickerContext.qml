@@ -39,12 +39,16 @@ PopOver4Picker {
             QtHandler.contextAssignmentForCurrentProjectChanged(contextType)
     }
 
-    PickerRowList {
-        objectName: "pickerContextList_"
-        anchors.fill: parent
-        model: contextModel
-        pixelScaleFactor: pickerContext.pixelScaleFactor
-        fontRenderType: pickerContext.fontRenderType
-        onRowClicked: selectRow(index, uid)
+    PopOverTitledContent {
+        popOver: pickerContext
+
+        PickerRowList {
+            objectName: "pickerContextList_"
+            anchors.fill: parent
+            model: contextModel
+            pixelScaleFactor: pickerContext.pixelScaleFactor
+            fontRenderType: pickerContext.fontRenderType
+            onRowClicked: selectRow(index, uid)
+        }
     }
 }

@@ -32,25 +32,29 @@ PopOver4Picker {
         QtHandler.selectedItemDurationChanged(0)
     }
 
-    Row {
-        anchors.centerIn: parent
-        spacing: 16 * pixelScaleFactor
+    PopOverTitledContent {
+        popOver: pickerDuration
 
-        Repeater {
-            model: [[dayIndex, qsTr("days")], [hourIndex, qsTr("hours")], [minuteIndex * 5, qsTr("min")]]
-            Column {
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: modelData[0]
-                    font: KDTheme.lightFont(28 * pixelScaleFactor)
-                    renderType: fontRenderType
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: modelData[1]
-                    color: "#6d6d72"
-                    font: KDTheme.lightFont(12 * pixelScaleFactor)
-                    renderType: fontRenderType
+        Row {
+            anchors.centerIn: parent
+            spacing: 16 * pixelScaleFactor
+
+            Repeater {
+                model: [[dayIndex, qsTr("days")], [hourIndex, qsTr("hours")], [minuteIndex * 5, qsTr("min")]]
+                Column {
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData[0]
+                        font: KDTheme.lightFont(28 * pixelScaleFactor)
+                        renderType: fontRenderType
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData[1]
+                        color: "#6d6d72"
+                        font: KDTheme.lightFont(12 * pixelScaleFactor)
+                        renderType: fontRenderType
+                    }
                 }
             }
         }

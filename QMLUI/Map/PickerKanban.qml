@@ -28,13 +28,17 @@ PopOver4Picker {
         triggered(uid)
     }
 
-    PickerRowList {
-        objectName: "pickerKanbanList_"
-        anchors.fill: parent
-        model: kanbanModel
-        markedUID: kanbanUID
-        pixelScaleFactor: pickerKanban.pixelScaleFactor
-        fontRenderType: pickerKanban.fontRenderType
-        onRowClicked: selectRow(uid)
+    PopOverTitledContent {
+        popOver: pickerKanban
+
+        PickerRowList {
+            objectName: "pickerKanbanList_"
+            anchors.fill: parent
+            model: kanbanModel
+            markedUID: kanbanUID
+            pixelScaleFactor: pickerKanban.pixelScaleFactor
+            fontRenderType: pickerKanban.fontRenderType
+            onRowClicked: selectRow(uid)
+        }
     }
 }

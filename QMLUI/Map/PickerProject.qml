@@ -27,13 +27,17 @@ PopOver4Picker {
         triggered(uid)
     }
 
-    PickerRowList {
-        objectName: "pickerProjectList_"
-        anchors.fill: parent
-        model: projectModel
-        markedUID: projectUID
-        pixelScaleFactor: pickerProject.pixelScaleFactor
-        fontRenderType: pickerProject.fontRenderType
-        onRowClicked: selectRow(uid)
+    PopOverTitledContent {
+        popOver: pickerProject
+
+        PickerRowList {
+            objectName: "pickerProjectList_"
+            anchors.fill: parent
+            model: projectModel
+            markedUID: projectUID
+            pixelScaleFactor: pickerProject.pixelScaleFactor
+            fontRenderType: pickerProject.fontRenderType
+            onRowClicked: selectRow(uid)
+        }
     }
 }

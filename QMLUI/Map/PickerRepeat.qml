@@ -32,15 +32,19 @@ PopOver4Picker {
         QtHandler.repeatStringChanged("")
     }
 
-    Text {
-        objectName: "pickerRepeatValue_"
-        anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
-        textFormat: Text.PlainText
-        text: dtsrepeathr !== "" ? dtsrepeathr : qsTr("No repeat")
-        font: KDTheme.lightFont(14 * pixelScaleFactor)
-        renderType: fontRenderType
+    PopOverTitledContent {
+        popOver: pickerRepeat
+
+        Text {
+            objectName: "pickerRepeatValue_"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: dtsrepeathr !== "" ? dtsrepeathr : qsTr("No repeat")
+            font: KDTheme.lightFont(14 * pixelScaleFactor)
+            renderType: fontRenderType
+        }
     }
 }

@@ -68,16 +68,20 @@ PopOver4Picker {
         QtHandler.dateChanged(fieldName(), "", targetType === 1)
     }
 
-    Text {
-        objectName: "pickerReviewDateValue_"
-        anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
-        textFormat: Text.PlainText
-        text: shownDate ? shownDate.toLocaleString(Qt.locale(), pickerType_ === 0 ? Locale.ShortFormat : "d MMM yyyy")
-                        : qsTr("No date")
-        font: KDTheme.lightFont(14 * pixelScaleFactor)
-        renderType: fontRenderType
+    PopOverTitledContent {
+        popOver: pickerReviewDate
+
+        Text {
+            objectName: "pickerReviewDateValue_"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: shownDate ? shownDate.toLocaleString(Qt.locale(), pickerType_ === 0 ? Locale.ShortFormat : "d MMM yyyy")
+                            : qsTr("No date")
+            font: KDTheme.lightFont(14 * pixelScaleFactor)
+            renderType: fontRenderType
+        }
     }
 }

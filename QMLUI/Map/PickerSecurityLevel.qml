@@ -25,59 +25,63 @@ PopOver4Picker {
         protectionPicker_.clearSecurity()
     }
 
-    PickerSecurityLevelInline {
-        id: protectionPicker_
-        objectName: "protectionPicker_"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: pickerSecurityLevelFooter.top
-        showInlineButtons: false
-        insetContent: false
-        color: "transparent"
-        pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
-    }
+    PopOverTitledContent {
+        popOver: pickerSecurityLevel
 
-    Item {
-        id: pickerSecurityLevelFooter
-        objectName: "pickerSecurityLevelFooter"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: pickerSecurityLevel.footerHeight
-
-        Rectangle {
+        PickerSecurityLevelInline {
+            id: protectionPicker_
+            objectName: "protectionPicker_"
+            anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: parent.top
-            height: 1
-            color: "#c8c7cc"
+            anchors.bottom: pickerSecurityLevelFooter.top
+            showInlineButtons: false
+            insetContent: false
+            color: "transparent"
+            pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
         }
 
-        PickerBarButton {
-            objectName: "pickerSecurityLevelRemove"
+        Item {
+            id: pickerSecurityLevelFooter
+            objectName: "pickerSecurityLevelFooter"
             anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
-            font: KDTheme.lightFont(14 * pickerSecurityLevel.pixelScaleFactor)
-            renderType: pickerSecurityLevel.fontRenderType
-            label: qsTr("Remove")
-            labelColor: "black"
-            onClicked: pickerSecurityLevel.removePressed()
-        }
-
-        PickerBarButton {
-            objectName: "pickerSecurityLevelSet"
             anchors.right: parent.right
-            anchors.top: parent.top
             anchors.bottom: parent.bottom
-            pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
-            font: KDTheme.lightFont(14 * pickerSecurityLevel.pixelScaleFactor)
-            renderType: pickerSecurityLevel.fontRenderType
-            label: qsTr("Set")
-            labelColor: "#4d9ade"
-            onClicked: pickerSecurityLevel.setPressed()
+            height: pickerSecurityLevel.footerHeight
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: 1
+                color: "#c8c7cc"
+            }
+
+            PickerBarButton {
+                objectName: "pickerSecurityLevelRemove"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
+                font: KDTheme.lightFont(14 * pickerSecurityLevel.pixelScaleFactor)
+                renderType: pickerSecurityLevel.fontRenderType
+                label: qsTr("Remove")
+                labelColor: "black"
+                onClicked: pickerSecurityLevel.removePressed()
+            }
+
+            PickerBarButton {
+                objectName: "pickerSecurityLevelSet"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
+                font: KDTheme.lightFont(14 * pickerSecurityLevel.pixelScaleFactor)
+                renderType: pickerSecurityLevel.fontRenderType
+                label: qsTr("Set")
+                labelColor: "#4d9ade"
+                onClicked: pickerSecurityLevel.setPressed()
+            }
         }
     }
 }

@@ -40,14 +40,18 @@ PopOver4Picker {
         reloadSubtasks()
     }
 
-    PickerRowList {
-        id: pickerSubtasksInlinePicker_
-        objectName: "pickerSubtasksInlinePicker_"
-        property var subtasksModel: null
-        anchors.fill: parent
-        model: subtasksModel
-        pixelScaleFactor: pickerSubtasks.pixelScaleFactor
-        fontRenderType: pickerSubtasks.fontRenderType
-        onRowClicked: selectRow(uid, selected)
+    PopOverTitledContent {
+        popOver: pickerSubtasks
+
+        PickerRowList {
+            id: pickerSubtasksInlinePicker_
+            objectName: "pickerSubtasksInlinePicker_"
+            property var subtasksModel: null
+            anchors.fill: parent
+            model: subtasksModel
+            pixelScaleFactor: pickerSubtasks.pixelScaleFactor
+            fontRenderType: pickerSubtasks.fontRenderType
+            onRowClicked: selectRow(uid, selected)
+        }
     }
 }

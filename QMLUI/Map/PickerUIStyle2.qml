@@ -25,56 +25,60 @@ PopOver4Picker {
         QtPreferencesHandler.applyTheme(theme, true)
     }
 
-    Column {
-        anchors.fill: parent
-        anchors.margins: 8 * pixelScaleFactor
-        spacing: 16 * pixelScaleFactor
+    PopOverTitledContent {
+        popOver: pickerUIStyle2
 
-        Repeater {
-            model: families
+        Column {
+            anchors.fill: parent
+            anchors.margins: 8 * pixelScaleFactor
+            spacing: 16 * pixelScaleFactor
 
-            Column {
-                id: familyColumn_
-                property string family: modelData[0]
-                width: parent.width
-                spacing: 6 * pixelScaleFactor
+            Repeater {
+                model: families
 
-                Text {
-                    text: modelData[1]
-                    textFormat: Text.PlainText
-                    font: KDTheme.semiBoldFont(13 * pixelScaleFactor)
-                    renderType: fontRenderType
-                }
-
-                Row {
+                Column {
+                    id: familyColumn_
+                    property string family: modelData[0]
+                    width: parent.width
                     spacing: 6 * pixelScaleFactor
 
-                    Repeater {
-                        model: densities
+                    Text {
+                        text: modelData[1]
+                        textFormat: Text.PlainText
+                        font: KDTheme.semiBoldFont(13 * pixelScaleFactor)
+                        renderType: fontRenderType
+                    }
 
-                        Rectangle {
-                            property string theme: familyColumn_.family + modelData[0]
-                            objectName: "uiStyleTheme" + theme
-                            width: (familyColumn_.width - 12 * pixelScaleFactor) / 3
-                            height: 36 * pixelScaleFactor
-                            radius: 3 * pixelScaleFactor
-                            color: selectedTheme === theme ? "#2167e5" : "#f0f0f0"
-                            Accessible.role: Accessible.Button
-                            Accessible.name: "UIStyleTheme" + theme
-                            Accessible.onPressAction: chooseTheme(theme)
+                    Row {
+                        spacing: 6 * pixelScaleFactor
 
-                            Text {
-                                anchors.centerIn: parent
-                                text: modelData[1]
-                                textFormat: Text.PlainText
-                                color: selectedTheme === parent.theme ? "white" : "#202020"
-                                font: KDTheme.regularFont(12 * pixelScaleFactor)
-                                renderType: fontRenderType
-                            }
+                        Repeater {
+                            model: densities
 
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: chooseTheme(parent.theme)
+                            Rectangle {
+                                property string theme: familyColumn_.family + modelData[0]
+                                objectName: "uiStyleTheme" + theme
+                                width: (familyColumn_.width - 12 * pixelScaleFactor) / 3
+                                height: 36 * pixelScaleFactor
+                                radius: 3 * pixelScaleFactor
+                                color: selectedTheme === theme ? "#2167e5" : "#f0f0f0"
+                                Accessible.role: Accessible.Button
+                                Accessible.name: "UIStyleTheme" + theme
+                                Accessible.onPressAction: chooseTheme(theme)
+
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: modelData[1]
+                                    textFormat: Text.PlainText
+                                    color: selectedTheme === parent.theme ? "white" : "#202020"
+                                    font: KDTheme.regularFont(12 * pixelScaleFactor)
+                                    renderType: fontRenderType
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: chooseTheme(parent.theme)
+                                }
                             }
                         }
                     }

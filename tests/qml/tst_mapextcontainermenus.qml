@@ -96,8 +96,8 @@ DocumentTestCase {
 
     // Each picker: its width at S = 1, title, pointer side, and the edge it
     // hangs from or stands on: the ribbon, the scope bar, the library's
-    // bottom bar, the side bar's footer or 8 × S above the container's
-    // bottom; x of the point it aims at.
+    // bottom bar or the side bar's footer, or, without a pointer, the
+    // middle of the container; x of the point it aims at.
     readonly property var geometry: [
         { picker: "ribbonFullMenuPicker", w: 280, title: "Menu", direction: 0, edge: "ribbon", pointX: 120 },
         { picker: "ribbonTaskStylePicker", w: 280, title: "Task Style", direction: 0, edge: "ribbon" },
@@ -127,9 +127,9 @@ DocumentTestCase {
         { picker: "dashboardPanelActionPicker", w: 300, title: "Dashboard Actions", direction: 0 },
         { picker: "swimlaneActionPicker", w: 300, title: "Swimlane Actions", direction: 0 },
         { picker: "actionBarViewScalePicker", w: 140, title: "Zoom Scale", direction: 0 },
-        { picker: "uiStylePicker", w: 330, title: "", direction: 3, edge: "container bottom" },
-        { picker: "authorizePicker", w: 330, title: "", direction: 0, edge: "ribbon", yOnly: true },
-        { picker: "cloudLoginPicker", w: 330, title: "", direction: 3, edge: "container bottom" },
+        { picker: "uiStylePicker", w: 330, title: "", direction: 3, edge: "centred" },
+        { picker: "authorizePicker", w: 330, title: "", direction: 0, edge: "centred" },
+        { picker: "cloudLoginPicker", w: 330, title: "", direction: 3, edge: "centred" },
         { picker: "cloudSharePicker", w: 330, title: "", direction: 1 }
     ]
 
@@ -184,8 +184,10 @@ DocumentTestCase {
                 compare(picker.y + picker.height, host.y + host.height - button.height - data.inset, tag)
                 compare([picker.pointToY, picker.pointToX],
                         [picker.y, host.x + row.x + button.x + Math.floor(button.width / 2)], tag)
-            } else if (g.edge === "container bottom") {
-                compare(picker.y, root.height - picker.height - 8 * s, tag)
+            } else if (g.edge === "centred") {
+                compare([picker.showHandle, picker.x, picker.y],
+                        [false, Math.round((root.width - picker.width) / 2),
+                         Math.round((root.height - picker.height) / 2)], tag)
             } else if (g.edge === "side bar footer") {
                 verify(picker.height > 0, tag)
                 compare(picker.y + picker.height, sideBar.y + sideBar.height - automate.height - data.inset, tag)

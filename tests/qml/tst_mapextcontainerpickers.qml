@@ -105,30 +105,32 @@ DocumentTestCase {
             compare([picker.width, picker.height],
                     [p.w[data.platform === "windows" ? 0 : 1] * s, p.h * s], tag)
             compare([picker.pointToX, picker.pointToY], [bar.x + 6 * s, pointY], tag)
-            compare([picker.x, picker.y], [bar.x + 6 * s - picker.width, pointY - 48 * s], tag)
+            // Without a pointer the frame centres itself in the container.
+            if (data.platform === "windows")
+                compare([picker.x, picker.y], [bar.x + 6 * s - picker.width, pointY - 48 * s], tag)
+            else
+                compare([picker.x, picker.y], [Math.round((root.width - picker.width) / 2),
+                                               Math.round((root.height - picker.height) / 2)], tag)
         })
     }
 
-    // With a pointer the picker keeps its place when shown; without one
-    // it stands in the middle of the container.
+    // With a pointer the picker keeps its place when shown, its right edge
+    // on the point it aims at (the pointer has no depth on Windows);
+    // without one it stands in the middle of the container.
     function test_shownPickerStandsLeftOfTheBarOrCentred() {
         var root = createWithTask("windows", 1)
         var picker = part(root, "taskDurationPicker")
         var bar = part(root, "mapSideBarRight")
         picker.visible = true
-        compare([picker.x + picker.width, picker.showHandle], [bar.x + 6, true])
-        var pointer = part(picker, "popOverPointer_")
-        verify(pointer.visible)
-        // The pointer's tip lies at the point the picker aims at.
-        var tip = picker.mapToItem(root, pointer.x + pointer.width / 2 + 6, pointer.y + pointer.height / 2)
-        fuzzyCompare(tip.x, picker.pointToX, 1)
-        fuzzyCompare(tip.y, picker.pointToY, 1)
+        compare([picker.x + picker.width, picker.showHandle, picker._pointerSegmentSize], [bar.x + 6, true, 0])
+        compare(picker.pointToX - picker.x, picker.width)
+        verify(picker.pointToY > picker.y && picker.pointToY < picker.y + picker.height)
 
         root = createWithTask("linux", 1)
         picker = part(root, "taskDurationPicker")
         picker.visible = true
         compare([picker.x, picker.y], [Math.round((root.width - 380) / 2), Math.round((root.height - 232) / 2)])
-        compare(part(picker, "popOverPointer_").visible, false)
+        compare(picker.showHandle, false)
     }
 
     function test_switchingTheFieldNarrowsAndMovesTheOpenDatePicker() {

@@ -485,8 +485,11 @@ DocumentTestCase {
         qmlTestHarness.traceDocuments(true)
 
         root.loadInspector()
-        // The host's lines; the new inspector writes its own as it takes the style.
-        var lines = qmlTestHarness.traceLines().filter(function(line) { return line.indexOf("MapExtInspector ") !== 0 })
+        // The host's lines; the new inspector writes its own as it takes the
+        // style, and its pop-overs theirs as they lay themselves out.
+        var lines = qmlTestHarness.traceLines().filter(function(line) {
+            return line.indexOf("MapExtInspector ") !== 0 && !/^(POPOVER UPDATELAYOUT |on[A-Za-z]+Changed$)/.test(line)
+        })
         compare(lines[0], "MapExtContainer loadInspector()")
         compare(lines.slice(1).sort(), ["MapExtContainer sbrInspector Loaded.", "sbrInspectorLoader_ Loader.Ready"])
         verify(loader.item !== old)

@@ -563,9 +563,10 @@ DeckTestCase {
                 [28, 8, 28, 28, 8, 28, 28, 28])
         compare([picker.pointToX, picker.pointToY], [Math.floor(middle), data.top])
         compare([picker.y + picker.height, picker.width], [data.top, 228])
-        var pointer = part(picker, "popOverPointer_")
-        compare([picker.x + pointer.x + pointer.width / 2, picker.y + pointer.y + pointer.height / 2],
-                [Math.floor(middle), data.top - 6])
+        // The deck places it itself, the anchor 32 from its right end on its
+        // bottom edge; the frame draws no pointer on Windows.
+        compare([picker.manualPositioning, picker.pointToX - picker.x, picker._pointerSegmentSize],
+                [true, picker.width - 32, 0])
         compare(part(deck, "deckPickerBackgroundOverlay_").visible, true)
         deck.hideAllPicker()
         compare(part(deck, "deckPickerBackgroundOverlay_").visible, false)
