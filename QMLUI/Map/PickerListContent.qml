@@ -1,9 +1,8 @@
 import QtQuick 2.10
 
 // The content of a list popover: a box with the platform's fill, border
-// and margins, an optional title strip and the rows below it. It lies on
-// the popover itself, clear of the pointer's room, since the lists count
-// their height from the popover's own edges.
+// and margins, an optional title strip and the rows below it, inside the
+// frame's content area.
 Rectangle {
     id: pickerListContent
 
@@ -26,23 +25,9 @@ Rectangle {
     readonly property real frameMargin: kdPlatformOS === "windows" || kdPlatformOS === "winrt" ? 0 : 2 * pixelScaleFactor_
     readonly property real listMargin: kdPlatformOS === "winrt" ? winrtLineWidth
                                        : kdPlatformOS === "windows" ? pixelScaleFactor_ : 4 * pixelScaleFactor_
-    // The frame's content area: clear of the pointer on its side; a body
-    // without pointer keeps half its room above and below.
-    readonly property int pointerRoom_: holder ? holder._pointerSegmentSize : 0
-    readonly property bool pointerShown_: holder ? holder.showHandle : false
-    readonly property int direction_: holder ? holder.direction : 0
-    readonly property bool vertical_: direction_ === 0 || direction_ === 1
-
-    parent: holder
+    // The frame's placeholder keeps clear of the pointer.
     anchors.fill: parent
-    anchors.leftMargin: frameMargin + (!pointerShown_ ? 0 : direction_ === 2 ? pointerRoom_
-                                       : direction_ === 3 ? 2 * pointerRoom_ : 0)
-    anchors.rightMargin: frameMargin + (!pointerShown_ ? 0 : direction_ === 2 ? 2 * pointerRoom_
-                                        : direction_ === 3 ? pointerRoom_ : 0)
-    anchors.topMargin: frameMargin + (!pointerShown_ ? (vertical_ ? pointerRoom_ / 2 : 0)
-                                      : direction_ === 0 ? pointerRoom_ : 0)
-    anchors.bottomMargin: frameMargin + (!pointerShown_ ? (vertical_ ? pointerRoom_ / 2 : 0)
-                                         : direction_ === 1 ? pointerRoom_ : 0)
+    anchors.margins: frameMargin
     color: kdPlatformOS === "winrt" || kdPlatformOS === "android" ? "white" : "transparent"
     border.width: kdPlatformOS === "winrt" ? winrtLineWidth : kdPlatformOS === "windows" ? pixelScaleFactor_ : 0
     border.color: "#666666"
