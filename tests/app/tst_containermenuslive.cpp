@@ -4,8 +4,13 @@
 // it, and the top bar's view style menu, opened by a real click on its
 // button, open with the controller's rows, and real clicks on "Alphabet"
 // and "Kanban" re-sort the project's tasks and turn its view into the
-// board, which the top bar's button then names. Pictures with the menus
-// open are kept under artefacts/containermenus. No by-name look-up of the scene
+// board, which the top bar's button then names. Each menu is a white box
+// in a dark border without a pointer, and the row under the real pointer
+// shows the hover fill. A lane's menu opens with its colour row and writes
+// nothing; a colour clicked in it is stored for the lane with one change-log
+// row. A project named with markup shows in the scope menu as typed, and
+// nothing fetches the picture it names. Pictures with the menus open are
+// kept under artefacts/popovers. No by-name look-up of the scene
 // controller may miss on the way. A menu opened the moment the window shows,
 // before the pickers made after its first frame, opens; the list and field
 // pickers are there after that frame, and the library counts that wait for
@@ -16,8 +21,10 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/speciallists.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/deckfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/standinserver.h"
 #include "tests/views/scenestage.h"
 #include "views/dock/aiactiondockwidget.h"
 
@@ -29,6 +36,40 @@
 namespace {
 
 const UnsortedProject kProject{QStringLiteral("MENU PROJECT")};
+const QString kBoard = QStringLiteral("LIVE-BOARD");
+const QString kLane = QStringLiteral("LANE-Todo");
+
+// A project with a lane of colour 1, shown as a board.
+bool addBoard()
+{
+    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {kBoard, "Live board"})
+        && execBound(QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, color, "
+                                    "deleted_flag) values (?, 'Todo', 'P', ?, 1, 0)"),
+                     {kLane, kBoard})
+        && execBound(QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, "
+                                    "aikanbanstreams_super_uid, ASSOC_TARGET, sorting) "
+                                    "values ('L-Todo', 'L', ?, '', ?, 0)"),
+                     {kLane, kBoard});
+}
+
+int laneChangeRows()
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aikanbanstreams' and uid=?"), {kLane})
+        .toInt();
+}
+
+bool dark(const QColor &colour)
+{
+    return colour.lightness() < 128;
+}
+
+// The frame's canvas reaches the screen a frame or more after it shows:
+// its lower edge is white once it is drawn.
+bool painted(QQuickWindow *window, QQuickItem *menu)
+{
+    const QPointF low(menu->width() / 2, menu->height() - 3);
+    return QTest::qWaitFor([&] { return nearColour(pixelAt(window->grabWindow(), menu, low), Qt::white); }, 5000);
+}
 
 }
 
@@ -189,7 +230,99 @@ private slots:
         QVERIFY(namedItem(root, "mapExtRibbonBarBackgroundBlur_")->isVisible());
     }
 
+    // The lane's menu shows its colour row with the stored colour, and
+    // opening it writes nothing; a swatch stores its colour for the lane
+    // with one change-log row.
+    void laneMenuWritesOnlyAChosenColour()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addBoard());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        harness.controller.listController()->reloadItemsBySelection(kBoard, ListKind::Project, 0, 0, QString(),
+                                                                    AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+        QTRY_COMPARE(scene->currentProjectUID(), kBoard);
+        scene->viewAsKanban();
+        QTRY_VERIFY_WITH_TIMEOUT(scene->kanbanSwimLaneForSwimLaneUID(kLane), 10000);
+        SceneTrace lookups;
+        const int changesBefore = laneChangeRows();
+
+        scene->kanbanShowOptionsForSwimLane(kLane);
+        QQuickItem *menu = namedItem(root, "swimlaneActionPicker");
+        QTRY_VERIFY(menu->isVisible());
+        QQuickItem *colours = nullptr;
+        QTRY_VERIFY((colours = pickerRow(menu, "pickerForActionListRows_", 2)) != nullptr);
+        QQuickItem *swatch = shownItem(colours, "colorBlock7");
+        QVERIFY(swatch);
+        QVERIFY(painted(window, menu));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("lane-menu.png"))));
+        QCOMPARE(laneChangeRows(), changesBefore);
+        QCOMPARE(scalar(QStringLiteral("select color from aikanbanstreams where uid = ?"), {kLane}).toInt(), 1);
+
+        QVERIFY(clickOn(swatch));
+        QTRY_COMPARE(scalar(QStringLiteral("select color from aikanbanstreams where uid = ?"), {kLane}).toInt(), 7);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(laneChangeRows(), changesBefore + 1);
+        QCOMPARE(scene->kanbanSwimLaneForSwimLaneUID(kLane)->property("backgroundColorId").toInt(), 7);
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // A name that arrived by sync with markup in it is a name: the scope
+    // menu shows it as typed and fetches no picture it names.
+    void aNameWithMarkupShowsAsTyped()
+    {
+        StandInServer server;
+        const QString name = QStringLiteral("<b>Plans</b> <img src=\"%1/p.png\"> &amp; more").arg(server.baseUrl());
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name) values ('MARKUP', ?)"), {name}));
+        QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values ('MARKUP-1', "
+                                         "'Plan it', 'MARKUP')")));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        harness.controller.goToUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
+        QTRY_VERIFY_WITH_TIMEOUT((scene->setCurrentFilterSelector(0), scene->currentViewProjectNameList().contains(name)),
+                                 10000);
+        QVERIFY(QMetaObject::invokeMethod(namedItem(root, "mapExtScopeBar"), "showScopePicker"));
+        QQuickItem *menu = namedItem(root, "scopeBarPicker");
+        QTRY_VERIFY(menu->isVisible());
+        const int index = scene->scopePickerList().indexOf(name);
+        QVERIFY(index > 0);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = pickerRow(menu, "pickerForStringListRows_", index)) != nullptr);
+        QQuickItem *label = shownItem(row, "buttonLabelText");
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), name);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(painted(window, menu));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("scope-menu-markup.png"))));
+        QTest::qWait(200);
+        QVERIFY2(server.log.isEmpty(), qPrintable(server.log.join(QLatin1String("\n"))));
+    }
+
 private:
+    // A white box in a dark border, straight along the edge that a pointer
+    // would break, here the top one at the anchor.
+    void looksLikeAMenu(QQuickWindow *window, QQuickItem *picker, QQuickItem *row)
+    {
+        QVERIFY(painted(window, picker));
+        const QImage shot = window->grabWindow();
+        const qreal middle = picker->height() / 2;
+        const QColor left = pixelAt(shot, picker, {0.5, middle});
+        const QColor right = pixelAt(shot, picker, {picker->width() - 0.5, middle});
+        QVERIFY2(dark(left) && dark(right), qPrintable(left.name() + QLatin1Char(' ') + right.name()));
+        const QColor inside = pixelAt(shot, row, {row->width() - 2, row->height() / 2});
+        QVERIFY2(nearColour(inside, Qt::white), qPrintable(inside.name()));
+        const qreal anchor = picker->property("pointToX").toReal() - picker->x();
+        const QColor top = pixelAt(shot, picker, {qBound(1.0, anchor, picker->width() - 1), 0.5});
+        QVERIFY2(dark(top), qPrintable(top.name()));
+    }
+
     // Opens the menu, keeps a picture of it open and clicks the row
     // through the X server; the menu closes.
     void chooseFromMenu(QQuickWindow *window, QQuickItem *root, const std::function<bool()> &open,
@@ -204,6 +337,20 @@ private:
         QTRY_VERIFY((chosen = pickerRow(picker, rowsName, row)) != nullptr);
         QTest::qWait(50);
         QVERIFY(window->grabWindow().save(artefact(QLatin1String(picture))));
+        looksLikeAMenu(window, picker, chosen);
+        QQuickItem *button = shownItem(chosen, "_pickerButton");
+        if (!button)
+            button = chosen;
+        // Clear of the label and of the scroll bar at the right end.
+        const QPointF free(button->width() * 0.8, button->height() / 2);
+        QVERIFY(pointerTo(button->mapToGlobal(free).toPoint()));
+        QTRY_VERIFY(button->property("mouseOver").toBool());
+        QVERIFY(nextFrame(window));
+        const QImage hovered = window->grabWindow();
+        QVERIFY(hovered.save(artefact(QString::fromLatin1(picture).replace(QLatin1String(".png"),
+                                                                            QLatin1String("-hovered.png")))));
+        const QColor fill = pixelAt(hovered, button, free);
+        QVERIFY2(nearColour(fill, QColor(QStringLiteral("#3fa3ff"))), qPrintable(fill.name()));
         QVERIFY(clickOn(chosen));
         QTRY_VERIFY(!picker->isVisible());
     }

@@ -5,8 +5,7 @@
 // that level's task into the list; the library's appearance and cloud
 // buttons open their panels in the middle of the window; "Hide Panel" in a
 // dashboard panel's menu, clicked through the X server, takes the panel's
-// project off the stored tiles; a colour chosen in a kanban lane's menu is
-// stored for that lane. The dashboard's default tiles move and go by
+// project off the stored tiles. The dashboard's default tiles move and go by
 // "Down" and "Remove" in a hovered header and its options area opens the
 // panel picker; a click in a quadrant's empty content outlines that
 // quadrant alone; a day's next steps show the fixture calendar's events
@@ -35,7 +34,6 @@ namespace {
 const QString kOpenTask = QStringLiteral("LIVE-OPEN-1");
 const QString kLockedTask = QStringLiteral("LIVE-LOCKED-3");
 const QString kPanelProject = QStringLiteral("LIVE-PANEL");
-const QString kBoard = QStringLiteral("LIVE-BOARD");
 
 // Two Inbox tasks, the second at protection level 3.
 bool addTasks()
@@ -47,42 +45,6 @@ bool addTasks()
 QQuickItem *part(QQuickItem *root, const char *name)
 {
     return namedItem(root, name);
-}
-
-// A project with a lane, shown as a board.
-bool addBoard()
-{
-    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {kBoard, "Live board"})
-        && execBound(QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, color, "
-                                    "deleted_flag) values ('LANE-Todo', 'Todo', 'P', ?, 1, 0)"),
-                     {kBoard})
-        && execBound(QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, "
-                                    "aikanbanstreams_super_uid, ASSOC_TARGET, sorting) "
-                                    "values ('L-Todo', 'L', 'LANE-Todo', '', ?, 0)"),
-                     {kBoard});
-}
-
-// The row of an open menu at that index.
-QQuickItem *menuRow(QQuickItem *picker, int index)
-{
-    QQuickItem *list = namedItem(picker, "pickerForActionListRows_");
-    QQuickItem *row = nullptr;
-    if (list)
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
-    return row;
-}
-
-// An item below root by its object name, through the visual children:
-// a repeater's items are no QObject children of their row.
-QQuickItem *visualChild(QQuickItem *root, const QString &name)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = visualChild(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 const QString kMatrixProject = QStringLiteral("LIVE-MATRIX");
@@ -207,47 +169,12 @@ private slots:
         QVERIFY(menu->y() + menu->height() <= root->height());
         QTest::qWait(50);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-dashboard-menu.png"))));
-        QQuickItem *hide = menuRow(menu, 2);
+        QQuickItem *hide = pickerRow(menu, "pickerForActionListRows_", 2);
         QVERIFY(hide);
         QVERIFY(clickOn(hide));
         QTRY_COMPARE(storedDashboardTiles(), QStringList({"GLOBAL INBOX"}));
         QVERIFY(!menu->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(scene->panels().size(), 1, 10000);
-        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
-    }
-
-    // A swatch in a lane's menu stores its colour for that lane.
-    void laneColourFromItsMenu()
-    {
-        QVERIFY(startOnNewDatabase({}));
-        QVERIFY(addBoard());
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *root = settledContainer(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        harness.controller.listController()->reloadItemsBySelection(kBoard, ListKind::Project, 0, 0, QString(),
-                                                                    AIActionMapWidget::KD_GroupingStyle_Ungrouped);
-        QTRY_COMPARE(scene->currentProjectUID(), kBoard);
-        scene->viewAsKanban();
-        QTRY_VERIFY_WITH_TIMEOUT(scene->kanbanSwimLaneForSwimLaneUID(QStringLiteral("LANE-Todo")), 10000);
-        SceneTrace lookups;
-
-        scene->kanbanShowOptionsForSwimLane(QStringLiteral("LANE-Todo"));
-        QQuickItem *menu = part(root, "swimlaneActionPicker");
-        QTRY_VERIFY(menu->isVisible());
-        QTest::qWait(50);
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-lane-menu.png"))));
-        QQuickItem *colours = menuRow(menu, 2);
-        QVERIFY(colours);
-        QQuickItem *swatch = visualChild(colours, QStringLiteral("colorBlock7"));
-        QVERIFY(swatch);
-        QVERIFY(clickOn(swatch));
-        QTRY_COMPARE(scalar(QStringLiteral("select color from aikanbanstreams where uid = ?"), {"LANE-Todo"}).toInt(),
-                     7);
-        QVERIFY(!menu->isVisible());
-        QCOMPARE(scene->kanbanSwimLaneForSwimLaneUID(QStringLiteral("LANE-Todo"))->property("backgroundColorId").toInt(),
-                 7);
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
