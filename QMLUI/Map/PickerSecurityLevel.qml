@@ -2,16 +2,41 @@ import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
 import "Widgets"
 
-// The protection level of the selected task on the tumbler, with the
-// pop-over's own Remove and Set: Set sends the row shown, Remove level 0;
-// the picker stays open.
+// The protection level of the inspected task on the inspector's own wheel,
+// under an optional title row, with Set, a hint and Remove in the footer.
+// Both commands go through the wheel, which writes at once; the popover
+// stays open until its host hides it.
 PopOver4Picker {
-    id: pickerSecurityLevel
+    id: pickerSecurity
     objectName: "pickerSecurityLevel_"
 
-    // The level last loaded, as the tumbler keeps it.
+    // The scale, resolution tag, title and its switch are the frame's own:
+    // declaring them again would hide them from the frame.
+    titleHeight: 28 * pixelScaleFactor
+
+    property font signatureFont: KDTheme.lightFont(signatureFontSize)
+    property int signatureFontSize: 13 * pixelScaleFactor
+    property color signatureColor: "#666666"
+    property bool signatureBackEnabled: false
+    property color labelColor: "#909090"
+    property font labelFont: KDTheme.lightFont(labelFontSize)
+    property int labelFontSize: 12 * pixelScaleFactor
+    property int lineHeight: 28 * pixelScaleFactor
+    property color linkActiveColor: "#4d9adf"
+    property color timeLabelColor: "#909090"
+    property font timeLabelFont: labelFont
+    property color footerColor: "#909090"
+    property font footerFont: labelFont
+    property int footerHeight: 24 * pixelScaleFactor
+    property int markerRadius: 0
+    property color markerColor: "#909090"
+    property real markerOpacity: 0.08
+    property color dividerColor: "#909090"
+    property real dividerOpacity: 0.2
+
+    // The level last loaded, as the wheel keeps it.
+    property alias protectionLevel: protectionPicker_.protectionLevel
     readonly property int levelIndex: protectionPicker_.protectionLevel
-    property int footerHeight: 40 * pixelScaleFactor
 
     function loadProtectionLevel(level) {
         protectionPicker_.loadProtectionLevel(level)
@@ -25,62 +50,144 @@ PopOver4Picker {
         protectionPicker_.clearSecurity()
     }
 
-    PopOverTitledContent {
-        popOver: pickerSecurityLevel
-
-        PickerSecurityLevelInline {
-            id: protectionPicker_
-            objectName: "protectionPicker_"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: pickerSecurityLevelFooter.top
-            showInlineButtons: false
-            insetContent: false
-            color: "transparent"
-            pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
-        }
+    Rectangle {
+        id: contentFrame_
+        objectName: "contentFrame_"
+        anchors.fill: parent
+        anchors.margins: 4 * pickerSecurity.pixelScaleFactor
+        color: "transparent"
+        border.width: 0
+        border.color: "#666666"
 
         Item {
-            id: pickerSecurityLevelFooter
-            objectName: "pickerSecurityLevelFooter"
+            id: popoverTitle_
+            objectName: "popoverTitle_"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: pickerSecurity.titleHeight
+            visible: pickerSecurity.displayTitle
+
+            Text {
+                objectName: "popoverTitleText_"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: pickerSecurity.title.toUpperCase()
+                color: pickerSecurity.labelColor
+                font: pickerSecurity.signatureFont
+                renderType: pickerSecurity.fontRenderType
+            }
+
+            Rectangle {
+                objectName: "popoverTitleDivider_"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1 * pickerSecurity.pixelScaleFactor
+                color: pickerSecurity.dividerColor
+                opacity: pickerSecurity.dividerOpacity
+            }
+        }
+
+        // The wheel keeps its own height, which may reach past this area.
+        Rectangle {
+            id: contentRectangle
+            objectName: "contentRectangle"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: pickerSecurity.displayTitle ? popoverTitle_.bottom : parent.top
+            anchors.bottom: pickerFooter.top
+            anchors.leftMargin: 1 * pickerSecurity.pixelScaleFactor
+            anchors.rightMargin: 1 * pickerSecurity.pixelScaleFactor
+            anchors.topMargin: 4 * pickerSecurity.pixelScaleFactor
+            anchors.bottomMargin: 4 * pickerSecurity.pixelScaleFactor
+            color: "transparent"
+
+            PickerSecurityLevelInline {
+                id: protectionPicker_
+                objectName: "protectionPicker_"
+                anchors.fill: parent
+                showInlineButtons: false
+                insetContent: false
+                color: "transparent"
+                enabled: true
+                pixelScaleFactor: pickerSecurity.pixelScaleFactor
+            }
+        }
+
+        Rectangle {
+            objectName: "pickerFooterDivider"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: pickerFooter.top
+            height: 1 * pickerSecurity.pixelScaleFactor
+            color: pickerSecurity.dividerColor
+            opacity: pickerSecurity.dividerOpacity
+        }
+
+        Rectangle {
+            id: pickerFooter
+            objectName: "pickerFooter"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: pickerSecurityLevel.footerHeight
+            height: pickerSecurity.footerHeight
+            color: "transparent"
 
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                height: 1
-                color: "#c8c7cc"
-            }
-
-            PickerBarButton {
-                objectName: "pickerSecurityLevelRemove"
+            Text {
+                id: setLabel
+                objectName: "setLabel"
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
-                font: KDTheme.lightFont(14 * pickerSecurityLevel.pixelScaleFactor)
-                renderType: pickerSecurityLevel.fontRenderType
-                label: qsTr("Remove")
-                labelColor: "black"
-                onClicked: pickerSecurityLevel.removePressed()
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: qsTr("Set")
+                color: pickerSecurity.linkActiveColor
+                font: pickerSecurity.footerFont
+
+                MouseArea {
+                    objectName: "setLabelArea"
+                    anchors.fill: parent
+                    onClicked: pickerSecurity.setPressed()
+                }
             }
 
-            PickerBarButton {
-                objectName: "pickerSecurityLevelSet"
+            // Lies over both commands but takes no input, so their clicks
+            // reach them.
+            Text {
+                id: footerLabel
+                objectName: "footerLabel"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: qsTr("Drag up/down to select")
+                color: pickerSecurity.footerColor
+                font: pickerSecurity.footerFont
+            }
+
+            Text {
+                id: removeLabel
+                objectName: "removeLabel"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                pixelScaleFactor: pickerSecurityLevel.pixelScaleFactor
-                font: KDTheme.lightFont(14 * pickerSecurityLevel.pixelScaleFactor)
-                renderType: pickerSecurityLevel.fontRenderType
-                label: qsTr("Set")
-                labelColor: "#4d9ade"
-                onClicked: pickerSecurityLevel.setPressed()
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: qsTr("Remove")
+                color: pickerSecurity.linkActiveColor
+                font: pickerSecurity.footerFont
+
+                MouseArea {
+                    objectName: "removeLabelArea"
+                    anchors.fill: parent
+                    onClicked: pickerSecurity.removePressed()
+                }
             }
         }
     }

@@ -170,12 +170,106 @@ DocumentTestCase {
         picker.loadProtectionLevel(99)
         compare([picker.levelIndex, columnOf(tumbler).currentIndex], [99, 0])
         picker.loadProtectionLevel(3)
+        compare([picker.protectionLevel, tumbler.protectionLevel], [3, 3])
+        picker.protectionLevel = 2
+        compare(tumbler.protectionLevel, 2, "the level is the wheel's own")
         columnOf(tumbler).currentIndex = 4
-        mouseClick(part(picker, "pickerSecurityLevelSet"))
-        mouseClick(part(picker, "pickerSecurityLevelRemove"))
+        mouseClick(part(picker, "setLabel"))
+        mouseClick(part(picker, "removeLabel"))
         compare(recorded(), ["selectedItemProtectionLevelChanged(4)", "selectedItemProtectionLevelChanged(0)"])
         compare(columnOf(tumbler).currentIndex, 4, "Remove leaves the row")
         verify(picker.visible)
+    }
+
+    function createPopOver(properties) {
+        compare(popOverComponent.status, Component.Ready, popOverComponent.errorString())
+        qmlTestHarness.usePlatform("windows")
+        var values = { width: 380, height: 232, direction: 2, title: "Set Protection Level", displayTitle: true,
+                       visible: true }
+        for (var key in properties || {})
+            values[key] = properties[key]
+        var picker = createRendered(popOverComponent, values)
+        QtHandler.clear()
+        return picker
+    }
+
+    // Each footer text clicked where it is drawn, after a load and an
+    // optional click on a wheel row.
+    function test_theFooterCommandsGoThroughTheWheel_data() {
+        return [
+            { tag: "Set after loading 3", load: 3, click: "setLabel", sent: [3], row: 3 },
+            { tag: "Set after a click on the row below", load: 3, turn: 4, click: "setLabel", sent: [4], row: 4 },
+            { tag: "Set after a click on the row above", load: 3, turn: 2, click: "setLabel", sent: [2], row: 2 },
+            { tag: "Set after loading 99", load: 99, click: "setLabel", sent: [0], row: 0 },
+            { tag: "Remove leaves the wheel", load: 3, turn: 4, click: "removeLabel", sent: [0], row: 4 },
+            { tag: "the hint", load: 3, turn: 4, click: "footerLabel", sent: [], row: 4 }
+        ]
+    }
+
+    function test_theFooterCommandsGoThroughTheWheel(data) {
+        var picker = createPopOver()
+        var column = columnOf(part(picker, "protectionPicker_"))
+        picker.loadProtectionLevel(data.load)
+        if (data.turn !== undefined) {
+            var row = part(column, "securityRow" + data.turn)
+            tryVerify(function() { return row.visible && Math.abs(Math.abs(row.displacement) - 1) < 0.01 })
+            mouseClick(row)
+            compare(column.currentIndex, data.turn, "the click turns the wheel")
+        }
+        compare(recorded(), [], "turning stores nothing")
+        mouseClick(part(picker, data.click))
+        compare(recorded(), data.sent.map(function(level) { return "selectedItemProtectionLevelChanged(" + level + ")" }))
+        compare([column.currentIndex, picker.levelIndex, picker.visible], [data.row, data.load, true])
+    }
+
+    // The host's 380 by 232: the title row and the footer inside a content
+    // frame 4 in from the edges, the wheel's area 4 clear of both.
+    function test_theLayoutFollowsTheScale_data() {
+        return [
+            { tag: "S 1", s: 1, title: true, titleFont: 13, footerFont: 12, titleRow: 28, footer: 24, areaTop: 36 },
+            { tag: "S 1.5", s: 1.5, title: true, titleFont: 19, footerFont: 18, titleRow: 42, footer: 36, areaTop: 54 },
+            { tag: "S 1.5, no title", s: 1.5, title: false, titleFont: 19, footerFont: 18, titleRow: 42, footer: 36,
+              areaTop: 12 }
+        ]
+    }
+
+    function test_theLayoutFollowsTheScale(data) {
+        var s = data.s
+        var picker = createPopOver({ width: 380 * s, height: 232 * s, pixelScaleFactor: s, displayTitle: data.title })
+        var frame = part(picker, "contentFrame_")
+        var title = part(picker, "popoverTitle_")
+        var titleText = part(picker, "popoverTitleText_")
+        var area = part(picker, "contentRectangle")
+        var footer = part(picker, "pickerFooter")
+        var tumbler = part(picker, "protectionPicker_")
+        var set = part(picker, "setLabel")
+        var remove = part(picker, "removeLabel")
+        var hint = part(picker, "footerLabel")
+        compare([origin(picker, frame).x, origin(picker, frame).y, frame.width, frame.height, frame.border.width],
+                [4 * s, 4 * s, 372 * s, 224 * s, 0])
+        compare([title.visible, title.height, titleText.text, titleText.font.pixelSize, titleText.renderType],
+                [data.title, data.titleRow, "SET PROTECTION LEVEL", data.titleFont, picker.fontRenderType])
+        compareColor(titleText.color, "#909090")
+        compare([origin(picker, area).x, origin(picker, area).y, area.width], [5 * s, data.areaTop, 370 * s])
+        compare(origin(picker, footer).y - (origin(picker, area).y + area.height), 4 * s, "the gap above the footer")
+        compare([footer.height, origin(picker, footer).y + footer.height], [data.footer, 228 * s])
+        compare([tumbler.width, tumbler.height, columnOf(tumbler).height, origin(tumbler, columnOf(tumbler)).x,
+                 tumbler.pixelScaleFactor], [area.width, area.height, 172 * s, 0, s])
+        compare([set.font.pixelSize, remove.font.pixelSize, hint.font.pixelSize],
+                [data.footerFont, data.footerFont, data.footerFont])
+        compare([set.text, hint.text, remove.text], ["Set", "Drag up/down to select", "Remove"])
+        compare([origin(frame, set).x, origin(frame, remove).x + remove.width, set.height, remove.height],
+                [0, frame.width, footer.height, footer.height])
+        compare([set.width, remove.width], [set.implicitWidth, remove.implicitWidth])
+        compareColor(set.color, "#4d9adf")
+        compareColor(remove.color, "#4d9adf")
+        compareColor(hint.color, "#909090")
+        ;["popoverTitleDivider_", "pickerFooterDivider"].forEach(function(name) {
+            var line = part(picker, name)
+            compare([line.height, line.width, line.opacity], [1 * s, frame.width, 0.2], name)
+            compareColor(line.color, "#909090", name)
+        })
+        compare(origin(picker, part(picker, "pickerFooterDivider")).y + 1 * s, origin(picker, footer).y)
     }
 
     // ----------------------------------------------------- protection row
