@@ -110,4 +110,36 @@ DocumentTestCase {
             verify(listed.indexOf(data.name) >= 0, listed + " does not hold " + data.name)
         })
     }
+
+    Component {
+        id: lanePickerComponent
+        PickerKanbanInline {
+            objectName: "lanePickerOverTheDatabase"
+            width: 300
+            height: 400
+            pixelScaleFactor: 1
+            projectUID: "p-house"
+        }
+    }
+
+    function laneNames(picker) {
+        verify(waitForRendering(picker))
+        var list = findChild(picker, "pickerKanbanInlineList")
+        var names = []
+        for (var i = 0; i < list.count; ++i)
+            names.push(findChild(list.itemAtIndex(i), "nameTextElement").text)
+        return names
+    }
+
+    // A lane made from the field belongs to the picker's project only.
+    function test_aNewLaneBelongsToThePickersProject() {
+        var picker = createItem(lanePickerComponent)
+        picker.kanbanModel = libraryFixture.lanePickerModel("p-house", "")
+        picker.keyPressed("<i>Shed</i> 50%")
+        picker.keyReturnPressed()
+        picker.kanbanModel = libraryFixture.lanePickerModel("p-house", "50%")
+        compare(laneNames(picker), ["<i>Shed</i> 50%"])
+        picker.kanbanModel = libraryFixture.lanePickerModel("p-roof", "")
+        verify(laneNames(picker).indexOf("<i>Shed</i> 50%") < 0)
+    }
 }

@@ -35,6 +35,14 @@ public:
                                     false, this);
     }
 
+    // The lanes of a project, as the controller lists them for the lane
+    // picker.
+    Q_INVOKABLE QObject *lanePickerModel(const QString &projectUID, const QString &filter)
+    {
+        return new ProjectListModel(m_db, projectUID, filter, 0, 0, ProjectListModel::SwimLanePicker, QString(), true,
+                                    false, this);
+    }
+
     Q_INVOKABLE void collapse(QObject *tree, const QString &uid) { change(tree, uid, true); }
     Q_INVOKABLE void expand(QObject *tree, const QString &uid) { change(tree, uid, false); }
 
