@@ -114,8 +114,13 @@ DocumentTestCase {
             Object.keys(calls).forEach(function(action) {
                 var expected = (mode.task ? calls[action].task : []).concat(mode.project ? calls[action].project : [])
                 var count = triggers[action] * ((mode.task ? 1 : 0) + (mode.project ? 1 : 0))
+                var uid = action === "marked" ? "P1" : "P2"
+                var clicked = action === "marked" || action === "other"
+                var traces = clicked ? (mode.task ? ["processTaskAssignmentOnTrigger - MOVE TO PROJECT " + uid] : [])
+                                       .concat(mode.project ? ["processProjectAssignmentOnTrigger - MOVE TO PROJECT " + uid]
+                                                            : []) : []
                 rows.push({ tag: mode.mode + ", " + action, task: mode.task, project: mode.project, action: action,
-                            calls: expected, triggered: count })
+                            calls: expected, triggered: count, traces: traces })
             })
         })
         return rows
@@ -125,6 +130,7 @@ DocumentTestCase {
         var picker = create(projectPicker, { processTaskAssignmentOnTrigger: data.task,
                                              processProjectAssignmentOnTrigger: data.project })
         var spy = createTemporaryObject(spyComponent, testCase, { target: picker, signalName: "triggered" })
+        qmlTestHarness.traceDocuments(true)
         if (data.action === "text")
             picker.text = "Gar"
         else if (data.action === "reset")
@@ -133,6 +139,7 @@ DocumentTestCase {
             clickRow(picker, data.action === "marked" ? 1 : 2)
         compare(recorded(), data.calls)
         compare(spy.count, data.triggered)
+        compare(qmlTestHarness.traceLines(), data.traces)
         compare(picker.projectUID, "P1", "the picker never moves its marker itself")
     }
 
@@ -157,11 +164,13 @@ DocumentTestCase {
 
     function test_returnCreatesAProjectAndEmptiesTheField_data() {
         return [
-            { tag: "empty", text: "", created: [], calls: [] },
+            { tag: "empty", text: "", created: [], calls: [], traces: [] },
             { tag: "a name", text: "Alpha", created: ["Alpha"],
-              calls: ["setProjectModelInvalidated", "resetProjectModelForSelector(projectPickerUnderTest,)"] },
+              calls: ["setProjectModelInvalidated", "resetProjectModelForSelector(projectPickerUnderTest,)"],
+              traces: ["CREATED PROJECT: N3"] },
             { tag: "a listed name", text: "Office", created: ["Office"],
-              calls: ["setProjectModelInvalidated", "resetProjectModelForSelector(projectPickerUnderTest,)"] }
+              calls: ["setProjectModelInvalidated", "resetProjectModelForSelector(projectPickerUnderTest,)"],
+              traces: ["CREATED PROJECT: N3"] }
         ]
     }
 
@@ -172,9 +181,11 @@ DocumentTestCase {
         QtHandler.clear()
         var input = part(picker, "filterTextInput")
         input.forceActiveFocus()
+        qmlTestHarness.traceDocuments(true)
         keyClick(Qt.Key_Return)
         compare(picker.projectModel.created, data.created)
         compare(recorded(), data.calls)
+        compare(qmlTestHarness.traceLines(), data.traces)
         compare([picker.text, spy.count], ["", 0])
     }
 
