@@ -181,13 +181,14 @@ private slots:
         QTest::newRow("ActionBarUIStyleButton") << QStringLiteral(":/QMLUI/Map/ActionBarUIStyleButton.qml") << 0;
         // The inspector's in-place pickers of the timeline, people, project
         // and lane rows: the duration pickers write the duration, the
-        // project and lane lists move the task; the calendar hands its day to
+        // project and lane lists ask for their lists, create entries and
+        // move the task; the calendar hands its day to
         // the row, and the role button and the marker call nothing.
         QTest::newRow("PickerCalendarDate") << QStringLiteral(":/QMLUI/Map/PickerCalendarDate.qml") << 0;
         QTest::newRow("PickerDurationInline") << QStringLiteral(":/QMLUI/Map/PickerDurationInline.qml") << 2;
         QTest::newRow("PickerDurationTumbler") << QStringLiteral(":/QMLUI/Map/PickerDurationTumbler.qml") << 2;
-        QTest::newRow("PickerProjectInline") << QStringLiteral(":/QMLUI/Map/PickerProjectInline.qml") << 1;
-        QTest::newRow("PickerKanbanInline") << QStringLiteral(":/QMLUI/Map/PickerKanbanInline.qml") << 1;
+        QTest::newRow("PickerProjectInline") << QStringLiteral(":/QMLUI/Map/PickerProjectInline.qml") << 7;
+        QTest::newRow("PickerKanbanInline") << QStringLiteral(":/QMLUI/Map/PickerKanbanInline.qml") << 4;
         QTest::newRow("MapExtInspectorContextPicker")
             << QStringLiteral(":/QMLUI/Map/MapExtInspectorContextPicker.qml") << 0;
         QTest::newRow("PickerTriangle") << QStringLiteral(":/QMLUI/Map/PickerTriangle.qml") << 0;

@@ -91,6 +91,8 @@ DocumentTestCase {
         var listRow = ["row", "qrc:/QMLUI/Map/ItemViewTree.qml"]
         return {
             "qrc:/QMLUI/Map/FlatButton.qml": topBar,
+            "qrc:/QMLUI/Map/PickerSearchBar.qml": ["holder", "qrc:/QMLUI/Map/PickerProjectInline.qml"],
+            "qrc:/QMLUI/Map/PickerTreeList.qml": ["holder", "qrc:/QMLUI/Map/PickerProjectInline.qml"],
             "qrc:/QMLUI/Map/BandButton.qml": topBar,
             "qrc:/QMLUI/Map/MenuButton.qml": topBar,
             "qrc:/QMLUI/Map/MenuSpacer.qml": topBar,

@@ -10,9 +10,9 @@ InspectorTestCase {
 
     ListModel {
         id: entries
-        ListElement { uid: "GLOBAL INBOX"; name: "Inbox" }
-        ListElement { uid: "P1"; name: "Office" }
-        ListElement { uid: "P2"; name: "Garden" }
+        ListElement { uid: "GLOBAL INBOX"; subject: "Inbox"; level: 0 }
+        ListElement { uid: "P1"; subject: "Office"; level: 0 }
+        ListElement { uid: "P2"; subject: "Garden"; level: 0 }
     }
 
     function test_theLabelsShowTheProjectAndTheLane_data() {
@@ -96,7 +96,8 @@ InspectorTestCase {
         var list = part(selector, selector.objectName === "extInspectorProjectInPlacePickerSelector"
                                   ? "pickerProjectInlineList" : "pickerKanbanInlineList")
         var index = [0, 1, 2].filter(function(i) { return entries.get(i).uid === uid })[0]
-        mouseClick(list, 20, (index + 0.5) * 28)
+        var row = list.itemAtIndex(index)
+        mouseClick(row, row.width / 2, row.height / 2)
     }
 
     function test_choosingTheCurrentEntrySendsNothing_data() { return rows }

@@ -197,6 +197,17 @@ public:
     {
         record(QStringLiteral("resetKanbanModelForSelector"), {selector, filter});
     }
+    Q_INVOKABLE void resetProjectModelForSelector(const QString &selector, const QString &filter, bool includeInbox,
+                                                  bool includeTopLevel)
+    {
+        record(QStringLiteral("resetProjectModelForSelector"), {selector, filter, includeInbox, includeTopLevel});
+    }
+    Q_INVOKABLE void setProjectModelInvalidated() { record(QStringLiteral("setProjectModelInvalidated")); }
+    Q_INVOKABLE void setKanbanModelInvalidated() { record(QStringLiteral("setKanbanModelInvalidated")); }
+    Q_INVOKABLE void moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
+    {
+        record(QStringLiteral("moveAIProjectToAIProject"), {parentProjectUID, projectUID});
+    }
     Q_INVOKABLE void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
                                            const QString &oldprojectuid)
     {

@@ -1,9 +1,11 @@
 import QtQuick 2.10
 import QtTest 1.2
 import ".."
+import "qrc:/QMLUI/Map"
 
 // The context, subtask, progress and calendar models as their documents
-// read them: a view over the published model and its role names.
+// read them: a view over the published model and its role names; the
+// project picker over the project list it is given.
 DocumentTestCase {
     name: "PickerModels"
 
@@ -56,5 +58,88 @@ DocumentTestCase {
         compare(rowsOf(calendarSelectionModel, "day"), [new Date().getDate()])
         compare(rowsOf(calendarSelectionModel, "realColorMarker"), ["#ff0000"])
         verify(rowsOf(calendarSelectionModel, "subtitle")[0].indexOf(" - ") > 0)
+    }
+
+    Component {
+        id: projectPickerComponent
+        PickerProjectInline {
+            objectName: "projectPickerOverTheDatabase"
+            width: 300
+            height: 400
+            pixelScaleFactor: 1
+        }
+    }
+
+    // Names created through the field are stored as typed and listed back
+    // exactly, as plain text; a filter holding LIKE's wildcards matches them
+    // literally.
+    function test_hostileProjectNamesAreCreatedAndListedBack_data() {
+        return [
+            { tag: "blanks", name: " Alpha " },
+            { tag: "percent", name: "50%", decoy: "500 boxes" },
+            { tag: "underscore", name: "a_b", decoy: "aXb" },
+            { tag: "sql", name: "'); drop table aiprojects; --" },
+            { tag: "markup", name: "<b>x</b>" },
+            { tag: "image", name: "<img src=\"http://127.0.0.1:9/x.png\">" },
+            { tag: "right-to-left override", name: "\u202Eabc" },
+            { tag: "300 characters", name: new Array(301).join("y") }
+        ]
+    }
+
+    function test_hostileProjectNamesAreCreatedAndListedBack(data) {
+        var picker = createItem(projectPickerComponent)
+        picker.projectModel = libraryFixture.projectPickerModel("")
+        ;[data.decoy, data.name].forEach(function(name) {
+            if (name === undefined)
+                return
+            picker.keyPressed(name)
+            picker.keyReturnPressed()
+        })
+        picker.projectModel = libraryFixture.projectPickerModel(data.name)
+        verify(waitForRendering(picker))
+        var list = findChild(picker, "pickerProjectInlineList")
+        var names = []
+        for (var i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            var name = findChild(list.itemAtIndex(i), "nameTextElement")
+            compare(name.textFormat, Text.PlainText)
+            names.push(name.text)
+        }
+        verify(names.indexOf(data.name) >= 0, JSON.stringify(names))
+        names.forEach(function(listed) {
+            verify(listed.indexOf(data.name) >= 0, listed + " does not hold " + data.name)
+        })
+    }
+
+    Component {
+        id: lanePickerComponent
+        PickerKanbanInline {
+            objectName: "lanePickerOverTheDatabase"
+            width: 300
+            height: 400
+            pixelScaleFactor: 1
+            projectUID: "p-house"
+        }
+    }
+
+    function laneNames(picker) {
+        verify(waitForRendering(picker))
+        var list = findChild(picker, "pickerKanbanInlineList")
+        var names = []
+        for (var i = 0; i < list.count; ++i)
+            names.push(findChild(list.itemAtIndex(i), "nameTextElement").text)
+        return names
+    }
+
+    // A lane made from the field belongs to the picker's project only.
+    function test_aNewLaneBelongsToThePickersProject() {
+        var picker = createItem(lanePickerComponent)
+        picker.kanbanModel = libraryFixture.lanePickerModel("p-house", "")
+        picker.keyPressed("<i>Shed</i> 50%")
+        picker.keyReturnPressed()
+        picker.kanbanModel = libraryFixture.lanePickerModel("p-house", "50%")
+        compare(laneNames(picker), ["<i>Shed</i> 50%"])
+        picker.kanbanModel = libraryFixture.lanePickerModel("p-roof", "")
+        verify(laneNames(picker).indexOf("<i>Shed</i> 50%") < 0)
     }
 }

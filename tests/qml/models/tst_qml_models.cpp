@@ -24,7 +24,24 @@ class LibraryFixture : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    LibraryFixture(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db) {}
+
+    // A fresh list as the scene controller builds it for the project
+    // picker, narrowed by the filter, without the Inbox and Top Level rows
+    // that every filter keeps.
+    Q_INVOKABLE QObject *projectPickerModel(const QString &filter)
+    {
+        return new ProjectListModel(m_db, QString(), filter, 0, 0, ProjectListModel::ProjectPicker, QString(), false,
+                                    false, this);
+    }
+
+    // The lanes of a project, as the controller lists them for the lane
+    // picker.
+    Q_INVOKABLE QObject *lanePickerModel(const QString &projectUID, const QString &filter)
+    {
+        return new ProjectListModel(m_db, projectUID, filter, 0, 0, ProjectListModel::SwimLanePicker, QString(), true,
+                                    false, this);
+    }
 
     Q_INVOKABLE void collapse(QObject *tree, const QString &uid) { change(tree, uid, true); }
     Q_INVOKABLE void expand(QObject *tree, const QString &uid) { change(tree, uid, false); }
@@ -46,6 +63,8 @@ private:
             collapse ? model->collapseProject(uid) : model->expandProject(uid);
         }
     }
+
+    QSqlDatabase m_db;
 };
 
 // The picker and calendar models as the documents receive them: built on
@@ -79,7 +98,7 @@ public slots:
             context->setContextProperty(QLatin1String(trees[i]),
                                         new ProjectListModel(db, QString(), QString(), 1, 0, kinds[i],
                                                              QStringLiteral("QUICK_FLAGGED"), true, false, engine));
-        context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(engine));
+        context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(db, engine));
     }
 
     void cleanupTestCase()
