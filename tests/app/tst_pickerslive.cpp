@@ -1,0 +1,208 @@
+// The protection, project and lane pickers in the real main window under
+// Xvfb over a fixture database, driven by real clicks and keys sent by
+// xdotool; pictures are kept under artefacts/pickers. With pop-up picking
+// the protection popover, opened from the inspector's row, stores the
+// level turned to on its wheel with Set and level 0 with Remove, one
+// change-log row each; with in-place picking the lane list makes a lane
+// of the project from typed text and Return, and a click on a lane moves
+// the task into it with one change-log row.
+
+#include "tests/app/livefixture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+const QString kProject = QStringLiteral("PICK-PROJECT");
+const QString kTask = QStringLiteral("PICK-TASK");
+
+bool addFixture()
+{
+    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                     {kProject, QStringLiteral("Print shop")})
+        && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, protectionlevel) "
+                                    "values (?, ?, ?, 0)"),
+                     {kTask, QStringLiteral("Order toner"), kProject});
+}
+
+bool key(const char *name)
+{
+    return xdotool({QStringLiteral("key"), QLatin1String(name)});
+}
+
+bool typeText(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+int rowOf(const QAbstractItemModel *model, const QString &uid)
+{
+    const int role = model->roleNames().key("uid");
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(role).toString() == uid)
+            return row;
+    }
+    return -1;
+}
+}
+
+class TestPickersLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+
+    void theProtectionPopoverSetsAndRemovesTheLevel()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 0}}));
+        QVERIFY(addFixture());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownFixtureTask(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QQuickItem *inspector = inspectorOf(root);
+        QVERIFY(!inspector->property("useInPlacePickers").toBool());
+
+        QQuickItem *row = namedItem(inspector, "extInspectorSecurity");
+        scrollDetailsTo(inspector, row);
+        QQuickItem *popover = namedItem(root, "taskProtectionPicker");
+        QVERIFY(popover);
+        QVERIFY(!popover->isVisible());
+        QVERIFY(clickOn(namedItem(inspector, "extInspectorSecurityPicker")));
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY(!row->property("inPlacePickerVisible").toBool());
+        QQuickItem *tumbler = namedItem(popover, "securityTumblerColumn");
+        QTRY_COMPARE(tumbler->property("currentIndex").toInt(), 0);
+        // A click on a row makes it current; the row of level 3 comes into
+        // reach once level 2 is current.
+        for (int level : {1, 2, 3}) {
+            const QByteArray name = "securityRow" + QByteArray::number(level);
+            QQuickItem *levelRow = visualItem(tumbler, name.constData());
+            QVERIFY(levelRow);
+            QTRY_VERIFY(levelRow->isVisible() && qAbs(levelRow->property("displacement").toReal()) < 1.01);
+            QTest::qWait(300);
+            QVERIFY(clickOn(levelRow));
+            QTRY_COMPARE(tumbler->property("currentIndex").toInt(), level);
+        }
+        QQuickItem *levelThree = visualItem(tumbler, "securityRow3");
+        QCOMPARE(levelThree->property("text").toString(), QStringLiteral("L3: Confidential"));
+        QTRY_VERIFY(qAbs(levelThree->property("displacement").toReal()) < 0.01);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-protection-popover.png"))));
+
+        const int rows = taskChangeRows(kTask);
+        QVERIFY(clickOn(namedItem(popover, "setLabel")));
+        QTRY_COMPARE(taskColumn(QStringLiteral("protectionlevel"), kTask), QStringLiteral("3"));
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(kTask), rows + 1);
+        QVERIFY(popover->isVisible());
+
+        QVERIFY(clickOn(namedItem(popover, "removeLabel")));
+        QTRY_COMPARE(taskColumn(QStringLiteral("protectionlevel"), kTask), QStringLiteral("0"));
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(kTask), rows + 2);
+    }
+
+    void theInPlaceLaneListMakesAndSetsALane()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
+        QVERIFY(addFixture());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownFixtureTask(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QQuickItem *inspector = inspectorOf(root);
+        QVERIFY(inspector->property("useInPlacePickers").toBool());
+
+        QQuickItem *row = namedItem(inspector, "extInspectorKanban");
+        scrollDetailsTo(inspector, row);
+        QVERIFY(clickOn(namedItem(inspector, "extInspectorKanbanPicker")));
+        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+        QQuickItem *picker = namedItem(inspector, "extInspectorKanbanInPlacePickerSelector");
+        QVERIFY(nextFrame(window));
+        scrollDetailsTo(inspector, row, true);
+        QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
+        QVERIFY(typeText(QStringLiteral("Proofs")));
+        QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Proofs"));
+        QVERIFY(key("Return"));
+
+        const QString lanes = QStringLiteral("select %1 from aikanbanstreams where name='Proofs'");
+        QTRY_COMPARE(scalar(lanes.arg(QStringLiteral("count(*)"))).toInt(), 1);
+        QCOMPARE(scalar(lanes.arg(QStringLiteral("ASSOC_TYPE"))).toString(), QStringLiteral("P"));
+        QCOMPARE(scalar(lanes.arg(QStringLiteral("ASSOC_TARGET"))).toString(), kProject);
+        const QString lane = scalar(lanes.arg(QStringLiteral("uid"))).toString();
+        QTRY_COMPARE(picker->property("text").toString(), QString());
+
+        QQuickItem *laneRow = nullptr;
+        QTRY_VERIFY((laneRow = laneRowOf(picker, lane)));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-inplace-lane.png"))));
+        const int rows = taskChangeRows(kTask);
+        QVERIFY(clickOn(laneRow));
+        QTRY_COMPARE(taskColumn(QStringLiteral("kanban_uid"), kTask), lane);
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(kTask), rows + 1);
+    }
+
+private:
+    QQuickItem *inspectorOf(QQuickItem *root)
+    {
+        return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    }
+
+    // The focused window's container with the fixture task selected and
+    // shown by the inspector; null if any of it did not come. The list is
+    // unlocked, so that a task given a level stays in it.
+    QQuickItem *shownFixtureTask(MainWindowHarness &harness)
+    {
+        QQuickItem *root = focusedContainer(harness);
+        if (!root)
+            return nullptr;
+        harness.controller.listController()->setAuthenticationLevel(5, false);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        if (!showProjectList(harness, kProject)
+            || !QTest::qWaitFor([scene] { return scene->nodeForUID(kTask) != nullptr; }, 10000))
+            return nullptr;
+        // A list just shown may still be rebuilt once, dropping the selection.
+        const bool selected = QTest::qWaitFor([scene] {
+            if (scene->currentUID() != kTask)
+                scene->selectItemByUID(kTask, false);
+            return scene->currentUID() == kTask;
+        }, 5000);
+        QQuickItem *inspector = inspectorOf(root);
+        if (!selected || !inspector || !QTest::qWaitFor([inspector] {
+                return inspector->property("itemUID").toString() == kTask && inspector->isVisible();
+            }, 5000))
+            return nullptr;
+        return root;
+    }
+
+    // The lane's row in the in-place list once made; null before.
+    QQuickItem *laneRowOf(QQuickItem *picker, const QString &lane)
+    {
+        auto *model = picker->property("kanbanModel").value<QAbstractItemModel *>();
+        const int index = model ? rowOf(model, lane) : -1;
+        return index < 0 ? nullptr : pickerRow(picker, "pickerKanbanInlineList", index);
+    }
+
+    // The inspector's rows scrolled so that the item stands at the top, or
+    // with its bottom at the bottom.
+    void scrollDetailsTo(QQuickItem *inspector, QQuickItem *item, bool bottom = false)
+    {
+        QQuickItem *view = namedItem(inspector, "extInspectorScrollView");
+        QQuickItem *content = namedItem(inspector, "extInspectorTaskDetailsScrollArea");
+        const qreal most = qMax(0.0, content->height() - view->height());
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal wanted = bottom ? top + item->height() - view->height() : top;
+        view->setProperty("contentY", qBound(0.0, wanted, most));
+        QTest::qWait(50);
+    }
+};
+
+QTEST_MAIN(TestPickersLive)
+
+#include "tst_pickerslive.moc"
