@@ -1179,7 +1179,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         // is drawn are not part of the character.
         const qint64 drawnAt = watch.drawnAt();
         if (drawnAt < 0) {
-            state.SkipWithError("the narrowed list was not drawn");
+            state.SkipWithError("the filtered list was not drawn");
             break;
         }
         totalMs += drawnAt;
@@ -1514,6 +1514,136 @@ BENCHMARK(BM_StringListModelUntilDrawn)->Unit(benchmark::kMillisecond)->UseManua
 BENCHMARK(BM_FontFamilyModelUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_StringListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 BENCHMARK(BM_OpenScopeMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The in-place project list of the inspector opened on the first task, with
+// every row of its model in its view; null, the run stopped, otherwise.
+QQuickItem *openedInPlaceProjectList(benchmark::State &state, Window &w, QQuickItem **selector)
+{
+    QQuickItem *inspector = inPlaceInspector(state, w);
+    if (!inspector)
+        return nullptr;
+    QMetaObject::invokeMethod(inspector, "hideAllInplacePicker");
+    w.nextFrame();
+    *selector = inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorProjectInPlacePickerSelector"));
+    QQuickItem *list = w.item("pickerProjectInlineList");
+    QMetaObject::invokeMethod(inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorProject")),
+                              "buttonSteps");
+    auto filled = [&] {
+        auto *model = (*selector)->property("projectModel").value<QAbstractItemModel *>();
+        return (*selector)->isVisible() && model && model->rowCount() > 0
+               && list->property("count").toInt() == model->rowCount();
+    };
+    if (!list || !waitFor(filled) || !w.nextFrame()) {
+        state.SkipWithError("the in-place project list did not fill");
+        return nullptr;
+    }
+    return list;
+}
+
+// One key typed into the in-place project list's empty search field, as
+// the host forwards it, until the frame showing the filtered rows is drawn:
+// under 100 ms (drawnMs); cpuMs is the main thread's share. A common
+// letter, so that most projects stay listed. The field is emptied and the
+// full list drawn between turns.
+void BM_InPlaceProjectFilterKeystroke(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *selector = nullptr;
+    QQuickItem *list = openedInPlaceProjectList(state, w, &selector);
+    if (!list)
+        return;
+    const int full = list->property("count").toInt();
+    auto clear = [&] {
+        selector->setProperty("text", QString());
+        return waitFor([&] { return list->property("count").toInt() == full; }) && w.nextFrame();
+    };
+    const QString typed = QStringLiteral("e");
+    QMetaObject::invokeMethod(selector, "keyPressed", Q_ARG(QVariant, typed));
+    waitFor([&] { return list->property("count").toInt() != full; });
+    w.nextFrame();
+    const int narrowed = list->property("count").toInt();
+    if (narrowed == full || !clear()) {
+        state.SkipWithError("the typed key did not filter the list");
+        QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
+        usePopUpPickers(w);
+        return;
+    }
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [&] { QMetaObject::invokeMethod(selector, "keyPressed", Q_ARG(QVariant, typed)); },
+            [list, narrowed] { return list->property("count").toInt() == narrowed; });
+        if (!RealMainWindow::timeStep(state, cost, "the filtered list was not drawn", cpu, drawn))
+            break;
+        state.PauseTiming();
+        const bool cleared = clear();
+        state.ResumeTiming();
+        if (!cleared) {
+            state.SkipWithError("the emptied field did not bring the rows back");
+            break;
+        }
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["rows"] = full;
+    state.counters["filteredRows"] = narrowed;
+    QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
+    usePopUpPickers(w);
+}
+
+// The list view's row of index, once made; null before.
+QQuickItem *pickerRowOf(QQuickItem *list, int index)
+{
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    return row;
+}
+
+// One step of the full in-place project list by three rows, a wheel
+// notch's lines, until the frame showing it moved is drawn: under 16 ms of
+// the main thread's CPU time (the time reported, cpuMs); drawnMs is the
+// wall time until that frame. At the end of the list it starts again from
+// the top.
+void BM_InPlaceProjectListScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *selector = nullptr;
+    QQuickItem *list = openedInPlaceProjectList(state, w, &selector);
+    QQuickItem *first = list ? pickerRowOf(list, 0) : nullptr;
+    if (!first) {
+        if (list)
+            state.SkipWithError("the in-place project list made no row");
+        return;
+    }
+    const qreal step = 3 * first->height();
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const qreal bottom = list->property("contentHeight").toReal() - list->height();
+        qreal y = list->property("contentY").toReal() + step;
+        if (y > bottom) {
+            state.PauseTiming();
+            list->setProperty("contentY", 0);
+            w.nextFrame();
+            y = step;
+            state.ResumeTiming();
+        }
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [list, y] { list->setProperty("contentY", y); },
+            [list, y] { return list->property("contentY").toReal() == y; });
+        if (!RealMainWindow::timeStep(state, cost, "the scrolled list was not drawn", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["rows"] = list->property("count").toInt();
+    QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
+    usePopUpPickers(w);
+}
+
+BENCHMARK(BM_InPlaceProjectFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_InPlaceProjectListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 }
 
 int main(int argc, char **argv)
