@@ -26,6 +26,15 @@ bool addFixture()
                      {kTask, QStringLiteral("Order toner"), kProject});
 }
 
+// A new database holding the fixture, with the inspector shown at the
+// start and this picking style (0 pop-up, 1 in place).
+bool startOnFixture(int pickingStyle)
+{
+    return startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                               {QStringLiteral("itemValueSelectionUIStyle"), pickingStyle}})
+        && addFixture();
+}
+
 bool key(const char *name)
 {
     return xdotool({QStringLiteral("key"), QLatin1String(name)});
@@ -56,9 +65,7 @@ private slots:
 
     void theProtectionPopoverSetsAndRemovesTheLevel()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 0}}));
-        QVERIFY(addFixture());
+        QVERIFY(startOnFixture(0));
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = shownFixtureTask(harness);
         QVERIFY(root);
@@ -108,9 +115,7 @@ private slots:
 
     void theInPlaceLaneListMakesAndSetsALane()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
-        QVERIFY(addFixture());
+        QVERIFY(startOnFixture(1));
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = shownFixtureTask(harness);
         QVERIFY(root);
