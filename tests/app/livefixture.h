@@ -29,6 +29,7 @@
 #include <QVariantMap>
 #include <QtTest>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 inline QtMessageHandler &earlierMessageHandler()
@@ -366,6 +367,27 @@ inline bool clickAt(const QPoint &at)
 inline bool clickOn(QQuickItem *item)
 {
     return clickAt(item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+// The protection wheel's rows of these levels clicked one after the other,
+// each once it has turned into reach and the click made it current; false
+// at the first that did not.
+inline bool clickWheelRows(QQuickItem *tumbler, std::initializer_list<int> levels)
+{
+    for (int level : levels) {
+        const QByteArray name = "securityRow" + QByteArray::number(level);
+        QQuickItem *row = visualItem(tumbler, name.constData());
+        const qreal reach = qAbs(level - tumbler->property("currentIndex").toInt()) + 0.01;
+        auto current = [tumbler, level] { return tumbler->property("currentIndex").toInt() == level; };
+        if (!row || !QTest::qWaitFor([row, reach] {
+                return row->isVisible() && qAbs(row->property("displacement").toReal()) < reach;
+            }, 5000))
+            return false;
+        QTest::qWait(300);
+        if (!clickOn(row) || !QTest::qWaitFor(current, 5000))
+            return false;
+    }
+    return true;
 }
 
 // A named item among the visual children, made by repeaters and lists too.

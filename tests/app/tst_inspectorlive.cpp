@@ -1112,15 +1112,7 @@ private:
         QTRY_COMPARE(tumbler->property("currentIndex").toInt(), 0);
         // A click on a row makes it current; the row of level 3 comes into
         // reach once level 2 is current.
-        for (int level : {2, 3}) {
-            const QByteArray name = "securityRow" + QByteArray::number(level);
-            QQuickItem *levelRow = visualItem(tumbler, name.constData());
-            QVERIFY(levelRow);
-            QTRY_VERIFY(levelRow->isVisible() && qAbs(levelRow->property("displacement").toReal()) < 2.01);
-            QTest::qWait(300);
-            QVERIFY(clickOn(levelRow));
-            QTRY_COMPARE(tumbler->property("currentIndex").toInt(), level);
-        }
+        QVERIFY(clickWheelRows(tumbler, {2, 3}));
         QQuickItem *levelThree = visualItem(tumbler, "securityRow3");
         QTRY_VERIFY(qAbs(levelThree->property("displacement").toReal()) < 0.01);
         QTRY_COMPARE(levelThree->property("opacity").toReal(), 1.0);

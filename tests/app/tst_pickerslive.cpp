@@ -83,17 +83,8 @@ private slots:
         QVERIFY(!row->property("inPlacePickerVisible").toBool());
         QQuickItem *tumbler = namedItem(popover, "securityTumblerColumn");
         QTRY_COMPARE(tumbler->property("currentIndex").toInt(), 0);
-        // A click on a row makes it current; the row of level 3 comes into
-        // reach once level 2 is current.
-        for (int level : {1, 2, 3}) {
-            const QByteArray name = "securityRow" + QByteArray::number(level);
-            QQuickItem *levelRow = visualItem(tumbler, name.constData());
-            QVERIFY(levelRow);
-            QTRY_VERIFY(levelRow->isVisible() && qAbs(levelRow->property("displacement").toReal()) < 1.01);
-            QTest::qWait(300);
-            QVERIFY(clickOn(levelRow));
-            QTRY_COMPARE(tumbler->property("currentIndex").toInt(), level);
-        }
+        // A click on a row makes it current and brings the next into reach.
+        QVERIFY(clickWheelRows(tumbler, {1, 2, 3}));
         QQuickItem *levelThree = visualItem(tumbler, "securityRow3");
         QCOMPARE(levelThree->property("text").toString(), QStringLiteral("L3: Confidential"));
         QTRY_VERIFY(qAbs(levelThree->property("displacement").toReal()) < 0.01);
