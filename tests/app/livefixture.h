@@ -390,6 +390,30 @@ inline bool clickWheelRows(QQuickItem *tumbler, std::initializer_list<int> level
     return true;
 }
 
+// The row of a model whose uid role holds uid; -1 without one.
+inline int rowOf(const QAbstractItemModel *model, const QString &uid)
+{
+    const int role = model->roleNames().key("uid");
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(role).toString() == uid)
+            return row;
+    }
+    return -1;
+}
+
+// The inspector's rows scrolled so that the item stands at the top, or
+// with its bottom at the bottom.
+inline void scrollDetailsTo(QQuickItem *inspector, QQuickItem *item, bool bottom = false)
+{
+    QQuickItem *view = namedItem(inspector, "extInspectorScrollView");
+    QQuickItem *content = namedItem(inspector, "extInspectorTaskDetailsScrollArea");
+    const qreal most = qMax(0.0, content->height() - view->height());
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal wanted = bottom ? top + item->height() - view->height() : top;
+    view->setProperty("contentY", qBound(0.0, wanted, most));
+    QTest::qWait(50);
+}
+
 // A named item among the visual children, made by repeaters and lists too.
 inline QQuickItem *shownItem(QQuickItem *root, const char *name)
 {

@@ -1041,29 +1041,6 @@ private:
         return nextFrame(inspector->window());
     }
 
-    int rowOf(const QAbstractItemModel *model, const QString &uid)
-    {
-        const int role = model->roleNames().key("uid");
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->index(row, 0).data(role).toString() == uid)
-                return row;
-        }
-        return -1;
-    }
-
-    // Scrolls the inspector's rows so that the item stands at the top, or
-    // with its bottom at the bottom.
-    void scrollDetailsTo(QQuickItem *inspector, QQuickItem *item, bool bottom = false)
-    {
-        QQuickItem *view = part(inspector, "extInspectorScrollView");
-        QQuickItem *content = part(inspector, "extInspectorTaskDetailsScrollArea");
-        const qreal most = qMax(0.0, content->height() - view->height());
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal wanted = bottom ? top + item->height() - view->height() : top;
-        view->setProperty("contentY", qBound(0.0, wanted, most));
-        QTest::qWait(50);
-    }
-
     void anEntryIsAddedAndShownFirst(QQuickWindow *window, QQuickItem *inspector)
     {
         QQuickItem *row = part(inspector, "extInspectorProgressInput");

@@ -44,16 +44,6 @@ bool typeText(const QString &text)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
-
-int rowOf(const QAbstractItemModel *model, const QString &uid)
-{
-    const int role = model->roleNames().key("uid");
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data(role).toString() == uid)
-            return row;
-    }
-    return -1;
-}
 }
 
 class TestPickersLive : public QObject
@@ -183,19 +173,6 @@ private:
         auto *model = picker->property("kanbanModel").value<QAbstractItemModel *>();
         const int index = model ? rowOf(model, lane) : -1;
         return index < 0 ? nullptr : pickerRow(picker, "pickerKanbanInlineList", index);
-    }
-
-    // The inspector's rows scrolled so that the item stands at the top, or
-    // with its bottom at the bottom.
-    void scrollDetailsTo(QQuickItem *inspector, QQuickItem *item, bool bottom = false)
-    {
-        QQuickItem *view = namedItem(inspector, "extInspectorScrollView");
-        QQuickItem *content = namedItem(inspector, "extInspectorTaskDetailsScrollArea");
-        const qreal most = qMax(0.0, content->height() - view->height());
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal wanted = bottom ? top + item->height() - view->height() : top;
-        view->setProperty("contentY", qBound(0.0, wanted, most));
-        QTest::qWait(50);
     }
 };
 
