@@ -821,26 +821,10 @@ QQuickItem *listFlickable(QQuickItem *picker)
 // showing the list moved is drawn: under 16 ms of the main thread's CPU
 // time (the time reported, cpuMs); drawnMs is the wall time until that
 // frame. At the end of the list it starts again from the top.
-void BM_StringListScrollStep(benchmark::State &state)
+// Scrolls the list by step per turn until the frame at the new place is
+// drawn; at its end it goes back to the top, untimed.
+void timeScrollSteps(benchmark::State &state, Window &w, QQuickItem *list, qreal step)
 {
-    Window &w = window();
-    QQuickItem *picker = madePicker(w, "scopeBarPicker");
-    const QStringList names = projectNames(kLongListEntries);
-    if (!picker || names.isEmpty()) {
-        state.SkipWithError("the container has not made its pickers or there are no names");
-        return;
-    }
-    emptyShown(w, picker);
-    picker->setProperty("model", names);
-    w.nextFrame();
-    QQuickItem *list = listFlickable(picker);
-    if (!list || !showsText(picker, names.first())) {
-        state.SkipWithError("the picker does not show its list");
-        w.callRoot("hideAllPicker");
-        return;
-    }
-    const int lineHeight = picker->property("lineHeight").toInt();
-    const qreal step = 3 * (lineHeight > 0 ? lineHeight : 24 * picker->property("pixelScaleFactor").toReal());
     QVector<double> cpu;
     QVector<double> drawn;
     for (auto _ : state) {
@@ -861,6 +845,29 @@ void BM_StringListScrollStep(benchmark::State &state)
     }
     state.counters["cpuMs"] = medianOf(cpu);
     state.counters["drawnMs"] = medianOf(drawn);
+}
+
+void BM_StringListScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = madePicker(w, "scopeBarPicker");
+    const QStringList names = projectNames(kLongListEntries);
+    if (!picker || names.isEmpty()) {
+        state.SkipWithError("the container has not made its pickers or there are no names");
+        return;
+    }
+    emptyShown(w, picker);
+    picker->setProperty("model", names);
+    w.nextFrame();
+    QQuickItem *list = listFlickable(picker);
+    if (!list || !showsText(picker, names.first())) {
+        state.SkipWithError("the picker does not show its list");
+        w.callRoot("hideAllPicker");
+        return;
+    }
+    const int lineHeight = picker->property("lineHeight").toInt();
+    const qreal step = 3 * (lineHeight > 0 ? lineHeight : 24 * picker->property("pixelScaleFactor").toReal());
+    timeScrollSteps(state, w, list, step);
     state.counters["entries"] = entryCount(picker);
     w.callRoot("hideAllPicker");
 }
@@ -1617,26 +1624,7 @@ void BM_InPlaceProjectListScrollStep(benchmark::State &state)
         return;
     }
     const qreal step = 3 * first->height();
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        const qreal bottom = list->property("contentHeight").toReal() - list->height();
-        qreal y = list->property("contentY").toReal() + step;
-        if (y > bottom) {
-            state.PauseTiming();
-            list->setProperty("contentY", 0);
-            w.nextFrame();
-            y = step;
-            state.ResumeTiming();
-        }
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [list, y] { list->setProperty("contentY", y); },
-            [list, y] { return list->property("contentY").toReal() == y; });
-        if (!RealMainWindow::timeStep(state, cost, "the scrolled list was not drawn", cpu, drawn))
-            break;
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    timeScrollSteps(state, w, list, step);
     state.counters["rows"] = list->property("count").toInt();
     QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
     usePopUpPickers(w);
