@@ -609,7 +609,7 @@ void BM_OpenProjectPicker(benchmark::State &state)
 {
     openListPicker(
         state, [](QObject *inspector) { QMetaObject::invokeMethod(inspector, "showProjectPicker"); },
-        "taskProjectPicker", "pickerProjectList_");
+        "taskProjectPicker", "pickerProjectInlineList");
 }
 
 void BM_OpenContextPicker(benchmark::State &state)
