@@ -595,7 +595,8 @@ void openListPicker(benchmark::State &state, const std::function<void(QObject *)
     }
     QQuickItem *inspector = inspectorOf(w);
     QQuickItem *picker = w.item(pickerName);
-    QQuickItem *list = w.item(listName);
+    // Inside the popover: the inspector's in-place list has the same name.
+    QQuickItem *list = picker ? picker->findChild<QQuickItem *>(QLatin1String(listName)) : nullptr;
     auto filled = [list] {
         auto *model = qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>());
         return model && model->rowCount() > 0 && list->property("count").toInt() == model->rowCount();
@@ -608,7 +609,7 @@ void BM_OpenProjectPicker(benchmark::State &state)
 {
     openListPicker(
         state, [](QObject *inspector) { QMetaObject::invokeMethod(inspector, "showProjectPicker"); },
-        "taskProjectPicker", "pickerProjectList_");
+        "taskProjectPicker", "pickerProjectInlineList");
 }
 
 void BM_OpenContextPicker(benchmark::State &state)

@@ -1,44 +1,40 @@
 import QtQuick 2.10
+import com.kandrovell.KDTheme 1.0
+import "Widgets"
 
-// The kanban swim lane of a task: a click on another lane moves the task
-// there and reports it; a click on the task's own lane does nothing.
-//
-// Not built yet: the search field; the filter is filterText.
+// The swim lane of a task, chosen or created in the inline lane picker;
+// the inline picker moves the task, the popover only tells its host.
 PopOver4Picker {
     id: pickerKanban
     objectName: "pickerKanban_"
 
-    property string kanbanUID: ""
-    property string projectUID: ""
-    property string itemUID: ""
-    property string filterText: ""
-    property var kanbanModel: null
+    displayTitle: title !== "" && kdPlatformOS === "android"
 
-    signal triggered(string selectedProjectUID)
+    property alias kanbanUID: pickerKanbanInlinePicker_.kanbanUID
+    property alias projectUID: pickerKanbanInlinePicker_.projectUID
+    property alias itemUID: pickerKanbanInlinePicker_.itemUID
+    property alias kanbanModel: pickerKanbanInlinePicker_.kanbanModel
+    property alias text: pickerKanbanInlinePicker_.text
+
+    signal triggered(string selectedKanbanUID)
 
     function resetFilterAndReload() {
-        filterText = ""
-        QtHandler.resetKanbanModelForSelector(objectName, filterText)
+        pickerKanbanInlinePicker_.resetFilterAndReload()
     }
 
-    function selectRow(uid) {
-        if (uid === "" || uid === kanbanUID)
-            return
-        QtHandler.moveAIItemToKanbanSwimLane(itemUID, uid, kanbanUID)
-        triggered(uid)
-    }
-
-    PopOverTitledContent {
+    PopOverPickerShell {
         popOver: pickerKanban
 
-        PickerRowList {
-            objectName: "pickerKanbanList_"
+        // Found by its name on every reload, as in the project popover.
+        PickerKanbanInline {
+            id: pickerKanbanInlinePicker_
+            objectName: "pickerKanbanInlinePicker_"
             anchors.fill: parent
-            model: kanbanModel
-            markedUID: kanbanUID
+            enabled: true
+            color: "transparent"
             pixelScaleFactor: pickerKanban.pixelScaleFactor
-            fontRenderType: pickerKanban.fontRenderType
-            onRowClicked: selectRow(uid)
+            filterBarFrameColor: darkBackgroundUIStyle ? "#82ffffff" : "#12000000"
+            onTriggered: pickerKanban.triggered(selectedKanbanUID)
         }
     }
 }

@@ -1,43 +1,40 @@
 import QtQuick 2.10
+import com.kandrovell.KDTheme 1.0
+import "Widgets"
 
-// The project of a task: a click on another project moves the task there
-// and reports it; a click on the task's own project does nothing.
-//
-// Not built yet: the search field; the filter is filterText.
+// The project of a task, chosen or created in the inline project picker;
+// the inline picker moves the task, the popover only tells its host.
 PopOver4Picker {
     id: pickerProject
     objectName: "pickerProject_"
 
-    property string projectUID: ""
-    property string itemUID: ""
-    property string filterText: ""
-    property var projectModel: null
+    displayTitle: title !== "" && kdPlatformOS === "android"
+
+    property alias projectUID: pickerProjectInlinePicker_.projectUID
+    property alias itemUID: pickerProjectInlinePicker_.itemUID
+    property alias projectModel: pickerProjectInlinePicker_.projectModel
+    property alias text: pickerProjectInlinePicker_.text
 
     signal triggered(string selectedProjectUID)
 
     function resetFilterAndReload() {
-        filterText = ""
-        QtHandler.resetProjectModelForSelector(objectName, filterText)
+        pickerProjectInlinePicker_.resetFilterAndReload()
     }
 
-    function selectRow(uid) {
-        if (uid === "" || uid === projectUID)
-            return
-        QtHandler.moveAIItemToAIProject(itemUID, uid, projectUID)
-        triggered(uid)
-    }
-
-    PopOverTitledContent {
+    PopOverPickerShell {
         popOver: pickerProject
 
-        PickerRowList {
-            objectName: "pickerProjectList_"
+        // The scene controller finds this picker by its name on every
+        // reload: no other object of the window may hold it.
+        PickerProjectInline {
+            id: pickerProjectInlinePicker_
+            objectName: "PickerProjectInlinePicker_"
             anchors.fill: parent
-            model: projectModel
-            markedUID: projectUID
+            enabled: true
+            color: "transparent"
             pixelScaleFactor: pickerProject.pixelScaleFactor
-            fontRenderType: pickerProject.fontRenderType
-            onRowClicked: selectRow(uid)
+            filterBarFrameColor: darkBackgroundUIStyle ? "#82ffffff" : "#12000000"
+            onTriggered: pickerProject.triggered(selectedProjectUID)
         }
     }
 }

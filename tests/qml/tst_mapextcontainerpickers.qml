@@ -182,11 +182,11 @@ DocumentTestCase {
               values: { protectionLevel: 3 }, watched: ["levelIndex"], events: ["levelIndex", "visible"] },
             { tag: "project", signal: "showProjectPicker", args: [], picker: "taskProjectPicker",
               values: { itemProjectUID: "P1", itemUID: "T1" }, watched: ["projectUID", "itemUID"],
-              events: ["projectUID", "itemUID", "resetProjectModelForSelector(taskProjectPicker,)", "visible"] },
+              events: ["projectUID", "itemUID", "resetProjectModelForSelector(PickerProjectInlinePicker_)", "visible"] },
             { tag: "lane", signal: "showKanbanPicker", args: [], picker: "taskKanbanPicker",
               values: { itemProjectUID: "P1", itemUID: "T1", itemKanbanUID: "K1" },
               watched: ["kanbanUID", "projectUID", "itemUID"],
-              events: ["kanbanUID", "projectUID", "itemUID", "resetKanbanModelForSelector(taskKanbanPicker,)", "visible"] },
+              events: ["kanbanUID", "projectUID", "itemUID", "resetKanbanModelForSelector(pickerKanbanInlinePicker_)", "visible"] },
             { tag: "subtasks", signal: "showSubtasksPicker", args: [], picker: "taskSubtasksPicker",
               values: { itemProjectUID: "P1", itemUID: "T1" }, watched: ["itemUID", "projectUID"],
               events: ["itemUID", "projectUID",
@@ -403,8 +403,10 @@ DocumentTestCase {
     function test_projectAndLaneMoveOnAnotherRowAndClose_data() {
         return [
             { tag: "project", picker: "taskProjectPicker", current: "projectUID",
+              inline: "PickerProjectInlinePicker_", select: "selectProject",
               call: "moveAIItemToAIProject(T1,P2,P1)" },
             { tag: "lane", picker: "taskKanbanPicker", current: "kanbanUID",
+              inline: "pickerKanbanInlinePicker_", select: "selectLane",
               call: "moveAIItemToKanbanSwimLane(T1,P2,P1)" }
         ]
     }
@@ -415,12 +417,137 @@ DocumentTestCase {
         picker.itemUID = "T1"
         picker[data.current] = "P1"
         picker.visible = true
-        picker.selectRow("P1")
+        var inline = part(picker, data.inline)
+        inline[data.select]("P1")
         compare(recorded(), [])
         compare(picker.visible, true, "the current row sends nothing")
-        picker.selectRow("P2")
+        inline[data.select]("P2")
         compare(recorded(), [data.call])
         compare(picker.visible, false)
+    }
+
+    // ----------------------------------------------- project and lane popovers
+
+    readonly property var listPopovers: [
+        { tag: "project", document: "qrc:/QMLUI/Map/PickerProject.qml", inline: "PickerProjectInlinePicker_",
+          uid: "projectUID" },
+        { tag: "lane", document: "qrc:/QMLUI/Map/PickerKanban.qml", inline: "pickerKanbanInlinePicker_",
+          uid: "kanbanUID" }
+    ]
+
+    function createListPopover(popover, platform, scale, properties) {
+        var component = Qt.createComponent(popover.document)
+        compare(component.status, Component.Ready, component.errorString())
+        qmlTestHarness.usePlatform(platform)
+        qmlTestHarness.setContextProperty("qtPixelScaleFactor", scale)
+        var props = { width: 380 * scale, height: 272 * scale, pixelScaleFactor: scale, visible: true }
+        for (var name in properties)
+            props[name] = properties[name]
+        var picker = createItem(component, props)
+        verify(waitForRendering(picker))
+        QtHandler.clear()
+        return picker
+    }
+
+    function box(picker, item) {
+        var p = item.mapToItem(picker, 0, 0)
+        return [p.x, p.x + item.width, p.y, p.y + item.height]
+    }
+
+    // The container's 380 x 272 popover on Windows: frame 4 in, the title
+    // row in capitals over its divider, the picker 1 in from the sides.
+    function test_listPopoverShell_data() {
+        var rows = []
+        listPopovers.forEach(function(popover) {
+            rows.push({ tag: popover.tag + ", S 1", popover: popover, scale: 1, title: true,
+                        frame: [4, 376, 4, 268], titleRow: [4, 376, 4, 32], inline: [5, 375, 36, 260],
+                        fontSize: 13 })
+            rows.push({ tag: popover.tag + ", S 1.5", popover: popover, scale: 1.5, title: true,
+                        frame: [6, 564, 6, 402], titleRow: [6, 564, 6, 48], inline: [7, 563, 54, 390],
+                        fontSize: 19 })
+            rows.push({ tag: popover.tag + ", S 1, no title", popover: popover, scale: 1, title: false,
+                        frame: [4, 376, 4, 268], inline: [5, 375, 8, 260], fontSize: 13 })
+        })
+        return rows
+    }
+
+    function test_listPopoverShell(data) {
+        var picker = createListPopover(data.popover, "windows", data.scale,
+                                       { title: "Set Project", displayTitle: data.title })
+        var titleRow = part(picker, "popoverTitle_")
+        var text = part(picker, "popoverTitleText_")
+        var divider = part(picker, "popoverTitleDivider_")
+        compare(box(picker, part(picker, "contentFrame_")), data.frame)
+        compare(box(picker, part(picker, data.popover.inline)), data.inline)
+        compare(box(picker, part(picker, "contentRectangle")), data.inline)
+        compare(titleRow.visible, data.title)
+        if (data.title) {
+            compare(box(picker, titleRow), data.titleRow)
+            compare([text.text, text.font.pixelSize, text.textFormat], ["SET PROJECT", data.fontSize, Text.PlainText])
+            compare([divider.height, divider.width, divider.y + divider.height, divider.opacity],
+                    [1, titleRow.width, titleRow.height, 0.2])
+        }
+    }
+
+    // Only a titled popover on Android shows its title unless the host asks.
+    function test_listPopoverTitleShowsOnlyOnAndroid_data() {
+        var rows = []
+        listPopovers.forEach(function(popover) {
+            rows.push({ tag: popover.tag + ", windows", popover: popover, platform: "windows", title: "Set",
+                        shown: false })
+            rows.push({ tag: popover.tag + ", android", popover: popover, platform: "android", title: "Set",
+                        shown: true })
+            rows.push({ tag: popover.tag + ", android, untitled", popover: popover, platform: "android",
+                        title: "", shown: false })
+        })
+        return rows
+    }
+
+    function test_listPopoverTitleShowsOnlyOnAndroid(data) {
+        var picker = createListPopover(data.popover, data.platform, 1, { title: data.title })
+        compare([picker.displayTitle, part(picker, "popoverTitle_").visible], [data.shown, data.shown])
+    }
+
+    function test_listPopoverFilterFrame_data() {
+        var rows = []
+        listPopovers.forEach(function(popover) {
+            rows.push({ tag: popover.tag + ", light", popover: popover, dark: false, colour: "#12000000" })
+            rows.push({ tag: popover.tag + ", dark", popover: popover, dark: true, colour: "#82ffffff" })
+        })
+        return rows
+    }
+
+    function test_listPopoverFilterFrame(data) {
+        var picker = createListPopover(data.popover, "windows", 1, {})
+        var inline = part(picker, data.popover.inline)
+        inline.darkBackgroundUIStyle = data.dark
+        verify(Qt.colorEqual(part(inline, "filterBarFrame").color, data.colour),
+               String(part(inline, "filterBarFrame").color))
+    }
+
+    // The inputs reach the inline picker, which asks for its list under its
+    // own name; its choice reaches the host as it was sent.
+    function test_listPopoverForwardsToItsInlinePicker_data() {
+        return listPopovers.map(function(popover) {
+            return { tag: popover.tag, popover: popover }
+        })
+    }
+
+    function test_listPopoverForwardsToItsInlinePicker(data) {
+        var picker = createListPopover(data.popover, "windows", 1, {})
+        var inline = part(picker, data.popover.inline)
+        picker[data.popover.uid] = " P1 <b>"
+        picker.itemUID = "T1"
+        picker.text = "Gar"
+        compare([inline[data.popover.uid], inline.itemUID, inline.text], [" P1 <b>", "T1", "Gar"])
+        QtHandler.clear()
+        picker.resetFilterAndReload()
+        var reload = data.tag === "project" ? "resetProjectModelForSelector(" : "resetKanbanModelForSelector("
+        compare([recorded(), picker.text], [[reload + data.popover.inline + ")"], "Gar"])
+        var sent = []
+        picker.triggered.connect(function(uid) { sent.push(uid) })
+        inline.triggered(" P2 \u202e%_")
+        compare(sent, [" P2 \u202e%_"])
     }
 
     // ---------------------------------------------------- shade, dismissal

@@ -571,6 +571,7 @@ constexpr DocumentFunction kShowPage{"showPage"};
 // A project picker; the document names the picker it asks a list for.
 namespace MapDocuments::PickerProject {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/PickerProject.qml";
+inline const DocumentObject kObject{QStringLiteral("PickerProjectInlinePicker_")};
 constexpr DocumentProperty kProjectModel{"projectModel"};
 }
 
@@ -590,6 +591,7 @@ constexpr DocumentProperty kSubtasksModel{"subtasksModel"};
 // A lane picker; the document names the picker it asks a list for.
 namespace MapDocuments::PickerKanban {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/PickerKanban.qml";
+inline const DocumentObject kObject{QStringLiteral("pickerKanbanInlinePicker_")};
 constexpr DocumentProperty kKanbanModel{"kanbanModel"};
 }
 

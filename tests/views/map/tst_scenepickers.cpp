@@ -307,17 +307,17 @@ private slots:
             item->setObjectName(QLatin1String(name));
             return item;
         };
-        QQuickItem *projects = picker("taskProjectPicker");
+        QQuickItem *projects = picker("PickerProjectInlinePicker_");
         QQuickItem *contexts = picker("taskContextPicker");
         QQuickItem *subtasks = picker("pickerSubtasksInlinePicker_");
 
-        c.resetProjectModelForSelector(QStringLiteral("taskProjectPicker"), QString());
+        c.resetProjectModelForSelector(QStringLiteral("PickerProjectInlinePicker_"), QString());
         QPointer<ProjectListModel> first = qobject_cast<ProjectListModel *>(
             projects->property("projectModel").value<QObject *>());
         QVERIFY(first);
         QCOMPARE(first->modelType(), int(ProjectListModel::ProjectPicker));
         QVERIFY(first->indexForUID(QStringLiteral("P2")).isValid());
-        c.resetProjectModelForSelector(QStringLiteral("taskProjectPicker"), QString());
+        c.resetProjectModelForSelector(QStringLiteral("PickerProjectInlinePicker_"), QString());
         QVERIFY(projects->property("projectModel").value<QObject *>() != first.data());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
@@ -356,8 +356,8 @@ private slots:
         inspector->setProperty("itemUID", QStringLiteral("b"));
         inspector->setProperty("itemProjectUID", kProject);
         auto *lanes = new QQuickItem(t.stage.item(QStringLiteral("mapLayoutItem")));
-        lanes->setObjectName(QStringLiteral("taskKanbanPicker"));
-        c.resetKanbanModelForSelector(QStringLiteral("taskKanbanPicker"));
+        lanes->setObjectName(QStringLiteral("pickerKanbanInlinePicker_"));
+        c.resetKanbanModelForSelector(QStringLiteral("pickerKanbanInlinePicker_"));
         auto *model = qobject_cast<ProjectListModel *>(lanes->property("kanbanModel").value<QObject *>());
         QVERIFY(model);
         QCOMPARE(model->modelType(), int(ProjectListModel::SwimLanePicker));
