@@ -59,36 +59,20 @@ PopOver4Picker {
         border.width: 0
         border.color: "#666666"
 
-        Item {
+        PopOverTitleRow {
             id: popoverTitle_
-            objectName: "popoverTitle_"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
             height: pickerSecurity.titleHeight
             visible: pickerSecurity.displayTitle
-
-            Text {
-                objectName: "popoverTitleText_"
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
-                text: pickerSecurity.title.toUpperCase()
-                color: pickerSecurity.labelColor
-                font: pickerSecurity.signatureFont
-                renderType: pickerSecurity.fontRenderType
-            }
-
-            Rectangle {
-                objectName: "popoverTitleDivider_"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1 * pickerSecurity.pixelScaleFactor
-                color: pickerSecurity.dividerColor
-                opacity: pickerSecurity.dividerOpacity
-            }
+            title: pickerSecurity.title
+            color: pickerSecurity.labelColor
+            font: pickerSecurity.signatureFont
+            renderType: pickerSecurity.fontRenderType
+            dividerHeight: 1 * pickerSecurity.pixelScaleFactor
+            dividerColor: pickerSecurity.dividerColor
+            dividerOpacity: pickerSecurity.dividerOpacity
         }
 
         // The wheel keeps its own height, which may reach past this area.

@@ -31,36 +31,19 @@ Rectangle {
     border.width: 0
     border.color: "#666666"
 
-    Item {
+    PopOverTitleRow {
         id: popoverTitle_
-        objectName: "popoverTitle_"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         height: contentFrame_.titleHeight
         visible: contentFrame_.displayTitle
-
-        Text {
-            objectName: "popoverTitleText_"
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: contentFrame_.title.toUpperCase()
-            textFormat: Text.PlainText
-            color: contentFrame_.labelColor
-            font: contentFrame_.signatureFont
-            renderType: popOver ? popOver.fontRenderType : Text.QtRendering
-        }
-
-        Rectangle {
-            objectName: "popoverTitleDivider_"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 1
-            color: contentFrame_.dividerColor
-            opacity: contentFrame_.dividerOpacity
-        }
+        title: contentFrame_.title
+        color: contentFrame_.labelColor
+        font: contentFrame_.signatureFont
+        renderType: popOver ? popOver.fontRenderType : Text.QtRendering
+        dividerColor: contentFrame_.dividerColor
+        dividerOpacity: contentFrame_.dividerOpacity
     }
 
     Rectangle {
