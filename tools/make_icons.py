@@ -866,6 +866,22 @@ VARIANTS += [
      24, 24, INSPECTOR_ROW_RGB, 24),
 ]
 
+def checkbox_small_glyph(checked):
+    """The picker rows' 16-unit check box: a rounded frame, ticked when set."""
+    ops = [add(frame(2.0, 2.0, 14.0, 14.0, 1.2, 2.0))]
+    if checked:
+        ops.append(add(line([(4.8, 8.3), (7.0, 10.5), (11.4, 5.6)], 1.6)))
+    return ops
+
+
+# Dark boxes sit on light rows, white ones on dark rows.
+VARIANTS += [
+    ("Elements/png/CheckBox2{}Checked16px", "White", "Dark", lambda: checkbox_small_glyph(True), 16, 16,
+     SEARCH_DARK_RGB, 16),
+    ("Elements/png/CheckBox2{}Unchecked16px", "White", "Dark", lambda: checkbox_small_glyph(False), 16, 16,
+     SEARCH_DARK_RGB, 16),
+]
+
 ELEMENTS.update({
     "Elements/png/PickerTabSubtasks14px": (small_list_glyph, 14, 14, WHITE_RGB),
     "Elements/png/PickerTabExpand14px": (chevron_glyph([(3.0, 5.0), (7.0, 9.0), (11.0, 5.0)], 1.6), 14, 14, WHITE_RGB),
