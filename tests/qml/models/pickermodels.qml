@@ -98,6 +98,13 @@ DocumentTestCase {
         picker.projectModel = libraryFixture.projectPickerModel(data.name)
         verify(waitForRendering(picker))
         var list = findChild(picker, "pickerProjectInlineList")
+        if (fixtureEngine === "postgresql" && data.name.length > 255) {
+            // PostgreSQL holds the column's 255 characters: the refused
+            // name stays in the field and nothing is listed.
+            compare([picker.text, list.count], [data.name, 0])
+            return
+        }
+        compare(picker.text, "")
         var names = []
         for (var i = 0; i < list.count; ++i) {
             list.positionViewAtIndex(i, ListView.Contain)

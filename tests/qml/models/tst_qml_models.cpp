@@ -12,6 +12,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtQuickTest>
 #include <cstdio>
@@ -82,7 +83,8 @@ public slots:
         QmlTypes::publishContext(engine);
         QmlTestHarness::install(engine);
         m_guard.watch(engine);
-        const QSqlDatabase db = openFilledDatabase();
+        m_engine = engineWanted();
+        const QSqlDatabase db = openFilledDatabase(m_engine);
         installCalendar();
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("contextModel"), new ContextModel(db, QStringLiteral("t1"), QString(), engine));
@@ -99,6 +101,7 @@ public slots:
                                         new ProjectListModel(db, QString(), QString(), 1, 0, kinds[i],
                                                              QStringLiteral("QUICK_FLAGGED"), true, false, engine));
         context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(db, engine));
+        context->setContextProperty(QStringLiteral("fixtureEngine"), m_engine);
     }
 
     void cleanupTestCase()
@@ -112,10 +115,23 @@ public slots:
     }
 
 private:
-    static QSqlDatabase openFilledDatabase()
+    // TOLLIBAR_QML_MODELS_ENGINE picks the engine; without a PostgreSQL
+    // server the PostgreSQL run skips (exit 77) unless one is required.
+    static QString engineWanted()
     {
-        QSqlDatabase db = TestDatabase::openEmpty(TestDatabase::sqlite());
-        DBHandler().createSQLiteTablesOnConnection(db);
+        const QString wanted = qEnvironmentVariable("TOLLIBAR_QML_MODELS_ENGINE", TestDatabase::sqlite());
+        if (!TestDatabase::engines().contains(wanted)) {
+            std::fprintf(stderr, "SKIP: no %s server for the models' documents\n", qPrintable(wanted));
+            std::exit(77);
+        }
+        return wanted;
+    }
+
+    static QSqlDatabase openFilledDatabase(const QString &engine)
+    {
+        QSqlDatabase db = TestDatabase::openEmpty(engine);
+        if (!DBHandler().createSQLiteTablesOnConnection(db))
+            qFatal("the fixture's tables could not be made");
         QSqlQuery query(db);
         const char *rows[] = {
             "insert into aicontexts (uid, subject) values ('c-home', 'Home')",
@@ -142,7 +158,8 @@ private:
             "insert into aisyncmembers (uid, accessuid, accesstype, deleted_flag) values ('m2', 'p-club', 'PROJECT;0', 0)",
         };
         for (const char *sql : rows)
-            query.exec(QString::fromLatin1(sql));
+            if (!query.exec(QString::fromLatin1(sql)))
+                qFatal("fixture row refused: %s", qPrintable(query.lastError().text()));
         return db;
     }
 
@@ -160,6 +177,7 @@ private:
     }
 
     QmlWarningGuard m_guard;
+    QString m_engine;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tollibar_qml_models, QmlModelsSetup)
