@@ -28,12 +28,13 @@ public:
     LibraryFixture(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db) {}
 
     // A fresh list as the scene controller builds it for the project
-    // picker, narrowed by the filter, without the Inbox and Top Level rows
-    // that every filter keeps.
-    Q_INVOKABLE QObject *projectPickerModel(const QString &filter)
+    // picker, narrowed by the filter, with or without the Inbox (task mode)
+    // and Top Level (project mode) rows that every filter keeps.
+    Q_INVOKABLE QObject *projectPickerModel(const QString &filter, bool includeInbox = false,
+                                            bool includeTopLevel = false)
     {
-        return new ProjectListModel(m_db, QString(), filter, 0, 0, ProjectListModel::ProjectPicker, QString(), false,
-                                    false, this);
+        return new ProjectListModel(m_db, QString(), filter, 0, 0, ProjectListModel::ProjectPicker, QString(),
+                                    includeInbox, includeTopLevel, this);
     }
 
     // The lanes of a project, as the controller lists them for the lane
