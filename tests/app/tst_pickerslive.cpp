@@ -3,9 +3,11 @@
 // xdotool; pictures are kept under artefacts/pickers. With pop-up picking
 // the protection popover, opened from the inspector's row, stores the
 // level turned to on its wheel with Set and level 0 with Remove, one
-// change-log row each; with in-place picking the lane list makes a lane
-// of the project from typed text and Return, and a click on a lane moves
-// the task into it with one change-log row.
+// change-log row each; the project popover makes a project of typed text
+// and Return and moves the task with its subtask to another project; in
+// both picking styles the lane list makes a lane of the project from typed
+// text and Return, and a click on a lane moves the task into it with one
+// change-log row.
 
 #include "tests/app/livefixture.h"
 
@@ -17,13 +19,36 @@ namespace {
 const QString kProject = QStringLiteral("PICK-PROJECT");
 const QString kTask = QStringLiteral("PICK-TASK");
 
+const QString kOtherProject = QStringLiteral("PICK-WAREHOUSE");
+const QString kSubtask = QStringLiteral("PICK-SUBTASK");
+
 bool addFixture()
 {
-    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                     {kProject, QStringLiteral("Print shop")})
+    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?), (?, ?)"),
+                     {kProject, QStringLiteral("Print shop"), kOtherProject, QStringLiteral("Warehouse")})
         && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, protectionlevel) "
                                     "values (?, ?, ?, 0)"),
-                     {kTask, QStringLiteral("Order toner"), kProject});
+                     {kTask, QStringLiteral("Order toner"), kProject})
+        && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)"),
+                     {kSubtask, QStringLiteral("Compare prices"), kProject, kTask});
+}
+
+// The items named so below item in the visual tree.
+int itemsNamed(const QQuickItem *item, const QString &name)
+{
+    int count = 0;
+    for (const QQuickItem *child : item->childItems())
+        count += (child->objectName() == name ? 1 : 0) + itemsNamed(child, name);
+    return count;
+}
+
+// The items anywhere in the window, overlays included, named so.
+int itemsNamed(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *top = window->contentItem();
+    while (top->parentItem())
+        top = top->parentItem();
+    return (top->objectName() == name ? 1 : 0) + itemsNamed(top, name);
 }
 
 // A new database holding the fixture, with the inspector shown at the
@@ -94,23 +119,39 @@ private slots:
         QCOMPARE(taskChangeRows(kTask), rows + 2);
     }
 
-    void theInPlaceLaneListMakesAndSetsALane()
+    void theLaneListMakesAndSetsALane_data()
     {
-        QVERIFY(startOnFixture(1));
+        QTest::addColumn<int>("style");
+        QTest::newRow("pop-up") << 0;
+        QTest::newRow("in place") << 1;
+    }
+
+    void theLaneListMakesAndSetsALane()
+    {
+        QFETCH(int, style);
+        QVERIFY(startOnFixture(style));
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = shownFixtureTask(harness);
         QVERIFY(root);
         QQuickWindow *window = root->window();
         QQuickItem *inspector = inspectorOf(root);
-        QVERIFY(inspector->property("useInPlacePickers").toBool());
+        QCOMPARE(inspector->property("useInPlacePickers").toBool(), style == 1);
 
         QQuickItem *row = namedItem(inspector, "extInspectorKanban");
         scrollDetailsTo(inspector, row);
         QVERIFY(clickOn(namedItem(inspector, "extInspectorKanbanPicker")));
-        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
-        QQuickItem *picker = namedItem(inspector, "extInspectorKanbanInPlacePickerSelector");
-        QVERIFY(nextFrame(window));
-        scrollDetailsTo(inspector, row, true);
+        QQuickItem *popover = namedItem(root, "taskKanbanPicker");
+        QQuickItem *picker = nullptr;
+        if (style == 0) {
+            QTRY_VERIFY(popover->isVisible());
+            picker = namedItem(popover, "pickerKanbanInlinePicker_");
+            QCOMPARE(itemsNamed(window, QStringLiteral("pickerKanbanInlinePicker_")), 1);
+        } else {
+            QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+            picker = namedItem(inspector, "extInspectorKanbanInPlacePickerSelector");
+            QVERIFY(nextFrame(window));
+            scrollDetailsTo(inspector, row, true);
+        }
         QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
         QVERIFY(typeText(QStringLiteral("Proofs")));
         QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Proofs"));
@@ -126,12 +167,76 @@ private slots:
         QQuickItem *laneRow = nullptr;
         QTRY_VERIFY((laneRow = laneRowOf(picker, lane)));
         QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-inplace-lane.png"))));
+        QVERIFY(window->grabWindow().save(artefact(style == 0 ? QStringLiteral("pickers-lane-popover.png")
+                                                              : QStringLiteral("pickers-inplace-lane.png"))));
         const int rows = taskChangeRows(kTask);
         QVERIFY(clickOn(laneRow));
         QTRY_COMPARE(taskColumn(QStringLiteral("kanban_uid"), kTask), lane);
         QTest::qWait(100);
         QCOMPARE(taskChangeRows(kTask), rows + 1);
+        if (style == 0)
+            QTRY_VERIFY(!popover->isVisible());
+    }
+
+    void theProjectPopoverMakesProjectsAndMovesTheTask()
+    {
+        QVERIFY(startOnFixture(0));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownFixtureTask(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QQuickItem *inspector = inspectorOf(root);
+
+        scrollDetailsTo(inspector, namedItem(inspector, "extInspectorProject"));
+        QQuickItem *popover = namedItem(root, "taskProjectPicker");
+        QVERIFY(!popover->isVisible());
+        QVERIFY(clickOn(namedItem(inspector, "extInspectorProjectPicker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(itemsNamed(window, QStringLiteral("PickerProjectInlinePicker_")), 1);
+        QQuickItem *picker = namedItem(popover, "PickerProjectInlinePicker_");
+        auto listed = [picker] {
+            auto *model = picker->property("projectModel").value<QAbstractItemModel *>();
+            return model ? model->rowCount() : -1;
+        };
+        QTRY_VERIFY(rowOfProject(picker, kOtherProject) >= 0);
+        const int everyRow = listed();
+
+        // Return makes a project of the typed name and picks nothing.
+        QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
+        QVERIFY(typeText(QStringLiteral("Beta")));
+        QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Beta"));
+        QVERIFY(key("Return"));
+        const QString beta = QStringLiteral("select %1 from aiprojects where name='Beta'");
+        QTRY_COMPARE(scalar(beta.arg(QStringLiteral("count(*)"))).toInt(), 1);
+        const QString betaUID = scalar(beta.arg(QStringLiteral("uid"))).toString();
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiprojects' and uid=? "
+                                       "and changetype='INSERT'"),
+                        {betaUID})
+                     .toInt(),
+                 1);
+        QTRY_COMPARE(picker->property("text").toString(), QString());
+        QVERIFY(popover->isVisible());
+        QCOMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTask), kProject);
+
+        // Typing narrows the list.
+        QVERIFY(typeText(QStringLiteral("Ware")));
+        QTRY_VERIFY(listed() > 0 && listed() <= everyRow && rowOfProject(picker, kProject) < 0);
+        QVERIFY(rowOfProject(picker, kOtherProject) >= 0);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-project-popover.png"))));
+
+        // Another project closes the popover and moves the task with its subtask.
+        const int taskRows = taskChangeRows(kTask);
+        const int subtaskRows = taskChangeRows(kSubtask);
+        QQuickItem *other = pickerRow(picker, "pickerProjectInlineList", rowOfProject(picker, kOtherProject));
+        QVERIFY(clickOn(other));
+        QTRY_VERIFY(!popover->isVisible());
+        // The move itself runs a moment later.
+        QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTask), kOtherProject);
+        QCOMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kSubtask), kOtherProject);
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(kTask), taskRows + 1);
+        QCOMPARE(taskChangeRows(kSubtask), subtaskRows + 1);
     }
 
 private:
@@ -167,7 +272,13 @@ private:
         return root;
     }
 
-    // The lane's row in the in-place list once made; null before.
+    int rowOfProject(QQuickItem *picker, const QString &uid)
+    {
+        auto *model = picker->property("projectModel").value<QAbstractItemModel *>();
+        return model ? rowOf(model, uid) : -1;
+    }
+
+    // The lane's row in the list once made; null before.
     QQuickItem *laneRowOf(QQuickItem *picker, const QString &lane)
     {
         auto *model = picker->property("kanbanModel").value<QAbstractItemModel *>();
