@@ -132,6 +132,13 @@ bool fill(QSqlDatabase db)
     return db.commit() && ok;
 }
 
+// The count a statement selects; -1 when it cannot be read.
+int countOf(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery query(db);
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
+
 const QString kHeavyTask = QStringLiteral("BENCH CONTAINER TASK 0001");
 const int kHeavyPills = 12;
 const int kHeavyProgress = 200;
@@ -140,12 +147,9 @@ const int kHeavyProgress = 200;
 // progress history; once, the database being kept between runs.
 bool addHeavyInspectorTask(QSqlDatabase db)
 {
-    QSqlQuery present(db);
-    if (!present.exec(QStringLiteral("select count(*) from aiitemcontext where uid like 'BENCH HEAVY%'"))
-        || !present.next())
-        return false;
-    if (present.value(0).toInt() > 0)
-        return true;
+    const int present = countOf(db, QStringLiteral("select count(*) from aiitemcontext where uid like 'BENCH HEAVY%'"));
+    if (present != 0)
+        return present > 0;
     QSqlQuery contexts(db);
     if (!contexts.exec(QStringLiteral("select uid from aicontexts order by uid limit %1").arg(kHeavyPills))
         || !db.transaction())
@@ -1637,12 +1641,10 @@ const int kProjectLanes = 200;
 // between runs.
 bool addProjectLanes(QSqlDatabase db)
 {
-    QSqlQuery present(db);
-    if (!present.exec(QStringLiteral("select count(*) from aikanbanstreams where uid like 'BENCH CONTAINER LANE%'"))
-        || !present.next())
-        return false;
-    if (present.value(0).toInt() > 0)
-        return true;
+    const int present =
+        countOf(db, QStringLiteral("select count(*) from aikanbanstreams where uid like 'BENCH CONTAINER LANE%'"));
+    if (present != 0)
+        return present > 0;
     if (!db.transaction())
         return false;
     bool ok = true;

@@ -69,6 +69,59 @@ bool typeText(const QString &text)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
+
+QQuickItem *inspectorOf(QQuickItem *root)
+{
+    return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+}
+
+// The focused window's container with the fixture task selected and
+// shown by the inspector; null if any of it did not come. The list is
+// unlocked, so that a task given a level stays in it.
+QQuickItem *shownFixtureTask(MainWindowHarness &harness)
+{
+    QQuickItem *root = focusedContainer(harness);
+    if (!root)
+        return nullptr;
+    harness.controller.listController()->setAuthenticationLevel(5, false);
+    AIActionMapWidget *scene = harness.controller.sceneController();
+    if (!showProjectList(harness, kProject)
+        || !QTest::qWaitFor([scene] { return scene->nodeForUID(kTask) != nullptr; }, 10000))
+        return nullptr;
+    // A list just shown may still be rebuilt once, dropping the selection.
+    const bool selected = QTest::qWaitFor([scene] {
+        if (scene->currentUID() != kTask)
+            scene->selectItemByUID(kTask, false);
+        return scene->currentUID() == kTask;
+    }, 5000);
+    QQuickItem *inspector = inspectorOf(root);
+    if (!selected || !inspector || !QTest::qWaitFor([inspector] {
+            return inspector->property("itemUID").toString() == kTask && inspector->isVisible();
+        }, 5000))
+        return nullptr;
+    return root;
+}
+
+// The main window over a new fixture database in that picking style, with
+// the fixture task selected and shown by the inspector; root is null if
+// any of it did not come.
+struct FixtureWindow
+{
+    explicit FixtureWindow(int pickingStyle)
+        : started(startOnFixture(pickingStyle))
+        , harness(mainDocument())
+        , root(started ? shownFixtureTask(harness) : nullptr)
+        , window(root ? root->window() : nullptr)
+        , inspector(root ? inspectorOf(root) : nullptr)
+    {
+    }
+
+    bool started;
+    MainWindowHarness harness;
+    QQuickItem *root;
+    QQuickWindow *window;
+    QQuickItem *inspector;
+};
 }
 
 class TestPickersLive : public QObject
@@ -80,20 +133,16 @@ private slots:
 
     void theProtectionPopoverSetsAndRemovesTheLevel()
     {
-        QVERIFY(startOnFixture(0));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownFixtureTask(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        QQuickItem *inspector = inspectorOf(root);
-        QVERIFY(!inspector->property("useInPlacePickers").toBool());
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+        QVERIFY(!w.inspector->property("useInPlacePickers").toBool());
 
-        QQuickItem *row = namedItem(inspector, "extInspectorSecurity");
-        scrollDetailsTo(inspector, row);
-        QQuickItem *popover = namedItem(root, "taskProtectionPicker");
+        QQuickItem *row = namedItem(w.inspector, "extInspectorSecurity");
+        scrollDetailsTo(w.inspector, row);
+        QQuickItem *popover = namedItem(w.root, "taskProtectionPicker");
         QVERIFY(popover);
         QVERIFY(!popover->isVisible());
-        QVERIFY(clickOn(namedItem(inspector, "extInspectorSecurityPicker")));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorSecurityPicker")));
         QTRY_VERIFY(popover->isVisible());
         QVERIFY(!row->property("inPlacePickerVisible").toBool());
         QQuickItem *tumbler = namedItem(popover, "securityTumblerColumn");
@@ -103,8 +152,8 @@ private slots:
         QQuickItem *levelThree = visualItem(tumbler, "securityRow3");
         QCOMPARE(levelThree->property("text").toString(), QStringLiteral("L3: Confidential"));
         QTRY_VERIFY(qAbs(levelThree->property("displacement").toReal()) < 0.01);
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-protection-popover.png"))));
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-protection-popover.png"))));
 
         const int rows = taskChangeRows(kTask);
         QVERIFY(clickOn(namedItem(popover, "setLabel")));
@@ -129,28 +178,24 @@ private slots:
     void theLaneListMakesAndSetsALane()
     {
         QFETCH(int, style);
-        QVERIFY(startOnFixture(style));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownFixtureTask(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        QQuickItem *inspector = inspectorOf(root);
-        QCOMPARE(inspector->property("useInPlacePickers").toBool(), style == 1);
+        const FixtureWindow w(style);
+        QVERIFY(w.root);
+        QCOMPARE(w.inspector->property("useInPlacePickers").toBool(), style == 1);
 
-        QQuickItem *row = namedItem(inspector, "extInspectorKanban");
-        scrollDetailsTo(inspector, row);
-        QVERIFY(clickOn(namedItem(inspector, "extInspectorKanbanPicker")));
-        QQuickItem *popover = namedItem(root, "taskKanbanPicker");
+        QQuickItem *row = namedItem(w.inspector, "extInspectorKanban");
+        scrollDetailsTo(w.inspector, row);
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorKanbanPicker")));
+        QQuickItem *popover = namedItem(w.root, "taskKanbanPicker");
         QQuickItem *picker = nullptr;
         if (style == 0) {
             QTRY_VERIFY(popover->isVisible());
             picker = namedItem(popover, "pickerKanbanInlinePicker_");
-            QCOMPARE(itemsNamed(window, QStringLiteral("pickerKanbanInlinePicker_")), 1);
+            QCOMPARE(itemsNamed(w.window, QStringLiteral("pickerKanbanInlinePicker_")), 1);
         } else {
             QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
-            picker = namedItem(inspector, "extInspectorKanbanInPlacePickerSelector");
-            QVERIFY(nextFrame(window));
-            scrollDetailsTo(inspector, row, true);
+            picker = namedItem(w.inspector, "extInspectorKanbanInPlacePickerSelector");
+            QVERIFY(nextFrame(w.window));
+            scrollDetailsTo(w.inspector, row, true);
         }
         QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
         QVERIFY(typeText(QStringLiteral("Proofs")));
@@ -166,8 +211,8 @@ private slots:
 
         QQuickItem *laneRow = nullptr;
         QTRY_VERIFY((laneRow = laneRowOf(picker, lane)));
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(style == 0 ? QStringLiteral("pickers-lane-popover.png")
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(style == 0 ? QStringLiteral("pickers-lane-popover.png")
                                                               : QStringLiteral("pickers-inplace-lane.png"))));
         const int rows = taskChangeRows(kTask);
         QVERIFY(clickOn(laneRow));
@@ -180,19 +225,15 @@ private slots:
 
     void theProjectPopoverMakesProjectsAndMovesTheTask()
     {
-        QVERIFY(startOnFixture(0));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownFixtureTask(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        QQuickItem *inspector = inspectorOf(root);
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
 
-        scrollDetailsTo(inspector, namedItem(inspector, "extInspectorProject"));
-        QQuickItem *popover = namedItem(root, "taskProjectPicker");
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorProject"));
+        QQuickItem *popover = namedItem(w.root, "taskProjectPicker");
         QVERIFY(!popover->isVisible());
-        QVERIFY(clickOn(namedItem(inspector, "extInspectorProjectPicker")));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorProjectPicker")));
         QTRY_VERIFY(popover->isVisible());
-        QCOMPARE(itemsNamed(window, QStringLiteral("PickerProjectInlinePicker_")), 1);
+        QCOMPARE(itemsNamed(w.window, QStringLiteral("PickerProjectInlinePicker_")), 1);
         QQuickItem *picker = namedItem(popover, "PickerProjectInlinePicker_");
         auto listed = [picker] {
             auto *model = picker->property("projectModel").value<QAbstractItemModel *>();
@@ -222,8 +263,8 @@ private slots:
         QVERIFY(typeText(QStringLiteral("Ware")));
         QTRY_VERIFY(listed() > 0 && listed() <= everyRow && rowOfProject(picker, kProject) < 0);
         QVERIFY(rowOfProject(picker, kOtherProject) >= 0);
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-project-popover.png"))));
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-project-popover.png"))));
 
         // Another project closes the popover and moves the task with its subtask.
         const int taskRows = taskChangeRows(kTask);
@@ -240,38 +281,6 @@ private slots:
     }
 
 private:
-    QQuickItem *inspectorOf(QQuickItem *root)
-    {
-        return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
-    }
-
-    // The focused window's container with the fixture task selected and
-    // shown by the inspector; null if any of it did not come. The list is
-    // unlocked, so that a task given a level stays in it.
-    QQuickItem *shownFixtureTask(MainWindowHarness &harness)
-    {
-        QQuickItem *root = focusedContainer(harness);
-        if (!root)
-            return nullptr;
-        harness.controller.listController()->setAuthenticationLevel(5, false);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        if (!showProjectList(harness, kProject)
-            || !QTest::qWaitFor([scene] { return scene->nodeForUID(kTask) != nullptr; }, 10000))
-            return nullptr;
-        // A list just shown may still be rebuilt once, dropping the selection.
-        const bool selected = QTest::qWaitFor([scene] {
-            if (scene->currentUID() != kTask)
-                scene->selectItemByUID(kTask, false);
-            return scene->currentUID() == kTask;
-        }, 5000);
-        QQuickItem *inspector = inspectorOf(root);
-        if (!selected || !inspector || !QTest::qWaitFor([inspector] {
-                return inspector->property("itemUID").toString() == kTask && inspector->isVisible();
-            }, 5000))
-            return nullptr;
-        return root;
-    }
-
     int rowOfProject(QQuickItem *picker, const QString &uid)
     {
         auto *model = picker->property("projectModel").value<QAbstractItemModel *>();
