@@ -11,9 +11,21 @@
 // gives those of the cards it brings near. The last figure reloads the
 // thumbnails of all 2,000 cards of the board, one card at a time, as a
 // card's own reload does.
+//
+// A web page made a task's thumbnail: from the request to the stored PNG,
+// through the real page view on the web engine, against a page of the
+// loopback stand-in server, with the stub window shown (a hidden window
+// draws nothing to grab). The first request of the process also starts the
+// engine ("Cold", one request); the later ones find it running ("Warm",
+// budget: under 2 s). The view waits 500 ms after the load for the page's
+// first frames. Run as root with QTWEBENGINE_DISABLE_SANDBOX=1: the engine
+// does not start as root with its sandbox on.
 
 #include "bench/boardstage.h"
 #include "bench/heavylists.h"
+#include "bench/eventwait.h"
+#include "data/db/kddbhelper.h"
+#include "tests/support/standinserver.h"
 #include "tests/views/scenestage.h"
 
 #include <QBuffer>
@@ -22,7 +34,9 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QSettings>
+#include <QtWebEngine/qtwebengineglobal.h>
 
 #include <benchmark/benchmark.h>
 
@@ -223,6 +237,74 @@ void BM_ThumbnailsOfAllCards(benchmark::State &state)
     state.counters["smoothBytes"] = double(thumbnailPNG(false).size());
 }
 
+// The shown stub window on the plain board with its first card current,
+// whose one web link names the stand-in server's page.
+struct PageThumbnailStage
+{
+    StandInServer server;
+    std::unique_ptr<SceneStage> stage = BoardStage::shown(kWithout, boardList(kWithout));
+    const QString task = kWithout + QStringLiteral(" CARD 0");
+    QString attachment;
+
+    PageThumbnailStage()
+    {
+        server.body = "<html><body style='margin:0;background:#e02020'><h1>Beach house</h1></body></html>";
+        stage->window->setProperty("visible", true);
+        QSqlDatabase db = KDDBHelper::masterDatabase();
+        const QString link = server.baseUrl() + QStringLiteral("/page");
+        if (!BenchDatabase::exec(db, QStringLiteral("delete from aiattachments where itemuid=? and att_type='URL'"),
+                                 {task})
+            || !stage->controller->model()->addURLAttachmentToUID(link, task))
+            qFatal("the web link was not stored");
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("select uid from aiattachments where itemuid=? and att_type='URL'"));
+        query.addBindValue(task);
+        if (!query.exec() || !query.next())
+            qFatal("the web link was not found");
+        attachment = query.value(0).toString();
+        stage->controller->selectItemByUID(task, false);
+        if (stage->controller->currentUID() != task)
+            qFatal("the card did not become current");
+    }
+
+    int pageViews() const
+    {
+        int views = 0;
+        for (const QQuickItem *child : stage->item(QStringLiteral("mapContainer"))->childItems())
+            views += child->property("saveAsThumbnailForTaskUID").isValid() ? 1 : 0;
+        return views;
+    }
+
+    // One request, until its picture is stored and its view gone.
+    void makeThumbnail()
+    {
+        ActionModel *model = stage->controller->model();
+        model->removeThumbnailForTaskUID(task);
+        stage->controller->setAttachmentAsThumbnailForCurrentTask(attachment);
+        if (!waitFor([&] { return !model->getThumbnailBase64ForTaskUID(task).isEmpty() && pageViews() == 0; },
+                     60000))
+            qFatal("no thumbnail was stored");
+    }
+};
+
+PageThumbnailStage &pageThumbnailStage()
+{
+    static PageThumbnailStage *shared = new PageThumbnailStage();
+    return *shared;
+}
+
+void BM_WebPageThumbnail(benchmark::State &state, bool cold)
+{
+    static bool engineStarted = false;
+    PageThumbnailStage &page = pageThumbnailStage();
+    if (!cold && !engineStarted)
+        page.makeThumbnail();
+    for (auto _ : state)
+        page.makeThumbnail();
+    engineStarted = true;
+    state.counters["requests"] = double(page.server.log.count(QStringLiteral("GET /page")));
+}
+
 BENCHMARK_CAPTURE(BM_BoardRebuild, WithoutThumbnails, kWithout)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_BoardRebuild, WithThumbnails, kWithThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_BoardRebuild, WithSmoothThumbnails, kWithSmoothThumbnails)
@@ -243,6 +325,8 @@ BENCHMARK_CAPTURE(BM_BoardFirstBuildPair, WithSmoothThumbnails, kWithSmoothThumb
     ->Iterations(9);
 BENCHMARK(BM_BoardScrollStep)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ThumbnailsOfAllCards)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WebPageThumbnail, Cold, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WebPageThumbnail, Warm, false)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void warmUp()
 {
@@ -252,5 +336,7 @@ void warmUp()
 
 int main(int argc, char **argv)
 {
+    // The web engine starts before the application object, as in the program.
+    QtWebEngine::initialize();
     return HeavyLists::runGuiBenchmarks(argc, argv, warmUp);
 }
