@@ -1,10 +1,12 @@
 // Start-up values: the usage counters, the window rectangles, the version
-// texts, and the My Day window host with its calendar switches.
+// texts, the web engine's sandbox, and the My Day window host with its
+// calendar switches.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/startup.h"
 #include "app/startupglobals.h"
+#include "app/webenginestart.h"
 #include "integration/kdwinsupport.h"
 #include "platform/platformos.h"
 #include "tests/app/appfixture.h"
@@ -17,6 +19,32 @@
 #include <QtTest>
 
 namespace {
+// Puts an environment variable back as it was when the case ends.
+class KeptVariable
+{
+public:
+    explicit KeptVariable(const char *name)
+        : m_name(name)
+        , m_value(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+    }
+    ~KeptVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+    KeptVariable(const KeptVariable &) = delete;
+    KeptVariable &operator=(const KeptVariable &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_value;
+    bool m_wasSet;
+};
+
 void storeAll(const QVariantMap &values)
 {
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -91,8 +119,7 @@ private slots:
     {
         QFETCH(QByteArray, userWait);
         QFETCH(QByteArray, wait);
-        const QByteArray before = qgetenv("QT_QPA_UPDATE_IDLE_TIME");
-        const bool wasSet = qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME");
+        const KeptVariable kept("QT_QPA_UPDATE_IDLE_TIME");
         if (userWait.isNull())
             qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
         else
@@ -100,12 +127,31 @@ private slots:
 
         Startup::startFramesWithoutWait();
 
-        const QByteArray after = qgetenv("QT_QPA_UPDATE_IDLE_TIME");
-        if (wasSet)
-            qputenv("QT_QPA_UPDATE_IDLE_TIME", before);
-        else
-            qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
-        QCOMPARE(after, wait);
+        QCOMPARE(qgetenv("QT_QPA_UPDATE_IDLE_TIME"), wait);
+    }
+
+    // The web engine refuses to start as root with its sandbox on; for
+    // every other user the sandbox stays.
+    void webEngineSandboxIsOffForRootOnly_data()
+    {
+        QTest::addColumn<uint>("user");
+        QTest::addColumn<QByteArray>("switchedOff");
+        QTest::newRow("root") << 0u << QByteArray("1");
+        QTest::newRow("first system user") << 1u << QByteArray();
+        QTest::newRow("first person") << 1000u << QByteArray();
+        QTest::newRow("nobody") << 65534u << QByteArray();
+    }
+
+    void webEngineSandboxIsOffForRootOnly()
+    {
+        QFETCH(uint, user);
+        QFETCH(QByteArray, switchedOff);
+        const KeptVariable kept("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+
+        WebEngineStart::chooseSandbox(user);
+
+        QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), switchedOff);
     }
 
     void shortVersionIgnoresTheLaterParts_data()
