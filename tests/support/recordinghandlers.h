@@ -53,6 +53,13 @@ public:
     {
         record(QStringLiteral("_saveAttachmentsForSelectionWithPath"), {folder});
     }
+    // The thumbnail page view's answer.
+    Q_INVOKABLE void _setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
+                                                                         const QVariant &thumbnail,
+                                                                         const QVariant &item)
+    {
+        record(QStringLiteral("_setAttachmentAsThumbnailForCurrentTaskLoaderFinised"), {taskUID, thumbnail, item});
+    }
     Q_INVOKABLE void importProjectFromTemplateFileRequested(const QString &file)
     {
         record(QStringLiteral("importProjectFromTemplateFileRequested"), {file});

@@ -113,8 +113,10 @@ void StandInServer::answerHttp(QTcpSocket *socket, const QByteArray &head)
         socket->abort();
         return;
     }
+    if (holdWithoutReply)
+        return;
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Error") + "\r\n";
-    reply += "Content-Type: application/json\r\nConnection: close\r\nContent-Length: "
+    reply += "Content-Type: " + contentType + "\r\nConnection: close\r\nContent-Length: "
         + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     socket->write(reply);
     socket->disconnectFromHost();

@@ -11,7 +11,8 @@ class QTcpSocket;
 
 // A stand-in for the maker's web services on 127.0.0.1: it logs the
 // request line of every request ("GET /path?query") and answers with the
-// status and body it is given; closeWithoutReply drops the connection.
+// status, type and body it is given; closeWithoutReply drops the
+// connection, holdWithoutReply keeps it open and never answers.
 // It also answers as an HTTP proxy (absolute request lines, CONNECT is not
 // offered) and as a SOCKS5 proxy, logging "SOCKS5 host:port" and the user
 // it was given ("user name:password").
@@ -28,7 +29,9 @@ public:
 
     int status = 200;
     QByteArray body;
+    QByteArray contentType = "application/json";
     bool closeWithoutReply = false;
+    bool holdWithoutReply = false;
     QStringList log;
 
 private:

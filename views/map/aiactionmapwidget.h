@@ -958,7 +958,9 @@ public slots:
     void revealTemplateFolder();
     void setAttachmentAsThumbnailForCurrentTask(const QString &uid);
     void _setAttachmentAsThumbnailForCurrentTask();
-    void _setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID, const QImage &thumbnail,
+    // The page view's one answer: its picture (an image) or, when the
+    // attempt ended without one, nothing.
+    void _setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID, const QVariant &thumbnail,
                                                              const QVariant &item);
     void setThumbnailForCurrentTask(const QImage &thumbnail);
     void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &taskUID);

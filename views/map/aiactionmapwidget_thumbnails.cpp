@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -67,8 +68,8 @@ void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
     attachmentsChangedForUID(task);
 }
 
-// The invisible page view answers through the loader slot once its page
-// has loaded; a page that never loads never answers.
+// The invisible page view answers through the loader slot once per
+// attempt, with or without a picture.
 bool AIActionMapWidget::startThumbnailWebView(const QString &task, const QString &link)
 {
     QQuickItem *container = itemWithName(MapContainer::kObject);
@@ -79,7 +80,9 @@ bool AIActionMapWidget::startThumbnailWebView(const QString &task, const QString
     QObject *created = component.beginCreate(context);
     auto *view = qobject_cast<QQuickItem *>(created);
     if (!view) {
-        qCWarning(lcScene) << "thumbnail view:" << component.errorString();
+        qCWarning(lcScene).noquote() << "ERRORS LOADING urlThumbnailLoaderPath " << component.url().toString();
+        for (const QQmlError &error : component.errors())
+            qCWarning(lcScene).noquote() << "ERROR: " << error.toString();
         delete created;
         delete context;
         return false;
@@ -94,14 +97,18 @@ bool AIActionMapWidget::startThumbnailWebView(const QString &task, const QString
     return true;
 }
 
+// Every attempt ends here: a picture replaces the thumbnail, no picture
+// keeps the old one, and the view goes either way.
 void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
-                                                                            const QImage &thumbnail,
+                                                                            const QVariant &thumbnail,
                                                                             const QVariant &item)
 {
     auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
-    if (!thumbnail.isNull() && _model && _model->replaceThumbnailForUID(pngOf(thumbnail), taskUID))
+    const QImage picture = thumbnail.value<QImage>();
+    if (!picture.isNull() && _model && _model->replaceThumbnailForUID(pngOf(picture), taskUID))
         attachmentsChangedForUID(taskUID);
     if (view) {
+        qCDebug(lcScene) << "qmlitem dimensions:" << view->width() << view->height();
         view->setVisible(false);
         view->deleteLater();
     }

@@ -89,6 +89,15 @@ private:
         return path;
     }
 
+    // The thumbnail page views in the main container.
+    static int pageViews(SceneTest &t)
+    {
+        int views = 0;
+        for (const QQuickItem *child : t.stage.item(QStringLiteral("mapContainer"))->childItems())
+            views += child->property("saveAsThumbnailForTaskUID").isValid() ? 1 : 0;
+        return views;
+    }
+
     // The task's thumbnail as stored: the PNG bytes.
     static QByteArray thumbnailBytes(ActionModel *model, const QString &uid)
     {
@@ -332,18 +341,11 @@ private slots:
         QCOMPARE(stored.size(), QSize(512, 512));
         QCOMPARE(stored.pixelColor(10, 10), QColor(Qt::yellow));
         // The page view goes once it has answered.
-        QQuickItem *container = t.stage.item(QStringLiteral("mapContainer"));
-        const auto pageViews = [container] {
-            int views = 0;
-            for (const QQuickItem *child : container->childItems())
-                views += child->property("saveAsThumbnailForTaskUID").isValid() ? 1 : 0;
-            return views;
-        };
-        QTRY_COMPARE(pageViews(), 0);
+        QTRY_COMPARE(pageViews(t), 0);
     }
 
-    // A local file link is never rendered, and a page that never loads
-    // leaves the old thumbnail in place.
+    // A local file link is never rendered, and a page that does not load
+    // leaves the old thumbnail in place and its view goes all the same.
     void oldThumbnailStays_data()
     {
         QTest::addColumn<QString>("link");
@@ -364,6 +366,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(thumbnailBytes(model, "a"), before);
         QCOMPARE(t.tasks.count("select count(*) from aiattachments where itemuid='a' and att_type='Thumbnail'"), 1);
+        QTRY_COMPARE(pageViews(t), 0);
     }
 
     // Data that does not decode and an empty picture keep the old one too.
