@@ -29,6 +29,7 @@
 #include <QVariantMap>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -476,4 +477,43 @@ inline QQuickItem *shownLibraryDeck(MainWindowHarness &harness)
         || !nextFrame(qobject_cast<QQuickWindow *>(harness.root)))
         return nullptr;
     return deck;
+}
+
+// The task selected as a click on its row selects it, until the inspector
+// shows it; null if it did not.
+inline QQuickItem *selectForInspector(AIActionMapWidget *scene, QQuickItem *root, const QString &uid)
+{
+    // A list just shown may still be rebuilt once, dropping the selection.
+    const bool selected = QTest::qWaitFor([&] {
+        if (scene->currentUID() != uid)
+            scene->selectItemByUID(uid, false);
+        return scene->currentUID() == uid;
+    }, 5000);
+    auto *inspector = namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    if (!selected || !inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid
+                                                  && inspector->isVisible(); }, 5000)) {
+        qWarning() << "the inspector shows" << (inspector ? inspector->property("itemUID") : QVariant())
+                   << "selected" << scene->currentUID();
+        return nullptr;
+    }
+    return inspector;
+}
+
+// A real click on the item find gives once it keeps its place: a task
+// just loaded still lays out its rows, and a reloaded list makes its
+// lines anew, so the item is looked up again at every step.
+inline bool clickWhenSettled(const std::function<QQuickItem *()> &find)
+{
+    QPointF last(-1, -1);
+    for (int wait = 0; wait < 30; ++wait) {
+        QTest::qWait(100);
+        QQuickItem *item = find();
+        if (!item)
+            continue;
+        const QPointF now = item->mapToGlobal(QPointF(0, 0));
+        if (now == last)
+            return clickOn(item);
+        last = now;
+    }
+    return false;
 }

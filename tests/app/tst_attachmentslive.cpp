@@ -16,9 +16,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
 #include <QtTest>
-#include <functional>
 
 namespace {
 const QString kProject = QStringLiteral("LIVE-ATTACH");
@@ -38,14 +36,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// A port nothing listens on.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 }
 
 class TestAttachmentsLive : public QObject
@@ -84,7 +74,7 @@ private slots:
         AIActionMapWidget *scene = harness.controller.sceneController();
         QVERIFY(showProjectList(harness, kProject));
         QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kTask), 10000);
-        QQuickItem *inspector = select(scene, root);
+        QQuickItem *inspector = selectForInspector(scene, root, kTask);
         QVERIFY(inspector);
         QQuickWindow *window = root->window();
 
@@ -125,7 +115,7 @@ private slots:
         const QByteArray before = storedThumbnail();
         QVERIFY(execBound(QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) values (?, ?, ?, ?)"),
                           {QStringLiteral("AT-CLOSED"), kTask,
-                           QStringLiteral("http://127.0.0.1:%1/gone").arg(closedPort()), QStringLiteral("URL")}));
+                           QStringLiteral("http://127.0.0.1:%1/gone").arg(StandInServer::closedPort()), QStringLiteral("URL")}));
         AddedChildren views;
         container->installEventFilter(&views);
         scene->setAttachmentAsThumbnailForCurrentTask(QStringLiteral("AT-CLOSED"));
@@ -144,39 +134,6 @@ private slots:
     }
 
 private:
-    // The task selected until the inspector shows it; null if it did not.
-    QQuickItem *select(AIActionMapWidget *scene, QQuickItem *root)
-    {
-        const bool selected = QTest::qWaitFor([scene] {
-            if (scene->currentUID() != kTask)
-                scene->selectItemByUID(kTask, false);
-            return scene->currentUID() == kTask;
-        }, 5000);
-        auto *inspector = namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
-        if (!selected || !inspector || !QTest::qWaitFor([inspector] {
-                return inspector->property("itemUID").toString() == kTask && inspector->isVisible();
-            }, 5000))
-            return nullptr;
-        return inspector;
-    }
-
-    // A real click on the item find gives once it keeps its place.
-    bool clickWhenSettled(const std::function<QQuickItem *()> &find)
-    {
-        QPointF last(-1, -1);
-        for (int wait = 0; wait < 30; ++wait) {
-            QTest::qWait(100);
-            QQuickItem *item = find();
-            if (!item || !item->isVisible())
-                continue;
-            const QPointF now = item->mapToGlobal(QPointF(0, 0));
-            if (now == last)
-                return clickOn(item);
-            last = now;
-        }
-        return false;
-    }
-
     // The inspector's rows scrolled toward the row and drawn so.
     bool scrollTo(QQuickItem *inspector, QQuickItem *row)
     {

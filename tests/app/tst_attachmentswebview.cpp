@@ -15,7 +15,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -45,14 +44,6 @@ public slots:
 const char kRedPage[] = "data:text/html,<html><body style='margin:0;background:%23e02020'><p>Beach</p></body></html>";
 // Short enough for a test, long enough for a page of the loopback server.
 const int kShortLimitMs = 2000;
-
-// A port nothing listens on.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 bool isRed(const QColor &c)
 {
@@ -98,6 +89,18 @@ private:
                     return child->property("url").toUrl();
             }
             return QUrl(QStringLiteral("missing:page-view"));
+        }
+
+        // The picture the view answers with for a page the server serves;
+        // null without one.
+        QImage pictureOf(StandInServer &server, const QByteArray &page)
+        {
+            server.contentType = "text/html";
+            server.body = page;
+            if (!load(QStringLiteral("T3"), QUrl(server.baseUrl() + QStringLiteral("/page"))).isEmpty()
+                || !QTest::qWaitFor([this] { return !handler.answers.isEmpty(); }, 30000))
+                return QImage();
+            return handler.answers.first().picture;
         }
 
         // The one answer of an attempt without a picture.
@@ -151,14 +154,10 @@ private slots:
     void pageScriptsNeverRun()
     {
         StandInServer server;
-        server.contentType = "text/html";
-        server.body = "<html><body style='margin:0;background:#e02020'>"
-                      "<script>document.body.style.background='#20e020';new Image().src='/ran';</script>"
-                      "</body></html>";
         Stage s;
-        QCOMPARE(s.load(QStringLiteral("T3"), QUrl(server.baseUrl() + QStringLiteral("/page"))), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(s.handler.answers.size(), 1, 30000);
-        const QImage picture = s.handler.answers.first().picture;
+        const QImage picture = s.pictureOf(server, "<html><body style='margin:0;background:#e02020'><script>"
+                                                   "document.body.style.background='#20e020';new Image().src='/ran';"
+                                                   "</script></body></html>");
         QCOMPARE(picture.size(), QSize(512, 512));
         for (const QPoint &at : {QPoint(10, 10), QPoint(256, 256), QPoint(500, 500)})
             QVERIFY2(isRed(picture.pixelColor(at)), qPrintable(picture.pixelColor(at).name()));
@@ -171,14 +170,11 @@ private slots:
     void pageIsDrawnAtAQuarter()
     {
         StandInServer server;
-        server.contentType = "text/html";
-        server.body = "<html><body style='margin:0;width:2400px;height:600px;background:#ffffff'>"
-                      "<div style='position:absolute;left:2000px;top:0;width:40px;height:600px;"
-                      "background:#2020e0'></div></body></html>";
         Stage s;
-        QCOMPARE(s.load(QStringLiteral("T4"), QUrl(server.baseUrl() + QStringLiteral("/wide"))), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(s.handler.answers.size(), 1, 30000);
-        const QImage picture = s.handler.answers.first().picture;
+        const QImage picture = s.pictureOf(server, "<html><body style='margin:0;width:2400px;height:600px;"
+                                                   "background:#ffffff'><div style='position:absolute;left:2000px;"
+                                                   "top:0;width:40px;height:600px;background:#2020e0'></div>"
+                                                   "</body></html>");
         QCOMPARE(picture.size(), QSize(512, 512));
         const auto isBlue = [&picture](int x) {
             const QColor c = picture.pixelColor(x, 60);
@@ -225,7 +221,7 @@ private slots:
         QFETCH(bool, listening);
         StandInServer server;
         server.closeWithoutReply = true;
-        const quint16 port = listening ? server.port() : closedPort();
+        const quint16 port = listening ? server.port() : StandInServer::closedPort();
         Stage s;
         QCOMPARE(s.load(QStringLiteral("T6"), QUrl(QStringLiteral("http://127.0.0.1:%1/gone").arg(port))), QString());
         s.verifyAnsweredWithoutPicture(QStringLiteral("T6"), 20000);

@@ -371,44 +371,12 @@ private:
         return shown ? root : nullptr;
     }
 
-    // The task selected as a click on its row selects it, until the
-    // inspector shows it.
     QQuickItem *select(AIActionMapWidget *scene, QQuickItem *root, const QString &uid)
     {
-        // A list just shown may still be rebuilt once, dropping the selection.
-        const bool selected = QTest::qWaitFor([&] {
-            if (scene->currentUID() != uid)
-                scene->selectItemByUID(uid, false);
-            return scene->currentUID() == uid;
-        }, 5000);
-        auto *inspector = part(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
-        if (!selected || !inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid
-                                                      && inspector->isVisible(); }, 5000)) {
-            qWarning() << "the inspector shows" << (inspector ? inspector->property("itemUID") : QVariant())
-                       << "selected" << scene->currentUID();
-            return nullptr;
-        }
-        return inspector;
+        return selectForInspector(scene, root, uid);
     }
 
-    // A real click on the item find gives once it keeps its place: a task
-    // just loaded still lays out its rows, and a reloaded list makes its
-    // lines anew, so the item is looked up again at every step.
-    bool clickWhenSettled(const std::function<QQuickItem *()> &find)
-    {
-        QPointF last(-1, -1);
-        for (int wait = 0; wait < 30; ++wait) {
-            QTest::qWait(100);
-            QQuickItem *item = find();
-            if (!item)
-                continue;
-            const QPointF now = item->mapToGlobal(QPointF(0, 0));
-            if (now == last)
-                return clickOn(item);
-            last = now;
-        }
-        return false;
-    }
+    bool clickWhenSettled(const std::function<QQuickItem *()> &find) { return ::clickWhenSettled(find); }
 
     bool clickWhenSettled(QQuickItem *root, const char *name)
     {

@@ -22,6 +22,13 @@ StandInServer::~StandInServer()
         socket->disconnect(this);
 }
 
+quint16 StandInServer::closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
 QString StandInServer::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(port());

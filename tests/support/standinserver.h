@@ -25,6 +25,8 @@ public:
     ~StandInServer() override;
 
     quint16 port() const { return m_server.serverPort(); }
+    // A loopback port nothing listens on.
+    static quint16 closedPort();
     QString baseUrl() const;
 
     int status = 200;
