@@ -826,32 +826,6 @@ QQuickItem *listFlickable(QQuickItem *picker)
 // showing the list moved is drawn: under 16 ms of the main thread's CPU
 // time (the time reported, cpuMs); drawnMs is the wall time until that
 // frame. At the end of the list it starts again from the top.
-// Scrolls the list by step per turn until the frame at the new place is
-// drawn; at its end it goes back to the top, untimed.
-void timeScrollSteps(benchmark::State &state, Window &w, QQuickItem *list, qreal step)
-{
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        const qreal bottom = list->property("contentHeight").toReal() - list->height();
-        qreal y = list->property("contentY").toReal() + step;
-        if (y > bottom) {
-            state.PauseTiming();
-            list->setProperty("contentY", 0);
-            w.nextFrame();
-            y = step;
-            state.ResumeTiming();
-        }
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [list, y] { list->setProperty("contentY", y); },
-            [list, y] { return list->property("contentY").toReal() == y; });
-        if (!RealMainWindow::timeStep(state, cost, "the scrolled list was not drawn", cpu, drawn))
-            break;
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
-}
-
 void BM_StringListScrollStep(benchmark::State &state)
 {
     Window &w = window();
@@ -872,7 +846,7 @@ void BM_StringListScrollStep(benchmark::State &state)
     }
     const int lineHeight = picker->property("lineHeight").toInt();
     const qreal step = 3 * (lineHeight > 0 ? lineHeight : 24 * picker->property("pixelScaleFactor").toReal());
-    timeScrollSteps(state, w, list, step);
+    w.timeScrollSteps(state, list, step);
     state.counters["entries"] = entryCount(picker);
     w.callRoot("hideAllPicker");
 }
@@ -1629,7 +1603,7 @@ void BM_InPlaceProjectListScrollStep(benchmark::State &state)
         return;
     }
     const qreal step = 3 * first->height();
-    timeScrollSteps(state, w, list, step);
+    w.timeScrollSteps(state, list, step);
     state.counters["rows"] = list->property("count").toInt();
     QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
     usePopUpPickers(w);

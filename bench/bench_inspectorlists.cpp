@@ -169,6 +169,30 @@ void BM_OpenAttachmentList(benchmark::State &state)
     });
 }
 
+// One step of the open list of 300 attachments by one tile, until the
+// frame showing it moved is drawn: under 16 ms of the main thread's CPU
+// time (the time reported, cpuMs); drawnMs is the wall time until that
+// frame.
+void BM_AttachmentListScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = w.part("extInspectorAttachmentsInPlacePickerTumbler");
+    QQuickItem *grid = picker->findChild<QQuickItem *>(QStringLiteral("attachmentGrid_"));
+    if (!w.select(kAttachments)) {
+        state.SkipWithError("the inspector did not show the task");
+        return;
+    }
+    w.closeList("extInspectorAttachments", "extInspectorAttachmentPicker");
+    w.clickInRow("extInspectorAttachments", "extInspectorAttachmentPicker");
+    if (!waitFor([grid] { return grid->property("count").toInt() == kAttachmentCount; }) || !w.nextFrame()) {
+        state.SkipWithError("the list did not fill");
+        return;
+    }
+    w.timeScrollSteps(state, grid, picker->property("lineHeight").toReal());
+    state.counters["tiles"] = grid->property("count").toInt();
+    w.closeList("extInspectorAttachments", "extInspectorAttachmentPicker");
+}
+
 QQuickItem *subtaskList(Window &w)
 {
     return w.part("extInspectorSubtasksInPlacePickerSelector")->findChild<QQuickItem *>(QStringLiteral("pickerSubtasksList_"));
@@ -256,6 +280,7 @@ void BM_LoadTaskWithLongHistory(benchmark::State &state)
 }
 
 BENCHMARK(BM_OpenAttachmentList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AttachmentListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 BENCHMARK(BM_OpenSubtaskList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SubtaskFilterKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_LoadTaskWithLongHistory)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -212,6 +212,32 @@ struct RealMainWindow
         return true;
     }
 
+    // Scrolls the list by step per turn until the frame at the new place is
+    // drawn (cpuMs the main thread's share, drawnMs the frame's time); at
+    // its end it goes back to the top, untimed.
+    void timeScrollSteps(benchmark::State &state, QQuickItem *list, qreal step)
+    {
+        QVector<double> cpu;
+        QVector<double> drawn;
+        for (auto _ : state) {
+            const qreal bottom = list->property("contentHeight").toReal() - list->height();
+            qreal y = list->property("contentY").toReal() + step;
+            if (y > bottom) {
+                state.PauseTiming();
+                list->setProperty("contentY", 0);
+                nextFrame();
+                y = step;
+                state.ResumeTiming();
+            }
+            const StepCost cost = costUntilDrawn(window, [list, y] { list->setProperty("contentY", y); },
+                                                 [list, y] { return list->property("contentY").toReal() == y; });
+            if (!timeStep(state, cost, "the scrolled list was not drawn", cpu, drawn))
+                break;
+        }
+        state.counters["cpuMs"] = medianOf(cpu);
+        state.counters["drawnMs"] = medianOf(drawn);
+    }
+
     // The time on clock when the window shows the first frame synchronised
     // after this call, read on the render thread: what the main thread does
     // after the frame is not counted. -1 when none comes within a second.

@@ -1578,6 +1578,7 @@ Item {
                             labelFontSize: mapExtInspector.labelFontSize
                             color: "transparent"
                             styleColor: mapExtInspector.divisionLineColor
+                            markerActiveColor: mapExtInspector.markerActiveColor
                             darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
                             itemIsReadOnly: mapExtInspector.itemIsReadOnly
                             onSaveAllAttachments: QtHandler.saveAllAttachments()

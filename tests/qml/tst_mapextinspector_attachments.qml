@@ -273,7 +273,9 @@ DocumentTestCase {
         mouseDoubleClickSequence(lineAt(picker, 2))
         compare(recorded(), ["openExternalViewerForAttachment(A3)"])
 
-        mouseClick(picker, 20, picker.height - 5)
+        // Below the lines, right of the "Save all" strip.
+        verify(picker.height > 3 * picker.lineHeight + 5, "room below the lines")
+        mouseClick(picker, 48, picker.height - 5)
         compare(grid.currentIndex, -1, "a click beside the lines clears the current line")
         compare(picker.selectedItemY, 0)
     }
