@@ -156,9 +156,7 @@ private:
     {
         if (!tile)
             return nullptr;
-        QQuickItem *button = shownItem(tile, "deleteButton");
-        if (!button)
-            button = shownItem(tile, "attachmentOptions_");
+        QQuickItem *button = shownItem(tile, "attachmentOptions_");
         return button && button->isVisible() ? button : nullptr;
     }
 
