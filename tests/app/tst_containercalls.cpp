@@ -132,13 +132,14 @@ private slots:
         // and its search run.
         QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 6;
         const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
-                                 "PickerDuration", "PickerSubtasks", "PickerUIStyle2"};
+                                 "PickerDuration", "PickerUIStyle2"};
         for (const char *picker : pickers)
             QTest::newRow(picker) << QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(picker)) << 1;
-        // The project and lane pop-overs leave every call to the inline
-        // picker they hold.
+        // The project, lane and subtasks pop-overs leave every call to the
+        // inline picker they hold.
         QTest::newRow("PickerProject") << QStringLiteral(":/QMLUI/Map/PickerProject.qml") << 0;
         QTest::newRow("PickerKanban") << QStringLiteral(":/QMLUI/Map/PickerKanban.qml") << 0;
+        QTest::newRow("PickerSubtasks") << QStringLiteral(":/QMLUI/Map/PickerSubtasks.qml") << 0;
         // The filter bar calls through its entries and the calendar's date script.
         QTest::newRow("MapExtButtonFilterBar") << QStringLiteral(":/QMLUI/Map/MapExtButtonFilterBar.qml") << 0;
         QTest::newRow("MapExtButtonFilterBarItemView")

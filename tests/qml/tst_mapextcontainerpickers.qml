@@ -357,10 +357,18 @@ DocumentTestCase {
               act: function(p) { p.loadProtectionLevel(5); p.removePressed() },
               calls: ["selectedItemProtectionLevelChanged(0)"] },
             { tag: "subtask added", picker: "taskSubtasksPicker",
-              act: function(p) { p.itemUID = "T1"; p.projectUID = "P1"; p.addSubtask(""); p.addSubtask("Call") },
-              calls: ["addSubtaskForTask(P1,T1,Call)"] },
+              act: function(p) {
+                  var inline = findChild(p, "pickerSubtasksInlinePicker_")
+                  p.itemUID = "T1"; p.projectUID = "P1"; inline.keyPressed("Call")
+                  QtHandler.clear(); inline.keyReturnPressed(); inline.keyReturnPressed()
+              },
+              calls: ["addSubtaskForTask(P1,T1,Call)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,P1,)",
+                      "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,P1,)"] },
             { tag: "subtask done and reopened", picker: "taskSubtasksPicker",
-              act: function(p) { p.itemUID = "T1"; p.selectRow("S1", false); p.selectRow("S2", true) },
+              act: function(p) {
+                  var inline = findChild(p, "pickerSubtasksInlinePicker_")
+                  p.itemUID = "T1"; inline.selectSubtask("S1", false); inline.selectSubtask("S2", true)
+              },
               calls: ["completeItem(S1,true)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,,)",
                       "uncompleteItem(S2,true)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,,)"] }
         ]
@@ -794,5 +802,34 @@ DocumentTestCase {
         })
         wait(50)
         compare(recorded(), [])
+    }
+
+    // ------------------------------------------------------ subtasks popover
+
+    // Each opening sets both uids before its reloads and empties the filter
+    // typed last time; clicks and Return in it leave it open.
+    function test_subtasksPopoverOpensEmptyForItsTaskAndStaysOpen() {
+        var root = createWithTask()
+        var inspector = inspectorOf(root)
+        var picker = part(root, "taskSubtasksPicker")
+        var inline = part(picker, "pickerSubtasksInlinePicker_")
+        inspector.itemUID = "T1"
+        inspector.itemProjectUID = "P1"
+        inspector.showSubtasksPicker()
+        inline.keyPressed("Call")
+        inline.keyReturnPressed()
+        inline.selectSubtask("S1", false)
+        compare(picker.visible, true)
+        inline.keyPressed("ab")
+        root.hideAllPicker()
+        compare([picker.visible, picker.text], [false, "ab"])
+
+        inspector.itemUID = "T2"
+        inspector.itemProjectUID = "P2"
+        QtHandler.clear()
+        inspector.showSubtasksPicker()
+        var reload = "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T2,P2,)"
+        compare(recorded(), [reload, reload])
+        compare([picker.visible, picker.text, inline.itemUID, inline.projectUID], [true, "", "T2", "P2"])
     }
 }

@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QtQuickTest>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +47,39 @@ public:
     Q_INVOKABLE void collapse(QObject *tree, const QString &uid) { change(tree, uid, true); }
     Q_INVOKABLE void expand(QObject *tree, const QString &uid) { change(tree, uid, false); }
 
+    // The subtasks of a task, as the controller builds them for a subtask
+    // picker on each reload.
+    Q_INVOKABLE QObject *subtasksPickerModel(const QString &taskUID, const QString &projectUID,
+                                             const QString &filter)
+    {
+        return new SubtasksModel(m_db, projectUID, taskUID, this, filter);
+    }
+
+    // The rows the controller writes for a subtask picker's Return and
+    // clicks, without its change log.
+    Q_INVOKABLE bool addSubtask(const QString &projectUID, const QString &superUID, const QString &title)
+    {
+        return exec(QStringLiteral("insert into aiitems (uid, name, super_uid, aiprojects_uid) values (?, ?, ?, ?)"),
+                    {QUuid::createUuid().toString(QUuid::WithoutBraces), title, superUID, projectUID});
+    }
+
+    Q_INVOKABLE bool setCompleted(const QString &uid, bool completed)
+    {
+        return exec(QStringLiteral("update aiitems set completed_dt = ? where uid = ?"),
+                    {completed ? QVariant(QStringLiteral("2024-03-01 10:00:00 +0000")) : QVariant(QVariant::String),
+                     uid});
+    }
+
 private:
+    bool exec(const QString &sql, const QVariantList &values)
+    {
+        QSqlQuery query(m_db);
+        query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec();
+    }
+
     static void change(QObject *tree, const QString &uid, bool collapse)
     {
         auto *model = qobject_cast<ProjectListModel *>(tree);
@@ -140,6 +173,13 @@ private:
             "insert into aiprojects (uid, name, informonprogress, publish_flag) values "
             "('p-club', 'Club meeting', 'owner', '0')",
             "insert into aisyncmembers (uid, accessuid, accesstype, deleted_flag) values ('m2', 'p-club', 'PROJECT;0', 0)",
+            // A trip whose packing has a step of its own; the train is booked.
+            "insert into aiitems (uid, name, aiprojects_uid) values ('t-trip', 'Trip', 'p1')",
+            "insert into aiitems (uid, name, super_uid, aiprojects_uid) values ('s-bags', 'Pack bags', 't-trip', 'p1')",
+            "insert into aiitems (uid, name, super_uid, aiprojects_uid, completed_dt) "
+            "values ('s-train', 'Book train', 't-trip', 'p1', '2024-01-02 09:00:00 +0000')",
+            "insert into aiitems (uid, name, super_uid, aiprojects_uid) values ('s-socks', 'Pack socks', 's-bags', 'p1')",
+            "insert into aiitems (uid, name, super_uid, aiprojects_uid) values ('s-unpack', 'Unpack', 't-trip', 'p1')",
         };
         for (const char *sql : rows)
             query.exec(QString::fromLatin1(sql));
