@@ -5,7 +5,8 @@
 // level turned to on its wheel with Set and level 0 with Remove, one
 // change-log row each; with in-place picking the lane list makes a lane
 // of the project from typed text and Return, and a click on a lane moves
-// the task into it with one change-log row.
+// the task into it with one change-log row. The subtasks popover makes,
+// completes and reopens a subtask of the task.
 
 #include "tests/app/livefixture.h"
 
@@ -134,6 +135,59 @@ private slots:
         QCOMPARE(taskChangeRows(kTask), rows + 1);
     }
 
+    // The popover's list makes a subtask of the task from typed text and
+    // Return, and a click on its row completes it and a second reopens it,
+    // the popover staying open; no other object of the window bears the
+    // name the controller looks the list up by.
+    void theSubtasksPopoverMakesCompletesAndReopensASubtask()
+    {
+        QVERIFY(startOnFixture(0));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownFixtureTask(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QQuickItem *inspector = inspectorOf(root);
+
+        QQuickItem *row = namedItem(inspector, "extInspectorSubtasks");
+        scrollDetailsTo(inspector, row);
+        QVERIFY(clickOn(namedItem(inspector, "extInspectorSubtasksPicker")));
+        QQuickItem *popover = namedItem(root, "taskSubtasksPicker");
+        QVERIFY(popover);
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY(!row->property("inPlacePickerVisible").toBool());
+        for (const char *name : {"pickerSubtasksInlinePicker_", "extInspectorSubtasksInPlacePickerSelector"})
+            QCOMPARE(window->findChildren<QObject *>(QLatin1String(name)).size(), 1);
+        QQuickItem *picker = namedItem(popover, "pickerSubtasksInlinePicker_");
+        QCOMPARE(picker->property("itemUID").toString(), kTask);
+        QVERIFY(nextFrame(window));
+        QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
+        QVERIFY(typeText(QStringLiteral("Call back")));
+        QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Call back"));
+        QVERIFY(key("Return"));
+
+        const QString made = QStringLiteral("select %1 from aiitems where name='Call back'");
+        QTRY_COMPARE(scalar(made.arg(QStringLiteral("count(*)"))).toInt(), 1);
+        QCOMPARE(scalar(made.arg(QStringLiteral("super_uid"))).toString(), kTask);
+        QCOMPARE(scalar(made.arg(QStringLiteral("aiprojects_uid"))).toString(), kProject);
+        const QString subtask = scalar(made.arg(QStringLiteral("uid"))).toString();
+        QTRY_COMPARE(picker->property("text").toString(), QString());
+
+        QQuickItem *subtaskRow = nullptr;
+        QTRY_VERIFY((subtaskRow = subtaskRowOf(picker, subtask)));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-subtasks-popover.png"))));
+        QVERIFY(clickOn(subtaskRow));
+        QTRY_VERIFY(!taskColumn(QStringLiteral("completed_dt"), subtask).isEmpty());
+        QTRY_VERIFY((subtaskRow = subtaskRowOf(picker, subtask))
+                    && subtaskRow->findChild<QQuickItem *>(QStringLiteral("triangleOpenImage"))
+                           ->property("source").toString().contains(QLatin1String("CheckBox2DarkChecked16px")));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-subtasks-completed.png"))));
+        QVERIFY(clickOn(subtaskRow));
+        QTRY_VERIFY(taskColumn(QStringLiteral("completed_dt"), subtask).isEmpty());
+        QVERIFY(popover->isVisible());
+    }
+
 private:
     QQuickItem *inspectorOf(QQuickItem *root)
     {
@@ -165,6 +219,14 @@ private:
             }, 5000))
             return nullptr;
         return root;
+    }
+
+    // The subtask's row in the popover's list once made; null before.
+    QQuickItem *subtaskRowOf(QQuickItem *picker, const QString &uid)
+    {
+        auto *model = picker->property("subtasksModel").value<QAbstractItemModel *>();
+        const int index = model ? rowOf(model, uid) : -1;
+        return index < 0 ? nullptr : pickerRow(picker, "pickerSubtasksList_", index);
     }
 
     // The lane's row in the in-place list once made; null before.
