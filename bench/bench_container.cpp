@@ -20,6 +20,10 @@
 // The inspector's project picker (1,500 projects) and context picker (300
 // contexts), from the request until the list is filled and drawn: under
 // 100 ms each.
+// One key typed into the open context picker's search field until the
+// narrowed list is drawn, and the inspector filled from the task's values
+// with the context picker open (its list rebuilt for each of the five
+// context rows) until drawn: under 100 ms each.
 //
 // With in-place picking, a task of 12 people pills and 200 progress entries
 // loaded into the inspector until it shows them and the frame is drawn;
@@ -1633,6 +1637,112 @@ void BM_InPlaceProjectListScrollStep(benchmark::State &state)
 
 BENCHMARK(BM_InPlaceProjectFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_InPlaceProjectListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+
+// The context popover opened from the inspector on the first task, its
+// model filled and the frame drawn; null, the run stopped, otherwise.
+QQuickItem *openedContextPicker(benchmark::State &state, Window &w)
+{
+    QQuickItem *picker = w.item("taskContextPicker");
+    if (!picker || !openSideBarOnFirstTask(w)) {
+        state.SkipWithError("the inspector did not show the first task");
+        return nullptr;
+    }
+    QMetaObject::invokeMethod(inspectorOf(w), "showContextPicker", Q_ARG(QString, QString()));
+    auto rows = [picker] {
+        auto *model = qobject_cast<QAbstractItemModel *>(picker->property("contextModel").value<QObject *>());
+        return model ? model->rowCount() : 0;
+    };
+    if (!waitFor([&] { return picker->isVisible() && rows() > 0; }) || !w.nextFrame()) {
+        state.SkipWithError("the context picker did not fill");
+        return nullptr;
+    }
+    return picker;
+}
+
+// One key typed into the open context popover's empty search field, as a
+// host forwards it, until the frame showing the narrowed rows is drawn:
+// under 100 ms (drawnMs); cpuMs is the main thread's share. The heavy
+// database names its 300 contexts "Context n" and "Person n": "1" keeps
+// about a third. The field is emptied and the full list drawn between
+// turns. Needs the popover's search field.
+void BM_ContextPickerFilterKeystroke(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedContextPicker(state, w);
+    QQuickItem *field = picker ? picker->findChild<QQuickItem *>(QStringLiteral("pickerContextInlinePicker_")) : nullptr;
+    QQuickItem *list = picker ? picker->findChild<QQuickItem *>(QStringLiteral("pickerContextInlineList")) : nullptr;
+    if (!field || !list) {
+        if (picker)
+            state.SkipWithError("the context picker has no search field");
+        w.callRoot("hideAllPicker");
+        return;
+    }
+    auto count = [list] { return list->property("count").toInt(); };
+    const int full = count();
+    auto clear = [&] {
+        field->setProperty("text", QString());
+        return waitFor([&] { return count() == full; }) && w.nextFrame();
+    };
+    const QString typed = QStringLiteral("1");
+    QMetaObject::invokeMethod(field, "keyPressed", Q_ARG(QVariant, typed));
+    waitFor([&] { return count() != full; });
+    w.nextFrame();
+    const int narrowed = count();
+    if (narrowed == full || !clear()) {
+        state.SkipWithError("the typed key did not filter the list");
+        w.callRoot("hideAllPicker");
+        return;
+    }
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [&] { QMetaObject::invokeMethod(field, "keyPressed", Q_ARG(QVariant, typed)); },
+            [&] { return count() == narrowed; });
+        if (!RealMainWindow::timeStep(state, cost, "the filtered list was not drawn", cpu, drawn))
+            break;
+        state.PauseTiming();
+        const bool cleared = clear();
+        state.ResumeTiming();
+        if (!cleared) {
+            state.SkipWithError("the emptied field did not bring the rows back");
+            break;
+        }
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["rows"] = full;
+    state.counters["filteredRows"] = narrowed;
+    w.callRoot("hideAllPicker");
+}
+
+// The inspector filled from the task's values with the context popover
+// open, until the frame is drawn: under 100 ms. The fill reports its five
+// context rows, and each report rebuilds the popover's list of 300
+// contexts.
+void BM_InspectorFillWithContextPickerOpen(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedContextPicker(state, w);
+    if (!picker)
+        return;
+    QObject *first = picker->property("contextModel").value<QObject *>();
+    for (auto _ : state) {
+        w.scene()->loadInspectorValues();
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame was drawn");
+            break;
+        }
+    }
+    if (picker->property("contextModel").value<QObject *>() == first)
+        state.SkipWithError("the fill did not rebuild the open popover's list");
+    state.counters["rows"] =
+        qobject_cast<QAbstractItemModel *>(picker->property("contextModel").value<QObject *>())->rowCount();
+    w.callRoot("hideAllPicker");
+}
+
+BENCHMARK(BM_ContextPickerFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_InspectorFillWithContextPickerOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 
 int main(int argc, char **argv)
