@@ -9,6 +9,8 @@ Rectangle {
     property Item holder
     property alias text: filterTextInput.text
     property alias input: filterTextInput
+    // Whether the placeholder also hides while the input-method panel shows.
+    property bool placeholderYieldsToInputMethod: false
 
     signal editingFinished()
 
@@ -54,7 +56,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 20 * filterBarFrame.s
         anchors.verticalCenter: parent.verticalCenter
-        visible: filterTextInput.text === ""
+        visible: filterTextInput.text === "" && !(filterBarFrame.placeholderYieldsToInputMethod && Qt.inputMethod.visible)
         text: qsTr("Search or create...")
         font: holder.syleFont
         color: holder.filterBarPlaceholderColor

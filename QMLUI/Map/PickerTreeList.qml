@@ -13,6 +13,8 @@ Item {
     property alias listName: treeView.objectName
     property string markedUID: ""
     property alias emptyText: noSelectionLabel.text
+    // The row; by default a project or lane row.
+    property alias delegate: treeView.delegate
 
     signal rowClicked(string uid)
 
