@@ -504,13 +504,18 @@ void BM_OpenInPlaceProjectList(benchmark::State &state)
                     });
 }
 
-// The people row opened on R; the in-place context list draws no rows yet,
-// so its model's rows are counted.
+// The people row opened on R; its context list's view holds every row of
+// its model.
 void BM_OpenInPlacePeopleList(benchmark::State &state)
 {
+    Window &w = window();
+    QQuickItem *selector = w.item("extInspectorRACIInPlacePickerSelector");
+    QQuickItem *list = selector ? selector->findChild<QQuickItem *>(QStringLiteral("pickerContextInlineList")) : nullptr;
     openInPlaceList(state, "extInspectorRACI", "roleSteps", QVariant(0), "extInspectorRACIInPlacePickerSelector",
-                    "contextModel",
-                    [](QObject *model) { return qobject_cast<QAbstractItemModel *>(model)->rowCount(); });
+                    "contextModel", [list](QObject *model) {
+                        const int rows = qobject_cast<QAbstractItemModel *>(model)->rowCount();
+                        return list && list->property("count").toInt() == rows ? rows : 0;
+                    });
 }
 
 // From the call until the bar stands at its full width, its last step done,
@@ -621,7 +626,7 @@ void BM_OpenContextPicker(benchmark::State &state)
     openListPicker(
         state,
         [](QObject *inspector) { QMetaObject::invokeMethod(inspector, "showContextPicker", Q_ARG(QString, QString())); },
-        "taskContextPicker", "pickerContextList_");
+        "taskContextPicker", "pickerContextInlineList");
 }
 
 // The container's picker of that name; the container makes its pickers
