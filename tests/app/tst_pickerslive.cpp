@@ -5,7 +5,10 @@
 // level turned to on its wheel with Set and level 0 with Remove, one
 // change-log row each; with in-place picking the lane list makes a lane
 // of the project from typed text and Return, and a click on a lane moves
-// the task into it with one change-log row.
+// the task into it with one change-log row. The context popover, opened
+// from the contexts row, makes a context of typed text and Return linked to
+// the task and removes the link on a click, each with its change-log rows;
+// opened from the responsible row it is titled for the role.
 
 #include "tests/app/livefixture.h"
 
@@ -134,7 +137,80 @@ private slots:
         QCOMPARE(taskChangeRows(kTask), rows + 1);
     }
 
+    // With pop-up picking the contexts row opens the context popover:
+    // "Home" and Return make a context linked to the task, a click on it
+    // removes the link, and the popover stays open; the responsible row
+    // opens it titled for its role.
+    void theContextPopoverMakesAndRemovesALink()
+    {
+        QVERIFY(startOnFixture(0));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownFixtureTask(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QQuickItem *inspector = inspectorOf(root);
+        QVERIFY(!inspector->property("useInPlacePickers").toBool());
+        // The controller finds the popover's list by this name.
+        QCOMPARE(window->findChildren<QObject *>(QStringLiteral("pickerContextInlinePicker_")).size(), 1);
+
+        QQuickItem *popover = namedItem(root, "taskContextPicker");
+        QVERIFY(popover);
+        QVERIFY(!popover->isVisible());
+        scrollDetailsTo(inspector, namedItem(inspector, "extInspectorContext"));
+        QVERIFY(clickOn(namedItem(inspector, "extInspectorContextDefaultPicker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(popover->property("contextType").toString(), QString());
+        QQuickItem *picker = namedItem(popover, "pickerContextInlinePicker_");
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover.png"))));
+
+        const QString logged = QStringLiteral("select count(*) from aisynclog where changetype=? and "
+                                              "tablename in ('aicontexts', 'aiitemcontext')");
+        const int inserts = scalar(logged, {QStringLiteral("INSERT")}).toInt();
+        QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
+        QVERIFY(typeText(QStringLiteral("Home")));
+        QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Home"));
+        QVERIFY(key("Return"));
+        const QString contexts = QStringLiteral("select %1 from aicontexts where subject='Home'");
+        QTRY_COMPARE(scalar(contexts.arg(QStringLiteral("count(*)"))).toInt(), 1);
+        const QString context = scalar(contexts.arg(QStringLiteral("uid"))).toString();
+        const QString links = QStringLiteral("select %1 from aiitemcontext where itemuid=? and contextuid=?");
+        QTRY_COMPARE(scalar(links.arg(QStringLiteral("count(*)")), {kTask, context}).toInt(), 1);
+        QTRY_COMPARE(picker->property("text").toString(), QString());
+        QCOMPARE(scalar(logged, {QStringLiteral("INSERT")}).toInt(), inserts + 2);
+
+        QQuickItem *contextRow = nullptr;
+        QTRY_VERIFY((contextRow = contextRowOf(picker, context)));
+        QVERIFY(nextFrame(window));
+        const int updates = scalar(logged, {QStringLiteral("UPDATE")}).toInt();
+        QVERIFY(clickOn(contextRow));
+        QTRY_COMPARE(scalar(links.arg(QStringLiteral("deleted_flag")), {kTask, context}).toInt(), 1);
+        QTest::qWait(100);
+        QCOMPARE(scalar(logged, {QStringLiteral("UPDATE")}).toInt(), updates + 1);
+        QCOMPARE(scalar(links.arg(QStringLiteral("count(*)")), {kTask, context}).toInt(), 1);
+        QVERIFY(popover->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+        QTRY_VERIFY(!popover->isVisible());
+        scrollDetailsTo(inspector, namedItem(inspector, "extInspectorRACI"));
+        QVERIFY(clickOn(namedItem(inspector, "extInspectorRACI_R_Picker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(picker->property("contextType").toString(), QStringLiteral("R"));
+        QCOMPARE(namedItem(popover, "popoverTitleText_")->property("text").toString(),
+                 QStringLiteral("SET RESPONSIBLE"));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover-responsible.png"))));
+    }
+
 private:
+    // The context's row in a context list once made; null before.
+    QQuickItem *contextRowOf(QQuickItem *picker, const QString &context)
+    {
+        auto *model = picker->property("contextModel").value<QAbstractItemModel *>();
+        const int index = model ? rowOf(model, context) : -1;
+        return index < 0 ? nullptr : pickerRow(picker, "pickerContextInlineList", index);
+    }
+
     QQuickItem *inspectorOf(QQuickItem *root)
     {
         return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
