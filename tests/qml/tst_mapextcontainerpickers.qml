@@ -70,6 +70,7 @@ DocumentTestCase {
         { picker: "taskContextPicker", set: { contextType: "A" }, title: "Set Accountable", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskContextPicker", set: { contextType: "C" }, title: "Set Consulted", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskContextPicker", set: { contextType: "I" }, title: "Set Informed", w: [380, 380], h: 272, row: "raciLineY" },
+        { picker: "taskContextPicker", set: { contextType: "X" }, title: "Set Context", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskDurationPicker", set: {}, title: "Set Duration", w: [380, 380], h: 232, row: "timelineLineY" },
         { picker: "taskProtectionPicker", set: {}, title: "Set Protection Level", w: [380, 380], h: 232, row: "securityLineY" },
         { picker: "taskProjectPicker", set: {}, title: "Set Project", w: [380, 380], h: 272, row: "projectLineY" },
