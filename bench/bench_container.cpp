@@ -1557,40 +1557,33 @@ QQuickItem *openedInPlaceProjectList(benchmark::State &state, Window &w, QQuickI
     return list;
 }
 
-// One key typed into the in-place project list's empty search field, as
-// the host forwards it, until the frame showing the filtered rows is drawn:
-// under 100 ms (drawnMs); cpuMs is the main thread's share. A common
-// letter, so that most projects stay listed. The field is emptied and the
-// full list drawn between turns.
-void BM_InPlaceProjectFilterKeystroke(benchmark::State &state)
+// One key typed into a picker's empty search field, as its host forwards it
+// (the picker's keyPressed), until the frame showing the narrowed rows of
+// list is drawn: drawnMs; cpuMs is the main thread's share. The field is
+// emptied and the full list drawn between turns.
+void timeFilterKeystrokes(benchmark::State &state, Window &w, QQuickItem *picker, QQuickItem *list,
+                          const QString &typed)
 {
-    Window &w = window();
-    QQuickItem *selector = nullptr;
-    QQuickItem *list = openedInPlaceProjectList(state, w, &selector);
-    if (!list)
-        return;
-    const int full = list->property("count").toInt();
+    auto count = [list] { return list->property("count").toInt(); };
+    const int full = count();
     auto clear = [&] {
-        selector->setProperty("text", QString());
-        return waitFor([&] { return list->property("count").toInt() == full; }) && w.nextFrame();
+        picker->setProperty("text", QString());
+        return waitFor([&] { return count() == full; }) && w.nextFrame();
     };
-    const QString typed = QStringLiteral("e");
-    QMetaObject::invokeMethod(selector, "keyPressed", Q_ARG(QVariant, typed));
-    waitFor([&] { return list->property("count").toInt() != full; });
+    QMetaObject::invokeMethod(picker, "keyPressed", Q_ARG(QVariant, typed));
+    waitFor([&] { return count() != full; });
     w.nextFrame();
-    const int narrowed = list->property("count").toInt();
+    const int narrowed = count();
     if (narrowed == full || !clear()) {
         state.SkipWithError("the typed key did not filter the list");
-        QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
-        usePopUpPickers(w);
         return;
     }
     QVector<double> cpu;
     QVector<double> drawn;
     for (auto _ : state) {
         const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&] { QMetaObject::invokeMethod(selector, "keyPressed", Q_ARG(QVariant, typed)); },
-            [list, narrowed] { return list->property("count").toInt() == narrowed; });
+            w.window, [&] { QMetaObject::invokeMethod(picker, "keyPressed", Q_ARG(QVariant, typed)); },
+            [&] { return count() == narrowed; });
         if (!RealMainWindow::timeStep(state, cost, "the filtered list was not drawn", cpu, drawn))
             break;
         state.PauseTiming();
@@ -1605,6 +1598,19 @@ void BM_InPlaceProjectFilterKeystroke(benchmark::State &state)
     state.counters["drawnMs"] = medianOf(drawn);
     state.counters["rows"] = full;
     state.counters["filteredRows"] = narrowed;
+}
+
+// One key typed into the in-place project list's empty search field until
+// the frame showing the filtered rows is drawn: under 100 ms. A common
+// letter, so that most projects stay listed.
+void BM_InPlaceProjectFilterKeystroke(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *selector = nullptr;
+    QQuickItem *list = openedInPlaceProjectList(state, w, &selector);
+    if (!list)
+        return;
+    timeFilterKeystrokes(state, w, selector, list, QStringLiteral("e"));
     QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
     usePopUpPickers(w);
 }
@@ -1664,60 +1670,20 @@ QQuickItem *openedContextPicker(benchmark::State &state, Window &w)
     return picker;
 }
 
-// One key typed into the open context popover's empty search field, as a
-// host forwards it, until the frame showing the narrowed rows is drawn:
-// under 100 ms (drawnMs); cpuMs is the main thread's share. The heavy
+// One key typed into the open context popover's empty search field until
+// the frame showing the narrowed rows is drawn: under 100 ms. The heavy
 // database names its 300 contexts "Context n" and "Person n": "1" keeps
-// about a third. The field is emptied and the full list drawn between
-// turns. Needs the popover's search field.
+// about a third. Needs the popover's search field.
 void BM_ContextPickerFilterKeystroke(benchmark::State &state)
 {
     Window &w = window();
     QQuickItem *picker = openedContextPicker(state, w);
     QQuickItem *field = picker ? picker->findChild<QQuickItem *>(QStringLiteral("pickerContextInlinePicker_")) : nullptr;
     QQuickItem *list = picker ? picker->findChild<QQuickItem *>(QStringLiteral("pickerContextInlineList")) : nullptr;
-    if (!field || !list) {
-        if (picker)
-            state.SkipWithError("the context picker has no search field");
-        w.callRoot("hideAllPicker");
-        return;
-    }
-    auto count = [list] { return list->property("count").toInt(); };
-    const int full = count();
-    auto clear = [&] {
-        field->setProperty("text", QString());
-        return waitFor([&] { return count() == full; }) && w.nextFrame();
-    };
-    const QString typed = QStringLiteral("1");
-    QMetaObject::invokeMethod(field, "keyPressed", Q_ARG(QVariant, typed));
-    waitFor([&] { return count() != full; });
-    w.nextFrame();
-    const int narrowed = count();
-    if (narrowed == full || !clear()) {
-        state.SkipWithError("the typed key did not filter the list");
-        w.callRoot("hideAllPicker");
-        return;
-    }
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&] { QMetaObject::invokeMethod(field, "keyPressed", Q_ARG(QVariant, typed)); },
-            [&] { return count() == narrowed; });
-        if (!RealMainWindow::timeStep(state, cost, "the filtered list was not drawn", cpu, drawn))
-            break;
-        state.PauseTiming();
-        const bool cleared = clear();
-        state.ResumeTiming();
-        if (!cleared) {
-            state.SkipWithError("the emptied field did not bring the rows back");
-            break;
-        }
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
-    state.counters["rows"] = full;
-    state.counters["filteredRows"] = narrowed;
+    if (picker && (!field || !list))
+        state.SkipWithError("the context picker has no search field");
+    else if (picker)
+        timeFilterKeystrokes(state, w, field, list, QStringLiteral("1"));
     w.callRoot("hideAllPicker");
 }
 
