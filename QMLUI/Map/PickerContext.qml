@@ -10,6 +10,8 @@ PopOver4Picker {
     id: pickerContext
     objectName: "pickerContext_"
 
+    displayTitle: title !== "" && kdPlatformOS === "android"
+
     property alias contextType: pickerContextInlinePicker_.contextType
     property alias projectUID: pickerContextInlinePicker_.projectUID
     property alias contextModel: pickerContextInlinePicker_.contextModel

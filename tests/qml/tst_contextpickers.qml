@@ -308,6 +308,37 @@ DocumentTestCase {
         compare([bar.visible, bar.interactive, list.ScrollBar.vertical], [false, false, null])
     }
 
+    // The host's key functions edit the field, each reload asked by the text.
+    function test_theKeyFunctionsEditTheField_data() {
+        return [
+            { tag: "typed", call: "keyPressed", arg: "X", expect: "abXcd", at: 3 },
+            { tag: "backspace", call: "keyBackspacePressed", expect: "acd", at: 1 },
+            { tag: "delete", call: "keyDeletePressed", expect: "abd", at: 2 },
+            { tag: "left", call: "keyLeftPressed", expect: "abcd", at: 1 },
+            { tag: "right", call: "keyRightPressed", expect: "abcd", at: 3 },
+            { tag: "escape", call: "keyEscapePressed", expect: "", at: 0 }
+        ]
+    }
+
+    function test_theKeyFunctionsEditTheField(data) {
+        var picker = create()
+        var input = part(picker, "filterTextInput")
+        picker.text = "abcd"
+        input.cursorPosition = 2
+        QtHandler.clear()
+        picker[data.call](data.arg)
+        compare([input.text, input.cursorPosition], [data.expect, data.at])
+        compare(recorded(), data.expect === "abcd" ? []
+                                                   : ["filterDisplayContentBy(contextPickerUnderTest,," + data.expect + ",true)"])
+    }
+
+    function test_activateFocusSelectsTheText() {
+        var picker = create()
+        picker.text = "Ho"
+        picker.activateFocus()
+        compare([part(picker, "filterTextInput").activeFocus, part(picker, "filterTextInput").selectedText], [true, "Ho"])
+    }
+
     function test_escapeEmptiesTheFieldAndReloads() {
         var picker = create()
         picker.text = "Ho"
