@@ -207,7 +207,6 @@ Rectangle {
                     objectName: "levelMarginElement"
                     x: 3 * treeList.s
                     width: (5 + 10 * Math.min(model.level, 6)) * treeList.s
-                    height: parent.height
                 }
 
                 Item {
@@ -225,8 +224,7 @@ Rectangle {
                         width: 16 * treeList.s
                         height: 16 * treeList.s
                         visible: pickerContext.showCheckBoxes
-                        source: pickerContext.showCheckBoxes
-                                ? (model.isSelected ? pickerContext.checkedImage : pickerContext.uncheckedImage) : ""
+                        source: model.isSelected ? pickerContext.checkedImage : pickerContext.uncheckedImage
                     }
                 }
 
