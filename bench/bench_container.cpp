@@ -136,6 +136,13 @@ bool fill(QSqlDatabase db)
     return db.commit() && ok;
 }
 
+// The count a statement selects; -1 when it cannot be read.
+int countOf(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery query(db);
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
+
 const QString kHeavyTask = QStringLiteral("BENCH CONTAINER TASK 0001");
 const int kHeavyPills = 12;
 const int kHeavyProgress = 200;
@@ -144,12 +151,9 @@ const int kHeavyProgress = 200;
 // progress history; once, the database being kept between runs.
 bool addHeavyInspectorTask(QSqlDatabase db)
 {
-    QSqlQuery present(db);
-    if (!present.exec(QStringLiteral("select count(*) from aiitemcontext where uid like 'BENCH HEAVY%'"))
-        || !present.next())
-        return false;
-    if (present.value(0).toInt() > 0)
-        return true;
+    const int present = countOf(db, QStringLiteral("select count(*) from aiitemcontext where uid like 'BENCH HEAVY%'"));
+    if (present != 0)
+        return present > 0;
     QSqlQuery contexts(db);
     if (!contexts.exec(QStringLiteral("select uid from aicontexts order by uid limit %1").arg(kHeavyPills))
         || !db.transaction())
@@ -1646,8 +1650,39 @@ void BM_InPlaceProjectListScrollStep(benchmark::State &state)
     usePopUpPickers(w);
 }
 
+const int kProjectLanes = 200;
+
+// The project of the tasks given 200 lanes; once, the database being kept
+// between runs.
+bool addProjectLanes(QSqlDatabase db)
+{
+    const int present =
+        countOf(db, QStringLiteral("select count(*) from aikanbanstreams where uid like 'BENCH CONTAINER LANE%'"));
+    if (present != 0)
+        return present > 0;
+    if (!db.transaction())
+        return false;
+    bool ok = true;
+    for (int i = 0; ok && i < kProjectLanes; ++i)
+        ok = BenchDatabase::exec(db, QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET, "
+                                                    "deleted_flag) values (?, ?, 'P', ?, 0)"),
+                                 {QStringLiteral("BENCH CONTAINER LANE %1").arg(i, 3, 10, QLatin1Char('0')),
+                                  QStringLiteral("Stage %1").arg(i + 1), kProject});
+    return ok ? db.commit() : (db.rollback(), false);
+}
+
+// The inspector's request for the lane popover of a task whose project has
+// 200 lanes, until every lane is listed and drawn: under 100 ms.
+void BM_OpenLanePicker(benchmark::State &state)
+{
+    openListPicker(
+        state, [](QObject *inspector) { QMetaObject::invokeMethod(inspector, "showKanbanPicker"); },
+        "taskKanbanPicker", "pickerKanbanInlineList");
+}
+
 BENCHMARK(BM_InPlaceProjectFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_InPlaceProjectListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+BENCHMARK(BM_OpenLanePicker)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The context popover opened from the inspector on the first task, its
 // model filled and the frame drawn; null, the run stopped, otherwise.
@@ -1725,8 +1760,9 @@ int main(int argc, char **argv)
     LocalZoneCache::install(&app);
     QmlTypes::registerAll();
     PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
-    if (!addHeavyInspectorTask(BenchDatabase::master(QStringLiteral("container.tdb"), fill)))
-        qFatal("the heavy inspector task could not be stored");
+    const QSqlDatabase db = BenchDatabase::master(QStringLiteral("container.tdb"), fill);
+    if (!addHeavyInspectorTask(db) || !addProjectLanes(db))
+        qFatal("the heavy inspector task or the project's lanes could not be stored");
     window();
     benchmark::RunSpecifiedBenchmarks();
     return 0;

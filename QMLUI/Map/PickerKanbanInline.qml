@@ -50,16 +50,18 @@ Rectangle {
     }
 
     // Return creates a lane of the text as typed in projectUID, also when a
-    // lane of that name is listed.
+    // lane of that name is listed; what the store refuses stays in the field.
     function keyReturnPressed() {
         FilterKeys.commitInput(Qt.inputMethod)
         trace("CREATE SWIMLANE " + text)
         if (text === "")
             return
         var uid = kanbanModel ? kanbanModel.appendSwimlane(text, "", projectUID) : ""
+        trace("CREATED SWIMLANE: " + uid)
+        if (uid === "")
+            return
         QtHandler.setKanbanModelInvalidated()
         text = ""
-        trace("CREATED SWIMLANE: " + uid)
     }
 
     function selectLane(uid) {

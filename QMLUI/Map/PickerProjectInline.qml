@@ -62,14 +62,17 @@ Rectangle {
 
     // Return creates a top-level project of the text as typed, also when a
     // project of that name is listed; the user then picks it with a click.
+    // What the store refuses stays in the field.
     function keyReturnPressed() {
         FilterKeys.commitInput(Qt.inputMethod)
         if (text === "")
             return
         var uid = projectModel ? projectModel.appendProject(text) : ""
+        trace("CREATED PROJECT: " + uid)
+        if (uid === "")
+            return
         QtHandler.setProjectModelInvalidated()
         text = ""
-        trace("CREATED PROJECT: " + uid)
     }
 
     function selectProject(uid) {

@@ -107,30 +107,36 @@ bool ProjectListModel::isSelfOrAncestor(const QString &table, const QString &anc
 QString ProjectListModel::appendProject(const QString &tag, const QString &super_uid)
 {
     const QString uid = KDHelper::createUID();
-    runLogged(Statement().add(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
-                              {uid, tag, parentValue(super_uid)}),
-              kInsert, kProjects, uid);
-    return uid;
+    // "" when nothing was stored (a name too long for the column on
+    // PostgreSQL, a locked database): the caller keeps what was typed.
+    return runLogged(Statement().add(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
+                                     {uid, tag, parentValue(super_uid)}),
+                     kInsert, kProjects, uid)
+        ? uid
+        : QString();
 }
 
 QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
 {
     const QString uid = KDHelper::createUID();
-    runLogged(Statement().add(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
-                              {uid, tag, parentValue(super_uid)}),
-              kInsert, kContexts, uid);
-    return uid;
+    return runLogged(Statement().add(QStringLiteral("insert into aicontexts (uid, subject, super_uid) "
+                                                    "values (?, ?, ?)"),
+                                     {uid, tag, parentValue(super_uid)}),
+                     kInsert, kContexts, uid)
+        ? uid
+        : QString();
 }
 
 QString ProjectListModel::appendSwimlane(const QString &tag, const QString &super_uid, const QString &project_uid)
 {
     // No order row: the new lane sorts after every ordered one.
     const QString uid = KDHelper::createUID();
-    runLogged(Statement().add(QStringLiteral("insert into aikanbanstreams (uid, name, super_uid, ASSOC_TYPE, "
-                                             "ASSOC_TARGET) values (?, ?, ?, ?, ?)"),
-                              {uid, tag, parentValue(super_uid), QStringLiteral("P"), project_uid}),
-              kInsert, QStringLiteral("aikanbanstreams"), uid);
-    return uid;
+    return runLogged(Statement().add(QStringLiteral("insert into aikanbanstreams (uid, name, super_uid, ASSOC_TYPE, "
+                                                    "ASSOC_TARGET) values (?, ?, ?, ?, ?)"),
+                                     {uid, tag, parentValue(super_uid), QStringLiteral("P"), project_uid}),
+                     kInsert, QStringLiteral("aikanbanstreams"), uid)
+        ? uid
+        : QString();
 }
 
 bool ProjectListModel::insertTreeRecord(const QString &type, const QString &uid, const QString &name,

@@ -334,9 +334,10 @@ ProjectListModel::Statement ProjectListModel::projectStatement(const QString &qu
 {
     const bool manual = m_projectSortOrder == 0;
     Statement s;
+    // PostgreSQL pads the char(4) publish_flag with blanks: the rows compare it bare.
     s.add(QStringLiteral("select p.uid, p.name, p.type, p.viewsettings, p.category, p.flagged, p.status, "
-                         "p.runstatus, p.task_priority, p.task_type, p.informonprogress, p.publish_flag, "
-                         "p.super_uid from aiprojects p"));
+                         "p.runstatus, p.task_priority, p.task_type, p.informonprogress, "
+                         "rtrim(p.publish_flag) as publish_flag, p.super_uid from aiprojects p"));
     if (manual)
         s.add(manualOrderJoin(ProjectSortPrefix, QStringLiteral("p")));
     s.add(QStringLiteral(" where p.uid not like 'GLOBAL%' "));
@@ -574,7 +575,7 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
     Q_UNUSED(selectedProjectUID)
     Statement s;
     s.add(QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
-                         "task_type, informonprogress, publish_flag, super_uid from aiprojects "
+                         "task_type, informonprogress, rtrim(publish_flag) as publish_flag, super_uid from aiprojects "
                          "where uid not like 'GLOBAL%' "));
     const Statement search = searchCondition(QStringLiteral("name"), searchstring);
     s.add(search.sql, search.values);

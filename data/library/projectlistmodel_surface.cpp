@@ -361,7 +361,7 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
     ProjectItem *node = nodeOf(found);
     Statement select;
     select.add(QStringLiteral("select name, category, flagged, status, runstatus, viewsettings, informonprogress, "
-                              "publish_flag from aiprojects where uid=?"),
+                              "rtrim(publish_flag) as publish_flag from aiprojects where uid=?"),
                {uid});
     const QStringList columns = {QStringLiteral("name"), QStringLiteral("category"), QStringLiteral("flagged"),
                                  QStringLiteral("status"), QStringLiteral("runstatus"),

@@ -3,12 +3,14 @@
 // xdotool; pictures are kept under artefacts/pickers. With pop-up picking
 // the protection popover, opened from the inspector's row, stores the
 // level turned to on its wheel with Set and level 0 with Remove, one
-// change-log row each; with in-place picking the lane list makes a lane
-// of the project from typed text and Return, and a click on a lane moves
-// the task into it with one change-log row. The context popover, opened
-// from the contexts row, makes a context of typed text and Return linked to
-// the task and removes the link on a click, each with its change-log rows;
-// opened from the responsible row it is titled for the role.
+// change-log row each; the project popover makes a project of typed text
+// and Return and moves the task with its subtask to another project; in
+// both picking styles the lane list makes a lane of the project from typed
+// text and Return, and a click on a lane moves the task into it with one
+// change-log row. The context popover, opened from the contexts row, makes
+// a context of typed text and Return linked to the task and removes the
+// link on a click, each with its change-log rows; opened from the
+// responsible row it is titled for the role.
 
 #include "tests/app/livefixture.h"
 
@@ -20,13 +22,36 @@ namespace {
 const QString kProject = QStringLiteral("PICK-PROJECT");
 const QString kTask = QStringLiteral("PICK-TASK");
 
+const QString kOtherProject = QStringLiteral("PICK-WAREHOUSE");
+const QString kSubtask = QStringLiteral("PICK-SUBTASK");
+
 bool addFixture()
 {
-    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                     {kProject, QStringLiteral("Print shop")})
+    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?), (?, ?)"),
+                     {kProject, QStringLiteral("Print shop"), kOtherProject, QStringLiteral("Warehouse")})
         && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, protectionlevel) "
                                     "values (?, ?, ?, 0)"),
-                     {kTask, QStringLiteral("Order toner"), kProject});
+                     {kTask, QStringLiteral("Order toner"), kProject})
+        && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)"),
+                     {kSubtask, QStringLiteral("Compare prices"), kProject, kTask});
+}
+
+// The items named so below item in the visual tree.
+int itemsNamed(const QQuickItem *item, const QString &name)
+{
+    int count = 0;
+    for (const QQuickItem *child : item->childItems())
+        count += (child->objectName() == name ? 1 : 0) + itemsNamed(child, name);
+    return count;
+}
+
+// The items anywhere in the window, overlays included, named so.
+int itemsNamed(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *top = window->contentItem();
+    while (top->parentItem())
+        top = top->parentItem();
+    return (top->objectName() == name ? 1 : 0) + itemsNamed(top, name);
 }
 
 // A new database holding the fixture, with the inspector shown at the
@@ -47,6 +72,59 @@ bool typeText(const QString &text)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
+
+QQuickItem *inspectorOf(QQuickItem *root)
+{
+    return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+}
+
+// The focused window's container with the fixture task selected and
+// shown by the inspector; null if any of it did not come. The list is
+// unlocked, so that a task given a level stays in it.
+QQuickItem *shownFixtureTask(MainWindowHarness &harness)
+{
+    QQuickItem *root = focusedContainer(harness);
+    if (!root)
+        return nullptr;
+    harness.controller.listController()->setAuthenticationLevel(5, false);
+    AIActionMapWidget *scene = harness.controller.sceneController();
+    if (!showProjectList(harness, kProject)
+        || !QTest::qWaitFor([scene] { return scene->nodeForUID(kTask) != nullptr; }, 10000))
+        return nullptr;
+    // A list just shown may still be rebuilt once, dropping the selection.
+    const bool selected = QTest::qWaitFor([scene] {
+        if (scene->currentUID() != kTask)
+            scene->selectItemByUID(kTask, false);
+        return scene->currentUID() == kTask;
+    }, 5000);
+    QQuickItem *inspector = inspectorOf(root);
+    if (!selected || !inspector || !QTest::qWaitFor([inspector] {
+            return inspector->property("itemUID").toString() == kTask && inspector->isVisible();
+        }, 5000))
+        return nullptr;
+    return root;
+}
+
+// The main window over a new fixture database in that picking style, with
+// the fixture task selected and shown by the inspector; root is null if
+// any of it did not come.
+struct FixtureWindow
+{
+    explicit FixtureWindow(int pickingStyle)
+        : started(startOnFixture(pickingStyle))
+        , harness(mainDocument())
+        , root(started ? shownFixtureTask(harness) : nullptr)
+        , window(root ? root->window() : nullptr)
+        , inspector(root ? inspectorOf(root) : nullptr)
+    {
+    }
+
+    bool started;
+    MainWindowHarness harness;
+    QQuickItem *root;
+    QQuickWindow *window;
+    QQuickItem *inspector;
+};
 }
 
 class TestPickersLive : public QObject
@@ -58,20 +136,16 @@ private slots:
 
     void theProtectionPopoverSetsAndRemovesTheLevel()
     {
-        QVERIFY(startOnFixture(0));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownFixtureTask(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        QQuickItem *inspector = inspectorOf(root);
-        QVERIFY(!inspector->property("useInPlacePickers").toBool());
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+        QVERIFY(!w.inspector->property("useInPlacePickers").toBool());
 
-        QQuickItem *row = namedItem(inspector, "extInspectorSecurity");
-        scrollDetailsTo(inspector, row);
-        QQuickItem *popover = namedItem(root, "taskProtectionPicker");
+        QQuickItem *row = namedItem(w.inspector, "extInspectorSecurity");
+        scrollDetailsTo(w.inspector, row);
+        QQuickItem *popover = namedItem(w.root, "taskProtectionPicker");
         QVERIFY(popover);
         QVERIFY(!popover->isVisible());
-        QVERIFY(clickOn(namedItem(inspector, "extInspectorSecurityPicker")));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorSecurityPicker")));
         QTRY_VERIFY(popover->isVisible());
         QVERIFY(!row->property("inPlacePickerVisible").toBool());
         QQuickItem *tumbler = namedItem(popover, "securityTumblerColumn");
@@ -81,8 +155,8 @@ private slots:
         QQuickItem *levelThree = visualItem(tumbler, "securityRow3");
         QCOMPARE(levelThree->property("text").toString(), QStringLiteral("L3: Confidential"));
         QTRY_VERIFY(qAbs(levelThree->property("displacement").toReal()) < 0.01);
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-protection-popover.png"))));
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-protection-popover.png"))));
 
         const int rows = taskChangeRows(kTask);
         QVERIFY(clickOn(namedItem(popover, "setLabel")));
@@ -97,23 +171,35 @@ private slots:
         QCOMPARE(taskChangeRows(kTask), rows + 2);
     }
 
-    void theInPlaceLaneListMakesAndSetsALane()
+    void theLaneListMakesAndSetsALane_data()
     {
-        QVERIFY(startOnFixture(1));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownFixtureTask(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        QQuickItem *inspector = inspectorOf(root);
-        QVERIFY(inspector->property("useInPlacePickers").toBool());
+        QTest::addColumn<int>("style");
+        QTest::newRow("pop-up") << 0;
+        QTest::newRow("in place") << 1;
+    }
 
-        QQuickItem *row = namedItem(inspector, "extInspectorKanban");
-        scrollDetailsTo(inspector, row);
-        QVERIFY(clickOn(namedItem(inspector, "extInspectorKanbanPicker")));
-        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
-        QQuickItem *picker = namedItem(inspector, "extInspectorKanbanInPlacePickerSelector");
-        QVERIFY(nextFrame(window));
-        scrollDetailsTo(inspector, row, true);
+    void theLaneListMakesAndSetsALane()
+    {
+        QFETCH(int, style);
+        const FixtureWindow w(style);
+        QVERIFY(w.root);
+        QCOMPARE(w.inspector->property("useInPlacePickers").toBool(), style == 1);
+
+        QQuickItem *row = namedItem(w.inspector, "extInspectorKanban");
+        scrollDetailsTo(w.inspector, row);
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorKanbanPicker")));
+        QQuickItem *popover = namedItem(w.root, "taskKanbanPicker");
+        QQuickItem *picker = nullptr;
+        if (style == 0) {
+            QTRY_VERIFY(popover->isVisible());
+            picker = namedItem(popover, "pickerKanbanInlinePicker_");
+            QCOMPARE(itemsNamed(w.window, QStringLiteral("pickerKanbanInlinePicker_")), 1);
+        } else {
+            QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+            picker = namedItem(w.inspector, "extInspectorKanbanInPlacePickerSelector");
+            QVERIFY(nextFrame(w.window));
+            scrollDetailsTo(w.inspector, row, true);
+        }
         QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
         QVERIFY(typeText(QStringLiteral("Proofs")));
         QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Proofs"));
@@ -128,13 +214,73 @@ private slots:
 
         QQuickItem *laneRow = nullptr;
         QTRY_VERIFY((laneRow = laneRowOf(picker, lane)));
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-inplace-lane.png"))));
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(style == 0 ? QStringLiteral("pickers-lane-popover.png")
+                                                              : QStringLiteral("pickers-inplace-lane.png"))));
         const int rows = taskChangeRows(kTask);
         QVERIFY(clickOn(laneRow));
         QTRY_COMPARE(taskColumn(QStringLiteral("kanban_uid"), kTask), lane);
         QTest::qWait(100);
         QCOMPARE(taskChangeRows(kTask), rows + 1);
+        if (style == 0)
+            QTRY_VERIFY(!popover->isVisible());
+    }
+
+    void theProjectPopoverMakesProjectsAndMovesTheTask()
+    {
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorProject"));
+        QQuickItem *popover = namedItem(w.root, "taskProjectPicker");
+        QVERIFY(!popover->isVisible());
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorProjectPicker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(itemsNamed(w.window, QStringLiteral("PickerProjectInlinePicker_")), 1);
+        QQuickItem *picker = namedItem(popover, "PickerProjectInlinePicker_");
+        auto listed = [picker] {
+            auto *model = picker->property("projectModel").value<QAbstractItemModel *>();
+            return model ? model->rowCount() : -1;
+        };
+        QTRY_VERIFY(rowOfProject(picker, kOtherProject) >= 0);
+        const int everyRow = listed();
+
+        // Return makes a project of the typed name and picks nothing.
+        QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
+        QVERIFY(typeText(QStringLiteral("Beta")));
+        QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Beta"));
+        QVERIFY(key("Return"));
+        const QString beta = QStringLiteral("select %1 from aiprojects where name='Beta'");
+        QTRY_COMPARE(scalar(beta.arg(QStringLiteral("count(*)"))).toInt(), 1);
+        const QString betaUID = scalar(beta.arg(QStringLiteral("uid"))).toString();
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiprojects' and uid=? "
+                                       "and changetype='INSERT'"),
+                        {betaUID})
+                     .toInt(),
+                 1);
+        QTRY_COMPARE(picker->property("text").toString(), QString());
+        QVERIFY(popover->isVisible());
+        QCOMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTask), kProject);
+
+        // Typing narrows the list.
+        QVERIFY(typeText(QStringLiteral("Ware")));
+        QTRY_VERIFY(listed() > 0 && listed() <= everyRow && rowOfProject(picker, kProject) < 0);
+        QVERIFY(rowOfProject(picker, kOtherProject) >= 0);
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-project-popover.png"))));
+
+        // Another project closes the popover and moves the task with its subtask.
+        const int taskRows = taskChangeRows(kTask);
+        const int subtaskRows = taskChangeRows(kSubtask);
+        QQuickItem *other = pickerRow(picker, "pickerProjectInlineList", rowOfProject(picker, kOtherProject));
+        QVERIFY(clickOn(other));
+        QTRY_VERIFY(!popover->isVisible());
+        // The move itself runs a moment later.
+        QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTask), kOtherProject);
+        QCOMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kSubtask), kOtherProject);
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(kTask), taskRows + 1);
+        QCOMPARE(taskChangeRows(kSubtask), subtaskRows + 1);
     }
 
     // With pop-up picking the contexts row opens the context popover:
@@ -143,26 +289,22 @@ private slots:
     // opens it titled for its role.
     void theContextPopoverMakesAndRemovesALink()
     {
-        QVERIFY(startOnFixture(0));
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownFixtureTask(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        QQuickItem *inspector = inspectorOf(root);
-        QVERIFY(!inspector->property("useInPlacePickers").toBool());
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+        QVERIFY(!w.inspector->property("useInPlacePickers").toBool());
         // The controller finds the popover's list by this name.
-        QCOMPARE(window->findChildren<QObject *>(QStringLiteral("pickerContextInlinePicker_")).size(), 1);
+        QCOMPARE(itemsNamed(w.window, QStringLiteral("pickerContextInlinePicker_")), 1);
 
-        QQuickItem *popover = namedItem(root, "taskContextPicker");
+        QQuickItem *popover = namedItem(w.root, "taskContextPicker");
         QVERIFY(popover);
         QVERIFY(!popover->isVisible());
-        scrollDetailsTo(inspector, namedItem(inspector, "extInspectorContext"));
-        QVERIFY(clickOn(namedItem(inspector, "extInspectorContextDefaultPicker")));
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorContext"));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorContextDefaultPicker")));
         QTRY_VERIFY(popover->isVisible());
         QCOMPARE(popover->property("contextType").toString(), QString());
         QQuickItem *picker = namedItem(popover, "pickerContextInlinePicker_");
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover.png"))));
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover.png"))));
 
         const QString logged = QStringLiteral("select count(*) from aisynclog where changetype=? and "
                                               "tablename in ('aicontexts', 'aiitemcontext')");
@@ -181,7 +323,7 @@ private slots:
 
         QQuickItem *contextRow = nullptr;
         QTRY_VERIFY((contextRow = contextRowOf(picker, context)));
-        QVERIFY(nextFrame(window));
+        QVERIFY(nextFrame(w.window));
         const int updates = scalar(logged, {QStringLiteral("UPDATE")}).toInt();
         QVERIFY(clickOn(contextRow));
         QTRY_COMPARE(scalar(links.arg(QStringLiteral("deleted_flag")), {kTask, context}).toInt(), 1);
@@ -190,65 +332,39 @@ private slots:
         QCOMPARE(scalar(links.arg(QStringLiteral("count(*)")), {kTask, context}).toInt(), 1);
         QVERIFY(popover->isVisible());
 
-        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+        QVERIFY(QMetaObject::invokeMethod(w.root, "hideAllPicker"));
         QTRY_VERIFY(!popover->isVisible());
-        scrollDetailsTo(inspector, namedItem(inspector, "extInspectorRACI"));
-        QVERIFY(clickOn(namedItem(inspector, "extInspectorRACI_R_Picker")));
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorRACI"));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorRACI_R_Picker")));
         QTRY_VERIFY(popover->isVisible());
         QCOMPARE(picker->property("contextType").toString(), QStringLiteral("R"));
         QCOMPARE(namedItem(popover, "popoverTitleText_")->property("text").toString(),
                  QStringLiteral("SET RESPONSIBLE"));
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover-responsible.png"))));
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover-responsible.png"))));
     }
 
 private:
+    int rowOfProject(QQuickItem *picker, const QString &uid)
+    {
+        auto *model = picker->property("projectModel").value<QAbstractItemModel *>();
+        return model ? rowOf(model, uid) : -1;
+    }
+
+    // The lane's row in the list once made; null before.
+    QQuickItem *laneRowOf(QQuickItem *picker, const QString &lane)
+    {
+        auto *model = picker->property("kanbanModel").value<QAbstractItemModel *>();
+        const int index = model ? rowOf(model, lane) : -1;
+        return index < 0 ? nullptr : pickerRow(picker, "pickerKanbanInlineList", index);
+    }
+
     // The context's row in a context list once made; null before.
     QQuickItem *contextRowOf(QQuickItem *picker, const QString &context)
     {
         auto *model = picker->property("contextModel").value<QAbstractItemModel *>();
         const int index = model ? rowOf(model, context) : -1;
         return index < 0 ? nullptr : pickerRow(picker, "pickerContextInlineList", index);
-    }
-
-    QQuickItem *inspectorOf(QQuickItem *root)
-    {
-        return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
-    }
-
-    // The focused window's container with the fixture task selected and
-    // shown by the inspector; null if any of it did not come. The list is
-    // unlocked, so that a task given a level stays in it.
-    QQuickItem *shownFixtureTask(MainWindowHarness &harness)
-    {
-        QQuickItem *root = focusedContainer(harness);
-        if (!root)
-            return nullptr;
-        harness.controller.listController()->setAuthenticationLevel(5, false);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        if (!showProjectList(harness, kProject)
-            || !QTest::qWaitFor([scene] { return scene->nodeForUID(kTask) != nullptr; }, 10000))
-            return nullptr;
-        // A list just shown may still be rebuilt once, dropping the selection.
-        const bool selected = QTest::qWaitFor([scene] {
-            if (scene->currentUID() != kTask)
-                scene->selectItemByUID(kTask, false);
-            return scene->currentUID() == kTask;
-        }, 5000);
-        QQuickItem *inspector = inspectorOf(root);
-        if (!selected || !inspector || !QTest::qWaitFor([inspector] {
-                return inspector->property("itemUID").toString() == kTask && inspector->isVisible();
-            }, 5000))
-            return nullptr;
-        return root;
-    }
-
-    // The lane's row in the in-place list once made; null before.
-    QQuickItem *laneRowOf(QQuickItem *picker, const QString &lane)
-    {
-        auto *model = picker->property("kanbanModel").value<QAbstractItemModel *>();
-        const int index = model ? rowOf(model, lane) : -1;
-        return index < 0 ? nullptr : pickerRow(picker, "pickerKanbanInlineList", index);
     }
 };
 

@@ -36,13 +36,19 @@ DocumentTestCase {
         id: listComponent
         ListModel {
             property var created: []
+            // A store that refuses the row answers "".
+            property bool refuses: false
             function appendProject(tag) {
                 created.push(tag)
-                append({ uid: "N" + count, subject: tag, level: 0 })
-                return "N" + (count - 1)
+                return stored(tag)
             }
             function appendSwimlane(tag, superUID, projectUID) {
                 created.push([tag, superUID, projectUID].join("|"))
+                return stored(tag)
+            }
+            function stored(tag) {
+                if (refuses)
+                    return ""
                 append({ uid: "N" + count, subject: tag, level: 0 })
                 return "N" + (count - 1)
             }
@@ -170,13 +176,16 @@ DocumentTestCase {
               traces: ["CREATED PROJECT: N3"] },
             { tag: "a listed name", text: "Office", created: ["Office"],
               calls: ["setProjectModelInvalidated", "resetProjectModelForSelector(projectPickerUnderTest,)"],
-              traces: ["CREATED PROJECT: N3"] }
+              traces: ["CREATED PROJECT: N3"] },
+            { tag: "a refused name", text: "Alpha", refuses: true, created: ["Alpha"], calls: [],
+              traces: ["CREATED PROJECT: "], kept: "Alpha" }
         ]
     }
 
     function test_returnCreatesAProjectAndEmptiesTheField(data) {
         var picker = create(projectPicker)
         var spy = createTemporaryObject(spyComponent, testCase, { target: picker, signalName: "triggered" })
+        picker.projectModel.refuses = data.refuses === true
         picker.text = data.text
         QtHandler.clear()
         var input = part(picker, "filterTextInput")
@@ -186,7 +195,7 @@ DocumentTestCase {
         compare(picker.projectModel.created, data.created)
         compare(recorded(), data.calls)
         compare(qmlTestHarness.traceLines(), data.traces)
-        compare([picker.text, spy.count], ["", 0])
+        compare([picker.text, spy.count], [data.kept || "", 0])
     }
 
     // Names typed, created and listed back exactly, and never as markup.
@@ -358,6 +367,8 @@ DocumentTestCase {
             { tag: "return", act: "return", text: "Review", created: ["Review||P1"],
               calls: ["setKanbanModelInvalidated", "resetKanbanModelForSelector(lanePickerUnderTest,)"],
               traces: ["CREATE SWIMLANE Review", "CREATED SWIMLANE: N2"], triggered: 0 },
+            { tag: "refused return", act: "return", text: "Review", refuses: true, created: ["Review||P1"], calls: [],
+              traces: ["CREATE SWIMLANE Review", "CREATED SWIMLANE: "], triggered: 0, kept: "Review" },
             { tag: "the marked lane", act: 0, created: [], calls: [], traces: ["MOVE TO KANBAN SWIM LANE L1"],
               triggered: 0 },
             { tag: "another lane", act: 1, created: [], calls: ["moveAIItemToKanbanSwimLane(T1,L2,L1)"],
@@ -370,6 +381,7 @@ DocumentTestCase {
     function test_theLanePickerCreatesMovesAndTraces(data) {
         var picker = create(lanePicker, {}, lanes)
         var spy = createTemporaryObject(spyComponent, testCase, { target: picker, signalName: "triggered" })
+        picker.kanbanModel.refuses = data.refuses === true
         if (data.act === "return") {
             picker.text = data.text
             QtHandler.clear()
@@ -384,7 +396,7 @@ DocumentTestCase {
         compare(picker.kanbanModel.created, data.created)
         compare(recorded(), data.calls)
         compare(qmlTestHarness.traceLines(), data.traces)
-        compare([spy.count, picker.text, picker.kanbanUID], [data.triggered, "", "L1"])
+        compare([spy.count, picker.text, picker.kanbanUID], [data.triggered, data.kept || "", "L1"])
     }
 
     function test_theLaneFilterAsksForTheText() {

@@ -70,6 +70,75 @@ DocumentTestCase {
         }
     }
 
+    function rowNamed(list, name) {
+        for (var i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            var row = list.itemAtIndex(i)
+            if (findChild(row, "nameTextElement").text === name)
+                return row
+        }
+        return null
+    }
+
+    // Over the stored projects each mode lists its own first row and makes
+    // its own calls; the current project's row calls nothing.
+    function test_theModesOverTheStoredProjects_data() {
+        var modes = [
+            { mode: "task", task: true, project: false, first: ["Inbox", "GLOBAL INBOX"],
+              other: ["moveAIItemToAIProject(t1,p-roof,p-house)"] },
+            { mode: "project", task: false, project: true, first: ["Top Level", ""],
+              other: ["moveAIProjectToAIProject(p-roof,t1)"] },
+            { mode: "both", task: true, project: true, first: ["Inbox", "GLOBAL INBOX"],
+              other: ["moveAIItemToAIProject(t1,p-roof,p-house)", "moveAIProjectToAIProject(p-roof,t1)"] },
+            { mode: "neither", task: false, project: false, first: ["House", "p-house"], other: [] }
+        ]
+        var rows = []
+        modes.forEach(function(mode) {
+            rows.push({ tag: mode.mode + ", the current project", mode: mode, click: "House", calls: [], triggered: 0 })
+            rows.push({ tag: mode.mode + ", another project", mode: mode, click: "Roof", calls: mode.other,
+                        triggered: mode.other.length })
+        })
+        return rows
+    }
+
+    function test_theModesOverTheStoredProjects(data) {
+        var picker = createItem(projectPickerComponent, { itemUID: "t1", projectUID: "p-house",
+                                                          processTaskAssignmentOnTrigger: data.mode.task,
+                                                          processProjectAssignmentOnTrigger: data.mode.project })
+        picker.projectModel = libraryFixture.projectPickerModel("", data.mode.task, data.mode.project)
+        verify(waitForRendering(picker))
+        var list = findChild(picker, "pickerProjectInlineList")
+        list.positionViewAtIndex(0, ListView.Beginning)
+        compare(findChild(list.itemAtIndex(0), "nameTextElement").text, data.mode.first[0])
+        var spy = createTemporaryObject(spyComponent, picker, { target: picker, signalName: "triggered" })
+        QtHandler.clear()
+        var row = rowNamed(list, data.click)
+        verify(row !== null, data.click)
+        mouseClick(row, row.width / 2, row.height / 2)
+        compare(QtHandler.calls().map(function(call) { return call.name + "(" + call.args.join(",") + ")" }),
+                data.calls)
+        compare(spy.count, data.triggered)
+        // A list over the same model, made last: it lies over the picker.
+        compare(rowsOf(picker.projectModel, "uid")[0], data.mode.first[1])
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // Project mode marks "Top Level" for a project at the top.
+    function test_topLevelIsMarkedForATopLevelProject() {
+        var picker = createItem(projectPickerComponent, { itemUID: "p-roof", projectUID: "",
+                                                          processTaskAssignmentOnTrigger: false,
+                                                          processProjectAssignmentOnTrigger: true })
+        picker.projectModel = libraryFixture.projectPickerModel("", false, true)
+        verify(waitForRendering(picker))
+        var list = findChild(picker, "pickerProjectInlineList")
+        compareColor(findChild(rowNamed(list, "Top Level"), "selectionBackground").color, "#4d9ade")
+        compareColor(findChild(rowNamed(list, "Roof"), "selectionBackground").color, "transparent")
+    }
+
     // Names created through the field are stored as typed and listed back
     // exactly, as plain text; a filter holding LIKE's wildcards matches them
     // literally.
@@ -98,6 +167,13 @@ DocumentTestCase {
         picker.projectModel = libraryFixture.projectPickerModel(data.name)
         verify(waitForRendering(picker))
         var list = findChild(picker, "pickerProjectInlineList")
+        if (fixtureEngine === "postgresql" && data.name.length > 255) {
+            // PostgreSQL holds the column's 255 characters: the refused
+            // name stays in the field and nothing is listed.
+            compare([picker.text, list.count], [data.name, 0])
+            return
+        }
+        compare(picker.text, "")
         var names = []
         for (var i = 0; i < list.count; ++i) {
             list.positionViewAtIndex(i, ListView.Contain)

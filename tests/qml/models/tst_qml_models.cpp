@@ -13,6 +13,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtQuickTest>
 #include <cstdio>
@@ -29,12 +30,13 @@ public:
     LibraryFixture(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db) {}
 
     // A fresh list as the scene controller builds it for the project
-    // picker, narrowed by the filter, without the Inbox and Top Level rows
-    // that every filter keeps.
-    Q_INVOKABLE QObject *projectPickerModel(const QString &filter)
+    // picker, narrowed by the filter, with or without the Inbox (task mode)
+    // and Top Level (project mode) rows that every filter keeps.
+    Q_INVOKABLE QObject *projectPickerModel(const QString &filter, bool includeInbox = false,
+                                            bool includeTopLevel = false)
     {
-        return new ProjectListModel(m_db, QString(), filter, 0, 0, ProjectListModel::ProjectPicker, QString(), false,
-                                    false, this);
+        return new ProjectListModel(m_db, QString(), filter, 0, 0, ProjectListModel::ProjectPicker, QString(),
+                                    includeInbox, includeTopLevel, this);
     }
 
     // The lanes of a project, as the controller lists them for the lane
@@ -121,7 +123,8 @@ public slots:
         QmlTypes::publishContext(engine);
         QmlTestHarness::install(engine);
         m_guard.watch(engine);
-        const QSqlDatabase db = openFilledDatabase();
+        m_engine = engineWanted();
+        const QSqlDatabase db = openFilledDatabase(m_engine);
         installCalendar();
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("contextModel"), new ContextModel(db, QStringLiteral("t1"), QString(), engine));
@@ -138,6 +141,7 @@ public slots:
                                         new ProjectListModel(db, QString(), QString(), 1, 0, kinds[i],
                                                              QStringLiteral("QUICK_FLAGGED"), true, false, engine));
         context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(db, engine));
+        context->setContextProperty(QStringLiteral("fixtureEngine"), m_engine);
     }
 
     void cleanupTestCase()
@@ -151,10 +155,23 @@ public slots:
     }
 
 private:
-    static QSqlDatabase openFilledDatabase()
+    // TOLLIBAR_QML_MODELS_ENGINE picks the engine; without a PostgreSQL
+    // server the PostgreSQL run skips (exit 77) unless one is required.
+    static QString engineWanted()
     {
-        QSqlDatabase db = TestDatabase::openEmpty(TestDatabase::sqlite());
-        DBHandler().createSQLiteTablesOnConnection(db);
+        const QString wanted = qEnvironmentVariable("TOLLIBAR_QML_MODELS_ENGINE", TestDatabase::sqlite());
+        if (!TestDatabase::engines().contains(wanted)) {
+            std::fprintf(stderr, "SKIP: no %s server for the models' documents\n", qPrintable(wanted));
+            std::exit(77);
+        }
+        return wanted;
+    }
+
+    static QSqlDatabase openFilledDatabase(const QString &engine)
+    {
+        QSqlDatabase db = TestDatabase::openEmpty(engine);
+        if (!DBHandler().createSQLiteTablesOnConnection(db))
+            qFatal("the fixture's tables could not be made");
         QSqlQuery query(db);
         const char *rows[] = {
             "insert into aicontexts (uid, subject) values ('c-home', 'Home')",
@@ -181,7 +198,8 @@ private:
             "insert into aisyncmembers (uid, accessuid, accesstype, deleted_flag) values ('m2', 'p-club', 'PROJECT;0', 0)",
         };
         for (const char *sql : rows)
-            query.exec(QString::fromLatin1(sql));
+            if (!query.exec(QString::fromLatin1(sql)))
+                qFatal("fixture row refused: %s", qPrintable(query.lastError().text()));
         return db;
     }
 
@@ -199,6 +217,7 @@ private:
     }
 
     QmlWarningGuard m_guard;
+    QString m_engine;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tollibar_qml_models, QmlModelsSetup)
