@@ -8,7 +8,10 @@
 // both picking styles the lane list makes a lane of the project from typed
 // text and Return, and a click on a lane moves the task into it with one
 // change-log row. The subtasks popover makes, completes and reopens a
-// subtask of the task.
+// subtask of the task. The context popover, opened from the contexts row,
+// makes a context of typed text and Return linked to the task and removes
+// the link on a click, each with its change-log rows; opened from the
+// responsible row it is titled for the role.
 
 #include "tests/app/livefixture.h"
 
@@ -332,6 +335,67 @@ private slots:
         QVERIFY(popover->isVisible());
     }
 
+    // With pop-up picking the contexts row opens the context popover:
+    // "Home" and Return make a context linked to the task, a click on it
+    // removes the link, and the popover stays open; the responsible row
+    // opens it titled for its role.
+    void theContextPopoverMakesAndRemovesALink()
+    {
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+        QVERIFY(!w.inspector->property("useInPlacePickers").toBool());
+        // The controller finds the popover's list by this name.
+        QCOMPARE(itemsNamed(w.window, QStringLiteral("pickerContextInlinePicker_")), 1);
+
+        QQuickItem *popover = namedItem(w.root, "taskContextPicker");
+        QVERIFY(popover);
+        QVERIFY(!popover->isVisible());
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorContext"));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorContextDefaultPicker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(popover->property("contextType").toString(), QString());
+        QQuickItem *picker = namedItem(popover, "pickerContextInlinePicker_");
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover.png"))));
+
+        const QString logged = QStringLiteral("select count(*) from aisynclog where changetype=? and "
+                                              "tablename in ('aicontexts', 'aiitemcontext')");
+        const int inserts = scalar(logged, {QStringLiteral("INSERT")}).toInt();
+        QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
+        QVERIFY(typeText(QStringLiteral("Home")));
+        QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Home"));
+        QVERIFY(key("Return"));
+        const QString contexts = QStringLiteral("select %1 from aicontexts where subject='Home'");
+        QTRY_COMPARE(scalar(contexts.arg(QStringLiteral("count(*)"))).toInt(), 1);
+        const QString context = scalar(contexts.arg(QStringLiteral("uid"))).toString();
+        const QString links = QStringLiteral("select %1 from aiitemcontext where itemuid=? and contextuid=?");
+        QTRY_COMPARE(scalar(links.arg(QStringLiteral("count(*)")), {kTask, context}).toInt(), 1);
+        QTRY_COMPARE(picker->property("text").toString(), QString());
+        QCOMPARE(scalar(logged, {QStringLiteral("INSERT")}).toInt(), inserts + 2);
+
+        QQuickItem *contextRow = nullptr;
+        QTRY_VERIFY((contextRow = contextRowOf(picker, context)));
+        QVERIFY(nextFrame(w.window));
+        const int updates = scalar(logged, {QStringLiteral("UPDATE")}).toInt();
+        QVERIFY(clickOn(contextRow));
+        QTRY_COMPARE(scalar(links.arg(QStringLiteral("deleted_flag")), {kTask, context}).toInt(), 1);
+        QTest::qWait(100);
+        QCOMPARE(scalar(logged, {QStringLiteral("UPDATE")}).toInt(), updates + 1);
+        QCOMPARE(scalar(links.arg(QStringLiteral("count(*)")), {kTask, context}).toInt(), 1);
+        QVERIFY(popover->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(w.root, "hideAllPicker"));
+        QTRY_VERIFY(!popover->isVisible());
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorRACI"));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorRACI_R_Picker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(picker->property("contextType").toString(), QStringLiteral("R"));
+        QCOMPARE(namedItem(popover, "popoverTitleText_")->property("text").toString(),
+                 QStringLiteral("SET RESPONSIBLE"));
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover-responsible.png"))));
+    }
+
 private:
     int rowOfProject(QQuickItem *picker, const QString &uid)
     {
@@ -353,6 +417,14 @@ private:
         auto *model = picker->property("kanbanModel").value<QAbstractItemModel *>();
         const int index = model ? rowOf(model, lane) : -1;
         return index < 0 ? nullptr : pickerRow(picker, "pickerKanbanInlineList", index);
+    }
+
+    // The context's row in a context list once made; null before.
+    QQuickItem *contextRowOf(QQuickItem *picker, const QString &context)
+    {
+        auto *model = picker->property("contextModel").value<QAbstractItemModel *>();
+        const int index = model ? rowOf(model, context) : -1;
+        return index < 0 ? nullptr : pickerRow(picker, "pickerContextInlineList", index);
     }
 };
 

@@ -70,6 +70,7 @@ DocumentTestCase {
         { picker: "taskContextPicker", set: { contextType: "A" }, title: "Set Accountable", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskContextPicker", set: { contextType: "C" }, title: "Set Consulted", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskContextPicker", set: { contextType: "I" }, title: "Set Informed", w: [380, 380], h: 272, row: "raciLineY" },
+        { picker: "taskContextPicker", set: { contextType: "X" }, title: "Set Context", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskDurationPicker", set: {}, title: "Set Duration", w: [380, 380], h: 232, row: "timelineLineY" },
         { picker: "taskProtectionPicker", set: {}, title: "Set Protection Level", w: [380, 380], h: 232, row: "securityLineY" },
         { picker: "taskProjectPicker", set: {}, title: "Set Project", w: [380, 380], h: 272, row: "projectLineY" },
@@ -174,7 +175,7 @@ DocumentTestCase {
               events: ["dtsrepeat", "dtsrepeathr", "editorPattern", "visible"] },
             { tag: "responsible", signal: "showContextPicker", args: ["R"], picker: "taskContextPicker", values: {},
               watched: ["contextType"],
-              events: ["contextType", "filterDisplayContentBy(taskContextPicker,R,,true)", "visible"] },
+              events: ["contextType", "filterDisplayContentBy(pickerContextInlinePicker_,R,,true)", "visible"] },
             { tag: "duration", signal: "showDurationPicker", args: [], picker: "taskDurationPicker",
               values: { itemDurationInMinutes: 1575 }, watched: ["dayIndex", "hourIndex", "minuteIndex"],
               events: ["dayIndex", "hourIndex", "minuteIndex", "visible"] },
@@ -246,14 +247,18 @@ DocumentTestCase {
         // with; a hidden one waits for its next opening.
         var contexts = part(root, "taskContextPicker")
         inspector.showContextPicker("A")
+        contexts.text = "Ho"
         QtHandler.clear()
         inspector.updateContextPicker("")
-        compare(recorded(), ["filterDisplayContentBy(taskContextPicker,A,,true)"])
-        compare(contexts.contextType, "A")
+        compare(recorded(), ["filterDisplayContentBy(pickerContextInlinePicker_,A,Ho,true)"])
+        compare([contexts.contextType, contexts.text], ["A", "Ho"])
         contexts.visible = false
         QtHandler.clear()
         inspector.updateContextPicker("")
         compare(recorded(), [])
+        // Each opening starts with an empty filter.
+        inspector.showContextPicker("")
+        compare([contexts.text, contexts.contextType], ["", ""])
 
         // A closed repeat picker keeps its readable pattern.
         var repeat = part(root, "taskRepeatPicker")
@@ -385,7 +390,7 @@ DocumentTestCase {
 
     Component {
         id: contextModelComponent
-        QtObject {
+        ListModel {
             property var switched: []
             function switchSelectionOnItem(index) { switched = switched.concat([index]) }
         }
@@ -397,13 +402,14 @@ DocumentTestCase {
         var model = createTemporaryObject(contextModelComponent, testCase)
         picker.contextModel = model
         picker.visible = true
-        picker.selectRow(3, "C3")
+        var inline = part(picker, "pickerContextInlinePicker_")
+        inline.selectRow(3, "C3")
         compare(model.switched, [3])
         compare(recorded(), ["endEdit(true)", "contextAssignmentChanged(C3)"])
         QtHandler.clear()
         picker.projectUID = "P1"
         picker.contextType = "I"
-        picker.selectRow(1, "C1")
+        inline.selectRow(1, "C1")
         compare(recorded(), ["endEdit(true)", "contextAssignmentForCurrentProjectChanged(I)"])
         compare(picker.visible, true)
     }

@@ -9,6 +9,7 @@
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/testdatabase.h"
+#include "views/aiquickaddinspector.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -18,6 +19,7 @@
 #include <QtQuickTest>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 // What the scene controller does to a library tree when the deck asks it
 // to close or open a row or section: the tree rebuilt without or with the
@@ -72,6 +74,42 @@ public:
                      uid});
     }
 
+    // A context list as the scene controller builds it for a picker: ticks
+    // of the task or project selectedUID, or none with a "Top Level" row
+    // (mode ContextModel::SelectionMode).
+    Q_INVOKABLE QObject *contextPickerModel(const QString &selectedUID, const QString &contextType, int mode,
+                                            const QString &filter)
+    {
+        auto *model = new ContextModel(m_db, selectedUID, contextType, this, mode, filter);
+        model->setDisplayDarkCheckboxes(true);
+        return model;
+    }
+
+    // The quick-add window's controller, made once, on this database.
+    Q_INVOKABLE QObject *quickAddInspector()
+    {
+        if (!m_quickAdd) {
+            m_quickAdd.reset(new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle));
+            QQmlEngine::setObjectOwnership(m_quickAdd.get(), QQmlEngine::CppOwnership);
+        }
+        return m_quickAdd.get();
+    }
+
+    // The contexts the item links without a role, live links only.
+    Q_INVOKABLE QStringList linkedContexts(const QString &itemUID) const
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("select contextuid from aiitemcontext where itemuid = ? and "
+                                     "(deleted_flag = 0 or deleted_flag is null) order by contextuid"));
+        query.addBindValue(itemUID);
+        QStringList uids;
+        if (query.exec()) {
+            while (query.next())
+                uids << query.value(0).toString();
+        }
+        return uids;
+    }
+
 private:
     bool exec(const QString &sql, const QVariantList &values)
     {
@@ -100,6 +138,7 @@ private:
     }
 
     QSqlDatabase m_db;
+    std::unique_ptr<AIQuickAddInspector> m_quickAdd;
 };
 
 // The picker and calendar models as the documents receive them: built on
