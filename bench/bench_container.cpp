@@ -20,6 +20,10 @@
 // The inspector's project picker (1,500 projects) and context picker (300
 // contexts), from the request until the list is filled and drawn: under
 // 100 ms each.
+// One key typed into the open context picker's search field until the
+// narrowed list is drawn, and the inspector filled from the task's values
+// with the context picker open (its list rebuilt for each of the five
+// context rows) until drawn: under 100 ms each.
 //
 // With in-place picking, a task of 12 people pills and 200 progress entries
 // loaded into the inspector until it shows them and the frame is drawn;
@@ -504,13 +508,18 @@ void BM_OpenInPlaceProjectList(benchmark::State &state)
                     });
 }
 
-// The people row opened on R; the in-place context list draws no rows yet,
-// so its model's rows are counted.
+// The people row opened on R; its context list's view holds every row of
+// its model.
 void BM_OpenInPlacePeopleList(benchmark::State &state)
 {
+    Window &w = window();
+    QQuickItem *selector = w.item("extInspectorRACIInPlacePickerSelector");
+    QQuickItem *list = selector ? selector->findChild<QQuickItem *>(QStringLiteral("pickerContextInlineList")) : nullptr;
     openInPlaceList(state, "extInspectorRACI", "roleSteps", QVariant(0), "extInspectorRACIInPlacePickerSelector",
-                    "contextModel",
-                    [](QObject *model) { return qobject_cast<QAbstractItemModel *>(model)->rowCount(); });
+                    "contextModel", [list](QObject *model) {
+                        const int rows = qobject_cast<QAbstractItemModel *>(model)->rowCount();
+                        return list && list->property("count").toInt() == rows ? rows : 0;
+                    });
 }
 
 // From the call until the bar stands at its full width, its last step done,
@@ -621,7 +630,7 @@ void BM_OpenContextPicker(benchmark::State &state)
     openListPicker(
         state,
         [](QObject *inspector) { QMetaObject::invokeMethod(inspector, "showContextPicker", Q_ARG(QString, QString())); },
-        "taskContextPicker", "pickerContextList_");
+        "taskContextPicker", "pickerContextInlineList");
 }
 
 // The container's picker of that name; the container makes its pickers
@@ -1526,40 +1535,33 @@ QQuickItem *openedInPlaceProjectList(benchmark::State &state, Window &w, QQuickI
     return list;
 }
 
-// One key typed into the in-place project list's empty search field, as
-// the host forwards it, until the frame showing the filtered rows is drawn:
-// under 100 ms (drawnMs); cpuMs is the main thread's share. A common
-// letter, so that most projects stay listed. The field is emptied and the
-// full list drawn between turns.
-void BM_InPlaceProjectFilterKeystroke(benchmark::State &state)
+// One key typed into a picker's empty search field, as its host forwards it
+// (the picker's keyPressed), until the frame showing the narrowed rows of
+// list is drawn: drawnMs; cpuMs is the main thread's share. The field is
+// emptied and the full list drawn between turns.
+void timeFilterKeystrokes(benchmark::State &state, Window &w, QQuickItem *picker, QQuickItem *list,
+                          const QString &typed)
 {
-    Window &w = window();
-    QQuickItem *selector = nullptr;
-    QQuickItem *list = openedInPlaceProjectList(state, w, &selector);
-    if (!list)
-        return;
-    const int full = list->property("count").toInt();
+    auto count = [list] { return list->property("count").toInt(); };
+    const int full = count();
     auto clear = [&] {
-        selector->setProperty("text", QString());
-        return waitFor([&] { return list->property("count").toInt() == full; }) && w.nextFrame();
+        picker->setProperty("text", QString());
+        return waitFor([&] { return count() == full; }) && w.nextFrame();
     };
-    const QString typed = QStringLiteral("e");
-    QMetaObject::invokeMethod(selector, "keyPressed", Q_ARG(QVariant, typed));
-    waitFor([&] { return list->property("count").toInt() != full; });
+    QMetaObject::invokeMethod(picker, "keyPressed", Q_ARG(QVariant, typed));
+    waitFor([&] { return count() != full; });
     w.nextFrame();
-    const int narrowed = list->property("count").toInt();
+    const int narrowed = count();
     if (narrowed == full || !clear()) {
         state.SkipWithError("the typed key did not filter the list");
-        QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
-        usePopUpPickers(w);
         return;
     }
     QVector<double> cpu;
     QVector<double> drawn;
     for (auto _ : state) {
         const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&] { QMetaObject::invokeMethod(selector, "keyPressed", Q_ARG(QVariant, typed)); },
-            [list, narrowed] { return list->property("count").toInt() == narrowed; });
+            w.window, [&] { QMetaObject::invokeMethod(picker, "keyPressed", Q_ARG(QVariant, typed)); },
+            [&] { return count() == narrowed; });
         if (!RealMainWindow::timeStep(state, cost, "the filtered list was not drawn", cpu, drawn))
             break;
         state.PauseTiming();
@@ -1574,6 +1576,19 @@ void BM_InPlaceProjectFilterKeystroke(benchmark::State &state)
     state.counters["drawnMs"] = medianOf(drawn);
     state.counters["rows"] = full;
     state.counters["filteredRows"] = narrowed;
+}
+
+// One key typed into the in-place project list's empty search field until
+// the frame showing the filtered rows is drawn: under 100 ms. A common
+// letter, so that most projects stay listed.
+void BM_InPlaceProjectFilterKeystroke(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *selector = nullptr;
+    QQuickItem *list = openedInPlaceProjectList(state, w, &selector);
+    if (!list)
+        return;
+    timeFilterKeystrokes(state, w, selector, list, QStringLiteral("e"));
     QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
     usePopUpPickers(w);
 }
@@ -1642,6 +1657,72 @@ void BM_OpenLanePicker(benchmark::State &state)
 BENCHMARK(BM_InPlaceProjectFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_InPlaceProjectListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 BENCHMARK(BM_OpenLanePicker)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The context popover opened from the inspector on the first task, its
+// model filled and the frame drawn; null, the run stopped, otherwise.
+QQuickItem *openedContextPicker(benchmark::State &state, Window &w)
+{
+    QQuickItem *picker = w.item("taskContextPicker");
+    if (!picker || !openSideBarOnFirstTask(w)) {
+        state.SkipWithError("the inspector did not show the first task");
+        return nullptr;
+    }
+    QMetaObject::invokeMethod(inspectorOf(w), "showContextPicker", Q_ARG(QString, QString()));
+    auto rows = [picker] {
+        auto *model = qobject_cast<QAbstractItemModel *>(picker->property("contextModel").value<QObject *>());
+        return model ? model->rowCount() : 0;
+    };
+    if (!waitFor([&] { return picker->isVisible() && rows() > 0; }) || !w.nextFrame()) {
+        state.SkipWithError("the context picker did not fill");
+        return nullptr;
+    }
+    return picker;
+}
+
+// One key typed into the open context popover's empty search field until
+// the frame showing the narrowed rows is drawn: under 100 ms. The heavy
+// database names its 300 contexts "Context n" and "Person n": "1" keeps
+// about a third. Needs the popover's search field.
+void BM_ContextPickerFilterKeystroke(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedContextPicker(state, w);
+    QQuickItem *field = picker ? picker->findChild<QQuickItem *>(QStringLiteral("pickerContextInlinePicker_")) : nullptr;
+    QQuickItem *list = picker ? picker->findChild<QQuickItem *>(QStringLiteral("pickerContextInlineList")) : nullptr;
+    if (picker && (!field || !list))
+        state.SkipWithError("the context picker has no search field");
+    else if (picker)
+        timeFilterKeystrokes(state, w, field, list, QStringLiteral("1"));
+    w.callRoot("hideAllPicker");
+}
+
+// The inspector filled from the task's values with the context popover
+// open, until the frame is drawn: under 100 ms. The fill reports its five
+// context rows, and each report rebuilds the popover's list of 300
+// contexts.
+void BM_InspectorFillWithContextPickerOpen(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedContextPicker(state, w);
+    if (!picker)
+        return;
+    QObject *first = picker->property("contextModel").value<QObject *>();
+    for (auto _ : state) {
+        w.scene()->loadInspectorValues();
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame was drawn");
+            break;
+        }
+    }
+    if (picker->property("contextModel").value<QObject *>() == first)
+        state.SkipWithError("the fill did not rebuild the open popover's list");
+    state.counters["rows"] =
+        qobject_cast<QAbstractItemModel *>(picker->property("contextModel").value<QObject *>())->rowCount();
+    w.callRoot("hideAllPicker");
+}
+
+BENCHMARK(BM_ContextPickerFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_InspectorFillWithContextPickerOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 
 int main(int argc, char **argv)

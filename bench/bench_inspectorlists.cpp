@@ -11,7 +11,8 @@
 // A click on the subtasks row's button until the list holds the 500
 // subtasks and the frame is drawn; one key typed into the open list's
 // filter field (a digit, then Backspace) until the narrowed or widened
-// list is drawn.
+// list is drawn; a click on the first subtask's row until the subtask is
+// stored completed (or open again) and the reloaded list is drawn.
 //
 // Choosing the task with 200 progress entries until the inspector shows
 // its history of 200 entries and the frame is drawn.
@@ -25,8 +26,10 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QAbstractItemModel>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -198,6 +201,23 @@ QQuickItem *subtaskList(Window &w)
     return w.part("extInspectorSubtasksInPlacePickerSelector")->findChild<QQuickItem *>(QStringLiteral("pickerSubtasksList_"));
 }
 
+// The list's filter field, under either name the list has had.
+QQuickItem *subtaskField(Window &w)
+{
+    QQuickItem *picker = w.part("extInspectorSubtasksInPlacePickerSelector");
+    QQuickItem *field = picker->findChild<QQuickItem *>(QStringLiteral("filterTextInput"));
+    return field ? field : picker->findChild<QQuickItem *>(QStringLiteral("pickerTextFieldInput_"));
+}
+
+// The inspector's rows scrolled to the subtasks row, then the item clicked
+// in the middle.
+void clickSubtaskItem(Window &w, QQuickItem *target)
+{
+    w.part("extInspectorScrollView")->setProperty("contentY", w.part("extInspectorSubtasks")->y());
+    QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier,
+                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+}
+
 bool subtasksShown(Window &w, int count)
 {
     return w.part("extInspectorSubtasks")->property("inPlacePickerVisible").toBool()
@@ -211,23 +231,32 @@ void BM_OpenSubtaskList(benchmark::State &state)
                 [&] { return subtasksShown(w, kSubtaskCount); });
 }
 
+// The task with 500 subtasks shown and its list open on all of them and
+// drawn; false, the run stopped, otherwise.
+bool openSubtaskList(benchmark::State &state, Window &w)
+{
+    if (!w.select(kSubtasks)) {
+        state.SkipWithError("the inspector did not show the task");
+        return false;
+    }
+    if (!w.part("extInspectorSubtasks")->property("inPlacePickerVisible").toBool())
+        w.clickInRow("extInspectorSubtasks", "extInspectorSubtasksPicker");
+    if (!waitFor([&] { return subtasksShown(w, kSubtaskCount); }) || !w.nextFrame()) {
+        state.SkipWithError("the list did not open");
+        return false;
+    }
+    return true;
+}
+
 // The list open with the filter field focused; each turn one key, a digit
 // that narrows the list to the subtasks whose name holds it or Backspace
 // that widens it again, until the list shows its new count and is drawn.
 void BM_SubtaskFilterKeystroke(benchmark::State &state)
 {
     Window &w = window();
-    if (!w.select(kSubtasks)) {
-        state.SkipWithError("the inspector did not show the task");
+    if (!openSubtaskList(state, w))
         return;
-    }
-    if (!w.part("extInspectorSubtasks")->property("inPlacePickerVisible").toBool())
-        w.clickInRow("extInspectorSubtasks", "extInspectorSubtasksPicker");
-    if (!waitFor([&] { return subtasksShown(w, kSubtaskCount); })) {
-        state.SkipWithError("the list did not open");
-        return;
-    }
-    w.clickInRow("extInspectorSubtasks", "pickerTextFieldInput_");
+    clickSubtaskItem(w, subtaskField(w));
     // "7" stands in 95 of the names "BENCH SUBTASK 000" to "499".
     const int narrowed = 95;
     QVector<double> keys;
@@ -279,11 +308,69 @@ void BM_LoadTaskWithLongHistory(benchmark::State &state)
     state.counters["plain_switch_ms"] = medianOf(plainSwitches);
 }
 
+// Whether the list's first row shows its subtask completed; false also
+// without a list.
+bool firstSubtaskTicked(Window &w)
+{
+    auto *model = subtaskList(w)->property("model").value<QAbstractItemModel *>();
+    if (!model || model->rowCount() == 0)
+        return false;
+    return model->index(0, 0).data(model->roleNames().key("isSelected")).toBool();
+}
+
+bool storedCompleted(const QString &uid)
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(QStringLiteral("select completed_dt from aiitems where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() && !query.value(0).toString().isEmpty();
+}
+
+// The list open on the 500 subtasks; each turn a click on the first row,
+// which completes its subtask or reopens it, until the reloaded list shows
+// the new state and is drawn. The store is checked untimed.
+void BM_TickSubtask(benchmark::State &state)
+{
+    Window &w = window();
+    if (!openSubtaskList(state, w))
+        return;
+    const QString first = QStringLiteral("BENCH SUBTASK 000");
+    QVector<double> ticks;
+    for (auto _ : state) {
+        const bool ticked = !firstSubtaskTicked(w);
+        QElapsedTimer timer;
+        timer.start();
+        auto *list = subtaskList(w);
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0));
+        if (!row) {
+            state.SkipWithError("the list shows no first row");
+            break;
+        }
+        clickSubtaskItem(w, row);
+        if (!waitFor([&] { return firstSubtaskTicked(w) == ticked && subtasksShown(w, kSubtaskCount); })
+            || !w.nextFrame()) {
+            state.SkipWithError("the list did not show the tick");
+            break;
+        }
+        ticks << timer.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        const bool stored = storedCompleted(first) == ticked;
+        state.ResumeTiming();
+        if (!stored) {
+            state.SkipWithError("the tick was not stored");
+            break;
+        }
+    }
+    state.counters["median_ms"] = medianOf(ticks);
+}
+
 BENCHMARK(BM_OpenAttachmentList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_AttachmentListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 BENCHMARK(BM_OpenSubtaskList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SubtaskFilterKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_LoadTaskWithLongHistory)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TickSubtask)->Unit(benchmark::kMillisecond)->Iterations(20);
 }
 
 int main(int argc, char **argv)

@@ -7,9 +7,10 @@
 // Loading the task with 40 contexts into the open inspector (the values,
 // the rows and the 40 chips) until the frame is drawn: under 100 ms.
 // Opening the in-place context list over the 300 contexts, from the "@"
-// button until the list holds its model and the frame is drawn: under
-// 100 ms. Loading the task with the 200 KB note, whose preview is the note
-// flattened to plain text, until the frame is drawn: under 100 ms.
+// button until the list's view holds every row of its model and the frame
+// is drawn: under 100 ms. Loading the task with the 200 KB note, whose
+// preview is the note flattened to plain text, until the frame is drawn:
+// under 100 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
@@ -135,8 +136,9 @@ void BM_PreviewLargeNote(benchmark::State &state)
     state.counters["flatten_ms"] = flatten.nsecsElapsed() / 1e6;
 }
 
-// Each turn closes the list, then times the "@" button until the list
-// holds the controller's model of every context and the frame is drawn.
+// Each turn closes the list, then times the "@" button until the list's
+// view holds every row of the controller's model of every context and the
+// frame is drawn.
 void BM_OpenInPlaceContextList(benchmark::State &state)
 {
     Window &w = window();
@@ -148,9 +150,15 @@ void BM_OpenInPlaceContextList(benchmark::State &state)
     w.scene()->loadInspectorValues();
     QQuickItem *row = w.part("extInspectorContext");
     QQuickItem *selector = w.part("extInspectorContextInPlacePickerSelector");
-    auto rows = [selector] {
+    QQuickItem *list = selector->findChild<QQuickItem *>(QStringLiteral("pickerContextInlineList"));
+    if (!list) {
+        state.SkipWithError("the in-place context list has no rows");
+        return;
+    }
+    // Every row of the model in the list's view.
+    auto rows = [selector, list] {
         auto *model = qobject_cast<QAbstractItemModel *>(selector->property("contextModel").value<QObject *>());
-        return model ? model->rowCount() : 0;
+        return model && list->property("count").toInt() == model->rowCount() ? model->rowCount() : 0;
     };
     for (auto _ : state) {
         state.PauseTiming();

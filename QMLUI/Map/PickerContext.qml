@@ -1,54 +1,43 @@
 import QtQuick 2.10
-import com.kandrovell.DocumentTrace 1.0
+import com.kandrovell.KDTheme 1.0
+import "Widgets"
 
-// The contexts of a task, or one of its responsibility roles
-// (contextType "R", "A", "C", "I"): a click switches the row's mark, which
-// adds or removes the link, and tells the scene controller. With a project
-// uid the project's contexts are changed instead. The picker stays open.
-//
-// Not built yet: the search field and the new-context row; the filter is
-// filterText.
+// The contexts of the controller's task, or one of its responsibility
+// roles (contextType "R", "A", "C", "I"), ticked, unticked and created in
+// the inline context picker. A pick does not close the popover: several
+// contexts are ticked in one visit, and the host hides it.
 PopOver4Picker {
     id: pickerContext
     objectName: "pickerContext_"
 
-    property string contextType: ""
-    property string projectUID: ""
-    property string filterText: ""
-    property var contextModel: null
+    displayTitle: title !== "" && kdPlatformOS === "android"
+
+    property alias contextType: pickerContextInlinePicker_.contextType
+    property alias projectUID: pickerContextInlinePicker_.projectUID
+    property alias contextModel: pickerContextInlinePicker_.contextModel
+    property alias text: pickerContextInlinePicker_.text
 
     function resetFilterAndReload() {
-        DocumentTrace.write("PickerContext resetFilterAndReload()")
-        filterText = ""
-        reloadContextListForCurrentFilter()
+        pickerContextInlinePicker_.resetFilterAndReload()
     }
 
     function reloadContextListForCurrentFilter() {
-        DocumentTrace.write("PickerContext reloadContextListForCurrentFilter()")
-        QtHandler.filterDisplayContentBy(objectName, contextType, filterText, projectUID === "")
+        pickerContextInlinePicker_.reloadContextListForCurrentFilter()
     }
 
-    function selectRow(index, uid) {
-        QtHandler.endEdit(true)
-        if (!contextModel)
-            return
-        contextModel.switchSelectionOnItem(index)
-        if (projectUID === "")
-            QtHandler.contextAssignmentChanged(uid)
-        else
-            QtHandler.contextAssignmentForCurrentProjectChanged(contextType)
-    }
-
-    PopOverTitledContent {
+    PopOverPickerShell {
         popOver: pickerContext
 
-        PickerRowList {
-            objectName: "pickerContextList_"
+        // The scene controller finds this picker by its name on every
+        // reload: no other object of the window may hold it.
+        PickerContextInline {
+            id: pickerContextInlinePicker_
+            objectName: "pickerContextInlinePicker_"
             anchors.fill: parent
-            model: contextModel
+            enabled: true
+            color: "transparent"
             pixelScaleFactor: pickerContext.pixelScaleFactor
-            fontRenderType: pickerContext.fontRenderType
-            onRowClicked: selectRow(index, uid)
+            filterBarFrameColor: darkBackgroundUIStyle ? "#82ffffff" : "#12000000"
         }
     }
 }

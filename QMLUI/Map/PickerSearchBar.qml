@@ -9,6 +9,8 @@ Rectangle {
     property Item holder
     property alias text: filterTextInput.text
     property alias input: filterTextInput
+    // Some pickers hide their placeholder while the on-screen keyboard shows.
+    property bool placeholderHidesForInputPanel: false
 
     signal editingFinished()
 
@@ -55,6 +57,7 @@ Rectangle {
         anchors.rightMargin: 20 * filterBarFrame.s
         anchors.verticalCenter: parent.verticalCenter
         visible: filterTextInput.text === ""
+                 && !(filterBarFrame.placeholderHidesForInputPanel && Qt.inputMethod.visible)
         text: qsTr("Search or create...")
         font: holder.syleFont
         color: holder.filterBarPlaceholderColor

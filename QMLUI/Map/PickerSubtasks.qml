@@ -1,57 +1,37 @@
 import QtQuick 2.10
-import com.kandrovell.DocumentTrace 1.0
+import com.kandrovell.KDTheme 1.0
+import "Widgets"
 
-// The subtasks of a task: a click completes an open subtask or reopens a
-// done one, and a confirmed text adds a subtask; the list reloads after a
-// click.
-//
-// Not built yet: the input line and the search field; the filter is
-// filterText, and a new title is confirmed through addSubtask().
+// The subtasks of a task in a popover: the inline list completes, reopens
+// and adds them through the controller, and the popover stays open for
+// the next one; its host closes it.
 PopOver4Picker {
-    id: pickerSubtasks
+    id: pickerContext
     objectName: "pickerSubtasks_"
 
-    property string itemUID: ""
-    property string projectUID: ""
-    property string filterText: ""
+    displayTitle: title !== "" && kdPlatformOS === "android"
+
+    property alias itemUID: pickerSubtasksInlinePicker_.itemUID
+    property alias projectUID: pickerSubtasksInlinePicker_.projectUID
+    property alias subtasksModel: pickerSubtasksInlinePicker_.subtasksModel
+    property alias text: pickerSubtasksInlinePicker_.text
 
     function resetFilterAndReload() {
-        DocumentTrace.write("pickerSubtasks resetFilterAndReload()")
-        filterText = ""
-        reloadSubtasks()
+        pickerSubtasksInlinePicker_.resetFilterAndReload()
     }
 
-    function reloadSubtasks() {
-        QtHandler.filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_.objectName, itemUID, projectUID,
-                                                 filterText)
-    }
+    PopOverPickerShell {
+        popOver: pickerContext
 
-    function addSubtask(text) {
-        if (text === "")
-            return
-        QtHandler.addSubtaskForTask(projectUID, itemUID, text)
-    }
-
-    function selectRow(uid, done) {
-        if (done)
-            QtHandler.uncompleteItem(uid, true)
-        else
-            QtHandler.completeItem(uid, true)
-        reloadSubtasks()
-    }
-
-    PopOverTitledContent {
-        popOver: pickerSubtasks
-
-        PickerRowList {
+        // Found by its name on every reload, as in the project popover.
+        PickerSubtasksInline {
             id: pickerSubtasksInlinePicker_
             objectName: "pickerSubtasksInlinePicker_"
-            property var subtasksModel: null
             anchors.fill: parent
-            model: subtasksModel
-            pixelScaleFactor: pickerSubtasks.pixelScaleFactor
-            fontRenderType: pickerSubtasks.fontRenderType
-            onRowClicked: selectRow(uid, selected)
+            enabled: true
+            color: "transparent"
+            pixelScaleFactor: pickerContext.pixelScaleFactor
+            filterBarFrameColor: darkBackgroundUIStyle ? "#82ffffff" : "#12000000"
         }
     }
 }

@@ -13,6 +13,10 @@ Item {
     property alias listName: treeView.objectName
     property string markedUID: ""
     property alias emptyText: noSelectionLabel.text
+    // A picker whose rows show more than a name gives its own row.
+    property alias delegate: treeView.delegate
+    // Kept by pickers that rebuild their list in place.
+    property alias contentY: treeView.contentY
 
     signal rowClicked(string uid)
 

@@ -39,11 +39,23 @@ void ContextModel::setupModelDataFromDatabase()
     if (selectionMode == ParentSelection)
         appendRow({QCoreApplication::translate("ContextModel", "Top Level"), QStringLiteral("I"), QString(), 0,
                    QString(), QString()});
+    // The tree asks for the children of every context, and few contexts
+    // have any: those without are known beforehand.
+    if (searchstring.isEmpty()) {
+        QSqlQuery parents(m_db);
+        if (run(parents, QStringLiteral("select distinct super_uid from aicontexts where super_uid is not null and "
+                                        "super_uid <> '' and (deleted_flag = 0 or deleted_flag is null)"))) {
+            while (parents.next())
+                parentUIDs.insert(parents.value(0).toString());
+        }
+    }
     loadLevel(QString(), 0);
 }
 
 void ContextModel::loadLevel(const QString &parentUID, int depth)
 {
+    if (!parentUID.isEmpty() && !parentUIDs.contains(parentUID))
+        return;
     QString selection = QStringLiteral("''");
     QVariantList values;
     if (selectionMode != ParentSelection) {

@@ -2,6 +2,8 @@
 
 #include "data/pickers/checklistmodel.h"
 
+#include <QSet>
+
 // The context picker: every live context in tree order, ticked where the
 // owner (a task, a project, or the quick-add placeholder) holds a live link
 // to it under the picker's role letter.
@@ -41,4 +43,6 @@ private:
     QString contextType;
     QString searchstring;
     int selectionMode;
+    // The live contexts that are the parent of a live context.
+    QSet<QString> parentUIDs;
 };

@@ -131,14 +131,16 @@ private slots:
         // The top bar's background, title icon, My Day and history buttons
         // and its search run.
         QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 6;
-        const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerContext",
-                                 "PickerDuration", "PickerSubtasks", "PickerUIStyle2"};
+        const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerDuration",
+                                 "PickerUIStyle2"};
         for (const char *picker : pickers)
             QTest::newRow(picker) << QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(picker)) << 1;
-        // The project and lane pop-overs leave every call to the inline
-        // picker they hold.
+        // The project, lane, context and subtasks pop-overs leave every call
+        // to the inline picker they hold.
+        QTest::newRow("PickerContext") << QStringLiteral(":/QMLUI/Map/PickerContext.qml") << 0;
         QTest::newRow("PickerProject") << QStringLiteral(":/QMLUI/Map/PickerProject.qml") << 0;
         QTest::newRow("PickerKanban") << QStringLiteral(":/QMLUI/Map/PickerKanban.qml") << 0;
+        QTest::newRow("PickerSubtasks") << QStringLiteral(":/QMLUI/Map/PickerSubtasks.qml") << 0;
         // The filter bar calls through its entries and the calendar's date script.
         QTest::newRow("MapExtButtonFilterBar") << QStringLiteral(":/QMLUI/Map/MapExtButtonFilterBar.qml") << 0;
         QTest::newRow("MapExtButtonFilterBarItemView")
@@ -167,9 +169,10 @@ private slots:
         QTest::newRow("MenuGridCloseX") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridCloseX.qml") << 0;
         QTest::newRow("MapExtSearchFieldInput") << QStringLiteral(":/QMLUI/Map/MapExtSearchFieldInput.qml") << 0;
         // The task inspector, its loading step and its header; the in-place
-        // context list asks for its rows.
+        // context list asks for its rows, tells of changed links and asks
+        // for a new parent.
         QTest::newRow("MapExtInspector") << QStringLiteral(":/QMLUI/Map/MapExtInspector.qml") << 19;
-        QTest::newRow("PickerContextInline") << QStringLiteral(":/QMLUI/Map/PickerContextInline.qml") << 1;
+        QTest::newRow("PickerContextInline") << QStringLiteral(":/QMLUI/Map/PickerContextInline.qml") << 4;
         // The in-place text field's Up key.
         // The list row's clicks, edits, drag and double click; its title
         // field's Up key.

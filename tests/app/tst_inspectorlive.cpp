@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 #include <cmath>
@@ -389,7 +390,7 @@ private:
         const int lines = part(list, "pickerSubtasksList_")->property("count").toInt();
         for (int i = 0; i < lines; ++i) {
             QQuickItem *line = pickerRow(list, "pickerSubtasksList_", i);
-            if (line && part(line, "subtaskSubject_")->property("text").toString() == name)
+            if (line && part(line, "nameTextElement")->property("text").toString() == name)
                 return line;
         }
         return nullptr;
@@ -406,7 +407,7 @@ private:
         QTest::qWait(100);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-subtasks.png"))));
 
-        QVERIFY(clickWhenSettled(list, "pickerTextFieldInput_"));
+        QVERIFY(clickWhenSettled(list, "filterTextInput"));
         QVERIFY(typeText(QStringLiteral("Ask for samples")));
         QVERIFY(key("Return"));
         const QString added = QStringLiteral("select coalesce(max(uid), '') from aiitems where name=? and super_uid=? "
@@ -418,8 +419,9 @@ private:
 
         QVERIFY(clickWhenSettled([&] { return subtaskLine(list, QStringLiteral("Find the number")); }));
         QTRY_VERIFY(!column(QStringLiteral("completed_dt"), QStringLiteral("INSP-SUB")).isEmpty());
-        QTRY_VERIFY(part(subtaskLine(list, QStringLiteral("Find the number")), "subtaskCheckBox_")
-                        ->property("ticked").toBool());
+        const QRegularExpression ticked(QStringLiteral("(Dark|White)Checked"));
+        QTRY_VERIFY(part(subtaskLine(list, QStringLiteral("Find the number")), "triangleOpenImage")
+                        ->property("source").toString().contains(ticked));
     }
 
     // The "..." of the list's first line, the current one, when that line

@@ -7,7 +7,11 @@
 // and Return and moves the task with its subtask to another project; in
 // both picking styles the lane list makes a lane of the project from typed
 // text and Return, and a click on a lane moves the task into it with one
-// change-log row.
+// change-log row. The subtasks popover makes, completes and reopens a
+// subtask of the task. The context popover, opened from the contexts row,
+// makes a context of typed text and Return linked to the task and removes
+// the link on a click, each with its change-log rows; opened from the
+// responsible row it is titled for the role.
 
 #include "tests/app/livefixture.h"
 
@@ -280,11 +284,131 @@ private slots:
         QCOMPARE(taskChangeRows(kSubtask), subtaskRows + 1);
     }
 
+    // The popover's list makes a subtask of the task from typed text and
+    // Return, and a click on its row completes it and a second reopens it,
+    // the popover staying open; no other object of the window bears the
+    // name the controller looks the list up by.
+    void theSubtasksPopoverMakesCompletesAndReopensASubtask()
+    {
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+        QQuickWindow *window = w.window;
+        QQuickItem *inspector = w.inspector;
+
+        QQuickItem *row = namedItem(inspector, "extInspectorSubtasks");
+        scrollDetailsTo(inspector, row);
+        QVERIFY(clickOn(namedItem(inspector, "extInspectorSubtasksPicker")));
+        QQuickItem *popover = namedItem(w.root, "taskSubtasksPicker");
+        QVERIFY(popover);
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY(!row->property("inPlacePickerVisible").toBool());
+        for (const char *name : {"pickerSubtasksInlinePicker_", "extInspectorSubtasksInPlacePickerSelector"})
+            QCOMPARE(itemsNamed(window, QLatin1String(name)), 1);
+        QQuickItem *picker = namedItem(popover, "pickerSubtasksInlinePicker_");
+        QCOMPARE(picker->property("itemUID").toString(), kTask);
+        QVERIFY(nextFrame(window));
+        QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
+        QVERIFY(typeText(QStringLiteral("Call back")));
+        QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Call back"));
+        QVERIFY(key("Return"));
+
+        const QString made = QStringLiteral("select %1 from aiitems where name='Call back'");
+        QTRY_COMPARE(scalar(made.arg(QStringLiteral("count(*)"))).toInt(), 1);
+        QCOMPARE(scalar(made.arg(QStringLiteral("super_uid"))).toString(), kTask);
+        QCOMPARE(scalar(made.arg(QStringLiteral("aiprojects_uid"))).toString(), kProject);
+        const QString subtask = scalar(made.arg(QStringLiteral("uid"))).toString();
+        QTRY_COMPARE(picker->property("text").toString(), QString());
+
+        QQuickItem *subtaskRow = nullptr;
+        QTRY_VERIFY((subtaskRow = subtaskRowOf(picker, subtask)));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-subtasks-popover.png"))));
+        QVERIFY(clickOn(subtaskRow));
+        QTRY_VERIFY(!taskColumn(QStringLiteral("completed_dt"), subtask).isEmpty());
+        QTRY_VERIFY((subtaskRow = subtaskRowOf(picker, subtask))
+                    && subtaskRow->findChild<QQuickItem *>(QStringLiteral("triangleOpenImage"))
+                           ->property("source").toString().contains(QLatin1String("CheckBox2DarkChecked16px")));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("pickers-subtasks-completed.png"))));
+        QVERIFY(clickOn(subtaskRow));
+        QTRY_VERIFY(taskColumn(QStringLiteral("completed_dt"), subtask).isEmpty());
+        QVERIFY(popover->isVisible());
+    }
+
+    // With pop-up picking the contexts row opens the context popover:
+    // "Home" and Return make a context linked to the task, a click on it
+    // removes the link, and the popover stays open; the responsible row
+    // opens it titled for its role.
+    void theContextPopoverMakesAndRemovesALink()
+    {
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+        QVERIFY(!w.inspector->property("useInPlacePickers").toBool());
+        // The controller finds the popover's list by this name.
+        QCOMPARE(itemsNamed(w.window, QStringLiteral("pickerContextInlinePicker_")), 1);
+
+        QQuickItem *popover = namedItem(w.root, "taskContextPicker");
+        QVERIFY(popover);
+        QVERIFY(!popover->isVisible());
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorContext"));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorContextDefaultPicker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(popover->property("contextType").toString(), QString());
+        QQuickItem *picker = namedItem(popover, "pickerContextInlinePicker_");
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover.png"))));
+
+        const QString logged = QStringLiteral("select count(*) from aisynclog where changetype=? and "
+                                              "tablename in ('aicontexts', 'aiitemcontext')");
+        const int inserts = scalar(logged, {QStringLiteral("INSERT")}).toInt();
+        QVERIFY(clickOn(namedItem(picker, "filterTextInput")));
+        QVERIFY(typeText(QStringLiteral("Home")));
+        QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("Home"));
+        QVERIFY(key("Return"));
+        const QString contexts = QStringLiteral("select %1 from aicontexts where subject='Home'");
+        QTRY_COMPARE(scalar(contexts.arg(QStringLiteral("count(*)"))).toInt(), 1);
+        const QString context = scalar(contexts.arg(QStringLiteral("uid"))).toString();
+        const QString links = QStringLiteral("select %1 from aiitemcontext where itemuid=? and contextuid=?");
+        QTRY_COMPARE(scalar(links.arg(QStringLiteral("count(*)")), {kTask, context}).toInt(), 1);
+        QTRY_COMPARE(picker->property("text").toString(), QString());
+        QCOMPARE(scalar(logged, {QStringLiteral("INSERT")}).toInt(), inserts + 2);
+
+        QQuickItem *contextRow = nullptr;
+        QTRY_VERIFY((contextRow = contextRowOf(picker, context)));
+        QVERIFY(nextFrame(w.window));
+        const int updates = scalar(logged, {QStringLiteral("UPDATE")}).toInt();
+        QVERIFY(clickOn(contextRow));
+        QTRY_COMPARE(scalar(links.arg(QStringLiteral("deleted_flag")), {kTask, context}).toInt(), 1);
+        QTest::qWait(100);
+        QCOMPARE(scalar(logged, {QStringLiteral("UPDATE")}).toInt(), updates + 1);
+        QCOMPARE(scalar(links.arg(QStringLiteral("count(*)")), {kTask, context}).toInt(), 1);
+        QVERIFY(popover->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(w.root, "hideAllPicker"));
+        QTRY_VERIFY(!popover->isVisible());
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorRACI"));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorRACI_R_Picker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(picker->property("contextType").toString(), QStringLiteral("R"));
+        QCOMPARE(namedItem(popover, "popoverTitleText_")->property("text").toString(),
+                 QStringLiteral("SET RESPONSIBLE"));
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-context-popover-responsible.png"))));
+    }
+
 private:
     int rowOfProject(QQuickItem *picker, const QString &uid)
     {
         auto *model = picker->property("projectModel").value<QAbstractItemModel *>();
         return model ? rowOf(model, uid) : -1;
+    }
+
+    // The subtask's row in the popover's list once made; null before.
+    QQuickItem *subtaskRowOf(QQuickItem *picker, const QString &uid)
+    {
+        auto *model = picker->property("subtasksModel").value<QAbstractItemModel *>();
+        const int index = model ? rowOf(model, uid) : -1;
+        return index < 0 ? nullptr : pickerRow(picker, "pickerSubtasksList_", index);
     }
 
     // The lane's row in the list once made; null before.
@@ -293,6 +417,14 @@ private:
         auto *model = picker->property("kanbanModel").value<QAbstractItemModel *>();
         const int index = model ? rowOf(model, lane) : -1;
         return index < 0 ? nullptr : pickerRow(picker, "pickerKanbanInlineList", index);
+    }
+
+    // The context's row in a context list once made; null before.
+    QQuickItem *contextRowOf(QQuickItem *picker, const QString &context)
+    {
+        auto *model = picker->property("contextModel").value<QAbstractItemModel *>();
+        const int index = model ? rowOf(model, context) : -1;
+        return index < 0 ? nullptr : pickerRow(picker, "pickerContextInlineList", index);
     }
 };
 

@@ -70,6 +70,7 @@ DocumentTestCase {
         { picker: "taskContextPicker", set: { contextType: "A" }, title: "Set Accountable", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskContextPicker", set: { contextType: "C" }, title: "Set Consulted", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskContextPicker", set: { contextType: "I" }, title: "Set Informed", w: [380, 380], h: 272, row: "raciLineY" },
+        { picker: "taskContextPicker", set: { contextType: "X" }, title: "Set Context", w: [380, 380], h: 272, row: "raciLineY" },
         { picker: "taskDurationPicker", set: {}, title: "Set Duration", w: [380, 380], h: 232, row: "timelineLineY" },
         { picker: "taskProtectionPicker", set: {}, title: "Set Protection Level", w: [380, 380], h: 232, row: "securityLineY" },
         { picker: "taskProjectPicker", set: {}, title: "Set Project", w: [380, 380], h: 272, row: "projectLineY" },
@@ -174,7 +175,7 @@ DocumentTestCase {
               events: ["dtsrepeat", "dtsrepeathr", "editorPattern", "visible"] },
             { tag: "responsible", signal: "showContextPicker", args: ["R"], picker: "taskContextPicker", values: {},
               watched: ["contextType"],
-              events: ["contextType", "filterDisplayContentBy(taskContextPicker,R,,true)", "visible"] },
+              events: ["contextType", "filterDisplayContentBy(pickerContextInlinePicker_,R,,true)", "visible"] },
             { tag: "duration", signal: "showDurationPicker", args: [], picker: "taskDurationPicker",
               values: { itemDurationInMinutes: 1575 }, watched: ["dayIndex", "hourIndex", "minuteIndex"],
               events: ["dayIndex", "hourIndex", "minuteIndex", "visible"] },
@@ -246,14 +247,18 @@ DocumentTestCase {
         // with; a hidden one waits for its next opening.
         var contexts = part(root, "taskContextPicker")
         inspector.showContextPicker("A")
+        contexts.text = "Ho"
         QtHandler.clear()
         inspector.updateContextPicker("")
-        compare(recorded(), ["filterDisplayContentBy(taskContextPicker,A,,true)"])
-        compare(contexts.contextType, "A")
+        compare(recorded(), ["filterDisplayContentBy(pickerContextInlinePicker_,A,Ho,true)"])
+        compare([contexts.contextType, contexts.text], ["A", "Ho"])
         contexts.visible = false
         QtHandler.clear()
         inspector.updateContextPicker("")
         compare(recorded(), [])
+        // Each opening starts with an empty filter.
+        inspector.showContextPicker("")
+        compare([contexts.text, contexts.contextType], ["", ""])
 
         // A closed repeat picker keeps its readable pattern.
         var repeat = part(root, "taskRepeatPicker")
@@ -357,10 +362,18 @@ DocumentTestCase {
               act: function(p) { p.loadProtectionLevel(5); p.removePressed() },
               calls: ["selectedItemProtectionLevelChanged(0)"] },
             { tag: "subtask added", picker: "taskSubtasksPicker",
-              act: function(p) { p.itemUID = "T1"; p.projectUID = "P1"; p.addSubtask(""); p.addSubtask("Call") },
-              calls: ["addSubtaskForTask(P1,T1,Call)"] },
+              act: function(p) {
+                  var inline = findChild(p, "pickerSubtasksInlinePicker_")
+                  p.itemUID = "T1"; p.projectUID = "P1"; inline.keyPressed("Call")
+                  QtHandler.clear(); inline.keyReturnPressed(); inline.keyReturnPressed()
+              },
+              calls: ["addSubtaskForTask(P1,T1,Call)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,P1,)",
+                      "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,P1,)"] },
             { tag: "subtask done and reopened", picker: "taskSubtasksPicker",
-              act: function(p) { p.itemUID = "T1"; p.selectRow("S1", false); p.selectRow("S2", true) },
+              act: function(p) {
+                  var inline = findChild(p, "pickerSubtasksInlinePicker_")
+                  p.itemUID = "T1"; inline.selectSubtask("S1", false); inline.selectSubtask("S2", true)
+              },
               calls: ["completeItem(S1,true)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,,)",
                       "uncompleteItem(S2,true)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,,)"] }
         ]
@@ -377,7 +390,7 @@ DocumentTestCase {
 
     Component {
         id: contextModelComponent
-        QtObject {
+        ListModel {
             property var switched: []
             function switchSelectionOnItem(index) { switched = switched.concat([index]) }
         }
@@ -389,13 +402,14 @@ DocumentTestCase {
         var model = createTemporaryObject(contextModelComponent, testCase)
         picker.contextModel = model
         picker.visible = true
-        picker.selectRow(3, "C3")
+        var inline = part(picker, "pickerContextInlinePicker_")
+        inline.selectRow(3, "C3")
         compare(model.switched, [3])
         compare(recorded(), ["endEdit(true)", "contextAssignmentChanged(C3)"])
         QtHandler.clear()
         picker.projectUID = "P1"
         picker.contextType = "I"
-        picker.selectRow(1, "C1")
+        inline.selectRow(1, "C1")
         compare(recorded(), ["endEdit(true)", "contextAssignmentForCurrentProjectChanged(I)"])
         compare(picker.visible, true)
     }
@@ -794,5 +808,34 @@ DocumentTestCase {
         })
         wait(50)
         compare(recorded(), [])
+    }
+
+    // ------------------------------------------------------ subtasks popover
+
+    // Each opening sets both uids before its reloads and empties the filter
+    // typed last time; clicks and Return in it leave it open.
+    function test_subtasksPopoverOpensEmptyForItsTaskAndStaysOpen() {
+        var root = createWithTask()
+        var inspector = inspectorOf(root)
+        var picker = part(root, "taskSubtasksPicker")
+        var inline = part(picker, "pickerSubtasksInlinePicker_")
+        inspector.itemUID = "T1"
+        inspector.itemProjectUID = "P1"
+        inspector.showSubtasksPicker()
+        inline.keyPressed("Call")
+        inline.keyReturnPressed()
+        inline.selectSubtask("S1", false)
+        compare(picker.visible, true)
+        inline.keyPressed("ab")
+        root.hideAllPicker()
+        compare([picker.visible, picker.text], [false, "ab"])
+
+        inspector.itemUID = "T2"
+        inspector.itemProjectUID = "P2"
+        QtHandler.clear()
+        inspector.showSubtasksPicker()
+        var reload = "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T2,P2,)"
+        compare(recorded(), [reload, reload])
+        compare([picker.visible, picker.text, inline.itemUID, inline.projectUID], [true, "", "T2", "P2"])
     }
 }

@@ -76,7 +76,8 @@ InspectorRowsTestCase {
         var inspector = inspectTask("windows", {})
         var row = contextRow(inspector)
         var selector = part(inspector, "extInspectorContextInPlacePickerSelector")
-        selector.filterText = "off"
+        selector.text = "off"
+        QtHandler.clear()
         qmlTestHarness.traceDocuments(true)
         var click = function() {
             if (data.area === "")
@@ -86,17 +87,19 @@ InspectorRowsTestCase {
         }
         click()
         compare(row.inPlacePickerVisible, true)
-        compare(selector.filterText, "")
-        compare(recorded(), ["endEdit(true)", "filterDisplayContentBy(extInspectorContextInPlacePickerSelector,,,true)"])
+        compare(selector.text, "")
+        // The emptied field reloads, and so does the reset.
+        compare(recorded(), ["endEdit(true)", "filterDisplayContentBy(extInspectorContextInPlacePickerSelector,,,true)",
+                             "filterDisplayContentBy(extInspectorContextInPlacePickerSelector,,,true)"])
         var triangle = part(inspector, "extInspectorContextTriangle")
         var button = part(inspector, "extInspectorContextDefaultPicker")
         compare(triangle.x + triangle.width / 2, button.x + button.width / 2)
         compare(triangle.y, button.y + button.height - 2)
 
+        selector.text = "kept"
         QtHandler.clear()
-        selector.filterText = "kept"
         click()
-        compare([row.inPlacePickerVisible, selector.filterText], [false, "kept"])
+        compare([row.inPlacePickerVisible, selector.text], [false, "kept"])
         compare(recorded(), ["endEdit(true)"])
         var toggles = qmlTestHarness.traceLines().filter(function(line) { return line === "TOGGLE CONTEXT PICKER" })
         compare(toggles.length, 2)

@@ -107,11 +107,12 @@ DocumentTestCase {
         compare(part(inspector, "extInspectorSubtasksLabel").text, "No Subtasks")
         var shown = lines(inspector)
         compare(shown.length, 2)
-        compare(shown.map(function(line) { return part(line, "subtaskCheckBox_").ticked }), [true, true])
-        compare(shown.map(function(line) { return part(line, "subtaskSubject_").text }), ["Buy <b>paper</b>", "Print"])
-        compare(part(shown[0], "subtaskSubject_").textFormat, Text.PlainText, "synced names stay plain")
-        compare(shown.map(function(line) { return part(line, "subtaskColorStrip_").visible }), [false, true])
-        verify(!shows(list(inspector), "pickerSubtasksEmpty_"))
+        compare(shown.map(function(line) { return String(part(line, "triangleOpenImage").source) }),
+                ["qrc:/Elements/png/CheckBox2DarkChecked16px.png", "qrc:/Elements/png/CheckBox2DarkChecked16px.png"])
+        compare(shown.map(function(line) { return part(line, "nameTextElement").text }), ["Buy <b>paper</b>", "Print"])
+        compare(part(shown[0], "nameTextElement").textFormat, Text.PlainText, "synced names stay plain")
+        compare(shown.map(function(line) { return part(line, "menu_item_colormarker_").visible }), [false, true])
+        verify(!shows(list(inspector), "noSelectionLabel"))
     }
 
     // --------------------------------------------------- opening in place
@@ -204,9 +205,9 @@ DocumentTestCase {
     function test_typingReloadsReturnCreatesAndEscapeClears() {
         var inspector = createInspector()
         var picker = openList(inspector, noSubtasks)
-        verify(shows(picker, "pickerSubtasksEmpty_"))
-        compare(part(picker, "pickerSubtasksEmpty_").text, "No subtasks available")
-        var field = part(picker, "pickerTextFieldInput_")
+        verify(shows(picker, "noSelectionLabel"))
+        compare(part(picker, "noSelectionLabel").text, "No subtasks available")
+        var field = part(picker, "filterTextInput")
         mouseClick(field)
         keyClick(Qt.Key_Return)
         compare(recorded(), [], "Return on an empty field creates nothing")
@@ -218,6 +219,7 @@ DocumentTestCase {
         QtHandler.clear()
         keyClick(Qt.Key_Return)
         compare(recorded(), ["addSubtaskForTask(P1,T1,ab)",
+                             "filterSubtasksDisplayContentBy(extInspectorSubtasksInPlacePickerSelector,T1,P1,)",
                              "filterSubtasksDisplayContentBy(extInspectorSubtasksInPlacePickerSelector,T1,P1,)"])
         compare(field.text, "")
 

@@ -129,6 +129,18 @@ public:
     {
         record(QStringLiteral("resetContextModelForSelector"), {selector, contextType});
     }
+    Q_INVOKABLE void resetContextModelForSelector(const QString &selector, const QString &contextType,
+                                                  const QString &filter, bool displayForTask,
+                                                  bool displayForParentSelection)
+    {
+        record(QStringLiteral("resetContextModelForSelector"),
+               {selector, contextType, filter, displayForTask, displayForParentSelection});
+    }
+    Q_INVOKABLE void setContextModelInvalidated() { record(QStringLiteral("setContextModelInvalidated")); }
+    Q_INVOKABLE void moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID)
+    {
+        record(QStringLiteral("moveAIContextToAIContext"), {parentContextUID, contextUID});
+    }
     Q_INVOKABLE void resetSubtasksModelForSelector(const QString &selector, const QString &itemUID,
                                                    const QString &projectUID, const QString &text)
     {

@@ -578,6 +578,7 @@ constexpr DocumentProperty kProjectModel{"projectModel"};
 // A context picker; the document names the picker it asks a list for.
 namespace MapDocuments::PickerContext {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/PickerContext.qml";
+inline const DocumentObject kObject{QStringLiteral("pickerContextInlinePicker_")};
 constexpr DocumentProperty kContextModel{"contextModel"};
 }
 

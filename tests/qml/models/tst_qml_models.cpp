@@ -9,14 +9,17 @@
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/testdatabase.h"
+#include "views/aiquickaddinspector.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QtQuickTest>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 // What the scene controller does to a library tree when the deck asks it
 // to close or open a row or section: the tree rebuilt without or with the
@@ -48,7 +51,75 @@ public:
     Q_INVOKABLE void collapse(QObject *tree, const QString &uid) { change(tree, uid, true); }
     Q_INVOKABLE void expand(QObject *tree, const QString &uid) { change(tree, uid, false); }
 
+    // The subtasks of a task, as the controller builds them for a subtask
+    // picker on each reload.
+    Q_INVOKABLE QObject *subtasksPickerModel(const QString &taskUID, const QString &projectUID,
+                                             const QString &filter)
+    {
+        return new SubtasksModel(m_db, projectUID, taskUID, this, filter);
+    }
+
+    // The rows the controller writes for a subtask picker's Return and
+    // clicks, without its change log.
+    Q_INVOKABLE bool addSubtask(const QString &projectUID, const QString &superUID, const QString &title)
+    {
+        return exec(QStringLiteral("insert into aiitems (uid, name, super_uid, aiprojects_uid) values (?, ?, ?, ?)"),
+                    {QUuid::createUuid().toString(QUuid::WithoutBraces), title, superUID, projectUID});
+    }
+
+    Q_INVOKABLE bool setCompleted(const QString &uid, bool completed)
+    {
+        return exec(QStringLiteral("update aiitems set completed_dt = ? where uid = ?"),
+                    {completed ? QVariant(QStringLiteral("2024-03-01 10:00:00 +0000")) : QVariant(QVariant::String),
+                     uid});
+    }
+
+    // A context list as the scene controller builds it for a picker: ticks
+    // of the task or project selectedUID, or none with a "Top Level" row
+    // (mode ContextModel::SelectionMode).
+    Q_INVOKABLE QObject *contextPickerModel(const QString &selectedUID, const QString &contextType, int mode,
+                                            const QString &filter)
+    {
+        auto *model = new ContextModel(m_db, selectedUID, contextType, this, mode, filter);
+        model->setDisplayDarkCheckboxes(true);
+        return model;
+    }
+
+    // The quick-add window's controller, made once, on this database.
+    Q_INVOKABLE QObject *quickAddInspector()
+    {
+        if (!m_quickAdd) {
+            m_quickAdd.reset(new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle));
+            QQmlEngine::setObjectOwnership(m_quickAdd.get(), QQmlEngine::CppOwnership);
+        }
+        return m_quickAdd.get();
+    }
+
+    // The contexts the item links without a role, live links only.
+    Q_INVOKABLE QStringList linkedContexts(const QString &itemUID) const
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("select contextuid from aiitemcontext where itemuid = ? and "
+                                     "(deleted_flag = 0 or deleted_flag is null) order by contextuid"));
+        query.addBindValue(itemUID);
+        QStringList uids;
+        if (query.exec()) {
+            while (query.next())
+                uids << query.value(0).toString();
+        }
+        return uids;
+    }
+
 private:
+    bool exec(const QString &sql, const QVariantList &values)
+    {
+        QSqlQuery query(m_db);
+        query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec();
+    }
+
     static void change(QObject *tree, const QString &uid, bool collapse)
     {
         auto *model = qobject_cast<ProjectListModel *>(tree);
@@ -67,6 +138,7 @@ private:
     }
 
     QSqlDatabase m_db;
+    std::unique_ptr<AIQuickAddInspector> m_quickAdd;
 };
 
 // The picker and calendar models as the documents receive them: built on
@@ -157,6 +229,13 @@ private:
             "insert into aiprojects (uid, name, informonprogress, publish_flag) values "
             "('p-club', 'Club meeting', 'owner', '0')",
             "insert into aisyncmembers (uid, accessuid, accesstype, deleted_flag) values ('m2', 'p-club', 'PROJECT;0', 0)",
+            // A trip whose packing has a step of its own; the train is booked.
+            "insert into aiitems (uid, name, aiprojects_uid) values ('t-trip', 'Trip', 'p1')",
+            "insert into aiitems (uid, name, super_uid, aiprojects_uid) values ('s-bags', 'Pack bags', 't-trip', 'p1')",
+            "insert into aiitems (uid, name, super_uid, aiprojects_uid, completed_dt) "
+            "values ('s-train', 'Book train', 't-trip', 'p1', '2024-01-02 09:00:00 +0000')",
+            "insert into aiitems (uid, name, super_uid, aiprojects_uid) values ('s-socks', 'Pack socks', 's-bags', 'p1')",
+            "insert into aiitems (uid, name, super_uid, aiprojects_uid) values ('s-unpack', 'Unpack', 't-trip', 'p1')",
         };
         for (const char *sql : rows)
             if (!query.exec(QString::fromLatin1(sql)))

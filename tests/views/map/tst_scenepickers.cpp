@@ -308,7 +308,7 @@ private slots:
             return item;
         };
         QQuickItem *projects = picker("PickerProjectInlinePicker_");
-        QQuickItem *contexts = picker("taskContextPicker");
+        QQuickItem *contexts = picker("pickerContextInlinePicker_");
         QQuickItem *subtasks = picker("pickerSubtasksInlinePicker_");
 
         c.resetProjectModelForSelector(QStringLiteral("PickerProjectInlinePicker_"), QString());
@@ -322,7 +322,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
 
-        c.filterDisplayContentBy(QStringLiteral("taskContextPicker"), QString(), QString(), true);
+        c.filterDisplayContentBy(QStringLiteral("pickerContextInlinePicker_"), QString(), QString(), true);
         auto *contextModel = qobject_cast<QAbstractItemModel *>(contexts->property("contextModel").value<QObject *>());
         QVERIFY(contextModel);
         QStringList ticks;
