@@ -139,6 +139,9 @@ private slots:
         // picker they hold.
         QTest::newRow("PickerProject") << QStringLiteral(":/QMLUI/Map/PickerProject.qml") << 0;
         QTest::newRow("PickerKanban") << QStringLiteral(":/QMLUI/Map/PickerKanban.qml") << 0;
+        // The inline review-date picker leaves the calls to its calendar script.
+        QTest::newRow("PickerReviewDateInline") << QStringLiteral(":/QMLUI/Map/PickerReviewDateInline.qml") << 0;
+        QTest::newRow("PickerCalendarHelperJS") << QStringLiteral(":/QMLUI/Map/PickerCalendarHelperJS.js") << 2;
         // The filter bar calls through its entries and the calendar's date script.
         QTest::newRow("MapExtButtonFilterBar") << QStringLiteral(":/QMLUI/Map/MapExtButtonFilterBar.qml") << 0;
         QTest::newRow("MapExtButtonFilterBarItemView")
