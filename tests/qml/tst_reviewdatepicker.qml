@@ -13,6 +13,7 @@ DocumentTestCase {
     height: 340
 
     property var inlineComponent: Qt.createComponent("qrc:/QMLUI/Map/PickerReviewDateInline.qml")
+    property var popoverComponent: Qt.createComponent("qrc:/QMLUI/Map/PickerReviewDate.qml")
     property var cellComponent: Qt.createComponent("qrc:/QMLUI/Map/Widgets/PickerDateButton.qml")
 
     // The picker's host double: the script writes the footer here, and the
@@ -521,6 +522,88 @@ DocumentTestCase {
         })
         compare(part(picker, "xld01").width, part(picker, "grid").w)
         compare(part(picker, "xlt01").width, part(picker, "grid").w)
+    }
+
+    // ------------------------------------------------------ the pop-over
+
+    function createPopover(properties) {
+        compare(popoverComponent.status, Component.Ready, popoverComponent.errorString())
+        var props = { width: 428, height: 272, visible: true, manualPositioning: true }
+        for (var key in properties || {})
+            props[key] = properties[key]
+        return createRendered(popoverComponent, props)
+    }
+
+    function test_popoverFooterAndRemove_data() {
+        return [
+            { tag: "no reminder", type: 0, text: "", footer: "No Reminder" },
+            { tag: "no start", type: 1, text: "", footer: "Start Date not set" },
+            { tag: "no due", type: 2, text: "", footer: "Due Date not set" },
+            { tag: "a reminder", type: 0, text: "2024-05-03 09:30:00", footer: "Reminder on 2024-05-03 09:30:00" },
+            { tag: "a start", type: 1, text: "2024-05-03 09:00:00", footer: "Start on 2024-05-03" }
+        ]
+    }
+
+    function test_popoverFooterAndRemove(data) {
+        useZone("UTC")
+        var popover = createPopover()
+        popover.pickerType_ = data.type
+        popover.sqlDTS = data.text
+        popover.initFromSQLDTS()
+        var footer = part(popover, "footerLabel")
+        var remove = part(popover, "removeLabel")
+        verify(footer.text.indexOf(data.footer) === 0, footer.text)
+        compare(footerLabel.text, "untouched", "the pop-over's own footer is found first")
+        compare(remove.visible, data.text !== "")
+        var footerRight = footer.mapToItem(popover, footer.width, 0).x
+        if (data.text === "") {
+            compare(footerRight, part(popover, "timePickerFooter").mapToItem(popover,
+                                      part(popover, "timePickerFooter").width, 0).x)
+            return
+        }
+        compare(footerRight, remove.mapToItem(popover, 0, 0).x)
+        QtHandler.clear()
+        mouseClick(part(popover, "removeLabelArea"))
+        compare(calls(), ["dateChanged(" + ["review_dt", "start_dt"][data.type] + ",,false)"])
+        compare(remove.visible, false)
+    }
+
+    function test_popoverTitleAndInsets_data() {
+        return [
+            { tag: "windows", platform: "windows", frame: 4, side: 1 },
+            { tag: "osx", platform: "osx", frame: 2, side: 4 },
+            { tag: "android", platform: "android", frame: 4, side: 4 }
+        ]
+    }
+
+    function test_popoverTitleAndInsets(data) {
+        qmlTestHarness.usePlatform(data.platform)
+        var popover = createPopover({ title: "Set Reminder", displayTitle: true })
+        compare(findChild(popover, "popoverTitleText_").text, "SET REMINDER")
+        var frame = part(popover, "contentFrame_")
+        var content = part(popover, "contentRectangle")
+        compare(content.mapToItem(frame, 0, 0).x, data.side)
+        compare(frame.width - content.width - data.side, data.side)
+        compare(content.mapToItem(frame, 0, 0).y, 28 + 4)
+        popover.displayTitle = false
+        compare(content.mapToItem(frame, 0, 0).y, 4)
+        compare(part(popover, "reviewDatePicker_").pixelScaleFactor, popover.pixelScaleFactor)
+        compare(frame.anchors.margins, data.frame)
+    }
+
+    function test_popoverAliasesAndEntryPoints() {
+        useZone("Europe/Berlin")
+        var popover = createPopover()
+        popover.pickerType_ = 1
+        popover.sqlDTS = "2024-01-10 09:00:00 +0000"
+        popover.initFromSQLDTS()
+        compare([popover.currentMonth, popover.currentYear, popover.enabled], ["January", "2024", true])
+        QtHandler.clear()
+        popover.dayChosen(2024, 7, 15)
+        compare(calls(), ["dateChanged(start_dt,2024-07-15 09:00:00 +0200,false)"])
+        compare(popover.fieldName(), "start_dt")
+        popover.removePressed()
+        compare(calls()[1], "dateChanged(start_dt,,false)")
     }
 
     // --------------------------------------------------- a quick-add host
