@@ -477,3 +477,27 @@ inline QQuickItem *shownLibraryDeck(MainWindowHarness &harness)
         return nullptr;
     return deck;
 }
+
+// The focused window's container with that task of the project selected
+// and shown by the inspector; null if any of it did not come.
+inline QQuickItem *shownTaskInInspector(MainWindowHarness &harness, const QString &project, const QString &task)
+{
+    QQuickItem *root = focusedContainer(harness);
+    AIActionMapWidget *scene = harness.controller.sceneController();
+    if (!root || !showProjectList(harness, project)
+        || !QTest::qWaitFor([scene, &task] { return scene->nodeForUID(task) != nullptr; }, 10000))
+        return nullptr;
+    // A list just shown may still be rebuilt once, dropping the selection.
+    const bool selected = QTest::qWaitFor([scene, &task] {
+        if (scene->currentUID() != task)
+            scene->selectItemByUID(task, false);
+        return scene->currentUID() == task;
+    }, 5000);
+    auto *loader = root->findChild<QQuickItem *>(QStringLiteral("sbrInspectorLoader_"));
+    QQuickItem *inspector = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    if (!selected || !inspector || !QTest::qWaitFor([inspector, &task] {
+            return inspector->property("itemUID").toString() == task && inspector->isVisible();
+        }, 5000))
+        return nullptr;
+    return root;
+}
