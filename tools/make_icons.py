@@ -906,6 +906,17 @@ ELEMENTS.update({
     "Elements/png/PreviewFlagNewOff32px": (bookmark_glyph, 22, 32, (0xC9, 0xC9, 0xCE, 128)),
 })
 
+# The review-date calendar's month steps and its way back to today, in the
+# grey of its month label (12-unit grid).
+CALENDAR_NAV_RGB = (0x90, 0x90, 0x90)
+ELEMENTS.update({
+    "Elements/png/CalendarBackButton12px": (chevron_glyph([(7.5, 2.5), (4.0, 6.0), (7.5, 9.5)], 1.6), 12, 12,
+                                            CALENDAR_NAV_RGB),
+    "Elements/png/CalendarTodayButton12px": (lambda: [add(circle(6.0, 6.0, 2.5))], 12, 12, CALENDAR_NAV_RGB),
+    "Elements/png/CalendarNextButton12px": (chevron_glyph([(4.5, 2.5), (8.0, 6.0), (4.5, 9.5)], 1.6), 12, 12,
+                                            CALENDAR_NAV_RGB),
+})
+
 # Pictures written at their own size only, with no "@2x" form: the plain
 # context mark of the detail rows, which its documents name without the tag.
 PLAIN_ELEMENTS = {

@@ -1,3 +1,5 @@
+.import "CalendarCommonJS.js" as KDCalCommon
+
 // The month grid of the filter bar's calendar and the date text of its
 // chosen day. Imported without ".pragma library": it runs in the scope of
 // the calendar document and keeps everything in the calendar's root
@@ -30,33 +32,13 @@ function dayCells() {
             xld51, xld52, xld53, xld54, xld55, xld56, xld57]
 }
 
-function daysInMonth(m, y) {
-    if (m === 2)
-        return (y % 4 === 0 && y % 100 !== 0) || y % 400 === 0 ? 29 : 28
-    return [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][m - 1]
-}
-
-// Local midnight of that day; setFullYear keeps years below 100 as they are.
-function localDay(y, m, d) {
-    var date = new Date(2000, 0, 1)
-    date.setFullYear(y, m - 1, d)
-    return date
-}
-
-function zeroPad(num, count) {
-    var text = "" + num
-    while (text.length < count)
-        text = "0" + text
-    return text
-}
-
 function loadMonth(m, y) {
     buildCal(m, y)
 }
 
 function buildCal(m, y) {
-    var w = localDay(y, m, 1).getDay()
-    var days = daysInMonth(m, y)
+    var w = KDCalCommon.localDay(y, m, 1).getDay()
+    var days = KDCalCommon.daysInMonth(m, y)
     var now = new Date()
     var today = now.getFullYear() === y && now.getMonth() + 1 === m ? now.getDate() : 0
     var chosen = barCalendarPicker.enabled && barCalendarPicker.theYear === y && barCalendarPicker.theMonth === m
@@ -88,8 +70,8 @@ function setDatePicker(d) {
     barCalendarPicker.theMonth = d.getMonth() + 1
     barCalendarPicker.theDay = d.getDate()
     loadSelectedMonth()
-    barCalendarPicker.theTime = zeroPad(d.getHours(), 2) + ":" + zeroPad(d.getMinutes(), 2) + ":"
-            + zeroPad(d.getSeconds(), 2)
+    barCalendarPicker.theTime = KDCalCommon.zeroPad(d.getHours(), 2) + ":" + KDCalCommon.zeroPad(d.getMinutes(), 2)
+            + ":" + KDCalCommon.zeroPad(d.getSeconds(), 2)
 }
 
 function loadSelectedMonth() {
@@ -122,7 +104,7 @@ function setDatePickerFromString(text) {
 }
 
 function withHour(hour) {
-    return zeroPad(hour, 2) + ":" + barCalendarPicker.theTime.substr(3, 2) + ":00"
+    return KDCalCommon.zeroPad(hour, 2) + ":" + barCalendarPicker.theTime.substr(3, 2) + ":00"
 }
 
 function doOp(opcode, operation) {
@@ -136,7 +118,8 @@ function doOp(opcode, operation) {
     } else if (opcode === "p") {
         barCalendarPicker.theTime = withHour(value === 12 ? value : value + 12)
     } else if (opcode === "m") {
-        barCalendarPicker.theTime = barCalendarPicker.theTime.substr(0, 2) + ":" + zeroPad(value, 2) + ":00"
+        barCalendarPicker.theTime = barCalendarPicker.theTime.substr(0, 2) + ":" + KDCalCommon.zeroPad(value, 2)
+                + ":00"
     }
     if (["d", "h", "a", "p", "m"].indexOf(opcode) >= 0)
         barCalendarPicker.enabled = true
@@ -156,12 +139,10 @@ function dateSelected() {
 function composeDTSFromSelection() {
     if (!barCalendarPicker.enabled)
         return ""
-    var offset = new Date().getTimezoneOffset()
-    var minutes = Math.abs(offset)
-    return zeroPad(barCalendarPicker.displayYear, 4) + "-" + zeroPad(barCalendarPicker.displayMonth, 2) + "-"
-            + zeroPad(barCalendarPicker.theDay, 2) + " " + barCalendarPicker.theTime.substr(0, 2) + ":"
-            + barCalendarPicker.theTime.substr(3, 2) + ":00" + (offset < 0 ? " +" : " -")
-            + zeroPad(Math.floor(minutes / 60), 2) + zeroPad(minutes % 60, 2)
+    return KDCalCommon.zeroPad(barCalendarPicker.displayYear, 4) + "-"
+            + KDCalCommon.zeroPad(barCalendarPicker.displayMonth, 2) + "-"
+            + KDCalCommon.zeroPad(barCalendarPicker.theDay, 2) + " " + barCalendarPicker.theTime.substr(0, 2) + ":"
+            + barCalendarPicker.theTime.substr(3, 2) + ":00" + KDCalCommon.offsetSuffix(new Date())
 }
 
 function updatePickerByIndexSelected() {

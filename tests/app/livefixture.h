@@ -517,3 +517,15 @@ inline bool clickWhenSettled(const std::function<QQuickItem *()> &find)
     }
     return false;
 }
+
+// The focused window's container with that task of the project selected
+// and shown by the inspector; null if any of it did not come.
+inline QQuickItem *shownTaskInInspector(MainWindowHarness &harness, const QString &project, const QString &task)
+{
+    QQuickItem *root = focusedContainer(harness);
+    AIActionMapWidget *scene = harness.controller.sceneController();
+    if (!root || !showProjectList(harness, project)
+        || !QTest::qWaitFor([scene, &task] { return scene->nodeForUID(task) != nullptr; }, 10000))
+        return nullptr;
+    return selectForInspector(scene, root, task) ? root : nullptr;
+}

@@ -131,8 +131,7 @@ private slots:
         // The top bar's background, title icon, My Day and history buttons
         // and its search run.
         QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 6;
-        const char *pickers[] = {"PopOver4Picker", "PickerReviewDate", "PickerRepeat", "PickerDuration",
-                                 "PickerUIStyle2"};
+        const char *pickers[] = {"PopOver4Picker", "PickerRepeat", "PickerDuration", "PickerUIStyle2"};
         for (const char *picker : pickers)
             QTest::newRow(picker) << QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(picker)) << 1;
         // The project, lane, context and subtasks pop-overs leave every call
@@ -141,6 +140,11 @@ private slots:
         QTest::newRow("PickerProject") << QStringLiteral(":/QMLUI/Map/PickerProject.qml") << 0;
         QTest::newRow("PickerKanban") << QStringLiteral(":/QMLUI/Map/PickerKanban.qml") << 0;
         QTest::newRow("PickerSubtasks") << QStringLiteral(":/QMLUI/Map/PickerSubtasks.qml") << 0;
+        // The review-date pop-over and its inline picker leave the calls to
+        // the calendar script.
+        QTest::newRow("PickerReviewDate") << QStringLiteral(":/QMLUI/Map/PickerReviewDate.qml") << 0;
+        QTest::newRow("PickerReviewDateInline") << QStringLiteral(":/QMLUI/Map/PickerReviewDateInline.qml") << 0;
+        QTest::newRow("PickerCalendarHelperJS") << QStringLiteral(":/QMLUI/Map/PickerCalendarHelperJS.js") << 2;
         // The filter bar calls through its entries and the calendar's date script.
         QTest::newRow("MapExtButtonFilterBar") << QStringLiteral(":/QMLUI/Map/MapExtButtonFilterBar.qml") << 0;
         QTest::newRow("MapExtButtonFilterBarItemView")

@@ -84,26 +84,10 @@ QQuickItem *inspectorOf(QQuickItem *root)
 // unlocked, so that a task given a level stays in it.
 QQuickItem *shownFixtureTask(MainWindowHarness &harness)
 {
-    QQuickItem *root = focusedContainer(harness);
-    if (!root)
+    if (!focusedContainer(harness))
         return nullptr;
     harness.controller.listController()->setAuthenticationLevel(5, false);
-    AIActionMapWidget *scene = harness.controller.sceneController();
-    if (!showProjectList(harness, kProject)
-        || !QTest::qWaitFor([scene] { return scene->nodeForUID(kTask) != nullptr; }, 10000))
-        return nullptr;
-    // A list just shown may still be rebuilt once, dropping the selection.
-    const bool selected = QTest::qWaitFor([scene] {
-        if (scene->currentUID() != kTask)
-            scene->selectItemByUID(kTask, false);
-        return scene->currentUID() == kTask;
-    }, 5000);
-    QQuickItem *inspector = inspectorOf(root);
-    if (!selected || !inspector || !QTest::qWaitFor([inspector] {
-            return inspector->property("itemUID").toString() == kTask && inspector->isVisible();
-        }, 5000))
-        return nullptr;
-    return root;
+    return shownTaskInInspector(harness, kProject, kTask);
 }
 
 // The main window over a new fixture database in that picking style, with

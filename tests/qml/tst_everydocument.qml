@@ -19,6 +19,10 @@ DocumentTestCase {
     property color divisionLineColor: "#c8c7cc"
     property color deactivatedTextColor: "#9a9a9a"
     property color deactivatedTextSubtitleColor: "#444444"
+    // The date cell reads its picker's scale and hands its clicks to the
+    // picker's doOp.
+    property real pixelScaleFactor: 1
+    function doOp(opcode, operation) {}
 
     // Documents that read their host's values stand in the least such host.
     Component {

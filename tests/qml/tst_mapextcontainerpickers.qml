@@ -167,8 +167,8 @@ DocumentTestCase {
     function test_showSetsValuesReloadsThenShows_data() {
         return [
             { tag: "start date", signal: "showStartDatePicker", args: [], picker: "taskReviewPicker",
-              values: { itemStartSQLDTS: "2024-05-06 07:00:00 +0000" }, watched: ["pickerType_", "sqlDTS", "shownDate"],
-              events: ["pickerType_", "sqlDTS", "shownDate", "visible"] },
+              values: { itemStartSQLDTS: "2024-05-06 07:00:00 +0000" }, watched: ["pickerType_", "sqlDTS", "currentMonth"],
+              events: ["pickerType_", "sqlDTS", "currentMonth", "visible"] },
             { tag: "repeat", signal: "showRepeatPicker", args: [], picker: "taskRepeatPicker",
               values: { itemRepeatPattern: "D01", itemRepeatReviewDTS: "Every day" },
               watched: ["dtsrepeat", "dtsrepeathr", "editorPattern"],
@@ -235,7 +235,7 @@ DocumentTestCase {
         compare([dates.pickerType_, dates.sqlDTS], [0, "2024-05-06 07:00:00 +0000"])
         inspector.itemReviewSQLDTS = "2024-05-07 07:00:00 +0000"
         compare(dates.sqlDTS, "2024-05-07 07:00:00 +0000")
-        compare(dates.shownDate.getUTCDate(), 7)
+        compare(part(dates, "reviewDatePicker_").theDay, 7)
         inspector.showDueDatePicker()
         inspector.itemEndSQLDTS = "2024-08-01 07:00:00 +0000"
         compare([dates.pickerType_, dates.sqlDTS], [2, "2024-08-01 07:00:00 +0000"])
@@ -306,18 +306,40 @@ DocumentTestCase {
         ]
     }
 
+    // The picker open on the 1st of that month at 14:35 local time.
+    function openDatePicker(root, type, year, month) {
+        var picker = part(root, "taskReviewPicker")
+        picker.pickerType_ = type
+        picker.sqlDTS = year + "-" + (month < 10 ? "0" : "") + month + "-01 14:35:00"
+        picker.initFromSQLDTS()
+        picker.visible = true
+        verify(waitForRendering(picker))
+        QtHandler.clear()
+        return picker
+    }
+
+    function clickDay(picker, day) {
+        for (var r = 0; r < 6; ++r) {
+            for (var c = 1; c <= 7; ++c) {
+                var cell = part(picker, "xld" + r + c)
+                if (cell.opcode === "d" && cell.operation === "" + day) {
+                    mouseClick(cell)
+                    return
+                }
+            }
+        }
+        fail("no cell for day " + day)
+    }
+
     function test_dateChoicesSendLocalTextWithTheDaysOffset(data) {
         qmlTestHarness.useTimeZone(data.zone)
         Date.timeZoneUpdated()
         var root = createWithTask()
-        var picker = part(root, "taskReviewPicker")
-        picker.pickerType_ = data.type
-        picker.clockHour = 14
-        picker.clockMinute = 35
-        picker.dayChosen(data.day[0], data.day[1], data.day[2])
+        var picker = openDatePicker(root, data.type, data.day[0], data.day[1])
+        clickDay(picker, data.day[2])
         var field = ["review_dt", "start_dt", "end_dt"][data.type]
         compare(recorded(), ["dateChanged(" + field + "," + data.text + ",false)"])
-        picker.removePressed()
+        mouseClick(part(picker, "removeLabelArea"))
         compare(recorded()[1], "dateChanged(" + field + ",,false)")
     }
 
@@ -325,11 +347,12 @@ DocumentTestCase {
         qmlTestHarness.useTimeZone("Asia/Kolkata")
         Date.timeZoneUpdated()
         var root = createWithTask()
-        var picker = part(root, "taskReviewPicker")
+        var picker = openDatePicker(root, 0, 2024, 7)
         picker.sqlDTS = "2024-07-15 08:00:00 +0000"
         picker.initFromSQLDTS()
-        compare([picker.clockHour, picker.clockMinute], [13, 30])
-        picker.dayChosen(2024, 7, 16)
+        compare([part(picker, "xlt22").selected, part(picker, "xlt22").operation], [true, "1"])
+        compare([part(picker, "xlm04").selected, part(picker, "xlm04").operation], [true, "30"])
+        clickDay(picker, 16)
         compare(recorded(), ["dateChanged(review_dt,2024-07-16 13:30:00 +0530,false)"])
     }
 

@@ -1,0 +1,34 @@
+.pragma library
+
+// The date arithmetic both month calendars share: the filter bar's and the
+// review-date picker's scripts import it, each keeping its own cells and
+// state. No state of its own.
+
+function zeroPad(num, count) {
+    var text = "" + num
+    while (text.length < count)
+        text = "0" + text
+    return text
+}
+
+function daysInMonth(m, y) {
+    if (m === 2)
+        return (y % 4 === 0 && y % 100 !== 0) || y % 400 === 0 ? 29 : 28
+    return [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][m - 1]
+}
+
+// Local midnight of that day; setFullYear keeps years below 100 as they are.
+function localDay(y, m, d) {
+    var date = new Date(2000, 0, 1)
+    date.setFullYear(y, m - 1, d)
+    return date
+}
+
+// The zone's distance from UTC at the local moment given, " +hhmm" east of
+// UTC and " -hhmm" otherwise, so UTC itself reads " -0000".
+function offsetSuffix(date) {
+    var o = date.getTimezoneOffset()
+    if (o < 0)
+        return " +" + zeroPad(Math.floor(o / -60), 2) + zeroPad((-o) % 60, 2)
+    return " -" + zeroPad(Math.floor(o / 60), 2) + zeroPad(o % 60, 2)
+}

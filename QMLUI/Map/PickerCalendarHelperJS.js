@@ -1,0 +1,297 @@
+.import "CalendarCommonJS.js" as KDCalCommon
+.import com.kandrovell.DocumentTrace 1.0 as Trace
+
+// The month and clock grids of the review-date picker and the date-time text
+// of its selection. Imported without ".pragma library": it runs in the scope
+// of the picker document (root pickerCalendar, cells xlwd1 ... xlwd7,
+// xld01 ... xld57, xlt01 ... xlt36, xlm01 ... xlm16, timePicker) and keeps
+// everything in the picker's properties; footerLabel and QtHandler come from
+// the document that holds the picker. Dates are local, through the script
+// engine's Date.
+
+function trace(text) {
+    if (Trace.DocumentTrace.isOn())
+        Trace.DocumentTrace.write(text)
+}
+
+function monthNames() {
+    return [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"), qsTr("June"),
+            qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"), qsTr("November"),
+            qsTr("December")]
+}
+
+function weekdayLabels() {
+    return [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
+}
+
+function labelCells() {
+    return [xlwd1, xlwd2, xlwd3, xlwd4, xlwd5, xlwd6, xlwd7]
+}
+
+// Row by row, Sunday first: position i (1 to 42) is cell i - 1.
+function dayCells() {
+    return [xld01, xld02, xld03, xld04, xld05, xld06, xld07,
+            xld11, xld12, xld13, xld14, xld15, xld16, xld17,
+            xld21, xld22, xld23, xld24, xld25, xld26, xld27,
+            xld31, xld32, xld33, xld34, xld35, xld36, xld37,
+            xld41, xld42, xld43, xld44, xld45, xld46, xld47,
+            xld51, xld52, xld53, xld54, xld55, xld56, xld57]
+}
+
+// Hours 0 to 23: two rows before noon, two from noon.
+function hourCells() {
+    return [xlt01, xlt02, xlt03, xlt04, xlt05, xlt06, xlt11, xlt12, xlt13, xlt14, xlt15, xlt16,
+            xlt21, xlt22, xlt23, xlt24, xlt25, xlt26, xlt31, xlt32, xlt33, xlt34, xlt35, xlt36]
+}
+
+// Five-minute slots 0 to 11, down the columns: 0, 10 ... 50 on top, 5, 15
+// ... 55 below.
+function minuteCells() {
+    return [xlm01, xlm11, xlm02, xlm12, xlm03, xlm13, xlm04, xlm14, xlm05, xlm15, xlm06, xlm16]
+}
+
+function zeroPad(num, count) {
+    return KDCalCommon.zeroPad(num, count)
+}
+
+function fieldName() {
+    return pickerCalendar.pickerType_ === 0 ? "review_dt" : pickerCalendar.pickerType_ === 1 ? "start_dt" : "end_dt"
+}
+
+// The chosen day at the time given, with the offset in force then: a summer
+// date picked in winter keeps its summer offset.
+function composeText(time) {
+    var y = pickerCalendar.theYear
+    var m = pickerCalendar.theMonth
+    var d = pickerCalendar.theDay
+    var hours = parseInt(time.substr(0, 2), 10)
+    var minutes = parseInt(time.substr(3, 2), 10)
+    var local = KDCalCommon.localDay(y, m, d)
+    local.setHours(hours, minutes, 0, 0)
+    return zeroPad(y, 4) + "-" + zeroPad(m, 2) + "-" + zeroPad(d, 2) + " " + zeroPad(hours, 2) + ":"
+            + zeroPad(minutes, 2) + ":00" + KDCalCommon.offsetSuffix(local)
+}
+
+// The stored text, or the empty text without a date. A day pick makes the
+// shown month the chosen one, so a later hour or minute pick keeps the day.
+function composeSQLDTSFromSelection() {
+    if (!pickerCalendar.enabled)
+        return ""
+    return composeText(pickerCalendar.pickerType_ === 0 ? pickerCalendar.theTime : "09:00:00")
+}
+
+function composeDTSFromSelection() {
+    if (!pickerCalendar.enabled)
+        return ""
+    var text = composeText(pickerCalendar.theTime)
+    return pickerCalendar.pickerType_ === 0 ? text : text.substr(0, 10)
+}
+
+function updateFooter() {
+    trace("PickerCalendarHelperJS: updateFooter")
+    var shown = composeDTSFromSelection()
+    var text
+    if (pickerCalendar.pickerType_ === 0)
+        text = shown === "" ? qsTr("No Reminder") : qsTr("Reminder on ") + shown
+    else if (pickerCalendar.pickerType_ === 1)
+        text = shown === "" ? qsTr("Start Date not set") : qsTr("Start on ") + shown
+    else if (pickerCalendar.pickerType_ === 2)
+        text = shown === "" ? qsTr("Due Date not set") : qsTr("Due on ") + shown
+    else
+        return
+    // A host without a footer gets none.
+    if (typeof footerLabel !== "undefined")
+        footerLabel.text = text
+}
+
+function dateSelected() {
+    trace("PickerCalendarHelperJS: dateSelected")
+    var text = composeSQLDTSFromSelection()
+    trace("newDTS: " + text + " for pickerType_ " + pickerCalendar.pickerType_)
+    pickerCalendar.sqlDTS = text
+    QtHandler.dateChanged(fieldName(), pickerCalendar.sqlDTS, pickerCalendar.targetType === 1)
+}
+
+function dateDeselected() {
+    pickerCalendar.sqlDTS = ""
+    QtHandler.dateChanged(fieldName(), pickerCalendar.sqlDTS, pickerCalendar.targetType === 1)
+}
+
+// A stored text names a moment by its offset ("+0000" from the container,
+// "+0530" from this picker): read it as that moment in local time. A text
+// without an offset is local time already.
+function dateOfText(text) {
+    var match = /^(\d{4})-(\d{2})-(\d{2})[ T](\d{2}):(\d{2})(?::(\d{2}))?\s*([+-])(\d{2}):?(\d{2})$/.exec(text)
+    if (match) {
+        var utc = Date.UTC(+match[1], +match[2] - 1, +match[3], +match[4], +match[5], +(match[6] || 0))
+        var offset = (+match[8] * 60 + +match[9]) * (match[7] === "-" ? -1 : 1)
+        return new Date(utc - offset * 60000)
+    }
+    var date = new Date()
+    date.setFullYear(parseInt(text.substr(0, 4), 10), parseInt(text.substr(5, 2), 10) - 1,
+                     parseInt(text.substr(8, 2), 10))
+    date.setHours(parseInt(text.substr(11, 2), 10))
+    date.setMinutes(parseInt(text.substr(14, 2), 10))
+    date.setSeconds(parseInt(text.substr(17, 2), 10))
+    return date
+}
+
+function setDatePickerFromString(text) {
+    trace("PickerCalendarHelperJS: setDatePickerFromString " + text)
+    if (text === "") {
+        pickerCalendar.enabled = false
+        timePicker.enabled = false
+        loadNow()
+        setDatePicker(new Date())
+        return
+    }
+    var date = dateOfText("" + text)
+    pickerCalendar.enabled = true
+    timePicker.enabled = !(date.getHours() === 0 && date.getMinutes() === 0 && date.getSeconds() === 0)
+    setDatePicker(date)
+}
+
+function setDatePicker(d) {
+    pickerCalendar.theYear = d.getFullYear()
+    pickerCalendar.theMonth = d.getMonth() + 1
+    pickerCalendar.theDay = d.getDate()
+    loadSelectedMonth()
+    pickerCalendar.theTime = zeroPad(d.getHours(), 2) + ":" + zeroPad(d.getMinutes(), 2) + ":"
+            + zeroPad(d.getSeconds(), 2)
+    loadSelectedTime()
+}
+
+function loadNow() {
+    var now = new Date()
+    pickerCalendar.displayMonth = now.getMonth() + 1
+    pickerCalendar.displayYear = now.getFullYear()
+    loadMonth(pickerCalendar.displayMonth, pickerCalendar.displayYear)
+}
+
+function loadMonth(m, y) {
+    buildCal(m, y)
+}
+
+function loadSelectedMonth() {
+    if (pickerCalendar.theMonth <= 12) {
+        buildCal(pickerCalendar.theMonth, pickerCalendar.theYear)
+        pickerCalendar.displayMonth = pickerCalendar.theMonth
+        pickerCalendar.displayYear = pickerCalendar.theYear
+    } else {
+        pickerCalendar.enabled = false
+    }
+}
+
+function loadSelectedTime() {
+    buildClock()
+}
+
+function buildCal(m, y) {
+    var first = KDCalCommon.localDay(y, m, 1)
+    first.od = first.getDay() + 1
+    var days = KDCalCommon.daysInMonth(m, y)
+    var now = new Date()
+    var today = now.getFullYear() === y && now.getMonth() + 1 === m ? now.getDate() : 0
+    var chosen = 0
+    if (pickerCalendar.enabled) {
+        var selected = KDCalCommon.localDay(pickerCalendar.theYear, pickerCalendar.theMonth, pickerCalendar.theDay)
+        if (selected.getFullYear() === y && selected.getMonth() + 1 === m)
+            chosen = selected.getDate()
+    }
+    pickerCalendar.currentMonth = monthNames()[m - 1]
+    pickerCalendar.currentYear = "" + y
+    var labels = weekdayLabels()
+    labelCells().forEach(function(cell, i) { cell.operation = labels[i] })
+    dayCells().forEach(function(cell, i) {
+        var k = i + 1 - first.od
+        if (k >= 0 && k < days) {
+            cell.operation = k + 1
+            cell.opcode = "d"
+            cell.enabled = true
+            cell.framed = today !== 0 && today === k + 1
+            cell.selected = chosen !== 0 && chosen === k + 1
+        } else {
+            cell.operation = ""
+            cell.opcode = ""
+            cell.enabled = false
+            cell.selected = false
+            cell.framed = false
+        }
+    })
+}
+
+function buildClock() {
+    trace("PickerCalendarHelperJS: buildClock")
+    var h = -1
+    var s = -1
+    if (timePicker.enabled && pickerCalendar.theTime !== "") {
+        h = parseInt(pickerCalendar.theTime.substr(0, 2), 10)
+        s = Math.floor(parseInt(pickerCalendar.theTime.substr(3, 2), 10) / 5)
+    }
+    hourCells().forEach(function(cell, i) {
+        var v = i >= 12 ? i - 12 : i
+        cell.operation = v === 0 ? 12 : v
+        cell.opcode = i >= 12 ? "p" : "a"
+        cell.enabled = true
+        cell.framed = false
+        cell.selected = i === h
+    })
+    minuteCells().forEach(function(cell, j) {
+        cell.operation = j * 5
+        cell.opcode = "m"
+        cell.enabled = true
+        cell.framed = false
+        cell.selected = j === s
+    })
+}
+
+function withHour(hour) {
+    return zeroPad(hour, 2) + ":" + pickerCalendar.theTime.substr(3, 2) + ":00"
+}
+
+function doOp(opcode, operation) {
+    var value = parseInt(operation, 10)
+    if (opcode === "d") {
+        pickerCalendar.theYear = pickerCalendar.displayYear
+        pickerCalendar.theMonth = pickerCalendar.displayMonth
+        pickerCalendar.theDay = value
+        pickerCalendar.enabled = true
+    } else if (opcode === "h" || opcode === "a" || opcode === "p" || opcode === "m") {
+        if (opcode === "h")
+            pickerCalendar.theTime = withHour(value)
+        else if (opcode === "a")
+            pickerCalendar.theTime = withHour(value === 12 ? 0 : value)
+        else if (opcode === "p")
+            pickerCalendar.theTime = withHour(value === 12 ? 12 : value + 12)
+        else
+            pickerCalendar.theTime = pickerCalendar.theTime.substr(0, 2) + ":" + zeroPad(value, 2) + ":00"
+        pickerCalendar.enabled = true
+        timePicker.enabled = true
+    }
+    dateSelected()
+}
+
+function getClockTime() {
+    var now = new Date()
+    return [now.getHours(), now.getMinutes(), now.getSeconds()].map(function(n) {
+        return (n < 10 ? "0" : "") + n
+    }).join(":")
+}
+
+function switchTimeSelection(enabled) {
+    if (enabled === true) {
+        pickerCalendar.theTime = getClockTime().substr(0, 2) + ":"
+                + zeroPad(Math.floor(parseInt(pickerCalendar.theTime.substr(3, 2), 10) / 5) * 5, 2) + ":00"
+    } else {
+        pickerCalendar.theTime = "00:00:00"
+    }
+    dateSelected()
+}
+
+function getCalendarDate() {
+    var now = new Date()
+    var year = now.getYear()
+    if (year < 2000)
+        year += 1900
+    return monthNames()[now.getMonth()] + " " + now.getDate() + ", " + year
+}

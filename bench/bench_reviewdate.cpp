@@ -1,0 +1,254 @@
+// The review-date pop-over in the real main window with the real
+// controllers on the heavy-user database (bench/heavylists.h) plus a
+// project of 2,000 top-level tasks shown as the program's list rows. Run
+// under Xvfb with the xcb platform, so that frames are really drawn:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/bench_reviewdate
+//
+// A day picked in the open pop-over (a click on its day cell; where the
+// pop-over has no cells, its dayChosen entry) until the task's review date
+// and its change-log row are stored, the task's row shows the new date, the
+// pop-over is loaded again with it, and the frame is drawn: under 100 ms.
+// storedMs is the part until all of that held, before the frame.
+//
+// The first opening of the pop-over, its set of pickers made by the
+// region's makePickers() on the request, until drawn: under 100 ms. Each
+// turn takes the set down first; firstMs is the first turn, with the
+// documents' compilation.
+//
+// A month step of the open pop-over's calendar until drawn: under 16 ms of
+// the main thread's CPU time, the time reported (cpuMs); drawnMs is the
+// wall time until that frame. Quote it beside BM_UnchangedFrame of
+// bench_filterbar.
+
+#include "bench/benchdatabase.h"
+#include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
+
+#include <QDate>
+#include <QQuickItem>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrl>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+const int kProjectTasks = 2000;
+const QString kProject = QStringLiteral("BENCH REVIEW DATE PROJECT");
+const QString kTask = QStringLiteral("BENCH REVIEW DATE TASK 0000");
+
+bool fill(QSqlDatabase db)
+{
+    if (!HeavyLists::fillHeavyUser(db) || !db.transaction())
+        return false;
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {kProject, QStringLiteral("Review date project")});
+    for (int i = 0; ok && i < kProjectTasks; ++i)
+        ok = BenchDatabase::addTask(db, QStringLiteral("BENCH REVIEW DATE TASK %1").arg(i, 4, 10, QLatin1Char('0')),
+                                    kProject, QString());
+    return db.commit() && ok;
+}
+
+QVariant scalar(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
+}
+
+QString storedReview()
+{
+    return scalar(QStringLiteral("select review_dt from aiitems where uid=?"), {kTask}).toString();
+}
+
+int changeRows()
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where uid=?"), {kTask}).toInt();
+}
+
+struct Window : RealMainWindow
+{
+    Window()
+    {
+        window->requestActivate();
+        if (!waitFor([this] { return window->isActive(); }))
+            qFatal("the main window did not become active");
+        if (!showInInspector(kProject, kTask, kProjectTasks))
+            qFatal("the inspector did not show the task");
+    }
+
+    QQuickItem *popover() const { return item("taskReviewPicker"); }
+
+    // The review-date pop-over opened from the inspector, drawn.
+    QQuickItem *openPopover()
+    {
+        QMetaObject::invokeMethod(inspector(), "showReviewPicker");
+        QQuickItem *shown = nullptr;
+        if (!waitFor([this, &shown] { return (shown = popover()) && shown->isVisible(); }) || !nextFrame())
+            return nullptr;
+        return shown;
+    }
+
+    void click(QQuickItem *target)
+    {
+        const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+};
+
+// Made at the first use and kept to the end of the process: the window
+// outlives the application object.
+Window &window()
+{
+    static Window *shared = nullptr;
+    if (!shared) {
+        BenchDatabase::master(QStringLiteral("reviewdate.tdb"), fill);
+        shared = new Window();
+    }
+    return *shared;
+}
+
+// The pop-over's cell of that day of the shown month; null without one.
+QQuickItem *dayCell(QQuickItem *popover, int day)
+{
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 1; column <= 7; ++column) {
+            const QString name = QStringLiteral("xld%1%2").arg(row).arg(column);
+            QQuickItem *cell = popover->findChild<QQuickItem *>(name);
+            if (cell && cell->property("opcode").toString() == QLatin1String("d")
+                && cell->property("operation").toString() == QString::number(day))
+                return cell;
+        }
+    }
+    return nullptr;
+}
+
+void BM_ReviewDayPickUntilStoredAndDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *popover = w.openPopover();
+    if (!popover) {
+        state.SkipWithError("the pop-over did not open");
+        return;
+    }
+    QQuickItem *node = w.scene()->nodeForUID(kTask);
+    const QDate today = QDate::currentDate();
+    int day = 10;
+    int cells = 0;
+    QVector<double> stored;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const int rows = changeRows();
+        const QString before = storedReview();
+        const QString shownBefore = node ? node->property("itemReviewSQLDTS").toString() : QString();
+        // Stored with its log row, shown by the row, and handed back to the
+        // pop-over as the row holds it (the local clock's text).
+        auto done = [&] {
+            const QString text = storedReview();
+            const QString shown = node ? node->property("itemReviewSQLDTS").toString() : QString();
+            return !text.isEmpty() && text != before && changeRows() == rows + 1 && !shown.isEmpty()
+                   && shown != shownBefore && popover->property("sqlDTS").toString() == shown;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        if (QQuickItem *cell = dayCell(popover, day)) {
+            ++cells;
+            w.click(cell);
+        } else {
+            QMetaObject::invokeMethod(popover, "dayChosen", Q_ARG(QVariant, today.year()),
+                                      Q_ARG(QVariant, today.month()), Q_ARG(QVariant, day));
+        }
+        if (!waitFor(done)) {
+            state.SkipWithError("the picked day was not stored and loaded again");
+            break;
+        }
+        const qint64 storedAt = clock.elapsed();
+        const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
+        state.SetIterationTime(double(drawnAt) / 1000);
+        stored << double(storedAt);
+        drawn << double(drawnAt);
+        day = day == 10 ? 20 : 10;
+    }
+    QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+    state.counters["storedMs"] = medianOf(stored);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["cellClicks"] = cells;
+    state.counters["rows"] = w.listedRows();
+}
+
+void BM_ReviewPopoverFirstOpening(benchmark::State &state)
+{
+    Window &w = window();
+    QVector<double> turns;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The set of pickers taken down, as before the window's first frame.
+        QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+        if (QQuickItem *popover = w.popover()) {
+            QQuickItem *loader = popover->parentItem() ? popover->parentItem()->parentItem() : nullptr;
+            if (loader)
+                loader->setProperty("source", QUrl());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.nextFrame();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(w.inspector(), "showReviewPicker");
+        QQuickItem *popover = w.popover();
+        if (!popover || !popover->isVisible()) {
+            state.SkipWithError("the pop-over did not open");
+            break;
+        }
+        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+        if (drawnAt < 0) {
+            state.SkipWithError("the pop-over was not drawn");
+            break;
+        }
+        state.SetIterationTime(double(drawnAt) / 1000);
+        turns << double(drawnAt);
+    }
+    QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+    state.counters["firstMs"] = turns.value(0);
+    state.counters["medianMs"] = medianOf(turns);
+}
+
+void BM_ReviewCalendarMonthStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *popover = w.openPopover();
+    QQuickItem *calendar = popover ? popover->findChild<QQuickItem *>(QStringLiteral("reviewDatePicker_")) : nullptr;
+    if (!calendar) {
+        state.SkipWithError("the pop-over has no calendar");
+        return;
+    }
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const int month = calendar->property("displayMonth").toInt() % 12 + 1;
+        const auto cost = RealMainWindow::costUntilDrawn(
+            w.window, [calendar] { QMetaObject::invokeMethod(calendar, "nextMonth"); },
+            [calendar, month] { return calendar->property("displayMonth").toInt() == month; });
+        if (!RealMainWindow::timeStep(state, cost, "the month was not drawn", cpu, drawn))
+            break;
+    }
+    QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+
+BENCHMARK(BM_ReviewDayPickUntilStoredAndDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_ReviewPopoverFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_ReviewCalendarMonthStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return runRealWindowBenchmarks(argc, argv, [] { window(); });
+}

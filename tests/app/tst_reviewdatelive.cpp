@@ -1,0 +1,145 @@
+// The review-date pop-over in the real main window under Xvfb, in a zone
+// five and a half hours east of UTC, driven by real clicks sent by xdotool;
+// pictures are kept under artefacts/reviewdate. The inspector's clock opens
+// the pop-over; a day, an hour and a minute each store the review date in
+// UTC with one change-log row; Remove clears it; a start date stored late in
+// the UTC evening opens on the next local day.
+
+#include "tests/app/livefixture.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <ctime>
+
+namespace {
+const QString kProject = QStringLiteral("DATE-PROJECT");
+const QString kTask = QStringLiteral("DATE-TASK");
+// 01:30 on 3 May in Kolkata.
+const QString kStoredStart = QStringLiteral("2024-05-02 20:00:00 +0000");
+
+bool addFixture()
+{
+    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                     {kProject, QStringLiteral("Print shop")})
+        && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, start_dt) values (?, ?, ?, ?)"),
+                     {kTask, QStringLiteral("Order toner"), kProject, kStoredStart});
+}
+
+QQuickItem *inspectorOf(QQuickItem *root)
+{
+    return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+}
+
+// The day cell of the picker showing that day; null without one.
+QQuickItem *dayCell(QQuickItem *picker, int day)
+{
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 1; column <= 7; ++column) {
+            const QByteArray name = "xld" + QByteArray::number(row) + QByteArray::number(column);
+            QQuickItem *cell = picker->findChild<QQuickItem *>(QLatin1String(name));
+            if (cell && cell->property("opcode").toString() == QLatin1String("d")
+                && cell->property("operation").toString() == QString::number(day))
+                return cell;
+        }
+    }
+    return nullptr;
+}
+
+QString reviewDate()
+{
+    return taskColumn(QStringLiteral("review_dt"), kTask);
+}
+
+// The stored review date on the local clock, as "yyyy-MM-dd HH:mm".
+QString localReviewDate()
+{
+    QDateTime utc = QDateTime::fromString(reviewDate().left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    utc.setTimeSpec(Qt::UTC);
+    return utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+}
+
+class TestReviewDateLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "Asia/Kolkata");
+        tzset();
+        setUpLiveDocuments();
+    }
+
+    void thePopOverStoresAndRemovesTheReviewDateAndOpensOnTheLocalStartDay()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 0}}));
+        QVERIFY(addFixture());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownTaskInInspector(harness, kProject, kTask);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QQuickItem *inspector = inspectorOf(root);
+
+        QQuickItem *popover = namedItem(root, "taskReviewPicker");
+        QVERIFY(clickOn(namedItem(inspector, "extInspectorReviewDatePicker")));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(popover->property("pickerType_").toInt(), 0);
+        QQuickItem *picker = namedItem(popover, "reviewDatePicker_");
+        QCOMPARE(namedItem(popover, "footerLabel")->property("text").toString(), QStringLiteral("No Reminder"));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("reviewdate-popover.png"))));
+
+        // The month shown is today's; the 15th exists in every month.
+        const QDate today = QDate::currentDate();
+        const QString day = QDate(today.year(), today.month(), 15).toString(QStringLiteral("yyyy-MM-dd"));
+        int rows = taskChangeRows(kTask);
+        QVERIFY(clickOn(dayCell(picker, 15)));
+        QTRY_COMPARE(localReviewDate().left(10), day);
+        QTRY_COMPARE(taskChangeRows(kTask), rows + 1);
+        QVERIFY(clickOn(namedItem(picker, "xlt14")));
+        QCOMPARE(namedItem(picker, "xlt14")->property("operation").toString(), QStringLiteral("9"));
+        QTRY_COMPARE(localReviewDate().left(13), day + QStringLiteral(" 09"));
+        QTRY_COMPARE(taskChangeRows(kTask), rows + 2);
+        QVERIFY(clickOn(namedItem(picker, "xlm04")));
+        QCOMPARE(namedItem(picker, "xlm04")->property("operation").toString(), QStringLiteral("30"));
+        QTRY_COMPARE(reviewDate(), day + QStringLiteral(" 04:00:00 +0000"));
+        QTRY_COMPARE(taskChangeRows(kTask), rows + 3);
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(kTask), rows + 3);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where uid=? and changetype='UPDATE'"),
+                        {kTask}).toInt(), 3);
+        // The stored value came back: the footer names it on the local clock.
+        QTRY_COMPARE(namedItem(popover, "footerLabel")->property("text").toString(),
+                     QStringLiteral("Reminder on ") + day + QStringLiteral(" 09:30:00 +0530"));
+        QVERIFY(namedItem(picker, "xlt14")->property("selected").toBool());
+
+        QVERIFY(clickOn(namedItem(popover, "removeLabel")));
+        QTRY_COMPARE(scalar(QStringLiteral("select count(*) from aiitems where uid=? and review_dt is null"), {kTask})
+                         .toInt(), 1);
+        QTRY_COMPARE(taskChangeRows(kTask), rows + 4);
+        QTRY_VERIFY(!namedItem(popover, "removeLabel")->isVisible());
+        QMetaObject::invokeMethod(root, "hideAllPicker");
+        QTRY_VERIFY(!popover->isVisible());
+
+        scrollDetailsTo(inspector, namedItem(inspector, "extInspectorTimeline"));
+        QVERIFY(QMetaObject::invokeMethod(inspector, "showStartDatePicker"));
+        QTRY_VERIFY(popover->isVisible());
+        QCOMPARE(popover->property("pickerType_").toInt(), 1);
+        QCOMPARE(popover->property("sqlDTS").toString(), kStoredStart);
+        QCOMPARE(picker->property("theDay").toInt(), 3);
+        QCOMPARE(popover->property("currentMonth").toString(), QStringLiteral("May"));
+        QVERIFY(dayCell(picker, 3)->property("selected").toBool());
+        QCOMPARE(namedItem(popover, "footerLabel")->property("text").toString(),
+                 QStringLiteral("Start on 2024-05-03"));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("reviewdate-start-local-day.png"))));
+    }
+};
+
+QTEST_MAIN(TestReviewDateLive)
+#include "tst_reviewdatelive.moc"
