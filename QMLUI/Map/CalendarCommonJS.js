@@ -1,8 +1,19 @@
 .pragma library
 
-// The date arithmetic both month calendars share: the filter bar's and the
+// The month and weekday names and the date arithmetic both month calendars share: the filter bar's and the
 // review-date picker's scripts import it, each keeping its own cells and
 // state. No state of its own.
+
+function monthNames() {
+    return [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"), qsTr("June"),
+            qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"), qsTr("November"),
+            qsTr("December")]
+}
+
+// Sunday first.
+function weekdayLabels() {
+    return [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
+}
 
 function zeroPad(num, count) {
     var text = "" + num

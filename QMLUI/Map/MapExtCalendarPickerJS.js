@@ -8,16 +8,6 @@
 // Not built yet: getCalendarDate, getClockTime, switchTimeSelection and
 // dateDeselected, which the filter bar's calendar never reaches.
 
-function monthName(m) {
-    return [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"), qsTr("June"),
-            qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"), qsTr("November"),
-            qsTr("December")][m - 1]
-}
-
-function weekdayLabels() {
-    return [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
-}
-
 function labelCells() {
     return [xlwd1, xlwd2, xlwd3, xlwd4, xlwd5, xlwd6, xlwd7]
 }
@@ -43,9 +33,9 @@ function buildCal(m, y) {
     var today = now.getFullYear() === y && now.getMonth() + 1 === m ? now.getDate() : 0
     var chosen = barCalendarPicker.enabled && barCalendarPicker.theYear === y && barCalendarPicker.theMonth === m
             ? barCalendarPicker.theDay : 0
-    barCalendarPicker.currentMonth = monthName(m)
+    barCalendarPicker.currentMonth = KDCalCommon.monthNames()[m - 1]
     barCalendarPicker.currentYear = "" + y
-    var labels = weekdayLabels()
+    var labels = KDCalCommon.weekdayLabels()
     labelCells().forEach(function(cell, i) { cell.operation = labels[i] })
     dayCells().forEach(function(cell, i) {
         var d = i + 1 - w

@@ -14,16 +14,6 @@ function trace(text) {
         Trace.DocumentTrace.write(text)
 }
 
-function monthNames() {
-    return [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"), qsTr("June"),
-            qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"), qsTr("November"),
-            qsTr("December")]
-}
-
-function weekdayLabels() {
-    return [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
-}
-
 function labelCells() {
     return [xlwd1, xlwd2, xlwd3, xlwd4, xlwd5, xlwd6, xlwd7]
 }
@@ -198,9 +188,9 @@ function buildCal(m, y) {
         if (selected.getFullYear() === y && selected.getMonth() + 1 === m)
             chosen = selected.getDate()
     }
-    pickerCalendar.currentMonth = monthNames()[m - 1]
+    pickerCalendar.currentMonth = KDCalCommon.monthNames()[m - 1]
     pickerCalendar.currentYear = "" + y
-    var labels = weekdayLabels()
+    var labels = KDCalCommon.weekdayLabels()
     labelCells().forEach(function(cell, i) { cell.operation = labels[i] })
     dayCells().forEach(function(cell, i) {
         var k = i + 1 - first.od
@@ -293,5 +283,5 @@ function getCalendarDate() {
     var year = now.getYear()
     if (year < 2000)
         year += 1900
-    return monthNames()[now.getMonth()] + " " + now.getDate() + ", " + year
+    return KDCalCommon.monthNames()[now.getMonth()] + " " + now.getDate() + ", " + year
 }
