@@ -19,6 +19,8 @@ DocumentTestCase {
     property color divisionLineColor: "#c8c7cc"
     property color deactivatedTextColor: "#9a9a9a"
     property color deactivatedTextSubtitleColor: "#444444"
+    // The date tile reads its host's text colour so.
+    property color dateSelectorTextColor: "white"
     // The date cell reads its picker's scale and hands its clicks to the
     // picker's doOp.
     property real pixelScaleFactor: 1
