@@ -19,8 +19,12 @@ DocumentTestCase {
     property color divisionLineColor: "#c8c7cc"
     property color deactivatedTextColor: "#9a9a9a"
     property color deactivatedTextSubtitleColor: "#444444"
-    // The date tile reads its host's text colour so.
+    // The date tile reads its host's text colour so, and the review date
+    // and time picker the inspector's font and colours.
     property color dateSelectorTextColor: "white"
+    property font labelFont: Qt.font({ pixelSize: 13 })
+    property color markerActiveColor: "#4d9ade"
+    property color activatedTextColor: "black"
     // The date cell reads its picker's scale and hands its clicks to the
     // picker's doOp.
     property real pixelScaleFactor: 1

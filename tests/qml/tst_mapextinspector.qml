@@ -168,6 +168,8 @@ DocumentTestCase {
         rows.forEach(function(row) { row.inPlacePickerVisible = true })
         part(inspector, "addAttachmentActionPicker").visible = true
         QtHandler.setAnyPickerVisible(data.anyVisible)
+        var reviewPicker = part(inspector, "extInspectorReviewDateInPlacePicker")
+        part(inspector, "genericPicker_").visible = true
         QtHandler.clear()
         qmlTestHarness.traceDocuments(true)
 
@@ -175,8 +177,8 @@ DocumentTestCase {
         compare(rows.map(function(row) { return row.inPlacePickerVisible }),
                 [false, false, false, false, false, false, false, false, true], "the subtasks' stays")
         compare(part(inspector, "addAttachmentActionPicker").visible, false)
-        // The review row's picker, hidden with its row, closes its list once more.
-        compare(part(inspector, "extInspectorReviewDateInPlacePicker").calls, ["hidePicker()", "hidePicker()"])
+        // The review row's picker, hidden with its row, closes its list.
+        verify(!reviewPicker.pickerVisible(), "the review picker's list closes")
         compare(part(inspector, "extInspectorDurationInPlacePickerSelector").calls, ["hidePicker()"])
         compare(recorded(), data.calls)
         compare(qmlTestHarness.traceLines().slice(0, 2),
@@ -341,9 +343,9 @@ DocumentTestCase {
                       itemReviewMinuteIndex: 30 }
         return [
             { tag: "windows, no date", platform: "windows", task: { itemReviewDTS: "" },
-              picker: "extInspectorReviewDateInPlacePicker", calls: ["goToTomorrow(9,0)"] },
+              picker: "extInspectorReviewDateInPlacePicker", calls: tomorrowAt(9, 0) },
             { tag: "windows, a date", platform: "windows", task: dated,
-              picker: "extInspectorReviewDateInPlacePicker", calls: ["goToDateTime(2024,5,3,10,30)"] },
+              picker: "extInspectorReviewDateInPlacePicker", calls: [2024, 5, 3, 10, 30] },
             { tag: "osx, no date", platform: "osx", task: { itemReviewDTS: "" },
               picker: "extInspectorReviewDateInPlaceTumblerPicker", calls: ["goToTomorrow(9,0)"] },
             { tag: "osx, a date", platform: "osx", task: dated,
@@ -353,23 +355,44 @@ DocumentTestCase {
         ]
     }
 
+    // Year, month (1-12), day, hour and minutes the inline picker shows.
+    function inlineFields(picker) { return [picker.year, picker.month + 1, picker.day, picker.hour, picker.minutes] }
+
+    function tomorrowAt(hour, minutes) {
+        var tomorrow = new Date(new Date().getTime() + 86400000)
+        return [tomorrow.getFullYear(), tomorrow.getMonth() + 1, tomorrow.getDate(), hour, minutes]
+    }
+
+    // The wheels record the moves they are asked for; the inline picker's
+    // fields show where it went.
+    function dateMoves(picker) {
+        return picker.calls !== undefined
+                ? picker.calls.filter(function(call) { return call !== "hidePicker()" }) : inlineFields(picker)
+    }
+
     function test_openPickersFollowTheNewTask(data) {
         var inspector = createInspector(data.platform)
+        var inline = part(inspector, "extInspectorReviewDateInPlacePicker")
+        inline.goToDateTime(2000, 1, 1, 0, 0)
         var review = part(inspector, "extInspectorReviewDate")
         review.inPlacePickerVisible = true
         load(inspector, data.task)
-        compare(part(inspector, data.picker).calls, data.calls)
+        compare(dateMoves(part(inspector, data.picker)), data.calls)
         var other = data.picker === "extInspectorReviewDateInPlacePicker"
                 ? "extInspectorReviewDateInPlaceTumblerPicker" : "extInspectorReviewDateInPlacePicker"
-        compare(part(inspector, other).calls, [], "the picker the row does not show")
+        compare(dateMoves(part(inspector, other)), other === "extInspectorReviewDateInPlacePicker"
+                ? [2000, 1, 1, 0, 0] : [], "the picker the row does not show")
         compare(part(inspector, data.picker).visible, true)
 
+        var before = dateMoves(part(inspector, data.picker))
+        part(inspector, "genericPicker_").visible = true
         review.inPlacePickerActive = 1
         load(inspector, { itemRepeatPattern: "w1;2" })
         compare(part(inspector, "extInspectorRepeatInPlacePicker").dtsRepeatString, "w1;2")
         // Leaving the date page closes the date picker's list; no date moves.
-        var moves = part(inspector, data.picker).calls.filter(function(call) { return call !== "hidePicker()" })
-        compare(moves.length, data.calls.length, "the repeat page moves no date")
+        compare(dateMoves(part(inspector, data.picker)), before, "the repeat page moves no date")
+        if (data.picker === "extInspectorReviewDateInPlacePicker")
+            verify(!inline.pickerVisible(), "the list closes with the date page")
     }
 
     function test_theOtherOpenPickersReloadForTheNewTask_data() {

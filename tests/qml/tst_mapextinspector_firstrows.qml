@@ -124,23 +124,23 @@ InspectorRowsTestCase {
         var clock = "extInspectorReviewDateDefaultMouseArea"
         var repeat = "extInspectorRepeatDefaultMouseArea"
         return [
-            { tag: "closed 0, date", from: [false, 0], click: clock, to: [true, 0], date: ["goToTomorrow(9,0)"] },
-            { tag: "closed 1, date", from: [false, 1], click: clock, to: [true, 0], date: ["goToTomorrow(9,0)"] },
+            { tag: "closed 0, date", from: [false, 0], click: clock, to: [true, 0], date: "tomorrow" },
+            { tag: "closed 1, date", from: [false, 1], click: clock, to: [true, 0], date: "tomorrow" },
             // Hidden, the inline picker closes its value list, and the button
             // closes it once more.
-            { tag: "review, date", from: [true, 0], click: clock, to: [false, 0], date: ["hidePicker()", "hidePicker()"] },
-            { tag: "repeat, date", from: [true, 1], click: clock, to: [true, 0], date: ["goToTomorrow(9,0)"] },
+            { tag: "review, date", from: [true, 0], click: clock, to: [false, 0], date: "closes" },
+            { tag: "repeat, date", from: [true, 1], click: clock, to: [true, 0], date: "tomorrow" },
             { tag: "closed 1, repeat", from: [false, 1], click: repeat, to: [true, 1], pattern: "w1;2" },
             { tag: "closed 0, repeat", from: [false, 0], click: repeat, to: [true, 1], pattern: "w1;2" },
             { tag: "repeat, repeat", from: [true, 1], click: repeat, to: [false, 1] },
-            { tag: "review, repeat", from: [true, 0], click: repeat, to: [true, 1], pattern: "w1;2", date: ["hidePicker()"] },
-            { tag: "review, tap", from: [true, 0], click: "", to: [false, 0], date: ["hidePicker()"] },
+            { tag: "review, repeat", from: [true, 0], click: repeat, to: [true, 1], pattern: "w1;2", date: "closes" },
+            { tag: "review, tap", from: [true, 0], click: "", to: [false, 0], date: "closes" },
             { tag: "repeat, tap", from: [true, 1], click: "", to: [false, 1] },
-            { tag: "closed, tap", from: [false, 1], click: "", to: [true, 0], date: ["goToTomorrow(9,0)"] },
+            { tag: "closed, tap", from: [false, 1], click: "", to: [true, 0], date: "tomorrow" },
             { tag: "a dated task", task: { itemReviewDTS: "03.05.2024 10:30", itemReviewYear: 2024,
                                            itemReviewMonth: 5, itemReviewDay: 3, itemReviewHour: 10,
                                            itemReviewMinutes: 30 },
-              from: [false, 0], click: clock, to: [true, 0], date: ["goToDateTime(2024,5,3,10,30)"] },
+              from: [false, 0], click: clock, to: [true, 0], date: "dated" },
             { tag: "osx, a dated task", platform: "osx", task: { itemReviewDTS: "03.05.2024", itemReviewDayIndex: 702,
                                                                  itemReviewHourIndex: 10, itemReviewMinuteIndex: 30 },
               from: [false, 0], click: clock, to: [true, 0], tumbler: ["goToIndex(702,10,30)"] },
@@ -158,7 +158,9 @@ InspectorRowsTestCase {
         var tumbler = part(inspector, "extInspectorReviewDateInPlaceTumblerPicker")
         var repeatEditor = part(inspector, "extInspectorRepeatInPlacePicker")
         openPicker(row, data.from[0], data.from[1])
-        inline.calls = []
+        // The inline picker starts on a date no move gives, with its list open.
+        inline.goToDateTime(2000, 1, 1, 0, 0)
+        part(inspector, "genericPicker_").visible = true
         tumbler.calls = []
         repeatEditor.dtsRepeatString = ""
         qmlTestHarness.traceDocuments(true)
@@ -169,15 +171,24 @@ InspectorRowsTestCase {
             clickPart(inspector, data.click)
 
         compare([row.inPlacePickerVisible, row.inPlacePickerActive], data.to)
-        compare(inline.calls, data.date || [])
+        var tomorrow = new Date(new Date().getTime() + 86400000)
+        var fields = {
+            tomorrow: [tomorrow.getFullYear(), tomorrow.getMonth(), tomorrow.getDate(), 9, 0, true],
+            dated: [2024, 4, 3, 10, 30, true],
+            closes: [2000, 0, 1, 0, 0, false]
+        }
+        compare([inline.year, inline.month, inline.day, inline.hour, inline.minutes, inline.pickerVisible()],
+                fields[data.date] || [2000, 0, 1, 0, 0, true])
         compare(tumbler.calls, data.tumbler || [])
         compare(repeatEditor.dtsRepeatString, data.pattern || "")
         // A tap that closes the picker ends no edit and toggles nothing.
         var toggled = data.click !== "" || data.to[0]
         compare(recorded(), toggled ? ["endEdit(true)"] : [])
-        // The label line's own click trace is the inline area's.
+        // The label line's own click trace is the inline area's; the date
+        // picker and its list trace their own moves.
         var lines = qmlTestHarness.traceLines().filter(function(line) {
-            return line !== "MapExtInspectorInlineMouseArea onClicked" })
+            return line !== "MapExtInspectorInlineMouseArea onClicked" && line !== "onVisibleChanged"
+                    && line.indexOf("PickerReviewDateInline ") !== 0 })
         compare(lines, toggled ? ["TOGGLE REVIEW DATE TUMBLER"] : [])
         var tumblerPlatform = data.platform === "osx"
         var open = data.to[0]

@@ -4,7 +4,9 @@ import com.kandrovell.KDTheme 1.0
 import "qrc:/QMLUI/Map"
 
 // The date tile of the review date and time pickers: its sizes and fonts at
-// two scales, its texts in the host's colour, and its one click.
+// two scales, its texts in the host's colour, and its one click. The
+// inspector's review date and time picker: the 12-hour display and picks,
+// the six lists, Set, Clear and Now, and the day kept inside its month.
 DocumentTestCase {
     id: testCase
     name: "ReviewDateTimePicker"
@@ -14,9 +16,22 @@ DocumentTestCase {
     // The tile reads its text colour by name from its host, here this one.
     property color dateSelectorTextColor: "white"
 
+    // The picker reads these from the inspector around it.
+    property font labelFont: Qt.font({ pixelSize: 13 })
+    property color markerActiveColor: "#4d9ade"
+    property color activatedTextColor: "black"
+
     Component {
         id: tileComponent
         PickerReviewDateButton {}
+    }
+    Component {
+        id: pickerComponent
+        PickerReviewDateInlineForRT {
+            width: 320
+            height: 184
+            pickerParent: testCase
+        }
     }
 
     SignalSpy { id: clickSpy; signalName: "clicked" }
@@ -24,6 +39,30 @@ DocumentTestCase {
     function cleanup() {
         dateSelectorTextColor = "white"
         clickSpy.clear()
+        QtHandler.useLocale("")
+    }
+
+    function commands() {
+        return QtHandler.calls().map(function(call) { return call.name + "(" + call.args.join(",") + ")" })
+    }
+
+    // A picker in the locale's clock, on the given date and time.
+    function makePicker(locale, dateTime) {
+        QtHandler.useLocale(locale)
+        var picker = createRendered(pickerComponent)
+        picker.goToDateTime.apply(picker, dateTime)
+        return picker
+    }
+
+    function list(picker) { return part(picker.pickerParent, "genericPicker_") }
+
+    function clickTile(picker, name) {
+        mouseClick(part(picker, name))
+    }
+
+    function pick(picker, row) {
+        var genericPicker = list(picker)
+        genericPicker.listSelectionChanged(row, genericPicker.model[row])
     }
 
     function test_tileSizes_data() {
@@ -115,5 +154,205 @@ DocumentTestCase {
         mouseClick(tile, data.x, data.y)
         compare(clickSpy.count, 1)
         compare(clickSpy.signalArguments[0].length, 0)
+    }
+
+    function test_hourDisplay_data() {
+        return [
+            { tag: "en 0", locale: "en_US", hour: 0, text: "12", ampm: "AM" },
+            { tag: "en 11", locale: "en_US", hour: 11, text: "11", ampm: "AM" },
+            { tag: "en 12", locale: "en_US", hour: 12, text: "12", ampm: "PM" },
+            { tag: "en 13", locale: "en_US", hour: 13, text: "01", ampm: "PM" },
+            { tag: "de 0", locale: "de_DE", hour: 0, text: "00", ampm: "" },
+            { tag: "de 13", locale: "de_DE", hour: 13, text: "13", ampm: "" }
+        ]
+    }
+
+    function test_hourDisplay(data) {
+        var picker = makePicker(data.locale, [2024, 3, 15, data.hour, 5])
+        compare(part(picker, "timeSelectorHour").mainLabel, data.text)
+        var ampm = part(picker, "timeSelectorAMPM")
+        compare(ampm.visible, data.ampm !== "")
+        if (data.ampm !== "")
+            compare(ampm.mainLabel, data.ampm)
+        // Each time tile keeps a third of its row, also without AM/PM.
+        var hourTile = part(picker, "timeSelectorHour")
+        compare(part(picker, "timeSelectorMinutes").width, hourTile.width)
+        compare(hourTile.width, Math.floor((320 - 38 - 16 - 16) / 3))
+    }
+
+    // A pick in the hour list stays in the half of the day shown; a pick in
+    // the AM/PM list moves the hour into its half.
+    function test_hourPicks_data() {
+        return [
+            { tag: "9, pick 12", locale: "en_US", hour: 9, tile: "timeSelectorHour", row: 11, preselected: 8, result: 0 },
+            { tag: "9, pick 03", locale: "en_US", hour: 9, tile: "timeSelectorHour", row: 2, preselected: 8, result: 3 },
+            { tag: "15, pick 12", locale: "en_US", hour: 15, tile: "timeSelectorHour", row: 11, preselected: 2, result: 12 },
+            { tag: "15, pick 03", locale: "en_US", hour: 15, tile: "timeSelectorHour", row: 2, preselected: 2, result: 15 },
+            { tag: "0 opens on 12", locale: "en_US", hour: 0, tile: "timeSelectorHour", row: 0, preselected: 11, result: 1 },
+            { tag: "12 opens on 12", locale: "en_US", hour: 12, tile: "timeSelectorHour", row: 0, preselected: 11, result: 13 },
+            { tag: "9, PM", locale: "en_US", hour: 9, tile: "timeSelectorAMPM", row: 1, preselected: 0, result: 21 },
+            { tag: "12, PM", locale: "en_US", hour: 12, tile: "timeSelectorAMPM", row: 1, preselected: 1, result: 12 },
+            { tag: "12, AM", locale: "en_US", hour: 12, tile: "timeSelectorAMPM", row: 0, preselected: 1, result: 0 },
+            { tag: "15, AM", locale: "en_US", hour: 15, tile: "timeSelectorAMPM", row: 0, preselected: 1, result: 3 },
+            { tag: "7, AM", locale: "en_US", hour: 7, tile: "timeSelectorAMPM", row: 0, preselected: 0, result: 7 },
+            { tag: "24-hour", locale: "de_DE", hour: 9, tile: "timeSelectorHour", row: 15, preselected: 9, result: 15 }
+        ]
+    }
+
+    function test_hourPicks(data) {
+        var picker = makePicker(data.locale, [2024, 3, 15, data.hour, 0])
+        clickTile(picker, data.tile)
+        verify(list(picker).isSelected(data.preselected), "preselected row " + data.preselected)
+        pick(picker, data.row)
+        compare(picker.hour, data.result)
+        verify(!picker.pickerVisible())
+    }
+
+    function test_lists_data() {
+        return [
+            { tag: "day, February 2024", date: [2024, 2, 10, 9, 0], tile: "dateSelectorDay", rows: 29,
+              first: "01", last: "29", width: 72, preselected: 9, top: 80 },
+            { tag: "day, February 2023", date: [2023, 2, 10, 9, 0], tile: "dateSelectorDay", rows: 28,
+              first: "01", last: "28", width: 72, preselected: 9, top: 80 },
+            { tag: "day, April", date: [2024, 4, 30, 9, 0], tile: "dateSelectorDay", rows: 30,
+              first: "01", last: "30", width: 72, preselected: 29, top: 80 },
+            { tag: "day, December", date: [2024, 12, 1, 9, 0], tile: "dateSelectorDay", rows: 31,
+              first: "01", last: "31", width: 72, preselected: 0, top: 80 },
+            { tag: "month", date: [2024, 1, 10, 9, 0], tile: "dateSelectorMonth", rows: 12,
+              first: "January", last: "December", width: 112, preselected: 0, top: 80 },
+            { tag: "year", date: [2024, 1, 10, 9, 0], tile: "dateSelectorYear", rows: 51,
+              first: "2010", last: "2060", width: 72, preselected: 14, top: 80 },
+            { tag: "minutes", date: [2024, 1, 10, 9, 37], tile: "timeSelectorMinutes", rows: 12,
+              first: "00", last: "55", width: 64, preselected: 7, top: 124 },
+            { tag: "hour, 12-hour", date: [2024, 1, 10, 0, 0], tile: "timeSelectorHour", rows: 12,
+              first: "01", last: "12", width: 64, preselected: 11, top: 124 },
+            { tag: "hour, 24-hour", locale: "de_DE", date: [2024, 1, 10, 0, 0], tile: "timeSelectorHour", rows: 24,
+              first: "00", last: "23", width: 64, preselected: 0, top: 124 }
+        ]
+    }
+
+    function test_lists(data) {
+        var picker = makePicker(data.locale || "en_US", data.date)
+        picker.pickerParentYAdjust = 40
+        QtHandler.clear()
+        var tile = part(picker, data.tile)
+        clickTile(picker, data.tile)
+        var genericPicker = list(picker)
+        verify(genericPicker.visible)
+        compare(genericPicker.model.length, data.rows)
+        compare(genericPicker.model[0], data.first)
+        compare(genericPicker.model[data.rows - 1], data.last)
+        compare(genericPicker.width, data.width)
+        compare(genericPicker.lineCount, 5)
+        verify(genericPicker.isSelected(data.preselected), "preselected row " + data.preselected)
+        var topx = tile.mapToItem(picker, 0, tile.height).x
+        compare(genericPicker.y, data.top + 40)
+        compare(genericPicker.pointToX, Math.floor(topx + data.width / 2))
+        compare(genericPicker.pointToY, data.top + 40)
+        compare(commands(), ["endEdit(true)"])
+    }
+
+    function test_aSecondTileOnlyClosesTheOpenList() {
+        var picker = makePicker("en_US", [2024, 3, 15, 14, 30])
+        clickTile(picker, "dateSelectorDay")
+        compare(list(picker).pickerType, "day")
+        clickTile(picker, "dateSelectorMonth")
+        verify(!picker.pickerVisible())
+        clickTile(picker, "dateSelectorMonth")
+        verify(picker.pickerVisible())
+        compare(list(picker).pickerType, "month")
+        compare(list(picker).model.length, 12)
+    }
+
+    SignalSpy { id: setSpy; signalName: "setButtonPressed" }
+    SignalSpy { id: clearSpy; signalName: "clearButtonPressed" }
+
+    function test_setAndClearCallTheControllerThenSignal_data() {
+        return [
+            { tag: "set", button: "setButton", spy: setSpy, call: "reviewDatePickerSetDate(2024,3,15,14,30)" },
+            { tag: "clear", button: "clearButton", spy: clearSpy, call: "reviewDatePickerClearDate()" }
+        ]
+    }
+
+    function test_setAndClearCallTheControllerThenSignal(data) {
+        var picker = makePicker("en_US", [2024, 3, 15, 14, 30])
+        compare(part(picker, "dateSelectorMonth").mainLabel, "03")
+        QtHandler.clear()
+        var seen = []
+        data.spy.clear()
+        data.spy.target = picker
+        var record = function() { seen = commands() }
+        picker[data.spy.signalName].connect(record)
+        mouseClick(part(picker, data.button))
+        picker[data.spy.signalName].disconnect(record)
+        compare(data.spy.count, 1)
+        compare(seen, [data.call], "the controller hears of it before the signal")
+    }
+
+    function test_nowClosesTheListAndTheOthersLeaveIt_data() {
+        return [
+            { tag: "now", move: function(picker) { mouseClick(part(picker, "nowStripMouseArea")) }, open: false },
+            { tag: "today", move: function(picker) { picker.goToToday(8, 15) }, open: true },
+            { tag: "tomorrow", move: function(picker) { picker.goToTomorrow(9, 0) }, open: true },
+            { tag: "date", move: function(picker) { picker.goToDateTime(2025, 1, 2, 3, 4) }, open: true }
+        ]
+    }
+
+    function test_nowClosesTheListAndTheOthersLeaveIt(data) {
+        var picker = makePicker("en_US", [2020, 3, 15, 14, 30])
+        clickTile(picker, "dateSelectorYear")
+        var before = new Date()
+        data.move(picker)
+        compare(picker.pickerVisible(), data.open)
+        if (data.tag === "now") {
+            var after = new Date()
+            verify(picker.year === before.getFullYear() || picker.year === after.getFullYear())
+            verify(picker.minutes === before.getMinutes() || picker.minutes === after.getMinutes())
+        }
+    }
+
+    function test_goToTomorrowCrossesTheYear() {
+        var picker = makePicker("en_US", [2024, 3, 15, 14, 30])
+        picker.goToTomorrow(9, 0)
+        var tomorrow = new Date(new Date().getTime() + 86400000)
+        compare([picker.year, picker.month, picker.day, picker.hour, picker.minutes],
+                [tomorrow.getFullYear(), tomorrow.getMonth(), tomorrow.getDate(), 9, 0])
+    }
+
+    // A month or year pick keeps the day inside the month, so tiles, labels
+    // and Set agree on a real date.
+    function test_dayStaysInsideTheMonth_data() {
+        return [
+            { tag: "31 January, February 2024", date: [2024, 1, 31], tile: "dateSelectorMonth", row: 1, day: 29, month: 2, year: 2024 },
+            { tag: "29 February 2024, 2023", date: [2024, 2, 29], tile: "dateSelectorYear", row: 13, day: 28, month: 2, year: 2023 },
+            { tag: "31 March, April", date: [2024, 3, 31], tile: "dateSelectorMonth", row: 3, day: 30, month: 4, year: 2024 },
+            { tag: "15 January, February", date: [2024, 1, 15], tile: "dateSelectorMonth", row: 1, day: 15, month: 2, year: 2024 }
+        ]
+    }
+
+    function test_dayStaysInsideTheMonth(data) {
+        var picker = makePicker("en_US", data.date.concat([10, 0]))
+        clickTile(picker, data.tile)
+        pick(picker, data.row)
+        compare(part(picker, "dateSelectorDay").mainLabel, picker.zeroPad(data.day, 2))
+        var shown = new Date(data.year, data.month - 1, data.day)
+        compare(part(picker, "dateSelectorMonth").infoLabel, QtHandler.monthHRForCode(shown.getMonth()))
+        compare(part(picker, "dateSelectorDay").infoLabel, QtHandler.weekdayHRForCode(shown.getDay()))
+        QtHandler.clear()
+        mouseClick(part(picker, "setButton"))
+        compare(commands(), ["reviewDatePickerSetDate(" + [data.year, data.month, data.day, 10, 0].join(",") + ")"])
+    }
+
+    function test_zeroPad_data() {
+        return [
+            { tag: "7, 2", num: 7, count: 2, text: "07" },
+            { tag: "2024, 2", num: 2024, count: 2, text: "2024" },
+            { tag: "5, 4", num: 5, count: 4, text: "0005" }
+        ]
+    }
+
+    function test_zeroPad(data) {
+        var picker = makePicker("en_US", [2024, 3, 15, 14, 30])
+        compare(picker.zeroPad(data.num, data.count), data.text)
     }
 }

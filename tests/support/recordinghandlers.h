@@ -2,10 +2,13 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+
+#include "views/map/datepickerlists.h"
 
 // Stand-ins for the controller objects the documents call by name. Each call
 // is kept with its arguments so a QML test can check what a document asked
@@ -98,6 +101,42 @@ public:
 
     // The right side bar and its task inspector.
     Q_INVOKABLE void endEdit(bool success) { record(QStringLiteral("endEdit"), {success}); }
+    // The date pickers' lists, answered as the controller answers them and
+    // not recorded; the locale decides the 12-hour clock.
+    // An empty name goes back to the default locale.
+    Q_INVOKABLE void useLocale(const QString &name) { m_locale = name.isEmpty() ? QLocale() : QLocale(name); }
+    Q_INVOKABLE int dayPickerMaxDelta() const { return DatePickerLists::maxDelta; }
+    Q_INVOKABLE QStringList dayPickerModel() const
+    {
+        return DatePickerLists::days(QDateTime::currentDateTime(), m_locale);
+    }
+    Q_INVOKABLE QStringList dayPickerModel_Years(int yearmin, int yearmax) const
+    {
+        return DatePickerLists::years(yearmin, yearmax);
+    }
+    Q_INVOKABLE QStringList dayPickerModel_Months() const { return DatePickerLists::months(); }
+    Q_INVOKABLE QStringList dayPickerModel_Days(int year, int month) const
+    {
+        return DatePickerLists::daysOfMonth(year, month);
+    }
+    Q_INVOKABLE bool dayPickerModel_HasAMPM() const { return DatePickerLists::hasAMPM(m_locale); }
+    Q_INVOKABLE QStringList dayPickerModel_Hours() const
+    {
+        return DatePickerLists::hours(DatePickerLists::hasAMPM(m_locale));
+    }
+    Q_INVOKABLE QStringList dayPickerModel_Minutes() const { return DatePickerLists::minutes(); }
+    Q_INVOKABLE QStringList dayPickerModel_AMPM() const { return DatePickerLists::ampm(); }
+    Q_INVOKABLE QString weekdayHRForCode(int code) const { return DatePickerLists::weekdayName(code); }
+    Q_INVOKABLE QString monthHRForCode(int code) const { return DatePickerLists::monthName(code); }
+    Q_INVOKABLE void reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
+    {
+        record(QStringLiteral("reviewDatePickerSetDate"), {year, month, day, hour, minutes});
+    }
+    Q_INVOKABLE void reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
+    {
+        record(QStringLiteral("reviewDatePickerTumblerSetDate"), {dateIndex, hourIndex, minuteIndex});
+    }
+    Q_INVOKABLE void reviewDatePickerClearDate() { record(QStringLiteral("reviewDatePickerClearDate")); }
     Q_INVOKABLE void inspectorStatusChanged(bool display) { record(QStringLiteral("inspectorStatusChanged"), {display}); }
     Q_INVOKABLE void loadInspectorValues() { record(QStringLiteral("loadInspectorValues")); }
     Q_INVOKABLE void loadInspectorUIStyle() { record(QStringLiteral("loadInspectorUIStyle")); }
@@ -1073,6 +1112,7 @@ private:
     QVariantMap m_selectionDragData;
     int m_treeItemSpacingX = 0;
     QPointer<QObject> m_sceneRoot;
+    QLocale m_locale;
 };
 
 // QtApplicationHandler: the main window controller's commands that the
