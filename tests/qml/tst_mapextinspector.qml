@@ -347,11 +347,11 @@ DocumentTestCase {
             { tag: "windows, a date", platform: "windows", task: dated,
               picker: "extInspectorReviewDateInPlacePicker", calls: [2024, 5, 3, 10, 30] },
             { tag: "osx, no date", platform: "osx", task: { itemReviewDTS: "" },
-              picker: "extInspectorReviewDateInPlaceTumblerPicker", calls: ["goToTomorrow(9,0)"] },
+              picker: "extInspectorReviewDateInPlaceTumblerPicker", calls: [701, 9, 0] },
             { tag: "osx, a date", platform: "osx", task: dated,
-              picker: "extInspectorReviewDateInPlaceTumblerPicker", calls: ["goToIndex(702,10,30)"] },
+              picker: "extInspectorReviewDateInPlaceTumblerPicker", calls: [702, 10, 30] },
             { tag: "android, a date", platform: "android", task: dated,
-              picker: "extInspectorReviewDateInPlaceTumblerPicker", calls: ["goToIndex(702,10,30)"] }
+              picker: "extInspectorReviewDateInPlaceTumblerPicker", calls: [702, 10, 30] }
         ]
     }
 
@@ -363,17 +363,21 @@ DocumentTestCase {
         return [tomorrow.getFullYear(), tomorrow.getMonth() + 1, tomorrow.getDate(), hour, minutes]
     }
 
-    // The wheels record the moves they are asked for; the inline picker's
-    // fields show where it went.
+    // Where a date picker stands: the wheels' positions or the inline
+    // picker's fields.
     function dateMoves(picker) {
-        return picker.calls !== undefined
-                ? picker.calls.filter(function(call) { return call !== "hidePicker()" }) : inlineFields(picker)
+        if (picker.objectName === "extInspectorReviewDateInPlacePicker")
+            return inlineFields(picker)
+        return ["dateTumblerColumn", "hourTumblerColumn", "minunteTumblerColumn"].map(function(name) {
+            return part(picker, name).currentIndex
+        })
     }
 
     function test_openPickersFollowTheNewTask(data) {
         var inspector = createInspector(data.platform)
         var inline = part(inspector, "extInspectorReviewDateInPlacePicker")
         inline.goToDateTime(2000, 1, 1, 0, 0)
+        part(inspector, "extInspectorReviewDateInPlaceTumblerPicker").goToIndex(0, 0, 0)
         var review = part(inspector, "extInspectorReviewDate")
         review.inPlacePickerVisible = true
         load(inspector, data.task)
@@ -381,7 +385,7 @@ DocumentTestCase {
         var other = data.picker === "extInspectorReviewDateInPlacePicker"
                 ? "extInspectorReviewDateInPlaceTumblerPicker" : "extInspectorReviewDateInPlacePicker"
         compare(dateMoves(part(inspector, other)), other === "extInspectorReviewDateInPlacePicker"
-                ? [2000, 1, 1, 0, 0] : [], "the picker the row does not show")
+                ? [2000, 1, 1, 0, 0] : [0, 0, 0], "the picker the row does not show")
         compare(part(inspector, data.picker).visible, true)
 
         var before = dateMoves(part(inspector, data.picker))

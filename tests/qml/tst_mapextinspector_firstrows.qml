@@ -143,8 +143,8 @@ InspectorRowsTestCase {
               from: [false, 0], click: clock, to: [true, 0], date: "dated" },
             { tag: "osx, a dated task", platform: "osx", task: { itemReviewDTS: "03.05.2024", itemReviewDayIndex: 702,
                                                                  itemReviewHourIndex: 10, itemReviewMinuteIndex: 30 },
-              from: [false, 0], click: clock, to: [true, 0], tumbler: ["goToIndex(702,10,30)"] },
-            { tag: "osx, review, date", platform: "osx", from: [true, 0], click: clock, to: [false, 0], tumbler: [] }
+              from: [false, 0], click: clock, to: [true, 0], tumbler: [702, 10, 30] },
+            { tag: "osx, review, date", platform: "osx", from: [true, 0], click: clock, to: [false, 0] }
         ]
     }
 
@@ -161,7 +161,7 @@ InspectorRowsTestCase {
         // The inline picker starts on a date no move gives, with its list open.
         inline.goToDateTime(2000, 1, 1, 0, 0)
         part(inspector, "genericPicker_").visible = true
-        tumbler.calls = []
+        tumbler.goToIndex(0, 0, 0)
         repeatEditor.dtsRepeatString = ""
         qmlTestHarness.traceDocuments(true)
 
@@ -179,7 +179,10 @@ InspectorRowsTestCase {
         }
         compare([inline.year, inline.month, inline.day, inline.hour, inline.minutes, inline.pickerVisible()],
                 fields[data.date] || [2000, 0, 1, 0, 0, true])
-        compare(tumbler.calls, data.tumbler || [])
+        var wheels = ["dateTumblerColumn", "hourTumblerColumn", "minunteTumblerColumn"].map(function(name) {
+            return part(tumbler, name).currentIndex
+        })
+        compare(wheels, data.tumbler || [0, 0, 0])
         compare(repeatEditor.dtsRepeatString, data.pattern || "")
         // A tap that closes the picker ends no edit and toggles nothing.
         var toggled = data.click !== "" || data.to[0]
@@ -188,7 +191,7 @@ InspectorRowsTestCase {
         // picker and its list trace their own moves.
         var lines = qmlTestHarness.traceLines().filter(function(line) {
             return line !== "MapExtInspectorInlineMouseArea onClicked" && line !== "onVisibleChanged"
-                    && line.indexOf("PickerReviewDateInline ") !== 0 })
+                    && line.indexOf("PickerReviewDateInline ") !== 0 && line.indexOf("PickerReviewDateTumbler ") !== 0 })
         compare(lines, toggled ? ["TOGGLE REVIEW DATE TUMBLER"] : [])
         var tumblerPlatform = data.platform === "osx"
         var open = data.to[0]

@@ -7,6 +7,8 @@ import "qrc:/QMLUI/Map"
 // two scales, its texts in the host's colour, and its one click. The
 // inspector's review date and time picker: the 12-hour display and picks,
 // the six lists, Set, Clear and Now, and the day kept inside its month.
+// The review-date wheels: the day list, positions, Set and Remove, the day
+// the list was built, and their looks.
 DocumentTestCase {
     id: testCase
     name: "ReviewDateTimePicker"
@@ -354,5 +356,135 @@ DocumentTestCase {
     function test_zeroPad(data) {
         var picker = makePicker("en_US", [2024, 3, 15, 14, 30])
         compare(picker.zeroPad(data.num, data.count), data.text)
+    }
+
+    // ------------------------------------------------------------ wheels
+
+    Component {
+        id: wheelsComponent
+        PickerReviewDateTumbler {
+            width: 320
+            height: 220
+        }
+    }
+    SignalSpy { id: wheelSetSpy; signalName: "setButtonPressed" }
+    SignalSpy { id: wheelRemoveSpy; signalName: "clearButtonPressed" }
+
+    function wheelPositions(wheels) {
+        return ["dateTumblerColumn", "hourTumblerColumn", "minunteTumblerColumn"].map(function(name) {
+            return part(wheels, name).currentIndex
+        })
+    }
+
+    function test_wheelsDayList() {
+        var wheels = createRendered(wheelsComponent)
+        var days = part(wheels, "dateTumblerColumn")
+        compare(wheels.todayIndex, 700)
+        compare(days.count, 1400)
+        compare(days.model[wheels.todayIndex], "Today")
+        compare(part(wheels, "hourTumblerColumn").count, 24)
+        compare(part(wheels, "minunteTumblerColumn").count, 60)
+    }
+
+    function test_wheelPositions_data() {
+        var now = new Date()
+        return [
+            { tag: "tomorrow at 9", move: function(w) { w.goToTomorrow(9, 0) }, positions: [701, 9, 0] },
+            { tag: "an index", move: function(w) { w.goToIndex(702, 10, 30) }, positions: [702, 10, 30] },
+            { tag: "today", move: function(w) { w.goToToday(23, 59) }, positions: [700, 23, 59] },
+            // A review date beyond the list stands on its nearer end.
+            { tag: "before the list", move: function(w) { w.goToIndex(-20, 1, 2) }, positions: [0, 1, 2] },
+            { tag: "after the list", move: function(w) { w.goToIndex(2100, 1, 2) }, positions: [1399, 1, 2] },
+            { tag: "now", move: function(w) { mouseClick(part(w, "nowStripMouseArea")) },
+              positions: [700, now.getHours(), now.getMinutes()] }
+        ]
+    }
+
+    function test_wheelPositions(data) {
+        var wheels = createRendered(wheelsComponent)
+        QtHandler.clear()
+        data.move(wheels)
+        var positions = wheelPositions(wheels)
+        if (data.tag === "now" && positions[2] !== data.positions[2]) {
+            var later = new Date()
+            data.positions = [700, later.getHours(), later.getMinutes()]
+        }
+        compare(positions, data.positions)
+        compare(commands(), [], "nothing is stored")
+    }
+
+    // The labels belong to the day the list was built; a list built
+    // yesterday hands the controller, which counts from today, one less.
+    function test_wheelsSetAndRemove_data() {
+        return [
+            { tag: "set", button: "setButton", spy: wheelSetSpy, builtDaysAgo: 0,
+              call: "reviewDatePickerTumblerSetDate(702,10,30)" },
+            { tag: "set across midnight", button: "setButton", spy: wheelSetSpy, builtDaysAgo: 1,
+              call: "reviewDatePickerTumblerSetDate(701,10,30)" },
+            { tag: "remove", button: "removeButton", spy: wheelRemoveSpy, builtDaysAgo: 0,
+              call: "reviewDatePickerClearDate()" }
+        ]
+    }
+
+    function test_wheelsSetAndRemove(data) {
+        var wheels = createRendered(wheelsComponent)
+        wheels.goToIndex(702, 10, 30)
+        var built = new Date()
+        built.setDate(built.getDate() - data.builtDaysAgo)
+        wheels.dayListBuiltOn = built
+        QtHandler.clear()
+        var seen = []
+        data.spy.clear()
+        data.spy.target = wheels
+        var record = function() { seen = commands() }
+        wheels[data.spy.signalName].connect(record)
+        mouseClick(part(wheels, data.button))
+        wheels[data.spy.signalName].disconnect(record)
+        compare(data.spy.count, 1)
+        compare(seen, [data.call], "the controller hears of it before the signal")
+    }
+
+    function test_wheelsReloadTheDayListOnEachVisibilityChange() {
+        var wheels = createRendered(wheelsComponent)
+        var days = part(wheels, "dateTumblerColumn")
+        var first = days.model
+        wheels.dayListBuiltOn = new Date(2000, 0, 1)
+        wheels.visible = false
+        verify(days.model !== first, "a fresh list")
+        compare(days.model.length, 1400)
+        verify(wheels.dayListBuiltOn.getFullYear() > 2000, "the build day follows the list")
+    }
+
+    function descendants(item) {
+        var all = []
+        for (var i = 0; i < item.children.length; ++i)
+            all = all.concat([item.children[i]], descendants(item.children[i]))
+        return all
+    }
+
+    function test_wheelLooks_data() {
+        return [
+            { tag: "light", dark: false, text: "black", divider: "#444444" },
+            { tag: "dark", dark: true, text: "white", divider: "#888888" }
+        ]
+    }
+
+    function test_wheelLooks(data) {
+        var wheels = createRendered(wheelsComponent, { darkBackgroundUIStyle: data.dark })
+        wheels.goToIndex(700, 12, 30)
+        var hours = part(wheels, "hourTumblerColumn")
+        verify(waitForRendering(hours))
+        compareColor(part(wheels, "buttonRowDivider").color, data.divider)
+        // The opacity falls with the distance from the current row.
+        var opacities = {}
+        var entries = descendants(hours).filter(function(item) { return item.objectName === "tumblerEntry" })
+        verify(entries.length >= 5)
+        entries.forEach(function(entry) {
+            compareColor(entry.color, data.text)
+            var rows = Math.round(entry.displacement * 100) / 100
+            if ([0, 1, 2].indexOf(rows) >= 0)
+                opacities[rows] = Math.round(entry.opacity * 100) / 100
+        })
+        compare(JSON.stringify(opacities), JSON.stringify({ 0: 1, 1: 0.36, 2: 0.2 }))
     }
 }
