@@ -733,7 +733,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kRowsOther), 10000);
     }
 
-    // The picker's own Set sends the chosen date as below, then reports it.
+    // The hour tile opens its list below the time row and a second click
+    // closes it; the picker's own Set sends the chosen date, then reports it.
     void theInPlaceReviewPickerStoresAUTCDate(AIActionMapWidget *scene, QQuickItem *inspector)
     {
         PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
@@ -746,8 +747,16 @@ private:
         QVERIFY(picker->isVisible());
         const int rows = changeRows(kRowsTask);
 
-        scene->reviewDatePickerSetDate(2031, 5, 6, 9, 30);
-        QMetaObject::invokeMethod(picker, "setButtonPressed");
+        QVERIFY(QMetaObject::invokeMethod(picker, "goToDateTime", Q_ARG(QVariant, 2031), Q_ARG(QVariant, 5),
+                                          Q_ARG(QVariant, 6), Q_ARG(QVariant, 9), Q_ARG(QVariant, 30)));
+        QQuickItem *list = part(inspector, "genericPicker_");
+        QVERIFY(clickOn(part(picker, "timeSelectorHour")));
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->property("pickerType").toString(), QStringLiteral("hour"));
+        QVERIFY(clickOn(part(picker, "timeSelectorHour")));
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(clickOn(part(picker, "setButton")));
+        QTRY_VERIFY(!row->property("inPlacePickerVisible").toBool());
 
         QVERIFY(!row->property("inPlacePickerVisible").toBool());
         const QString expected = QDateTime(QDate(2031, 5, 6), QTime(9, 30)).toUTC().toString(
