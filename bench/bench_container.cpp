@@ -1654,9 +1654,171 @@ void BM_OpenLanePicker(benchmark::State &state)
         "taskKanbanPicker", "pickerKanbanInlineList");
 }
 
+const QString kFirstTask = QStringLiteral("BENCH CONTAINER TASK 0000");
+
+QVariant masterValue(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
+}
+
+int taskLogRows(const QString &uid)
+{
+    return masterValue(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=?"), {uid})
+        .toInt();
+}
+
+// The in-place review date picker of the first task, opened from its row;
+// null, the run stopped, otherwise.
+QQuickItem *openedReviewPicker(benchmark::State &state, Window &w, const char *pickerName)
+{
+    QQuickItem *inspector = inPlaceInspector(state, w);
+    if (!inspector)
+        return nullptr;
+    QMetaObject::invokeMethod(inspector, "hideAllInplacePicker");
+    QQuickItem *row = inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorReviewDate"));
+    QQuickItem *picker = inspector->findChild<QQuickItem *>(QLatin1String(pickerName));
+    if (!row || !picker) {
+        state.SkipWithError("the inspector has no review date picker");
+        return nullptr;
+    }
+    QMetaObject::invokeMethod(row, "toggle", Q_ARG(QVariant, 0));
+    // The row at the top of the inspector's rows, so that its Set is on screen.
+    if (QQuickItem *rows = inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorScrollView")))
+        rows->setProperty("contentY", row->y());
+    if (!waitFor([row] { return row->property("inPlacePickerVisible").toBool(); }) || !w.nextFrame()) {
+        state.SkipWithError("the review date picker did not open");
+        return nullptr;
+    }
+    return picker;
+}
+
+void closeReviewPicker(Window &w)
+{
+    QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
+    usePopUpPickers(w);
+}
+
+// A real click on the review date picker's Set, another day each turn,
+// until the date is stored with its change-log row and the inspector's
+// label shows it in a drawn frame: under 100 ms.
+void BM_ReviewPickerSet(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedReviewPicker(state, w, "extInspectorReviewDateInPlacePicker");
+    QQuickItem *set = picker ? picker->findChild<QQuickItem *>(QStringLiteral("setButton")) : nullptr;
+    QQuickItem *label = w.item("extInspectorReviewDateLabel");
+    if (!picker || !set || !label) {
+        if (picker)
+            state.SkipWithError("the picker has no Set or the row no label");
+        return;
+    }
+    QQuickItem *row = w.item("extInspectorReviewDate");
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Set closes the picker; the kept database holds the last run's date.
+        if (!row->property("inPlacePickerVisible").toBool()) {
+            QMetaObject::invokeMethod(row, "toggle", Q_ARG(QVariant, 0));
+            waitFor([row] { return row->property("inPlacePickerVisible").toBool(); });
+        }
+        const QString stored =
+            masterValue(QStringLiteral("select review_dt from aiitems where uid=?"), {kFirstTask}).toString();
+        const int day = stored.mid(8, 2).toInt() % 28 + 1;
+        ++turn;
+        QMetaObject::invokeMethod(picker, "goToDateTime", Q_ARG(QVariant, 2030), Q_ARG(QVariant, 4),
+                                  Q_ARG(QVariant, day), Q_ARG(QVariant, 9), Q_ARG(QVariant, 30));
+        const QString before = label->property("text").toString();
+        const int rows = taskLogRows(kFirstTask);
+        w.nextFrame();
+        state.ResumeTiming();
+        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier,
+                          set->mapToScene(QPointF(set->width() / 2, set->height() / 2)).toPoint());
+        const bool shown = waitFor([&] {
+            return taskLogRows(kFirstTask) == rows + 1 && label->property("text").toString() != before;
+        });
+        if (!shown || !w.nextFrame()) {
+            state.SkipWithError("the date was not stored and shown");
+            break;
+        }
+    }
+    state.counters["review_dt_set"] = turn;
+    closeReviewPicker(w);
+}
+
+// The year tile's list opened in the review date picker until its rows are
+// painted: under 100 ms; it is closed between turns.
+void BM_ReviewPickerYearList(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedReviewPicker(state, w, "extInspectorReviewDateInPlacePicker");
+    QQuickItem *tile = picker ? picker->findChild<QQuickItem *>(QStringLiteral("dateSelectorYear")) : nullptr;
+    QQuickItem *list = picker ? picker->findChild<QQuickItem *>(QStringLiteral("genericPicker_")) : nullptr;
+    if (!tile || !list) {
+        if (picker)
+            state.SkipWithError("the picker has no year tile or list");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(picker, "hidePicker");
+        w.nextFrame();
+        state.ResumeTiming();
+        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier,
+                          tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+        if (!waitFor([list] { return list->isVisible() && entryCount(list) > 0; }) || !w.nextFrame()) {
+            state.SkipWithError("the year list did not open");
+            break;
+        }
+    }
+    state.counters["years"] = entryCount(list);
+    QMetaObject::invokeMethod(picker, "hidePicker");
+    closeReviewPicker(w);
+}
+
+// The review-date wheels shown with a fresh day list of 1,400 entries from
+// the controller until drawn: under 100 ms; hidden between turns.
+void BM_ReviewWheelsShown(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *inspector = inPlaceInspector(state, w);
+    QQuickItem *wheels = inspector ? inspector->findChild<QQuickItem *>(
+                                         QStringLiteral("extInspectorReviewDateInPlaceTumblerPicker"))
+                                   : nullptr;
+    QQuickItem *days = wheels ? wheels->findChild<QQuickItem *>(QStringLiteral("dateTumblerColumn")) : nullptr;
+    if (!days) {
+        if (inspector)
+            state.SkipWithError("the inspector has no review-date wheels");
+        return;
+    }
+    QQuickItem *row = inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorReviewDate"));
+    row->setProperty("inPlacePickerActive", 0);
+    row->setProperty("inPlacePickerVisible", true);
+    auto entries = [days] { return days->property("count").toInt(); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        wheels->setVisible(false);
+        w.nextFrame();
+        state.ResumeTiming();
+        wheels->setVisible(true);
+        if (!waitFor([&] { return entries() == 1400; }) || !w.nextFrame()) {
+            state.SkipWithError("the wheels did not show their days");
+            break;
+        }
+    }
+    state.counters["days"] = entries();
+    closeReviewPicker(w);
+}
+
 BENCHMARK(BM_InPlaceProjectFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_InPlaceProjectListScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 BENCHMARK(BM_OpenLanePicker)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ReviewPickerSet)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ReviewPickerYearList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ReviewWheelsShown)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The context popover opened from the inspector on the first task, its
 // model filled and the frame drawn; null, the run stopped, otherwise.
