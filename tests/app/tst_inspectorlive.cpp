@@ -753,6 +753,8 @@ private:
         QVERIFY(clickOn(part(picker, "timeSelectorHour")));
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->property("pickerType").toString(), QStringLiteral("hour"));
+        QVERIFY(nextFrame(picker->window()));
+        QVERIFY(picker->window()->grabWindow().save(artefact(QStringLiteral("inspector-review-hour-list.png"))));
         QVERIFY(clickOn(part(picker, "timeSelectorHour")));
         QTRY_VERIFY(!list->isVisible());
         QVERIFY(clickOn(part(picker, "setButton")));
@@ -765,6 +767,13 @@ private:
         QVERIFY(expected.endsWith(QLatin1String(" +0000")));
         QCOMPARE(changeRows(kRowsTask), rows + 1);
         QTRY_VERIFY(!inspector->property("itemReviewDTS").toString().isEmpty());
+
+        // Clear, from the picker opened again, takes the date away.
+        QVERIFY(clickOn(part(inspector, "extInspectorReviewDatePicker")));
+        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+        QVERIFY(clickOn(part(picker, "clearButton")));
+        QTRY_VERIFY(column(QStringLiteral("review_dt"), kRowsTask).isEmpty());
+        QCOMPARE(changeRows(kRowsTask), rows + 2);
     }
 
     void thePopOverReviewPickerOpensBesideTheRow(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
