@@ -139,8 +139,8 @@ bool fill(QSqlDatabase db)
 // The count a statement selects; -1 when it cannot be read.
 int countOf(QSqlDatabase db, const QString &sql)
 {
-    QSqlQuery query(db);
-    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+    const QVariant count = BenchDatabase::value(db, sql);
+    return count.isValid() ? count.toInt() : -1;
 }
 
 const QString kHeavyTask = QStringLiteral("BENCH CONTAINER TASK 0001");
@@ -1658,11 +1658,7 @@ const QString kFirstTask = QStringLiteral("BENCH CONTAINER TASK 0000");
 
 QVariant masterValue(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec() && query.next() ? query.value(0) : QVariant();
+    return BenchDatabase::value(QSqlDatabase::database(QStringLiteral("MASTER")), sql, values);
 }
 
 int taskLogRows(const QString &uid)

@@ -29,7 +29,6 @@
 #include <QAbstractItemModel>
 #include <QPointer>
 #include <QQuickItem>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -320,10 +319,10 @@ bool firstSubtaskTicked(Window &w)
 
 bool storedCompleted(const QString &uid)
 {
-    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
-    query.prepare(QStringLiteral("select completed_dt from aiitems where uid = ?"));
-    query.addBindValue(uid);
-    return query.exec() && query.next() && !query.value(0).toString().isEmpty();
+    return !BenchDatabase::value(QSqlDatabase::database(QStringLiteral("MASTER")),
+                                 QStringLiteral("select completed_dt from aiitems where uid = ?"), {uid})
+                .toString()
+                .isEmpty();
 }
 
 // The list open on the 500 subtasks; each turn a click on the first row,

@@ -26,7 +26,6 @@
 
 #include <QDate>
 #include <QQuickItem>
-#include <QSqlQuery>
 #include <QTest>
 #include <QUrl>
 
@@ -53,11 +52,7 @@ bool fill(QSqlDatabase db)
 
 QVariant scalar(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec() && query.next() ? query.value(0) : QVariant();
+    return BenchDatabase::value(QSqlDatabase::database(QStringLiteral("MASTER")), sql, values);
 }
 
 QString storedReview()

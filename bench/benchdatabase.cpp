@@ -37,6 +37,15 @@ QSqlDatabase BenchDatabase::master(const QString &fileName, bool (*fill)(QSqlDat
     return db;
 }
 
+QVariant BenchDatabase::value(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
+}
+
 bool BenchDatabase::exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(db);

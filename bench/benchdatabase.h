@@ -19,6 +19,9 @@ public:
 
     // Warns with the statement and the error when it fails.
     static bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+    // The first column of the first row the bound statement selects;
+    // invalid when it selects none or fails.
+    static QVariant value(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
     // A task named by its uid; an empty parent is stored as NULL.
     static bool addTask(QSqlDatabase db, const QString &uid, const QString &project, const QString &parent);
     // A project of 3,000 tasks (1,200 top-level, 900 subtasks, 400 below

@@ -479,6 +479,12 @@ inline QQuickItem *shownLibraryDeck(MainWindowHarness &harness)
     return deck;
 }
 
+// The task inspector of the container root.
+inline QQuickItem *inspectorOf(QQuickItem *root)
+{
+    return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+}
+
 // The task selected as a click on its row selects it, until the inspector
 // shows it; null if it did not.
 inline QQuickItem *selectForInspector(AIActionMapWidget *scene, QQuickItem *root, const QString &uid)
@@ -489,7 +495,7 @@ inline QQuickItem *selectForInspector(AIActionMapWidget *scene, QQuickItem *root
             scene->selectItemByUID(uid, false);
         return scene->currentUID() == uid;
     }, 5000);
-    auto *inspector = namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
+    QQuickItem *inspector = inspectorOf(root);
     if (!selected || !inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid
                                                   && inspector->isVisible(); }, 5000)) {
         qWarning() << "the inspector shows" << (inspector ? inspector->property("itemUID") : QVariant())

@@ -69,12 +69,10 @@ private slots:
         }
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = focusedContainer(harness);
+        QQuickItem *root = shownTaskInInspector(harness, kProject, kTask);
         QVERIFY(root);
         AIActionMapWidget *scene = harness.controller.sceneController();
-        QVERIFY(showProjectList(harness, kProject));
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kTask), 10000);
-        QQuickItem *inspector = selectForInspector(scene, root, kTask);
+        QQuickItem *inspector = inspectorOf(root);
         QVERIFY(inspector);
         QQuickWindow *window = root->window();
 

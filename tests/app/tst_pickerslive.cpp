@@ -74,11 +74,6 @@ bool typeText(const QString &text)
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
-QQuickItem *inspectorOf(QQuickItem *root)
-{
-    return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
-}
-
 // The focused window's container with the fixture task selected and
 // shown by the inspector; null if any of it did not come. The list is
 // unlocked, so that a task given a level stays in it.

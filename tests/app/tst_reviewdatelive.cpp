@@ -28,11 +28,6 @@ bool addFixture()
                      {kTask, QStringLiteral("Order toner"), kProject, kStoredStart});
 }
 
-QQuickItem *inspectorOf(QQuickItem *root)
-{
-    return namedItem(root, "sbrInspectorLoader_")->property("item").value<QQuickItem *>();
-}
-
 // The day cell of the picker showing that day; null without one.
 QQuickItem *dayCell(QQuickItem *picker, int day)
 {
