@@ -1,5 +1,6 @@
 import QtQuick 2.10
-import QtQuick.Controls 2.3
+// 2.5 for positionViewAtIndex.
+import QtQuick.Controls 2.5
 import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDTheme 1.0
 
@@ -30,7 +31,20 @@ Rectangle {
     height: 220 * pixelScaleFactor
     color: "white"
 
-    onVisibleChanged: reloadDayList()
+    onVisibleChanged: {
+        reloadDayList()
+        if (visible)
+            Qt.callLater(showCurrentRows)
+    }
+
+    // A wheel given its row before it was ever drawn still shows its first
+    // row, and a drag would start from there: shown, each wheel stands on
+    // its row at once.
+    function showCurrentRows() {
+        [dateTumblerColumn, hourTumblerColumn, minunteTumblerColumn].forEach(function(wheel) {
+            wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center)
+        })
+    }
 
     function reloadDayList() {
         dayListBuiltOn = new Date()

@@ -41,6 +41,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <cmath>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -171,7 +172,13 @@ class TestInspectorLive : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpLiveDocuments(); }
+    // Dates are picked and stored in a zone away from UTC.
+    void initTestCase()
+    {
+        qputenv("TZ", "Asia/Kolkata");
+        tzset();
+        setUpLiveDocuments();
+    }
 
     void inspectorOfATask()
     {
@@ -225,6 +232,53 @@ private slots:
         theClearButtonEmptiesTheNote(inspector);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // Where the review date turns on wheels: the clock shows them in place
+    // of the field tiles, and a real click on Set stores the chosen local
+    // moment in UTC.
+    void theReviewWheelsStoreTheChosenMoment()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
+        QVERIFY(addRowsFixture());
+        qputenv("TOLLIBAR_PLATFORM_OS", "osx");
+        const auto restore = qScopeGuard([] { qunsetenv("TOLLIBAR_PLATFORM_OS"); });
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kRowsProject));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kRowsOther), 10000);
+        QQuickItem *inspector = select(scene, root, kRowsTask);
+        QVERIFY(inspector);
+        QQuickItem *row = part(inspector, "extInspectorReviewDate");
+        QVERIFY(clickOn(part(inspector, "extInspectorReviewDatePicker")));
+        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+        QQuickItem *wheels = part(inspector, "extInspectorReviewDateInPlaceTumblerPicker");
+        QTRY_VERIFY(wheels->isVisible());
+        QVERIFY(!part(inspector, "extInspectorReviewDateInPlacePicker")->isVisible());
+        const int today = wheels->property("todayIndex").toInt();
+        QQuickItem *days = part(wheels, "dateTumblerColumn");
+        QTRY_COMPARE(days->property("count").toInt(), 1400);
+        QCOMPARE(days->property("currentIndex").toInt(), today + 1);
+        const int rows = changeRows(kRowsTask);
+
+        QVERIFY(scrollTo(inspector, row));
+        // Three days ahead at 10:03, from tomorrow at 9:00.
+        QVERIFY(turnWheel(days, 2));
+        QVERIFY(turnWheel(part(wheels, "hourTumblerColumn"), 1));
+        QVERIFY(turnWheel(part(wheels, "minunteTumblerColumn"), 3));
+        QVERIFY(nextFrame(wheels->window()));
+        QVERIFY(wheels->window()->grabWindow().save(artefact(QStringLiteral("inspector-review-wheels.png"))));
+        QVERIFY(clickOn(part(wheels, "setButton")));
+        QTRY_VERIFY(!row->property("inPlacePickerVisible").toBool());
+
+        const QDateTime chosen(QDate::currentDate().addDays(3), QTime(10, 3));
+        QTRY_COMPARE(column(QStringLiteral("review_dt"), kRowsTask),
+                     chosen.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000")));
+        QCOMPARE(changeRows(kRowsTask), rows + 1);
     }
 
     // The timeline, people and project rows picking in place, and the
@@ -747,24 +801,39 @@ private:
         QVERIFY(picker->isVisible());
         const int rows = changeRows(kRowsTask);
 
-        QVERIFY(QMetaObject::invokeMethod(picker, "goToDateTime", Q_ARG(QVariant, 2031), Q_ARG(QVariant, 5),
-                                          Q_ARG(QVariant, 6), Q_ARG(QVariant, 9), Q_ARG(QVariant, 30)));
+        const QRectF under = sceneRect(picker);
+        QVERIFY(under.top() >= sceneRect(part(inspector, "extInspectorReviewDatePicker")).bottom());
+        QVERIFY(under.top() < sceneRect(row).bottom());
+
         QQuickItem *list = part(inspector, "genericPicker_");
         QVERIFY(clickOn(part(picker, "timeSelectorHour")));
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->property("pickerType").toString(), QStringLiteral("hour"));
+        QVERIFY(sceneRect(list).left() <= sceneRect(part(picker, "timeSelectorHour")).right());
         QVERIFY(nextFrame(picker->window()));
         QVERIFY(picker->window()->grabWindow().save(artefact(QStringLiteral("inspector-review-hour-list.png"))));
         QVERIFY(clickOn(part(picker, "timeSelectorHour")));
         QTRY_VERIFY(!list->isVisible());
+
+        // 14:30 on 15 March 2024, picked from the lists in Asia/Kolkata.
+        QVERIFY(pickFromList(inspector, picker, "dateSelectorYear", QStringLiteral("2024")));
+        QVERIFY(pickFromList(inspector, picker, "dateSelectorMonth", 2));
+        QVERIFY(pickFromList(inspector, picker, "dateSelectorDay", QStringLiteral("15")));
+        if (picker->property("hasAMPM").toBool()) {
+            QVERIFY(pickFromList(inspector, picker, "timeSelectorAMPM", 1));
+            QVERIFY(pickFromList(inspector, picker, "timeSelectorHour", QStringLiteral("02")));
+        } else {
+            QVERIFY(pickFromList(inspector, picker, "timeSelectorHour", QStringLiteral("14")));
+        }
+        QVERIFY(pickFromList(inspector, picker, "timeSelectorMinutes", QStringLiteral("30")));
+        QCOMPARE(picker->property("hour").toInt(), 14);
+        QVERIFY(nextFrame(picker->window()));
+        QVERIFY(picker->window()->grabWindow().save(artefact(QStringLiteral("inspector-review-picked.png"))));
+        QCOMPARE(changeRows(kRowsTask), rows);
         QVERIFY(clickOn(part(picker, "setButton")));
         QTRY_VERIFY(!row->property("inPlacePickerVisible").toBool());
 
-        QVERIFY(!row->property("inPlacePickerVisible").toBool());
-        const QString expected = QDateTime(QDate(2031, 5, 6), QTime(9, 30)).toUTC().toString(
-            QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
-        QTRY_COMPARE(column(QStringLiteral("review_dt"), kRowsTask), expected);
-        QVERIFY(expected.endsWith(QLatin1String(" +0000")));
+        QTRY_COMPARE(column(QStringLiteral("review_dt"), kRowsTask), QStringLiteral("2024-03-15 09:00:00 +0000"));
         QCOMPARE(changeRows(kRowsTask), rows + 1);
         QTRY_VERIFY(!inspector->property("itemReviewDTS").toString().isEmpty());
 
@@ -774,6 +843,59 @@ private:
         QVERIFY(clickOn(part(picker, "clearButton")));
         QTRY_VERIFY(column(QStringLiteral("review_dt"), kRowsTask).isEmpty());
         QCOMPARE(changeRows(kRowsTask), rows + 2);
+    }
+
+    // A field tile's list opened by a real click and the row of that text
+    // (or index) clicked at the top of the list's view; true once it closed.
+    bool pickFromList(QQuickItem *inspector, QQuickItem *picker, const char *tile, const QString &text)
+    {
+        if (!clickOn(part(picker, tile)))
+            return false;
+        QQuickItem *list = part(inspector, "genericPicker_");
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+            return false;
+        QVariant model = list->property("model");
+        if (model.userType() == qMetaTypeId<QJSValue>())
+            model = model.value<QJSValue>().toVariant();
+        const int row = model.toStringList().indexOf(text);
+        return row >= 0 && clickListRow(list, row);
+    }
+
+    bool pickFromList(QQuickItem *inspector, QQuickItem *picker, const char *tile, int row)
+    {
+        if (!clickOn(part(picker, tile)))
+            return false;
+        QQuickItem *list = part(inspector, "genericPicker_");
+        return QTest::qWaitFor([list] { return list->isVisible(); }) && clickListRow(list, row);
+    }
+
+    bool clickListRow(QQuickItem *list, int row)
+    {
+        QQuickItem *rows = part(list, "pickerForStringListRows_");
+        QMetaObject::invokeMethod(rows, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0 /* Beginning */));
+        return clickWhenSettled([list, row] { return pickerRow(list, "pickerForStringListRows_", row); })
+            && QTest::qWaitFor([list] { return !list->isVisible(); });
+    }
+
+    // A wheel turned by a real drag upwards of that many rows, held still
+    // before the release so that it does not fling on.
+    bool turnWheel(QQuickItem *wheel, int steps)
+    {
+        const int from = wheel->property("currentIndex").toInt();
+        const qreal rowHeight = wheel->height() / wheel->property("visibleItemCount").toInt();
+        const QPoint start = wheel->mapToGlobal(QPointF(wheel->width() / 2, wheel->height() / 2 + rowHeight)).toPoint();
+        if (!pointerTo(start) || !xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        const int moves = 4 * steps;
+        for (int move = 1; move <= moves; ++move) {
+            if (!pointerTo(QPoint(start.x(), start.y() - qRound(rowHeight * steps * move / moves))))
+                return false;
+            QTest::qWait(30);
+        }
+        QTest::qWait(400);
+        if (!xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}))
+            return false;
+        return QTest::qWaitFor([wheel, from, steps] { return wheel->property("currentIndex").toInt() == from + steps; });
     }
 
     void thePopOverReviewPickerOpensBesideTheRow(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)

@@ -42,6 +42,34 @@ DocumentTestCase {
         dateSelectorTextColor = "white"
         clickSpy.clear()
         QtHandler.useLocale("")
+        useZone("")
+    }
+
+    function useZone(zone) {
+        qmlTestHarness.useTimeZone(zone)
+        Date.timeZoneUpdated()
+    }
+
+    // Each row of a table once in UTC and once in Asia/Kolkata (UTC+5:30).
+    function inZones(rows) {
+        var zoned = []
+        ;[{ zone: "UTC", offset: 0 }, { zone: "Asia/Kolkata", offset: 330 }].forEach(function(zone) {
+            rows.forEach(function(row) {
+                var copy = { tag: row.tag + " in " + zone.zone, zone: zone.zone, offset: zone.offset }
+                for (var key in row)
+                    if (key !== "tag")
+                        copy[key] = row[key]
+                zoned.push(copy)
+            })
+        })
+        return zoned
+    }
+
+    // The zone's wall clock at a moment, read from UTC fields.
+    function wallClock(moment, offsetMinutes) {
+        var shifted = new Date(moment.getTime() + offsetMinutes * 60000)
+        return { year: shifted.getUTCFullYear(), month: shifted.getUTCMonth(), day: shifted.getUTCDate(),
+                 hour: shifted.getUTCHours(), minutes: shifted.getUTCMinutes() }
     }
 
     function commands() {
@@ -292,33 +320,41 @@ DocumentTestCase {
     }
 
     function test_nowClosesTheListAndTheOthersLeaveIt_data() {
-        return [
+        return inZones([
             { tag: "now", move: function(picker) { mouseClick(part(picker, "nowStripMouseArea")) }, open: false },
             { tag: "today", move: function(picker) { picker.goToToday(8, 15) }, open: true },
             { tag: "tomorrow", move: function(picker) { picker.goToTomorrow(9, 0) }, open: true },
             { tag: "date", move: function(picker) { picker.goToDateTime(2025, 1, 2, 3, 4) }, open: true }
-        ]
+        ])
     }
 
     function test_nowClosesTheListAndTheOthersLeaveIt(data) {
+        useZone(data.zone)
         var picker = makePicker("en_US", [2020, 3, 15, 14, 30])
         clickTile(picker, "dateSelectorYear")
-        var before = new Date()
+        var before = wallClock(new Date(), data.offset)
         data.move(picker)
         compare(picker.pickerVisible(), data.open)
-        if (data.tag === "now") {
-            var after = new Date()
-            verify(picker.year === before.getFullYear() || picker.year === after.getFullYear())
-            verify(picker.minutes === before.getMinutes() || picker.minutes === after.getMinutes())
+        if (data.tag.indexOf("now ") === 0) {
+            var after = wallClock(new Date(), data.offset)
+            var shown = { year: picker.year, month: picker.month, day: picker.day, hour: picker.hour,
+                          minutes: picker.minutes }
+            verify(JSON.stringify(shown) === JSON.stringify(before) || JSON.stringify(shown) === JSON.stringify(after),
+                   JSON.stringify(shown) + " is the zone's clock " + JSON.stringify(before))
         }
     }
 
-    function test_goToTomorrowCrossesTheYear() {
+    function test_goToTomorrowCrossesTheYear_data() {
+        return inZones([{ tag: "tomorrow" }])
+    }
+
+    function test_goToTomorrowCrossesTheYear(data) {
+        useZone(data.zone)
         var picker = makePicker("en_US", [2024, 3, 15, 14, 30])
         picker.goToTomorrow(9, 0)
-        var tomorrow = new Date(new Date().getTime() + 86400000)
+        var tomorrow = wallClock(new Date(new Date().getTime() + 86400000), data.offset)
         compare([picker.year, picker.month, picker.day, picker.hour, picker.minutes],
-                [tomorrow.getFullYear(), tomorrow.getMonth(), tomorrow.getDate(), 9, 0])
+                [tomorrow.year, tomorrow.month, tomorrow.day, 9, 0])
     }
 
     // A month or year pick keeps the day inside the month, so tiles, labels
@@ -386,6 +422,35 @@ DocumentTestCase {
         compare(part(wheels, "minunteTumblerColumn").count, 60)
     }
 
+    // The row each wheel shows in its middle.
+    function centredRows(wheels) {
+        return ["dateTumblerColumn", "hourTumblerColumn", "minunteTumblerColumn"].map(function(name) {
+            var shown = []
+            function walk(item) {
+                for (var i = 0; i < item.children.length; ++i) {
+                    var child = item.children[i]
+                    if (child.objectName === "tumblerEntry" && child.displacement < 0.5)
+                        shown.push(child.text)
+                    walk(child)
+                }
+            }
+            walk(part(wheels, name))
+            return shown.join()
+        })
+    }
+
+    // The host positions the wheels while they are hidden, before they were
+    // ever drawn; shown, they stand on that day and time at once.
+    function test_wheelsPositionedWhileHiddenShowThatMoment() {
+        var wheels = createItem(wheelsComponent, { visible: false })
+        wheels.goToIndex(703, 10, 15)
+        wheels.visible = true
+        verify(waitForRendering(wheels))
+        var days = part(wheels, "dateTumblerColumn")
+        compare(centredRows(wheels), [days.model[703], "10", "15"])
+        compare(wheelPositions(wheels), [703, 10, 15])
+    }
+
     function test_wheelPositions_data() {
         var now = new Date()
         return [
@@ -416,17 +481,18 @@ DocumentTestCase {
     // The labels belong to the day the list was built; a list built
     // yesterday hands the controller, which counts from today, one less.
     function test_wheelsSetAndRemove_data() {
-        return [
+        return inZones([
             { tag: "set", button: "setButton", spy: wheelSetSpy, builtDaysAgo: 0,
               call: "reviewDatePickerTumblerSetDate(702,10,30)" },
             { tag: "set across midnight", button: "setButton", spy: wheelSetSpy, builtDaysAgo: 1,
               call: "reviewDatePickerTumblerSetDate(701,10,30)" },
             { tag: "remove", button: "removeButton", spy: wheelRemoveSpy, builtDaysAgo: 0,
               call: "reviewDatePickerClearDate()" }
-        ]
+        ])
     }
 
     function test_wheelsSetAndRemove(data) {
+        useZone(data.zone)
         var wheels = createRendered(wheelsComponent)
         wheels.goToIndex(702, 10, 30)
         var built = new Date()
