@@ -195,7 +195,8 @@ Rectangle {
 
     PickerForStringList {
         id: genericPicker_
-        objectName: "genericPicker_"
+        // The review picker's list lies in the same inspector under its own name.
+        objectName: "durationGenericPicker_"
         property string pickerType: "days"
         y: 0
         z: 10

@@ -59,7 +59,7 @@ DocumentTestCase {
         return QtHandler.calls().map(function(call) { return call.name + "(" + call.args.join(",") + ")" })
     }
 
-    function list(picker) { return part(picker.pickerParent, "genericPicker_") }
+    function list(picker) { return part(picker.pickerParent, "durationGenericPicker_") }
 
     function pick(picker, row) {
         var genericPicker = list(picker)
