@@ -36,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 const int kProjectTasks = 2000;
@@ -111,6 +112,39 @@ Window &window()
     return *shared;
 }
 
+// The turn timed on clock until the window's next frame is drawn, its time
+// kept in turns; false, the run stopped, when no frame comes.
+bool timedUntilDrawn(benchmark::State &state, Window &w, QElapsedTimer clock, const char *notDrawn,
+                     QVector<double> &turns)
+{
+    const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+    if (drawnAt < 0) {
+        state.SkipWithError(notDrawn);
+        return false;
+    }
+    state.SetIterationTime(double(drawnAt) / 1000);
+    turns << double(drawnAt);
+    return true;
+}
+
+// The turn timed on clock until done() holds, kept in stored, and until the
+// next frame after it is drawn, kept in drawn; false, the run stopped, when
+// done() never held.
+bool storedThenDrawn(benchmark::State &state, Window &w, QElapsedTimer clock, const std::function<bool()> &done,
+                     const char *notStored, QVector<double> &stored, QVector<double> &drawn)
+{
+    if (!waitFor(done)) {
+        state.SkipWithError(notStored);
+        return false;
+    }
+    const qint64 storedAt = clock.elapsed();
+    const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
+    state.SetIterationTime(double(drawnAt) / 1000);
+    stored << double(storedAt);
+    drawn << double(drawnAt);
+    return true;
+}
+
 // The pop-over's cell of that day of the shown month; null without one.
 QQuickItem *dayCell(QQuickItem *popover, int day)
 {
@@ -161,15 +195,8 @@ void BM_ReviewDayPickUntilStoredAndDrawn(benchmark::State &state)
             QMetaObject::invokeMethod(popover, "dayChosen", Q_ARG(QVariant, today.year()),
                                       Q_ARG(QVariant, today.month()), Q_ARG(QVariant, day));
         }
-        if (!waitFor(done)) {
-            state.SkipWithError("the picked day was not stored and loaded again");
+        if (!storedThenDrawn(state, w, clock, done, "the picked day was not stored and loaded again", stored, drawn))
             break;
-        }
-        const qint64 storedAt = clock.elapsed();
-        const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
-        state.SetIterationTime(double(drawnAt) / 1000);
-        stored << double(storedAt);
-        drawn << double(drawnAt);
         day = day == 10 ? 20 : 10;
     }
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
@@ -203,13 +230,8 @@ void BM_ReviewPopoverFirstOpening(benchmark::State &state)
             state.SkipWithError("the pop-over did not open");
             break;
         }
-        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
-        if (drawnAt < 0) {
-            state.SkipWithError("the pop-over was not drawn");
+        if (!timedUntilDrawn(state, w, clock, "the pop-over was not drawn", turns))
             break;
-        }
-        state.SetIterationTime(double(drawnAt) / 1000);
-        turns << double(drawnAt);
     }
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
     state.counters["firstMs"] = turns.value(0);
@@ -288,15 +310,8 @@ void BM_DurationSetUntilStoredAndDrawn(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         w.click(set);
-        if (!waitFor(done)) {
-            state.SkipWithError("the duration was not stored and loaded again");
+        if (!storedThenDrawn(state, w, clock, done, "the duration was not stored and loaded again", stored, drawn))
             break;
-        }
-        const qint64 storedAt = clock.elapsed();
-        const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
-        state.SetIterationTime(double(drawnAt) / 1000);
-        stored << double(storedAt);
-        drawn << double(drawnAt);
     }
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
     state.counters["storedMs"] = medianOf(stored);
@@ -351,13 +366,8 @@ void BM_DurationDayListOpened(benchmark::State &state)
             state.SkipWithError("the day list did not open");
             break;
         }
-        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
-        if (drawnAt < 0) {
-            state.SkipWithError("the day list was not drawn");
+        if (!timedUntilDrawn(state, w, clock, "the day list was not drawn", drawn))
             break;
-        }
-        state.SetIterationTime(double(drawnAt) / 1000);
-        drawn << double(drawnAt);
     }
     QMetaObject::invokeMethod(selector, "hidePicker");
     row->setProperty("inPlacePickerVisible", false);
