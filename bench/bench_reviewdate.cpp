@@ -19,6 +19,10 @@
 // the main thread's CPU time, the time reported (cpuMs); drawnMs is the
 // wall time until that frame. Quote it beside BM_UnchangedFrame of
 // bench_filterbar.
+//
+// The duration pop-over's Set until the duration is stored with its log
+// row, loaded again and drawn, and the in-place day list of 421 rows
+// opened until drawn: each under 100 ms.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
@@ -32,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 const int kProjectTasks = 2000;
@@ -107,6 +112,39 @@ Window &window()
     return *shared;
 }
 
+// The turn timed on clock until the window's next frame is drawn, its time
+// kept in turns; false, the run stopped, when no frame comes.
+bool timedUntilDrawn(benchmark::State &state, Window &w, QElapsedTimer clock, const char *notDrawn,
+                     QVector<double> &turns)
+{
+    const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+    if (drawnAt < 0) {
+        state.SkipWithError(notDrawn);
+        return false;
+    }
+    state.SetIterationTime(double(drawnAt) / 1000);
+    turns << double(drawnAt);
+    return true;
+}
+
+// The turn timed on clock until done() holds, kept in stored, and until the
+// next frame after it is drawn, kept in drawn; false, the run stopped, when
+// done() never held.
+bool storedThenDrawn(benchmark::State &state, Window &w, QElapsedTimer clock, const std::function<bool()> &done,
+                     const char *notStored, QVector<double> &stored, QVector<double> &drawn)
+{
+    if (!waitFor(done)) {
+        state.SkipWithError(notStored);
+        return false;
+    }
+    const qint64 storedAt = clock.elapsed();
+    const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
+    state.SetIterationTime(double(drawnAt) / 1000);
+    stored << double(storedAt);
+    drawn << double(drawnAt);
+    return true;
+}
+
 // The pop-over's cell of that day of the shown month; null without one.
 QQuickItem *dayCell(QQuickItem *popover, int day)
 {
@@ -157,15 +195,8 @@ void BM_ReviewDayPickUntilStoredAndDrawn(benchmark::State &state)
             QMetaObject::invokeMethod(popover, "dayChosen", Q_ARG(QVariant, today.year()),
                                       Q_ARG(QVariant, today.month()), Q_ARG(QVariant, day));
         }
-        if (!waitFor(done)) {
-            state.SkipWithError("the picked day was not stored and loaded again");
+        if (!storedThenDrawn(state, w, clock, done, "the picked day was not stored and loaded again", stored, drawn))
             break;
-        }
-        const qint64 storedAt = clock.elapsed();
-        const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
-        state.SetIterationTime(double(drawnAt) / 1000);
-        stored << double(storedAt);
-        drawn << double(drawnAt);
         day = day == 10 ? 20 : 10;
     }
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
@@ -199,13 +230,8 @@ void BM_ReviewPopoverFirstOpening(benchmark::State &state)
             state.SkipWithError("the pop-over did not open");
             break;
         }
-        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
-        if (drawnAt < 0) {
-            state.SkipWithError("the pop-over was not drawn");
+        if (!timedUntilDrawn(state, w, clock, "the pop-over was not drawn", turns))
             break;
-        }
-        state.SetIterationTime(double(drawnAt) / 1000);
-        turns << double(drawnAt);
     }
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
     state.counters["firstMs"] = turns.value(0);
@@ -239,6 +265,120 @@ void BM_ReviewCalendarMonthStep(benchmark::State &state)
 BENCHMARK(BM_ReviewDayPickUntilStoredAndDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_ReviewPopoverFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_ReviewCalendarMonthStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+
+int storedDuration()
+{
+    return scalar(QStringLiteral("select duration from aiitems where uid=?"), {kTask}).toInt();
+}
+
+// A real click on the duration pop-over's Set, the hour wheel turned to
+// another hour before each turn, until the duration is stored with its
+// change-log row (the top bar's totals are recomputed in the same call),
+// the inspector and the pop-over hold it again, and the frame is drawn:
+// under 100 ms. storedMs is the part until all of that held.
+void BM_DurationSetUntilStoredAndDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
+    w.scene()->loadInspectorValues();
+    QMetaObject::invokeMethod(w.inspector(), "showDurationPicker");
+    QQuickItem *popover = w.item("taskDurationPicker");
+    if (!popover || !waitFor([popover] { return popover->isVisible(); }) || !w.nextFrame()) {
+        state.SkipWithError("the duration pop-over did not open");
+        return;
+    }
+    QQuickItem *set = popover->findChild<QQuickItem *>(QStringLiteral("setLabel"));
+    QQuickItem *hours = popover->findChild<QQuickItem *>(QStringLiteral("hourTumblerColumn"));
+    if (!set || !hours) {
+        state.SkipWithError("the pop-over has no Set or hour wheel");
+        return;
+    }
+    QVector<double> stored;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int hour = storedDuration() / 60 % 24 == 1 ? 2 : 1;
+        hours->setProperty("currentIndex", hour);
+        const int rows = changeRows();
+        w.nextFrame();
+        state.ResumeTiming();
+        auto done = [&] {
+            return storedDuration() == hour * 60 && changeRows() == rows + 1
+                   && w.inspector()->property("itemDurationInMinutes").toInt() == hour * 60
+                   && popover->property("durationInMinutes").toInt() == hour * 60;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        w.click(set);
+        if (!storedThenDrawn(state, w, clock, done, "the duration was not stored and loaded again", stored, drawn))
+            break;
+    }
+    QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+    state.counters["storedMs"] = medianOf(stored);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["rows"] = w.listedRows();
+}
+
+// The day tile of the in-place duration picker clicked until its list of
+// 421 days is shown and drawn: under 100 ms; closed between turns.
+void BM_DurationDayListOpened(benchmark::State &state)
+{
+    Window &w = window();
+    PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
+    w.scene()->loadInspectorValues();
+    QQuickItem *inspector = w.inspector();
+    if (!waitFor([inspector] { return inspector->property("useInPlacePickers").toBool(); })) {
+        state.SkipWithError("the inspector did not turn to its in-place pickers");
+        return;
+    }
+    QQuickItem *row = inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorTimeline"));
+    QQuickItem *selector = inspector->findChild<QQuickItem *>(
+        QStringLiteral("extInspectorDurationInPlacePickerSelector"));
+    QQuickItem *tile = selector ? selector->findChild<QQuickItem *>(QStringLiteral("dateSelectorDay")) : nullptr;
+    QQuickItem *list = inspector->findChild<QQuickItem *>(QStringLiteral("durationGenericPicker_"));
+    if (!row || !tile || !list) {
+        state.SkipWithError("the inspector has no duration tiles");
+        return;
+    }
+    row->setProperty("inPlacePickerActive", 2);
+    row->setProperty("inPlacePickerVisible", true);
+    // The row at the top of the inspector's rows, so that its tiles are on screen.
+    if (QQuickItem *rows = inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorScrollView")))
+        rows->setProperty("contentY", row->y());
+    if (!waitFor([selector] { return selector->isVisible(); }) || !w.nextFrame()) {
+        state.SkipWithError("the duration tiles did not show");
+        return;
+    }
+    auto entries = [list] {
+        auto *lines = list->property("flickableItem").value<QObject *>();
+        return lines ? lines->property("count").toInt() : 0;
+    };
+    QVector<double> drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(selector, "hidePicker");
+        w.nextFrame();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        w.click(tile);
+        if (!waitFor([&] { return list->isVisible() && entries() == 421; })) {
+            state.SkipWithError("the day list did not open");
+            break;
+        }
+        if (!timedUntilDrawn(state, w, clock, "the day list was not drawn", drawn))
+            break;
+    }
+    QMetaObject::invokeMethod(selector, "hidePicker");
+    row->setProperty("inPlacePickerVisible", false);
+    PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
+    w.scene()->loadInspectorValues();
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["days"] = entries();
+}
+
+BENCHMARK(BM_DurationSetUntilStoredAndDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_DurationDayListOpened)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 }
 
 int main(int argc, char **argv)

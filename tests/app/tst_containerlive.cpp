@@ -269,9 +269,9 @@ private:
         const QString uid = scene->currentUID();
         const QString logged = QStringLiteral("select count(*) from aisynclog where uid = ?");
         const int logBefore = scalar(logged, {uid}).toInt();
-        picker->setProperty("dayIndex", 1);
-        picker->setProperty("hourIndex", 2);
-        picker->setProperty("minuteIndex", 3);
+        part(picker, "dateTumblerColumn")->setProperty("currentIndex", 1);
+        part(picker, "hourTumblerColumn")->setProperty("currentIndex", 2);
+        part(picker, "minunteTumblerColumn")->setProperty("currentIndex", 3);
         QVERIFY(QMetaObject::invokeMethod(picker, "setPressed"));
         QTRY_COMPARE(scalar(QStringLiteral("select duration from aiitems where uid = ?"), {uid}).toInt(), 1575);
         QCOMPARE(scalar(logged, {uid}).toInt(), logBefore + 1);

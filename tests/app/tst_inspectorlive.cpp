@@ -109,6 +109,7 @@ const QString kRowsProject = QStringLiteral("LIVE-ROWS");
 const QString kRowsTask = QStringLiteral("ROWS-TASK");
 const QString kRowsOther = QStringLiteral("ROWS-OTHER");
 const QString kRowsDaily = QStringLiteral("ROWS-DAILY");
+const QString kSevenMinutes = QStringLiteral("INSP-SEVEN");
 
 bool addRowsFixture()
 {
@@ -404,6 +405,35 @@ private slots:
         QCOMPARE(rawAppSettings().value(QStringLiteral("SideBarInspectorVisible")).toBool(), false);
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-swiped-out.png"))));
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // The duration row: with pop-overs its picker opens left of the
+    // inspector, stores the wheels' duration with one change-log row and
+    // removes it as 0; a task of 7 minutes keeps them through an unchanged
+    // Set; in place, the hour tile opens its list under it.
+    void durationPickersOfATask()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
+        QVERIFY(addFixture());
+        QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, duration) values (?, ?, ?, ?)"),
+                          {kSevenMinutes, QStringLiteral("Sign the form"), kProject, 7}));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = showFixtureProject(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kSevenMinutes), 10000);
+        SceneTrace lookups;
+
+        QQuickItem *inspector = select(scene, root, kPlain);
+        QVERIFY(inspector);
+        QVERIFY(!inspector->property("useInPlacePickers").toBool());
+        thePopOverStoresAndRemovesTheDuration(root, inspector);
+        QCOMPARE(select(scene, root, kSevenMinutes), inspector);
+        anUnchangedSetKeepsSevenMinutes(root, inspector);
+        theHourTileOpensItsListUnderIt(scene, inspector);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
@@ -1231,6 +1261,124 @@ private:
         for (QQuickItem *cell : cells)
             steps << cell->property("stepUID").toString();
         return steps;
+    }
+
+    // The duration pop-over shown from the row's button, its wheels settled.
+    QQuickItem *openDurationPopOver(QQuickItem *root, QQuickItem *inspector)
+    {
+        if (!scrollTo(inspector, part(inspector, "extInspectorTimeline"))
+            || !clickOn(part(inspector, "extInspectorDurationPicker")))
+            return nullptr;
+        QQuickItem *picker = part(root, "taskDurationPicker");
+        if (!QTest::qWaitFor([picker] { return picker->isVisible(); }, 5000) || !nextFrame(root->window()))
+            return nullptr;
+        return picker;
+    }
+
+    // A wheel turned down to this row by real clicks on the row below its
+    // current one, each once the wheel has come to rest.
+    bool clickWheelDownTo(QQuickItem *wheel, int row)
+    {
+        auto resting = [wheel] {
+            auto *current = wheel->property("currentItem").value<QQuickItem *>();
+            return current && qAbs(current->property("displacement").toReal()) < 0.01;
+        };
+        while (wheel->property("currentIndex").toInt() < row) {
+            const int from = wheel->property("currentIndex").toInt();
+            const qreal rowHeight = wheel->height() / wheel->property("visibleItemCount").toInt();
+            if (!QTest::qWaitFor(resting, 5000) || !nextFrame(wheel->window()))
+                return false;
+            if (!clickAt(wheel->mapToGlobal(QPointF(wheel->width() / 2, wheel->height() / 2 + rowHeight)).toPoint())
+                || !QTest::qWaitFor([wheel, from] { return wheel->property("currentIndex").toInt() == from + 1; },
+                                    5000))
+                return false;
+        }
+        return QTest::qWaitFor(resting, 5000);
+    }
+
+    void thePopOverStoresAndRemovesTheDuration(QQuickItem *root, QQuickItem *inspector)
+    {
+        QQuickItem *picker = openDurationPopOver(root, inspector);
+        QVERIFY(picker);
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-duration-popover.png"))));
+        // Its pointer reaches 6 units into the side bar.
+        const double scale = root->property("pixelScaleFactor").toDouble();
+        const QRectF left = sceneRect(picker);
+        const QByteArray where = QStringLiteral("picker %1..%2, inspector from %3").arg(left.left()).arg(left.right())
+                                     .arg(sceneRect(inspector).left()).toLatin1();
+        QVERIFY2(left.right() <= sceneRect(inspector).left() + 6 * scale && left.left() < sceneRect(inspector).left(),
+                 where.constData());
+        QQuickItem *remove = part(picker, "removeLabel");
+        QVERIFY(!remove->isVisible());
+        const int rows = changeRows(kPlain);
+        const QString updates = QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=? "
+                                               "and changetype='UPDATE'");
+        const int updatesBefore = scalar(updates, {kPlain}).toInt();
+
+        QVERIFY(clickWheelDownTo(part(picker, "hourTumblerColumn"), 1));
+        QVERIFY(clickWheelDownTo(part(picker, "minunteTumblerColumn"), 6));
+        QCOMPARE(changeRows(kPlain), rows);
+        QVERIFY(clickOn(part(picker, "setLabel")));
+        QTRY_COMPARE(column(QStringLiteral("duration"), kPlain), QStringLiteral("90"));
+        QTRY_COMPARE(inspector->property("itemDurationInMinutes").toInt(), 90);
+        QCOMPARE(changeRows(kPlain), rows + 1);
+        QCOMPARE(scalar(updates, {kPlain}).toInt(), updatesBefore + 1);
+        QTRY_VERIFY(remove->isVisible());
+        QVERIFY(picker->isVisible());
+
+        QVERIFY(clickOn(remove));
+        QTRY_COMPARE(column(QStringLiteral("duration"), kPlain), QStringLiteral("0"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems where uid=? and duration is null"), {kPlain})
+                     .toInt(), 0);
+        QTRY_VERIFY(!remove->isVisible());
+        QMetaObject::invokeMethod(root, "hideAllPicker");
+        QTRY_VERIFY(!picker->isVisible());
+    }
+
+    void anUnchangedSetKeepsSevenMinutes(QQuickItem *root, QQuickItem *inspector)
+    {
+        QTRY_COMPARE(inspector->property("itemDurationInMinutes").toInt(), 7);
+        QQuickItem *picker = openDurationPopOver(root, inspector);
+        QVERIFY(picker);
+        QCOMPARE(part(picker, "minunteTumblerColumn")->property("currentIndex").toInt(), 1);
+        QVERIFY(clickOn(part(picker, "setLabel")));
+        QTest::qWait(200);
+        QCOMPARE(column(QStringLiteral("duration"), kSevenMinutes), QStringLiteral("7"));
+        QCOMPARE(inspector->property("itemDurationInMinutes").toInt(), 7);
+        QMetaObject::invokeMethod(root, "hideAllPicker");
+        QTRY_VERIFY(!picker->isVisible());
+    }
+
+    void theHourTileOpensItsListUnderIt(AIActionMapWidget *scene, QQuickItem *inspector)
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
+        scene->loadInspectorValues();
+        QTRY_VERIFY(inspector->property("useInPlacePickers").toBool());
+        QQuickItem *row = part(inspector, "extInspectorTimeline");
+        QVERIFY(scrollTo(inspector, row));
+        QVERIFY(clickOn(part(inspector, "extInspectorDurationPicker")));
+        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+        QQuickItem *selector = part(inspector, "extInspectorDurationInPlacePickerSelector");
+        QTRY_VERIFY(selector->isVisible());
+        QVERIFY(scrollTo(inspector, row));
+        QQuickItem *tile = part(selector, "dateSelectorMonth");
+        QCOMPARE(part(selector, "dateSelectorYear")->property("mainLabel").toString(), QStringLiteral("05"));
+        QQuickItem *list = part(inspector, "durationGenericPicker_");
+        QVERIFY(clickOn(tile));
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->property("pickerType").toString(), QStringLiteral("hours"));
+        QVERIFY(nextFrame(inspector->window()));
+        const QRectF under = sceneRect(list);
+        const QRectF above = sceneRect(tile);
+        const QByteArray where = QStringLiteral("list %1,%2 %3x%4, tile %5,%6 %7x%8").arg(under.x()).arg(under.y())
+                                     .arg(under.width()).arg(under.height()).arg(above.x()).arg(above.y())
+                                     .arg(above.width()).arg(above.height()).toLatin1();
+        QVERIFY(inspector->window()->grabWindow().save(artefact(QStringLiteral("inspector-duration-hour-list.png"))));
+        // Its pointer reaches up to the tile's bottom edge.
+        QVERIFY2(under.top() > above.center().y() && under.bottom() > above.bottom() + 100, where.constData());
+        QVERIFY2(under.left() < above.right() && under.right() > above.left(), where.constData());
+        QVERIFY(clickOn(tile));
+        QTRY_VERIFY(!list->isVisible());
     }
 };
 

@@ -177,8 +177,8 @@ DocumentTestCase {
               watched: ["contextType"],
               events: ["contextType", "filterDisplayContentBy(pickerContextInlinePicker_,R,,true)", "visible"] },
             { tag: "duration", signal: "showDurationPicker", args: [], picker: "taskDurationPicker",
-              values: { itemDurationInMinutes: 1575 }, watched: ["dayIndex", "hourIndex", "minuteIndex"],
-              events: ["dayIndex", "hourIndex", "minuteIndex", "visible"] },
+              values: { itemDurationInMinutes: 1575 }, watched: ["durationInMinutes"],
+              events: ["durationInMinutes", "visible"] },
             { tag: "protection", signal: "showProtectionPicker", args: [], picker: "taskProtectionPicker",
               values: { protectionLevel: 3 }, watched: ["levelIndex"], events: ["levelIndex", "visible"] },
             { tag: "project", signal: "showProjectPicker", args: [], picker: "taskProjectPicker",
@@ -280,7 +280,13 @@ DocumentTestCase {
         inspector.updateProtectionPicker(4)
         compare(protection.levelIndex, 4)
         inspector.updateDurationPicker(65)
-        compare([part(root, "taskDurationPicker").hourIndex, part(root, "taskDurationPicker").minuteIndex], [1, 1])
+        compare(wheelPositions(part(root, "taskDurationPicker")), [0, 1, 1])
+        part(root, "taskDurationPicker").visible = false
+        inspector.updateDurationPicker(1575)
+        compare(wheelPositions(part(root, "taskDurationPicker")), [0, 1, 1], "not while hidden")
+        inspector.itemDurationInMinutes = 1575
+        inspector.showDurationPicker()
+        compare(wheelPositions(part(root, "taskDurationPicker")), [1, 2, 3])
     }
 
     // ------------------------------------------------ what choices send
@@ -363,18 +369,23 @@ DocumentTestCase {
             { tag: "repeat remove", picker: "taskRepeatPicker", act: function(p) { p.removePressed() },
               calls: ["repeatStringChanged()"] },
             { tag: "days", picker: "taskDurationPicker",
-              act: function(p) { p.dayIndex = 2; p.setPressed() }, calls: ["selectedItemDurationChanged(2880)"] },
+              act: function(p) { turnWheels(p, [2, 0, 0]); mouseClick(part(p, "setLabel")) },
+              calls: ["selectedItemDurationChanged(2880)"] },
             { tag: "hours", picker: "taskDurationPicker",
-              act: function(p) { p.hourIndex = 5; p.setPressed() }, calls: ["selectedItemDurationChanged(300)"] },
+              act: function(p) { turnWheels(p, [0, 5, 0]); mouseClick(part(p, "setLabel")) },
+              calls: ["selectedItemDurationChanged(300)"] },
             { tag: "minute steps", picker: "taskDurationPicker",
-              act: function(p) { p.minuteIndex = 11; p.setPressed() }, calls: ["selectedItemDurationChanged(55)"] },
+              act: function(p) { turnWheels(p, [0, 0, 11]); mouseClick(part(p, "setLabel")) },
+              calls: ["selectedItemDurationChanged(55)"] },
             { tag: "all three", picker: "taskDurationPicker",
-              act: function(p) { p.dayIndex = 1; p.hourIndex = 2; p.minuteIndex = 3; p.setPressed() },
+              act: function(p) { turnWheels(p, [1, 2, 3]); mouseClick(part(p, "setLabel")) },
               calls: ["selectedItemDurationChanged(1575)"] },
             { tag: "loaded duration", picker: "taskDurationPicker",
-              act: function(p) { p.loadDuration(1575); p.setPressed() }, calls: ["selectedItemDurationChanged(1575)"] },
+              act: function(p) { p.loadDuration(1575); mouseClick(part(p, "setLabel")) },
+              calls: ["selectedItemDurationChanged(1575)"] },
             { tag: "duration remove", picker: "taskDurationPicker",
-              act: function(p) { p.loadDuration(90); p.removePressed() }, calls: ["selectedItemDurationChanged(0)"] },
+              act: function(p) { p.loadDuration(90); mouseClick(part(p, "removeLabel")) },
+              calls: ["selectedItemDurationChanged(0)"] },
             { tag: "protection rows", picker: "taskProtectionPicker",
               act: function(p) {
                   var tumbler = findChild(p, "securityTumblerColumn")
@@ -400,6 +411,16 @@ DocumentTestCase {
               calls: ["completeItem(S1,true)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,,)",
                       "uncompleteItem(S2,true)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,,)"] }
         ]
+    }
+
+    readonly property var durationWheels: ["dateTumblerColumn", "hourTumblerColumn", "minunteTumblerColumn"]
+
+    function wheelPositions(picker) {
+        return durationWheels.map(function(name) { return part(picker, name).currentIndex })
+    }
+
+    function turnWheels(picker, rows) {
+        durationWheels.forEach(function(name, i) { part(picker, name).currentIndex = rows[i] })
     }
 
     function test_choicesReachTheController(data) {

@@ -170,6 +170,8 @@ DocumentTestCase {
         QtHandler.setAnyPickerVisible(data.anyVisible)
         var reviewPicker = part(inspector, "extInspectorReviewDateInPlacePicker")
         part(inspector, "genericPicker_").visible = true
+        var durationSelector = part(inspector, "extInspectorDurationInPlacePickerSelector")
+        durationSelector.showHourPicker(0, 0)
         QtHandler.clear()
         qmlTestHarness.traceDocuments(true)
 
@@ -179,7 +181,7 @@ DocumentTestCase {
         compare(part(inspector, "addAttachmentActionPicker").visible, false)
         // The review row's picker, hidden with its row, closes its list.
         verify(!reviewPicker.pickerVisible(), "the review picker's list closes")
-        compare(part(inspector, "extInspectorDurationInPlacePickerSelector").calls, ["hidePicker()"])
+        verify(!durationSelector.pickerVisible(), "the duration selector's list closes")
         compare(recorded(), data.calls)
         compare(qmlTestHarness.traceLines().slice(0, 2),
                 ["MapExtInspector onUseInPlacePickersChanged false", "MapExtInspector hideAllPicker()"])
@@ -410,9 +412,9 @@ DocumentTestCase {
               task: { itemEndDTS: "09.05.2024", itemEndYear: 2024, itemEndMonth: 4, itemEndDay: 9 },
               picker: "extInspectorTimelineInPlacePickerCalendar", calls: ["goToDate(2024,4,9)"] },
             { tag: "duration, windows", platform: "windows", page: 2, task: { itemDurationInMinutes: 90 },
-              picker: "extInspectorDurationInPlacePickerSelector", calls: ["loadDuration(90)"] },
+              picker: "extInspectorDurationInPlacePickerSelector", loaded: 90 },
             { tag: "duration, android", platform: "android", page: 2, task: { itemDurationInMinutes: 90 },
-              picker: "extInspectorDurationInPlacePickerTumbler", calls: ["loadDuration(90)"] }
+              picker: "extInspectorDurationInPlacePickerTumbler", loaded: 90 }
         ]
     }
 
@@ -425,7 +427,10 @@ DocumentTestCase {
         for (var key in data.task)
             task[key] = data.task[key]
         load(inspector, task)
-        compare(part(inspector, data.picker).calls.slice(-1), data.calls)
+        if (data.loaded !== undefined)
+            compare(part(inspector, data.picker).durationInMinutes, data.loaded)
+        else
+            compare(part(inspector, data.picker).calls.slice(-1), data.calls)
         var tumbler = findChild(part(inspector, "extInspectorSecurityInPlacePicker"), "securityTumblerColumn")
         compare([tumbler.parent.parent.protectionLevel, tumbler.currentIndex], [4, 4])
         compare(recorded(), ["attachmentModel(T2)", "filterDisplayContentBy(extInspectorContextInPlacePickerSelector,,,true)",

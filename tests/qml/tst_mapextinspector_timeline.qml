@@ -4,7 +4,8 @@ import QtTest 1.2
 // The task inspector's timeline row: its preview lines and height by the
 // task's values, the three buttons with their in-place pages or pop-up
 // signals, the label line, the calendar's Set and Clear, the duration
-// pickers by platform and the placement of the selector's value list.
+// pickers by platform with their tiles, lists and wheels, and the placement
+// of the selector's value list.
 InspectorTestCase {
     id: testCase
     name: "MapExtInspectorTimeline"
@@ -61,33 +62,47 @@ InspectorTestCase {
     readonly property var buttons: ({ start: "extInspectorStartDatePicker", end: "extInspectorEndDatePicker",
                                       duration: "extInspectorDurationPicker" })
 
+    function selectorOf(inspector) { return part(inspector, "extInspectorDurationInPlacePickerSelector") }
+
+    // The selector's value list, which it hands to the inspector.
+    function valueList(inspector) { return part(inspector, "durationGenericPicker_") }
+
+    // The rows' column places an opened page at its next polish.
+    function clickInPage(inspector, item) {
+        verify(waitForItemPolished(part(inspector, "extInspectorTaskDetailsColumn")))
+        mouseClick(item)
+    }
+
     function clickAll(inspector, clicks) {
         clicks.forEach(function(click) {
             if (click === "label")
                 clickLabelLine(inspector, "extInspectorTimeline")
+            else if (click === "hours")
+                clickInPage(inspector, part(selectorOf(inspector), "dateSelectorMonth"))
             else
                 clickPart(inspector, buttons[click])
         })
     }
 
+    // loaded: the minutes the selector and the wheels were given (-1: none).
     function test_inPlaceClicksOpenSwitchAndCloseThePages_data() {
         return [
             { tag: "start opens on the stored day", platform: "windows", clicks: ["start"], open: true, page: 0,
-              calendar: ["goToDate(2024,4,1)"], selector: [], tumbler: [] },
+              calendar: ["goToDate(2024,4,1)"], loaded: [-1, -1], list: false },
             { tag: "start twice closes", platform: "windows", clicks: ["start", "start"], open: false, page: 0,
-              calendar: ["goToDate(2024,4,1)"], selector: [], tumbler: [] },
+              calendar: ["goToDate(2024,4,1)"], loaded: [-1, -1], list: false },
             { tag: "start then end turns the page to today", platform: "windows", clicks: ["start", "end"],
-              open: true, page: 1, calendar: ["goToDate(2024,4,1)", "goToToday()"], selector: [], tumbler: [] },
-            { tag: "duration on windows", platform: "windows", clicks: ["duration"], open: true, page: 2,
-              calendar: [], selector: ["loadDuration(95)"], tumbler: [] },
-            { tag: "duration closed on windows", platform: "windows", clicks: ["duration", "duration"], open: false,
-              page: 2, calendar: [], selector: ["loadDuration(95)", "hidePicker()", "hidePicker()"], tumbler: [] },
+              open: true, page: 1, calendar: ["goToDate(2024,4,1)", "goToToday()"], loaded: [-1, -1], list: false },
+            { tag: "duration on windows", platform: "windows", clicks: ["duration", "hours"], open: true, page: 2,
+              calendar: [], loaded: [95, -1], list: true },
+            { tag: "duration closed on windows", platform: "windows", clicks: ["duration", "hours", "duration"],
+              open: false, page: 2, calendar: [], loaded: [95, -1], list: false },
             { tag: "duration on osx", platform: "osx", clicks: ["duration", "duration"], open: false, page: 2,
-              calendar: [], selector: [], tumbler: ["loadDuration(95)"] },
+              calendar: [], loaded: [-1, 95], list: false },
             { tag: "label closes any page", platform: "windows", clicks: ["end", "label"], open: false, page: 1,
-              calendar: ["goToToday()"], selector: [], tumbler: [] },
-            { tag: "label opens page 0", platform: "windows", clicks: ["duration", "label", "label"], open: true,
-              page: 0, calendar: ["goToDate(2024,4,1)"], selector: ["loadDuration(95)", "hidePicker()"], tumbler: [] }
+              calendar: ["goToToday()"], loaded: [-1, -1], list: false },
+            { tag: "label opens page 0", platform: "windows", clicks: ["duration", "hours", "label", "label"],
+              open: true, page: 0, calendar: ["goToDate(2024,4,1)"], loaded: [95, -1], list: false }
         ]
     }
 
@@ -98,12 +113,16 @@ InspectorTestCase {
         var calendar = part(inspector, "extInspectorTimelineInPlacePickerCalendar")
         var selector = part(inspector, "extInspectorDurationInPlacePickerSelector")
         var tumbler = part(inspector, "extInspectorDurationInPlacePickerTumbler")
-        ;[calendar, selector, tumbler].forEach(function(picker) { picker.calls = [] })
+        calendar.calls = []
+        ;[selector, tumbler].forEach(function(picker) { picker.durationInMinutes = -1 })
         QtHandler.clear()
 
         clickAll(inspector, data.clicks)
         compare([row.inPlacePickerVisible, row.inPlacePickerActive], [data.open, data.page])
-        compare([calendar.calls, selector.calls, tumbler.calls], [data.calendar, data.selector, data.tumbler])
+        compare(calendar.calls, data.calendar)
+        compare([selector.durationInMinutes, tumbler.durationInMinutes], data.loaded)
+        if (data.platform === "windows")
+            compare(valueList(inspector).visible, data.list, "the selector's value list")
         compare(requests(), [], "the pages call no controller")
         compare(row.height, inspector.labelLineHeight + (data.open ? 220 : 4 + 14))
         var marker = part(inspector, "extInspectorTimelineMarker")
@@ -186,11 +205,29 @@ InspectorTestCase {
         compare(part(inspector, "extInspectorTimeline").inPlacePickerVisible, false)
     }
 
+    // The hours and minutes turned to 0 on the tiles' lists or the wheels.
     function test_aDurationOfNothingStoresZeroAndTheLineGoes_data() {
+        var onTiles = function(inspector, picker) {
+            compare(["dateSelectorDay", "dateSelectorMonth", "dateSelectorYear"].map(function(name) {
+                return part(picker, name).mainLabel
+            }), ["00", "01", "30"])
+            ;["dateSelectorMonth", "dateSelectorYear"].forEach(function(name) {
+                clickInPage(inspector, part(picker, name))
+                valueList(inspector).listSelectionChanged(0, "00")
+            })
+        }
+        var onWheels = function(inspector, picker) {
+            var wheels = ["dateTumblerColumn", "hourTumblerColumn", "minunteTumblerColumn"].map(function(name) {
+                return part(picker, name)
+            })
+            compare(wheels.map(function(wheel) { return wheel.currentIndex }), [0, 1, 6])
+            wheels[1].currentIndex = 0
+            wheels[2].currentIndex = 0
+        }
         return [
-            { tag: "windows", platform: "windows", picker: "extInspectorDurationInPlacePickerSelector" },
-            { tag: "osx", platform: "osx", picker: "extInspectorDurationInPlacePickerTumbler" },
-            { tag: "android", platform: "android", picker: "extInspectorDurationInPlacePickerTumbler" }
+            { tag: "windows", platform: "windows", picker: "extInspectorDurationInPlacePickerSelector", choose: onTiles },
+            { tag: "osx", platform: "osx", picker: "extInspectorDurationInPlacePickerTumbler", choose: onWheels },
+            { tag: "android", platform: "android", picker: "extInspectorDurationInPlacePickerTumbler", choose: onWheels }
         ]
     }
 
@@ -199,11 +236,12 @@ InspectorTestCase {
         load(inspector, { itemDuration: "1:30h", itemDurationInMinutes: 90 })
         clickPart(inspector, buttons.duration)
         var picker = part(inspector, data.picker)
-        compare([picker.days, picker.hours, picker.steps], [0, 1, 6])
-        picker.chooseDuration(0, 0, 0)
+        data.choose(inspector, picker)
         QtHandler.clear()
-        picker.pressSet()
-        compare(recorded(), ["selectedItemDurationChanged(0)"])
+        clickInPage(inspector, part(picker, "setButton"))
+        // The click may first close open pop-overs.
+        compare(requests().filter(function(call) { return call !== "closeAllPickers" }),
+                ["selectedItemDurationChanged(0)"])
         var row = part(inspector, "extInspectorTimeline")
         compare(row.inPlacePickerVisible, false)
         load(inspector, { itemDuration: "", itemDurationInMinutes: 0 })
@@ -233,11 +271,10 @@ InspectorTestCase {
 
     function test_closingTheDurationPageHidesTheValueList(data) {
         var inspector = createInspector()
-        clickPart(inspector, buttons.duration)
-        var selector = part(inspector, "extInspectorDurationInPlacePickerSelector")
-        selector.calls = []
+        clickAll(inspector, ["duration", "hours"])
+        var list = valueList(inspector)
+        verify(list.visible)
         data.close(inspector)
-        compare(selector.calls.filter(function(call) { return call === "hidePicker()" }).length >= 1, true)
-        compare(selector.visible, false)
+        compare([list.visible, selectorOf(inspector).visible], [false, false])
     }
 }

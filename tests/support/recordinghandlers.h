@@ -126,6 +126,9 @@ public:
     }
     Q_INVOKABLE QStringList dayPickerModel_Minutes() const { return DatePickerLists::minutes(); }
     Q_INVOKABLE QStringList dayPickerModel_AMPM() const { return DatePickerLists::ampm(); }
+    Q_INVOKABLE QStringList durationPickerModel_Days() const { return DatePickerLists::durationDays(); }
+    Q_INVOKABLE QStringList durationPickerModel_Hours() const { return DatePickerLists::durationHours(); }
+    Q_INVOKABLE QStringList durationPickerModel_Minutes() const { return DatePickerLists::minutes(); }
     Q_INVOKABLE QString weekdayHRForCode(int code) const { return DatePickerLists::weekdayName(code); }
     Q_INVOKABLE QString monthHRForCode(int code) const { return DatePickerLists::monthName(code); }
     Q_INVOKABLE void reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
