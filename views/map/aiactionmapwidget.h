@@ -789,6 +789,8 @@ public slots:
     void uiStyleSelectionChanged(int style);
     void repaint();
     QString getShortVersionString() const;
+    // The product and its major version, "Tollibar:Me 4".
+    QString getFullAppName() const;
 
     // --- cloud log-in pickers ---
     void defaultResetAllTablesRequested();
