@@ -181,6 +181,17 @@ DocumentTestCase {
         compare(part(backstage, "ribbonBackstageActionArea").visible, data.selected > 0)
     }
 
+    // The settings asked for while another section shows in the narrow
+    // layout: that menu slides out unseen and leaves the new choice alone.
+    function test_anotherSectionStaysChosen() {
+        var backstage = makeHost("windows", 500).backstage
+        backstage.preselectSection("INFO")
+        tryCompare(backstage.sectionInfo.anchors, "leftMargin", 0, 1000)
+        backstage.preselectSection("SETTINGS")
+        wait(400)
+        compare([backstage.selectedButton, backstage.sectionSettings.visible], [3, true])
+    }
+
     function test_settingsSectionIsHandedOn() {
         var backstage = makeHost("windows", 500).backstage
         backstage.preselectSettingsSection("NETWORK")
