@@ -12,9 +12,12 @@
 #include "tests/support/urlrecorder.h"
 #include "tests/views/scenestage.h"
 
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,50 @@ QQuickItem *child(QQuickItem *root, const char *name)
 {
     return root ? root->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
 }
+
+// The documents' trace lines written while it lives, the scene
+// controller's look-ups still going to the SceneTrace outside it.
+class DocumentLines
+{
+public:
+    DocumentLines()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tollibar.scene.debug=true\ntollibar.container.debug=true"));
+        lines().clear();
+        previous() = qInstallMessageHandler(&DocumentLines::handle);
+    }
+    ~DocumentLines()
+    {
+        qInstallMessageHandler(previous());
+        QLoggingCategory::setFilterRules(QStringLiteral("tollibar.scene.debug=true"));
+    }
+    bool contains(const QString &text) const
+    {
+        return std::any_of(lines().cbegin(), lines().cend(), [&text](const QString &line) {
+            return line.contains(text);
+        });
+    }
+
+private:
+    static QStringList &lines()
+    {
+        static QStringList written;
+        return written;
+    }
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && qstrcmp(context.category, "tollibar.container") == 0) {
+            lines() << message;
+            return;
+        }
+        previous()(type, context, message);
+    }
+};
 
 // What the backstage's actions could have written.
 QVariantList databaseRows()
@@ -89,6 +136,12 @@ private slots:
         QTRY_VERIFY(loader->isVisible());
         QTRY_COMPARE(backstage->property("selectedButton").toInt(), 3);
         QCOMPARE(settings->property("selectedSection").toString(), QStringLiteral("NETWORK"));
+        {
+            // The calendar settings' reload reaches the shown settings.
+            DocumentLines written;
+            scene->reloadBackstageSettingsForCalendar();
+            QVERIFY(written.contains(QStringLiteral("RibbonBackstageSettingsMenu reloadSettingsForCalendar")));
+        }
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("XF86Back")}));
         QTRY_VERIFY(!loader->isVisible());
         // Hidden in the narrow layout, the section slid out unseen.
