@@ -457,7 +457,7 @@ public:
     int textColorStyle() const { return _textColorStyle; }
     int colorMarkerStyle() const { return _colorMarkerStyle; }
     // The backstage's settings pages at a section, 1 ms later; the section
-    // is remembered. Not built yet: the container's backstage shows no page.
+    // is remembered.
     Q_INVOKABLE void showPreferences(const QString &section = QString());
     void hidePreferences();
     QString preferencesSection() const { return _showPreferencesSection; }
