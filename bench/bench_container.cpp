@@ -1901,13 +1901,24 @@ QQuickItem *preloadedBackstage(benchmark::State &state, Window &w)
 
 // The scene controller's showBackstage() until the frame showing the panel
 // is drawn: under 100 ms, whatever the list behind (wall time; cpuMs the
-// main thread's share).
+// main thread's share). Argument 0 over the 2,000-task list, 1 over the
+// Inbox, a short list (listedRows).
 void BM_ShowBackstageUntilDrawn(benchmark::State &state)
 {
     Window &w = window();
     QQuickItem *loader = preloadedBackstage(state, w);
     if (!loader)
         return;
+    const bool shortList = state.range(0) == 1;
+    if (shortList) {
+        w.controller.projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"));
+        if (!waitFor([&w] { return w.listedRows() < kProjectTasks; }, 20000)) {
+            state.SkipWithError("the Inbox was not shown");
+            w.showProject(kProject, kProjectTasks);
+            return;
+        }
+        w.nextFrame();
+    }
     auto *backstage = loader->property("item").value<QQuickItem *>();
     QQuickItem *panel = backstage->findChild<QQuickItem *>(QStringLiteral("ribbonBackstageBackground"));
     QVector<double> cpu;
@@ -1928,6 +1939,8 @@ void BM_ShowBackstageUntilDrawn(benchmark::State &state)
     }
     state.counters["cpuMs"] = medianOf(cpu);
     state.counters["listedRows"] = w.listedRows();
+    if (shortList)
+        w.showProject(kProject, kProjectTasks);
 }
 
 // The start-up's preload of the backstage made again, from the request
@@ -2001,7 +2014,7 @@ void BM_BackstageSectionSlideFrame(benchmark::State &state)
 
 }
 
-BENCHMARK(BM_ShowBackstageUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_ShowBackstageUntilDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_BackstagePreload)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BackstageSectionSlideFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
