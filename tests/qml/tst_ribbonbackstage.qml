@@ -159,6 +159,24 @@ DocumentTestCase {
         compare(column(menu).width, data.column)
     }
 
+    // The backstage's own colours, the same in every theme.
+    function test_colours_data() {
+        return [
+            { tag: "windows", platform: "windows", panel: "white" },
+            { tag: "winrt", platform: "winrt", panel: "#ededed" },
+            { tag: "osx", platform: "osx", panel: "#ededed" }
+        ]
+    }
+
+    function test_colours(data) {
+        var backstage = makeHost(data.platform, 1000).backstage
+        compareColor(part(backstage, "ribbonBackstageBackground").color, data.panel)
+        compareColor(part(backstage, "ribbonBackstageHeader").color, "#888888")
+        compareColor(column(backstage).color, "#0068d8")
+        compareColor(part(column(backstage), "ribbonBackstageBackButtonLine").color, "#919191")
+        compareColor(backstage.sectionPrint.backButtonBackgroundColor, "#888888")
+    }
+
     function test_preselectSection_data() {
         return [
             { tag: "INFO", section: "INFO", selected: 1, shown: "ribbonBackstageAreaInfoMenu" },
