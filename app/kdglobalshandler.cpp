@@ -65,6 +65,11 @@ QString KDGlobalsHandler::serviceAddress(const QString &name) const
     return ServiceAddresses::text(name);
 }
 
+QString KDGlobalsHandler::webPageAddress(const QString &path) const
+{
+    return ServiceAddresses::webPage(path).toString(QUrl::FullyEncoded);
+}
+
 QString activeLanguageForSetting(int appLanguage, const QLocale &systemLocale)
 {
     switch (appLanguage) {

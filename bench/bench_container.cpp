@@ -1883,6 +1883,141 @@ BENCHMARK(BM_ContextPickerFilterKeystroke)->Unit(benchmark::kMillisecond)->UseMa
 BENCHMARK(BM_InspectorFillWithContextPickerOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 
+namespace {
+
+// The File backstage once the start-up preload has made it, closed, over
+// the 2,000-task list; null, the run stopped, otherwise.
+QQuickItem *preloadedBackstage(benchmark::State &state, Window &w)
+{
+    QQuickItem *loader = w.item("mapExtRibbonBackstageLoader_");
+    if (!loader || !waitFor([loader] { return loader->property("item").value<QQuickItem *>(); }, 20000)) {
+        state.SkipWithError("the backstage was not preloaded");
+        return nullptr;
+    }
+    w.callRoot("hideRibbonBackstage");
+    w.nextFrame();
+    return loader;
+}
+
+// The scene controller's showBackstage() until the frame showing the panel
+// is drawn: under 100 ms, whatever the list behind (wall time; cpuMs the
+// main thread's share). Argument 0 over the 2,000-task list, 1 over the
+// Inbox, a short list (listedRows).
+void BM_ShowBackstageUntilDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *loader = preloadedBackstage(state, w);
+    if (!loader)
+        return;
+    const bool shortList = state.range(0) == 1;
+    if (shortList) {
+        w.controller.projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"));
+        if (!waitFor([&w] { return w.listedRows() < kProjectTasks; }, 20000)) {
+            state.SkipWithError("the Inbox was not shown");
+            w.showProject(kProject, kProjectTasks);
+            return;
+        }
+        w.nextFrame();
+    }
+    auto *backstage = loader->property("item").value<QQuickItem *>();
+    QQuickItem *panel = backstage->findChild<QQuickItem *>(QStringLiteral("ribbonBackstageBackground"));
+    QVector<double> cpu;
+    for (auto _ : state) {
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [&w] { w.scene()->showBackstage(); },
+            [loader, panel] { return loader->isVisible() && panel->isVisible(); });
+        if (cost.drawnMs < 0) {
+            state.SkipWithError("the backstage was not drawn");
+            break;
+        }
+        state.SetIterationTime(double(cost.drawnMs) / 1000);
+        cpu << cost.cpuMs;
+        state.PauseTiming();
+        w.callRoot("hideRibbonBackstage");
+        w.nextFrame();
+        state.ResumeTiming();
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["listedRows"] = w.listedRows();
+    if (shortList)
+        w.showProject(kProject, kProjectTasks);
+}
+
+// The start-up's preload of the backstage made again, from the request
+// until the loader is ready: the main thread's CPU time (reported) under
+// 100 ms; wallMs the time until ready, the document being made in pieces
+// between frames.
+void BM_BackstagePreload(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *loader = preloadedBackstage(state, w);
+    if (!loader)
+        return;
+    QVector<double> wall;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loader->setProperty("source", QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.nextFrame();
+        state.ResumeTiming();
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        w.callRoot("preloadRibbonBackstage");
+        if (!waitFor([loader] { return loader->property("status").toInt() == 1; }, 20000)) {
+            state.SkipWithError("the backstage was not made again");
+            break;
+        }
+        state.SetIterationTime(threadCpuSeconds() - cpuBefore);
+        wall << clock.nsecsElapsed() / 1e6;
+    }
+    state.counters["wallMs"] = medianOf(wall);
+}
+
+// One frame in the middle of a section's slide over the shown backstage:
+// under 16 ms of the main thread's CPU time (reported); drawnMs the
+// frame's own time.
+void BM_BackstageSectionSlideFrame(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *loader = preloadedBackstage(state, w);
+    if (!loader)
+        return;
+    auto *backstage = loader->property("item").value<QQuickItem *>();
+    auto *menu = backstage->property("sectionSettings").value<QQuickItem *>();
+    w.scene()->showBackstage();
+    w.nextFrame();
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, QStringLiteral("SETTINGS")));
+        w.nextFrame();
+        const qreal before = menu->x();
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [&w] { w.window->update(); }, [menu, before] { return menu->x() != before; });
+        if (!RealMainWindow::timeStep(state, cost, "no frame of the slide was drawn", cpu, drawn))
+            break;
+        state.PauseTiming();
+        waitFor([menu] { return menu->x() == 0; });
+        QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, QString()));
+        waitFor([menu] { return !menu->isVisible(); });
+        QTest::qWait(200);
+        state.ResumeTiming();
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    w.callRoot("hideRibbonBackstage");
+    w.nextFrame();
+}
+
+}
+
+BENCHMARK(BM_ShowBackstageUntilDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_BackstagePreload)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_BackstageSectionSlideFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);

@@ -46,3 +46,32 @@ bool ServiceAddresses::isSafeToSend(const QUrl &url)
         return true;
     return url.scheme() == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
 }
+
+QUrl ServiceAddresses::webPage(const QString &path)
+{
+    return webPageOn(text(QStringLiteral("web")), path);
+}
+
+QUrl ServiceAddresses::webPageOn(const QString &site, const QString &path)
+{
+    // A host name has at most 253 characters; longer settings are not read.
+    const int longestSetting = 2048;
+    const int longestHost = 253;
+    const QString trimmed = site.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > longestSetting)
+        return {};
+    // A bare host name ("www.example.org") is a site too.
+    const QUrl given(trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed,
+                     QUrl::StrictMode);
+    if (!given.isValid() || (given.scheme() != QLatin1String("https") && given.scheme() != QLatin1String("http")))
+        return {};
+    const QString host = given.host(QUrl::FullyEncoded);
+    if (host.isEmpty() || host.size() > longestHost)
+        return {};
+    QUrl page;
+    page.setScheme(QStringLiteral("https"));
+    page.setHost(host, QUrl::StrictMode);
+    page.setPort(given.port());
+    page.setPath(path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path, QUrl::StrictMode);
+    return page.isValid() ? page : QUrl();
+}

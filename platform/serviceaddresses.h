@@ -24,5 +24,10 @@ public:
     // Whether something may be sent there: https, or plain http to this
     // machine's own loopback address (the stand-ins of the tests).
     static bool isSafeToSend(const QUrl &url);
+    // A page of the maker's site at path: always https, on the host and
+    // port of the "web" setting, never with its user, scheme or path;
+    // empty when that setting names no valid host.
+    static QUrl webPage(const QString &path);
+    static QUrl webPageOn(const QString &site, const QString &path);
     static QString settingsKey(const QString &name) { return QStringLiteral("services/") + name; }
 };

@@ -193,8 +193,7 @@ Item {
 
     // The template page on the maker's site, always over https.
     function _onlineTemplatesAddress() {
-        var site = /^(?:[a-z][a-z0-9+.-]*:\/\/)?([^\/?#]+)/i.exec(kdGlobalsHandler.serviceAddress("web"))
-        return site ? "https://" + site[1] + "/templates.php" : ""
+        return kdGlobalsHandler.webPageAddress("/templates.php")
     }
 
     // Printable ASCII and the Latin-1 letters.

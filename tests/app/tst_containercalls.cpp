@@ -128,6 +128,10 @@ private slots:
             QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Container/%1.qml").arg(QLatin1String(region)) << 1;
         // The ribbon's panel buttons alone make over 60 calls.
         QTest::newRow("RibbonBar") << QStringLiteral(":/QMLUI/Map/RibbonBar.qml") << 60;
+        // The File backstage: its title, its empty area and Exit; the
+        // information menu's rating.
+        QTest::newRow("RibbonBackstage") << QStringLiteral(":/QMLUI/Map/RibbonBackstage.qml") << 3;
+        QTest::newRow("RibbonBackstageInfoMenu") << QStringLiteral(":/QMLUI/Map/RibbonBackstageInfoMenu.qml") << 1;
         // The top bar's background, title icon, My Day and history buttons
         // and its search run.
         QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 6;

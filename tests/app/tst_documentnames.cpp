@@ -62,8 +62,6 @@ const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_O_PillRect"},
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_P_PillRect"},
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_T_PillRect"},
-    {"qrc:/QMLUI/Map/RibbonBackstage.qml", "mapExtRibbonBackstage"},
-    {"qrc:/QMLUI/Map/RibbonBackstage.qml", "reloadSettingsForCalendar"},
 };
 
 const char kWholeDocument[] = "*";
@@ -205,7 +203,9 @@ QStringList missingIn(QObject *root, const QString &source, const NameGroup &gro
         bool offered = false;
         switch (listed.kind) {
         case ListedName::Object:
+            // A loader names the item it made by script.
             offered = listed.madeByLoader ? source.contains(QStringLiteral("objectName: \"%1\"").arg(listed.name))
+                                                || source.contains(QStringLiteral("objectName = \"%1\"").arg(listed.name))
                                           : objectNamed(root, listed.name) != nullptr;
             break;
         case ListedName::Property:

@@ -269,7 +269,7 @@ DocumentTestCase {
         if (data.backstage) {
             var loader = part(root, "mapExtRibbonBackstageLoader_")
             tryCompare(loader, "status", Loader.Ready)
-            compare([loader.item.selectedSection, loader.item.selectedSettingsSection], ["SETTINGS", "NETWORK"])
+            compare([loader.item.selectedButton, loader.item.sectionSettings.selectedSection], [3, "NETWORK"])
         }
     }
 

@@ -770,13 +770,13 @@ DocumentTestCase {
         tryCompare(loader, "status", Loader.Ready)
         var backstage = loader.item
         QtHandler.clear()
-        mouseClick(root, root.width - 20, root.height / 2)
+        mouseClick(root, 20, root.height / 2)
         compare([loader.visible, loader.status, loader.item], [false, Loader.Ready, backstage])
         compare(recorded(), ["updateNativeStatusBarColor"])
         root.showRibbonBackstage()
         compare(loader.visible, true)
-        mouseClick(part(backstage, "ribbonBackstageBackButton_"))
-        compare(loader.visible, false)
+        mouseClick(part(part(backstage, "ribbonBackstageButtonBar"), "ribbonBackstageBackButton"))
+        tryCompare(loader, "visible", false)
     }
 
     function test_settingsSectionAskedForWhileLoadingIsApplied() {
@@ -785,9 +785,9 @@ DocumentTestCase {
         root.showRibbonBackstageSettings("NETWORK")
         compare(root.isRibbonBackstageVisible(), true)
         tryCompare(loader, "status", Loader.Ready)
-        compare([loader.item.selectedSection, loader.item.selectedSettingsSection], ["SETTINGS", "NETWORK"])
-        root.showRibbonBackstageSettings("CALENDAR")
-        compare(loader.item.selectedSettingsSection, "CALENDAR")
+        compare([loader.item.selectedButton, loader.item.sectionSettings.selectedSection], [3, "NETWORK"])
+        root.showRibbonBackstageSettings("INTEGRATION")
+        compare(loader.item.sectionSettings.selectedSection, "INTEGRATION")
     }
 
     // ------------------------------------------------------------- help

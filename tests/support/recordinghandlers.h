@@ -361,6 +361,7 @@ public:
     Q_INVOKABLE void qmlExportAsCSVButtonPressed() { record(QStringLiteral("qmlExportAsCSVButtonPressed")); }
     Q_INVOKABLE void qmlExportAsImageButtonPressed() { record(QStringLiteral("qmlExportAsImageButtonPressed")); }
     Q_INVOKABLE void qmlSendListByMailButtonPressed() { record(QStringLiteral("qmlSendListByMailButtonPressed")); }
+    Q_INVOKABLE void qmlExitButtonPressed() { record(QStringLiteral("qmlExitButtonPressed")); }
     Q_INVOKABLE void viewAsList() { record(QStringLiteral("viewAsList")); }
     Q_INVOKABLE void viewAsMindMap() { record(QStringLiteral("viewAsMindMap")); }
     Q_INVOKABLE void viewAsWBS() { record(QStringLiteral("viewAsWBS")); }
@@ -868,6 +869,7 @@ public:
     }
     Q_INVOKABLE void setRatingForkOnAppStore(bool on) { m_ratingFork = on; }
     Q_INVOKABLE QString getShortVersionString() const { return QStringLiteral("TollibarMe 4.9"); }
+    Q_INVOKABLE QString getFullAppName() const { return QStringLiteral("Tollibar:Me 4"); }
     Q_INVOKABLE void disableRateMeForCurrentVersion() { record(QStringLiteral("disableRateMeForCurrentVersion")); }
     Q_INVOKABLE void addFocus() { record(QStringLiteral("addFocus")); }
     // The section header menu: the list set with setPickerList.

@@ -153,6 +153,11 @@ QString AIActionMapWidget::getShortVersionString() const
     return QCoreApplication::applicationName() + QLatin1Char(' ') + parts.mid(0, 2).join(QLatin1Char('.'));
 }
 
+QString AIActionMapWidget::getFullAppName() const
+{
+    return QStringLiteral("Tollibar:Me ") + QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0);
+}
+
 void AIActionMapWidget::closingWindow()
 {
     emit appWindowClosing();

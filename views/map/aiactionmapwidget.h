@@ -457,7 +457,7 @@ public:
     int textColorStyle() const { return _textColorStyle; }
     int colorMarkerStyle() const { return _colorMarkerStyle; }
     // The backstage's settings pages at a section, 1 ms later; the section
-    // is remembered. Not built yet: the container's backstage shows no page.
+    // is remembered.
     Q_INVOKABLE void showPreferences(const QString &section = QString());
     void hidePreferences();
     QString preferencesSection() const { return _showPreferencesSection; }
@@ -789,6 +789,8 @@ public slots:
     void uiStyleSelectionChanged(int style);
     void repaint();
     QString getShortVersionString() const;
+    // The product and its major version, "Tollibar:Me 4".
+    QString getFullAppName() const;
 
     // --- cloud log-in pickers ---
     void defaultResetAllTablesRequested();

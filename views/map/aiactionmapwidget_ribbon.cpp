@@ -150,7 +150,7 @@ void AIActionMapWidget::showCalendarPreferences()
 
 void AIActionMapWidget::reloadBackstageSettingsForCalendar()
 {
-    QQuickItem *backstage = itemWithName(RibbonBackstage::kObject);
+    QQuickItem *backstage = itemWithName(Overlays::kRibbonBackstage);
     if (backstage && backstage->isVisible())
         invokeOnItem(backstage, RibbonBackstage::kReloadSettingsForCalendar);
 }

@@ -244,10 +244,15 @@ inline const DocumentObject kObject{QStringLiteral("ribbonButtonAIDFilter")};
 constexpr DocumentProperty kCurrentSelectionIconId{"currentSelectionIconId"};
 }
 
+// The container's overlays: the File backstage, named by its loader.
+namespace MapDocuments::Overlays {
+constexpr char kDocument[] = "qrc:/QMLUI/Map/Container/Overlays.qml";
+inline const DocumentObject kRibbonBackstage{QStringLiteral("mapExtRibbonBackstage"), DocumentObject::Loaded};
+}
+
 // The File backstage.
 namespace MapDocuments::RibbonBackstage {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/RibbonBackstage.qml";
-inline const DocumentObject kObject{QStringLiteral("mapExtRibbonBackstage")};
 constexpr DocumentFunction kReloadSettingsForCalendar{"reloadSettingsForCalendar"};
 }
 

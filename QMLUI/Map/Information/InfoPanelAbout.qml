@@ -1,0 +1,12 @@
+import QtQuick 2.10
+import ".."
+
+// The about panel of the backstage's information menu. It slides by the
+// menu's navLayoutWidth, read from the document that makes the panel.
+//
+// Not built yet: the application's about information and the device's
+// properties.
+RibbonBackstageBackPanel {
+    objectName: "infoPanelAbout"
+    slideDistance: typeof navLayoutWidth === "undefined" ? Math.floor(188 * pixelScaleFactor) : navLayoutWidth
+}

@@ -1,0 +1,189 @@
+// The File backstage in the real main window under Xvfb, with the real
+// controllers and real clicks sent by xdotool: the library's settings button
+// opens it at the right edge, its sections slide over the panel, the
+// rating prompt comes up with five stars preset, the support page goes to
+// the desktop over https, and the back button, a click beside the panel and
+// the Back key each close it. Nothing of this writes to the database.
+// Pictures are kept under artefacts/backstage.
+
+#include "platform/scripteddialogservice.h"
+#include "tests/app/livefixture.h"
+#include "tests/app/mainwindowharness.h"
+#include "tests/support/urlrecorder.h"
+#include "tests/views/scenestage.h"
+
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+QQuickItem *child(QQuickItem *root, const char *name)
+{
+    return root ? root->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+}
+
+// The documents' trace lines written while it lives, the scene
+// controller's look-ups still going to the SceneTrace outside it.
+class DocumentLines
+{
+public:
+    DocumentLines()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tollibar.scene.debug=true\ntollibar.container.debug=true"));
+        lines().clear();
+        previous() = qInstallMessageHandler(&DocumentLines::handle);
+    }
+    ~DocumentLines()
+    {
+        qInstallMessageHandler(previous());
+        QLoggingCategory::setFilterRules(QStringLiteral("tollibar.scene.debug=true"));
+    }
+    bool contains(const QString &text) const
+    {
+        return std::any_of(lines().cbegin(), lines().cend(), [&text](const QString &line) {
+            return line.contains(text);
+        });
+    }
+
+private:
+    static QStringList &lines()
+    {
+        static QStringList written;
+        return written;
+    }
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && qstrcmp(context.category, "tollibar.container") == 0) {
+            lines() << message;
+            return;
+        }
+        previous()(type, context, message);
+    }
+};
+
+// What the backstage's actions could have written.
+QVariantList databaseRows()
+{
+    return {scalar(QStringLiteral("select count(*) from aisynclog")),
+            scalar(QStringLiteral("select count(*) from aiitems")),
+            scalar(QStringLiteral("select count(*) from aiprojects"))};
+}
+
+}
+
+class TestBackstageLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLiveDocuments(); }
+
+    void backstageFromOpenToClose()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        auto *dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+        UrlRecorder pages(QStringLiteral("https"));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *loader = child(root, "mapExtRibbonBackstageLoader_");
+        QVERIFY(loader);
+        QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QQuickItem *>(), 20000);
+        auto *backstage = loader->property("item").value<QQuickItem *>();
+        SceneTrace lookups;
+        const QVariantList before = databaseRows();
+
+        // The library's settings button, at the right edge.
+        QQuickItem *settingsButton = child(root, "settings_button_");
+        QVERIFY(settingsButton && settingsButton->isVisible());
+        QVERIFY(clickOn(settingsButton));
+        QTRY_VERIFY(loader->isVisible());
+        QQuickItem *panel = child(backstage, "ribbonBackstageBackground");
+        const double scale = root->property("pixelScaleFactor").toDouble();
+        QCOMPARE(panel->width(), qMin(320 * scale, root->width()));
+        QCOMPARE(panel->mapToItem(root, QPointF(panel->width(), 0)).x(), root->width());
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("backstage-open.png"))));
+
+        // Settings covers the panel with its menu, which slides back out.
+        auto *settings = backstage->property("sectionSettings").value<QQuickItem *>();
+        QVERIFY(clickOn(child(backstage, "ribbonBackstageSettingsButton")));
+        QTRY_VERIFY(settings->isVisible());
+        QTRY_COMPARE(settings->property("x").toDouble(), 0.0);
+        QCOMPARE(settings->width(), panel->width());
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("backstage-settings.png"))));
+        QVERIFY(clickOn(child(child(settings, "ribbonBackstageButtonBar"), "ribbonBackstageBackButton")));
+        QTRY_COMPARE(backstage->property("selectedButton").toInt(), 0);
+        QVERIFY(loader->isVisible());
+
+        // The back button closes it.
+        QVERIFY(clickOn(child(child(backstage, "ribbonBackstageButtonBar"), "ribbonBackstageBackButton")));
+        QTRY_VERIFY(!loader->isVisible());
+
+        // The preferences at a section, closed by the Back key.
+        scene->showPreferences(QStringLiteral("NETWORK"));
+        QTRY_VERIFY(loader->isVisible());
+        QTRY_COMPARE(backstage->property("selectedButton").toInt(), 3);
+        QCOMPARE(settings->property("selectedSection").toString(), QStringLiteral("NETWORK"));
+        {
+            // The calendar settings' reload reaches the shown settings.
+            DocumentLines written;
+            scene->reloadBackstageSettingsForCalendar();
+            QVERIFY(written.contains(QStringLiteral("RibbonBackstageSettingsMenu reloadSettingsForCalendar")));
+        }
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("XF86Back")}));
+        QTRY_VERIFY(!loader->isVisible());
+        // Hidden in the narrow layout, the section slid out unseen.
+        QTRY_COMPARE(backstage->property("selectedButton").toInt(), 0);
+
+        // About: the rating prompt with five stars, the backstage stays.
+        scene->showBackstage();
+        QTRY_VERIFY(loader->isVisible());
+        auto *info = backstage->property("sectionInfo").value<QQuickItem *>();
+        QVERIFY(clickOn(child(backstage, "ribbonBackstageAboutButton")));
+        QTRY_VERIFY(info->isVisible());
+        QTRY_COMPARE(info->property("x").toDouble(), 0.0);
+        QVERIFY(clickOn(child(info, "infoMenuRateButton")));
+        QTRY_COMPARE(dialogs->shownRatings.size(), 1);
+        QCOMPARE(dialogs->shownRatings.first().initialRating, 5);
+        QVERIFY(loader->isVisible());
+
+        // Support: back to the list, then the https page to the desktop.
+        QVERIFY(clickOn(child(info, "infoMenuSupportButton")));
+        QTRY_COMPARE(pages.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.kandrovell.example/support.php"))});
+        QTRY_COMPARE(backstage->property("selectedButton").toInt(), 0);
+        QVERIFY(loader->isVisible());
+
+        // Print, To Printer: the print panel over the menu.
+        auto *print = backstage->property("sectionPrint").value<QQuickItem *>();
+        QVERIFY(clickOn(child(backstage, "ribbonBackstagePrintButton")));
+        QTRY_VERIFY(print->isVisible());
+        QTRY_COMPARE(print->property("x").toDouble(), 0.0);
+        QVERIFY(clickOn(child(print, "printMenuToPrinterButton")));
+        QQuickItem *printPanel = child(print, "settingsMenuGeneral");
+        QTRY_VERIFY(printPanel->isVisible());
+        QTRY_COMPARE(printPanel->property("x").toDouble(), 0.0);
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("backstage-print.png"))));
+
+        // A click beside the panel closes it.
+        QVERIFY(clickAt(root->mapToGlobal(QPointF(10, root->height() / 2)).toPoint()));
+        QTRY_VERIFY(!loader->isVisible());
+
+        QCOMPARE(databaseRows(), before);
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+};
+
+QTEST_MAIN(TestBackstageLive)
+#include "tst_backstagelive.moc"
