@@ -135,11 +135,12 @@ private slots:
         // The top bar's background, title icon, My Day and history buttons
         // and its search run.
         QTest::newRow("MapExtTopBar") << QStringLiteral(":/QMLUI/Map/MapExtTopBar.qml") << 6;
-        const char *pickers[] = {"PopOver4Picker", "PickerRepeat", "PickerDuration", "PickerUIStyle2"};
+        const char *pickers[] = {"PopOver4Picker", "PickerRepeat", "PickerUIStyle2"};
         for (const char *picker : pickers)
             QTest::newRow(picker) << QStringLiteral(":/QMLUI/Map/%1.qml").arg(QLatin1String(picker)) << 1;
-        // The project, lane, context and subtasks pop-overs leave every call
-        // to the inline picker they hold.
+        // The project, lane, context, subtasks and duration pop-overs leave
+        // every call to the inline picker or wheels they hold.
+        QTest::newRow("PickerDuration") << QStringLiteral(":/QMLUI/Map/PickerDuration.qml") << 0;
         QTest::newRow("PickerContext") << QStringLiteral(":/QMLUI/Map/PickerContext.qml") << 0;
         QTest::newRow("PickerProject") << QStringLiteral(":/QMLUI/Map/PickerProject.qml") << 0;
         QTest::newRow("PickerKanban") << QStringLiteral(":/QMLUI/Map/PickerKanban.qml") << 0;
