@@ -73,22 +73,39 @@ InspectorTestCase {
     function test_inPlaceClicksOpenSwitchAndCloseThePages_data() {
         return [
             { tag: "start opens on the stored day", platform: "windows", clicks: ["start"], open: true, page: 0,
-              calendar: ["goToDate(2024,4,1)"], selector: [], tumbler: [] },
+              calendar: [2024, 4, 1], selector: [], tumbler: [] },
             { tag: "start twice closes", platform: "windows", clicks: ["start", "start"], open: false, page: 0,
-              calendar: ["goToDate(2024,4,1)"], selector: [], tumbler: [] },
+              calendar: [2024, 4, 1], selector: [], tumbler: [] },
             { tag: "start then end turns the page to today", platform: "windows", clicks: ["start", "end"],
-              open: true, page: 1, calendar: ["goToDate(2024,4,1)", "goToToday()"], selector: [], tumbler: [] },
+              open: true, page: 1, calendar: "today", selector: [], tumbler: [] },
             { tag: "duration on windows", platform: "windows", clicks: ["duration"], open: true, page: 2,
-              calendar: [], selector: ["loadDuration(95)"], tumbler: [] },
+              calendar: untouched, selector: ["loadDuration(95)"], tumbler: [] },
             { tag: "duration closed on windows", platform: "windows", clicks: ["duration", "duration"], open: false,
-              page: 2, calendar: [], selector: ["loadDuration(95)", "hidePicker()", "hidePicker()"], tumbler: [] },
+              page: 2, calendar: untouched, selector: ["loadDuration(95)", "hidePicker()", "hidePicker()"],
+              tumbler: [] },
             { tag: "duration on osx", platform: "osx", clicks: ["duration", "duration"], open: false, page: 2,
-              calendar: [], selector: [], tumbler: ["loadDuration(95)"] },
+              calendar: untouched, selector: [], tumbler: ["loadDuration(95)"] },
             { tag: "label closes any page", platform: "windows", clicks: ["end", "label"], open: false, page: 1,
-              calendar: ["goToToday()"], selector: [], tumbler: [] },
+              calendar: "today", selector: [], tumbler: [] },
             { tag: "label opens page 0", platform: "windows", clicks: ["duration", "label", "label"], open: true,
-              page: 0, calendar: ["goToDate(2024,4,1)"], selector: ["loadDuration(95)", "hidePicker()"], tumbler: [] }
+              page: 0, calendar: [2024, 4, 1], selector: ["loadDuration(95)", "hidePicker()"], tumbler: [] }
         ]
+    }
+
+    // A day no page turns the calendar to, set before the clicks.
+    readonly property var untouched: [2001, 0, 1]
+
+    // The day the calendar selects and the month it shows, month from 0.
+    function calendarDay(calendar) {
+        var block = part(calendar, "datePickerCalendar")
+        var day = block.selectedDate
+        compare([block.visibleYear, block.visibleMonth], [day.getFullYear(), day.getMonth()], "the day's month shows")
+        return [day.getFullYear(), day.getMonth(), day.getDate()]
+    }
+
+    function today() {
+        var now = new Date()
+        return [now.getFullYear(), now.getMonth(), now.getDate()]
     }
 
     function test_inPlaceClicksOpenSwitchAndCloseThePages(data) {
@@ -98,12 +115,14 @@ InspectorTestCase {
         var calendar = part(inspector, "extInspectorTimelineInPlacePickerCalendar")
         var selector = part(inspector, "extInspectorDurationInPlacePickerSelector")
         var tumbler = part(inspector, "extInspectorDurationInPlacePickerTumbler")
-        ;[calendar, selector, tumbler].forEach(function(picker) { picker.calls = [] })
+        calendar.goToDate(untouched[0], untouched[1], untouched[2])
+        ;[selector, tumbler].forEach(function(picker) { picker.calls = [] })
         QtHandler.clear()
 
         clickAll(inspector, data.clicks)
         compare([row.inPlacePickerVisible, row.inPlacePickerActive], [data.open, data.page])
-        compare([calendar.calls, selector.calls, tumbler.calls], [data.calendar, data.selector, data.tumbler])
+        compare([calendarDay(calendar), selector.calls, tumbler.calls],
+                [data.calendar === "today" ? today() : data.calendar, data.selector, data.tumbler])
         compare(requests(), [], "the pages call no controller")
         compare(row.height, inspector.labelLineHeight + (data.open ? 220 : 4 + 14))
         var marker = part(inspector, "extInspectorTimelineMarker")
@@ -127,8 +146,10 @@ InspectorTestCase {
         var inspector = createInspector()
         qmlTestHarness.traceDocuments(true)
         clickPart(inspector, buttons.end)
-        compare(qmlTestHarness.traceLines(), ["TOGGLE CALENDAR FOR END_DT",
-                                             "extInspectorTimeline PickerTriangle onVisibleChanged"])
+        // The calendar marks its selected day as it shows.
+        var lines = qmlTestHarness.traceLines()
+        compare(lines.filter(function(line) { return line.indexOf("MARK AS") !== 0 }),
+                ["TOGGLE CALENDAR FOR END_DT", "extInspectorTimeline PickerTriangle onVisibleChanged"])
         var marker = part(inspector, "extInspectorTimelineMarker")
         waitForPaint(marker)
         compareColorNear(canvasPixel(marker, marker.width / 2, marker.height - 2), inspector.divisionLineColor)
@@ -168,10 +189,10 @@ InspectorTestCase {
 
     function test_setAndClearSendTheFieldAndCloseTheArea_data() {
         return [
-            { tag: "set the start", page: "start", action: "pressSet", call: "calendarPickerSetDate(start_dt,2024,11,31)" },
-            { tag: "set the end", page: "end", action: "pressSet", call: "calendarPickerSetDate(end_dt,2024,11,31)" },
-            { tag: "clear the start", page: "start", action: "pressClear", call: "calendarPickerClearDate(start_dt)" },
-            { tag: "clear the end", page: "end", action: "pressClear", call: "calendarPickerClearDate(end_dt)" }
+            { tag: "set the start", page: "start", button: "setButton", call: "calendarPickerSetDate(start_dt,2024,11,31)" },
+            { tag: "set the end", page: "end", button: "setButton", call: "calendarPickerSetDate(end_dt,2024,11,31)" },
+            { tag: "clear the start", page: "start", button: "removeButton", call: "calendarPickerClearDate(start_dt)" },
+            { tag: "clear the end", page: "end", button: "removeButton", call: "calendarPickerClearDate(end_dt)" }
         ]
     }
 
@@ -179,9 +200,13 @@ InspectorTestCase {
         var inspector = createInspector()
         clickPart(inspector, buttons[data.page])
         var calendar = part(inspector, "extInspectorTimelineInPlacePickerCalendar")
-        calendar.chooseDay(2024, 11, 31)
+        // The rows below move down with the open page at the next frame.
+        waitForRendering(inspector)
+        calendar.goToDate(2024, 11, 1)
+        mouseClick(calendarDayCell(calendar, 31, true))
         QtHandler.clear()
-        calendar[data.action]()
+        var button = part(calendar, data.button)
+        mouseClick(button, button.width / 2, button.height / 2)
         compare(recorded(), [data.call])
         compare(part(inspector, "extInspectorTimeline").inPlacePickerVisible, false)
     }
