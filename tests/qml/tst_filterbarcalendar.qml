@@ -177,6 +177,18 @@ DocumentTestCase {
         compare(cellsWhere(calendar, "selected"), [])
     }
 
+    // A chosen day past its month's end marks the day it rolls over to.
+    function test_aChosenDayPastTheMonthsEndRollsOver() {
+        var calendar = createCalendar()
+        calendar.preselectDTS("2024-04-30 09:00:00 +0000")
+        calendar.theDay = 31
+        calendar.prevMonth()
+        calendar.nextMonth()
+        compare(cellsWhere(calendar, "selected"), [], "no 31 April")
+        calendar.nextMonth()
+        compare(cellsWhere(calendar, "selected"), ["1"])
+    }
+
     // A load sets the clock time; the text of a clicked day keeps the
     // hour and minute of that load, seconds "00", and the zone's offset.
     function test_clickedDayReportsItsText_data() {
