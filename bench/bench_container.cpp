@@ -1698,6 +1698,42 @@ void closeReviewPicker(Window &w)
     usePopUpPickers(w);
 }
 
+// Real clicks on a picker's Set, another day each turn (goToDay with a
+// day of the month), each until the task's column is stored with its
+// change-log row and the row's line shows it in a drawn frame; open opens
+// the row's picker again, which Set closes. The turns made.
+int timeSetClicks(benchmark::State &state, Window &w, QQuickItem *row, QQuickItem *set, QQuickItem *line,
+                  const QString &column, const std::function<void()> &open, const std::function<void(int)> &goToDay)
+{
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The kept database holds the last run's date.
+        if (!row->property("inPlacePickerVisible").toBool()) {
+            open();
+            waitFor([row] { return row->property("inPlacePickerVisible").toBool(); });
+        }
+        const QString stored =
+            masterValue(QStringLiteral("select %1 from aiitems where uid=?").arg(column), {kFirstTask}).toString();
+        ++turn;
+        goToDay(stored.mid(8, 2).toInt() % 28 + 1);
+        const QString before = line->property("text").toString();
+        const int rows = taskLogRows(kFirstTask);
+        w.nextFrame();
+        state.ResumeTiming();
+        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier,
+                          set->mapToScene(QPointF(set->width() / 2, set->height() / 2)).toPoint());
+        const bool shown = waitFor([&] {
+            return taskLogRows(kFirstTask) == rows + 1 && line->property("text").toString() != before;
+        });
+        if (!shown || !w.nextFrame()) {
+            state.SkipWithError("the date was not stored and shown");
+            break;
+        }
+    }
+    return turn;
+}
+
 // A real click on the review date picker's Set, another day each turn,
 // until the date is stored with its change-log row and the inspector's
 // label shows it in a drawn frame: under 100 ms.
@@ -1713,35 +1749,13 @@ void BM_ReviewPickerSet(benchmark::State &state)
         return;
     }
     QQuickItem *row = w.item("extInspectorReviewDate");
-    int turn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // Set closes the picker; the kept database holds the last run's date.
-        if (!row->property("inPlacePickerVisible").toBool()) {
-            QMetaObject::invokeMethod(row, "toggle", Q_ARG(QVariant, 0));
-            waitFor([row] { return row->property("inPlacePickerVisible").toBool(); });
-        }
-        const QString stored =
-            masterValue(QStringLiteral("select review_dt from aiitems where uid=?"), {kFirstTask}).toString();
-        const int day = stored.mid(8, 2).toInt() % 28 + 1;
-        ++turn;
-        QMetaObject::invokeMethod(picker, "goToDateTime", Q_ARG(QVariant, 2030), Q_ARG(QVariant, 4),
-                                  Q_ARG(QVariant, day), Q_ARG(QVariant, 9), Q_ARG(QVariant, 30));
-        const QString before = label->property("text").toString();
-        const int rows = taskLogRows(kFirstTask);
-        w.nextFrame();
-        state.ResumeTiming();
-        QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier,
-                          set->mapToScene(QPointF(set->width() / 2, set->height() / 2)).toPoint());
-        const bool shown = waitFor([&] {
-            return taskLogRows(kFirstTask) == rows + 1 && label->property("text").toString() != before;
+    state.counters["review_dt_set"] = timeSetClicks(
+        state, w, row, set, label, QStringLiteral("review_dt"),
+        [row] { QMetaObject::invokeMethod(row, "toggle", Q_ARG(QVariant, 0)); },
+        [picker](int day) {
+            QMetaObject::invokeMethod(picker, "goToDateTime", Q_ARG(QVariant, 2030), Q_ARG(QVariant, 4),
+                                      Q_ARG(QVariant, day), Q_ARG(QVariant, 9), Q_ARG(QVariant, 30));
         });
-        if (!shown || !w.nextFrame()) {
-            state.SkipWithError("the date was not stored and shown");
-            break;
-        }
-    }
-    state.counters["review_dt_set"] = turn;
     closeReviewPicker(w);
 }
 
@@ -1881,6 +1895,93 @@ void BM_InspectorFillWithContextPickerOpen(benchmark::State &state)
 
 BENCHMARK(BM_ContextPickerFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_InspectorFillWithContextPickerOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The timeline row's in-place calendar of the first task on its start
+// page, the row at the top of the inspector's rows so that the calendar's
+// buttons are on screen; null, the run stopped, otherwise.
+QQuickItem *openedTimelineCalendar(benchmark::State &state, Window &w)
+{
+    QQuickItem *inspector = inPlaceInspector(state, w);
+    if (!inspector)
+        return nullptr;
+    QMetaObject::invokeMethod(inspector, "hideAllInplacePicker");
+    QQuickItem *row = inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorTimeline"));
+    QQuickItem *calendar =
+        inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorTimelineInPlacePickerCalendar"));
+    if (!row || !calendar) {
+        state.SkipWithError("the inspector has no timeline calendar");
+        return nullptr;
+    }
+    QMetaObject::invokeMethod(row, "pageSteps", Q_ARG(QVariant, 0));
+    if (!waitFor([row] { return row->property("inPlacePickerVisible").toBool(); })) {
+        state.SkipWithError("the timeline calendar did not open");
+        return nullptr;
+    }
+    if (QQuickItem *rows = inspector->findChild<QQuickItem *>(QStringLiteral("extInspectorScrollView")))
+        rows->setProperty("contentY", row->y());
+    return w.nextFrame() ? calendar : nullptr;
+}
+
+// A real click on the timeline calendar's Set, another day each turn,
+// until the start date is stored with its change-log row and the row's
+// preview line shows it in a drawn frame: under 100 ms.
+void BM_TimelineCalendarSet(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *calendar = openedTimelineCalendar(state, w);
+    QQuickItem *set = calendar ? calendar->findChild<QQuickItem *>(QStringLiteral("setButton")) : nullptr;
+    QQuickItem *line = w.item("extInspectorTimelineStartPreviewLabel");
+    if (!calendar || !set || !line) {
+        if (calendar)
+            state.SkipWithError("the calendar has no Set or the row no start line");
+        return;
+    }
+    QQuickItem *row = w.item("extInspectorTimeline");
+    state.counters["start_dt_set"] = timeSetClicks(
+        state, w, row, set, line, QStringLiteral("start_dt"),
+        [row] { QMetaObject::invokeMethod(row, "pageSteps", Q_ARG(QVariant, 0)); },
+        [calendar](int day) {
+            QMetaObject::invokeMethod(calendar, "goToDate", Q_ARG(QVariant, 2030), Q_ARG(QVariant, 4),
+                                      Q_ARG(QVariant, day));
+        });
+    QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
+    usePopUpPickers(w);
+}
+
+// One step of the timeline calendar to the next month by a real click on
+// its arrow until drawn: under 16 ms of the main thread's CPU time, the
+// time reported (cpuMs); drawnMs is the wall time until that frame. Quote
+// it beside BM_UnchangedFrame of bench_filterbar.
+void BM_TimelineCalendarNextMonth(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *calendar = openedTimelineCalendar(state, w);
+    QQuickItem *arrow = calendar ? calendar->findChild<QQuickItem *>(QStringLiteral("nextMonth")) : nullptr;
+    QQuickItem *grid = calendar ? calendar->findChild<QQuickItem *>(QStringLiteral("grid")) : nullptr;
+    if (!arrow || !grid) {
+        if (calendar)
+            state.SkipWithError("the calendar has no arrow or grid");
+        return;
+    }
+    const QPoint at = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint();
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const int month = (grid->property("month").toInt() + 1) % 12;
+        const auto cost = RealMainWindow::costUntilDrawn(
+            w.window, [&w, at] { QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier, at); },
+            [grid, month] { return grid->property("month").toInt() == month; });
+        if (!RealMainWindow::timeStep(state, cost, "the month was not drawn", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    QMetaObject::invokeMethod(inspectorOf(w), "hideAllInplacePicker");
+    usePopUpPickers(w);
+}
+
+BENCHMARK(BM_TimelineCalendarSet)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TimelineCalendarNextMonth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 }
 
 namespace {

@@ -8,7 +8,8 @@
 // controller's 100 ms wait included. A click on a day of the expanded
 // bar's calendar (the 10th and the 20th in turn) likewise: under 500 ms.
 // One step of the calendar to the next month, which rebuilds its 49 cells,
-// until the frame is drawn: under 16 ms; an unchanged frame beside it.
+// until the frame is drawn: under 16 ms; an unchanged frame beside it. The
+// same step with the main thread's CPU time as its own figure.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
@@ -153,6 +154,37 @@ BENCHMARK(BM_EntryClickNarrowsTheList)
 BENCHMARK(BM_CalendarDayClickNarrowsTheList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CalendarNextMonth)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The same month step, the main thread's CPU time reported (cpuMs) beside
+// the wall time until its frame (drawnMs): the cells' styling runs under
+// 16 ms.
+void BM_CalendarNextMonthCpu(benchmark::State &state)
+{
+    Window &w = window();
+    QMetaObject::invokeMethod(w.bar, "expandFilterBar", Q_ARG(QVariant, false), Q_ARG(QVariant, QString()));
+    w.nextFrame();
+    // The bar makes its calendar when it first expands.
+    if (!w.calendar)
+        w.calendar = w.item("filterBarCalendarPicker");
+    if (!w.calendar) {
+        state.SkipWithError("the expanded bar shows no calendar");
+        return;
+    }
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const int month = w.calendar->property("displayMonth").toInt() % 12 + 1;
+        const auto cost = RealMainWindow::costUntilDrawn(
+            w.window, [&w] { QMetaObject::invokeMethod(w.calendar, "nextMonth"); },
+            [&w, month] { return w.calendar->property("displayMonth").toInt() == month; });
+        if (!RealMainWindow::timeStep(state, cost, "the month was not drawn", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+
+BENCHMARK(BM_CalendarNextMonthCpu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 
 }
 

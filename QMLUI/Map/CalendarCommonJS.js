@@ -43,3 +43,26 @@ function offsetSuffix(date) {
         return " +" + zeroPad(Math.floor(o / -60), 2) + zeroPad((-o) % 60, 2)
     return " -" + zeroPad(Math.floor(o / 60), 2) + zeroPad(o % 60, 2)
 }
+
+// The local time of day of date, "HH:mm:ss".
+function clockTimeOf(date) {
+    return [date.getHours(), date.getMinutes(), date.getSeconds()].map(function(n) { return zeroPad(n, 2) }).join(":")
+}
+
+function clockTime() {
+    return clockTimeOf(new Date())
+}
+
+// Today as the month's translated name, the day and the full year: "March 5, 2025".
+function calendarDate() {
+    var now = new Date()
+    return monthNames()[now.getMonth()] + " " + now.getDate() + ", " + now.getFullYear()
+}
+
+// The time of day a switch of the time selection gives: the hour now with
+// the minutes of time rounded down to five, or midnight.
+function switchedTime(time, enabled) {
+    if (enabled !== true)
+        return "00:00:00"
+    return clockTime().substr(0, 2) + ":" + zeroPad(Math.floor(parseInt(time.substr(3, 2), 10) / 5) * 5, 2) + ":00"
+}

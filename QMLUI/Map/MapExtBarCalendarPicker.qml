@@ -26,6 +26,9 @@ Item {
     property string theTime: "00:00:00"
     // The text last reported to the controller.
     property string sqlDTS: ""
+    // The date script itself, for its clock helpers, which the calendar
+    // does not pass on.
+    readonly property var script: ExtCalJS
 
     implicitHeight: calendarBox.y + calendarBox.height
 

@@ -4,14 +4,17 @@ import com.kandrovell.KDTheme 1.0
 // One cell of the filter bar's month calendar: a day to click, or a weekday
 // label (buttonMode false). The calendar's script writes the flags; a click
 // on a day calls doOp of the document that holds the cell.
-// Not built yet: the styling run and the values only other hosts use (the
-// image tag, the spacing, the label font and the text colours as
-// properties); this form draws the calendar's cells by bindings.
+// The looks are assigned by loadSettings() when a flag or a text colour
+// changes, not bound: the calendar holds 49 cells.
 Rectangle {
     id: kdqmlDatePickerButton
 
-    property real pixelScaleFactor: 1
+    property real pixelScaleFactor: 1.0
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property bool filterBarDarkUIStyle: false
+    property font labelFont: KDTheme.lightFont(12 * pixelScaleFactor)
+    property font buttonTextDefaultFont: KDTheme.lightFont(14 * pixelScaleFactor)
+    property bool autoscaleFontSize: false
     // A day of the shown month; false on blank cells and labels. Declared
     // here, so it never blocks the mouse.
     property bool enabled: true
@@ -20,34 +23,79 @@ Rectangle {
     property bool runOp: true
     property string opcode: ""
     property bool buttonMode: true
-    property bool autoscaleFontSize: false
-    property alias operation: buttonText.text
+    property int spacerBottomHeight: 1 * pixelScaleFactor
     property color enabledBackground: "#50b5b5b5"
     property color disabledBackground: "transparent"
     property color selectedEnabledBackground: "#0068d9"
     property color selectedDisabledBackground: "#717171"
+    property color textColorSelected: "white"
+    property color textColorDeselected: filterBarDarkUIStyle ? "white" : "black"
+    property color frameLabelColor: filterBarDarkUIStyle ? "white" : "black"
 
-    readonly property color styleColor: filterBarDarkUIStyle ? "white" : "black"
+    property alias operation: buttonText.text
+    property alias font: buttonText.font
+    property alias textColor: buttonText.color
 
     signal clicked()
 
     color: "transparent"
     opacity: 0.9
 
-    function background() {
-        if (!buttonMode)
-            return "transparent"
-        if (enabled)
-            return selected ? selectedEnabledBackground : enabledBackground
-        return selected ? selectedDisabledBackground : disabledBackground
+    onFramedChanged: loadSettings()
+    onEnabledChanged: loadSettings()
+    onSelectedChanged: loadSettings()
+    onTextColorSelectedChanged: loadSettings()
+    onTextColorDeselectedChanged: loadSettings()
+    Component.onCompleted: loadSettings()
+
+    function loadSettings() {
+        if (buttonMode) {
+            if (enabled)
+                shade.color = selected ? selectedEnabledBackground : enabledBackground
+            else
+                shade.color = selected ? selectedDisabledBackground : disabledBackground
+            todayMarker.visible = framed
+            buttonText.color = selected ? textColorSelected : textColorDeselected
+            buttonText.font = buttonTextDefaultFont
+            if (autoscaleFontSize)
+                buttonText.font.pixelSize = Math.abs(0.6 * (width > height ? height : width))
+        } else {
+            shade.color = "transparent"
+            shade.border.width = 0
+            buttonText.color = frameLabelColor
+            buttonText.font = buttonTextDefaultFont
+            todayMarker.visible = false
+        }
+        innerFrame.border.width = 0
+        outerFrame.border.width = 0
     }
 
     Rectangle {
         id: shade
         objectName: "shade"
         anchors.fill: parent
-        color: kdqmlDatePickerButton.background()
-        opacity: mouseArea.pressed && kdqmlDatePickerButton.enabled ? 0.4 : 1
+        smooth: true
+    }
+
+    Rectangle {
+        id: outerFrame
+        objectName: "outerFrame"
+        anchors.fill: parent
+        color: "transparent"
+        smooth: true
+        border.width: 1
+        border.color: "black"
+    }
+
+    Rectangle {
+        id: innerFrame
+        objectName: "innerFrame"
+        anchors.fill: parent
+        anchors.margins: 1
+        color: "transparent"
+        smooth: true
+        border.width: 0
+        border.color: KDTheme.uiLightTableBackgroundColor()
     }
 
     Text {
@@ -55,12 +103,11 @@ Rectangle {
         objectName: "buttonText"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 1
+        anchors.horizontalCenterOffset: 0
+        smooth: true
         textFormat: Text.PlainText
-        font: KDTheme.lightFont(kdqmlDatePickerButton.autoscaleFontSize
-                                ? 0.6 * Math.min(kdqmlDatePickerButton.width, kdqmlDatePickerButton.height)
-                                : 14 * kdqmlDatePickerButton.pixelScaleFactor)
-        color: kdqmlDatePickerButton.buttonMode && kdqmlDatePickerButton.selected ? "white"
-                                                                                 : kdqmlDatePickerButton.styleColor
+        font: kdqmlDatePickerButton.labelFont
+        color: kdqmlDatePickerButton.frameLabelColor
     }
 
     Rectangle {
@@ -71,8 +118,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: 3 * kdqmlDatePickerButton.pixelScaleFactor
         height: 1 * kdqmlDatePickerButton.pixelScaleFactor
-        color: kdqmlDatePickerButton.styleColor
-        visible: kdqmlDatePickerButton.buttonMode && kdqmlDatePickerButton.framed
+        color: kdqmlDatePickerButton.frameLabelColor
+        visible: false
     }
 
     // A blank cell or a label takes no click: it would report the chosen
@@ -80,6 +127,7 @@ Rectangle {
     // none at all.
     MouseArea {
         id: mouseArea
+        objectName: "mouseArea"
         anchors.fill: parent
         onClicked: {
             if (!kdqmlDatePickerButton.enabled)
@@ -89,5 +137,11 @@ Rectangle {
                 doOp(kdqmlDatePickerButton.opcode, kdqmlDatePickerButton.operation)
             kdqmlDatePickerButton.clicked()
         }
+    }
+
+    states: State {
+        name: "pressed"
+        when: mouseArea.pressed && kdqmlDatePickerButton.enabled
+        PropertyChanges { target: shade; opacity: 0.4 }
     }
 }

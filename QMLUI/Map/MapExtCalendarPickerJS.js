@@ -5,8 +5,6 @@
 // the calendar document and keeps everything in the calendar's root
 // properties (barCalendarPicker) and cells (xlwd1 ... xlwd7, xld01 ... xld57).
 // Dates are local, through the script engine's Date.
-// Not built yet: getCalendarDate, getClockTime, switchTimeSelection and
-// dateDeselected, which the filter bar's calendar never reaches.
 
 function labelCells() {
     return [xlwd1, xlwd2, xlwd3, xlwd4, xlwd5, xlwd6, xlwd7]
@@ -31,8 +29,14 @@ function buildCal(m, y) {
     var days = KDCalCommon.daysInMonth(m, y)
     var now = new Date()
     var today = now.getFullYear() === y && now.getMonth() + 1 === m ? now.getDate() : 0
-    var chosen = barCalendarPicker.enabled && barCalendarPicker.theYear === y && barCalendarPicker.theMonth === m
-            ? barCalendarPicker.theDay : 0
+    // A chosen day past its month's end is the day it rolls over to.
+    var chosen = 0
+    if (barCalendarPicker.enabled) {
+        var selected = KDCalCommon.localDay(barCalendarPicker.theYear, barCalendarPicker.theMonth,
+                                            barCalendarPicker.theDay)
+        if (selected.getFullYear() === y && selected.getMonth() + 1 === m)
+            chosen = selected.getDate()
+    }
     barCalendarPicker.currentMonth = KDCalCommon.monthNames()[m - 1]
     barCalendarPicker.currentYear = "" + y
     var labels = KDCalCommon.weekdayLabels()
@@ -60,11 +64,14 @@ function setDatePicker(d) {
     barCalendarPicker.theMonth = d.getMonth() + 1
     barCalendarPicker.theDay = d.getDate()
     loadSelectedMonth()
-    barCalendarPicker.theTime = KDCalCommon.zeroPad(d.getHours(), 2) + ":" + KDCalCommon.zeroPad(d.getMinutes(), 2)
-            + ":" + KDCalCommon.zeroPad(d.getSeconds(), 2)
+    barCalendarPicker.theTime = KDCalCommon.clockTimeOf(d)
 }
 
 function loadSelectedMonth() {
+    if (barCalendarPicker.theMonth > 12) {
+        barCalendarPicker.enabled = false
+        return
+    }
     buildCal(barCalendarPicker.theMonth, barCalendarPicker.theYear)
     barCalendarPicker.displayMonth = barCalendarPicker.theMonth
     barCalendarPicker.displayYear = barCalendarPicker.theYear
@@ -141,4 +148,23 @@ function updatePickerByIndexSelected() {
 }
 
 function updateFooter() {
+}
+
+function zeroPad(num, count) {
+    return KDCalCommon.zeroPad(num, count)
+}
+
+// The hour now with the chosen minutes rounded down to five (or midnight),
+// reported at once.
+function switchTimeSelection(enabled) {
+    barCalendarPicker.theTime = KDCalCommon.switchedTime(barCalendarPicker.theTime, enabled)
+    dateSelected()
+}
+
+function getClockTime() {
+    return KDCalCommon.clockTime()
+}
+
+function getCalendarDate() {
+    return KDCalCommon.calendarDate()
 }

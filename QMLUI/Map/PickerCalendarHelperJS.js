@@ -262,26 +262,14 @@ function doOp(opcode, operation) {
 }
 
 function getClockTime() {
-    var now = new Date()
-    return [now.getHours(), now.getMinutes(), now.getSeconds()].map(function(n) {
-        return (n < 10 ? "0" : "") + n
-    }).join(":")
+    return KDCalCommon.clockTime()
 }
 
 function switchTimeSelection(enabled) {
-    if (enabled === true) {
-        pickerCalendar.theTime = getClockTime().substr(0, 2) + ":"
-                + zeroPad(Math.floor(parseInt(pickerCalendar.theTime.substr(3, 2), 10) / 5) * 5, 2) + ":00"
-    } else {
-        pickerCalendar.theTime = "00:00:00"
-    }
+    pickerCalendar.theTime = KDCalCommon.switchedTime(pickerCalendar.theTime, enabled)
     dateSelected()
 }
 
 function getCalendarDate() {
-    var now = new Date()
-    var year = now.getYear()
-    if (year < 2000)
-        year += 1900
-    return KDCalCommon.monthNames()[now.getMonth()] + " " + now.getDate() + ", " + year
+    return KDCalCommon.calendarDate()
 }

@@ -9,7 +9,8 @@
 // of that range, a task dropped on an entry takes its minute value, a link
 // dropped on one becomes an Inbox task of that duration through the list
 // controller, and the search text and the top bar's filter switches reach
-// the controller. Pictures are kept under artefacts/filterbar.
+// the controller. On a dark bar a day of the calendar narrows the list and
+// a weekday label leaves it. Pictures are kept under artefacts/filterbar.
 
 #include "app/preferenceshandler.h"
 #include "data/db/dbhandler.h"
@@ -92,6 +93,13 @@ bool addReviewedTasks()
             return false;
     }
     return true;
+}
+
+// The reviewed tasks under a filter bar in dark glass.
+bool addReviewedTasksOnADarkBar()
+{
+    PreferencesHandler::storeSetting(QStringLiteral("dateTimeSelectorUIStyle"), 2);
+    return addReviewedTasks();
 }
 
 bool shows(AIActionMapWidget *scene, const QString &uid)
@@ -345,6 +353,52 @@ private slots:
         QVERIFY(ribbon->property("isSearching").toBool());
         scene->setSearchText(QString());
         QVERIFY(!ribbon->property("isSearching").toBool());
+    }
+
+    // On a dark bar the calendar's days are white; a click on a day
+    // narrows the list to it, and a click on a weekday label then leaves
+    // the day and the list as they are.
+    void aDarkCalendarDayNarrowsTheRows()
+    {
+        const std::unique_ptr<MainWindowHarness> harness = openOn(addReviewedTasksOnADarkBar);
+        QVERIFY(harness);
+        QQuickWindow *window = exposedWindow(*harness);
+        AIActionMapWidget *scene = harness->controller.sceneController();
+        QQuickItem *root = mapLayoutItem(window);
+        QQuickItem *host = namedItem(root, "mapFilterBar");
+        QQuickItem *bar = namedItem(root, "mapExtButtonFilterBar");
+        QVERIFY(host && bar);
+        harness->controller.goToUID(kNextActions);
+        QTRY_VERIFY_WITH_TIMEOUT(host->isVisible(), 10000);
+        QTRY_VERIFY(bar->property("filterBarDarkUIStyle").toBool());
+        QVERIFY(clickOn(namedItem(root, "fbrNavigationBarLeftSideExpandCollapseArea_")));
+        QTRY_VERIFY(bar->property("isExpanded").toBool());
+        QTRY_COMPARE(sceneRect(host).width(), 264 * root->property("pixelScaleFactor").toDouble());
+
+        const QDate day = otherDayThisMonth();
+        QQuickItem *cell = nullptr;
+        QTRY_VERIFY((cell = dayCell(root, day.day())));
+        QCOMPARE(cell->property("textColor").value<QColor>(), QColor(Qt::white));
+        QVERIFY(clickWhenSettled([root, day] { return dayCell(root, day.day()); }));
+        QTRY_COMPARE(scene->pickerbarCalendarDTS().left(10), day.toString(Qt::ISODate));
+        const QStringList onThatDay{QStringLiteral("REVIEW-OTHER-DAY")};
+        QTRY_COMPARE(shown(scene, reviewedUIDs()), onThatDay);
+        QTRY_VERIFY(bar->property("isExpanded").toBool());
+        QTRY_VERIFY((cell = dayCell(root, day.day())) && cell->property("selected").toBool());
+        QCOMPARE(cell->property("textColor").value<QColor>(), QColor(Qt::white));
+        QTRY_COMPARE(scene->scheduledReloads(), 0);
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("filterbar-dark-day.png"))));
+
+        const QString chosen = scene->pickerbarCalendarDTS();
+        QQuickItem *labels = namedItem(root, "calendarLabelGrid");
+        QVERIFY(labels && labels->childItems().size() == 7);
+        QVERIFY(clickWhenSettled([labels] { return labels->childItems().at(2); }));
+        QTest::qWait(300);
+        QCOMPARE(scene->pickerbarCalendarDTS(), chosen);
+        QCOMPARE(scene->scheduledReloads(), 0);
+        QCOMPARE(shown(scene, reviewedUIDs()), onThatDay);
+        QVERIFY(dayCell(root, day.day())->property("selected").toBool());
     }
 };
 

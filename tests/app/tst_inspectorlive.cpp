@@ -8,8 +8,9 @@
 // the check circle completing the task; a task of a read-only shared
 // project writing nothing; and a click on the circle after a list switch
 // has freed the task's model changing no task. With in-place picking, a
-// day chosen in the timeline's calendar stores the start date at 09:00, a
-// people pill's click removes its role, a role button opens the people
+// day of the next month clicked in the timeline's calendar and Set store
+// the start date at 09:00 local time (also in a zone five and a half hours
+// ahead of UTC) and Remove clears it, a people pill's click removes its role, a role button opens the people
 // picker with the triangle under it drawn in the divider colour, and
 // another project chosen in place moves the task and its subtask; with
 // pop-up picking a role button opens the container's context picker; a
@@ -166,6 +167,19 @@ bool key(const char *name)
 {
     return xdotool({QStringLiteral("key"), QLatin1String(name)});
 }
+
+// Asia/Kolkata (UTC+5:30) until the guard goes: taken before the window is
+// made, it holds for the window's whole life.
+auto inKolkata()
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    return qScopeGuard([zone] {
+        qputenv("TZ", zone);
+        tzset();
+    });
+}
 }
 
 class TestInspectorLive : public QObject
@@ -173,13 +187,7 @@ class TestInspectorLive : public QObject
     Q_OBJECT
 
 private slots:
-    // Dates are picked and stored in a zone away from UTC.
-    void initTestCase()
-    {
-        qputenv("TZ", "Asia/Kolkata");
-        tzset();
-        setUpLiveDocuments();
-    }
+    void initTestCase() { setUpLiveDocuments(); }
 
     void inspectorOfATask()
     {
@@ -207,8 +215,11 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    // Its review dates are picked and stored five and a half hours ahead
+    // of UTC.
     void firstRowsOfATask()
     {
+        const auto zone = inKolkata();
         QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
         QVERIFY(addRowsFixture());
 
@@ -240,6 +251,7 @@ private slots:
     // moment in UTC.
     void theReviewWheelsStoreTheChosenMoment()
     {
+        const auto zone = inKolkata();
         QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
                                     {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
         QVERIFY(addRowsFixture());
@@ -435,6 +447,30 @@ private slots:
         anUnchangedSetKeepsSevenMinutes(root, inspector);
         theHourTileOpensItsListUnderIt(scene, inspector);
 
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // Five and a half hours ahead of UTC the calendar's day is stored at
+    // 09:00 there, 03:30 UTC.
+    void theCalendarStoresNineOClockLocalTime()
+    {
+        const auto zone = inKolkata();
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
+        QVERIFY(addFixture());
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = showFixtureProject(harness);
+        QVERIFY(root);
+        SceneTrace lookups;
+        QQuickItem *inspector = select(harness.controller.sceneController(), root, kRich);
+        QVERIFY(inspector);
+        QVERIFY(inspector->property("useInPlacePickers").toBool());
+        // The stored text the picker's day must give here.
+        QCOMPARE(QDateTime(QDate::currentDate(), QTime(9, 0)).toUTC().time(), QTime(3, 30));
+        aDayChosenInPlaceStoresTheStartDate(root->window(), inspector);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
@@ -1028,6 +1064,22 @@ private:
         return loaded ? inspector : nullptr;
     }
 
+    // The cell of the date picker's grid showing that day of the month shown.
+    QQuickItem *calendarDay(QQuickItem *calendar, int day)
+    {
+        QQuickItem *grid = part(calendar, "grid");
+        QQuickItem *cells = grid ? grid->property("contentItem").value<QQuickItem *>() : nullptr;
+        for (QQuickItem *cell : cells ? cells->childItems() : QList<QQuickItem *>()) {
+            QQuickItem *number = cell->property("isToday").isValid() ? part(cell, "dayNumber") : nullptr;
+            if (number && number->property("text").toString() == QString::number(day) && number->opacity() == 1)
+                return cell;
+        }
+        return nullptr;
+    }
+
+    // The start button opens the calendar on the stored day; the next
+    // month's arrow, its 10th and Set store that day at 09:00 local time
+    // with one change row, and Remove clears the date with another.
     void aDayChosenInPlaceStoresTheStartDate(QQuickWindow *window, QQuickItem *inspector)
     {
         QQuickItem *timeline = part(inspector, "extInspectorTimeline");
@@ -1037,19 +1089,34 @@ private:
         QCOMPARE(timeline->property("inPlacePickerActive").toInt(), 0);
         QQuickItem *calendar = part(inspector, "extInspectorTimelineInPlacePickerCalendar");
         QTRY_VERIFY(calendar->isVisible());
+        QVERIFY(scrollTo(inspector, timeline));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-inplace-calendar.png"))));
 
         const int rows = changeRows(kRich);
-        const QDate day = QDate::currentDate().addDays(10);
-        QVERIFY(QMetaObject::invokeMethod(calendar, "chooseDay", Q_ARG(QVariant, day.year()),
-                                          Q_ARG(QVariant, day.month() - 1), Q_ARG(QVariant, day.day())));
-        QVERIFY(QMetaObject::invokeMethod(calendar, "pressSet"));
+        const QDate next = QDate::currentDate().addDays(-1).addMonths(1);
+        const QDate day(next.year(), next.month(), 10);
+        QVERIFY(clickWhenSettled(calendar, "nextMonth"));
+        QTRY_COMPARE(part(calendar, "dateText")->property("text").toString(),
+                     QLocale(QLocale::English, QLocale::UnitedStates).standaloneMonthName(day.month())
+                         + QLatin1Char(' ') + QString::number(day.year()));
+        QVERIFY(clickWhenSettled([this, calendar] { return calendarDay(calendar, 10); }));
+        QVERIFY(clickWhenSettled(calendar, "setButton"));
         const QString nine = QDateTime(day, QTime(9, 0)).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
         QTRY_COMPARE(column(QStringLiteral("start_dt"), kRich), nine);
         QCOMPARE(changeRows(kRich), rows + 1);
-        QVERIFY(!timeline->property("inPlacePickerVisible").toBool());
+        QCOMPARE(scalar(QStringLiteral("select changetype from aisynclog where tablename='aiitems' and uid=? "
+                                       "order by id desc"), {kRich}).toString(), QStringLiteral("UPDATE"));
+        QTRY_VERIFY(!timeline->property("inPlacePickerVisible").toBool());
         QTRY_COMPARE(part(inspector, "extInspectorTimelineStartPreviewLabel")->property("text").toString(),
                      QStringLiteral("Start: ") + QLocale().toString(day, QLocale::ShortFormat));
+
+        QVERIFY(scrollTo(inspector, timeline));
+        QVERIFY(clickOn(part(inspector, "extInspectorStartDatePicker")));
+        QTRY_VERIFY(calendar->isVisible());
+        QVERIFY(clickWhenSettled(calendar, "removeButton"));
+        QTRY_VERIFY(scalar(QStringLiteral("select start_dt from aiitems where uid=?"), {kRich}).isNull());
+        QCOMPARE(changeRows(kRich), rows + 2);
+        QTRY_VERIFY(!timeline->property("inPlacePickerVisible").toBool());
     }
 
     // The pill is looked for once the row is in view: each load of the

@@ -98,4 +98,16 @@ TestCase {
         var rgba = canvas.getContext("2d").getImageData(x, y, 1, 1).data
         return Qt.rgba(rgba[0] / 255, rgba[1] / 255, rgba[2] / 255, rgba[3] / 255)
     }
+
+    // The cell of the date picker's month grid showing that day number, in
+    // the month shown or (inMonth false) in a month beside it.
+    function calendarDayCell(picker, day, inMonth) {
+        var cells = part(picker, "grid").contentItem.children
+        for (var i = 0; i < cells.length; ++i) {
+            var number = cells[i].isToday === undefined ? null : part(cells[i], "dayNumber")
+            if (number && number.text === "" + day && (number.opacity === 1) === inMonth)
+                return cells[i]
+        }
+        fail("no cell for day " + day)
+    }
 }

@@ -486,9 +486,11 @@ DocumentTestCase {
 
         root.loadInspector()
         // The host's lines; the new inspector writes its own as it takes the
-        // style, and its pop-overs theirs as they lay themselves out.
+        // style, its pop-overs theirs as they lay themselves out, and its
+        // calendar its marks of today and the selected day.
         var lines = qmlTestHarness.traceLines().filter(function(line) {
-            return line.indexOf("MapExtInspector ") !== 0 && !/^(POPOVER UPDATELAYOUT |on[A-Za-z]+Changed$)/.test(line)
+            return line.indexOf("MapExtInspector ") !== 0
+                    && !/^(POPOVER UPDATELAYOUT |on[A-Za-z]+Changed$|MARK AS )/.test(line)
         })
         compare(lines[0], "MapExtContainer loadInspector()")
         compare(lines.slice(1).sort(), ["MapExtContainer sbrInspector Loaded.", "sbrInspectorLoader_ Loader.Ready"])

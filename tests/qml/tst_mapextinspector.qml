@@ -404,13 +404,13 @@ DocumentTestCase {
     function test_theOtherOpenPickersReloadForTheNewTask_data() {
         return [
             { tag: "start, empty", platform: "windows", page: 0, task: { itemStartDTS: "" },
-              picker: "extInspectorTimelineInPlacePickerCalendar", calls: ["goToToday()"] },
+              picker: "extInspectorTimelineInPlacePickerCalendar", day: "today" },
             { tag: "start", platform: "windows", page: 0,
               task: { itemStartDTS: "01.05.2024", itemStartYear: 2024, itemStartMonth: 4, itemStartDay: 1 },
-              picker: "extInspectorTimelineInPlacePickerCalendar", calls: ["goToDate(2024,4,1)"] },
+              picker: "extInspectorTimelineInPlacePickerCalendar", day: [2024, 4, 1] },
             { tag: "due", platform: "windows", page: 1,
               task: { itemEndDTS: "09.05.2024", itemEndYear: 2024, itemEndMonth: 4, itemEndDay: 9 },
-              picker: "extInspectorTimelineInPlacePickerCalendar", calls: ["goToDate(2024,4,9)"] },
+              picker: "extInspectorTimelineInPlacePickerCalendar", day: [2024, 4, 9] },
             { tag: "duration, windows", platform: "windows", page: 2, task: { itemDurationInMinutes: 90 },
               picker: "extInspectorDurationInPlacePickerSelector", loaded: 90 },
             { tag: "duration, android", platform: "android", page: 2, task: { itemDurationInMinutes: 90 },
@@ -426,11 +426,18 @@ DocumentTestCase {
         var task = { itemUID: "T2", itemProjectUID: "P2", protectionLevel: 4 }
         for (var key in data.task)
             task[key] = data.task[key]
+        var picker = part(inspector, data.picker)
+        if (data.day)
+            picker.goToDate(2001, 0, 1)
         load(inspector, task)
-        if (data.loaded !== undefined)
-            compare(part(inspector, data.picker).durationInMinutes, data.loaded)
-        else
-            compare(part(inspector, data.picker).calls.slice(-1), data.calls)
+        if (data.day) {
+            var now = new Date()
+            var selected = part(picker, "datePickerCalendar").selectedDate
+            compare([selected.getFullYear(), selected.getMonth(), selected.getDate()],
+                    data.day === "today" ? [now.getFullYear(), now.getMonth(), now.getDate()] : data.day)
+        } else {
+            compare(picker.durationInMinutes, data.loaded)
+        }
         var tumbler = findChild(part(inspector, "extInspectorSecurityInPlacePicker"), "securityTumblerColumn")
         compare([tumbler.parent.parent.protectionLevel, tumbler.currentIndex], [4, 4])
         compare(recorded(), ["attachmentModel(T2)", "filterDisplayContentBy(extInspectorContextInPlacePickerSelector,,,true)",

@@ -88,22 +88,38 @@ InspectorTestCase {
     function test_inPlaceClicksOpenSwitchAndCloseThePages_data() {
         return [
             { tag: "start opens on the stored day", platform: "windows", clicks: ["start"], open: true, page: 0,
-              calendar: ["goToDate(2024,4,1)"], loaded: [-1, -1], list: false },
+              calendar: [2024, 4, 1], loaded: [-1, -1], list: false },
             { tag: "start twice closes", platform: "windows", clicks: ["start", "start"], open: false, page: 0,
-              calendar: ["goToDate(2024,4,1)"], loaded: [-1, -1], list: false },
+              calendar: [2024, 4, 1], loaded: [-1, -1], list: false },
             { tag: "start then end turns the page to today", platform: "windows", clicks: ["start", "end"],
-              open: true, page: 1, calendar: ["goToDate(2024,4,1)", "goToToday()"], loaded: [-1, -1], list: false },
+              open: true, page: 1, calendar: "today", loaded: [-1, -1], list: false },
             { tag: "duration on windows", platform: "windows", clicks: ["duration", "hours"], open: true, page: 2,
-              calendar: [], loaded: [95, -1], list: true },
+              calendar: untouched, loaded: [95, -1], list: true },
             { tag: "duration closed on windows", platform: "windows", clicks: ["duration", "hours", "duration"],
-              open: false, page: 2, calendar: [], loaded: [95, -1], list: false },
+              open: false, page: 2, calendar: untouched, loaded: [95, -1], list: false },
             { tag: "duration on osx", platform: "osx", clicks: ["duration", "duration"], open: false, page: 2,
-              calendar: [], loaded: [-1, 95], list: false },
+              calendar: untouched, loaded: [-1, 95], list: false },
             { tag: "label closes any page", platform: "windows", clicks: ["end", "label"], open: false, page: 1,
-              calendar: ["goToToday()"], loaded: [-1, -1], list: false },
+              calendar: "today", loaded: [-1, -1], list: false },
             { tag: "label opens page 0", platform: "windows", clicks: ["duration", "hours", "label", "label"],
-              open: true, page: 0, calendar: ["goToDate(2024,4,1)"], loaded: [95, -1], list: false }
+              open: true, page: 0, calendar: [2024, 4, 1], loaded: [95, -1], list: false }
         ]
+    }
+
+    // A day no page turns the calendar to, set before the clicks.
+    readonly property var untouched: [2001, 0, 1]
+
+    // The day the calendar selects and the month it shows, month from 0.
+    function calendarDay(calendar) {
+        var block = part(calendar, "datePickerCalendar")
+        var day = block.selectedDate
+        compare([block.visibleYear, block.visibleMonth], [day.getFullYear(), day.getMonth()], "the day's month shows")
+        return [day.getFullYear(), day.getMonth(), day.getDate()]
+    }
+
+    function today() {
+        var now = new Date()
+        return [now.getFullYear(), now.getMonth(), now.getDate()]
     }
 
     function test_inPlaceClicksOpenSwitchAndCloseThePages(data) {
@@ -113,13 +129,13 @@ InspectorTestCase {
         var calendar = part(inspector, "extInspectorTimelineInPlacePickerCalendar")
         var selector = part(inspector, "extInspectorDurationInPlacePickerSelector")
         var tumbler = part(inspector, "extInspectorDurationInPlacePickerTumbler")
-        calendar.calls = []
+        calendar.goToDate(untouched[0], untouched[1], untouched[2])
         ;[selector, tumbler].forEach(function(picker) { picker.durationInMinutes = -1 })
         QtHandler.clear()
 
         clickAll(inspector, data.clicks)
         compare([row.inPlacePickerVisible, row.inPlacePickerActive], [data.open, data.page])
-        compare(calendar.calls, data.calendar)
+        compare(calendarDay(calendar), data.calendar === "today" ? today() : data.calendar)
         compare([selector.durationInMinutes, tumbler.durationInMinutes], data.loaded)
         if (data.platform === "windows")
             compare(valueList(inspector).visible, data.list, "the selector's value list")
@@ -146,8 +162,10 @@ InspectorTestCase {
         var inspector = createInspector()
         qmlTestHarness.traceDocuments(true)
         clickPart(inspector, buttons.end)
-        compare(qmlTestHarness.traceLines(), ["TOGGLE CALENDAR FOR END_DT",
-                                             "extInspectorTimeline PickerTriangle onVisibleChanged"])
+        // The calendar marks its selected day as it shows.
+        var lines = qmlTestHarness.traceLines()
+        compare(lines.filter(function(line) { return line.indexOf("MARK AS") !== 0 }),
+                ["TOGGLE CALENDAR FOR END_DT", "extInspectorTimeline PickerTriangle onVisibleChanged"])
         var marker = part(inspector, "extInspectorTimelineMarker")
         waitForPaint(marker)
         compareColorNear(canvasPixel(marker, marker.width / 2, marker.height - 2), inspector.divisionLineColor)
@@ -187,10 +205,10 @@ InspectorTestCase {
 
     function test_setAndClearSendTheFieldAndCloseTheArea_data() {
         return [
-            { tag: "set the start", page: "start", action: "pressSet", call: "calendarPickerSetDate(start_dt,2024,11,31)" },
-            { tag: "set the end", page: "end", action: "pressSet", call: "calendarPickerSetDate(end_dt,2024,11,31)" },
-            { tag: "clear the start", page: "start", action: "pressClear", call: "calendarPickerClearDate(start_dt)" },
-            { tag: "clear the end", page: "end", action: "pressClear", call: "calendarPickerClearDate(end_dt)" }
+            { tag: "set the start", page: "start", button: "setButton", call: "calendarPickerSetDate(start_dt,2024,11,31)" },
+            { tag: "set the end", page: "end", button: "setButton", call: "calendarPickerSetDate(end_dt,2024,11,31)" },
+            { tag: "clear the start", page: "start", button: "removeButton", call: "calendarPickerClearDate(start_dt)" },
+            { tag: "clear the end", page: "end", button: "removeButton", call: "calendarPickerClearDate(end_dt)" }
         ]
     }
 
@@ -198,9 +216,13 @@ InspectorTestCase {
         var inspector = createInspector()
         clickPart(inspector, buttons[data.page])
         var calendar = part(inspector, "extInspectorTimelineInPlacePickerCalendar")
-        calendar.chooseDay(2024, 11, 31)
+        // The rows below move down with the open page at the next frame.
+        waitForRendering(inspector)
+        calendar.goToDate(2024, 11, 1)
+        mouseClick(calendarDayCell(calendar, 31, true))
         QtHandler.clear()
-        calendar[data.action]()
+        var button = part(calendar, data.button)
+        mouseClick(button, button.width / 2, button.height / 2)
         compare(recorded(), [data.call])
         compare(part(inspector, "extInspectorTimeline").inPlacePickerVisible, false)
     }
