@@ -41,11 +41,6 @@ PopOver4Picker {
         QtHandler.repeatStringChanged(newRepeatString)
     }
 
-    // A pattern chosen from outside the editor's controls.
-    function patternChosen(pattern) {
-        doOp(pattern)
-    }
-
     // The stored pattern goes; dtsrepeat follows when the host reports it.
     function removePressed() {
         QtHandler.repeatStringChanged("")
