@@ -17,11 +17,12 @@ GridView {
     cellHeight: parent.height - 4 * editor.pixelScaleFactor
     flow: GridView.FlowLeftToRight
     interactive: false
-    highlightFollowsCurrentItem: true
-    highlightMoveDuration: 0
+    // The bar stands under the current cell at once, not a frame later.
+    highlightFollowsCurrentItem: false
 
     highlight: Item {
         objectName: cellGrid.delegateName + "Highlight"
+        x: cellGrid.currentItem ? cellGrid.currentItem.x : 0
         width: cellGrid.cellWidth
         height: cellGrid.cellHeight
         Rectangle {

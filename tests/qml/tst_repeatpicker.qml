@@ -130,8 +130,7 @@ DocumentTestCase {
 
     function test_readsAndComposesBack(data) {
         var editor = makeEditor()
-        if (data.before)
-            load(editor, data.before)
+        load(editor, data.before || "y01:1:00:00")
         load(editor, data.text)
         compare(composed.count, 0, "reading composes nothing")
         compare([editor.repeaterTypeSegmentSelected, editor.repeatInterval, part(editor, "segmentGrid").currentIndex],
@@ -158,6 +157,12 @@ DocumentTestCase {
             compare(tickedRows(editor, "treeViewMonthInYearly"), [data.month - 1])
             compare(tickedRows(editor, "treeViewYearly"), [data.day - 1])
         }
+        // The bar follows the current cell of each shown strip.
+        ["segmentGrid", "segmentGridMonthlyCycle", "segmentGridYearlyCycle"].forEach(function(name) {
+            var grid = part(editor, name)
+            if (grid.visible)
+                compare(grid.highlightItem.x, grid.currentItem.x, name)
+        })
         editor.updateDtsRepeatString()
         compare([editor.dtsRepeatChanged, composed.count], [data.back, 1])
     }
