@@ -300,6 +300,20 @@ InspectorRowsTestCase {
         compare(row.height, inspector.labelLineHeight)
     }
 
+    // The editor's lists take clicks inside the inspector's rows.
+    function test_theRepeatEditorsListsTakeClicksInPlace() {
+        var inspector = inspectTask("windows", { itemRepeatPattern: "y01:0:00:00", itemRepeatReviewDTS: "Yearly" })
+        clickPart(inspector, "extInspectorRepeatDefaultMouseArea")
+        var editor = part(inspector, "extInspectorRepeatInPlacePicker")
+        tryCompare(editor, "visible", true)
+        waitForRendering(editor)
+        var months = part(editor, "treeViewMonthInYearly")
+        var march = months.itemAtIndex(1)
+        verify(march !== null)
+        mouseClick(march)
+        compare(editor.dtsRepeatChanged, "y01:0:01:00")
+    }
+
     function test_theValueListFollowsTheScrolling() {
         var inspector = inspectTask("windows", {}, { height: 300 })
         var row = reviewRow(inspector)
