@@ -19,6 +19,10 @@
 // the main thread's CPU time, the time reported (cpuMs); drawnMs is the
 // wall time until that frame. Quote it beside BM_UnchangedFrame of
 // bench_filterbar.
+//
+// The repeat pop-over the same way: a click on its editor until the
+// pattern is stored with its log row, the row shows it and the editor has
+// read it back, drawn; and its first opening until drawn: each under 100 ms.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
@@ -239,6 +243,134 @@ void BM_ReviewCalendarMonthStep(benchmark::State &state)
 BENCHMARK(BM_ReviewDayPickUntilStoredAndDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_ReviewPopoverFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_ReviewCalendarMonthStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+
+QString storedRepeat()
+{
+    return scalar(QStringLiteral("select coalesce(repeat, '') from aiitems where uid=?"), {kTask}).toString();
+}
+
+QQuickItem *repeatPopover(Window &w)
+{
+    return w.item("taskRepeatPicker");
+}
+
+// The repeat pop-over opened from the inspector, drawn; null otherwise.
+QQuickItem *openRepeatPopover(Window &w)
+{
+    QMetaObject::invokeMethod(w.inspector(), "showRepeatPicker");
+    QQuickItem *shown = nullptr;
+    if (!waitFor([&w, &shown] { return (shown = repeatPopover(w)) && shown->isVisible(); }) || !w.nextFrame())
+        return nullptr;
+    return shown;
+}
+
+// A click in the open repeat pop-over (">" and "<" by turns on a daily
+// pattern) until the pattern and its change-log row are stored, the task's
+// row shows it, the pop-over's editor has read it back, and the frame is
+// drawn: under 100 ms. storedMs is the part until all of that held.
+void BM_RepeatPopoverClickUntilStored(benchmark::State &state)
+{
+    Window &w = window();
+    if (!shipsMapDocument(state, "PickerRepeatInline"))
+        return;
+    QQuickItem *popover = openRepeatPopover(w);
+    QQuickItem *editor = popover ? popover->findChild<QQuickItem *>(QStringLiteral("kdqmlrepeatdatepicker")) : nullptr;
+    QQuickItem *kinds = editor ? editor->findChild<QQuickItem *>(QStringLiteral("segmentGrid")) : nullptr;
+    QQuickItem *up = editor ? editor->findChild<QQuickItem *>(QStringLiteral("repeatDaySpecifierButtonRightControl"))
+                            : nullptr;
+    QQuickItem *down = editor ? editor->findChild<QQuickItem *>(QStringLiteral("repeatDaySpecifierButtonLeftControl"))
+                              : nullptr;
+    if (!kinds || !up || !down) {
+        state.SkipWithError("the pop-over has no repeat editor");
+        return;
+    }
+    QQuickItem *node = w.scene()->nodeForUID(kTask);
+    // A daily pattern every 1 or 2 days to step between.
+    QQuickItem *daily = nullptr;
+    QMetaObject::invokeMethod(kinds, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, daily), Q_ARG(int, 1));
+    if (!daily) {
+        state.SkipWithError("the kind bar has no Daily cell");
+        return;
+    }
+    w.click(daily);
+    if (!waitFor([] { return storedRepeat().startsWith(QLatin1Char('d')); }) || !w.nextFrame()) {
+        state.SkipWithError("the daily pattern was not stored");
+        return;
+    }
+    QVector<double> stored;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const int rows = changeRows();
+        const QString before = storedRepeat();
+        const QString after = before == QLatin1String("d01") ? QStringLiteral("d02") : QStringLiteral("d01");
+        auto done = [&] {
+            return storedRepeat() == after && changeRows() == rows + 1
+                   && (!node || node->property("itemRepeatPattern").toString() == after)
+                   && popover->property("dtsrepeat").toString() == after
+                   && editor->property("dtsRepeatString").toString() == after;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        w.click(after == QLatin1String("d02") ? up : down);
+        if (!waitFor(done)) {
+            state.SkipWithError("the pattern was not stored and read back");
+            break;
+        }
+        const qint64 storedAt = clock.elapsed();
+        const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
+        state.SetIterationTime(double(drawnAt) / 1000);
+        stored << double(storedAt);
+        drawn << double(drawnAt);
+    }
+    QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+    state.counters["storedMs"] = medianOf(stored);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["rows"] = w.listedRows();
+}
+
+// The first opening of the repeat pop-over, its set of pickers made anew
+// on the request, until drawn: under 100 ms; firstMs is the first turn,
+// with the documents' compilation.
+void BM_RepeatPopoverFirstOpening(benchmark::State &state)
+{
+    Window &w = window();
+    if (!shipsMapDocument(state, "PickerRepeatInline"))
+        return;
+    QVector<double> turns;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+        if (QQuickItem *popover = repeatPopover(w)) {
+            QQuickItem *loader = popover->parentItem() ? popover->parentItem()->parentItem() : nullptr;
+            if (loader)
+                loader->setProperty("source", QUrl());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.nextFrame();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(w.inspector(), "showRepeatPicker");
+        QQuickItem *popover = repeatPopover(w);
+        if (!popover || !popover->isVisible()) {
+            state.SkipWithError("the pop-over did not open");
+            break;
+        }
+        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+        if (drawnAt < 0) {
+            state.SkipWithError("the pop-over was not drawn");
+            break;
+        }
+        state.SetIterationTime(double(drawnAt) / 1000);
+        turns << double(drawnAt);
+    }
+    QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+    state.counters["firstMs"] = turns.value(0);
+    state.counters["medianMs"] = medianOf(turns);
+}
+
+BENCHMARK(BM_RepeatPopoverClickUntilStored)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_RepeatPopoverFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 }
 
 int main(int argc, char **argv)
