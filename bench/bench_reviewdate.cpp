@@ -179,7 +179,10 @@ void BM_ReviewDayPickUntilStoredAndDrawn(benchmark::State &state)
     state.counters["rows"] = w.listedRows();
 }
 
-void BM_ReviewPopoverFirstOpening(benchmark::State &state)
+// The first opening of the pop-over of that name, its set of pickers made
+// anew by the region's makePickers() on the inspector's request (the
+// signal of that name), until drawn.
+void timeFirstOpening(benchmark::State &state, const char *popoverName, const char *request)
 {
     Window &w = window();
     QVector<double> turns;
@@ -187,7 +190,7 @@ void BM_ReviewPopoverFirstOpening(benchmark::State &state)
         state.PauseTiming();
         // The set of pickers taken down, as before the window's first frame.
         QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
-        if (QQuickItem *popover = w.popover()) {
+        if (QQuickItem *popover = w.item(popoverName)) {
             QQuickItem *loader = popover->parentItem() ? popover->parentItem()->parentItem() : nullptr;
             if (loader)
                 loader->setProperty("source", QUrl());
@@ -197,8 +200,8 @@ void BM_ReviewPopoverFirstOpening(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        QMetaObject::invokeMethod(w.inspector(), "showReviewPicker");
-        QQuickItem *popover = w.popover();
+        QMetaObject::invokeMethod(w.inspector(), request);
+        QQuickItem *popover = w.item(popoverName);
         if (!popover || !popover->isVisible()) {
             state.SkipWithError("the pop-over did not open");
             break;
@@ -214,6 +217,11 @@ void BM_ReviewPopoverFirstOpening(benchmark::State &state)
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
     state.counters["firstMs"] = turns.value(0);
     state.counters["medianMs"] = medianOf(turns);
+}
+
+void BM_ReviewPopoverFirstOpening(benchmark::State &state)
+{
+    timeFirstOpening(state, "taskReviewPicker", "showReviewPicker");
 }
 
 void BM_ReviewCalendarMonthStep(benchmark::State &state)
@@ -333,40 +341,8 @@ void BM_RepeatPopoverClickUntilStored(benchmark::State &state)
 // with the documents' compilation.
 void BM_RepeatPopoverFirstOpening(benchmark::State &state)
 {
-    Window &w = window();
-    if (!shipsMapDocument(state, "PickerRepeatInline"))
-        return;
-    QVector<double> turns;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
-        if (QQuickItem *popover = repeatPopover(w)) {
-            QQuickItem *loader = popover->parentItem() ? popover->parentItem()->parentItem() : nullptr;
-            if (loader)
-                loader->setProperty("source", QUrl());
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        w.nextFrame();
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        QMetaObject::invokeMethod(w.inspector(), "showRepeatPicker");
-        QQuickItem *popover = repeatPopover(w);
-        if (!popover || !popover->isVisible()) {
-            state.SkipWithError("the pop-over did not open");
-            break;
-        }
-        const qint64 drawnAt = w.nextFrameDrawnAt(clock);
-        if (drawnAt < 0) {
-            state.SkipWithError("the pop-over was not drawn");
-            break;
-        }
-        state.SetIterationTime(double(drawnAt) / 1000);
-        turns << double(drawnAt);
-    }
-    QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
-    state.counters["firstMs"] = turns.value(0);
-    state.counters["medianMs"] = medianOf(turns);
+    if (shipsMapDocument(state, "PickerRepeatInline"))
+        timeFirstOpening(state, "taskRepeatPicker", "showRepeatPicker");
 }
 
 BENCHMARK(BM_RepeatPopoverClickUntilStored)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

@@ -368,7 +368,7 @@ private slots:
         QVERIFY(addRowsFixture());
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = focusedContainer(harness);
+        QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
         QVERIFY(root);
         AIActionMapWidget *scene = harness.controller.sceneController();
         // The pop-over hangs 48 units above the review row and the editor
@@ -377,11 +377,9 @@ private slots:
         QQuickWindow *window = root->window();
         window->resize(window->width(), window->screen()->size().height());
         QTRY_COMPARE(root->height(), qreal(window->height()));
-        QVERIFY(showProjectList(harness, kRowsProject));
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kRowsOther), 10000);
         SceneTrace lookups;
 
-        QQuickItem *inspector = select(scene, root, kRowsTask);
+        QQuickItem *inspector = inspectorOf(root);
         QVERIFY(inspector);
         eachRepeatPopOverClickIsStored(scene, root, inspector);
         theInPlaceRepeatSetStoresOnlyAChange(scene, inspector);
