@@ -36,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 const int kProjectTasks = 2000;
@@ -126,6 +127,24 @@ QQuickItem *dayCell(QQuickItem *popover, int day)
     return nullptr;
 }
 
+// Waits for done, then for the next drawn frame, and keeps both times of
+// the turn started by clock; false, the run stopped, when done never held.
+bool storedThenDrawn(benchmark::State &state, Window &w, const QElapsedTimer &clock,
+                     const std::function<bool()> &done, const char *failure, QVector<double> &stored,
+                     QVector<double> &drawn)
+{
+    if (!waitFor(done)) {
+        state.SkipWithError(failure);
+        return false;
+    }
+    const qint64 storedAt = clock.elapsed();
+    const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
+    state.SetIterationTime(double(drawnAt) / 1000);
+    stored << double(storedAt);
+    drawn << double(drawnAt);
+    return true;
+}
+
 void BM_ReviewDayPickUntilStoredAndDrawn(benchmark::State &state)
 {
     Window &w = window();
@@ -161,15 +180,8 @@ void BM_ReviewDayPickUntilStoredAndDrawn(benchmark::State &state)
             QMetaObject::invokeMethod(popover, "dayChosen", Q_ARG(QVariant, today.year()),
                                       Q_ARG(QVariant, today.month()), Q_ARG(QVariant, day));
         }
-        if (!waitFor(done)) {
-            state.SkipWithError("the picked day was not stored and loaded again");
+        if (!storedThenDrawn(state, w, clock, done, "the picked day was not stored and loaded again", stored, drawn))
             break;
-        }
-        const qint64 storedAt = clock.elapsed();
-        const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
-        state.SetIterationTime(double(drawnAt) / 1000);
-        stored << double(storedAt);
-        drawn << double(drawnAt);
         day = day == 10 ? 20 : 10;
     }
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
@@ -320,15 +332,8 @@ void BM_RepeatPopoverClickUntilStored(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         w.click(after == QLatin1String("d02") ? up : down);
-        if (!waitFor(done)) {
-            state.SkipWithError("the pattern was not stored and read back");
+        if (!storedThenDrawn(state, w, clock, done, "the pattern was not stored and read back", stored, drawn))
             break;
-        }
-        const qint64 storedAt = clock.elapsed();
-        const qint64 drawnAt = std::max(storedAt, w.nextFrameDrawnAt(clock));
-        state.SetIterationTime(double(drawnAt) / 1000);
-        stored << double(storedAt);
-        drawn << double(drawnAt);
     }
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
     state.counters["storedMs"] = medianOf(stored);
