@@ -124,7 +124,13 @@ DocumentTestCase {
               sections: monthly, back: "m01:5:06" },
             { tag: "yearly 25 December", text: "y01:0:11:24", kind: 4, interval: 1, cycle: 0, month: 12, day: 25,
               rows: 31, sections: yearly, unit: "Years", back: "y01:0:11:24" },
-            { tag: "unknown letter", text: "x07", kind: 0, interval: 7, sections: [], back: "" }
+            { tag: "unknown letter", text: "x07", kind: 0, interval: 7, sections: [], back: "" },
+            { tag: "interval without digits", before: "d05", text: "dxy", kind: 1, interval: 5, sections: interval,
+              back: "d05" },
+            { tag: "cycle without digits", before: "m01:3:02", text: "m02:x:04", kind: 3, interval: 2, cycle: 3,
+              day: 5, rows: 7, sections: monthly, back: "m02:3:04" },
+            { tag: "empty day field", text: "m01:2:", kind: 3, interval: 1, cycle: 2, day: 0, rows: 7,
+              sections: monthly, back: "m01:2:" }
         ]
     }
 
@@ -148,7 +154,7 @@ DocumentTestCase {
             compare([editor.monthlySegmentSelected, part(editor, "segmentGridMonthlyCycle").currentIndex,
                      editor.dayOfMonthCheck], [data.cycle, data.cycle, data.day])
             compare(part(editor, "treeViewMonthly").count, data.rows)
-            compare(tickedRows(editor, "treeViewMonthly"), [data.day - 1])
+            compare(tickedRows(editor, "treeViewMonthly"), data.day > 0 ? [data.day - 1] : [])
         }
         if (data.kind === 4) {
             compare([editor.yearlySegmentSelected, part(editor, "segmentGridYearlyCycle").currentIndex,
