@@ -23,6 +23,10 @@
 // The duration pop-over's Set until the duration is stored with its log
 // row, loaded again and drawn, and the in-place day list of 421 rows
 // opened until drawn: each under 100 ms.
+//
+// The repeat pop-over the same way: a click on its editor until the
+// pattern is stored with its log row, the row shows it and the editor has
+// read it back, drawn; and its first opening until drawn: each under 100 ms.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
@@ -206,7 +210,10 @@ void BM_ReviewDayPickUntilStoredAndDrawn(benchmark::State &state)
     state.counters["rows"] = w.listedRows();
 }
 
-void BM_ReviewPopoverFirstOpening(benchmark::State &state)
+// The first opening of the pop-over of that name, its set of pickers made
+// anew by the region's makePickers() on the inspector's request (the
+// signal of that name), until drawn.
+void timeFirstOpening(benchmark::State &state, const char *popoverName, const char *request)
 {
     Window &w = window();
     QVector<double> turns;
@@ -214,7 +221,7 @@ void BM_ReviewPopoverFirstOpening(benchmark::State &state)
         state.PauseTiming();
         // The set of pickers taken down, as before the window's first frame.
         QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
-        if (QQuickItem *popover = w.popover()) {
+        if (QQuickItem *popover = w.item(popoverName)) {
             QQuickItem *loader = popover->parentItem() ? popover->parentItem()->parentItem() : nullptr;
             if (loader)
                 loader->setProperty("source", QUrl());
@@ -224,8 +231,8 @@ void BM_ReviewPopoverFirstOpening(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        QMetaObject::invokeMethod(w.inspector(), "showReviewPicker");
-        QQuickItem *popover = w.popover();
+        QMetaObject::invokeMethod(w.inspector(), request);
+        QQuickItem *popover = w.item(popoverName);
         if (!popover || !popover->isVisible()) {
             state.SkipWithError("the pop-over did not open");
             break;
@@ -236,6 +243,11 @@ void BM_ReviewPopoverFirstOpening(benchmark::State &state)
     QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
     state.counters["firstMs"] = turns.value(0);
     state.counters["medianMs"] = medianOf(turns);
+}
+
+void BM_ReviewPopoverFirstOpening(benchmark::State &state)
+{
+    timeFirstOpening(state, "taskReviewPicker", "showReviewPicker");
 }
 
 void BM_ReviewCalendarMonthStep(benchmark::State &state)
@@ -379,6 +391,95 @@ void BM_DurationDayListOpened(benchmark::State &state)
 
 BENCHMARK(BM_DurationSetUntilStoredAndDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_DurationDayListOpened)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+QString storedRepeat()
+{
+    return scalar(QStringLiteral("select coalesce(repeat, '') from aiitems where uid=?"), {kTask}).toString();
+}
+
+QQuickItem *repeatPopover(Window &w)
+{
+    return w.item("taskRepeatPicker");
+}
+
+// The repeat pop-over opened from the inspector, drawn; null otherwise.
+QQuickItem *openRepeatPopover(Window &w)
+{
+    QMetaObject::invokeMethod(w.inspector(), "showRepeatPicker");
+    QQuickItem *shown = nullptr;
+    if (!waitFor([&w, &shown] { return (shown = repeatPopover(w)) && shown->isVisible(); }) || !w.nextFrame())
+        return nullptr;
+    return shown;
+}
+
+// A click in the open repeat pop-over (">" and "<" by turns on a daily
+// pattern) until the pattern and its change-log row are stored, the task's
+// row shows it, the pop-over's editor has read it back, and the frame is
+// drawn: under 100 ms. storedMs is the part until all of that held.
+void BM_RepeatPopoverClickUntilStored(benchmark::State &state)
+{
+    Window &w = window();
+    if (!shipsMapDocument(state, "PickerRepeatInline"))
+        return;
+    QQuickItem *popover = openRepeatPopover(w);
+    QQuickItem *editor = popover ? popover->findChild<QQuickItem *>(QStringLiteral("kdqmlrepeatdatepicker")) : nullptr;
+    QQuickItem *kinds = editor ? editor->findChild<QQuickItem *>(QStringLiteral("segmentGrid")) : nullptr;
+    QQuickItem *up = editor ? editor->findChild<QQuickItem *>(QStringLiteral("repeatDaySpecifierButtonRightControl"))
+                            : nullptr;
+    QQuickItem *down = editor ? editor->findChild<QQuickItem *>(QStringLiteral("repeatDaySpecifierButtonLeftControl"))
+                              : nullptr;
+    if (!kinds || !up || !down) {
+        state.SkipWithError("the pop-over has no repeat editor");
+        return;
+    }
+    QQuickItem *node = w.scene()->nodeForUID(kTask);
+    // A daily pattern every 1 or 2 days to step between.
+    QQuickItem *daily = nullptr;
+    QMetaObject::invokeMethod(kinds, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, daily), Q_ARG(int, 1));
+    if (!daily) {
+        state.SkipWithError("the kind bar has no Daily cell");
+        return;
+    }
+    w.click(daily);
+    if (!waitFor([] { return storedRepeat().startsWith(QLatin1Char('d')); }) || !w.nextFrame()) {
+        state.SkipWithError("the daily pattern was not stored");
+        return;
+    }
+    QVector<double> stored;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const int rows = changeRows();
+        const QString before = storedRepeat();
+        const QString after = before == QLatin1String("d01") ? QStringLiteral("d02") : QStringLiteral("d01");
+        auto done = [&] {
+            return storedRepeat() == after && changeRows() == rows + 1
+                   && (!node || node->property("itemRepeatPattern").toString() == after)
+                   && popover->property("dtsrepeat").toString() == after
+                   && editor->property("dtsRepeatString").toString() == after;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        w.click(after == QLatin1String("d02") ? up : down);
+        if (!storedThenDrawn(state, w, clock, done, "the pattern was not stored and read back", stored, drawn))
+            break;
+    }
+    QMetaObject::invokeMethod(w.item("mapLayoutItem"), "hideAllPicker");
+    state.counters["storedMs"] = medianOf(stored);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["rows"] = w.listedRows();
+}
+
+// The first opening of the repeat pop-over, its set of pickers made anew
+// on the request, until drawn: under 100 ms; firstMs is the first turn,
+// with the documents' compilation.
+void BM_RepeatPopoverFirstOpening(benchmark::State &state)
+{
+    if (shipsMapDocument(state, "PickerRepeatInline"))
+        timeFirstOpening(state, "taskRepeatPicker", "showRepeatPicker");
+}
+
+BENCHMARK(BM_RepeatPopoverClickUntilStored)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_RepeatPopoverFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 }
 
 int main(int argc, char **argv)

@@ -28,7 +28,12 @@
 // occurrence of a repeating task selected without a write, the review
 // date through the in-place picker and the host's pop-over, a chip's
 // remove click, the note typed in its window and cleared from the row.
+// The repeat pattern: each click in the pop-over stored at once with one
+// change row (a cycle switch that unticks the day waits for the day), its
+// description shown in the row, Remove storing none; in place, Set storing
+// a change and an unchanged Set writing nothing.
 
+#include "data/values/kdhelper.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/deckfixture.h"
 #include "tests/app/livefixture.h"
@@ -38,6 +43,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
@@ -446,6 +452,33 @@ private slots:
         QCOMPARE(select(scene, root, kSevenMinutes), inspector);
         anUnchangedSetKeepsSevenMinutes(root, inspector);
         theHourTileOpensItsListUnderIt(scene, inspector);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // The repeat pattern set by real clicks in the pop-over, each stored at
+    // once, then with the in-place editor's Set.
+    void repeatOfATask()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
+        QVERIFY(addRowsFixture());
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        // The pop-over hangs 48 units above the review row and the editor
+        // opens below it: at this scale both fit a window of the screen's
+        // height only.
+        QQuickWindow *window = root->window();
+        window->resize(window->width(), window->screen()->size().height());
+        QTRY_COMPARE(root->height(), qreal(window->height()));
+        SceneTrace lookups;
+
+        QQuickItem *inspector = inspectorOf(root);
+        QVERIFY(inspector);
+        eachRepeatPopOverClickIsStored(scene, root, inspector);
+        theInPlaceRepeatSetStoresOnlyAChange(scene, inspector);
 
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
@@ -1402,6 +1435,87 @@ private:
         QTRY_VERIFY(!picker->isVisible());
     }
 
+    static int updateRows(const QString &uid)
+    {
+        return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=? "
+                                     "and changetype='UPDATE'"),
+                      {uid})
+            .toInt();
+    }
+
+    // A real click on cell or row index of the repeat editor's grid or list
+    // of that name, brought into view first.
+    bool clickRepeatChoice(QQuickItem *editor, const char *view, int index)
+    {
+        auto *list = editor->findChild<QQuickItem *>(QLatin1String(view));
+        if (!list)
+            return false;
+        if (list->inherits("QQuickListView"))
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4 /* Contain */));
+        return clickWhenSettled([editor, view, index] { return pickerRow(editor, view, index); });
+    }
+
+    // Each click stores its pattern with one change row; a cycle switch that
+    // leaves no day ticked stores nothing until the day.
+    void eachRepeatPopOverClickIsStored(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
+        scene->loadInspectorValues();
+        QTRY_VERIFY(!inspector->property("useInPlacePickers").toBool());
+        QVERIFY(clickWhenSettled(inspector, "extInspectorRepeatPicker"));
+        QQuickItem *picker = part(root, "taskRepeatPicker");
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY2(sceneRect(picker).bottom() <= root->window()->height(), "the pop-over's footer is in the window");
+        QVERIFY(nextFrame(root->window()));
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-repeat-popover.png"))));
+        QQuickItem *editor = part(picker, "kdqmlrepeatdatepicker");
+
+        const struct {
+            const char *view;
+            int index;
+            const char *stored;
+        } clicks[] = {{"segmentGrid", 2, "w01:1000000"},
+                      {">", 0, "w02:1000000"},
+                      {"treeView", 0, "w02:0000000"},
+                      {"treeView", 1, "w02:0100000"},
+                      {"treeView", 5, "w02:0100010"},
+                      {"segmentGrid", 3, "m02:1:00"},
+                      {"segmentGridMonthlyCycle", 0, nullptr},
+                      {"treeViewMonthly", 14, "m02:0:14"}};
+        for (const auto &step : clicks) {
+            const int rows = updateRows(kRowsTask);
+            const QString before = column(QStringLiteral("repeat"), kRowsTask);
+            if (qstrcmp(step.view, ">") == 0)
+                QVERIFY(clickWhenSettled(editor, "repeatDaySpecifierButtonRightControl"));
+            else
+                QVERIFY2(clickRepeatChoice(editor, step.view, step.index), step.view);
+            const QString expected = step.stored ? QLatin1String(step.stored) : before;
+            QTRY_COMPARE(column(QStringLiteral("repeat"), kRowsTask), expected);
+            QTest::qWait(100);
+            QCOMPARE(updateRows(kRowsTask), rows + (step.stored ? 1 : 0));
+            QCOMPARE(column(QStringLiteral("repeat"), kRowsTask), expected);
+            if (qstrcmp(step.stored ? step.stored : "", "w02:0100010") == 0) {
+                QQuickItem *preview = part(inspector, "extInspectorReviewDateRepeatPreviewLabel");
+                QTRY_COMPARE(preview->property("text").toString(),
+                             QStringLiteral("Repeat: ") + KDHelper::readableRepeatPattern(expected));
+                QVERIFY(preview->isVisible());
+            }
+        }
+
+        QQuickItem *remove = part(picker, "removeLabel");
+        QVERIFY(remove->isVisible());
+        const int rows = updateRows(kRowsTask);
+        QVERIFY(clickWhenSettled(picker, "removeLabelArea"));
+        QTRY_COMPARE(scalar(QStringLiteral("select count(*) from aiitems where uid=? and repeat is null"), {kRowsTask})
+                         .toInt(),
+                     1);
+        QCOMPARE(updateRows(kRowsTask), rows + 1);
+        QTRY_VERIFY(!remove->isVisible());
+        QTRY_VERIFY(!part(inspector, "extInspectorReviewDateRepeatPreviewLabel")->isVisible());
+        QMetaObject::invokeMethod(root, "hideAllPicker");
+        QTRY_VERIFY(!picker->isVisible());
+    }
+
     void anUnchangedSetKeepsSevenMinutes(QQuickItem *root, QQuickItem *inspector)
     {
         QTRY_COMPARE(inspector->property("itemDurationInMinutes").toInt(), 7);
@@ -1446,6 +1560,40 @@ private:
         QVERIFY2(under.left() < above.right() && under.right() > above.left(), where.constData());
         QVERIFY(clickOn(tile));
         QTRY_VERIFY(!list->isVisible());
+    }
+
+    // Set stores what the editor shows; opened again on it, an unchanged
+    // Set writes no row.
+    void theInPlaceRepeatSetStoresOnlyAChange(AIActionMapWidget *scene, QQuickItem *inspector)
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
+        scene->loadInspectorValues();
+        QTRY_VERIFY(inspector->property("useInPlacePickers").toBool());
+        QQuickItem *row = part(inspector, "extInspectorReviewDate");
+        QQuickItem *editor = part(inspector, "extInspectorRepeatInPlacePicker");
+        const int rows = updateRows(kRowsTask);
+
+        QVERIFY(clickWhenSettled(inspector, "extInspectorRepeatPicker"));
+        QTRY_VERIFY(editor->isVisible());
+        QVERIFY(clickRepeatChoice(editor, "segmentGrid", 1));
+        QVERIFY(clickWhenSettled(editor, "repeatDaySpecifierButtonRightControl"));
+        QTRY_COMPARE(editor->property("dtsRepeatChanged").toString(), QStringLiteral("d02"));
+        QVERIFY(nextFrame(editor->window()));
+        QVERIFY(editor->window()->grabWindow().save(artefact(QStringLiteral("inspector-repeat-inplace.png"))));
+        QCOMPARE(updateRows(kRowsTask), rows);
+        QVERIFY(clickWhenSettled(editor, "repeatSetButtonArea"));
+        QTRY_VERIFY(!row->property("inPlacePickerVisible").toBool());
+        QTRY_COMPARE(column(QStringLiteral("repeat"), kRowsTask), QStringLiteral("d02"));
+        QCOMPARE(updateRows(kRowsTask), rows + 1);
+
+        QVERIFY(clickWhenSettled(inspector, "extInspectorRepeatPicker"));
+        QTRY_VERIFY(editor->isVisible());
+        QCOMPARE(editor->property("repeaterTypeSegmentSelected").toInt(), 1);
+        QVERIFY(clickWhenSettled(editor, "repeatSetButtonArea"));
+        QTRY_VERIFY(!row->property("inPlacePickerVisible").toBool());
+        QTest::qWait(200);
+        QCOMPARE(updateRows(kRowsTask), rows + 1);
+        QCOMPARE(column(QStringLiteral("repeat"), kRowsTask), QStringLiteral("d02"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/qmltypes.h"
+#include "data/values/kdhelper.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 
@@ -466,6 +467,36 @@ Rectangle {
 }
 )";
 
+// The repeat editor's controller: keeps every pattern handed to it.
+class RepeatHost : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void repeatStringChanged(const QString &pattern) { stored << pattern; }
+    QStringList stored;
+};
+
+// The task inspector's place for the repeat editor, with the font its bar
+// reads from its host.
+const char kRepeatHost[] = R"(import QtQuick 2.10
+import "qrc:/QMLUI/Map"
+Rectangle {
+    width: 320; height: 220; color: "#f0f0f0"
+    property font labelFont: Qt.font({ pixelSize: 13 })
+    property alias editor: editor_
+    PickerRepeatInline { id: editor_; anchors.fill: parent; color: "transparent" }
+}
+)";
+
+// A click on one of the editor's controls: the cell or row `index` of the
+// grid or list of that name, or "<" / ">" pressed `index` times.
+struct RepeatClick
+{
+    const char *control;
+    int index;
+};
+
 } // namespace
 
 class ControlPixels : public QObject
@@ -479,6 +510,8 @@ private slots:
     void inspectorEditors();
     void triangleTipAndRepaint();
     void panelRowPictures();
+    void repeatEditorRoundTrip_data();
+    void repeatEditorRoundTrip();
     void noQmlWarnings();
 
 private:
@@ -743,6 +776,120 @@ void ControlPixels::panelRowPictures()
     QVERIFY2(above > 0 && below > 0, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
     QVERIFY2(qAbs(above - below) <= 3, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
     QCOMPARE(inkedRows(image, 110, image.height()), QVector<int>());
+}
+
+Q_DECLARE_METATYPE(QVector<RepeatClick>)
+
+void ControlPixels::repeatEditorRoundTrip_data()
+{
+    QTest::addColumn<QVector<RepeatClick>>("clicks");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("description");
+    // From a start on the pattern, which counts as its first occurrence.
+    QTest::addColumn<QList<QDate>>("firstThree");
+
+    QTest::newRow("every day") << QVector<RepeatClick>{{"segmentGrid", 1}} << "d01" << "Every day"
+                               << QList<QDate>{{2026, 1, 1}, {2026, 1, 2}, {2026, 1, 3}};
+    // The 99th step stays at 99.
+    QTest::newRow("every 99 days") << QVector<RepeatClick>{{"segmentGrid", 1}, {">", 99}} << "d99"
+                                   << "Every 99 days" << QList<QDate>{{2026, 1, 1}, {2026, 4, 10}, {2026, 7, 18}};
+    QTest::newRow("every 2nd week on Monday and Friday")
+        << QVector<RepeatClick>{{"segmentGrid", 2}, {">", 1}, {"treeView", 0}, {"treeView", 1}, {"treeView", 5}}
+        << "w02:0100010" << "Every 2 weeks on Monday Friday"
+        << QList<QDate>{{2026, 1, 9}, {2026, 1, 19}, {2026, 1, 23}};
+    QTest::newRow("the 31st")
+        << QVector<RepeatClick>{{"segmentGrid", 3}, {"segmentGridMonthlyCycle", 0}, {"treeViewMonthly", 30}}
+        << "m01:0:30" << "Every month on the 31st" << QList<QDate>{{2026, 1, 31}, {2026, 3, 31}, {2026, 5, 31}};
+    QTest::newRow("the 5th Saturday")
+        << QVector<RepeatClick>{{"segmentGrid", 3}, {"segmentGridMonthlyCycle", 5}, {"treeViewMonthly", 6}}
+        << "m01:5:06" << "Every month on the fifth Saturday"
+        << QList<QDate>{{2026, 1, 31}, {2026, 5, 30}, {2026, 8, 29}};
+    QTest::newRow("25 December")
+        << QVector<RepeatClick>{{"segmentGrid", 4}, {"segmentGridYearlyCycle", 0}, {"treeViewMonthInYearly", 11},
+                                {"treeViewYearly", 24}}
+        << "y01:0:11:24" << "Every year on the 25th of December"
+        << QList<QDate>{{2026, 12, 25}, {2027, 12, 25}, {2028, 12, 25}};
+    QTest::newRow("the 2nd Tuesday of March")
+        << QVector<RepeatClick>{{"segmentGrid", 4}, {"segmentGridYearlyCycle", 2}, {"treeViewMonthInYearly", 2},
+                                {"treeViewYearly", 2}}
+        << "y01:2:02:02" << "Every year on the second Tuesday of March"
+        << QList<QDate>{{2026, 3, 10}, {2027, 3, 9}, {2028, 3, 14}};
+}
+
+// Real clicks compose each pattern, Set hands it on, the engine reads it
+// as meant, and the text read back composes to itself.
+void ControlPixels::repeatEditorRoundTrip()
+{
+    QFETCH(QVector<RepeatClick>, clicks);
+    QFETCH(QString, pattern);
+    QFETCH(QString, description);
+    QFETCH(QList<QDate>, firstThree);
+
+    RepeatHost controller;
+    m_harness->usePlatform(QStringLiteral("windows"));
+    m_harness->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&controller));
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> host(showHost(kRepeatHost, "repeateditor", window));
+    QVERIFY(host);
+    auto *editor = host->property("editor").value<QQuickItem *>();
+    auto click = [&](QQuickItem *item) {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    };
+    // The cell or row, brought into view; views make theirs when they lay out.
+    auto cell = [&](const char *name, int index) -> QQuickItem * {
+        auto *view = editor->findChild<QQuickItem *>(QLatin1String(name));
+        if (!view)
+            return nullptr;
+        if (view->inherits("QQuickListView"))
+            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4 /* Contain */));
+        QQuickItem *item = nullptr;
+        for (int tries = 0; !item && tries < 100; ++tries) {
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            if (!item)
+                QTest::qWait(10);
+        }
+        return item;
+    };
+
+    for (const RepeatClick &step : clicks) {
+        const QByteArray name(step.control);
+        if (name == "<" || name == ">") {
+            auto *button = editor->findChild<QQuickItem *>(name == "<" ? QStringLiteral("repeatDaySpecifierButtonLeftControl")
+                                                                       : QStringLiteral("repeatDaySpecifierButtonRightControl"));
+            QVERIFY(button);
+            for (int i = 0; i < step.index; ++i)
+                click(button);
+            continue;
+        }
+        QQuickItem *item = cell(step.control, step.index);
+        QVERIFY2(item, step.control);
+        click(item);
+    }
+    QCOMPARE(editor->property("dtsRepeatChanged").toString(), pattern);
+    click(editor->findChild<QQuickItem *>(QStringLiteral("repeatSetButtonArea")));
+    QCOMPARE(controller.stored, QStringList{pattern});
+
+    QCOMPARE(KDHelper::readableRepeatPattern(pattern), description);
+    const QDateTime start(firstThree.first(), QTime(9, 0));
+    const QList<QDateTime> occurrences = KDHelper::repeatOccurrencesInTimespan(
+        start, QDateTime(), pattern, start, QDateTime(QDate(2029, 12, 31), QTime(23, 59)), 3);
+    QList<QDate> dates;
+    for (const QDateTime &occurrence : occurrences)
+        dates << occurrence.date();
+    QCOMPARE(dates, firstThree);
+
+    // Read back into an editor that showed another pattern, the text
+    // composes to itself and Set hands it on unchanged.
+    editor->setProperty("dtsRepeatString", QStringLiteral("d07"));
+    editor->setProperty("dtsRepeatString", pattern);
+    QMetaObject::invokeMethod(editor, "updateDtsRepeatString");
+    QCOMPARE(editor->property("dtsRepeatChanged").toString(), pattern);
+    click(editor->findChild<QQuickItem *>(QStringLiteral("repeatSetButtonArea")));
+    QCOMPARE(controller.stored, (QStringList{pattern, pattern}));
+
+    const QImage image = window.grabWindow();
+    QVERIFY(image.save(QDir(artefactsDir()).filePath(QStringLiteral("repeateditor-%1.png").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))));
+    m_harness->publishQtHandler(true);
 }
 
 void ControlPixels::noQmlWarnings()

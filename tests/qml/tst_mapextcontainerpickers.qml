@@ -170,9 +170,9 @@ DocumentTestCase {
               values: { itemStartSQLDTS: "2024-05-06 07:00:00 +0000" }, watched: ["pickerType_", "sqlDTS", "currentMonth"],
               events: ["pickerType_", "sqlDTS", "currentMonth", "visible"] },
             { tag: "repeat", signal: "showRepeatPicker", args: [], picker: "taskRepeatPicker",
-              values: { itemRepeatPattern: "D01", itemRepeatReviewDTS: "Every day" },
-              watched: ["dtsrepeat", "dtsrepeathr", "editorPattern"],
-              events: ["dtsrepeat", "dtsrepeathr", "editorPattern", "visible"] },
+              values: { itemRepeatPattern: "d01", itemRepeatReviewDTS: "Every day" },
+              watched: ["dtsrepeat", "dtsrepeathr", "kdqmlrepeatdatepicker.dtsRepeatString"],
+              events: ["dtsrepeat", "dtsrepeathr", "kdqmlrepeatdatepicker.dtsRepeatString", "visible"] },
             { tag: "responsible", signal: "showContextPicker", args: ["R"], picker: "taskContextPicker", values: {},
               watched: ["contextType"],
               events: ["contextType", "filterDisplayContentBy(pickerContextInlinePicker_,R,,true)", "visible"] },
@@ -213,12 +213,15 @@ DocumentTestCase {
         }
         var watchers = data.watched.concat(["visible"]).map(function(property) {
             var watcher = function() { note(property) }
-            picker[property + "Changed"].connect(watcher)
-            return [property, watcher]
+            // "part.property" watches a part of the picker.
+            var path = property.split(".")
+            var target = path.length > 1 ? part(picker, path[0]) : picker
+            target[path[path.length - 1] + "Changed"].connect(watcher)
+            return [target, path[path.length - 1], watcher]
         })
         inspector[data.signal].apply(inspector, data.args)
         note(null)
-        watchers.forEach(function(w) { picker[w[0] + "Changed"].disconnect(w[1]) })
+        watchers.forEach(function(w) { w[0][w[1] + "Changed"].disconnect(w[2]) })
         compare(events, data.events)
         compare(picker.visible, true)
         verify(part(root, "pickerBackgroundOverlay").visible)
@@ -364,9 +367,18 @@ DocumentTestCase {
 
     function test_choicesReachTheController_data() {
         return [
-            { tag: "repeat pattern", picker: "taskRepeatPicker", act: function(p) { p.patternChosen("W01;1") },
-              calls: ["repeatStringChanged(W01;1)"] },
-            { tag: "repeat remove", picker: "taskRepeatPicker", act: function(p) { p.removePressed() },
+            { tag: "repeat pattern", picker: "taskRepeatPicker",
+              act: function(p) {
+                  waitForRendering(p)
+                  mouseClick(findChild(p, "segmentGrid").itemAtIndex(2))
+              },
+              calls: ["repeatStringChanged(w01:1000000)"] },
+            { tag: "repeat remove", picker: "taskRepeatPicker",
+              act: function(p) {
+                  p.dtsrepeat = "d01"
+                  waitForRendering(p)
+                  mouseClick(findChild(p, "removeLabelArea"))
+              },
               calls: ["repeatStringChanged()"] },
             { tag: "days", picker: "taskDurationPicker",
               act: function(p) { turnWheels(p, [2, 0, 0]); mouseClick(part(p, "setLabel")) },

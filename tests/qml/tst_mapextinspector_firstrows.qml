@@ -130,10 +130,10 @@ InspectorRowsTestCase {
             // closes it once more.
             { tag: "review, date", from: [true, 0], click: clock, to: [false, 0], date: "closes" },
             { tag: "repeat, date", from: [true, 1], click: clock, to: [true, 0], date: "tomorrow" },
-            { tag: "closed 1, repeat", from: [false, 1], click: repeat, to: [true, 1], pattern: "w1;2" },
-            { tag: "closed 0, repeat", from: [false, 0], click: repeat, to: [true, 1], pattern: "w1;2" },
+            { tag: "closed 1, repeat", from: [false, 1], click: repeat, to: [true, 1], pattern: "w01:0100010" },
+            { tag: "closed 0, repeat", from: [false, 0], click: repeat, to: [true, 1], pattern: "w01:0100010" },
             { tag: "repeat, repeat", from: [true, 1], click: repeat, to: [false, 1] },
-            { tag: "review, repeat", from: [true, 0], click: repeat, to: [true, 1], pattern: "w1;2", date: "closes" },
+            { tag: "review, repeat", from: [true, 0], click: repeat, to: [true, 1], pattern: "w01:0100010", date: "closes" },
             { tag: "review, tap", from: [true, 0], click: "", to: [false, 0], date: "closes" },
             { tag: "repeat, tap", from: [true, 1], click: "", to: [false, 1] },
             { tag: "closed, tap", from: [false, 1], click: "", to: [true, 0], date: "tomorrow" },
@@ -149,7 +149,7 @@ InspectorRowsTestCase {
     }
 
     function test_reviewPickerStates(data) {
-        var task = { itemRepeatPattern: "w1;2", itemRepeatReviewDTS: "Weekly" }
+        var task = { itemRepeatPattern: "w01:0100010", itemRepeatReviewDTS: "Weekly" }
         for (var key in data.task || {})
             task[key] = data.task[key]
         var inspector = inspectTask(data.platform || "windows", task)
@@ -191,7 +191,8 @@ InspectorRowsTestCase {
         // picker and its list trace their own moves.
         var lines = qmlTestHarness.traceLines().filter(function(line) {
             return line !== "MapExtInspectorInlineMouseArea onClicked" && line !== "onVisibleChanged"
-                    && line.indexOf("PickerReviewDateInline ") !== 0 && line.indexOf("PickerReviewDateTumbler ") !== 0 })
+                    && line.indexOf("PickerReviewDateInline ") !== 0 && line.indexOf("PickerReviewDateTumbler ") !== 0
+                    && line !== "onDtsRepeatStringChanged" && line !== task.itemRepeatPattern })
         compare(lines, toggled ? ["TOGGLE REVIEW DATE TUMBLER"] : [])
         var tumblerPlatform = data.platform === "osx"
         var open = data.to[0]
@@ -274,8 +275,10 @@ InspectorRowsTestCase {
             { tag: "date clear", platform: "windows", active: 0, picker: "extInspectorReviewDateInPlacePicker", signal: "clearButtonPressed" },
             { tag: "tumbler set", platform: "android", active: 0, picker: "extInspectorReviewDateInPlaceTumblerPicker", signal: "setButtonPressed" },
             { tag: "tumbler remove", platform: "ios", active: 0, picker: "extInspectorReviewDateInPlaceTumblerPicker", signal: "clearButtonPressed" },
-            { tag: "repeat set", platform: "windows", active: 1, picker: "extInspectorRepeatInPlacePicker", signal: "setButtonPressed" },
-            { tag: "repeat remove", platform: "windows", active: 1, picker: "extInspectorRepeatInPlacePicker", signal: "clearButtonPressed" }
+            { tag: "repeat set", platform: "windows", active: 1, picker: "extInspectorRepeatInPlacePicker",
+              pattern: "m01:2:01", click: "repeatSetButtonArea", calls: ["repeatStringChanged(m01:2:01)"] },
+            { tag: "repeat remove", platform: "windows", active: 1, picker: "extInspectorRepeatInPlacePicker",
+              pattern: "m01:2:01", click: "repeatRemoveButtonArea", calls: ["repeatStringChanged()"] }
         ]
     }
 
@@ -283,9 +286,32 @@ InspectorRowsTestCase {
         var inspector = inspectTask(data.platform, {})
         var row = reviewRow(inspector)
         openPicker(row, true, data.active)
-        part(inspector, data.picker)[data.signal]()
+        var picker = part(inspector, data.picker)
+        if (data.click) {
+            picker.dtsRepeatString = data.pattern
+            QtHandler.clear()
+            waitForRendering(picker)
+            clickPart(picker, data.click)
+            compare(recorded().filter(function(call) { return call !== "endEdit(true)" }), data.calls)
+        } else {
+            picker[data.signal]()
+        }
         compare([row.inPlacePickerVisible, row.inPlacePickerActive], [false, data.active])
         compare(row.height, inspector.labelLineHeight)
+    }
+
+    // The editor's lists take clicks inside the inspector's rows.
+    function test_theRepeatEditorsListsTakeClicksInPlace() {
+        var inspector = inspectTask("windows", { itemRepeatPattern: "y01:0:00:00", itemRepeatReviewDTS: "Yearly" })
+        clickPart(inspector, "extInspectorRepeatDefaultMouseArea")
+        var editor = part(inspector, "extInspectorRepeatInPlacePicker")
+        tryCompare(editor, "visible", true)
+        waitForRendering(editor)
+        var months = part(editor, "treeViewMonthInYearly")
+        var march = months.itemAtIndex(1)
+        verify(march !== null)
+        mouseClick(march)
+        compare(editor.dtsRepeatChanged, "y01:0:01:00")
     }
 
     function test_theValueListFollowsTheScrolling() {

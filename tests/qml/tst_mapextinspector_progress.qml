@@ -209,7 +209,10 @@ DocumentTestCase {
         var inspector = createInspector({ height: data.height })
         if (data.model)
             inspector.progressHistoryModel = data.model
-        verify(waitForRendering(inspector))
+        // The rows' column places them at its next polish; a model that
+        // changes nothing on screen draws no new frame to wait for.
+        var rows = part(inspector, "extInspectorTaskDetailsColumn")
+        tryVerify(function() { return !isPolishScheduled(rows) })
         var content = part(inspector, "extInspectorTaskDetailsScrollArea").height
         var view = part(inspector, "extInspectorScrollView").height
         compare(content < view, data.height > 1000, "content " + content + ", view " + view)
