@@ -830,7 +830,7 @@ private:
         AICommentInspector *window = harness.controller.commentInspector(kRowsTask);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(focusWindow(window));
-        QQuickItem *text = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("editorTextArea"));
+        QQuickItem *text = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
         QVERIFY(text);
         QVERIFY(clickOn(text));
         QTRY_VERIFY(text->hasActiveFocus());
