@@ -1,5 +1,7 @@
 #include "views/localonlynetwork.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,30 +12,62 @@
 
 namespace {
 
-// Fails as soon as the caller has connected to it, like a refused
-// connection, and has nothing to read.
+// Answered on the spot with an empty picture, as a finished download: an
+// image of the text shows nothing, and nothing fails or warns.
 class RefusedReply : public QNetworkReply
 {
 public:
     RefusedReply(const QNetworkRequest &request, QNetworkAccessManager::Operation operation, QObject *parent)
         : QNetworkReply(parent)
+        , m_content(emptyPicture())
     {
         setRequest(request);
         setUrl(request.url());
         setOperation(operation);
-        setError(ContentAccessDenied, QStringLiteral("Remote resources are not loaded"));
-        open(QIODevice::ReadOnly);
+        setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("image/png"));
+        setHeader(QNetworkRequest::ContentLengthHeader, m_content.size());
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         setFinished(true);
         QTimer::singleShot(0, this, [this] {
-            emit errorOccurred(ContentAccessDenied);
+            emit metaDataChanged();
+            emit readyRead();
             emit finished();
         });
     }
 
     void abort() override {}
+    qint64 bytesAvailable() const override { return m_content.size() - m_read + QIODevice::bytesAvailable(); }
+    bool isSequential() const override { return true; }
 
 protected:
-    qint64 readData(char *, qint64) override { return -1; }
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = qMin(maxSize, qint64(m_content.size()) - m_read);
+        if (count <= 0)
+            return -1;
+        memcpy(data, m_content.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+
+private:
+    static QByteArray emptyPicture()
+    {
+        static const QByteArray picture = [] {
+            QImage image(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return bytes;
+        }();
+        return picture;
+    }
+
+    QByteArray m_content;
+    qint64 m_read = 0;
 };
 
 class LocalOnlyAccessManager : public QNetworkAccessManager

@@ -7,8 +7,8 @@ class QUrl;
 // style sheets may point anywhere: a fetch would tell the sender that the
 // note was read. An engine given this loads resources only from the
 // program's own resources, data addresses and local files; every other
-// request fails at once without touching the network. The text itself
-// keeps its addresses.
+// request is answered at once with an empty picture, without touching the
+// network. The text itself keeps its addresses.
 class LocalOnlyNetwork
 {
 public:

@@ -243,9 +243,16 @@ Rectangle {
                 transform: Scale { xScale: textArea.textScaleFactor; yScale: textArea.textScaleFactor }
                 smooth: textScaleFactor !== 1
                 textFormat: Qt.RichText
+                // A note's relative addresses resolve outside, where the
+                // engine answers with nothing, never into the program's
+                // own documents.
+                baseUrl: "http://note.invalid/"
                 wrapMode: TextArea.Wrap
                 selectByMouse: !readOnly
                 selectByKeyboard: true
+                // The link dialog's field takes the focus; its link replaces
+                // the selection made before.
+                persistentSelection: true
                 selectionColor: "#5291d2"
                 enabled: true
                 readOnly: !(isEditable && editModeEnabled)
@@ -267,26 +274,26 @@ Rectangle {
                         updateRibbonUIForSelection()
                 }
             }
+        }
 
-            // Out of edit mode a click enters it, where the note may change;
-            // any other click goes on to the host below.
-            MouseArea {
-                id: editModeClickArea
-                objectName: "editModeClickArea"
-                anchors.fill: parent
-                propagateComposedEvents: true
-                visible: !isEditable || !editModeEnabled
-                enabled: visible
-                onClicked: {
-                    if (!isEditable || editModeEnabled) {
-                        mouse.accepted = false
-                        return
-                    }
-                    if (ribbonBarEnabled)
-                        ribbonBarForNotes.showRibbonExpanded = true
-                    editModeEnabled = true
-                    activateFocus()
+        // Out of edit mode a click enters it, where the note may change;
+        // any other click goes on to the host below.
+        MouseArea {
+            id: editModeClickArea
+            objectName: "editModeClickArea"
+            anchors.fill: flickable
+            propagateComposedEvents: true
+            visible: !isEditable || !editModeEnabled
+            enabled: visible
+            onClicked: {
+                if (!isEditable || editModeEnabled) {
+                    mouse.accepted = false
+                    return
                 }
+                if (ribbonBarEnabled)
+                    ribbonBarForNotes.showRibbonExpanded = true
+                editModeEnabled = true
+                activateFocus()
             }
         }
     }
