@@ -354,7 +354,84 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    // A task's note in the main window's own panel: typed by real keys, a
+    // word selected and made bold on TEXT, a title on START and given a
+    // family from the picker; closing the panel stores the formatting with
+    // one change row.
+    void aNoteIsFormattedInPlace()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("displayCommentEditorInplace"), true}}));
+        QVERIFY(addRowsFixture());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        const int changesBefore = changeRows(kRowsTask);
+
+        QVERIFY(clickWhenSettled(inspectorOf(root), "extInspectorNotePicker"));
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = shownItem(window->contentItem(), "textArea")) && text->isVisible());
+        QQuickItem *editor = text;
+        while (editor && !editor->property("ribbonBarEnabled").isValid())
+            editor = editor->parentItem();
+        QVERIFY(editor);
+        QVERIFY(clickWhenSettled([text] { return text; }));
+        QTRY_VERIFY(text->hasActiveFocus());
+        QVERIFY(key("ctrl+End"));
+        QVERIFY(typeText(QStringLiteral(" then print")));
+        QVERIFY(key("ctrl+shift+Left"));
+        QTRY_COMPARE(text->property("selectedText").toString(), QStringLiteral("print"));
+
+        QVERIFY(clickOn(namedItem(editor, "ribbonButtonTextTab")));
+        QVERIFY(clickOnButton(editor, "Bold"));
+        QTRY_VERIFY(namedItem(editor, "ribbonBarForNotes")->property("selectionIsBold").toBool());
+        QVERIFY(clickOn(namedItem(editor, "ribbonButtonStartTab")));
+        QVERIFY(clickOnButton(editor, "Title"));
+        QTRY_VERIFY(namedItem(editor, "ribbonBarForNotes")->property("selectionIsQuickTitle").toBool());
+        QVERIFY(clickOn(namedItem(editor, "ribbonButtonTextTab")));
+        QVERIFY(clickWhenSettled(editor, "ribbonButtonFontFamily"));
+        QQuickItem *picker = namedItem(editor, "fontFamilyPicker");
+        QTRY_VERIFY(picker->isVisible());
+        const QStringList families = picker->property("model").toStringList();
+        QVERIFY(!families.isEmpty());
+        QVERIFY(clickWhenSettled([picker] { return pickerRow(picker, "pickerFontFamilyRows_", 0); }));
+        QTRY_VERIFY(!picker->isVisible());
+        QTRY_COMPARE(namedItem(editor, "ribbonBarForNotes")->property("selectionFontFamily").toString(),
+                     families.first());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-note-in-place.png"))));
+
+        harness.controller.hideCommentInspector();
+        QTRY_VERIFY(column(QStringLiteral("comment"), kRowsTask).contains(QLatin1String("then")));
+        const QString note = column(QStringLiteral("comment"), kRowsTask);
+        const QRegularExpression printed(QStringLiteral("<span style=\"([^\"]*)\">print</span>"));
+        const QString style = printed.match(note).captured(1);
+        QVERIFY2(style.contains(QLatin1String("font-size:16pt")) && style.contains(QLatin1String("font-weight:"))
+                     && style.contains(families.first()),
+                 qPrintable(note));
+        QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
+        QCOMPARE(changeRows(kRowsTask), changesBefore + 1);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=? "
+                                       "and changetype='UPDATE'"), {kRowsTask}).toInt(), 1);
+    }
+
 private:
+    // A real click on the shown ribbon button of that label.
+    bool clickOnButton(QQuickItem *root, const QString &label)
+    {
+        std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->isVisible() && item->property("label").toString() == label
+                && item->property("iconSource").isValid())
+                return item;
+            for (QQuickItem *child : item->childItems()) {
+                if (QQuickItem *found = child->isVisible() ? find(child) : nullptr)
+                    return found;
+            }
+            return nullptr;
+        };
+        return clickWhenSettled([&] { return find(root); });
+    }
     QQuickItem *part(QQuickItem *root, const char *name) { return namedItem(root, name); }
 
     // The focused window's container with the fixture project's list shown;
