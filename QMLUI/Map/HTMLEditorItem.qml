@@ -420,7 +420,7 @@ Rectangle {
         pointToY: y
         pixelScaleFactor: kdHTMLEditorRectangle.pixelScaleFactor
         visible: false
-        model: typeof QtCommentHandler !== "undefined" ? QtCommentHandler.getFontFamilyList() : 0
+        model: typeof QtCommentHandler !== "undefined" && QtCommentHandler ? QtCommentHandler.getFontFamilyList() : 0
         onFontFamilySelectionChanged: {
             visible = false
             setFontFamily(fontFamily)
@@ -439,7 +439,7 @@ Rectangle {
         pointToY: y
         pixelScaleFactor: kdHTMLEditorRectangle.pixelScaleFactor
         visible: false
-        model: typeof QtCommentHandler !== "undefined" ? QtCommentHandler.getFontSizeList() : 0
+        model: typeof QtCommentHandler !== "undefined" && QtCommentHandler ? QtCommentHandler.getFontSizeList() : 0
         onFontSizeSelectionChanged: {
             visible = false
             setFontSize(fontSize)

@@ -366,16 +366,54 @@ private slots:
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
         QVERIFY(root);
-        QQuickWindow *window = root->window();
         const int changesBefore = changeRows(kRowsTask);
 
         QVERIFY(clickWhenSettled(inspectorOf(root), "extInspectorNotePicker"));
+        QString family;
+        formatTheNote(root->window(), &family, QStringLiteral("inspector-note-in-place.png"));
+        if (QTest::currentTestFailed())
+            return;
+        harness.controller.hideCommentInspector();
+        theNoteHoldsTheFormatting(family, changesBefore);
+    }
+
+    // The same in the note window, written when the window loses the focus.
+    void aNoteIsFormattedInItsWindow()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("displayCommentEditorInplace"), false}}));
+        QVERIFY(addRowsFixture());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
+        QVERIFY(root);
+        const int changesBefore = changeRows(kRowsTask);
+
+        QVERIFY(clickWhenSettled(inspectorOf(root), "extInspectorNotePicker"));
+        QTRY_VERIFY(harness.controller.commentInspector(kRowsTask));
+        AICommentInspector *window = harness.controller.commentInspector(kRowsTask);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(focusWindow(window));
+        QString family;
+        formatTheNote(window, &family, QStringLiteral("inspector-note-window-formatted.png"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(changeRows(kRowsTask), changesBefore);
+        QVERIFY(focusWindow(root->window()));
+        theNoteHoldsTheFormatting(family, changesBefore);
+    }
+
+private:
+    // In the window's note editor: " then print" typed at the end, "print"
+    // selected, made bold, a title and given the picker's first family.
+    void formatTheNote(QQuickWindow *window, QString *family, const QString &picture)
+    {
         QQuickItem *text = nullptr;
         QTRY_VERIFY((text = shownItem(window->contentItem(), "textArea")) && text->isVisible());
         QQuickItem *editor = text;
         while (editor && !editor->property("ribbonBarEnabled").isValid())
             editor = editor->parentItem();
         QVERIFY(editor);
+        QQuickItem *ribbon = namedItem(editor, "ribbonBarForNotes");
         QVERIFY(clickWhenSettled([text] { return text; }));
         QTRY_VERIFY(text->hasActiveFocus());
         QVERIFY(key("ctrl+End"));
@@ -385,10 +423,10 @@ private slots:
 
         QVERIFY(clickOn(namedItem(editor, "ribbonButtonTextTab")));
         QVERIFY(clickOnButton(editor, "Bold"));
-        QTRY_VERIFY(namedItem(editor, "ribbonBarForNotes")->property("selectionIsBold").toBool());
+        QTRY_VERIFY(ribbon->property("selectionIsBold").toBool());
         QVERIFY(clickOn(namedItem(editor, "ribbonButtonStartTab")));
         QVERIFY(clickOnButton(editor, "Title"));
-        QTRY_VERIFY(namedItem(editor, "ribbonBarForNotes")->property("selectionIsQuickTitle").toBool());
+        QTRY_VERIFY(ribbon->property("selectionIsQuickTitle").toBool());
         QVERIFY(clickOn(namedItem(editor, "ribbonButtonTextTab")));
         QVERIFY(clickWhenSettled(editor, "ribbonButtonFontFamily"));
         QQuickItem *picker = namedItem(editor, "fontFamilyPicker");
@@ -397,18 +435,22 @@ private slots:
         QVERIFY(!families.isEmpty());
         QVERIFY(clickWhenSettled([picker] { return pickerRow(picker, "pickerFontFamilyRows_", 0); }));
         QTRY_VERIFY(!picker->isVisible());
-        QTRY_COMPARE(namedItem(editor, "ribbonBarForNotes")->property("selectionFontFamily").toString(),
-                     families.first());
+        QTRY_COMPARE(ribbon->property("selectionFontFamily").toString(), families.first());
+        *family = families.first();
         QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-note-in-place.png"))));
+        QVERIFY(window->grabWindow().save(artefact(picture)));
+    }
 
-        harness.controller.hideCommentInspector();
+    // The stored note: "print" in the title size, bold and the family,
+    // written with one change row.
+    void theNoteHoldsTheFormatting(const QString &family, int changesBefore)
+    {
         QTRY_VERIFY(column(QStringLiteral("comment"), kRowsTask).contains(QLatin1String("then")));
         const QString note = column(QStringLiteral("comment"), kRowsTask);
         const QRegularExpression printed(QStringLiteral("<span style=\"([^\"]*)\">print</span>"));
         const QString style = printed.match(note).captured(1);
         QVERIFY2(style.contains(QLatin1String("font-size:16pt")) && style.contains(QLatin1String("font-weight:"))
-                     && style.contains(families.first()),
+                     && style.contains(family),
                  qPrintable(note));
         QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
         QCOMPARE(changeRows(kRowsTask), changesBefore + 1);
@@ -416,7 +458,6 @@ private slots:
                                        "and changetype='UPDATE'"), {kRowsTask}).toInt(), 1);
     }
 
-private:
     // A real click on the shown ribbon button of that label.
     bool clickOnButton(QQuickItem *root, const QString &label)
     {
