@@ -354,34 +354,22 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
-    // A task's note in the main window's own panel: typed by real keys, a
-    // word selected and made bold on TEXT, a title on START and given a
-    // family from the picker; closing the panel stores the formatting with
-    // one change row.
-    void aNoteIsFormattedInPlace()
+    // A task's note typed by real keys, a word selected and made bold on
+    // TEXT, a title on START and given a family from the picker: in the
+    // main window's own panel, stored when the panel closes, and in the
+    // note window, stored when the window loses the focus; with one change
+    // row each time.
+    void aNoteIsFormattedAndStored_data()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("displayCommentEditorInplace"), true}}));
-        QVERIFY(addRowsFixture());
-        MainWindowHarness harness(mainDocument());
-        QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
-        QVERIFY(root);
-        const int changesBefore = changeRows(kRowsTask);
-
-        QVERIFY(clickWhenSettled(inspectorOf(root), "extInspectorNotePicker"));
-        QString family;
-        formatTheNote(root->window(), &family, QStringLiteral("inspector-note-in-place.png"));
-        if (QTest::currentTestFailed())
-            return;
-        harness.controller.hideCommentInspector();
-        theNoteHoldsTheFormatting(family, changesBefore);
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("in place") << true;
+        QTest::newRow("note window") << false;
     }
-
-    // The same in the note window, written when the window loses the focus.
-    void aNoteIsFormattedInItsWindow()
+    void aNoteIsFormattedAndStored()
     {
+        QFETCH(bool, inPlace);
         QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("displayCommentEditorInplace"), false}}));
+                                    {QStringLiteral("displayCommentEditorInplace"), inPlace}}));
         QVERIFY(addRowsFixture());
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
@@ -389,16 +377,24 @@ private slots:
         const int changesBefore = changeRows(kRowsTask);
 
         QVERIFY(clickWhenSettled(inspectorOf(root), "extInspectorNotePicker"));
-        QTRY_VERIFY(harness.controller.commentInspector(kRowsTask));
-        AICommentInspector *window = harness.controller.commentInspector(kRowsTask);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(focusWindow(window));
+        QQuickWindow *window = root->window();
+        if (!inPlace) {
+            QTRY_VERIFY(harness.controller.commentInspector(kRowsTask));
+            window = harness.controller.commentInspector(kRowsTask);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(focusWindow(window));
+        }
         QString family;
-        formatTheNote(window, &family, QStringLiteral("inspector-note-window-formatted.png"));
+        formatTheNote(window, &family,
+                      inPlace ? QStringLiteral("inspector-note-in-place.png")
+                              : QStringLiteral("inspector-note-window-formatted.png"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(changeRows(kRowsTask), changesBefore);
-        QVERIFY(focusWindow(root->window()));
+        if (inPlace)
+            harness.controller.hideCommentInspector();
+        else
+            QVERIFY(focusWindow(root->window()));
         theNoteHoldsTheFormatting(family, changesBefore);
     }
 
