@@ -299,7 +299,10 @@ DocumentTestCase {
               check: function(format) { compare(format.family, "DejaVu Serif") } },
             { tag: "size", button: "ribbonButtonFontSize", picker: "fontSizePicker",
               choose: function(picker) { picker.fontSizeSelectionChanged("20") },
-              check: function(format) { compare(format.size, 20) } }
+              check: function(format) { compare(format.size, 20) } },
+            { tag: "size Default", button: "ribbonButtonFontSize", picker: "fontSizePicker",
+              choose: function(picker) { picker.fontSizeSelectionChanged("Default") },
+              check: function(format) { compare(format.size, formatAt(at("one", 2)).size) } }
         ]
     }
 
@@ -375,6 +378,39 @@ DocumentTestCase {
         compare(enabled(), ["Paste:true", "Cut:false", "Copy:false", "Select All:true", "Deselect:false"])
         selectWord("abc")
         compare(enabled(), ["Paste:true", "Cut:true", "Copy:true", "Select All:true", "Deselect:true"])
+    }
+
+    function test_aClickBesideTheButtonsClosesThePickersAndAButtonDoesNot() {
+        open("<p>note</p>")
+        QtHandler.clear()
+        var bar = part(ribbon, "ribbonActionBar")
+        mouseClick(bar, bar.width - 5, bar.height / 2)
+        compare(pickerCalls(), 1)
+        clickCentre(part(ribbon, "ribbonButtonStartTab"))
+        var row = part(ribbon, "ribbonPanelStartRow")
+        clickCentre(row.children[0])
+        compare(pickerCalls(), 1)
+    }
+
+    function test_aCollapsedRibbonIsTheTabBarAlone() {
+        open("<p>note</p>")
+        compare(ribbon.height, 54)
+        editor.editModeEnabled = false
+        compare(ribbon.height, 22)
+        verify(!part(ribbon, "ribbonActionBar").visible)
+        verify(!part(ribbon, "ribbonButtonStartTab").visible)
+        verify(!part(ribbon, "barBottomBorder").visible)
+        var line = part(ribbon, "ribbonButtonBarBottomBorder")
+        tryCompare(line, "x", 0)
+        compare([line.visible, line.width], [true, ribbon.width])
+        compare(part(editor, "borderFrame").y, 22)
+    }
+
+    function test_afterTheFirstActivationTheFocusNoLongerFollowsEditMode() {
+        open("<p>note</p>")
+        verify(area.activeFocus)
+        editor.editModeEnabled = false
+        compare([area.focus, area.activeFocus, area.readOnly], [true, true, true])
     }
 
     function test_aTabSwitchClosesThePickersOnce() {
