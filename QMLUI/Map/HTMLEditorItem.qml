@@ -212,10 +212,18 @@ Rectangle {
         border.width: showBorderFrame ? 1 * pixelScaleFactor : 0
         border.color: textArea.activeFocus ? "lightsteelblue" : "transparent"
 
+        // The text is laid out at scale 1 and magnified as a whole, so the
+        // note's point sizes stay as written at every interface scale. The
+        // flickable carries the magnification: it sizes the text area it
+        // scrolls to itself, which would undo a width given to the text.
         Flickable {
             id: flickable
             objectName: "flickable"
-            anchors.fill: parent
+            x: 0
+            y: 0
+            width: borderFrame.width / textArea.textScaleFactor
+            height: borderFrame.height / textArea.textScaleFactor
+            transform: Scale { xScale: textArea.textScaleFactor; yScale: textArea.textScaleFactor }
             clip: true
             flickableDirection: Flickable.VerticalFlick
             ScrollBar.vertical: flickableVerticalScrollbar_.enabled ? flickableVerticalScrollbar_ : null
@@ -232,15 +240,8 @@ Rectangle {
                 id: textArea
                 objectName: "textArea"
 
-                // Laid out at scale 1 and magnified whole: the note's point
-                // sizes stay as written at every interface scale.
                 property real textScaleFactor: kdHTMLEditorRectangle.pixelScaleFactor
 
-                x: 0
-                y: 0
-                width: borderFrame.width / textScaleFactor
-                height: borderFrame.height / textScaleFactor
-                transform: Scale { xScale: textArea.textScaleFactor; yScale: textArea.textScaleFactor }
                 smooth: textScaleFactor !== 1
                 textFormat: Qt.RichText
                 // A note's relative addresses resolve outside, where the
@@ -281,7 +282,7 @@ Rectangle {
         MouseArea {
             id: editModeClickArea
             objectName: "editModeClickArea"
-            anchors.fill: flickable
+            anchors.fill: parent
             propagateComposedEvents: true
             visible: !isEditable || !editModeEnabled
             enabled: visible

@@ -406,6 +406,23 @@ DocumentTestCase {
         compare(part(editor, "borderFrame").y, 22)
     }
 
+    // Laid out at scale 1 and magnified whole: the magnified text fills the
+    // frame, no wider.
+    function test_theTextIsMagnifiedAsAWhole_data() {
+        return [ { tag: "1", scale: 1 }, { tag: "1.5", scale: 1.5 }, { tag: "2", scale: 2 } ]
+    }
+
+    function test_theTextIsMagnifiedAsAWhole(data) {
+        open("<p>" + new Array(60).join("words ") + "</p>")
+        editor.pixelScaleFactor = data.scale
+        host.width = 500
+        var frame = part(editor, "borderFrame")
+        tryVerify(function() { return Math.abs(area.width * data.scale - frame.width) < 1 },
+                  1000, area.width + " at " + data.scale + " in " + frame.width)
+        var end = area.positionToRectangle(area.length)
+        verify((end.x + end.width) * data.scale <= frame.width + 1, "the last line ends inside the frame")
+    }
+
     function test_afterTheFirstActivationTheFocusNoLongerFollowsEditMode() {
         open("<p>note</p>")
         verify(area.activeFocus)
