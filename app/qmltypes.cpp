@@ -21,6 +21,7 @@
 #include "views/items/kdquickitemviewdrag.h"
 #include "views/kdqmlhelper.h"
 #include "views/kdtexteditorhandler.h"
+#include "views/localonlynetwork.h"
 #include "platform/documenttracestate.h"
 #include "platform/dwmfeatures.h"
 
@@ -86,6 +87,7 @@ void publishContext(QQmlEngine *engine)
 {
     QQmlContext *context = engine->rootContext();
     KDQMLHelper::publishPlatformName(engine);
+    LocalOnlyNetwork::install(engine);
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), globalPreferencesHandler());
     context->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
     context->setContextProperty(QStringLiteral("__kdGlobalsHandler"), globalKDGlobalsHandler());

@@ -4,18 +4,26 @@
 //   the cached edit compared by uid, the note and its rich-text flag in one
 //   logged write, and the editor reloaded from the written row;
 // - the My Day panel's model of the Today and of the Overdue tab built
-//   and handed to the panel (the stand-in documents of the tests).
+//   and handed to the panel (the stand-in documents of the tests);
+// - the note editor: a 100 KB note of the database's notes loaded until
+//   the frame is drawn, the ribbon's refresh after a caret move, and the
+//   editor made with 500 font families.
 
 #include "bench/benchrun.h"
 #include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
+#include "app/qmltypes.h"
 #include "views/aicommentinspector.h"
+#include "views/aicommentinspectorhandler.h"
 #include "views/kdmydayhandler.h"
 
 #include <QApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -78,7 +86,119 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     qRegisterMetaType<ActionModel *>();
+    QmlTypes::registerAll();
     HeavyLists::database();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }
+
+namespace {
+
+// The note editor in a window of its own with the window's formatting
+// handler, as the note window holds it.
+struct NoteEditorWindow
+{
+    QQmlEngine engine;
+    AICommentInspectorHandler handler;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> editor;
+
+    NoteEditorWindow()
+    {
+        QmlTypes::publishContext(&engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("QtCommentHandler"), &handler);
+        window.resize(800, 600);
+        window.show();
+    }
+
+    QQuickItem *make()
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/HTMLEditorItem.qml")));
+        editor.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!editor) {
+            qFatal("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        editor->setParentItem(window.contentItem());
+        return editor.get();
+    }
+
+    void load(const QString &note)
+    {
+        editor->setProperty("_isLoading", true);
+        editor->setProperty("text", note);
+        editor->setProperty("_isLoading", false);
+    }
+};
+
+// The database's rich notes one after the other up to that size.
+QString noteOfSize(int bytes)
+{
+    QSqlQuery query(HeavyLists::database());
+    query.exec(QStringLiteral("select comment from aiitems where comment like '<%' order by uid"));
+    QString body;
+    while (body.size() < bytes) {
+        if (!query.next()) {
+            if (body.isEmpty())
+                body = QStringLiteral("<p>no rich notes</p>");
+            query.exec(QStringLiteral("select comment from aiitems where comment like '<%' order by uid"));
+            continue;
+        }
+        body += query.value(0).toString();
+    }
+    return body;
+}
+
+void BM_NoteOpenedUntilDrawn(benchmark::State &state)
+{
+    NoteEditorWindow w;
+    w.make();
+    const QString note = noteOfSize(100 * 1024);
+    for (auto _ : state) {
+        w.load(note);
+        w.window.grabWindow();
+        state.PauseTiming();
+        w.load(QString());
+        w.window.grabWindow();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = note.size();
+}
+
+void BM_NoteRibbonRefreshAfterACaretMove(benchmark::State &state)
+{
+    NoteEditorWindow w;
+    QQuickItem *editor = w.make();
+    w.load(noteOfSize(20 * 1024));
+    QObject *text = editor->findChild<QObject *>(QStringLiteral("textArea"));
+    const int length = text->property("length").toInt();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        text->setProperty("cursorPosition", (++step * 7919) % length);
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(editor, "updateRibbonUIForSelection");
+    }
+}
+
+void BM_NoteEditorMadeWithFamilies(benchmark::State &state)
+{
+    NoteEditorWindow w;
+    QStringList families;
+    for (int i = 0; i < state.range(0); ++i)
+        families << QStringLiteral("Family %1").arg(i, 3, 10, QLatin1Char('0'));
+    w.handler.setFontFamilyList(families);
+    for (auto _ : state) {
+        w.make();
+        state.PauseTiming();
+        w.editor.reset();
+        dropReleased();
+        state.ResumeTiming();
+    }
+}
+
+}
+
+BENCHMARK(BM_NoteOpenedUntilDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteRibbonRefreshAfterACaretMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteEditorMadeWithFamilies)->Arg(500)->Unit(benchmark::kMillisecond);

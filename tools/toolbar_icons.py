@@ -238,6 +238,121 @@ GLYPHS_24 = {
 }
 
 
+def text_lines(x0, ys, x1s, width=1.4):
+    """Horizontal strokes, one per y, from x0 to the matching right end."""
+    return [add(line([(x0, y), (x1, y)], width)) for y, x1 in zip(ys, x1s)]
+
+
+def letter_t(x, top, bottom, half, width):
+    return [add(line([(x - half, top), (x + half, top)], width)), add(line([(x, top), (x, bottom)], width))]
+
+
+def list_marks(marks):
+    """Three list rows: the mark on the left, a line of text to the right."""
+    ops = []
+    for y in (5.0, 10.0, 15.0):
+        ops += marks(y)
+        ops.append(add(line([(8.0, y), (17.5, y)], 1.4)))
+    return ops
+
+
+def numbered_mark(y):
+    return [add(line([(3.5, y - 1.8), (4.6, y - 2.3), (4.6, y + 2.2)], 1.1))]
+
+
+def align(offsets):
+    """Four lines of text, each set by its left and right ends."""
+    return [add(line([(a, y), (b, y)], 1.4)) for y, (a, b) in zip((4.0, 8.0, 12.0, 16.0), offsets)]
+
+
+def indent_arrow(right):
+    tip, tail = (7.0, 3.0) if right else (3.0, 7.0)
+    return align([(2.5, 17.5), (9.0, 17.5), (9.0, 17.5), (2.5, 17.5)])[1:3] + \
+        [add(polygon([(tail, 7.5), (tip, 10.0), (tail, 12.5)]))] + \
+        [add(line([(2.5, 4.0), (17.5, 4.0)], 1.4)), add(line([(2.5, 16.0), (17.5, 16.0)], 1.4))]
+
+
+def calendar():
+    return [add(frame(3.0, 4.0, 17.0, 17.0, 1.4, 1.5)), add(rect(3.0, 4.0, 17.0, 7.5)),
+            add(line([(7.0, 2.5), (7.0, 5.0)], 1.4)), add(line([(13.0, 2.5), (13.0, 5.0)], 1.4)),
+            add(rect(6.0, 10.0, 8.0, 12.0)), add(rect(12.0, 10.0, 14.0, 12.0)), add(rect(6.0, 13.5, 8.0, 15.5))]
+
+
+def chain():
+    return [add(line([(4.0, 12.0), (8.0, 8.0)], 3.4)), cut(line([(4.0, 12.0), (8.0, 8.0)], 1.2)),
+            add(line([(12.0, 12.0), (16.0, 8.0)], 3.4)), cut(line([(12.0, 12.0), (16.0, 8.0)], 1.2)),
+            add(line([(7.5, 12.5), (12.5, 7.5)], 1.4))]
+
+
+def clipboard(sheet):
+    return [add(frame(4.0, 4.0, 16.0, 18.0, 1.4, 1.0)), add(rounded_rect(7.5, 2.5, 12.5, 5.5, 1.0))] + sheet
+
+
+def scissors():
+    return [add(ring(6.0, 14.5, 3.0, 1.6)), add(ring(14.0, 14.5, 3.0, 1.6)),
+            add(line([(7.5, 12.0), (14.0, 2.5)], 1.4)), add(line([(12.5, 12.0), (6.0, 2.5)], 1.4))]
+
+
+def two_sheets():
+    return [add(frame(3.0, 2.5, 12.5, 13.5, 1.3, 1.0)), cut(rect(7.0, 6.5, 17.0, 17.5)),
+            add(frame(7.5, 6.5, 17.0, 17.5, 1.3, 1.0))]
+
+
+def dashed_selection():
+    ops = []
+    for x in (3.0, 7.5, 12.0):
+        ops += [add(rect(x, 3.0, x + 2.5, 4.3)), add(rect(x + 2.5, 15.7, x + 5.0, 17.0))]
+    for y in (3.0, 7.5, 12.0):
+        ops += [add(rect(2.5, y + 2.0, 3.8, y + 4.0)), add(rect(16.2, y, 17.5, y + 2.0))]
+    return ops
+
+
+# The note ribbon's pictures on the 20-unit grid, by resource path without
+# the resolution tag, with the size in pixels they are drawn for.
+NOTE_GLYPHS = {
+    "DialogAndEditorIcons/png/Formatting2/FontQuickTitle": (lambda: letter_t(10.0, 3.5, 16.5, 6.0, 2.6), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontQuickHeader": (lambda: letter_t(7.0, 4.0, 15.0, 4.0, 2.2)
+                                                             + text_lines(12.5, (8.0, 12.0), (17.5, 16.0)), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontQuickBody": (lambda: text_lines(2.5, (5.0, 9.0, 13.0, 17.0),
+                                                                              (17.5, 17.5, 17.5, 12.0)), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontLI": (lambda: list_marks(lambda y: [add(circle(4.0, y, 1.5))]), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontNumbered": (lambda: list_marks(numbered_mark), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontDate32px": (calendar, 32),
+    "DialogAndEditorIcons/png/Formatting2/FontLink": (chain, 22),
+    "DialogAndEditorIcons/png/Formatting2/FontFamily": (lambda: [add(line([(3.0, 17.0), (8.0, 3.0), (13.0, 17.0)], 1.8)),
+                                                                 add(line([(5.0, 12.0), (11.0, 12.0)], 1.5)),
+                                                                 add(ring(15.0, 14.5, 2.8, 1.5))], 22),
+    "DialogAndEditorIcons/png/Formatting2/FontSize": (lambda: letter_t(7.0, 3.5, 17.0, 4.5, 2.2)
+                                                      + letter_t(15.0, 9.0, 17.0, 3.0, 1.6), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontBold": (lambda: [add(line([(6.0, 3.5), (6.0, 16.5)], 3.0)),
+                                                               add(arc(10.0, 7.0, 4.8, 2.4, 270.0, 90.0)),
+                                                               add(arc(10.5, 13.0, 5.0, 2.4, 270.0, 90.0)),
+                                                               add(rect(6.0, 2.2, 10.0, 4.6)),
+                                                               add(rect(6.0, 8.6, 10.5, 10.6)),
+                                                               add(rect(6.0, 15.6, 10.5, 18.0))], 22),
+    "DialogAndEditorIcons/png/Formatting2/FontItalic": (lambda: [add(line([(11.5, 3.5), (8.5, 16.5)], 1.8)),
+                                                                 add(line([(9.0, 3.5), (14.5, 3.5)], 1.6)),
+                                                                 add(line([(5.5, 16.5), (11.0, 16.5)], 1.6))], 22),
+    "DialogAndEditorIcons/png/Formatting2/FontUnderlined": (lambda: [add(arc(10.0, 9.0, 5.5, 4.0, 0.0, 180.0)),
+                                                                     add(line([(5.25, 2.5), (5.25, 9.0)], 1.5)),
+                                                                     add(line([(14.75, 2.5), (14.75, 9.0)], 1.5)),
+                                                                     add(line([(3.5, 17.5), (16.5, 17.5)], 1.4))], 22),
+    "DialogAndEditorIcons/png/Formatting2/FontAlignLeft": (lambda: align([(2.5, 17.5), (2.5, 12.0), (2.5, 17.5),
+                                                                          (2.5, 12.0)]), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontAlignCenter": (lambda: align([(2.5, 17.5), (5.5, 14.5), (2.5, 17.5),
+                                                                            (5.5, 14.5)]), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontAlignRight": (lambda: align([(2.5, 17.5), (8.0, 17.5), (2.5, 17.5),
+                                                                           (8.0, 17.5)]), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontOutdent": (lambda: indent_arrow(False), 22),
+    "DialogAndEditorIcons/png/Formatting2/FontIndent": (lambda: indent_arrow(True), 22),
+    "IconSetScreenDark/Small/png/isbClipboardPaste32px": (lambda: clipboard(text_lines(7.0, (9.0, 12.0, 15.0),
+                                                                                       (13.0, 13.0, 11.0))), 32),
+    "IconSetScreenDark/Small/png/ToolbarEditCut18px": (scissors, 18),
+    "IconSetScreenDark/Small/png/isbClipboardCopy18px": (two_sheets, 18),
+    "IconSetScreenDark/Small/png/isbDeselect18px": (dashed_selection, 18),
+}
+
+
 # The action bar names the dark form of these without a colour.
 UNNAMED_BLACK = ("ToolbarAdd2Button", "ToolbarDuplicateButton")
 
@@ -256,4 +371,9 @@ def write_all(out):
                 for colour, rgb in colours:
                     relative = "ToolbarIcons/png/%s%s%dpx%s.png" % (name, colour, grid, suffix)
                     files.append(m.write_png(out, relative, alpha, rgb))
+    for base, (make, size) in NOTE_GLYPHS.items():
+        ops = make()
+        for scale, suffix in ((1, ""), (2, "@2x")):
+            alpha = m.coverage(ops, size * scale, size * scale, 20)
+            files.append(m.write_png(out, "%s%s.png" % (base, suffix), alpha, BLACK_RGB))
     return files

@@ -153,8 +153,10 @@ void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, 
 void AICommentInspectorHandler::formatSetFontSize(QQuickTextDocument *qqtext, int pointSize, int selectionStart,
                                                   int selectionEnd, bool autoExpandSelection)
 {
+    // "Default" comes as 0: the document's own size, as a font takes no size of 0.
+    QTextDocument *document = textDocumentOf(qqtext);
     QTextCharFormat format;
-    format.setFontPointSize(qreal(pointSize));
+    format.setFontPointSize(pointSize > 0 || !document ? qreal(pointSize) : document->defaultFont().pointSizeF());
     mergeCharacterFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
 }
 

@@ -75,6 +75,8 @@ public slots:
     void reviewDataChanged() {}
     void closeAllPickers(void *except = nullptr) { Q_UNUSED(except) }
     void loadFontList();
+    // Another family list than the font database's, for measurements.
+    void setFontFamilyList(const QStringList &families) { m_fontFamilies = families; }
     void updateRibbonUIOnFormatChange();
 
 signals:

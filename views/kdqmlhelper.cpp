@@ -2,6 +2,7 @@
 
 #include "data/db/kddebugstream.h"
 #include "platform/platformos.h"
+#include "views/localonlynetwork.h"
 #include "views/map/documentnames.h"
 
 #include <QCoreApplication>
@@ -328,6 +329,7 @@ void KDQMLHelper::prepareEngine(QQmlEngine *engine)
 {
     setAppImportPath(engine);
     publishPlatformName(engine);
+    LocalOnlyNetwork::install(engine);
 }
 
 void KDQMLHelper::publishPlatformName(QQmlEngine *engine)

@@ -40,8 +40,7 @@ Item {
     }
 
     function activateFocus() {
-        commentField.focus = true
-        commentField.forceActiveFocus()
+        commentField.activateFocus()
         focusRequested()
     }
 

@@ -507,7 +507,121 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    // A task's note typed by real keys, a word selected and made bold on
+    // TEXT, a title on START and given a family from the picker: in the
+    // main window's own panel, stored when the panel closes, and in the
+    // note window, stored when the window loses the focus; with one change
+    // row each time.
+    void aNoteIsFormattedAndStored_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("in place") << true;
+        QTest::newRow("note window") << false;
+    }
+    void aNoteIsFormattedAndStored()
+    {
+        QFETCH(bool, inPlace);
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                    {QStringLiteral("displayCommentEditorInplace"), inPlace}}));
+        QVERIFY(addRowsFixture());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
+        QVERIFY(root);
+        const int changesBefore = changeRows(kRowsTask);
+
+        QVERIFY(clickWhenSettled(inspectorOf(root), "extInspectorNotePicker"));
+        QQuickWindow *window = root->window();
+        if (!inPlace) {
+            QTRY_VERIFY(harness.controller.commentInspector(kRowsTask));
+            window = harness.controller.commentInspector(kRowsTask);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(focusWindow(window));
+        }
+        QString family;
+        formatTheNote(window, &family,
+                      inPlace ? QStringLiteral("inspector-note-in-place.png")
+                              : QStringLiteral("inspector-note-window-formatted.png"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(changeRows(kRowsTask), changesBefore);
+        if (inPlace)
+            harness.controller.hideCommentInspector();
+        else
+            QVERIFY(focusWindow(root->window()));
+        theNoteHoldsTheFormatting(family, changesBefore);
+    }
+
 private:
+    // In the window's note editor: " then print" typed at the end, "print"
+    // selected, made bold, a title and given the picker's first family.
+    void formatTheNote(QQuickWindow *window, QString *family, const QString &picture)
+    {
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = shownItem(window->contentItem(), "textArea")) && text->isVisible());
+        QQuickItem *editor = text;
+        while (editor && !editor->property("ribbonBarEnabled").isValid())
+            editor = editor->parentItem();
+        QVERIFY(editor);
+        QQuickItem *ribbon = namedItem(editor, "ribbonBarForNotes");
+        QVERIFY(clickWhenSettled([text] { return text; }));
+        QTRY_VERIFY(text->hasActiveFocus());
+        QVERIFY(key("ctrl+End"));
+        QVERIFY(typeText(QStringLiteral(" then print")));
+        QVERIFY(key("ctrl+shift+Left"));
+        QTRY_COMPARE(text->property("selectedText").toString(), QStringLiteral("print"));
+
+        QVERIFY(clickOn(namedItem(editor, "ribbonButtonTextTab")));
+        QVERIFY(clickOnButton(editor, "Bold"));
+        QTRY_VERIFY(ribbon->property("selectionIsBold").toBool());
+        QVERIFY(clickOn(namedItem(editor, "ribbonButtonStartTab")));
+        QVERIFY(clickOnButton(editor, "Title"));
+        QTRY_VERIFY(ribbon->property("selectionIsQuickTitle").toBool());
+        QVERIFY(clickOn(namedItem(editor, "ribbonButtonTextTab")));
+        QVERIFY(clickWhenSettled(editor, "ribbonButtonFontFamily"));
+        QQuickItem *picker = namedItem(editor, "fontFamilyPicker");
+        QTRY_VERIFY(picker->isVisible());
+        const QStringList families = picker->property("model").toStringList();
+        QVERIFY(!families.isEmpty());
+        QVERIFY(clickWhenSettled([picker] { return pickerRow(picker, "pickerFontFamilyRows_", 0); }));
+        QTRY_VERIFY(!picker->isVisible());
+        QTRY_COMPARE(ribbon->property("selectionFontFamily").toString(), families.first());
+        *family = families.first();
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(picture)));
+    }
+
+    // The stored note: "print" in the title size, bold and the family,
+    // written with one change row.
+    void theNoteHoldsTheFormatting(const QString &family, int changesBefore)
+    {
+        QTRY_VERIFY(column(QStringLiteral("comment"), kRowsTask).contains(QLatin1String("then")));
+        const QString note = column(QStringLiteral("comment"), kRowsTask);
+        const QRegularExpression printed(QStringLiteral("<span style=\"([^\"]*)\">print</span>"));
+        const QString style = printed.match(note).captured(1);
+        QVERIFY2(style.contains(QLatin1String("font-size:16pt")) && style.contains(QLatin1String("font-weight:"))
+                     && style.contains(family),
+                 qPrintable(note));
+        QCOMPARE(column(QStringLiteral("delegatedto"), kRowsTask), QStringLiteral("1"));
+        QCOMPARE(changeRows(kRowsTask), changesBefore + 1);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=? "
+                                       "and changetype='UPDATE'"), {kRowsTask}).toInt(), 1);
+    }
+
+    // A real click on the shown ribbon button of that label.
+    bool clickOnButton(QQuickItem *root, const QString &label)
+    {
+        std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->isVisible() && item->property("label").toString() == label
+                && item->property("iconSource").isValid())
+                return item;
+            for (QQuickItem *child : item->childItems()) {
+                if (QQuickItem *found = child->isVisible() ? find(child) : nullptr)
+                    return found;
+            }
+            return nullptr;
+        };
+        return clickWhenSettled([&] { return find(root); });
+    }
     QQuickItem *part(QQuickItem *root, const char *name) { return namedItem(root, name); }
 
     // The focused window's container with the fixture project's list shown;
@@ -1051,7 +1165,7 @@ private:
         AICommentInspector *window = harness.controller.commentInspector(kRowsTask);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(focusWindow(window));
-        QQuickItem *text = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("editorTextArea"));
+        QQuickItem *text = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
         QVERIFY(text);
         QVERIFY(clickOn(text));
         QTRY_VERIFY(text->hasActiveFocus());

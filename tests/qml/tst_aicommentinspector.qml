@@ -64,8 +64,8 @@ DocumentTestCase {
 
     function test_theRibbonShowsOnlyForANoteThatMayBeChanged() {
         var window = createWindow()
-        compare(shows(window, "notesRibbon"), true)
+        compare(shows(window, "ribbonBarForNotes"), true)
         window.itemIsReadOnly = true
-        compare(shows(window, "notesRibbon"), false)
+        compare(shows(window, "ribbonBarForNotes"), false)
     }
 }

@@ -204,11 +204,11 @@ DocumentTestCase {
 
     function test_withoutToolbarTheEditorShowsNoRibbon() {
         var editor = createRendered(editorComponent)
-        compare(shows(editor, "notesRibbon"), true)
+        compare(shows(editor, "ribbonBarForNotes"), true)
         editor.showToolbar = false
-        compare(shows(editor, "notesRibbon"), false)
+        compare(shows(editor, "ribbonBarForNotes"), false)
         var input = createRendered(inputComponent, { ribbonBarVisible: false })
-        compare(shows(input, "notesRibbon"), false)
+        compare(shows(input, "ribbonBarForNotes"), false)
     }
 
     Component {
@@ -240,6 +240,6 @@ DocumentTestCase {
         var spy = spyOn(input, "focusRequested")
         input.activateFocus()
         compare(spy.count, 1)
-        verify(part(input, "editorTextArea").activeFocus)
+        verify(part(input, "textArea").activeFocus)
     }
 }

@@ -1,11 +1,14 @@
 #include "app/qmltypes.h"
 #include "data/pickers/calendarbarlist.h"
 #include "platform/documenttrace.h"
+#include "platform/scripteddialogservice.h"
 #include "tests/qml/gestureseams.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/standinserver.h"
+#include "views/aicommentinspectorhandler.h"
 
+#include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -41,6 +44,45 @@ private:
     StandInServer m_server;
 };
 
+// What a click on a note's link reaches: the message dialogs are
+// answered from a script (cancel unless told), and the addresses handed to
+// the desktop for files, mail and scripts are recorded instead of opened
+// (web pages: qmlTestHarness.openedUrls()).
+class NoteLinkSeams : public QObject
+{
+    Q_OBJECT
+public:
+    explicit NoteLinkSeams(QObject *parent)
+        : QObject(parent)
+    {
+        DialogService::setInstance(m_dialogs);
+        for (const char *scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
+    }
+    ~NoteLinkSeams() override
+    {
+        for (const char *scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    Q_INVOKABLE void confirmNextMessage() { m_dialogs->messageAnswers.enqueue(DialogService::Confirm); }
+    Q_INVOKABLE int shownMessages() const { return m_dialogs->shownMessages.size(); }
+    Q_INVOKABLE QStringList opened() const { return m_opened; }
+    Q_INVOKABLE void clear()
+    {
+        m_opened.clear();
+        m_dialogs->shownMessages.clear();
+        m_dialogs->messageAnswers.clear();
+    }
+
+public slots:
+    void openUrl(const QUrl &url) { m_opened << url.toString(); }
+
+private:
+    static constexpr const char *kSchemes[] = {"file", "mailto", "javascript"};
+    ScriptedDialogService *m_dialogs = new ScriptedDialogService;
+    QStringList m_opened;
+};
+
 // Registers the program's own types before each document loads, publishes
 // the recording doubles of the controllers, the gesture seams and a stand-in
 // web server, and turns any QML warning into a failed run.
@@ -69,6 +111,10 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("qmlFilterBarSets"), new FilterBarSets(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlGestureSeams"), new GestureSeams(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlStandInService"), new StandInService(engine));
+        // The note editors' formatting handler, as every window that hosts one publishes it.
+        engine->rootContext()->setContextProperty(QStringLiteral("QtCommentHandler"),
+                                                  new AICommentInspectorHandler(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlNoteLinks"), new NoteLinkSeams(engine));
         m_guard.watch(engine);
     }
 

@@ -385,6 +385,27 @@ private slots:
         QVERIFY(!m_handler->getFontFamilyList().contains("Default"));
     }
 
+    // The size list's "Default" arrives as 0: the text takes the
+    // document's size, and no font is ever asked for a size of 0.
+    void theDefaultSizeIsTheDocumentsOwn()
+    {
+        document()->setDefaultFont(QFont(QStringLiteral("Open Sans"), 13));
+        document()->setPlainText("abc");
+        m_handler->formatSetFontSize(qqtext(), 20, 0, 3);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler earlier = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtWarningMsg)
+                    warnings << message;
+            });
+        m_handler->formatSetFontSize(qqtext(), QStringLiteral("Default").toInt(), 0, 3);
+        const int shown = m_handler->formatFontSize(qqtext(), 2, 2);
+        qInstallMessageHandler(earlier);
+        QCOMPARE(shown, 13);
+        QCOMPARE(warnings, QStringList());
+    }
+
     void loadingANoteFillsTheHostingDocument()
     {
         m_handler->loadComment("<p>note</p>", "t1", 2);
