@@ -10,6 +10,12 @@ GridView {
     // Names the cell "<delegateName>Item" and its inner column.
     property string delegateName: ""
 
+    // While the editor is taken down its lists can go before their rows,
+    // which then read their labels once more.
+    function labelOf(index) {
+        return model && typeof model.i18n === "function" ? model.i18n(index) : ""
+    }
+
     signal cellClicked(int index)
 
     anchors.fill: parent
@@ -51,7 +57,7 @@ GridView {
                 id: cellLabel
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 4 * cellGrid.editor.pixelScaleFactor
-                text: cellGrid.model.i18n(index)
+                text: cellGrid.labelOf(index)
                 font: cellGrid.editor.tabLabelFont
                 color: cellGrid.editor.tabLabelColor
             }

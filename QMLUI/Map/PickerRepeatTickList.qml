@@ -13,6 +13,12 @@ ListView {
     property string checkPattern: ""
     property int checkedRow: -1
 
+    // While the editor is taken down its lists can go before their rows,
+    // which then read their labels once more.
+    function labelOf(index) {
+        return model && typeof model.i18n === "function" ? model.i18n(index) : ""
+    }
+
     signal rowClicked(int index)
 
     anchors.fill: parent
@@ -49,7 +55,7 @@ ListView {
             y: 4 * tickList.editor.pixelScaleFactor
             width: row.width - x
             height: row.height - y
-            text: tickList.model.i18n(index)
+            text: tickList.labelOf(index)
             font: tickList.editor.selectionLabelFont
             color: tickList.editor.selectionLabelColor
         }

@@ -25,6 +25,14 @@ DocumentTestCase {
         }
     }
 
+    property var windows: []
+
+    // Each window hidden while its document is whole: a window taken down
+    // while shown may still resize after its document is gone.
+    function cleanup() {
+        windows.forEach(function(window) { if (window) window.visible = false })
+        windows = []
+    }
 
     function createWindow(properties) {
         var component = Qt.createComponent("qrc:/QMLUI/main.qml")
@@ -32,6 +40,7 @@ DocumentTestCase {
         var props = properties || {}
         var window = createTemporaryObject(component, null, props)
         verify(window !== null)
+        windows = windows.concat([window])
         verify(waitForRendering(window.contentItem))
         // On "ios" the window first takes the screen; the test's size wins.
         if (props.width !== undefined && props.height !== undefined) {
