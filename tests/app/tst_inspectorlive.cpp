@@ -164,6 +164,18 @@ int changeRows(const QString &uid)
         .toInt();
 }
 
+enum PickerStyle { PopOvers, InPlace };
+
+// A new database holding the tasks, on which the window starts with the
+// inspector shown; in place, its pickers open inside its rows.
+bool startWithTheInspector(bool (*addTasks)(), PickerStyle pickers = PopOvers)
+{
+    QVariantMap settings{{QStringLiteral("itemUIShowInspectorOnStartup"), 1}};
+    if (pickers == InPlace)
+        settings.insert(QStringLiteral("itemValueSelectionUIStyle"), 1);
+    return startOnNewDatabase(settings) && addTasks();
+}
+
 bool typeText(const QString &text)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
@@ -197,8 +209,7 @@ private slots:
 
     void inspectorOfATask()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
-        QVERIFY(addFixture());
+        QVERIFY(startWithTheInspector(addFixture));
 
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = showFixtureProject(harness);
@@ -226,8 +237,7 @@ private slots:
     void firstRowsOfATask()
     {
         const auto zone = inKolkata();
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
-        QVERIFY(addRowsFixture());
+        QVERIFY(startWithTheInspector(addRowsFixture));
 
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = focusedContainer(harness);
@@ -258,9 +268,7 @@ private slots:
     void theReviewWheelsStoreTheChosenMoment()
     {
         const auto zone = inKolkata();
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
-        QVERIFY(addRowsFixture());
+        QVERIFY(startWithTheInspector(addRowsFixture, InPlace));
         qputenv("TOLLIBAR_PLATFORM_OS", "osx");
         const auto restore = qScopeGuard([] { qunsetenv("TOLLIBAR_PLATFORM_OS"); });
 
@@ -304,9 +312,7 @@ private slots:
     // people row's pop-up picker with the setting 0.
     void inPlacePickersOfATask()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
-        QVERIFY(addFixture());
+        QVERIFY(startWithTheInspector(addFixture, InPlace));
         QVERIFY(addLane());
 
         MainWindowHarness harness(mainDocument());
@@ -333,9 +339,7 @@ private slots:
     // the row's tumbler, which takes the task out of the locked list.
     void progressAndProtectionRows()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
-        QVERIFY(addFixture());
+        QVERIFY(startWithTheInspector(addFixture, InPlace));
 
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = focusedContainer(harness);
@@ -357,9 +361,7 @@ private slots:
 
     void rowsInPlace()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
-        QVERIFY(addFixture());
+        QVERIFY(startWithTheInspector(addFixture, InPlace));
         auto *dialogs = new ScriptedDialogService;
         DialogService::setInstance(dialogs);
 
@@ -384,9 +386,7 @@ private slots:
     // side bar. Last, as it leaves the inspector slid out.
     void aSwipeOverARowSlidesTheInspectorOut()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
-        QVERIFY(addFixture());
+        QVERIFY(startWithTheInspector(addFixture, InPlace));
         qputenv("TOLLIBAR_PLATFORM_OS", "android");
         const auto restore = qScopeGuard([] { qunsetenv("TOLLIBAR_PLATFORM_OS"); });
 
@@ -433,8 +433,7 @@ private slots:
     // Set; in place, the hour tile opens its list under it.
     void durationPickersOfATask()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
-        QVERIFY(addFixture());
+        QVERIFY(startWithTheInspector(addFixture));
         QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, duration) values (?, ?, ?, ?)"),
                           {kSevenMinutes, QStringLiteral("Sign the form"), kProject, 7}));
 
@@ -460,8 +459,7 @@ private slots:
     // once, then with the in-place editor's Set.
     void repeatOfATask()
     {
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
-        QVERIFY(addRowsFixture());
+        QVERIFY(startWithTheInspector(addRowsFixture));
 
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
@@ -488,9 +486,7 @@ private slots:
     void theCalendarStoresNineOClockLocalTime()
     {
         const auto zone = inKolkata();
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("itemValueSelectionUIStyle"), 1}}));
-        QVERIFY(addFixture());
+        QVERIFY(startWithTheInspector(addFixture, InPlace));
 
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = showFixtureProject(harness);
