@@ -14,7 +14,12 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 const QString kProject = QStringLiteral("LIVE-SETTINGS-PROJECT");
@@ -25,6 +30,8 @@ const QStringList kTiles{QStringLiteral("INTERNAL REVIEW TODAY"), QStringLiteral
                          QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT MONTH")};
 const char *const kTicked[] = {"displayToday", "displayFlagged", "displayStatsCompletionCurrentMonth"};
 const char *const kUnticked[] = {"displayInbox", "displayOverdue", "displayStatsCompletionDaily"};
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
 
 bool startWithAProjectAndTiles()
 {
@@ -110,8 +117,8 @@ private slots:
         for (const char *name : kUnticked)
             QVERIFY2(!dashboard->property(name).toBool(), name);
         QCOMPARE(dashboard->property("displayPreviewItems").toInt(), 4);
-        QCOMPARE(shownValue(dashboard, "dashboardSettingsRows", "Today").toBool(), true);
-        QCOMPARE(shownValue(dashboard, "dashboardSettingsRows", "Inbox").toBool(), false);
+        QCOMPARE(panelSwitch(dashboard, 2)->property("segmentSelected").toBool(), true);
+        QCOMPARE(panelSwitch(dashboard, 0)->property("segmentSelected").toBool(), false);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-dashboard.png"))));
         scene->hideLibraryInspector();
         QVERIFY(!dashboardHost->isVisible());
@@ -119,7 +126,132 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    // The inspector's rows reach the real controllers: a switch clicked
+    // twice stores the panels as they were, a panel switched off and on
+    // goes last, a preview size is stored and shown, and a fill of
+    // unchanged settings changes nothing in the document.
+    void dashboardSettingsDriveTheRealControllers()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        storeDashboardTiles({kInbox, QStringLiteral("INTERNAL REVIEW TODAY"), QStringLiteral("INTERNAL REVIEW OVERDUE")});
+        QVERIFY(addInboxTasks(taskUIDs(10)));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *dashboard = openedDashboardInspector(harness, root);
+        QVERIFY(dashboard);
+
+        const QStringList stored = storedDashboardTiles();
+        QVERIFY(QMetaObject::invokeMethod(panelSwitch(dashboard, 5), "triggered", Q_ARG(int, 0)));
+        QCOMPARE(storedDashboardTiles(), stored + QStringList{kSomeday});
+        QCOMPARE(panelUIDs(scene).last(), kSomeday);
+        QVERIFY(panelSwitch(dashboard, 5)->property("segmentSelected").toBool());
+        QVERIFY(QMetaObject::invokeMethod(panelSwitch(dashboard, 5), "triggered", Q_ARG(int, 0)));
+        QCOMPARE(storedDashboardTiles(), stored);
+        QVERIFY(!panelSwitch(dashboard, 5)->property("segmentSelected").toBool());
+
+        QVERIFY(QMetaObject::invokeMethod(panelSwitch(dashboard, 0), "triggered", Q_ARG(int, 0)));
+        QVERIFY(!panelSwitch(dashboard, 0)->property("segmentSelected").toBool());
+        QVERIFY(QMetaObject::invokeMethod(panelSwitch(dashboard, 0), "triggered", Q_ARG(int, 0)));
+        const QStringList inboxLast{QStringLiteral("INTERNAL REVIEW TODAY"), QStringLiteral("INTERNAL REVIEW OVERDUE"),
+                                    kInbox};
+        QCOMPARE(storedDashboardTiles(), inboxLast);
+        QCOMPARE(panelUIDs(scene), inboxLast);
+        QVERIFY(panelSwitch(dashboard, 0)->property("segmentSelected").toBool());
+
+        QQuickItem *picker = namedItem(dashboard, "extInspectorDefaultsPicker");
+        QVERIFY(picker);
+        QVERIFY(QMetaObject::invokeMethod(picker, "triggered", Q_ARG(int, 2)));
+        QCOMPARE(appSettings().value(QStringLiteral("dashboardPreviewItems")).toInt(), 8);
+        QCOMPARE(dashboard->property("displayPreviewItems").toInt(), 8);
+        QCOMPARE(picker->property("segmentSelected").toInt(), 2);
+        QCOMPARE(rowsOfPanel(scene, kInbox), 8);
+        for (const QString &uid : panelUIDs(scene))
+            QVERIFY2(rowsOfPanel(scene, uid) <= 8, qPrintable(uid));
+
+        ChangeCounter changes(dashboard);
+        scene->loadProjectDashboardMenuFromSettings();
+        QCOMPARE(changes.count(), 0);
+    }
+
 private:
+    // The change signals of the document's own properties, counted.
+    class ChangeCounter
+    {
+    public:
+        explicit ChangeCounter(QObject *item)
+        {
+            const QMetaObject *meta = item->metaObject();
+            for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+                if (meta->property(i).hasNotifySignal())
+                    m_spies.push_back(std::make_unique<QSignalSpy>(item, meta->property(i).notifySignal()));
+            }
+        }
+        int count() const
+        {
+            int changes = 0;
+            for (const auto &spy : m_spies)
+                changes += spy->count();
+            return changes;
+        }
+
+    private:
+        std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+    };
+
+    static QStringList taskUIDs(int count)
+    {
+        QStringList uids;
+        for (int i = 0; i < count; ++i)
+            uids << QStringLiteral("LIVE-DASHBOARD-TASK-%1").arg(i);
+        return uids;
+    }
+
+    static QSettings appSettings() { return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")); }
+
+    static QStringList panelUIDs(const AIActionMapWidget *scene)
+    {
+        QStringList uids;
+        for (const QQuickItem *panel : scene->panels())
+            uids << panel->property("uid").toString();
+        return uids;
+    }
+
+    static int rowsOfPanel(const AIActionMapWidget *scene, const QString &uid)
+    {
+        int rows = 0;
+        for (const QQuickItem *node : scene->nodes())
+            rows += node->property("panelUID").toString() == uid ? 1 : 0;
+        return rows;
+    }
+
+    // The switch of the panel of that code in the dashboard inspector.
+    static QQuickItem *panelSwitch(QQuickItem *dashboard, int code)
+    {
+        QQuickItem *row = dashboard->findChild<QQuickItem *>(QStringLiteral("extInspectorPanel%1").arg(code));
+        return row ? row->findChild<QQuickItem *>(QStringLiteral("panelSwitch")) : nullptr;
+    }
+
+    // The dashboard chosen in the library and its inspector opened by the
+    // ribbon's toggle; null if it did not show.
+    static QQuickItem *openedDashboardInspector(MainWindowHarness &harness, QQuickItem *root)
+    {
+        harness.controller.goToProjectDashboard();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *topBar = namedItem(root, "mapExtTopBar");
+        QQuickItem *ribbon = namedItem(root, "mapExtRibbonBar");
+        if (!topBar || !ribbon
+            || !QTest::qWaitFor([topBar, scene] {
+                   return topBar->property("dashboardActionEnabled").toBool() && !scene->panels().isEmpty();
+               }, 10000)
+            || !QMetaObject::invokeMethod(ribbon, "toggleInspector"))
+            return nullptr;
+        QQuickItem *host = namedItem(root, "mapExtDashboardInspector");
+        QQuickItem *dashboard = namedItem(root, "mapExtDashboardInspectorDetails");
+        return host && host->isVisible() && dashboard && dashboard->isVisible() ? dashboard : nullptr;
+    }
+
     // The value the inspector's row of that label was given: its text, or
     // whether its switch is ticked.
     static QVariant shownValue(QQuickItem *inspector, const char *rowsName, const QString &label)

@@ -247,6 +247,8 @@ public:
     QQuickItem *itemWithName(const QString &name) const;
     // The same without tracing a miss, for parts that may not be loaded.
     QQuickItem *namedItem(const QString &name) const;
+    // The dashboard settings inspector once its host's loader has made it.
+    QQuickItem *dashboardInspector() const;
 
     // --- view styles and scale (aiactionmapwidget_styles.cpp) ---
     void setMapStyle(ViewStyle style, bool autoLoadPreviewSettings);
