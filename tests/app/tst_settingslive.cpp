@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,18 @@ const char *const kTicked[] = {"displayToday", "displayFlagged", "displayStatsCo
 const char *const kUnticked[] = {"displayInbox", "displayOverdue", "displayStatsCompletionDaily"};
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
 const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
+// The panels of the inspector's switches, by the code each sends.
+const QHash<int, QString> kPanelUIDs{
+    {0, kInbox}, {1, QStringLiteral("INTERNAL REVIEW OVERDUE")}, {2, QStringLiteral("INTERNAL REVIEW TODAY")},
+    {3, QStringLiteral("INTERNAL REVIEW THIS WEEK")}, {5, kSomeday}, {6, QStringLiteral("INTERNAL REVIEW EVERYTHING")},
+    {7, QStringLiteral("INTERNAL REVIEW PRIORITY")}, {8, QStringLiteral("INTERNAL REVIEW IMPORTANT")},
+    {9, QStringLiteral("INTERNAL REVIEW URGENT")}, {10, QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT")},
+    {100, QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY")}, {101, QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY")},
+    {102, QStringLiteral("INTERNAL REVIEW COMPSTATS LAST YEAR")},
+    {103, QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT YEAR")},
+    {104, QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT QUARTER")},
+    {105, QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT MONTH")},
+    {106, QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT WEEK")}};
 
 bool startWithAProjectAndTiles()
 {
@@ -175,7 +188,102 @@ private slots:
         QCOMPARE(changes.count(), 0);
     }
 
+    // The dashboard inspector over the default panels in the real window,
+    // clicked through the X server: the stored panels' switches are
+    // highlighted, Someday goes on last and off again, a smaller preview
+    // shrinks every list panel, a wheel turn over the inspector closes an
+    // open panel menu, and the inspector opened again shows what is stored.
+    void dashboardInspectorInTheRealWindow()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addInboxTasks(taskUIDs(7)));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        SceneTrace lookups;
+        QQuickItem *dashboard = openedDashboardInspector(harness, root);
+        QVERIFY(dashboard);
+        QVERIFY(focusWindow(window));
+        QVERIFY(!storedDashboardTiles().isEmpty());
+        QCOMPARE(highlightedPanels(dashboard), storedDashboardTiles());
+
+        scrollDetailsTo(dashboard, namedItem(dashboard, "extInspectorPanel7"), true);
+        QVERIFY(clickOn(panelSwitch(dashboard, 5)));
+        QTRY_COMPARE(panelUIDs(scene).last(), kSomeday);
+        QCOMPARE(storedDashboardTiles().last(), kSomeday);
+        QTRY_VERIFY(panelSwitch(dashboard, 5)->property("segmentSelected").toBool());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-dashboard-someday-light.png"))));
+        PreferencesHandler::storeSetting(QStringLiteral("itemInspectorUIStyle"), 5);
+        scene->loadInspectorUIStyle();
+        QTRY_VERIFY(dashboard->property("inspectorDarkUIStyle").toBool());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-dashboard-someday-dark.png"))));
+        PreferencesHandler::storeSetting(QStringLiteral("itemInspectorUIStyle"), 4);
+        scene->loadInspectorUIStyle();
+        QTRY_VERIFY(!dashboard->property("inspectorDarkUIStyle").toBool());
+        QVERIFY(clickOn(panelSwitch(dashboard, 5)));
+        QTRY_VERIFY(!panelUIDs(scene).contains(kSomeday));
+        QVERIFY(!storedDashboardTiles().contains(kSomeday));
+
+        // The Inbox panel lists more tasks than a small preview shows.
+        QVERIFY(clickOn(panelSwitch(dashboard, 0)));
+        QTRY_COMPARE(rowsOfPanel(scene, kInbox), 6);
+        QQuickItem *picker = namedItem(dashboard, "extInspectorDefaultsPicker");
+        QVERIFY(picker);
+        QQuickItem *fourItems = visualItem(picker, "segment0MouseArea");
+        QVERIFY(fourItems);
+        QVERIFY(clickOn(fourItems));
+        QTRY_COMPARE(rowsOfPanel(scene, kInbox), 4);
+        for (const QString &uid : panelUIDs(scene))
+            QVERIFY2(rowsOfPanel(scene, uid) <= 4, qPrintable(uid));
+
+        scene->dashboardShowOptionsForPanel(kInbox);
+        QQuickItem *menu = nullptr;
+        QTRY_VERIFY((menu = root->findChild<QQuickItem *>(QStringLiteral("dashboardPanelActionPicker")))
+                    && menu->isVisible());
+        // The container's shade over an open menu takes the pointer's wheel
+        // turns and presses, so the content is flicked by hand. Scrolled to
+        // the bottom before, it moves up.
+        QQuickItem *view = namedItem(dashboard, "extInspectorScrollView");
+        const qreal scrolled = view->property("contentY").toReal();
+        QVERIFY(scrolled > 0);
+        QVERIFY(QMetaObject::invokeMethod(view, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 1500)));
+        QTRY_VERIFY(view->property("contentY").toReal() < scrolled);
+        QTRY_VERIFY(!menu->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(namedItem(root, "mapExtRibbonBar"), "toggleInspector"));
+        QTRY_VERIFY(!dashboard->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(namedItem(root, "mapExtRibbonBar"), "toggleInspector"));
+        QTRY_VERIFY(dashboard->isVisible());
+        QCOMPARE(highlightedPanels(dashboard), storedDashboardTiles());
+        QCOMPARE(picker->property("segmentSelected").toInt(), 0);
+        QCOMPARE(dashboard->property("displayPreviewItems").toInt(), 4);
+
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
 private:
+    // The panels whose switches are highlighted, in the order the settings
+    // list them.
+    static QStringList highlightedPanels(QQuickItem *dashboard)
+    {
+        const QStringList stored = storedDashboardTiles();
+        QStringList shown;
+        for (QQuickItem *row : dashboard->findChildren<QQuickItem *>()) {
+            const QVariant code = row->property("panelCode");
+            QQuickItem *button = row->findChild<QQuickItem *>(QStringLiteral("panelSwitch"));
+            if (code.isValid() && button && button->property("segmentSelected").toBool())
+                shown << kPanelUIDs.value(code.toInt());
+        }
+        std::sort(shown.begin(), shown.end(), [&stored](const QString &a, const QString &b) {
+            return stored.indexOf(a) < stored.indexOf(b);
+        });
+        return shown;
+    }
+
     // The change signals of the document's own properties, counted.
     class ChangeCounter
     {
