@@ -33,18 +33,6 @@ const char *const kTicked[] = {"displayToday", "displayFlagged", "displayStatsCo
 const char *const kUnticked[] = {"displayInbox", "displayOverdue", "displayStatsCompletionDaily"};
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
 const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
-// The panels of the inspector's switches, by the code each sends.
-const QHash<int, QString> kPanelUIDs{
-    {0, kInbox}, {1, QStringLiteral("INTERNAL REVIEW OVERDUE")}, {2, QStringLiteral("INTERNAL REVIEW TODAY")},
-    {3, QStringLiteral("INTERNAL REVIEW THIS WEEK")}, {5, kSomeday}, {6, QStringLiteral("INTERNAL REVIEW EVERYTHING")},
-    {7, QStringLiteral("INTERNAL REVIEW PRIORITY")}, {8, QStringLiteral("INTERNAL REVIEW IMPORTANT")},
-    {9, QStringLiteral("INTERNAL REVIEW URGENT")}, {10, QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT")},
-    {100, QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY")}, {101, QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY")},
-    {102, QStringLiteral("INTERNAL REVIEW COMPSTATS LAST YEAR")},
-    {103, QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT YEAR")},
-    {104, QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT QUARTER")},
-    {105, QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT MONTH")},
-    {106, QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT WEEK")}};
 
 bool startWithAProjectAndTiles()
 {
@@ -276,7 +264,7 @@ private:
             const QVariant code = row->property("panelCode");
             QQuickItem *button = row->findChild<QQuickItem *>(QStringLiteral("panelSwitch"));
             if (code.isValid() && button && button->property("segmentSelected").toBool())
-                shown << kPanelUIDs.value(code.toInt());
+                shown << MainWindowQMLIntegrated::dashboardPanelUID(code.toInt());
         }
         std::sort(shown.begin(), shown.end(), [&stored](const QString &a, const QString &b) {
             return stored.indexOf(a) < stored.indexOf(b);
