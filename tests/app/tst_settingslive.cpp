@@ -12,6 +12,7 @@
 #include "tests/app/mainwindowharness.h"
 #include "tests/views/scenestage.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -144,6 +145,7 @@ private slots:
         QVERIFY(dashboard);
 
         const QStringList stored = storedDashboardTiles();
+        const QPointer<QQuickItem> inboxSwitch = panelSwitch(dashboard, 0);
         QVERIFY(QMetaObject::invokeMethod(panelSwitch(dashboard, 5), "triggered", Q_ARG(int, 0)));
         QCOMPARE(storedDashboardTiles(), stored + QStringList{kSomeday});
         QCOMPARE(panelUIDs(scene).last(), kSomeday);
@@ -174,6 +176,8 @@ private slots:
         ChangeCounter changes(dashboard);
         scene->loadProjectDashboardMenuFromSettings();
         QCOMPARE(changes.count(), 0);
+        // Every reload wrote flags into the rows made at the start.
+        QCOMPARE(panelSwitch(dashboard, 0), inboxSwitch.data());
     }
 
     // The dashboard inspector over the default panels in the real window,
