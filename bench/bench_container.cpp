@@ -84,6 +84,7 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/speciallists.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "bench/benchdatabase.h"
@@ -109,6 +110,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSGRendererInterface>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -1895,6 +1897,181 @@ void BM_InspectorFillWithContextPickerOpen(benchmark::State &state)
 
 BENCHMARK(BM_ContextPickerFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_InspectorFillWithContextPickerOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The dashboard settings inspector over the project dashboard of the
+// default panels: its host shown through the scene controller until drawn,
+// the inspector's flags written by the fill (they are cleared before each
+// turn), under 100 ms; a click on its Someday switch until the rebuilt
+// dashboard (the default panels plus Someday) is drawn, under 500 ms (the
+// click that takes Someday off again is not timed): cpuMs is the main
+// thread's share, drawnMs the wall time until the frame. One scroll step of
+// the inspector's rows, its handlers included: under 16 ms of the main
+// thread's CPU time (the time reported); cpuMs holds the main thread's time
+// until the frame with it is drawn, drawnMs that frame's.
+
+const QString kSomedayPanel = QStringLiteral("INTERNAL REVIEW SOMEDAY");
+
+// The dashboard of the default panels chosen in the library, until drawn.
+bool showDefaultDashboard(benchmark::State &state, Window &w)
+{
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    settings.remove(QStringLiteral("projectDashboardTiles"));
+    settings.remove(QStringLiteral("projectDashboardTileCount"));
+    w.controller.goToProjectDashboard();
+    AIActionMapWidget *scene = w.scene();
+    if (!waitFor([scene] {
+            return scene->currentProjectUID() == SpecialLists::InternalProjectDashboard && !scene->buildIsPending()
+                   && !scene->panels().isEmpty();
+        }, 60000)
+        || !w.nextFrame()) {
+        state.SkipWithError("the dashboard did not show");
+        return false;
+    }
+    return true;
+}
+
+// That dashboard with its settings inspector shown, filled and drawn;
+// null, the run stopped, otherwise.
+QQuickItem *shownDashboardSettings(benchmark::State &state, Window &w)
+{
+    if (!showDefaultDashboard(state, w))
+        return nullptr;
+    w.scene()->showLibraryInspector();
+    QQuickItem *details = w.item("mapExtDashboardInspectorDetails");
+    if (!details || !details->isVisible() || !w.nextFrame()) {
+        state.SkipWithError("the dashboard settings inspector did not show");
+        return nullptr;
+    }
+    return details;
+}
+
+// The medians of the timed steps; the benchmarks after these find the
+// project shown again.
+void endDashboardRun(benchmark::State &state, Window &w, const QVector<double> &cpu, const QVector<double> &drawn)
+{
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    w.scene()->hideLibraryInspector();
+    w.showProject(kProject, kProjectTasks);
+}
+
+// What the fill writes: every flag off and no preview size.
+void clearDashboardFlags(QQuickItem *details)
+{
+    const QMetaObject *meta = details->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (QByteArray(property.name()).startsWith("display") && property.type() == QVariant::Bool)
+            property.write(details, false);
+    }
+    details->setProperty("displayPreviewItems", 0);
+}
+
+void BM_ShowDashboardSettings(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *details = shownDashboardSettings(state, w);
+    QQuickItem *host = w.item("mapExtDashboardInspector");
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        if (!details)
+            break;
+        state.PauseTiming();
+        w.scene()->hideLibraryInspector();
+        clearDashboardFlags(details);
+        w.nextFrame();
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [&w] { w.scene()->showLibraryInspector(); }, [host] { return host->isVisible(); });
+        if (details->property("displayPreviewItems").toInt() == 0) {
+            state.SkipWithError("the fill did not write the inspector");
+            break;
+        }
+        if (!RealMainWindow::timeStep(state, cost, "the shown inspector was not drawn", cpu, drawn))
+            break;
+    }
+    endDashboardRun(state, w, cpu, drawn);
+}
+
+void BM_DashboardSwitchUntilDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *details = shownDashboardSettings(state, w);
+    QQuickItem *row = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorPanel5")) : nullptr;
+    QQuickItem *button = row ? row->findChild<QQuickItem *>(QStringLiteral("panelSwitch")) : nullptr;
+    AIActionMapWidget *scene = w.scene();
+    auto somedayShown = [scene] {
+        return !scene->buildIsPending() && !scene->panels().isEmpty() && scene->panels().last()
+               && scene->panels().last()->property("uid").toString() == kSomedayPanel;
+    };
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        if (!button) {
+            state.SkipWithError("no Someday switch");
+            break;
+        }
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [button] { QMetaObject::invokeMethod(button, "triggered", Q_ARG(int, 0)); }, somedayShown);
+        if (!RealMainWindow::timeStep(state, cost, "the dashboard with Someday was not drawn", cpu, drawn))
+            break;
+        state.PauseTiming();
+        state.counters["panels"] = scene->panels().size();
+        QMetaObject::invokeMethod(button, "triggered", Q_ARG(int, 0));
+        waitFor([scene] { return !scene->buildIsPending(); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.nextFrame();
+        state.ResumeTiming();
+    }
+    endDashboardRun(state, w, cpu, drawn);
+}
+
+void BM_DashboardSettingsScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *details = shownDashboardSettings(state, w);
+    QQuickItem *view = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorScrollView")) : nullptr;
+    if (!view || view->property("contentHeight").toReal() < view->height() + 40) {
+        state.SkipWithError("the inspector's rows do not scroll");
+        endDashboardRun(state, w, {}, {});
+        return;
+    }
+    const qreal bottom = view->property("contentHeight").toReal() - view->height();
+    QVector<double> frame;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        qreal y = view->property("contentY").toReal() + 40;
+        if (y > bottom) {
+            view->setProperty("contentY", 0);
+            w.nextFrame();
+            y = 40;
+        }
+        double stepMs = 0;
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window,
+            [view, y, &stepMs] {
+                const double before = threadCpuSeconds();
+                view->setProperty("contentY", y);
+                stepMs = (threadCpuSeconds() - before) * 1000;
+            },
+            [view, y] { return view->property("contentY").toReal() == y; });
+        if (cost.drawnMs < 0) {
+            state.SkipWithError("the scrolled inspector was not drawn");
+            break;
+        }
+        state.SetIterationTime(stepMs / 1000);
+        frame << cost.cpuMs;
+        drawn << double(cost.drawnMs);
+    }
+    state.counters["contentHeight"] = view->property("contentHeight").toReal();
+    view->setProperty("contentY", 0);
+    endDashboardRun(state, w, frame, drawn);
+}
+
+BENCHMARK(BM_ShowDashboardSettings)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_DashboardSwitchUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_DashboardSettingsScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
 
 // The timeline row's in-place calendar of the first task on its start
 // page, the row at the top of the inspector's rows so that the calendar's

@@ -18,6 +18,7 @@
 #include "platform/calendargateway.h"
 #include "tests/views/scenestage.h"
 #include "views/map/completionchartspan.h"
+#include "views/map/dashboardtilelist.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -364,6 +365,33 @@ BENCHMARK(BM_CalendarPreviewOfFiftyEvents)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_StatisticsTilesBuiltAndPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StatisticsTilesAfterAWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QuarterChartAnimationFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The rebuild a Someday switch of the dashboard settings inspector asks
+// for: the default tiles plus Someday rebuilt until the window has drawn
+// its first frame, under 500 ms with BM_DashboardRebuildDefaultTiles beside
+// it. The whole click through the real controllers is timed by
+// bench_container's BM_DashboardSwitchUntilDrawn.
+void BM_DashboardRebuildWithSomedayUntilDrawn(benchmark::State &state)
+{
+    std::unique_ptr<SceneStage> stage =
+        dashboardStage(DashboardTileList::defaultTiles() << QStringLiteral("INTERNAL REVIEW SOMEDAY"));
+    QQuickWindow *window = shownWindow(*stage);
+    AIActionMapWidget &controller = *stage->controller;
+    for (auto _ : state) {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        controller.reloadDashboard();
+        window->update();
+        if (!frames.wait(5000))
+            state.SkipWithError("the rebuilt dashboard was not drawn");
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["panels"] = controller.panels().size();
+    state.counters["nodes"] = controller.nodes().size();
+}
+
+BENCHMARK(BM_DashboardRebuildWithSomedayUntilDrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 int main(int argc, char **argv)

@@ -394,6 +394,28 @@ BENCHMARK(BM_ListSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_SmallListRebuilt)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_SearchCharacterOnEverything)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SearchCharacterOnEverything)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The switch between two small projects (BM_ListSwitch, Arg 0) with the
+// dashboard settings inspector not made (second Arg 0) and made, as after
+// the start-up's preloads (1): each list's scene reset fills the
+// inspector, so with it made the switch may take no longer than without.
+void BM_ListSwitchBesideDashboardSettings(benchmark::State &state)
+{
+    Window &w = window();
+    QMetaObject::invokeMethod(w.item("mapLayoutItem"),
+                              state.range(1) ? "preloadDashboardInspector" : "unloadDashboardInspector");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool made = w.item("mapExtDashboardInspectorDetails") != nullptr;
+    if (made != (state.range(1) != 0)) {
+        state.SkipWithError("the dashboard settings inspector was not made or not dropped");
+        return;
+    }
+    BM_ListSwitch(state);
+    state.counters["inspectorMade"] = made;
+}
+
+BENCHMARK(BM_ListSwitchBesideDashboardSettings)->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 }
 
 int main(int argc, char **argv)

@@ -92,6 +92,7 @@ DocumentTestCase {
         var settingsHosts = ["hosts", "qrc:/QMLUI/Map/Container/SettingsHosts.qml"]
         // A third entry names more parts of the holder the part is given.
         var inspector = ["inspector", "qrc:/QMLUI/Map/MapExtInspector.qml"]
+        var dashboardInspector = ["inspector", "qrc:/QMLUI/Map/MapExtDashboardSettingsInspector.qml"]
         var inspectorRow = inspector.concat([{ scrollView: "extInspectorScrollView" }])
         var inspectorRoleButton = inspector.concat([{ rolesRow: "extInspectorRACI",
                                                       scrollView: "extInspectorScrollView" }])
@@ -135,6 +136,8 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/InspectorRowValueLabel.qml": inspector,
             "qrc:/QMLUI/Map/InspectorSectionSpacer.qml": inspector,
             "qrc:/QMLUI/Map/InspectorThemedRowIcon.qml": inspector,
+            "qrc:/QMLUI/Map/DashboardPanelSwitchRow.qml": dashboardInspector,
+            "qrc:/QMLUI/Map/DashboardSettingsSectionHeader.qml": dashboardInspector,
             "qrc:/QMLUI/Map/DeckViews/DeckButton.qml": deck,
             "qrc:/QMLUI/Map/DeckViews/DeckBacklogBadge.qml": deck.concat([{ button: "cloud_login_button_" },
                                                                           "cloud_login_button_"]),

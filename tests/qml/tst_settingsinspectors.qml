@@ -86,12 +86,14 @@ DocumentTestCase {
 
     function test_dashboardSwitchesFollowTheSettings() {
         var inspector = createRendered(dashboardComponent, { width: 380, height: 700 })
-        compare([rowValue(inspector, "Inbox"), rowValue(inspector, "Preview Items")], [false, "6"])
+        var shown = function(name) { return part(part(inspector, name), "panelSwitch").segmentSelected }
+        var picker = part(inspector, "extInspectorDefaultsPicker")
+        compare([shown("extInspectorPanel0"), picker.segmentSelected], [false, 0])
         inspector.displayInbox = true
         inspector.displayStatsCompletionWeekly = true
         inspector.displayPreviewItems = 9
-        compare([rowValue(inspector, "Inbox"), rowValue(inspector, "Completed Weekly"),
-                 rowValue(inspector, "Overdue"), rowValue(inspector, "Preview Items")], [true, true, false, "9"])
+        compare([shown("extInspectorPanel0"), shown("extInspectorPanel100"), shown("extInspectorPanel1"),
+                 picker.segmentSelected], [true, true, false, 2])
     }
 
     // The rows follow the inspector's scale and style.

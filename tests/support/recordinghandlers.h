@@ -331,6 +331,11 @@ public:
     Q_INVOKABLE void projectSettingsInpectorDidHide() { record(QStringLiteral("projectSettingsInpectorDidHide")); }
     Q_INVOKABLE void contextSettingsInpectorDidHide() { record(QStringLiteral("contextSettingsInpectorDidHide")); }
     Q_INVOKABLE void dashboardSettingsInpectorDidHide() { record(QStringLiteral("dashboardSettingsInpectorDidHide")); }
+    Q_INVOKABLE void toggleProjectDashboard(int order) { record(QStringLiteral("toggleProjectDashboard"), {order}); }
+    Q_INVOKABLE void setDashboardPreviewItems(int items)
+    {
+        record(QStringLiteral("setDashboardPreviewItems"), {items});
+    }
     Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
     {
         record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});

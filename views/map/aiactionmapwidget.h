@@ -130,8 +130,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // status bar colour and the input method in _myday.cpp; the rating prompt
 // in _rating.cpp. The names used on the documents are in documentnames.h.
 //
-// Not built yet: the dashboard inspector and the chrome of the later
-// issues; the slots of those already wired by the main window do nothing.
+// Not built yet: the chrome of the later issues; the slots of those
+// already wired by the main window do nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -247,6 +247,8 @@ public:
     QQuickItem *itemWithName(const QString &name) const;
     // The same without tracing a miss, for parts that may not be loaded.
     QQuickItem *namedItem(const QString &name) const;
+    // The dashboard settings inspector once its host's loader has made it.
+    QQuickItem *dashboardInspector() const;
 
     // --- view styles and scale (aiactionmapwidget_styles.cpp) ---
     void setMapStyle(ViewStyle style, bool autoLoadPreviewSettings);

@@ -119,10 +119,22 @@ bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
     return _dashboardTiles.contains(uid);
 }
 
+// A miss by name is not remembered, and the fill runs at every list reset:
+// until the host's loader has made the inspector, its loader answers
+// without a walk over the scene. A document without that host is searched.
+QQuickItem *AIActionMapWidget::dashboardInspector() const
+{
+    QQuickItem *host = namedItem(DashboardInspectorHost::kObject);
+    if (!host)
+        return namedItem(SettingsHosts::kDashboardDetails);
+    const auto *loader = qvariant_cast<QObject *>(host->property(DashboardInspectorHost::kLoader));
+    auto *inspector = loader ? qvariant_cast<QQuickItem *>(loader->property("item")) : nullptr;
+    return inspector && inspector->objectName() == SettingsHosts::kDashboardDetails.name ? inspector : nullptr;
+}
+
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 {
-    // The inspector exists only once its host has loaded it.
-    QQuickItem *inspector = namedItem(SettingsHosts::kDashboardDetails);
+    QQuickItem *inspector = dashboardInspector();
     if (!inspector)
         return;
     QSettings settings = appSettings();

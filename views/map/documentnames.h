@@ -440,6 +440,14 @@ inline const DocumentObject kProjectDetails{QStringLiteral("mapExtPSInspectorDet
 inline const DocumentObject kProjectHost{QStringLiteral("mapExtPSInspector")};
 }
 
+// The dashboard settings inspector's host: its loader holds the inspector
+// once made.
+namespace MapDocuments::DashboardInspectorHost {
+constexpr char kDocument[] = "qrc:/QMLUI/Map/Container/SettingsHosts.qml";
+inline const DocumentObject kObject{QStringLiteral("mapExtDashboardInspector")};
+constexpr DocumentProperty kLoader{"loader"};
+}
+
 // The project settings inspector.
 namespace MapDocuments::MapExtProjectSettingsInspector {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml";
