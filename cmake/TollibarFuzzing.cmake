@@ -29,6 +29,8 @@ function(tollibar_add_fuzz_target)
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
   if(TOLLIBAR_FUZZ)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+    # The usual mark of a fuzzing build: an entry may skip what is too slow to search.
+    target_compile_definitions(${F_NAME} PRIVATE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets/${F_NAME}
          CONTENT "$<TARGET_FILE:${F_NAME}>\n${corpus}\n${F_MAX_LEN}\n")
     return()

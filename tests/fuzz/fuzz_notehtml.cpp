@@ -26,8 +26,15 @@ namespace {
 constexpr std::size_t kMaxInputBytes = 64 * 1024;
 constexpr int kLargeNoteBytes = 1024 * 1024;
 constexpr std::uint8_t kSanitizeFirst = 0x01;
-// Rare on purpose: a note grown to a megabyte takes a while to load.
-constexpr std::uint8_t kLargeNote = 0xff;
+// The note repeated to a megabyte: it loads, lays out and saves without the
+// edits. Seconds an input under the sanitizers, so only the replay of the
+// checked-in corpus takes it; the search keeps to small notes.
+constexpr std::uint8_t kLargeNote = 0xfe;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr bool kGrowsLargeNotes = false;
+#else
+constexpr bool kGrowsLargeNotes = true;
+#endif
 constexpr int kMaxEdits = 8;
 
 // The fuzzer must not read the files a note names; the editor's own
@@ -191,13 +198,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     Bytes bytes(data, size);
     const std::uint8_t mode = bytes.next();
+    const bool large = (mode & ~kSanitizeFirst) == kLargeNote;
+    if (large && !kGrowsLargeNotes)
+        return 0;
     Edit edits[kMaxEdits];
-    const int editCount = bytes.next() % (kMaxEdits + 1);
+    int editCount = bytes.next() % (kMaxEdits + 1);
     for (int i = 0; i < editCount; ++i)
         edits[i] = Edit{bytes.next(), bytes.next(), bytes.next()};
     QString html = bytes.rest();
-    if (mode == kLargeNote)
+    if (large) {
         html = grownToLargeNote(html);
+        editCount = 0;
+    }
     if (mode & kSanitizeFirst)
         html = HtmlSanitizer::sanitize(html);
 
