@@ -1,10 +1,12 @@
-# tollibar_add_fuzz_target(NAME name SOURCES ... [LIBS ...] CORPUS dir [MAX_LEN bytes])
+# tollibar_add_fuzz_target(NAME name SOURCES ... [LIBS ...] CORPUS dir [MAX_LEN bytes] [DICT file])
 # One target per kind of outside input; its sources define the libFuzzer
 # entry LLVMFuzzerTestOneInput (and LLVMFuzzerInitialize if it needs one).
 # With TOLLIBAR_FUZZ on (clang) the target is a libFuzzer binary that
 # scripts/fuzz runs over its corpus. Otherwise it is a small replay program
 # that feeds every file of the checked-in corpus to the same entry, under
 # CTest, so each build replays the seeds and the crashes once found.
+# DICT names a libFuzzer dictionary of the input's tokens: the search sees
+# no coverage inside Qt and the system libraries, so it needs their words.
 #
 # With TOLLIBAR_FUZZ on, everything the build compiles carries coverage and
 # the address and undefined-behaviour checks: build only the fuzz targets
@@ -20,11 +22,15 @@ if(TOLLIBAR_FUZZ)
 endif()
 
 function(tollibar_add_fuzz_target)
-  cmake_parse_arguments(F "" "NAME;CORPUS;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME;CORPUS;MAX_LEN;DICT" "SOURCES;LIBS" ${ARGN})
   if(NOT F_MAX_LEN)
     set(F_MAX_LEN 65536)
   endif()
   get_filename_component(corpus "${F_CORPUS}" ABSOLUTE)
+  set(dict "")
+  if(F_DICT)
+    get_filename_component(dict "${F_DICT}" ABSOLUTE)
+  endif()
   add_executable(${F_NAME} ${F_SOURCES})
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
   if(TOLLIBAR_FUZZ)
@@ -32,7 +38,7 @@ function(tollibar_add_fuzz_target)
     # The usual mark of a fuzzing build: an entry may skip what is too slow to search.
     target_compile_definitions(${F_NAME} PRIVATE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets/${F_NAME}
-         CONTENT "$<TARGET_FILE:${F_NAME}>\n${corpus}\n${F_MAX_LEN}\n")
+         CONTENT "$<TARGET_FILE:${F_NAME}>\n${corpus}\n${F_MAX_LEN}\n${dict}\n")
     return()
   endif()
   if(NOT TARGET tollibar_fuzz_replay)
