@@ -42,6 +42,17 @@ const QSet<QString> kKeptElements{
     QStringLiteral("ins"),   QStringLiteral("address"), QStringLiteral("kbd"),    QStringLiteral("samp"),
     QStringLiteral("var"),   QStringLiteral("nobr"),   QStringLiteral("wbr")};
 
+// The parts a table is made of; they make no sense outside one.
+const QSet<QString> kTableParts{
+    QStringLiteral("table"), QStringLiteral("thead"),   QStringLiteral("tbody"),    QStringLiteral("tfoot"),
+    QStringLiteral("tr"),    QStringLiteral("td"),      QStringLiteral("th"),       QStringLiteral("caption"),
+    QStringLiteral("colgroup"), QStringLiteral("col")};
+
+// Laying out tables inside tables takes time that about doubles with each
+// level: a short note of twenty nested tables holds a text document up for
+// minutes. Deeper tables give way to their content.
+constexpr int kMaxTableDepth = 8;
+
 // Attributes that carry no address and run nothing; href and src are
 // checked on their own.
 const QSet<QString> kKeptAttributes{
@@ -148,10 +159,45 @@ Verdict verdictFor(xmlNodePtr node)
     }
 }
 
-void cleanChildren(xmlNodePtr parent)
+void unwrap(xmlNodePtr node)
+{
+    while (xmlNodePtr child = node->children) {
+        xmlUnlinkNode(child);
+        xmlAddPrevSibling(node, child);
+    }
+    xmlUnlinkNode(node);
+    xmlFreeNode(node);
+}
+
+bool isTablePart(xmlNodePtr node)
+{
+    return node->type == XML_ELEMENT_NODE && kTableParts.contains(nameOf(node->name));
+}
+
+// Every table part below node, and node itself, gives way to its content.
+void flattenTable(xmlNodePtr node)
+{
+    for (xmlNodePtr child = node->children; child;) {
+        xmlNodePtr next = child->next;
+        flattenTable(child);
+        child = next;
+    }
+    if (isTablePart(node))
+        unwrap(node);
+}
+
+void cleanChildren(xmlNodePtr parent, int tableDepth)
 {
     for (xmlNodePtr node = parent->children; node;) {
         xmlNodePtr next = node->next;
+        const bool table = node->type == XML_ELEMENT_NODE && nameOf(node->name) == QLatin1String("table");
+        if (table && tableDepth >= kMaxTableDepth) {
+            xmlNodePtr before = node->prev;
+            flattenTable(node);
+            // The content is looked at in the table's place.
+            node = before ? before->next : parent->children;
+            continue;
+        }
         switch (verdictFor(node)) {
         case Verdict::Drop:
             xmlUnlinkNode(node);
@@ -159,12 +205,7 @@ void cleanChildren(xmlNodePtr parent)
             break;
         case Verdict::Unwrap: {
             xmlNodePtr first = node->children;
-            while (xmlNodePtr child = node->children) {
-                xmlUnlinkNode(child);
-                xmlAddPrevSibling(node, child);
-            }
-            xmlUnlinkNode(node);
-            xmlFreeNode(node);
+            unwrap(node);
             // The freed element's content is looked at in its place.
             if (first)
                 next = first;
@@ -173,7 +214,7 @@ void cleanChildren(xmlNodePtr parent)
         case Verdict::Keep:
             if (node->type == XML_ELEMENT_NODE) {
                 cleanAttributes(node);
-                cleanChildren(node);
+                cleanChildren(node, tableDepth + (table ? 1 : 0));
             }
             break;
         }
@@ -219,7 +260,7 @@ QString HtmlSanitizer::sanitize(const QString &html)
         return QString();
     // The root itself is checked like any element.
     cleanAttributes(root);
-    cleanChildren(root);
+    cleanChildren(root, 0);
     if (whole)
         return dump(doc.get(), root);
     QString out;

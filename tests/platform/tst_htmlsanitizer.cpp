@@ -43,6 +43,12 @@ private slots:
         QTest::newRow("unknown element keeps its text") << "<blink><b>a</b></blink>" << "<b>a</b>";
         QTest::newRow("frames and forms") << "<iframe></iframe><form><button>b</button></form>a" << "a";
         QTest::newRow("comment") << "a<!-- x -->" << "a";
+        // Each level of tables inside tables about doubles a document's layout time.
+        const QString open = QStringLiteral("<table><tr><td>");
+        const QString close = QStringLiteral("</td></tr></table>");
+        QTest::newRow("tables nested too deep")
+            << open.repeated(10) + "a</td><td>b" + close.repeated(10)
+            << open.repeated(8) + "ab" + close.repeated(8);
     }
 
     void dangerGoes()
