@@ -99,6 +99,7 @@ DocumentTestCase {
         var ribbon = ["ribbon", "qrc:/QMLUI/Map/RibbonBar.qml"]
         var filterBar = ["bar", "qrc:/QMLUI/Map/MapExtButtonFilterBar.qml"]
         var listRow = ["row", "qrc:/QMLUI/Map/ItemViewTree.qml"]
+        var appearance = ["picker", "qrc:/QMLUI/Map/PickerUIStyle2.qml"]
         return {
             "qrc:/QMLUI/Map/FlatButton.qml": topBar,
             "qrc:/QMLUI/Map/PickerSearchBar.qml": ["holder", "qrc:/QMLUI/Map/PickerProjectInline.qml"],
@@ -151,7 +152,11 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/FilterBarMonthLabel.qml": filterBar.concat([{ calendar: "filterBarCalendarPicker" }]),
             "qrc:/QMLUI/Map/MapExtBarCalendarCell.qml": ["calendar", "qrc:/QMLUI/Map/MapExtBarCalendarPicker.qml"],
             "qrc:/QMLUI/Inspector/AIActionDetailsPickerArea.qml": ["row", "qrc:/QMLUI/Inspector/AIActionDetailsLineInput.qml"],
-            "qrc:/QMLUI/Map/PickerListContent.qml": ["holder", "qrc:/QMLUI/Map/PickerForStringList.qml"]
+            "qrc:/QMLUI/Map/PickerListContent.qml": ["holder", "qrc:/QMLUI/Map/PickerForStringList.qml"],
+            "qrc:/QMLUI/Map/PickerUIStylePage.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleOptionRow.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleLine.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleSpacer.qml": appearance
         }
     }
 
