@@ -134,7 +134,10 @@ PopOver4Picker {
             anchors.rightMargin: pickerForUIStyle.stackInset_
             anchors.bottomMargin: pickerForUIStyle.stackInset_
             clip: true
-            initialItem: applyThemeView_
+            // The pages are made here, not by the stack: a page the stack
+            // makes has a context of the stack's, which the engine frees
+            // first when it is torn down, and the stack then crashes.
+            initialItem: applyThemeView_.createObject(stack)
         }
     }
 
@@ -177,7 +180,7 @@ PopOver4Picker {
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: stack.push(customizeThemeView_)
+                    onClicked: stack.push(customizeThemeView_.createObject(stack))
                 }
             }
 
@@ -232,6 +235,8 @@ PopOver4Picker {
             objectName: "customizeThemeGridScrollView"
             picker: pickerForUIStyle
             title: qsTr("Customize Theme")
+            // Made anew at each push, so the rows read their settings anew.
+            StackView.onRemoved: destroy()
 
             Column {
                 id: styleSection_

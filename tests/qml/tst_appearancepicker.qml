@@ -205,6 +205,8 @@ DocumentTestCase {
         mouseClick(title)
         compare(settle(picker).depth, 1)
         compare([title.text, part(picker, "popoverBackArea_").visible], ["Apply Theme", false])
+        // The popped page goes; the next push makes a new one.
+        tryVerify(function() { return findChild(picker, "customizeThemeGridScrollView") === null })
     }
 
     // A page scrolls up and down only.
