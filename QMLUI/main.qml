@@ -37,6 +37,9 @@ Window {
     property int deviceMarginLeftInset_: width > height ? landscapeModeLeftInset : portraitModeLeftInset
     property int deviceMarginRightInset_: width > height ? landscapeModeRightInset : portraitModeRightInset
     property bool runsOnTinyScreen: isTinyScreen(width, height, pixelScaleFactor)
+    // The library's dark flag as the scene controller hands it to the window
+    // with each frame style; nothing here draws by it.
+    property int uiStyle: 0
     property color floatingActionButtonColor: "#252525"
     property color floatingActionButtonPressedColor: "#252525"
     property color floatingActionButtonLightColor: "#252525"

@@ -25,6 +25,9 @@ Window {
     property var messageRatingInputHandler
     property var kdGlobalsHandler: __kdGlobalsHandler
     property bool runsOnTinyScreen: isTinyScreen(width, height, pixelScaleFactor)
+    // The library's dark flag as the scene controller hands it to the window
+    // with each frame style; nothing here draws by it.
+    property int uiStyle: 0
     property bool inputMethodVisible: Qt.inputMethod.visible
     property int fontRenderType: KDTheme.uiFeatureRenderStyle
     // The three dialogs, null until made.

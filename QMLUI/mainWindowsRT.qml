@@ -27,6 +27,9 @@ ApplicationWindow {
     property bool inputMethodVisible: Qt.inputMethod.visible
     property bool startupPrepIsRunning: false
     property bool runsOnTinyScreen: isTinyScreen(width, height, pixelScaleFactor)
+    // The library's dark flag as the scene controller hands it to the window
+    // with each frame style; nothing here draws by it.
+    property int uiStyle: 0
     // Read by documents shown inside the window (the My Day introduction).
     property color floatingActionButtonColor: "#252525"
     property color floatingActionButtonPressedColor: "#252525"

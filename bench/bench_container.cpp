@@ -80,6 +80,13 @@
 // and the frame is drawn: under 200 ms. VIEW's "Task List" on the
 // 2,000-task project shown as a board, until the list's rows are made, its
 // button is marked and the frame is drawn: under 500 ms.
+//
+// The appearance picker over that list: a preset clicked until the list is
+// reloaded in the preset's density and drawn, under 500 ms; "Frame" on the
+// customise page until the library pane is restyled and drawn, under
+// 100 ms; the picker opened and its customise page pushed, until drawn,
+// under 100 ms each; and the picker's making as makePanels() makes it, a
+// figure to quote.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "data/library/projectlistmodel.h"
@@ -106,6 +113,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -2295,6 +2303,229 @@ void BM_BackstageSectionSlideFrame(benchmark::State &state)
 BENCHMARK(BM_ShowBackstageUntilDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_BackstagePreload)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BackstageSectionSlideFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// The appearance picker: a named item below root through the visual
+// children, which reach the grid's cells and the pickers' segments too.
+QQuickItem *visualChild(QQuickItem *root, const char *name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == QLatin1String(name))
+            return child;
+        if (QQuickItem *found = visualChild(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void clickItem(Window &w, QQuickItem *item)
+{
+    QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+QQuickItem *appearanceStack(QQuickItem *picker)
+{
+    return picker->findChild<QQuickItem *>(QStringLiteral("stack"));
+}
+
+// A click on the header while the customise page shows, until the stack
+// is still on the themes page.
+bool backToThemesPage(Window &w, QQuickItem *picker)
+{
+    QQuickItem *stack = appearanceStack(picker);
+    if (stack->property("depth").toInt() > 1)
+        clickItem(w, picker->findChild<QQuickItem *>(QStringLiteral("popoverTitleArea_")));
+    return waitFor([stack] { return stack->property("depth").toInt() == 1 && !stack->property("busy").toBool(); });
+}
+
+// The appearance picker opened from the library on its themes page and
+// drawn; null, the run stopped, otherwise.
+QQuickItem *openedAppearancePicker(benchmark::State &state, Window &w)
+{
+    QMetaObject::invokeMethod(w.item("menu_content_"), "showUIStylePicker");
+    QQuickItem *picker = w.item("uiStylePicker");
+    QQuickItem *stack = picker ? appearanceStack(picker) : nullptr;
+    if (!stack || !waitFor([picker] { return picker->isVisible(); })) {
+        state.SkipWithError("the appearance picker did not open");
+        return nullptr;
+    }
+    if (!backToThemesPage(w, picker) || !w.nextFrame()) {
+        state.SkipWithError("the appearance picker did not settle on its themes page");
+        return nullptr;
+    }
+    return picker;
+}
+
+// The customise page pushed and settled; null, the run stopped, otherwise.
+QQuickItem *pushedCustomizePage(benchmark::State &state, Window &w, QQuickItem *picker)
+{
+    QQuickItem *stack = appearanceStack(picker);
+    QQuickItem *link = picker->findChild<QQuickItem *>(QStringLiteral("customizeThemeLinkRow"));
+    if (link)
+        clickItem(w, link);
+    if (!link || !waitFor([stack] { return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool(); })
+        || !w.nextFrame()) {
+        state.SkipWithError("the customise page did not open");
+        return nullptr;
+    }
+    return stack->property("currentItem").value<QQuickItem *>();
+}
+
+void closeAppearancePicker(Window &w)
+{
+    w.callRoot("hideAllPicker");
+    w.nextFrame();
+}
+
+// A preset clicked in the appearance picker, a single-line and a compact
+// one by turns, until the list of 2,000 rows is reloaded in the preset's
+// density and its frame drawn: under 500 ms.
+void BM_AppearancePresetUntilListDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedAppearancePicker(state, w);
+    if (!picker)
+        return;
+    QQuickItem *cells[] = {visualChild(picker, "themeCell0"), visualChild(picker, "themeCell7")};
+    if (!cells[0] || !cells[1]) {
+        state.SkipWithError("the themes grid has no cells");
+        return;
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int lines = w.scene()->numberOfPreviewLines();
+        QQuickItem *cell = cells[turn++ % 2];
+        w.nextFrame();
+        state.ResumeTiming();
+        clickItem(w, cell);
+        const bool reloaded = waitFor([&w, lines] {
+            return w.scene()->numberOfPreviewLines() != lines && w.listedRows() >= kProjectTasks;
+        });
+        if (!reloaded || !w.nextFrame()) {
+            state.SkipWithError("the list was not reloaded in the preset's density");
+            break;
+        }
+    }
+    state.counters["rows"] = w.listedRows();
+    closeAppearancePicker(w);
+}
+
+// "Frame" on the customise page, Dark Glass and Light by turns, until the
+// library pane (1,500 projects) is restyled and the frame drawn: under
+// 100 ms.
+void BM_AppearanceFrameStyle(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedAppearancePicker(state, w);
+    QQuickItem *page = picker ? pushedCustomizePage(state, w, picker) : nullptr;
+    QQuickItem *row = page ? page->findChild<QQuickItem *>(QStringLiteral("frameStyleRow")) : nullptr;
+    QQuickItem *segments[] = {row ? visualChild(row, "segment2MouseArea") : nullptr,
+                              row ? visualChild(row, "segment4MouseArea") : nullptr};
+    if (!segments[0] || !segments[1]) {
+        if (page)
+            state.SkipWithError("the Frame row has no segments");
+        return;
+    }
+    QQuickItem *root = w.item("mapLayoutItem");
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool dark = turn % 2 == 0;
+        QQuickItem *segment = segments[turn++ % 2];
+        w.nextFrame();
+        state.ResumeTiming();
+        clickItem(w, segment);
+        if (!waitFor([root, dark] { return root->property("libraryDarkUIStyle").toBool() == dark; })
+            || !w.nextFrame()) {
+            state.SkipWithError("the library was not restyled");
+            break;
+        }
+    }
+    closeAppearancePicker(w);
+}
+
+// The appearance picker opened from the library until drawn: under 100 ms;
+// hidden between turns.
+void BM_AppearanceOpen(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedAppearancePicker(state, w);
+    if (!picker)
+        return;
+    QQuickItem *list = w.item("menu_content_");
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeAppearancePicker(w);
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(list, "showUIStylePicker");
+        if (!picker->isVisible() || !w.nextFrame()) {
+            state.SkipWithError("the appearance picker did not show");
+            break;
+        }
+    }
+    closeAppearancePicker(w);
+}
+
+// The customise page pushed by the link row until it is made and its
+// first frame drawn (the slide goes on after): under 100 ms; popped by
+// the header between turns.
+void BM_AppearanceCustomisePush(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedAppearancePicker(state, w);
+    QQuickItem *link = picker ? picker->findChild<QQuickItem *>(QStringLiteral("customizeThemeLinkRow")) : nullptr;
+    if (!link) {
+        if (picker)
+            state.SkipWithError("the themes page has no link row");
+        return;
+    }
+    QQuickItem *stack = appearanceStack(picker);
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToThemesPage(w, picker);
+        w.nextFrame();
+        state.ResumeTiming();
+        clickItem(w, link);
+        if (stack->property("depth").toInt() != 2 || !w.nextFrame()) {
+            state.SkipWithError("the customise page was not pushed");
+            break;
+        }
+    }
+    closeAppearancePicker(w);
+}
+
+// The appearance picker made as makePanels() makes it, under the panels,
+// and destroyed between turns: a figure to quote.
+void BM_AppearancePickerCreation(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *panels = w.item("uiStylePicker") ? w.item("uiStylePicker")->parentItem() : nullptr;
+    if (!panels) {
+        state.SkipWithError("the panels are not made");
+        return;
+    }
+    QQmlComponent component(&w.engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/PickerUIStyle2.qml")));
+    for (auto _ : state) {
+        QObject *made = component.beginCreate(qmlContext(panels));
+        if (!made) {
+            state.SkipWithError("the picker could not be made");
+            break;
+        }
+        made->setProperty("visible", false);
+        qobject_cast<QQuickItem *>(made)->setParentItem(panels);
+        component.completeCreate();
+        state.PauseTiming();
+        delete made;
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_AppearancePresetUntilListDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AppearanceFrameStyle)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AppearanceOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AppearanceCustomisePush)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AppearancePickerCreation)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {

@@ -1,88 +1,319 @@
 import QtQuick 2.10
+import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.DocumentTrace 1.0
+import "../Inspector"
+import "Settings"
 
-// The look of the program in one choice: a theme made of a colour family
-// and a density, stored in the settings and applied at once.
-//
-// Not built yet: the separate choices of interface style, node look,
-// wallpaper and colours; only the whole themes are offered, and
-// autohidePicker() is never emitted.
+// The appearance picker: the built-in themes on its first page, and a
+// page that customises the look section by section. Every choice is
+// stored and applied at once and the popover stays open; its host shows
+// and hides it. The customise page is made at each push, so it costs
+// nothing until opened and its rows read their settings anew.
 PopOver4Picker {
-    id: pickerUIStyle2
+    id: pickerForUIStyle
 
-    readonly property var families: [["Light", qsTr("Light")], ["Color", qsTr("Color")],
-                                     ["Image", qsTr("Picture")], ["Dark", qsTr("Dark")]]
-    readonly property var densities: [["Single", qsTr("Single Line")], ["Compact", qsTr("Compact")],
-                                      ["Expanded", qsTr("Expanded")]]
-    property string selectedTheme: QtPreferencesHandler.getStringFromSettings(
-                                       "displayUIThemeIntegratedSelection", QtPreferencesHandler.defaultThemeForEdition())
+    pixelScaleFactor: qtPixelScaleFactor
+    property int _globalFontRenderType: KDTheme.uiFeatureRenderStyle
+    property bool inspectorDarkUIStyle: false
+    property bool runsOnDesktop: kdPlatformOS !== "android" && kdPlatformOS !== "ios"
+    property font singleLineLabelFont: KDTheme.singleLineLabelFontForDialog()
+    property font labelFont: KDTheme.labelFontForDialog()
+    property color headerColor: "black"
+    property font headerFont: KDTheme.headerFontForDialog()
+    property int headerHeight: (kdPlatformOS === "android" ? 48 : 42) * pixelScaleFactor
+    property int inlineLabelInset: 12 * pixelScaleFactor
+    property int inlineSeparatorInset: 12 * pixelScaleFactor
+    property int labelLineHeight: (runsOnDesktop ? 32 : 48) * pixelScaleFactor
+    property color labelLineBackgroundColor: inspectorDarkUIStyle ? "#a2000000" : "#a2ffffff"
+    property color activatedTextColor: inspectorDarkUIStyle ? "white" : "black"
+    divisionLineColor: inspectorDarkUIStyle ? "#252525" : "#c8c7cc"
+    property bool enableSectionSpacer: true
+    property int sectionSpacerHeight: (runsOnDesktop ? 24 : 32) * pixelScaleFactor
 
+    // The platform's frame around the pages.
+    readonly property int contentFrameMargin_: (["windows", "winrt", "osx"].indexOf(kdPlatformOS) >= 0 ? 0 : 2)
+                                               * pixelScaleFactor
+    readonly property color contentFrameColor_: kdPlatformOS === "winrt" || kdPlatformOS === "android"
+                                                ? "white" : "transparent"
+    readonly property int contentFrameBorderWidth_: (kdPlatformOS === "windows" || kdPlatformOS === "winrt" ? 1 : 0)
+                                                    * pixelScaleFactor
+    readonly property int stackInset_: (kdPlatformOS === "windows" || kdPlatformOS === "winrt" ? 1
+                                        : kdPlatformOS === "osx" ? 0 : 4) * pixelScaleFactor
+    readonly property int caretMargin_: (kdPlatformOS === "ios" || kdPlatformOS === "android" ? 8 : 0)
+                                        * pixelScaleFactor
+
+    readonly property var styleTitles_: [qsTr("Automatic"), qsTr("Light Glass"), qsTr("Dark Glass"),
+                                         qsTr("Transparent"), qsTr("Light"), qsTr("Dark")]
+    readonly property var viewTitles_: [qsTr("Remember"), qsTr("Task List"), qsTr("Mind Map"), qsTr("WBS"),
+                                        qsTr("Kanban"), qsTr("Eisenhower")]
+
+    // For the host; nothing here emits it.
     signal autohidePicker()
 
-    function chooseTheme(theme) {
-        selectedTheme = theme
-        QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", theme)
-        QtPreferencesHandler.applyTheme(theme, true)
+    // Phones open the inspectors light while the container is tiny; the
+    // container is asked only there.
+    function inspectorStyleDefault() {
+        return (kdPlatformOS === "ios" || kdPlatformOS === "android") && runsOnTinyScreen ? 1 : 0
     }
 
-    PopOverTitledContent {
-        popOver: pickerUIStyle2
+    Rectangle {
+        id: contentFrame_
+        objectName: "contentFrame_"
+        anchors.fill: parent
+        anchors.margins: pickerForUIStyle.contentFrameMargin_
+        color: pickerForUIStyle.contentFrameColor_
+        border.width: pickerForUIStyle.contentFrameBorderWidth_
+        border.color: "#666666"
 
-        Column {
-            anchors.fill: parent
-            anchors.margins: 8 * pixelScaleFactor
-            spacing: 16 * pixelScaleFactor
+        Item {
+            id: popoverTitle_
+            objectName: "popoverTitle_"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: pickerForUIStyle.headerHeight
 
-            Repeater {
-                model: families
+            Item {
+                objectName: "popoverBackArea_"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 42 * pickerForUIStyle.pixelScaleFactor
+                visible: stack.depth > 1
 
-                Column {
-                    id: familyColumn_
-                    property string family: modelData[0]
-                    width: parent.width
-                    spacing: 6 * pixelScaleFactor
+                Image {
+                    objectName: "popoverBackCaret_"
+                    anchors.left: parent.left
+                    anchors.leftMargin: pickerForUIStyle.caretMargin_
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16 * pickerForUIStyle.pixelScaleFactor
+                    height: width
+                    source: "qrc:Elements/png/carretLeft" + pickerForUIStyle.hidpi + ".png"
+                }
+            }
 
-                    Text {
-                        text: modelData[1]
-                        textFormat: Text.PlainText
-                        font: KDTheme.semiBoldFont(13 * pixelScaleFactor)
-                        renderType: fontRenderType
+            Text {
+                objectName: "popoverTitleText_"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: stack.currentItem ? stack.currentItem.title : ""
+                textFormat: Text.PlainText
+                color: pickerForUIStyle.headerColor
+                font: pickerForUIStyle.headerFont
+                renderType: pickerForUIStyle.fontRenderType
+            }
+
+            MouseArea {
+                objectName: "popoverTitleArea_"
+                anchors.fill: parent
+                visible: stack.depth > 1
+                onClicked: stack.pop()
+            }
+
+            // One pixel at every scale.
+            Rectangle {
+                objectName: "popoverTitleLine_"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1
+                color: "#44444444"
+            }
+        }
+
+        StackView {
+            id: stack
+            objectName: "stack"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.top: popoverTitle_.bottom
+            anchors.leftMargin: pickerForUIStyle.stackInset_
+            anchors.rightMargin: pickerForUIStyle.stackInset_
+            anchors.bottomMargin: pickerForUIStyle.stackInset_
+            clip: true
+            // The pages are made here, not by the stack: a page the stack
+            // makes has a context of the stack's, which the engine frees
+            // first when it is torn down, and the stack then crashes.
+            initialItem: applyThemeView_.createObject(stack)
+        }
+    }
+
+    Component {
+        id: applyThemeView_
+
+        PickerUIStylePage {
+            objectName: "themeGridScrollView"
+            picker: pickerForUIStyle
+            title: qsTr("Apply Theme")
+
+            PickerUIStyleLine { picker: pickerForUIStyle; visible: pickerForUIStyle.enableSectionSpacer }
+
+            Rectangle {
+                objectName: "customizeThemeLinkRow"
+                width: parent.width
+                height: pickerForUIStyle.labelLineHeight
+                color: pickerForUIStyle.labelLineBackgroundColor
+
+                Text {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: pickerForUIStyle.inlineLabelInset
+                    anchors.rightMargin: 8 * pickerForUIStyle.pixelScaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Customize Theme")
+                    textFormat: Text.PlainText
+                    font: pickerForUIStyle.singleLineLabelFont
+                    renderType: pickerForUIStyle._globalFontRenderType
+                }
+
+                Image {
+                    objectName: "customizeThemeCaret"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16 * pickerForUIStyle.pixelScaleFactor
+                    height: width
+                    source: "qrc:Elements/png/carretRight" + pickerForUIStyle.hidpi + ".png"
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: stack.push(customizeThemeView_.createObject(stack))
+                }
+            }
+
+            PickerUIStyleLine { picker: pickerForUIStyle }
+            PickerUIStyleSpacer { picker: pickerForUIStyle }
+
+            SettingsOptionSectionHeader {
+                width: parent.width
+                pixelScaleFactor: pickerForUIStyle.pixelScaleFactor
+                label: qsTr("Default Themes")
+            }
+
+            PickerUIStyleLine { picker: pickerForUIStyle; visible: pickerForUIStyle.enableSectionSpacer }
+
+            Rectangle {
+                objectName: "themeArea"
+                width: parent.width
+                height: pickerDefaultThemesSelectionGrid_.contentHeight
+                color: pickerForUIStyle.labelLineBackgroundColor
+
+                PickerDefaultThemesSelectionGrid {
+                    id: pickerDefaultThemesSelectionGrid_
+                    objectName: "pickerDefaultThemesSelectionGrid_"
+                    anchors.fill: parent
+                    pixelScaleFactor: pickerForUIStyle.pixelScaleFactor
+                    contentFlickable: false
+
+                    function reload() {
+                        selectedStyle = QtPreferencesHandler.getStringFromSettings(
+                                    "displayUIThemeIntegratedSelection", "")
                     }
 
-                    Row {
-                        spacing: 6 * pixelScaleFactor
-
-                        Repeater {
-                            model: densities
-
-                            Rectangle {
-                                property string theme: familyColumn_.family + modelData[0]
-                                objectName: "uiStyleTheme" + theme
-                                width: (familyColumn_.width - 12 * pixelScaleFactor) / 3
-                                height: 36 * pixelScaleFactor
-                                radius: 3 * pixelScaleFactor
-                                color: selectedTheme === theme ? "#2167e5" : "#f0f0f0"
-                                Accessible.role: Accessible.Button
-                                Accessible.name: "UIStyleTheme" + theme
-                                Accessible.onPressAction: chooseTheme(theme)
-
-                                Text {
-                                    anchors.centerIn: parent
-                                    text: modelData[1]
-                                    textFormat: Text.PlainText
-                                    color: selectedTheme === parent.theme ? "white" : "#202020"
-                                    font: KDTheme.regularFont(12 * pixelScaleFactor)
-                                    renderType: fontRenderType
-                                }
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: chooseTheme(parent.theme)
-                                }
-                            }
-                        }
+                    onVisibleChanged: reload()
+                    onThemeSelected: {
+                        DocumentTrace.write("PickerUIStyle2 theme " + selectedTheme)
+                        QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", selectedTheme)
+                        QtPreferencesHandler.applyTheme(selectedTheme)
+                        reload()
                     }
                 }
+            }
+
+            PickerUIStyleLine { picker: pickerForUIStyle }
+            PickerUIStyleSpacer { picker: pickerForUIStyle }
+        }
+    }
+
+    Component {
+        id: customizeThemeView_
+
+        PickerUIStylePage {
+            objectName: "customizeThemeGridScrollView"
+            picker: pickerForUIStyle
+            title: qsTr("Customize Theme")
+            // Made anew at each push, so the rows read their settings anew.
+            StackView.onRemoved: destroy()
+
+            Column {
+                id: styleSection_
+                objectName: "styleSection_"
+                width: parent.width
+
+                SettingsOptionSectionHeader {
+                    pixelScaleFactor: pickerForUIStyle.pixelScaleFactor
+                    label: qsTr("Style")
+                }
+                PickerUIStyleLine { picker: pickerForUIStyle; visible: pickerForUIStyle.enableSectionSpacer }
+                PickerUIStyleOptionRow {
+                    objectName: "frameStyleRow"
+                    picker: pickerForUIStyle
+                    label: qsTr("Frame")
+                    segmentTitles: pickerForUIStyle.styleTitles_
+                    keys: ["displayLibraryUIWindowsStyleV5Selection"]
+                    defaults: [5]
+                    applyCalls: ["defaultDisplaySettingsChanged"]
+                }
+                PickerUIStyleLine { picker: pickerForUIStyle; inset: pickerForUIStyle.inlineSeparatorInset }
+                PickerUIStyleOptionRow {
+                    objectName: "inspectorsStyleRow"
+                    picker: pickerForUIStyle
+                    label: qsTr("Inspectors")
+                    segmentTitles: pickerForUIStyle.styleTitles_
+                    keys: ["itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle"]
+                    defaults: [pickerForUIStyle.inspectorStyleDefault(), 0, 0]
+                    applyCalls: ["defaultInspectorSettingsChanged", "defaultDisplaySettingsChanged"]
+                }
+                PickerUIStyleLine { picker: pickerForUIStyle }
+                PickerUIStyleSpacer { picker: pickerForUIStyle }
+            }
+
+            Column {
+                id: defaultViewSection_
+                objectName: "defaultViewSection_"
+                readonly property bool expanded: !taskListDefaultViewForProjectsHeader_.isCollapsed
+                width: parent.width
+
+                SettingsOptionSectionHeader {
+                    id: taskListDefaultViewForProjectsHeader_
+                    objectName: "taskListDefaultViewForProjectsHeader_"
+                    pixelScaleFactor: pickerForUIStyle.pixelScaleFactor
+                    label: qsTr("Default view for")
+                    enableCollapseMode: true
+                }
+                PickerUIStyleLine {
+                    picker: pickerForUIStyle
+                    visible: pickerForUIStyle.enableSectionSpacer && defaultViewSection_.expanded
+                }
+                // The list controller reads these when it next opens a list.
+                PickerUIStyleOptionRow {
+                    objectName: "inboxViewRow"
+                    picker: pickerForUIStyle
+                    visible: defaultViewSection_.expanded
+                    label: qsTr("Inbox")
+                    segmentTitles: pickerForUIStyle.viewTitles_
+                    keys: ["taskViewDefaultStyleForInbox"]
+                    defaults: [1]
+                }
+                PickerUIStyleLine {
+                    picker: pickerForUIStyle
+                    inset: pickerForUIStyle.inlineSeparatorInset
+                    visible: defaultViewSection_.expanded
+                }
+                PickerUIStyleOptionRow {
+                    objectName: "projectsViewRow"
+                    picker: pickerForUIStyle
+                    visible: defaultViewSection_.expanded
+                    label: qsTr("Projects")
+                    segmentTitles: pickerForUIStyle.viewTitles_
+                    keys: ["taskViewDefaultStyleForProjects"]
+                    defaults: [1]
+                }
+                PickerUIStyleLine { picker: pickerForUIStyle; visible: defaultViewSection_.expanded }
+                PickerUIStyleSpacer { picker: pickerForUIStyle }
             }
         }
     }

@@ -10,7 +10,9 @@
 // panel picker; a click in a quadrant's empty content outlines that
 // quadrant alone; a day's next steps show the fixture calendar's events
 // above the diagram, and an event dragged onto the task area becomes a
-// task of its title. Pictures with each panel or menu open are kept under
+// task of its title. The appearance picker applies a theme to the library
+// and the list, and its customise page stores the frame style and the
+// Inbox's default view. Pictures with each panel or menu open are kept under
 // artefacts/panels. No by-name look-up of the scene controller may miss on
 // the way.
 
@@ -28,6 +30,7 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -321,7 +324,115 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    // The deck's appearance button opens the appearance picker; a theme
+    // darkens the library and redraws the list compact; the customise page
+    // stores its choices, which the themes page then shows as no theme; a
+    // default view for the Inbox shows at the Inbox's next opening.
+    void appearancePickerThemesAndCustomising()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addInboxTasks({kOpenTask}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(focusWindow(window));
+        harness.controller.goToInbox();
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOpenTask), 20000);
+        SceneTrace lookups;
+
+        QQuickItem *picker = part(root, "uiStylePicker");
+        QVERIFY(clickWhenSettled([root] { return shownItem(root, "uistyle_button_"); }));
+        QTRY_VERIFY(picker->isVisible());
+        QQuickItem *themes = part(picker, "pickerDefaultThemesSelectionGrid_");
+        QQuickItem *grid = part(themes, "themeGrid");
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-appearance-themes.png"))));
+
+        QQuickItem *cell = visualItem(themes, "themeCell7");
+        QVERIFY(cell);
+        QVERIFY(clickOn(cell));
+        QTRY_COMPARE(storedText("displayUIThemeIntegratedSelection"), QStringLiteral("DarkCompact"));
+        QTRY_VERIFY(root->property("libraryDarkUIStyle").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(scene->numberOfPreviewLines(), 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOpenTask), 10000);
+        QCOMPARE(grid->property("currentIndex").toInt(), 7);
+        QVERIFY(picker->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-appearance-dark-compact.png"))));
+
+        QQuickItem *stack = part(picker, "stack");
+        QQuickItem *page = openCustomizePage(picker);
+        QVERIFY(page);
+        QQuickItem *lightGlass = visualItem(part(page, "frameStyleRow"), "segment1MouseArea");
+        QVERIFY(lightGlass);
+        QVERIFY(clickOn(lightGlass));
+        QTRY_COMPARE(storedText("displayLibraryUIWindowsStyleV5Selection"), QStringLiteral("1"));
+        QCOMPARE(storedText("displayUIThemeIntegratedSelection"), QString());
+        QTRY_VERIFY(!root->property("libraryDarkUIStyle").toBool());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-appearance-customise.png"))));
+        QVERIFY(clickOn(part(picker, "popoverTitle_")));
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QTRY_COMPARE(grid->property("currentIndex").toInt(), -1);
+
+        // The list on the screen keeps its view; the next opening takes
+        // the stored one, in the settings' own numbering.
+        const ViewStyle shown = scene->mapStyle();
+        page = openCustomizePage(picker);
+        QVERIFY(page);
+        const QList<QPair<int, ViewStyle>> choices{{4, ViewStyle::Kanban}, {2, ViewStyle::MindMap}};
+        for (const auto &choice : choices) {
+            // Opening a list closes the pickers; the picker opens again on
+            // the page it showed.
+            if (!picker->isVisible()) {
+                QVERIFY(clickWhenSettled([root] { return shownItem(root, "uistyle_button_"); }));
+                QTRY_VERIFY(picker->isVisible());
+            }
+            QCOMPARE(stack->property("currentItem").value<QQuickItem *>(), page);
+            const QByteArray segment = "segment" + QByteArray::number(choice.first) + "MouseArea";
+            QQuickItem *view = visualItem(part(page, "inboxViewRow"), segment.constData());
+            QVERIFY(view);
+            QVERIFY(clickOn(view));
+            QTRY_COMPARE(storedText("taskViewDefaultStyleForInbox"), QString::number(choice.first));
+            QCOMPARE(scene->mapStyle(), shown);
+            harness.controller.goToReviewFlagged();
+            harness.controller.goToInbox();
+            QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), choice.second, 10000);
+            if (choice.second != ViewStyle::MindMap) {
+                harness.controller.goToReviewFlagged();
+                QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), ViewStyle::Tree, 10000);
+            }
+        }
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-appearance-inbox-mind-map.png"))));
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
 private:
+    // A setting as the settings file holds it, read back from the file.
+    QString storedText(const char *key)
+    {
+        return QSettings(PreferencesHandler::settingsFilePath(), QSettings::IniFormat)
+            .value(QLatin1String(key))
+            .toString();
+    }
+
+    // The customise page, pushed by the themes page's link row once the
+    // stack is still, and shown when its transition has ended; null if it
+    // did not come.
+    QQuickItem *openCustomizePage(QQuickItem *picker)
+    {
+        QQuickItem *stack = part(picker, "stack");
+        if (!QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); })
+            || !clickOn(part(picker, "customizeThemeLinkRow")))
+            return nullptr;
+        if (!QTest::qWaitFor([stack] { return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool(); }))
+            return nullptr;
+        return stack->property("currentItem").value<QQuickItem *>();
+    }
+
     // The authorize pop-over's page header, button text and alert box.
     QStringList faceOf(QQuickItem *picker)
     {

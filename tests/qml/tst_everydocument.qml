@@ -101,6 +101,7 @@ DocumentTestCase {
         var filterBar = ["bar", "qrc:/QMLUI/Map/MapExtButtonFilterBar.qml"]
         var listRow = ["row", "qrc:/QMLUI/Map/ItemViewTree.qml"]
         var repeatEditor = ["editor", "qrc:/QMLUI/Map/PickerRepeatInline.qml"]
+        var appearance = ["picker", "qrc:/QMLUI/Map/PickerUIStyle2.qml"]
         return {
             "qrc:/QMLUI/Map/FlatButton.qml": topBar,
             "qrc:/QMLUI/Map/PickerSearchBar.qml": ["holder", "qrc:/QMLUI/Map/PickerProjectInline.qml"],
@@ -159,7 +160,11 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/PickerRepeatCellGrid.qml": repeatEditor,
             "qrc:/QMLUI/Map/PickerRepeatCycleStrip.qml": repeatEditor,
             "qrc:/QMLUI/Map/PickerRepeatIntervalButton.qml": repeatEditor,
-            "qrc:/QMLUI/Map/PickerRepeatTickList.qml": repeatEditor
+            "qrc:/QMLUI/Map/PickerRepeatTickList.qml": repeatEditor,
+            "qrc:/QMLUI/Map/PickerUIStylePage.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleOptionRow.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleLine.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleSpacer.qml": appearance
         }
     }
 

@@ -412,12 +412,13 @@ DocumentTestCase {
         var picker = part(root, "uiStylePicker")
         picker.visible = true
         verify(waitForRendering(picker))
-        mouseClick(part(picker, "uiStyleThemeDarkCompact"))
+        var themes = part(picker, "pickerDefaultThemesSelectionGrid_")
+        mouseClick(part(themes, "themeCell7"))
         compare(QtPreferencesHandler.getStringFromSettings("displayUIThemeIntegratedSelection", ""), "DarkCompact")
         compare([QtPreferencesHandler.getIntFromSettings("topBarUIStyle", -1),
                  QtPreferencesHandler.getIntFromSettings("taskViewNodeStyle", -1)], [5, 0])
-        compare(picker.selectedTheme, "DarkCompact")
-        mouseClick(part(picker, "uiStyleThemeLightSingle"))
+        compare(themes.selectedStyle, "DarkCompact")
+        mouseClick(part(themes, "themeCell0"))
         compare([QtPreferencesHandler.getIntFromSettings("topBarUIStyle", -1),
                  QtPreferencesHandler.getIntFromSettings("taskViewNodeStyle", -2)], [4, -1])
         verify(picker.visible)

@@ -2,7 +2,8 @@
 // pictures that stand for the photographs, each a gradient sky or ground
 // with a few simple shapes in its own colours; and the thumbnails the
 // interface style picker shows (small patterns under /wallpapers, square
-// pictures under /wallicons). Deterministic output.
+// pictures under /wallicons), and the miniatures of the twelve built-in
+// themes. Deterministic output.
 //
 // Build and run (from the project folder):
 //   g++ -std=c++17 -fPIC tools/wallpapers/make_wallpapers.cpp -o /tmp/make_wallpapers \
@@ -191,6 +192,52 @@ bool saveThumbnail(const QString &root, const QString &file, const Picture &pic,
     return save(image, root + QLatin1Char('/') + file);
 }
 
+// A built-in theme in miniature: the library pane at the left in the
+// frame's look over the theme's background, and task rows as the theme's
+// density draws them (single lines, compact rows, expanded cards).
+void drawTheme(QPainter &p, int size, int family, int density, const Picture &sea)
+{
+    const QColor backgrounds[] = {{0xff, 0xff, 0xff}, {0x42, 0x7a, 0xfb}, {0x42, 0x7a, 0xfb}, {0x00, 0x00, 0x00}};
+    if (family == 2)
+        drawPicture(p, QSize(size, size), sea, 15);
+    else
+        p.fillRect(0, 0, size, size, backgrounds[family]);
+    const bool dark = family >= 2;
+    QColor pane = dark ? QColor(0x20, 0x20, 0x24) : QColor(0xf2, 0xf2, 0xf4);
+    if (family == 1 || family == 2)
+        pane.setAlpha(170); // glass
+    p.setPen(Qt::NoPen);
+    const qreal unit = size / 44.0;
+    const QRectF paneRect(0, 0, 12 * unit, size);
+    p.fillRect(paneRect, pane);
+    p.setBrush(dark ? QColor(0x70, 0x70, 0x78) : QColor(0xa8, 0xa8, 0xb0));
+    for (int i = 0; i < 6; ++i)
+        p.drawRect(QRectF(2 * unit, (4 + 5 * i) * unit, 8 * unit, 2 * unit));
+
+    const qreal rowHeights[] = {3, 6, 10};
+    const qreal gaps[] = {1.5, 2, 2.5};
+    const QColor node = dark ? QColor(0x3a, 0x3a, 0x40) : QColor(0xff, 0xff, 0xff);
+    const QColor text = dark ? QColor(0xd8, 0xd8, 0xdc) : QColor(0x50, 0x50, 0x58);
+    const QColor border = family == 0 ? QColor(0xc8, 0xc7, 0xcc) : node;
+    qreal y = 4 * unit;
+    const qreal left = 15 * unit;
+    const qreal width = size - left - 3 * unit;
+    const qreal rowHeight = rowHeights[density] * unit;
+    while (y + rowHeight <= size - 2 * unit) {
+        p.setPen(QPen(border, qMax<qreal>(1, unit / 2)));
+        p.setBrush(node);
+        p.drawRect(QRectF(left, y, width, rowHeight));
+        p.setPen(Qt::NoPen);
+        p.setBrush(text);
+        const int lines = density == 2 ? 2 : 1;
+        for (int line = 0; line < lines; ++line) {
+            const qreal lineY = y + rowHeight * (line + 1) / (lines + 1) - unit / 2;
+            p.drawRect(QRectF(left + 2 * unit, lineY, width * (line == 0 ? 0.6 : 0.4), unit));
+        }
+        y += rowHeight + gaps[density] * unit;
+    }
+}
+
 // The folder of a picture's file, its name and the thumbnail's name.
 QString thumbnailFile(const char *picture)
 {
@@ -291,6 +338,28 @@ int main(int argc, char **argv)
     for (const Thumbnail &thumbnail : thumbnails) {
         if (!saveThumbnail(root, thumbnailFile(thumbnail.file), thumbnail.picture, seed++, entries))
             return 1;
+    }
+
+    // The built-in themes, a colour family across and a density down.
+    const char *families[] = {"light", "color", "image", "dark"};
+    const char *densities[] = {"single", "compact", "expanded"};
+    for (int density = 0; density < 3; ++density) {
+        for (int family = 0; family < 4; ++family) {
+            for (int scale = 1; scale <= 2; ++scale) {
+                const int size = 44 * scale;
+                QImage image(size, size, QImage::Format_RGB32);
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                drawTheme(p, size, family, density, pictures[14]);
+                p.end();
+                const QString file = QStringLiteral("QMLUI/Wallpapers/Themes2017/thumbs/") + QLatin1String(families[family])
+                                     + QLatin1Char('_') + QLatin1String(densities[density]) + QStringLiteral("_thumb44px")
+                                     + (scale == 2 ? QStringLiteral("@2x") : QString()) + QStringLiteral(".png");
+                if (!save(image, root + QLatin1Char('/') + file))
+                    return 1;
+                entries << QStringLiteral("wallicons|") + file;
+            }
+        }
     }
 
     QFile qrc(root + QStringLiteral("/wallpapers.qrc"));

@@ -1,0 +1,465 @@
+import QtQuick 2.10
+import QtQuick.Controls 2.3
+import QtTest 1.2
+import "qrc:/QMLUI/Map"
+import "qrc:/QMLUI/Map/Settings"
+
+// The appearance picker over the real preferences object and this run's
+// own settings file: its frame and pages, the themes grid, the themes
+// page, the option rows of the customise page and the section header.
+DocumentTestCase {
+    id: testCase
+    name: "AppearancePicker"
+    width: 480
+    height: 640
+
+    // The main container's value, read by the picker on the phones only.
+    property bool runsOnTinyScreen: false
+    property var realPreferences: null
+    readonly property var themeNames: ["LightSingle", "ColorSingle", "ImageSingle", "DarkSingle",
+                                       "LightCompact", "ColorCompact", "ImageCompact", "DarkCompact",
+                                       "LightExpanded", "ColorExpanded", "ImageExpanded", "DarkExpanded"]
+    readonly property var usedKeys: ["displayUIThemeIntegratedSelection", "displayLibraryUIWindowsStyleV5Selection",
+                                     "itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle",
+                                     "taskViewDefaultStyleForInbox", "taskViewDefaultStyleForProjects",
+                                     "kanbanViewNodeStyle", "taskViewNodeStyle"]
+
+    Component {
+        id: pickerComponent
+        PickerUIStyle2 {
+            width: 330 * pixelScaleFactor
+            height: 464 * pixelScaleFactor
+        }
+    }
+    Component {
+        id: gridComponent
+        PickerDefaultThemesSelectionGrid {}
+    }
+    Component {
+        id: headerComponent
+        SettingsOptionSectionHeader { width: 300 }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // Stands in for the preferences object, handing every call on to the
+    // real one and writing it down.
+    QtObject {
+        id: recorder
+        property var calls: []
+        function getIntFromSettings(key, value) {
+            calls.push("get " + key + " " + value)
+            return realPreferences.getIntFromSettings(key, value)
+        }
+        function getStringFromSettings(key, value) {
+            calls.push("getString " + key)
+            return realPreferences.getStringFromSettings(key, value)
+        }
+        function setIntForSettings(key, value) {
+            calls.push("set " + key + " " + value)
+            realPreferences.setIntForSettings(key, value)
+        }
+        function setStringForSettings(key, value) {
+            calls.push("setString " + key + " '" + value + "'")
+            realPreferences.setStringForSettings(key, value)
+        }
+        function applyTheme(theme) {
+            calls.push("applyTheme " + theme)
+            realPreferences.applyTheme(theme)
+        }
+        function defaultDisplaySettingsChanged() {
+            calls.push("display")
+            realPreferences.defaultDisplaySettingsChanged()
+        }
+        function defaultInspectorSettingsChanged() {
+            calls.push("inspector")
+            realPreferences.defaultInspectorSettingsChanged()
+        }
+    }
+
+    // The three relays of an applied theme, in the order they came.
+    property var relays: []
+    Connections {
+        target: realPreferences
+        function onDisplaySettingsChanged() { relays.push("display") }
+        function onTaskListSettingsChanged() { relays.push("taskList") }
+        function onInspectorSettingsChanged() { relays.push("inspector") }
+    }
+
+    function initTestCase() {
+        realPreferences = QtPreferencesHandler
+    }
+
+    function init() {
+        resetHarness()
+        runsOnTinyScreen = false
+        relays = []
+        recorder.calls = []
+        usedKeys.forEach(function(key) { qmlTestHarness.removeSetting(key) })
+    }
+
+    function cleanup() {
+        qmlTestHarness.setContextProperty("QtPreferencesHandler", realPreferences)
+        qmlTestHarness.setContextProperty("qtPixelScaleFactor", 1)
+    }
+
+    function record() {
+        qmlTestHarness.setContextProperty("QtPreferencesHandler", recorder)
+        recorder.calls = []
+    }
+
+    function createPicker(platform, scale) {
+        qmlTestHarness.usePlatform(platform || "windows")
+        qmlTestHarness.setContextProperty("qtPixelScaleFactor", scale || 1)
+        return createRendered(pickerComponent)
+    }
+
+    function settle(picker) {
+        var stack = part(picker, "stack")
+        tryCompare(stack, "busy", false)
+        return stack
+    }
+
+    function openCustomizePage(picker) {
+        mouseClick(part(picker, "customizeThemeLinkRow"))
+        var stack = settle(picker)
+        compare(stack.depth, 2)
+        return stack.currentItem
+    }
+
+    function grid(picker) {
+        return part(picker, "pickerDefaultThemesSelectionGrid_")
+    }
+
+    function markedCell(picker) {
+        return part(grid(picker), "themeGrid").currentIndex
+    }
+
+    function optionRow(page, name) {
+        return part(page, name)
+    }
+
+    function clickSegment(row, index) {
+        mouseClick(part(row, "segment" + index + "MouseArea"))
+    }
+
+    function test_frame_data() {
+        return [
+            { tag: "windows", platform: "windows", margin: 0, color: "transparent", border: 1, header: 42,
+              inset: 1, caret: 0, line: 32, spacer: 24 },
+            { tag: "winrt", platform: "winrt", margin: 0, color: "white", border: 1, header: 42,
+              inset: 1, caret: 0, line: 32, spacer: 24 },
+            { tag: "osx", platform: "osx", margin: 0, color: "transparent", border: 0, header: 42,
+              inset: 0, caret: 0, line: 32, spacer: 24 },
+            { tag: "android", platform: "android", margin: 2, color: "white", border: 0, header: 48,
+              inset: 4, caret: 8, line: 48, spacer: 32 },
+            { tag: "unnamed", platform: "linux", margin: 2, color: "transparent", border: 0, header: 42,
+              inset: 4, caret: 0, line: 32, spacer: 24 }
+        ]
+    }
+
+    function test_frame(data) {
+        var picker = createPicker(data.platform)
+        var frame = part(picker, "contentFrame_")
+        var stack = part(picker, "stack")
+        compare(frame.anchors.margins, data.margin)
+        compareColor(frame.color, data.color)
+        compare(frame.border.width, data.border)
+        compareColor(frame.border.color, "#666666")
+        compare(part(picker, "popoverTitle_").height, data.header)
+        compare([stack.anchors.leftMargin, stack.anchors.rightMargin, stack.anchors.bottomMargin],
+                [data.inset, data.inset, data.inset])
+        compare(stack.y, data.header)
+        compare(part(picker, "popoverBackCaret_").anchors.leftMargin, data.caret)
+        compare([picker.labelLineHeight, picker.sectionSpacerHeight], [data.line, data.spacer])
+        compare(part(picker, "popoverTitleLine_").height, 1)
+    }
+
+    // At scale 2 everything doubles but the header's line.
+    function test_frameAtScaleTwo() {
+        var picker = createPicker("windows", 2)
+        var page = openCustomizePage(picker)
+        var caret = part(picker, "popoverBackCaret_")
+        compare([part(picker, "popoverTitle_").height, caret.width, caret.height], [84, 32, 32])
+        verify(String(caret.source).indexOf("carretLeft@2x.png") >= 0, caret.source)
+        compare(part(picker, "popoverTitleLine_").height, 1)
+        compare(part(page, "frameStyleRow").height, 128)
+    }
+
+    function test_pageNavigation() {
+        var picker = createPicker()
+        var stack = part(picker, "stack")
+        var title = part(picker, "popoverTitleText_")
+        compare([title.text, stack.depth, part(picker, "popoverBackArea_").visible], ["Apply Theme", 1, false])
+        mouseClick(title)
+        compare(settle(picker).depth, 1)
+
+        var page = openCustomizePage(picker)
+        compare([title.text, part(picker, "popoverBackArea_").visible], ["Customize Theme", true])
+        picker.visible = false
+        picker.visible = true
+        compare([stack.depth, stack.currentItem, title.text], [2, page, "Customize Theme"])
+
+        mouseClick(title)
+        compare(settle(picker).depth, 1)
+        compare([title.text, part(picker, "popoverBackArea_").visible], ["Apply Theme", false])
+        // The popped page goes; the next push makes a new one.
+        tryVerify(function() { return findChild(picker, "customizeThemeGridScrollView") === null })
+    }
+
+    // A page scrolls up and down only.
+    function test_noSidewaysDrag() {
+        var picker = createPicker()
+        var page = openCustomizePage(picker)
+        mouseDrag(page, 150, 100, -80, 0)
+        compare(page.contentX, 0)
+        page.contentX = 40
+        compare(page.contentX, 0)
+    }
+
+    function test_gridMark_data() {
+        var rows = themeNames.map(function(name, index) { return { tag: name, style: name, index: index } })
+        rows.push({ tag: "lower case", style: "lightSingle", index: -1 })
+        rows.push({ tag: "empty", style: "", index: -1 })
+        return rows
+    }
+
+    function test_gridMark(data) {
+        var themes = createRendered(gridComponent, { width: 296, height: 276, pixelScaleFactor: 1 })
+        var view = part(themes, "themeGrid")
+        themes.selectedStyle = "DarkExpanded"
+        themes.selectedStyle = data.style
+        compare(view.currentIndex, data.index)
+        verify(waitForRendering(themes))
+        for (var i = 0; i < 12; ++i) {
+            var marked = i === data.index
+            compareColor(part(part(themes, "themeCell" + i), "themeBadge").color, marked ? "#3366dd" : "#a2f0f0f0")
+            compareColor(part(part(themes, "themeCell" + i), "themeLabel").color, marked ? "white" : "black")
+        }
+    }
+
+    // The click reports; the mark moves only with selectedStyle.
+    function test_gridClick() {
+        var themes = createRendered(gridComponent, { width: 296, height: 276, pixelScaleFactor: 1 })
+        themes.selectedStyle = "LightSingle"
+        var reports = []
+        themes.autohidePicker.connect(function() { reports.push("autohide") })
+        themes.themeSelected.connect(function(name) { reports.push(name) })
+        mouseClick(part(themes, "themeCell6"))
+        mouseClick(part(themes, "themeCell0"))
+        compare(reports, ["autohide", "ImageCompact", "autohide", "LightSingle"])
+        compare(part(themes, "themeGrid").currentIndex, 0)
+    }
+
+    function test_gridSizes_data() {
+        return [
+            { tag: "1.0", scale: 1, width: 296, height: 276, suffix: "light_single_thumb44px.png" },
+            { tag: "1.5", scale: 1.5, width: 444, height: 414, suffix: "light_single_thumb44px@2x.png" }
+        ]
+    }
+
+    function test_gridSizes(data) {
+        var themes = createRendered(gridComponent, { width: 480, height: 500, pixelScaleFactor: data.scale })
+        var view = part(themes, "themeGrid")
+        var s = data.scale
+        compare([view.width, themes.contentHeight], [data.width, data.height])
+        var cell = part(themes, "themeCell0")
+        var square = part(cell, "delegateIcon_")
+        var picture = part(cell, "themeThumbnail")
+        compare([cell.width, cell.height, square.width, square.height, square.y], [74 * s, 84 * s, 64 * s, 64 * s, 10 * s])
+        compare([picture.width, picture.height, part(cell, "themeBadge").height], [44 * s, 44 * s, 16 * s])
+        compare(String(picture.source), "qrc:/wallicons/QMLUI/Wallpapers/Themes2017/thumbs/" + data.suffix)
+        compare(picture.status, Image.Ready)
+        compare(part(themes, "themeCell11").x, 3 * 74 * s)
+    }
+
+    function test_centerOnSelection_data() {
+        return [
+            { tag: "top", style: "ColorSingle", contentY: 0 },
+            { tag: "middle", style: "LightCompact", contentY: 84 + 42 - 100 },
+            { tag: "end", style: "DarkExpanded", contentY: 276 - 200 },
+            { tag: "none", style: "", contentY: 30 }
+        ]
+    }
+
+    function test_centerOnSelection(data) {
+        var themes = createRendered(gridComponent, { width: 296, height: 200, pixelScaleFactor: 1 })
+        var view = part(themes, "themeGrid")
+        view.contentY = 30
+        themes.selectedStyle = data.style
+        themes.centerOnSelection()
+        compare(view.contentY, data.contentY)
+    }
+
+    // A preset stores its name and its keys, relays the three changes in
+    // order and marks its cell; the popover stays open.
+    function test_presetIsStoredAndApplied() {
+        var picker = createPicker()
+        compare(markedCell(picker), -1)
+        mouseClick(part(grid(picker), "themeCell6"))
+        compare(QtPreferencesHandler.getStringFromSettings("displayUIThemeIntegratedSelection", ""), "ImageCompact")
+        compare(["displayLibraryUIWindowsStyleV5Selection", "topBarUIStyle", "taskViewNodeStyle",
+                 "taskViewDefaultStyleForInbox", "kanbanViewNodeStyle"].map(function(key) {
+                     return QtPreferencesHandler.getIntFromSettings(key, -5)
+                 }), [2, 2, 0, 0, 2])
+        compare(relays, ["display", "taskList", "inspector"])
+        compare(markedCell(picker), 6)
+        verify(picker.visible)
+
+        mouseClick(part(grid(picker), "themeCell6"))
+        compare(relays, ["display", "taskList", "inspector", "display", "taskList", "inspector"])
+        compare([markedCell(picker), part(picker, "stack").depth], [6, 1])
+    }
+
+    function test_reopeningMarksTheStoredName_data() {
+        return [
+            { tag: "changed elsewhere", stored: "ColorExpanded", marked: 9 },
+            { tag: "absent", stored: undefined, marked: -1 }
+        ]
+    }
+
+    function test_reopeningMarksTheStoredName(data) {
+        QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", "DarkSingle")
+        var picker = createPicker()
+        compare(markedCell(picker), 3)
+        picker.visible = false
+        if (data.stored === undefined)
+            qmlTestHarness.removeSetting("displayUIThemeIntegratedSelection")
+        else
+            QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", data.stored)
+        picker.visible = true
+        compare(markedCell(picker), data.marked)
+    }
+
+    function test_storedValues_data() {
+        var rows = []
+        var options = [
+            { row: "frameStyleRow", keys: ["displayLibraryUIWindowsStyleV5Selection"], absent: 5 },
+            { row: "inspectorsStyleRow", keys: ["itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle"],
+              absent: 0 },
+            { row: "inboxViewRow", keys: ["taskViewDefaultStyleForInbox"], absent: 1 },
+            { row: "projectsViewRow", keys: ["taskViewDefaultStyleForProjects"], absent: 1 }
+        ]
+        options.forEach(function(option) {
+            [undefined, 0, 1, 2, 3, 4, 5, 7, "text"].forEach(function(value) {
+                rows.push({ tag: option.row + " " + value, row: option.row, keys: option.keys, value: value,
+                            shown: value === undefined ? option.absent : value === "text" ? 0 : value })
+            })
+        })
+        rows.push({ tag: "inspectorsStyleRow disagreeing", row: "inspectorsStyleRow",
+                    keys: ["itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle"], value: [2, 2, 4],
+                    shown: -1 })
+        return rows
+    }
+
+    function test_storedValues(data) {
+        data.keys.forEach(function(key, i) {
+            var value = Array.isArray(data.value) ? data.value[i] : data.value
+            if (typeof value === "number")
+                QtPreferencesHandler.setIntForSettings(key, value)
+            else if (typeof value === "string")
+                QtPreferencesHandler.setStringForSettings(key, value)
+        })
+        var page = openCustomizePage(createPicker())
+        var row = optionRow(page, data.row)
+        compare(row.segmentSelected, data.shown)
+        for (var i = 0; i < 6; ++i)
+            compare(Qt.colorEqual(part(row, "segment" + i).color, part(row, "optionRowPicker").segmentSelectedColor),
+                    i === data.shown, "segment " + i)
+    }
+
+    // Phones open the inspector light while the container is tiny: with
+    // both bars stored light, the absent inspector key agrees only there.
+    function test_inspectorsDefault_data() {
+        return [
+            { tag: "ios tiny", platform: "ios", tiny: true, shown: 1 },
+            { tag: "android tiny", platform: "android", tiny: true, shown: 1 },
+            { tag: "android wide", platform: "android", tiny: false, shown: -1 },
+            { tag: "windows tiny", platform: "windows", tiny: true, shown: -1 }
+        ]
+    }
+
+    function test_inspectorsDefault(data) {
+        runsOnTinyScreen = data.tiny
+        QtPreferencesHandler.setIntForSettings("dateTimeSelectorUIStyle", 1)
+        QtPreferencesHandler.setIntForSettings("topBarUIStyle", 1)
+        var page = openCustomizePage(createPicker(data.platform))
+        compare(optionRow(page, "inspectorsStyleRow").segmentSelected, data.shown)
+    }
+
+    function test_choiceIsStoredAndApplied_data() {
+        return [
+            { tag: "Frame", row: "frameStyleRow", segment: 1,
+              calls: ["set displayLibraryUIWindowsStyleV5Selection 1",
+                      "setString displayUIThemeIntegratedSelection ''", "display",
+                      "get displayLibraryUIWindowsStyleV5Selection 5"] },
+            { tag: "Inspectors", row: "inspectorsStyleRow", segment: 3,
+              calls: ["set itemInspectorUIStyle 3", "set dateTimeSelectorUIStyle 3", "set topBarUIStyle 3",
+                      "setString displayUIThemeIntegratedSelection ''", "inspector", "display",
+                      "get itemInspectorUIStyle 0", "get dateTimeSelectorUIStyle 0", "get topBarUIStyle 0"] },
+            { tag: "Inbox", row: "inboxViewRow", segment: 4,
+              calls: ["set taskViewDefaultStyleForInbox 4", "setString displayUIThemeIntegratedSelection ''",
+                      "get taskViewDefaultStyleForInbox 1"] },
+            { tag: "Projects", row: "projectsViewRow", segment: 0,
+              calls: ["set taskViewDefaultStyleForProjects 0", "setString displayUIThemeIntegratedSelection ''",
+                      "get taskViewDefaultStyleForProjects 1"] }
+        ]
+    }
+
+    // Afterwards the themes page marks no theme.
+    function test_choiceIsStoredAndApplied(data) {
+        var picker = createPicker()
+        mouseClick(part(grid(picker), "themeCell7"))
+        compare(markedCell(picker), 7)
+        var page = openCustomizePage(picker)
+        var row = optionRow(page, data.row)
+        record()
+        clickSegment(row, data.segment)
+        compare(recorder.calls, data.calls)
+        compare(row.segmentSelected, data.segment)
+        mouseClick(part(picker, "popoverTitle_"))
+        settle(picker)
+        compare(markedCell(picker), -1)
+    }
+
+    // The header hides its rows and keeps the spacer; opened again, the
+    // rows read their keys anew.
+    function test_defaultViewCollapses() {
+        var page = openCustomizePage(createPicker())
+        var section = part(page, "defaultViewSection_")
+        var header = part(section, "taskListDefaultViewForProjectsHeader_")
+        var inbox = optionRow(section, "inboxViewRow")
+        var spacer = section.children[section.children.length - 1]
+        compare([inbox.visible, spacer.visible, spacer.height], [true, true, 24])
+        mouseClick(header)
+        compare([header.isCollapsed, inbox.visible, optionRow(section, "projectsViewRow").visible, spacer.visible],
+                [true, false, false, true])
+        verify(waitForRendering(section))
+        compare(section.height, 32 + 24)
+        QtPreferencesHandler.setIntForSettings("taskViewDefaultStyleForInbox", 2)
+        mouseClick(header)
+        compare([inbox.visible, inbox.segmentSelected], [true, 2])
+    }
+
+    function test_sectionHeader_data() {
+        return [
+            { tag: "collapse mode off", mode: false, collapsed: false, caret: "" },
+            { tag: "collapse mode on", mode: true, collapsed: true, caret: "carretLeft.png" }
+        ]
+    }
+
+    function test_sectionHeader(data) {
+        var header = createRendered(headerComponent, { enableCollapseMode: data.mode, label: "Style" })
+        var caret = part(header, "settingsSectionCaret")
+        compare(caret.visible, data.mode)
+        if (data.mode)
+            verify(String(caret.source).indexOf("carretDown.png") >= 0, caret.source)
+        mouseClick(header)
+        compare(header.isCollapsed, data.collapsed)
+        if (data.mode)
+            verify(String(caret.source).indexOf(data.caret) >= 0, caret.source)
+        compare([header.height, part(header, "settingsLabelTitle").text], [32, "Style"])
+    }
+}
