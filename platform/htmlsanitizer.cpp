@@ -6,6 +6,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/HTMLtree.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +66,22 @@ const QSet<QString> kKeptAttributes{
     QStringLiteral("content"), QStringLiteral("span"),        QStringLiteral("nowrap"),      QStringLiteral("hspace"),
     QStringLiteral("vspace"),  QStringLiteral("summary"),     QStringLiteral("scope"),       QStringLiteral("headers"),
     QStringLiteral("abbr"),    QStringLiteral("href"),        QStringLiteral("src")};
+
+// The deepest nesting of table tags, read from the text alone.
+int tableDepth(const QString &html)
+{
+    const QLatin1String open("<table"), close("</table");
+    int depth = 0;
+    int deepest = 0;
+    for (int at = html.indexOf(QLatin1Char('<')); at >= 0; at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        const QStringView rest = QStringView(html).mid(at);
+        if (rest.startsWith(open, Qt::CaseInsensitive))
+            deepest = std::max(deepest, ++depth);
+        else if (rest.startsWith(close, Qt::CaseInsensitive))
+            depth = std::max(0, depth - 1);
+    }
+    return deepest;
+}
 
 QString nameOf(const xmlChar *name)
 {
@@ -241,6 +258,11 @@ bool isWholeDocument(const QString &html)
 }
 
 } // namespace
+
+QString HtmlSanitizer::boundedForLayout(const QString &html)
+{
+    return tableDepth(html) > kMaxTableDepth ? sanitize(html) : html;
+}
 
 QString HtmlSanitizer::sanitize(const QString &html)
 {

@@ -18,4 +18,9 @@ public:
     HtmlSanitizer() = delete;
 
     static QString sanitize(const QString &html);
+
+    // A stored note as it may be laid out: unchanged, unless its tables
+    // nest deeper than a text document lays out in reasonable time; then
+    // cleaned, which gives the deeper tables way to their content.
+    static QString boundedForLayout(const QString &html);
 };

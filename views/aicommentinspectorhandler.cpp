@@ -1,6 +1,7 @@
 #include "views/aicommentinspectorhandler.h"
 
 #include "data/tasks/actionmodel.h"
+#include "platform/htmlsanitizer.h"
 #include "views/kdqmlhelper.h"
 #include "views/richtextformat.h"
 
@@ -73,7 +74,8 @@ void AICommentInspectorHandler::loadComment(const QString &comment, const QStrin
     if (!m_rootObject)
         return;
     if (KDQMLHelper::hasFunction(m_rootObject, "setComment"))
-        QMetaObject::invokeMethod(m_rootObject, "setComment", Q_ARG(QVariant, QVariant(comment)));
+        QMetaObject::invokeMethod(m_rootObject, "setComment",
+                                  Q_ARG(QVariant, QVariant(HtmlSanitizer::boundedForLayout(comment))));
     m_rootObject->setProperty("itemUID", itemUID);
     m_rootObject->setProperty("itemType", itemType);
 }

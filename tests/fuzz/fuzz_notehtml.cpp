@@ -1,6 +1,6 @@
 // A note's HTML on its way into the note editor and back: a note that came
 // by link or template goes through the sanitizer first, a stored or synced
-// one loads as it is. The leading bytes steer a few of the ribbon's edits on
+// one loads as the editor takes it, bounded for layout. The leading bytes steer a few of the ribbon's edits on
 // the loaded document; then it is laid out and drawn, saved as HTML, and the
 // saved HTML loaded again, as when the note is stored and opened anew.
 #include "platform/htmlsanitizer.h"
@@ -210,8 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         html = grownToLargeNote(html);
         editCount = 0;
     }
-    if (mode & kSanitizeFirst)
-        html = HtmlSanitizer::sanitize(html);
+    html = mode & kSanitizeFirst ? HtmlSanitizer::sanitize(html) : HtmlSanitizer::boundedForLayout(html);
 
     NoteDocument document;
     document.setHtml(html);

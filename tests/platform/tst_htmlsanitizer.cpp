@@ -58,6 +58,31 @@ private slots:
         QCOMPARE(HtmlSanitizer::sanitize(html), clean);
     }
 
+    // A stored note is laid out as it is unless its tables nest too deep.
+    void storedNotesAreBoundedForLayout_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("shown");
+        const QString open = QStringLiteral("<table><tr><td>");
+        const QString close = QStringLiteral("</td></tr></table>");
+        // Kept as stored, even what cleaning would take away.
+        QTest::newRow("plain note") << "<p onclick=\"x()\">a</p><!-- x -->" << "<p onclick=\"x()\">a</p><!-- x -->";
+        QTest::newRow("tables eight deep") << open.repeated(8) + "a" + close.repeated(8)
+                                           << open.repeated(8) + "a" + close.repeated(8);
+        QTest::newRow("tables side by side") << (open + "a" + close).repeated(20) << (open + "a" + close).repeated(20);
+        QTest::newRow("tables twenty deep, any case")
+            << QString(open.repeated(20) + "a" + close.repeated(20)).toUpper().replace("A", "a")
+            << open.repeated(8) + "a" + close.repeated(8);
+        QTest::newRow("unclosed tables") << open.repeated(12) + "a" << open.repeated(8) + "a" + close.repeated(8);
+    }
+
+    void storedNotesAreBoundedForLayout()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, shown);
+        QCOMPARE(HtmlSanitizer::boundedForLayout(html), shown);
+    }
+
     // A picture source other than one inside the note would load something
     // when the note is shown: a tracking pixel, a file of the machine.
     void picturesLoadNothing_data()

@@ -413,6 +413,15 @@ private slots:
         QCOMPARE(m_root->property("itemUID").toString(), QString("t1"));
         QCOMPARE(m_root->property("itemType").toInt(), 2);
 
+        // Tables twenty deep would hold the editor's layout up for minutes:
+        // the deeper ones reach it as their content.
+        const QString open = QStringLiteral("<table><tr><td>");
+        const QString close = QStringLiteral("</td></tr></table>");
+        m_handler->loadComment(open.repeated(20) + "deep" + close.repeated(20), "t3", 2);
+        const QString shown = m_root->property("loaded").toStringList().value(2);
+        QCOMPARE(shown.count(QStringLiteral("<table>")), 8);
+        QVERIFY(shown.contains(QLatin1String("deep")));
+
         // A root without the functions, or none at all: nothing happens.
         std::unique_ptr<QObject> bare(create<QObject>("import QtQuick 2.15\nItem {}"));
         m_handler->setRootObject(bare.get());

@@ -2,6 +2,7 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "platform/htmlsanitizer.h"
 #include "views/map/documentnames.h"
 
 #include <QQuickItem>
@@ -114,7 +115,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
         return;
     const QString uid = _currentProjectUID;
     const QString parent = _model->getProjectParentUIDForProjectUID(uid);
-    const QString note = _model->getProjectCommentForProjectUID(uid);
+    const QString note = HtmlSanitizer::boundedForLayout(_model->getProjectCommentForProjectUID(uid));
     setOnItem(details, MapExtProjectSettingsInspector::kItemIsLoading, true);
     setOnItem(details, MapExtProjectSettingsInspector::kProjectUID, uid);
     setOnItem(details, MapExtProjectSettingsInspector::kProjectTitle, currentTitle());
@@ -161,7 +162,7 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
         return;
     const QString uid = _currentProjectUID;
     const QString parent = _model->getContextParentUIDForContextUID(uid);
-    const QString note = _model->getContextCommentForContextUID(uid);
+    const QString note = HtmlSanitizer::boundedForLayout(_model->getContextCommentForContextUID(uid));
     setOnItem(details, MapExtContextSettingsInspector::kItemIsLoading, true);
     setOnItem(details, MapExtContextSettingsInspector::kContextUID, uid);
     setOnItem(details, MapExtContextSettingsInspector::kContextTitle, _model->getContextNameForContextUID(uid));
