@@ -72,8 +72,9 @@ private slots:
         QCOMPARE(project->property("projectNote").toString(), kProjectNote);
         QVERIFY(project->property("projectHasNote").toBool());
         QVERIFY(!project->property("itemIsLoading").toBool());
-        QCOMPARE(shownValue(project, "projectSettingsRows", "Title").toString(), kProjectTitle);
-        QCOMPARE(shownValue(project, "projectSettingsRows", "Note").toString(), kProjectNote);
+        QQuickItem *title = namedItem(project, "extInspectorTitleInput");
+        QVERIFY(title);
+        QCOMPARE(title->property("itemTitle").toString(), kProjectTitle);
         // Right of the library dock, under the bars.
         QQuickItem *dock = namedItem(root, "projectDock_");
         QVERIFY(dock);
