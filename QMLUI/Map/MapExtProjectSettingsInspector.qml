@@ -8,6 +8,11 @@ import com.kandrovell.KDTheme 1.0
 // title, flag and category tabs, and the scrolling column of rows. The
 // loading step pushes the values into the controls; every change goes
 // straight to a controller slot, never while the controller fills.
+//
+// Not built yet: the rows of the column (run status, colour marker,
+// traffic light, note, timeline, participants, parent project, default
+// view, view style, dashboard, task defaults, creation date), their steps
+// of initUIFromValues and their pickers.
 Rectangle {
     id: mapExtProjectSettingsInspector
     objectName: "mapExtProjectSettingsInspector"
