@@ -2,6 +2,7 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "platform/htmlsanitizer.h"
 #include "views/map/documentnames.h"
 
 #include <QQuickItem>
@@ -134,12 +135,15 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     setOnItem(details, MapExtProjectSettingsInspector::kProjectRunStatus,
               _model->getProjectRunstatusForProjectUID(uid));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectStatus, _model->getProjectStatusForProjectUID(uid));
+    // The marker alone: the bits above it are the list's view type.
     setOnItem(details, MapExtProjectSettingsInspector::kProjectBackgroundColor,
-              _model->getProjectViewSettingsForProjectUID(uid));
+              _model->getProjectViewSettingsForProjectUID(uid) & 0xF);
     setOnItem(details, MapExtProjectSettingsInspector::kProjectCategory,
               storedNumber(_model->getProjectCategoryForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectHasNote, !note.isEmpty());
-    setOnItem(details, MapExtProjectSettingsInspector::kProjectNote, note);
+    // A synced or template note may point at remote pictures; the preview
+    // shows none of them. The stored note stays as it is.
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectNote, HtmlSanitizer::sanitize(note));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectReviewDTS,
               dateText(_model->getProjectReviewDTSForProjectUID(uid)));
     setProjectDates(details, kStartDate, _model->getProjectStartDTSForProjectUID(uid));
@@ -187,7 +191,7 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
         setOnItem(details, field.property,
                   _model->getContextStringFieldForContextUID(uid, QString::fromLatin1(field.column)));
     setOnItem(details, MapExtContextSettingsInspector::kContextHasNote, !note.isEmpty());
-    setOnItem(details, MapExtContextSettingsInspector::kContextNote, note);
+    setOnItem(details, MapExtContextSettingsInspector::kContextNote, HtmlSanitizer::sanitize(note));
     setOnItem(details, MapExtContextSettingsInspector::kContextCreatedDTS,
               dateText(_model->getContextCreatedDTSForContextUID(uid)));
     setOnItem(details, MapExtContextSettingsInspector::kContextModifiedDTS,
