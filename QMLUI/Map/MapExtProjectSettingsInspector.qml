@@ -2,6 +2,7 @@ import QtQuick 2.10
 import QtQuick.Controls 2.3
 import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDTheme 1.0
+import "../Inspector"
 
 // The project settings inspector: the shown project's values as the scene
 // controller writes them, the style its rows read, the header with the
@@ -9,10 +10,10 @@ import com.kandrovell.KDTheme 1.0
 // loading step pushes the values into the controls; every change goes
 // straight to a controller slot, never while the controller fills.
 //
-// Not built yet: the rows of the column (run status, colour marker,
-// traffic light, note, timeline, participants, parent project, default
-// view, view style, dashboard, task defaults, creation date), their steps
-// of initUIFromValues and their pickers.
+// Not built yet: the rows of the column below the note (timeline,
+// participants, parent project, default view, view style, dashboard, task
+// defaults, creation date), their steps of initUIFromValues and their
+// pickers.
 Rectangle {
     id: mapExtProjectSettingsInspector
     objectName: "mapExtProjectSettingsInspector"
@@ -190,7 +191,21 @@ Rectangle {
         extInspectorTitleInput.defaultText = projectTitle
         extInspectorTitleInput.itemIsFlagged = (projectIsFlagged & 1) === 1
 
+        extInspectorProjectStatusPicker.segmentSelected = projectRunStatus
+        extInspectorProjectStatusPicker.segment0Title = qsTr("Active")
+        extInspectorProjectStatusPicker.segment1Title = qsTr("On Hold")
+        extInspectorProjectStatusPicker.segment2Title = qsTr("Cancelled")
+        extInspectorProjectStatusPicker.segment3Title = qsTr("Completed")
+
         extInspectorTypePicker.segmentSelected = projectCategory
+
+        extInspectorNoteLabel.color = projectHasNote ? activatedTextColor : deactivatedTextColor
+        extInspectorNoteLabel.text = qsTr("Note")
+        extInspectorNote.showNotePreview = projectHasNote
+        extInspectorNotePreview.text = projectHasNote ? projectNote : ""
+
+        extInspectorMarkerColorPicker.itemColor = projectBackgroundColor
+        extInspectorTrafficLightPicker.segmentSelected = projectStatus
     }
 
     // ---------------------------------------------------- the frame
@@ -353,6 +368,219 @@ Rectangle {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorFirstSectionLine"
                     visible: mapExtProjectSettingsInspector.enableSectionSpacer
+                }
+
+                // ===================================== status group
+                Item {
+                    id: extInspectorProjectRunStatus
+                    objectName: "extInspectorProjectRunStatus"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtProjectSettingsInspector.labelLineHeight
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtProjectSettingsInspector.labelLineBackgroundColor
+                    }
+                    MapExtInspectorStatusPicker {
+                        id: extInspectorProjectStatusPicker
+                        objectName: "extInspectorProjectStatusPicker"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtProjectSettingsInspector.labelLineHeight
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        focus: true
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorProjectStatusPicker, "segmentSelected", "setRunStatusForProject",
+                                         newStatus)
+                    }
+                }
+                InspectorDivisionLine { inspector: mapExtProjectSettingsInspector }
+                Item {
+                    id: extInspectorMarkerColor
+                    objectName: "extInspectorMarkerColor"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtProjectSettingsInspector.labelLineHeight
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtProjectSettingsInspector.labelLineBackgroundColor
+                    }
+                    AIActionDetailsColorInput {
+                        id: extInspectorMarkerColorPicker
+                        objectName: "extInspectorMarkerColorPicker"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 20 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        isEditable: true
+                        // The input reports a load too, and a load with
+                        // another colour still ends the edits; only a
+                        // colour the project does not hold yet is stored.
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorMarkerColorPicker, "itemColor", function(color) {
+                                             if (color !== mapExtProjectSettingsInspector.projectBackgroundColor)
+                                                 QtHandler.setViewSettingsForProject(
+                                                     mapExtProjectSettingsInspector.projectUID, color)
+                                         }, newColor, function(color) {
+                                             mapExtProjectSettingsInspector.projectBackgroundColor = color
+                                         })
+                    }
+                }
+                InspectorDivisionLine { inspector: mapExtProjectSettingsInspector }
+                Item {
+                    id: extInspectorTrafficLight
+                    objectName: "extInspectorTrafficLight"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtProjectSettingsInspector.labelLineHeight
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtProjectSettingsInspector.labelLineBackgroundColor
+                    }
+                    MapExtInspectorInlinePicker3Elements {
+                        id: extInspectorTrafficLightPicker
+                        objectName: "extInspectorTrafficLightPicker"
+                        anchors.fill: parent
+                        segment0Title: qsTr("Green")
+                        segment1Title: qsTr("Yellow")
+                        segment2Title: qsTr("Red")
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorTrafficLightPicker, "segmentSelected", "setStatusForProject",
+                                         newSegment)
+                    }
+                }
+                InspectorDivisionLine { inspector: mapExtProjectSettingsInspector }
+                InspectorSectionSpacer {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorStatusSectionSpacer"
+                }
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorStatusSectionLine"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer
+                }
+
+                // ============================================== note
+                // The note is edited where the controller opens it; the
+                // row only shows it and asks for it to be opened or
+                // cleared.
+                Item {
+                    id: extInspectorNote
+                    objectName: "extInspectorNote"
+                    property bool showNotePreview: false
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtProjectSettingsInspector.labelLineHeight
+                            + (showNotePreview ? 100 * mapExtProjectSettingsInspector.pixelScaleFactor : 0)
+
+                    function openNote() {
+                        QtHandler.endEdit(true)
+                        QtHandler.showCommentInspectorForProject(mapExtProjectSettingsInspector.projectUID)
+                    }
+
+                    function clearNote() {
+                        QtHandler.endEdit(true)
+                        if (mapExtProjectSettingsInspector.projectHasNote)
+                            QtHandler.clearCommentForProjectOrContext(mapExtProjectSettingsInspector.projectUID)
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtProjectSettingsInspector.labelLineBackgroundColor
+                    }
+                    Rectangle {
+                        id: extInspectorNoteLabelFrame
+                        objectName: "extInspectorNoteLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtProjectSettingsInspector.labelLineHeight
+                        color: "transparent"
+                        focus: true
+
+                        MouseArea {
+                            objectName: "extInspectorNoteLabelLineMouseArea"
+                            anchors.fill: parent
+                            onClicked: extInspectorNote.openNote()
+                        }
+                        InspectorThemedRowIcon { inspector: mapExtProjectSettingsInspector; baseName: "kdComment" }
+                        InspectorRowLabel {
+                            id: extInspectorNoteLabel
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorNoteLabel"
+                            anchors.rightMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            elide: Text.ElideNone
+                        }
+                        InspectorPickerButton {
+                            id: extInspectorNotePicker
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorNotePicker"
+                            anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left : parent.right
+                            anchors.rightMargin: (extInspectorNoteClearPicker.visible ? 2 : 8)
+                                                 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            InspectorButtonText { inspector: mapExtProjectSettingsInspector; text: "..." }
+                            MouseArea {
+                                objectName: "extInspectorNoteDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorNote.openNote()
+                            }
+                        }
+                        InspectorPickerButton {
+                            id: extInspectorNoteClearPicker
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorNoteClearPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            visible: mapExtProjectSettingsInspector.projectHasNote
+                            InspectorButtonText { inspector: mapExtProjectSettingsInspector; text: "X" }
+                            MouseArea {
+                                objectName: "extInspectorNoteClearDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorNote.clearNote()
+                            }
+                        }
+                    }
+                    Rectangle {
+                        id: extInspectorNotePreviewFrame
+                        objectName: "extInspectorNotePreviewFrame"
+                        anchors.top: extInspectorNoteLabelFrame.bottom
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        color: "#90feffd3"
+                        clip: true
+                        visible: extInspectorNote.showNotePreview
+
+                        // Laid out at twice the frame's inner size and drawn
+                        // at 72 %: the note's beginning in small print.
+                        Text {
+                            id: extInspectorNotePreview
+                            objectName: "extInspectorNotePreview"
+                            x: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            y: 4 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            width: (parent.width - 16 * mapExtProjectSettingsInspector.pixelScaleFactor) * 2
+                            height: (parent.height - 8 * mapExtProjectSettingsInspector.pixelScaleFactor) * 2
+                            textFormat: Text.RichText
+                            opacity: 0.8
+                            clip: true
+                            renderType: Text.QtRendering
+                            transform: Scale { xScale: 0.72; yScale: 0.72 }
+                        }
+                        MouseArea {
+                            objectName: "extInspectorNotePreviewMouseArea"
+                            anchors.fill: parent
+                            onClicked: extInspectorNote.openNote()
+                        }
+                    }
                 }
             }
         }

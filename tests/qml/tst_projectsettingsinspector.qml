@@ -447,4 +447,171 @@ DocumentTestCase {
         wait(50)
         compare(testCase.wheelsBehind, 0)
     }
+
+    // --------------------------------------------------- status rows
+
+    function test_aStatusRowStoresItsChoice_data() {
+        var ends = ["endEdit(true)", "closeAllPickers"]
+        return [
+            { tag: "On Hold", control: "extInspectorProjectStatusPicker", child: "segment1", property: "segmentSelected",
+              values: { projectRunStatus: 0 }, calls: ends.concat(["setRunStatusForProject(P1,1)"]), shown: 1 },
+            { tag: "the selected run status again", control: "extInspectorProjectStatusPicker", child: "segment2",
+              property: "segmentSelected", values: { projectRunStatus: 2 },
+              calls: ends.concat(["setRunStatusForProject(P1,2)"]), shown: 2 },
+            { tag: "Red", control: "extInspectorTrafficLightPicker", child: "segment2", property: "segmentSelected",
+              values: { projectStatus: 0 }, calls: ends.concat(["setStatusForProject(P1,2)"]), shown: 2 },
+            { tag: "the selected light again", control: "extInspectorTrafficLightPicker", child: "segment0",
+              property: "segmentSelected", values: { projectStatus: 0 },
+              calls: ends.concat(["setStatusForProject(P1,0)"]), shown: 0 },
+            { tag: "a colour", control: "extInspectorMarkerColorPicker", child: "colorBlock3", property: "itemColor",
+              values: { projectBackgroundColor: 1 }, calls: ends.concat(["setViewSettingsForProject(P1,3)"]), shown: 3 },
+            { tag: "the shown colour", control: "extInspectorMarkerColorPicker", child: "colorBlock1",
+              property: "itemColor", values: { projectBackgroundColor: 1 }, calls: [], shown: 1 }
+        ]
+    }
+
+    function test_aStatusRowStoresItsChoice(data) {
+        var inspector = createInspector()
+        var values = { projectUID: "P1" }
+        for (var name in data.values)
+            values[name] = data.values[name]
+        fill(inspector, values)
+        QtHandler.clear()
+        var control = part(inspector, data.control)
+        mouseClick(part(control, data.child))
+        compare(recorded(), data.calls)
+        compare(control[data.property], data.shown)
+    }
+
+    function test_theRunStatusOffersFourStatesAndTheLightThree() {
+        var inspector = createWithProject()
+        var status = part(inspector, "extInspectorProjectStatusPicker")
+        compare([status.segment0Title, status.segment1Title, status.segment2Title, status.segment3Title],
+                ["Active", "On Hold", "Cancelled", "Completed"])
+        var light = part(inspector, "extInspectorTrafficLightPicker")
+        compare([light.segment0Title, light.segment1Title, light.segment2Title], ["Green", "Yellow", "Red"])
+        compare(part(part(inspector, "extInspectorMarkerColorPicker"), "colorBlockRow").children.length >= 10, true)
+    }
+
+    // A load with another colour ends the edits and closes the pickers,
+    // and stores nothing; a pick back to the loaded colour after another
+    // pick is stored.
+    function test_aLoadedColourIsNeverStored() {
+        var inspector = createInspector()
+        fill(inspector, { projectUID: "A", projectBackgroundColor: 2, projectStatus: 1, projectRunStatus: 3 })
+        QtHandler.clear()
+        fill(inspector, { projectUID: "B", projectBackgroundColor: 5, projectStatus: 1, projectRunStatus: 3 })
+        compare(recorded(), ["endEdit(true)", "closeAllPickers"])
+        QtHandler.clear()
+        fill(inspector, { projectUID: "C", projectBackgroundColor: 5 })
+        compare(recorded(), [])
+        var colours = part(inspector, "extInspectorMarkerColorPicker")
+        mouseClick(part(colours, "colorBlock7"))
+        mouseClick(part(colours, "colorBlock5"))
+        compare(recorded().filter(function(call) { return call.indexOf("setViewSettingsForProject") === 0 }),
+                ["setViewSettingsForProject(C,7)", "setViewSettingsForProject(C,5)"])
+    }
+
+    function test_theStatusGroupClosesWithASpacer_data() {
+        return [{ tag: "with spacer", enabled: true }, { tag: "without", enabled: false }]
+    }
+
+    function test_theStatusGroupClosesWithASpacer(data) {
+        var inspector = createWithProject(null, { enableSectionSpacer: data.enabled })
+        var rows = ["extInspectorProjectRunStatus", "extInspectorMarkerColor", "extInspectorTrafficLight"]
+        rows.forEach(function(name) { compare(part(inspector, name).height, inspector.labelLineHeight, name) })
+        compare(part(inspector, "extInspectorStatusSectionSpacer").visible, data.enabled)
+        compare(part(inspector, "extInspectorStatusSectionLine").visible, data.enabled)
+        var run = part(inspector, "extInspectorProjectRunStatus")
+        var light = part(inspector, "extInspectorTrafficLight")
+        // Three rows and the two separators between them.
+        compare(light.y + light.height - run.y, 3 * inspector.labelLineHeight + 2)
+        compare(part(inspector, "extInspectorNote").y - (light.y + light.height),
+                data.enabled ? 2 + inspector.sectionSpacerHeight : 1)
+    }
+
+    // ----------------------------------------------------------- note
+
+    function test_theNoteRowWithAndWithoutANote_data() {
+        var rows = []
+        ;[1, 2].forEach(function(scale) {
+            rows.push({ tag: "no note at " + scale, scale: scale, note: "", extra: 0, clear: false })
+            rows.push({ tag: "a note at " + scale, scale: scale, note: "<p>Seeds <b>first</b></p>", extra: 100,
+                        clear: true })
+        })
+        return rows
+    }
+
+    function test_theNoteRowWithAndWithoutANote(data) {
+        var inspector = createInspector(null, { pixelScaleFactor: data.scale })
+        fill(inspector, { projectUID: "P1", projectHasNote: data.note !== "", projectNote: data.note })
+        var s = data.scale
+        var row = part(inspector, "extInspectorNote")
+        compare(row.height, inspector.labelLineHeight + data.extra * s)
+        compare(row.showNotePreview, data.clear)
+        var label = part(inspector, "extInspectorNoteLabel")
+        compare(label.text, "Note")
+        compareColor(label.color, data.clear ? inspector.activatedTextColor : inspector.deactivatedTextColor)
+        var frame = part(inspector, "extInspectorNoteLabelFrame")
+        var dots = part(inspector, "extInspectorNotePicker")
+        var clear = part(inspector, "extInspectorNoteClearPicker")
+        compare(clear.visible, data.clear)
+        if (data.clear) {
+            compare(clear.x + clear.width, frame.width - 8 * s)
+            compare(dots.x + dots.width, clear.x - 2 * s)
+        } else {
+            compare(dots.x + dots.width, frame.width - 8 * s)
+        }
+        var preview = part(inspector, "extInspectorNotePreview")
+        var box = part(inspector, "extInspectorNotePreviewFrame")
+        compare(box.visible, data.clear)
+        compare(preview.textFormat, Text.RichText)
+        compare(preview.text.indexOf("first") >= 0, data.clear)
+        if (data.clear) {
+            compare(box.height, 92 * s)
+            compare([preview.width, preview.height], [(box.width - 16 * s) * 2, (box.height - 8 * s) * 2])
+        }
+    }
+
+    function test_everyPartOfTheLabelLineOpensTheNote_data() {
+        return [{ tag: "label line", name: "extInspectorNoteLabelFrame" },
+                { tag: "...", name: "extInspectorNotePicker" },
+                { tag: "preview", name: "extInspectorNotePreviewFrame" }]
+    }
+
+    function test_everyPartOfTheLabelLineOpensTheNote(data) {
+        var inspector = createInspector()
+        fill(inspector, { projectUID: "P1", projectHasNote: true, projectNote: "<p>Seeds</p>" })
+        QtHandler.clear()
+        var target = part(inspector, data.name)
+        mouseClick(target, data.name === "extInspectorNoteLabelFrame" ? 60 : target.width / 2, target.height / 2)
+        compare(recorded(), ["endEdit(true)", "showCommentInspectorForProject(P1)"])
+    }
+
+    function test_clearingAsksOnlyForANote_data() {
+        return [{ tag: "with a note", note: true, calls: ["endEdit(true)", "clearCommentForProjectOrContext(P1)"] },
+                { tag: "without", note: false, calls: ["endEdit(true)"] }]
+    }
+
+    function test_clearingAsksOnlyForANote(data) {
+        var inspector = createInspector()
+        fill(inspector, { projectUID: "P1", projectHasNote: data.note, projectNote: data.note ? "<p>Seeds</p>" : "" })
+        QtHandler.clear()
+        if (data.note)
+            mouseClick(part(inspector, "extInspectorNoteClearPicker"))
+        else
+            part(inspector, "extInspectorNote").clearNote()
+        compare(recorded(), data.calls)
+    }
+
+    // After the controller cleared the note, its reload shows one line
+    // without "X".
+    function test_aClearedNoteReloadsToOneLine() {
+        var inspector = createInspector()
+        fill(inspector, { projectUID: "P1", projectHasNote: true, projectNote: "<p>Seeds</p>" })
+        fill(inspector, { projectUID: "P1", projectHasNote: false, projectNote: "" })
+        compare(part(inspector, "extInspectorNote").height, inspector.labelLineHeight)
+        compare(part(inspector, "extInspectorNoteClearPicker").visible, false)
+        compare(part(inspector, "extInspectorNotePreview").text, "")
+    }
 }

@@ -341,6 +341,35 @@ public:
     {
         record(QStringLiteral("setCategoryForProject"), {uid, category});
     }
+    // Its status, note and timeline rows.
+    Q_INVOKABLE void setRunStatusForProject(const QString &uid, int status)
+    {
+        record(QStringLiteral("setRunStatusForProject"), {uid, status});
+    }
+    Q_INVOKABLE void setViewSettingsForProject(const QString &uid, int colorcode)
+    {
+        record(QStringLiteral("setViewSettingsForProject"), {uid, colorcode});
+    }
+    Q_INVOKABLE void setStatusForProject(const QString &uid, int status)
+    {
+        record(QStringLiteral("setStatusForProject"), {uid, status});
+    }
+    Q_INVOKABLE void showCommentInspectorForProject(const QString &uid)
+    {
+        record(QStringLiteral("showCommentInspectorForProject"), {uid});
+    }
+    Q_INVOKABLE void clearCommentForProjectOrContext(const QString &uid)
+    {
+        record(QStringLiteral("clearCommentForProjectOrContext"), {uid});
+    }
+    Q_INVOKABLE void calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay)
+    {
+        record(QStringLiteral("calendarPickerProjectSetDate"), {fieldIndex, dateYear, dateMonth, dateDay});
+    }
+    Q_INVOKABLE void calendarPickerProjectClearDate(const QString &fieldIndex)
+    {
+        record(QStringLiteral("calendarPickerProjectClearDate"), {fieldIndex});
+    }
     Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
     {
         record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});
