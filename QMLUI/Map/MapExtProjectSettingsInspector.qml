@@ -10,8 +10,7 @@ import "../Inspector"
 // loading step pushes the values into the controls; every change goes
 // straight to a controller slot, never while the controller fills.
 //
-// Not built yet: the rows of the column below the note (timeline,
-// participants, parent project, default view, view style, dashboard, task
+// Not built yet: the rows of the column below the timeline (participants, parent project, default view, view style, dashboard, task
 // defaults, creation date), their steps of initUIFromValues and their
 // pickers.
 Rectangle {
@@ -203,6 +202,29 @@ Rectangle {
         extInspectorNoteLabel.text = qsTr("Note")
         extInspectorNote.showNotePreview = projectHasNote
         extInspectorNotePreview.text = projectHasNote ? projectNote : ""
+
+        var dates = [projectReviewDTS, projectStartDTS, projectEndDTS]
+        timelineEntries = dates.filter(function(text) { return text !== "" }).length
+        extInspectorTimeline.timelineEntries = timelineEntries
+        extInspectorTimelineLabel.color = timelineEntries > 0 ? activatedTextColor : deactivatedTextColor
+        extInspectorTimelineLabel.text = qsTr("Timeline")
+        // An empty date's line keeps its text and margin; it is hidden.
+        var lines = [extInspectorTimelineNextReviewPreviewLabel, extInspectorTimelineStartPreviewLabel,
+                     extInspectorTimelineEndPreviewLabel]
+        var prefixes = [qsTr("Review: "), qsTr("Start: "), qsTr("End: ")]
+        for (var i = 0; i < 3; ++i) {
+            if (dates[i] === "")
+                continue
+            lines[i].anchors.topMargin = topMargin
+            lines[i].text = prefixes[i] + dates[i]
+            topMargin += 14 * pixelScaleFactor
+        }
+        if (extInspectorTimeline.inPlacePickerVisible) {
+            if (extInspectorTimeline.inPlacePickerActive === 0)
+                extInspectorTimeline.moveCalendarTo(0)
+            if (extInspectorTimeline.inPlacePickerActive === 1)
+                extInspectorTimeline.moveCalendarTo(1)
+        }
 
         extInspectorMarkerColorPicker.itemColor = projectBackgroundColor
         extInspectorTrafficLightPicker.segmentSelected = projectStatus
@@ -579,6 +601,200 @@ Rectangle {
                             objectName: "extInspectorNotePreviewMouseArea"
                             anchors.fill: parent
                             onClicked: extInspectorNote.openNote()
+                        }
+                    }
+                }
+
+                // ========================================== timeline
+                // Projects and meetings have dates; a folder has none.
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorTimelineSectionTopLine"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer && extInspectorTimeline.visible
+                }
+                InspectorSectionSpacer {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorTimelineSectionSpacer"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer && extInspectorTimeline.visible
+                }
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorTimelineSectionLine"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer && extInspectorTimeline.visible
+                }
+                Item {
+                    id: extInspectorTimeline
+                    objectName: "extInspectorTimeline"
+                    // Kept across loads: a calendar left open stays open on
+                    // its field when another project is shown.
+                    property int timelineEntries: 0
+                    property bool inPlacePickerVisible: false
+                    property int inPlacePickerActive: 0
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    visible: mapExtProjectSettingsInspector.projectCategory === 0
+                             || mapExtProjectSettingsInspector.projectCategory === 2
+                    height: mapExtProjectSettingsInspector.labelLineHeight
+                            + (inPlacePickerVisible ? 220 * mapExtProjectSettingsInspector.pixelScaleFactor
+                               : timelineEntries > 0 ? (4 + 14 * timelineEntries) * mapExtProjectSettingsInspector.pixelScaleFactor
+                               : 0)
+
+                    // The calendar shows the field's stored day, or today
+                    // for a field without a date. 0 start, 1 end.
+                    function moveCalendarTo(field) {
+                        var root = mapExtProjectSettingsInspector
+                        var text = field === 0 ? root.projectStartDTS : root.projectEndDTS
+                        if (text === "")
+                            extInspectorTimelineInPlacePickerCalendar.goToToday()
+                        else if (field === 0)
+                            extInspectorTimelineInPlacePickerCalendar.goToDate(root.projectStartYear, root.projectStartMonth,
+                                                                               root.projectStartDay)
+                        else
+                            extInspectorTimelineInPlacePickerCalendar.goToDate(root.projectEndYear, root.projectEndMonth,
+                                                                               root.projectEndDay)
+                    }
+
+                    // Opening by the row always edits the start date; no
+                    // edit is ended.
+                    function rowClicked() {
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        if (inPlacePickerVisible)
+                            inPlacePickerActive = 0
+                        extInspectorScrollView.autoScrollToTop(extInspectorTimeline)
+                        if (inPlacePickerVisible && inPlacePickerActive === 0)
+                            moveCalendarTo(0)
+                    }
+
+                    function dateButtonClicked(field) {
+                        QtHandler.endEdit(true)
+                        if (!mapExtProjectSettingsInspector.useInPlacePickers)
+                            return
+                        mapExtProjectSettingsInspector.trace(["TOGGLE CALENDAR FOR START_DT",
+                                                              "TOGGLE CALENDAR FOR END_DT"][field])
+                        if (inPlacePickerActive !== field)
+                            extInspectorScrollView.autoScrollToTop(extInspectorTimeline)
+                        mapExtProjectSettingsInspector.toggleInPlacePicker(extInspectorTimeline, field)
+                        if (inPlacePickerVisible && inPlacePickerActive === field)
+                            moveCalendarTo(field)
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtProjectSettingsInspector.labelLineBackgroundColor
+                    }
+                    MouseArea {
+                        objectName: "extInspectorTimelineMouseArea"
+                        anchors.fill: parent
+                        onClicked: extInspectorTimeline.rowClicked()
+                    }
+                    Rectangle {
+                        id: extInspectorTimelineLabelFrame
+                        objectName: "extInspectorTimelineLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtProjectSettingsInspector.labelLineHeight
+                        color: "transparent"
+
+                        InspectorThemedRowIcon { inspector: mapExtProjectSettingsInspector; baseName: "timeline" }
+                        InspectorRowLabel {
+                            id: extInspectorTimelineLabel
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorTimelineLabel"
+                            anchors.rightMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            elide: Text.ElideNone
+                        }
+                        InspectorRowButton {
+                            id: extInspectorStartDatePicker
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorStartDatePicker"
+                            anchors.right: extInspectorEndDatePicker.left
+                            anchors.rightMargin: 2 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            visible: true
+                            imageName: "PickerTabStart14px"
+                            mouseAreaName: "extInspectorTimelineDefaultMouseArea"
+                            onClicked: extInspectorTimeline.dateButtonClicked(0)
+                        }
+                        InspectorRowButton {
+                            id: extInspectorEndDatePicker
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorEndDatePicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            visible: true
+                            imageName: "PickerTabEnd14px"
+                            mouseAreaName: "extInspectorEndDateMouseArea"
+                            onClicked: extInspectorTimeline.dateButtonClicked(1)
+                        }
+                        InspectorPickerMarker {
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorTimelineMarker"
+                            anchors.horizontalCenter: (extInspectorTimeline.inPlacePickerActive === 1
+                                                       ? extInspectorEndDatePicker : extInspectorStartDatePicker).horizontalCenter
+                            anchors.top: extInspectorStartDatePicker.bottom
+                            visible: extInspectorTimeline.inPlacePickerVisible
+                            traceLine: "extInspectorTimeline PickerTriangle onVisibleChanged"
+                        }
+                    }
+                    Item {
+                        id: extInspectorTimelinePreviewFrame
+                        objectName: "extInspectorTimelinePreviewFrame"
+                        anchors.top: extInspectorTimelineLabelFrame.bottom
+                        anchors.topMargin: -4 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        visible: extInspectorTimeline.timelineEntries > 0 && !extInspectorTimeline.inPlacePickerVisible
+
+                        InspectorDetailsLine {
+                            id: extInspectorTimelineNextReviewPreviewLabel
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorTimelineNextReviewPreviewLabel"
+                            visible: mapExtProjectSettingsInspector.projectReviewDTS !== ""
+                        }
+                        InspectorDetailsLine {
+                            id: extInspectorTimelineStartPreviewLabel
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorTimelineStartPreviewLabel"
+                            visible: mapExtProjectSettingsInspector.projectStartDTS !== ""
+                        }
+                        InspectorDetailsLine {
+                            id: extInspectorTimelineEndPreviewLabel
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorTimelineEndPreviewLabel"
+                            visible: mapExtProjectSettingsInspector.projectEndDTS !== ""
+                        }
+                    }
+                    InspectorPickerArea {
+                        id: extInspectorTimelineInPlacePicker
+                        inspector: mapExtProjectSettingsInspector
+                        objectName: "extInspectorTimelineInPlacePicker"
+                        anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
+                                                                               : extInspectorTimelineLabelFrame.bottom
+                        visible: extInspectorTimeline.inPlacePickerVisible
+                                 && (extInspectorTimeline.inPlacePickerActive === 0 || extInspectorTimeline.inPlacePickerActive === 1)
+
+                        PickerCalendarDate {
+                            id: extInspectorTimelineInPlacePickerCalendar
+                            objectName: "extInspectorTimelineInPlacePickerCalendar"
+                            anchors.fill: parent
+                            anchors.topMargin: 1
+                            color: "transparent"
+                            fieldIndex: ["start_dt", "end_dt"][extInspectorTimeline.inPlacePickerActive] || ""
+                            pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                            labelFontSize: mapExtProjectSettingsInspector.labelFontSize
+                            styleColor: mapExtProjectSettingsInspector.divisionLineColor
+                            markerActiveColor: mapExtProjectSettingsInspector.markerActiveColor
+                            activatedTextColor: mapExtProjectSettingsInspector.activatedTextColor
+                            darkBackgroundUIStyle: mapExtProjectSettingsInspector.inspectorDarkUIStyle
+                            onCalendarPickerSetDate: QtHandler.calendarPickerProjectSetDate(fieldIndex, dateYear, dateMonth,
+                                                                                            dateDay)
+                            onCalendarPickerClearDate: QtHandler.calendarPickerProjectClearDate(fieldIndex)
+                            onSetButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
+                            onClearButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
                         }
                     }
                 }

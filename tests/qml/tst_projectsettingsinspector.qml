@@ -584,6 +584,8 @@ DocumentTestCase {
         fill(inspector, { projectUID: "P1", projectHasNote: true, projectNote: "<p>Seeds</p>" })
         QtHandler.clear()
         var target = part(inspector, data.name)
+        // The column places the taller row at the next frame.
+        verify(waitForRendering(inspector))
         mouseClick(target, data.name === "extInspectorNoteLabelFrame" ? 60 : target.width / 2, target.height / 2)
         compare(recorded(), ["endEdit(true)", "showCommentInspectorForProject(P1)"])
     }
@@ -613,5 +615,126 @@ DocumentTestCase {
         compare(part(inspector, "extInspectorNote").height, inspector.labelLineHeight)
         compare(part(inspector, "extInspectorNoteClearPicker").visible, false)
         compare(part(inspector, "extInspectorNotePreview").text, "")
+    }
+
+    // ------------------------------------------------------- timeline
+
+    function test_theTimelineShowsItsDatesInOrder_data() {
+        var review = "1/2/25 9:00 AM", start = "1/3/25 9:00 AM", end = "1/4/25 9:00 AM"
+        var cases = [
+            { tag: "no dates", dates: ["", "", ""], lines: [] },
+            { tag: "end only", dates: ["", "", end], lines: [["End", "End: " + end, 0]] },
+            { tag: "review and end", dates: [review, "", end],
+              lines: [["NextReview", "Review: " + review, 0], ["End", "End: " + end, 14]] },
+            { tag: "all three", dates: [review, start, end],
+              lines: [["NextReview", "Review: " + review, 0], ["Start", "Start: " + start, 14], ["End", "End: " + end, 28]] }
+        ]
+        var rows = []
+        ;[1, 2].forEach(function(scale) {
+            cases.forEach(function(c) {
+                rows.push({ tag: c.tag + " at " + scale, scale: scale, dates: c.dates, lines: c.lines })
+            })
+        })
+        return rows
+    }
+
+    function test_theTimelineShowsItsDatesInOrder(data) {
+        var inspector = createInspector(null, { pixelScaleFactor: data.scale })
+        // A project with every date first: the lines of dates now empty
+        // must hide.
+        fill(inspector, { projectUID: "A", projectReviewDTS: "x", projectStartDTS: "y", projectEndDTS: "z" })
+        fill(inspector, { projectUID: "P1", projectReviewDTS: data.dates[0], projectStartDTS: data.dates[1],
+                          projectEndDTS: data.dates[2] })
+        var s = data.scale
+        var row = part(inspector, "extInspectorTimeline")
+        var entries = data.lines.length
+        compare(row.timelineEntries, entries)
+        compare(row.height, inspector.labelLineHeight + (entries > 0 ? (4 + 14 * entries) * s : 0))
+        var label = part(inspector, "extInspectorTimelineLabel")
+        compare(label.text, "Timeline")
+        compareColor(label.color, entries > 0 ? inspector.activatedTextColor : inspector.deactivatedTextColor)
+        compare(part(inspector, "extInspectorTimelinePreviewFrame").visible, entries > 0)
+        var shown = ["NextReview", "Start", "End"].map(function(name) {
+            return part(inspector, "extInspectorTimeline" + name + "PreviewLabel")
+        }).filter(function(line) { return line.visible }).map(function(line) {
+            return [line.objectName.replace("extInspectorTimeline", "").replace("PreviewLabel", ""), line.text, line.y / s]
+        })
+        compare(shown, data.lines)
+    }
+
+    // Each step is a click on the row, a date button, the calendar's Set or
+    // Remove, a reload with the calendar open, or a change to a folder.
+    function test_theTimelineCalendarOpensAndCloses_data() {
+        var stored = { projectStartDTS: "3/5/24 9:00 AM", projectStartYear: 2024, projectStartMonth: 2,
+                       projectStartDay: 5 }
+        var ends = ["endEdit(true)"]
+        return [
+            { tag: "row", values: {}, steps: ["row"], open: true, field: "start_dt", marker: "start",
+              moves: ["goToToday()"], calls: [] },
+            { tag: "row twice", values: {}, steps: ["row", "row"], open: false, field: "start_dt", marker: "",
+              moves: ["goToToday()"], calls: [] },
+            { tag: "start with a date", values: stored, steps: ["start"], open: true, field: "start_dt", marker: "start",
+              moves: ["goToDate(2024,2,5)"], calls: ends },
+            { tag: "start again", values: stored, steps: ["start", "start"], open: false, field: "start_dt",
+              marker: "", moves: ["goToDate(2024,2,5)"], calls: ends.concat(ends) },
+            { tag: "end while start is open", values: stored, steps: ["start", "end"], open: true, field: "end_dt",
+              marker: "end", moves: ["goToDate(2024,2,5)", "goToToday()"], calls: ends.concat(ends) },
+            { tag: "row after end opens start", values: stored, steps: ["end", "row", "row"], open: true,
+              field: "start_dt", marker: "start", moves: ["goToToday()", "goToDate(2024,2,5)"], calls: ends },
+            { tag: "Set", values: {}, steps: ["end", "set"], open: false, field: "end_dt", marker: "",
+              moves: ["goToToday()"], calls: ends.concat(["calendarPickerProjectSetDate(end_dt,2025,0,31)"]) },
+            { tag: "Remove", values: {}, steps: ["start", "remove"], open: false, field: "start_dt", marker: "",
+              moves: ["goToToday()"], calls: ends.concat(["calendarPickerProjectClearDate(start_dt)"]) },
+            { tag: "reload while open", values: stored, steps: ["end", "reload"], open: true, field: "end_dt",
+              marker: "end", moves: ["goToToday()", "goToDate(2025,0,31)"], calls: ends },
+            { tag: "folder", values: {}, steps: ["start", "folder"], open: true, field: "start_dt", marker: "start",
+              moves: ["goToToday()", "goToToday()"], calls: ends, hidden: true }
+        ]
+    }
+
+    function test_theTimelineCalendarOpensAndCloses(data) {
+        var inspector = createInspector()
+        var values = { projectUID: "P1" }
+        for (var name in data.values)
+            values[name] = data.values[name]
+        fill(inspector, values)
+        QtHandler.clear()
+        var row = part(inspector, "extInspectorTimeline")
+        var calendar = part(inspector, "extInspectorTimelineInPlacePickerCalendar")
+        calendar.calls = []
+        var start = part(inspector, "extInspectorStartDatePicker")
+        var end = part(inspector, "extInspectorEndDatePicker")
+        data.steps.forEach(function(step) {
+            if (step === "row")
+                mouseClick(part(inspector, "extInspectorTimelineLabel"), 10, 5)
+            else if (step === "start" || step === "end")
+                mouseClick(step === "start" ? start : end)
+            else if (step === "set") {
+                calendar.chooseDay(2025, 0, 31)
+                calendar.pressSet()
+            } else if (step === "remove")
+                calendar.pressClear()
+            else if (step === "reload")
+                fill(inspector, { projectUID: "P2", projectEndDTS: "1/31/25 9:00 AM", projectEndYear: 2025,
+                                  projectEndMonth: 0, projectEndDay: 31 })
+            else if (step === "folder")
+                fill(inspector, { projectUID: "P1", projectCategory: 1 })
+        })
+        compare(row.inPlacePickerVisible, data.open)
+        compare(calendar.fieldIndex, data.field)
+        var hidden = data.hidden === true
+        compare(part(inspector, "extInspectorTimelineInPlacePicker").visible, data.open && !hidden)
+        var marker = part(inspector, "extInspectorTimelineMarker")
+        compare(marker.visible, data.marker !== "" && !hidden)
+        if (marker.visible) {
+            var button = data.marker === "start" ? start : end
+            compare(marker.x + marker.width / 2, button.x + button.width / 2)
+            compare(row.height, inspector.labelLineHeight + 220)
+        }
+        compare(calendar.calls, data.moves)
+        compare(recorded().filter(function(call) { return call.indexOf("setNameForProject") < 0 }), data.calls)
+        compare(row.visible, !hidden)
+        ;["extInspectorTimelineSectionTopLine", "extInspectorTimelineSectionSpacer",
+          "extInspectorTimelineSectionLine"].forEach(function(name) { compare(part(inspector, name).visible, !hidden, name) })
     }
 }
