@@ -9,11 +9,14 @@
 
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
+#include "platform/scripteddialogservice.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/standinserver.h"
 #include "tests/views/scenestage.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -251,6 +254,95 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select coalesce(flagged, 0) from aiprojects where uid=?"), {kShared}).toInt(),
                  0);
         scene->hideLibraryInspector();
+    }
+
+    // The status, colour, timeline and note rows of the real inspector
+    // store what the user picks, one change-log row each, and a note's
+    // remote pictures are never fetched.
+    void projectInspectorRowsStoreTheUsersPicks()
+    {
+        StandInServer server;
+        const QString note = QStringLiteral("<p><b>Seeds</b><img src=\"%1/pixel.png\"><img src=\"data:image/png;"
+                                            "base64,iVBORw0KGgo=\"></p>")
+                                 .arg(server.baseUrl());
+        QVERIFY(startOnNewDatabase({}));
+        // A list made by the program holds its view type above the marker.
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name, comment, viewsettings) values (?, ?, ?, ?)"),
+                          {kEditable, QStringLiteral("Allotment"), note, QStringLiteral("16")}));
+        auto *dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+        const auto restore = qScopeGuard([] { DialogService::setInstance(nullptr); });
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(focusWindow(window));
+        QVERIFY(showProjectList(harness, kEditable));
+        QQuickItem *projectHost = namedItem(root, "mapExtPSInspector");
+        QVERIFY(projectHost);
+        QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(root, "showProjectSettingsOverlay"));
+        QTRY_VERIFY(projectHost->isVisible());
+        QQuickItem *details = namedItem(root, "mapExtPSInspectorDetails");
+        QVERIFY(details);
+        QTRY_COMPARE(details->property("projectUID").toString(), kEditable);
+        QCOMPARE(namedItem(details, "extInspectorMarkerColorPicker")->property("itemColor").toInt(), 0);
+        const QString preview = namedItem(details, "extInspectorNotePreview")->property("text").toString();
+        QVERIFY2(preview.contains(QStringLiteral("<b>Seeds</b>")) && preview.contains(QStringLiteral("data:image")),
+                 qPrintable(preview));
+        QVERIFY(nextFrame(window));
+        QTest::qWait(300);
+        QVERIFY2(server.log.isEmpty(), qPrintable(server.log.join('\n')));
+        QCOMPARE(scalar(QStringLiteral("select comment from aiprojects where uid=?"), {kEditable}).toString(), note);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-rows-light.png"))));
+
+        int updates = projectUpdates(kEditable);
+        const auto pick = [details](const char *control, const char *child) {
+            QQuickItem *parent = namedItem(details, control);
+            QQuickItem *item = parent ? visualItem(parent, child) : nullptr;
+            return item && clickOn(item);
+        };
+        QVERIFY(pick("extInspectorProjectStatusPicker", "segment1"));
+        QTRY_COMPARE(scalar(QStringLiteral("select runstatus from aiprojects where uid=?"), {kEditable}).toInt(), 1);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QVERIFY(pick("extInspectorTrafficLightPicker", "segment2"));
+        QTRY_COMPARE(scalar(QStringLiteral("select status from aiprojects where uid=?"), {kEditable}).toInt(), 2);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QVERIFY(pick("extInspectorMarkerColorPicker", "colorBlock3"));
+        QTRY_COMPARE(scalar(QStringLiteral("select viewsettings from aiprojects where uid=?"), {kEditable}).toInt(),
+                     0x13);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+
+        // The start date through the in-place calendar.
+        QQuickItem *timeline = namedItem(details, "extInspectorTimeline");
+        scrollDetailsTo(details, timeline);
+        QVERIFY(clickOn(namedItem(details, "extInspectorStartDatePicker")));
+        QTRY_VERIFY(timeline->property("inPlacePickerVisible").toBool());
+        QObject *calendar = namedItem(details, "extInspectorTimelineInPlacePickerCalendar");
+        QVERIFY(QMetaObject::invokeMethod(calendar, "chooseDay", Q_ARG(QVariant, 2025), Q_ARG(QVariant, 0),
+                                          Q_ARG(QVariant, 31)));
+        QVERIFY(QMetaObject::invokeMethod(calendar, "pressSet"));
+        QTRY_VERIFY(!scalar(QStringLiteral("select start_dt from aiprojects where uid=?"), {kEditable}).isNull());
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QVERIFY(!timeline->property("inPlacePickerVisible").toBool());
+        QTRY_VERIFY(namedItem(details, "extInspectorTimelineStartPreviewLabel")->isVisible());
+
+        details->setProperty("inspectorDarkUIStyle", true);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-rows-dark.png"))));
+        details->setProperty("inspectorDarkUIStyle", false);
+
+        QQuickItem *clear = namedItem(details, "extInspectorNoteClearPicker");
+        scrollDetailsTo(details, clear);
+        dialogs->messageAnswers.enqueue(1);
+        QVERIFY(clickOn(clear));
+        QTRY_COMPARE(scalar(QStringLiteral("select coalesce(comment, '') from aiprojects where uid=?"), {kEditable})
+                         .toString(),
+                     QString());
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QTRY_VERIFY(!clear->isVisible());
+        QVERIFY(server.log.isEmpty());
+        harness.controller.sceneController()->hideLibraryInspector();
     }
 
 private:
