@@ -263,7 +263,8 @@ private slots:
     {
         StandInServer server;
         const QString note = QStringLiteral("<p><b>Seeds</b><img src=\"%1/pixel.png\"><img src=\"data:image/png;"
-                                            "base64,iVBORw0KGgo=\"></p>")
+                                            "base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
+                                            "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==\"></p>")
                                  .arg(server.baseUrl());
         QVERIFY(startOnNewDatabase({}));
         // A list made by the program holds its view type above the marker.

@@ -6,6 +6,7 @@
 #include "views/map/documentnames.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSettings>
 
 using namespace MapDocuments;
@@ -89,6 +90,16 @@ int storedNumber(const QString &stored)
     return stored.toInt();
 }
 
+// The note as the inspectors' previews show it: cleaned of everything that
+// loads from outside, and without the pictures whose source that dropped,
+// which a rich text would look for at the document's own address.
+QString shownNote(const QString &note)
+{
+    static const QRegularExpression sourceless(QStringLiteral("<img(?![^>]*\\ssrc=)[^>]*>"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return HtmlSanitizer::sanitize(note).remove(sourceless);
+}
+
 // The dashboard's tiles as stored; a list never stored holds no project.
 bool dashboardListsProject(const QString &uid)
 {
@@ -143,7 +154,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     setOnItem(details, MapExtProjectSettingsInspector::kProjectHasNote, !note.isEmpty());
     // A synced or template note may point at remote pictures; the preview
     // shows none of them. The stored note stays as it is.
-    setOnItem(details, MapExtProjectSettingsInspector::kProjectNote, HtmlSanitizer::sanitize(note));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectNote, shownNote(note));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectReviewDTS,
               dateText(_model->getProjectReviewDTSForProjectUID(uid)));
     setProjectDates(details, kStartDate, _model->getProjectStartDTSForProjectUID(uid));
@@ -191,7 +202,7 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
         setOnItem(details, field.property,
                   _model->getContextStringFieldForContextUID(uid, QString::fromLatin1(field.column)));
     setOnItem(details, MapExtContextSettingsInspector::kContextHasNote, !note.isEmpty());
-    setOnItem(details, MapExtContextSettingsInspector::kContextNote, HtmlSanitizer::sanitize(note));
+    setOnItem(details, MapExtContextSettingsInspector::kContextNote, shownNote(note));
     setOnItem(details, MapExtContextSettingsInspector::kContextCreatedDTS,
               dateText(_model->getContextCreatedDTSForContextUID(uid)));
     setOnItem(details, MapExtContextSettingsInspector::kContextModifiedDTS,

@@ -766,6 +766,9 @@ private slots:
         const QString shown = details->property("projectNote").toString();
         QVERIFY2(!shown.contains(dropped), qPrintable(shown));
         QVERIFY2(shown.contains(kept), qPrintable(shown));
+        // A picture left without a source would be looked for at the
+        // document's address.
+        QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("<img(?![^>]*src=)"))), qPrintable(shown));
         QCOMPARE(t.tasks.rows("select comment from aiprojects where uid='G'"), QStringList{note});
     }
 
