@@ -652,6 +652,8 @@ private slots:
             QTest::newRow((e + ": new list, no marker").constData()) << engine << 0x10 << 0 << 2 << 0x12;
             QTest::newRow((e + ": red board").constData()) << engine << 0x32 << 2 << 5 << 0x35;
             QTest::newRow((e + ": marker removed").constData()) << engine << 0x27 << 7 << 0 << 0x20;
+            // The upper bits are those the program stored.
+            QTest::newRow((e + ": made by the program").constData()) << engine << -1 << 0 << 4 << 4;
         }
     }
 
@@ -664,17 +666,29 @@ private slots:
         QFETCH(int, after);
         SceneTest t(true, engine);
         t.tasks.addProject("G", QStringLiteral("Garden"));
-        TestDatabase::run(t.tasks.db, "update aiprojects set viewsettings=? where uid='G'", {QString::number(stored)});
         t.controller().setReadOnly(false);
         t.show("G", ListKind::Project, listOf("G"));
+        QString uid = QStringLiteral("G");
+        if (stored < 0) {
+            // Made by the program, which gives it its view type.
+            uid = t.controller().addSubprojectForProject(QString(), QStringLiteral("New"));
+            stored = t.tasks.rows("select viewsettings from aiprojects where uid=?", {uid}).value(0).toInt();
+            QVERIFY(stored > 0xF);
+            after |= stored & ~0xF;
+            t.show(uid, ListKind::Project, listOf(uid));
+        } else {
+            TestDatabase::run(t.tasks.db, "update aiprojects set viewsettings=? where uid='G'",
+                              {QString::number(stored)});
+        }
         QQuickItem *details = t.stage.item("mapExtPSInspectorDetails");
         t.controller().reloadValuesForProjectSettingsInspector();
         QCOMPARE(details->property("projectBackgroundColor").toInt(), shown);
 
-        t.controller().setViewSettingsForProject("G", picked);
+        t.controller().setViewSettingsForProject(uid, picked);
         t.controller().reloadValuesForProjectSettingsInspector();
 
-        QCOMPARE(t.tasks.rows("select viewsettings from aiprojects where uid='G'"), QStringList{QString::number(after)});
+        QCOMPARE(t.tasks.rows("select viewsettings from aiprojects where uid=?", {uid}),
+                 QStringList{QString::number(after)});
         QCOMPARE(details->property("projectBackgroundColor").toInt(), picked);
     }
 
