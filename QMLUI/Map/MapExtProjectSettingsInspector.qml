@@ -10,9 +10,10 @@ import "../Inspector"
 // loading step pushes the values into the controls; every change goes
 // straight to a controller slot, never while the controller fills.
 //
-// Not built yet: the rows of the column below the timeline (participants, parent project, default view, view style, dashboard, task
-// defaults, creation date), their steps of initUIFromValues and their
-// pickers.
+// Not built yet: the rows of the column below the timeline
+// (participants, parent project, default view, view style, dashboard,
+// task defaults, creation date), their steps of initUIFromValues and
+// their pickers.
 Rectangle {
     id: mapExtProjectSettingsInspector
     objectName: "mapExtProjectSettingsInspector"
