@@ -105,6 +105,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QJSValue>
 #include <QKeyEvent>
@@ -1480,8 +1481,9 @@ void BM_ShowProjectSettings(benchmark::State &state)
         state.ResumeTiming();
         w.scene()->showLibraryInspector();
         QQuickItem *details = w.item("mapExtPSInspectorDetails");
-        if (!host->isVisible() || !details || details->property("projectUID").toString() != kProject
-            || !w.nextFrame()) {
+        QQuickItem *title = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorTitleInput")) : nullptr;
+        if (!host->isVisible() || !details || details->property("projectUID").toString() != kProject || !title
+            || title->property("itemTitle").toString() != QLatin1String("Container project") || !w.nextFrame()) {
             state.SkipWithError("the project settings inspector did not show the project");
             break;
         }
@@ -1905,6 +1907,155 @@ void BM_InspectorFillWithContextPickerOpen(benchmark::State &state)
 
 BENCHMARK(BM_ContextPickerFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_InspectorFillWithContextPickerOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The project settings inspector shown on the project, its rows, or null
+// with the run stopped.
+QQuickItem *shownProjectSettingsRows(benchmark::State &state, Window &w)
+{
+    w.scene()->showLibraryInspector();
+    QQuickItem *details = w.item("mapExtPSInspectorDetails");
+    QQuickItem *rows = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorScrollView")) : nullptr;
+    if (!rows || details->property("projectUID").toString() != kProject || !w.nextFrame()) {
+        state.SkipWithError("the project settings inspector did not show the project");
+        return nullptr;
+    }
+    return rows;
+}
+
+// One step of the project settings inspector's rows until the frame
+// showing it is drawn: the step closes the pickers and moves the bar
+// (cpuMs the main thread's share, drawnMs the frame's time).
+void BM_ProjectSettingsScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *rows = shownProjectSettingsRows(state, w);
+    if (rows) {
+        w.timeScrollSteps(state, rows, 8);
+        state.counters["contentHeight"] = rows->property("contentHeight").toReal();
+        rows->setProperty("contentY", 0);
+    }
+    w.scene()->hideLibraryInspector();
+}
+
+// The project settings inspector made in its hidden host, as the start-up
+// preloads it; the host loads it again, shown, at the end.
+void BM_PreloadProjectSettings(benchmark::State &state)
+{
+    Window &w = window();
+    w.scene()->hideLibraryInspector();
+    QQuickItem *loader = w.item("mapExtPSInspectorLoader_");
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.callRoot("unloadProjectInspector");
+        w.nextFrame();
+        state.ResumeTiming();
+        w.callRoot("preloadProjectInspector");
+        if (!loader || !loader->property("item").value<QQuickItem *>()) {
+            state.SkipWithError("the project settings inspector was not made");
+            break;
+        }
+    }
+    w.callRoot("unloadProjectInspector");
+    w.callRoot("loadProjectInspector");
+    w.nextFrame();
+}
+
+BENCHMARK(BM_ProjectSettingsScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+BENCHMARK(BM_PreloadProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(20);
+// The one-minute load average, beside figures taken on a shared machine.
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
+}
+
+// A note of some 200 KB as a synced note may hold: paragraphs of bold and
+// plain words, every tenth with a remote picture the fill drops.
+QString heavyProjectNote()
+{
+    QString note;
+    for (int i = 0; note.size() < 200 * 1024; ++i) {
+        note += QStringLiteral("<p><b>Step %1</b> water the beds, turn the compost and mend the fence").arg(i);
+        if (i % 10 == 0)
+            note += QStringLiteral("<img src=\"https://127.0.0.1:9/p%1.png\">").arg(i);
+        note += QStringLiteral("</p>");
+    }
+    return note;
+}
+
+// The project given the heavy note and a review, start and end date, or
+// (with an empty note) cleared again.
+bool storeProjectNoteAndDates(const QString &note)
+{
+    const QVariant none(QVariant::String);
+    const bool clear = note.isEmpty();
+    return BenchDatabase::exec(QSqlDatabase::database(QStringLiteral("MASTER")),
+                               QStringLiteral("update aiprojects set comment=?, review_dt=?, start_dt=?, end_dt=? "
+                                              "where uid=?"),
+                               {clear ? none : QVariant(note),
+                                clear ? none : QVariant(QStringLiteral("2025-01-10 09:00:00 +0000")),
+                                clear ? none : QVariant(QStringLiteral("2025-01-12 09:00:00 +0000")),
+                                clear ? none : QVariant(QStringLiteral("2025-03-31 09:00:00 +0000")), kProject});
+}
+
+// The open project settings inspector loaded with a project of a 200 KB
+// note and three dates, the note's cleaning included, until the frame is
+// drawn: under 100 ms.
+void BM_ProjectSettingsLoadsHeavyNote(benchmark::State &state)
+{
+    Window &w = window();
+    const QString note = heavyProjectNote();
+    if (!storeProjectNoteAndDates(note)) {
+        state.SkipWithError("the note could not be stored");
+        return;
+    }
+    QQuickItem *rows = shownProjectSettingsRows(state, w);
+    QQuickItem *details = w.item("mapExtPSInspectorDetails");
+    QQuickItem *timeline = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorTimeline")) : nullptr;
+    for (auto _ : state) {
+        if (!rows || !timeline)
+            break;
+        w.scene()->reloadValuesForProjectSettingsInspector();
+        if (!details->property("projectHasNote").toBool() || timeline->property("timelineEntries").toInt() != 3
+            || !w.nextFrame()) {
+            state.SkipWithError("the inspector did not show the note and the dates");
+            break;
+        }
+    }
+    state.counters["noteKB"] = note.size() / 1024;
+    state.counters["loadavg"] = loadAverage();
+    storeProjectNoteAndDates(QString());
+    w.scene()->hideLibraryInspector();
+}
+
+// A start date Set in the timeline's calendar until the row is drawn
+// again with its new line: under 100 ms.
+void BM_ProjectSettingsDateSet(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *rows = shownProjectSettingsRows(state, w);
+    QQuickItem *details = w.item("mapExtPSInspectorDetails");
+    QQuickItem *line =
+        details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorTimelineStartPreviewLabel")) : nullptr;
+    int day = 0;
+    for (auto _ : state) {
+        if (!rows || !line)
+            break;
+        const int shown = day % 28 + 1;
+        ++day;
+        w.scene()->calendarPickerProjectSetDate(QStringLiteral("start_dt"), 2025, 0, shown);
+        if (!line->isVisible() || details->property("projectStartDay").toInt() != shown || !w.nextFrame()) {
+            state.SkipWithError("the start line did not show the new date");
+            break;
+        }
+    }
+    state.counters["loadavg"] = loadAverage();
+    w.scene()->calendarPickerProjectClearDate(QStringLiteral("start_dt"));
+    w.scene()->hideLibraryInspector();
+}
+
+BENCHMARK(BM_ProjectSettingsLoadsHeavyNote)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ProjectSettingsDateSet)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The dashboard settings inspector over the project dashboard of the
 // default panels: its host shown through the scene controller until drawn,

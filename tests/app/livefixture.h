@@ -282,6 +282,22 @@ inline QQuickItem *pickerRow(QQuickItem *picker, const char *rowsName, int index
     return row;
 }
 
+// The cell of a date picker's grid showing that day of the shown month;
+// null without one.
+inline QQuickItem *calendarDayCell(QQuickItem *calendar, int day)
+{
+    QQuickItem *grid = calendar->findChild<QQuickItem *>(QStringLiteral("grid"));
+    QQuickItem *cells = grid ? grid->property("contentItem").value<QQuickItem *>() : nullptr;
+    for (QQuickItem *cell : cells ? cells->childItems() : QList<QQuickItem *>()) {
+        QQuickItem *number = cell->property("isToday").isValid()
+                                 ? cell->findChild<QQuickItem *>(QStringLiteral("dayNumber"))
+                                 : nullptr;
+        if (number && number->property("text").toString() == QString::number(day) && number->opacity() == 1)
+            return cell;
+    }
+    return nullptr;
+}
+
 // Real key presses and clicks through the X server.
 inline bool xdotool(const QStringList &arguments)
 {

@@ -1207,19 +1207,6 @@ private:
         return loaded ? inspector : nullptr;
     }
 
-    // The cell of the date picker's grid showing that day of the month shown.
-    QQuickItem *calendarDay(QQuickItem *calendar, int day)
-    {
-        QQuickItem *grid = part(calendar, "grid");
-        QQuickItem *cells = grid ? grid->property("contentItem").value<QQuickItem *>() : nullptr;
-        for (QQuickItem *cell : cells ? cells->childItems() : QList<QQuickItem *>()) {
-            QQuickItem *number = cell->property("isToday").isValid() ? part(cell, "dayNumber") : nullptr;
-            if (number && number->property("text").toString() == QString::number(day) && number->opacity() == 1)
-                return cell;
-        }
-        return nullptr;
-    }
-
     // The start button opens the calendar on the stored day; the next
     // month's arrow, its 10th and Set store that day at 09:00 local time
     // with one change row, and Remove clears the date with another.
@@ -1242,7 +1229,7 @@ private:
         QTRY_COMPARE(part(calendar, "dateText")->property("text").toString(),
                      QLocale(QLocale::English, QLocale::UnitedStates).standaloneMonthName(day.month())
                          + QLatin1Char(' ') + QString::number(day.year()));
-        QVERIFY(clickWhenSettled([this, calendar] { return calendarDay(calendar, 10); }));
+        QVERIFY(clickWhenSettled([calendar] { return calendarDayCell(calendar, 10); }));
         QVERIFY(clickWhenSettled(calendar, "setButton"));
         const QString nine = QDateTime(day, QTime(9, 0)).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
         QTRY_COMPARE(column(QStringLiteral("start_dt"), kRich), nine);

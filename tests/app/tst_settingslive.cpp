@@ -9,12 +9,15 @@
 
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
+#include "platform/scripteddialogservice.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/standinserver.h"
 #include "tests/views/scenestage.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -42,6 +45,37 @@ bool startWithAProjectAndTiles()
     storeDashboardTiles(kTiles);
     return execBound(QStringLiteral("insert into aiprojects (uid, name, comment) values (?, ?, ?)"),
                      {kProject, kProjectTitle, kProjectNote});
+}
+
+const QString kEditable = QStringLiteral("LIVE-SETTINGS-EDITABLE");
+const QString kShared = QStringLiteral("LIVE-SETTINGS-SHARED");
+
+// A project of forty tasks, enough for the task view to scroll, and a
+// project shared by its owner that this user may only read.
+bool startWithEditableAndSharedProjects()
+{
+    if (!startOnNewDatabase({}))
+        return false;
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                        {kEditable, QStringLiteral("Allotment")})
+              && execBound(QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag) "
+                                          "values (?, ?, ?, ?)"),
+                           {kShared, QStringLiteral("Shared plans"), QStringLiteral("owner"), QStringLiteral("0")})
+              && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                           {kShared + QStringLiteral("-T0"), QStringLiteral("Shared step"), kShared});
+    for (int i = 0; ok && i < 40; ++i)
+        ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                       {kEditable + QStringLiteral("-T%1").arg(i), QStringLiteral("Bed %1").arg(i), kEditable});
+    return ok;
+}
+
+// The change-log rows of a project's updates.
+int projectUpdates(const QString &uid)
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiprojects' and uid=? "
+                                 "and changetype='UPDATE'"),
+                  {uid})
+        .toInt();
 }
 }
 
@@ -81,8 +115,9 @@ private slots:
         QCOMPARE(project->property("projectNote").toString(), kProjectNote);
         QVERIFY(project->property("projectHasNote").toBool());
         QVERIFY(!project->property("itemIsLoading").toBool());
-        QCOMPARE(shownValue(project, "projectSettingsRows", "Title").toString(), kProjectTitle);
-        QCOMPARE(shownValue(project, "projectSettingsRows", "Note").toString(), kProjectNote);
+        QQuickItem *title = namedItem(project, "extInspectorTitleInput");
+        QVERIFY(title);
+        QCOMPARE(title->property("itemTitle").toString(), kProjectTitle);
         // Right of the library dock, under the bars.
         QQuickItem *dock = namedItem(root, "projectDock_");
         QVERIFY(dock);
@@ -257,7 +292,207 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    // The project inspector opened from the list's title, as a user does:
+    // a tab and a typed name are stored with one change-log row each, a
+    // wheel turn over it leaves the task view where it is, and a read-only
+    // shared project stores nothing.
+    void projectInspectorStoresTheUsersChanges()
+    {
+        QVERIFY(startWithEditableAndSharedProjects());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(focusWindow(window));
+        QVERIFY(showProjectList(harness, kEditable));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kEditable + QStringLiteral("-T39")), 10000);
+        QQuickItem *projectHost = namedItem(root, "mapExtPSInspector");
+        QVERIFY(projectHost);
+        QQuickItem *titlePicker = namedItem(root, "mapExtTopBarProjectTitlePickerMouseArea");
+        QVERIFY(titlePicker);
+        QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool());
+        // The list's title opens its menu, whose Edit opens the inspector.
+        QVERIFY(clickOn(titlePicker));
+        QQuickItem *menu = namedItem(root, "actionBarActionPicker");
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(clickWhenSettled([menu] { return pickerRow(menu, "pickerForActionListRows_", 0); }));
+        QTRY_VERIFY(projectHost->isVisible());
+        QQuickItem *details = namedItem(root, "mapExtPSInspectorDetails");
+        QVERIFY(details);
+        QTRY_COMPARE(details->property("projectUID").toString(), kEditable);
+        QVERIFY(!details->property("itemIsLoading").toBool());
+        QCOMPARE(namedItem(details, "extInspectorTypePicker")->property("segmentSelected").toInt(), 0);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-header.png"))));
+
+        int updates = projectUpdates(kEditable);
+        QQuickItem *folder = tab(details, "segment_1");
+        QVERIFY(folder);
+        QVERIFY(clickOn(folder));
+        QTRY_COMPARE(scalar(QStringLiteral("select category from aiprojects where uid=?"), {kEditable}).toInt(), 1);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QCOMPARE(details->property("projectCategory").toInt(), 1);
+
+        QVERIFY(clickOn(namedItem(details, "textPreview")));
+        QTRY_VERIFY(details->property("isEditing").toBool());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral(" bed")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(scalar(QStringLiteral("select name from aiprojects where uid=?"), {kEditable}).toString(),
+                     QStringLiteral("Allotment bed"));
+        QVERIFY(!details->property("isEditing").toBool());
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-stored.png"))));
+
+        // The task view scrolls under a wheel turn of its own, never under
+        // one over the inspector.
+        QQuickItem *tasks = namedItem(root, "flickableItem");
+        QVERIFY(tasks);
+        const qreal taskY = tasks->property("contentY").toReal();
+        QQuickItem *rows = namedItem(details, "extInspectorScrollView");
+        QVERIFY(pointerTo(rows->mapToGlobal(QPointF(rows->width() / 2, rows->height() / 2)).toPoint()));
+        for (int turn = 0; turn < 3; ++turn)
+            QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+        QTest::qWait(200);
+        QCOMPARE(tasks->property("contentY").toReal(), taskY);
+        scene->hideLibraryInspector();
+        QTRY_VERIFY(!projectHost->isVisible());
+        QVERIFY(pointerTo(tasks->mapToGlobal(QPointF(tasks->width() / 2, tasks->height() / 2)).toPoint()));
+        for (int turn = 0; turn < 3; ++turn)
+            QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+        QTRY_VERIFY(tasks->property("contentY").toReal() > taskY);
+
+        // A shared project the user may only read.
+        harness.controller.listController()->reloadItemsBySelection(kShared, ListKind::SharedProject, 0, 0, QString(),
+                                                                    AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+        QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("projectIsReadOnly").toBool());
+        QVERIFY(QMetaObject::invokeMethod(root, "showProjectSettingsOverlay"));
+        QTRY_VERIFY(projectHost->isVisible());
+        QTRY_COMPARE(details->property("projectUID").toString(), kShared);
+        const int rowsBefore = scalar(QStringLiteral("select count(*) from aisynclog")).toInt();
+        QQuickItem *meeting = tab(details, "segment_2");
+        QVERIFY(meeting);
+        QVERIFY(clickOn(meeting));
+        QVERIFY(clickOn(namedItem(details, "itemFlaggedMouseArea")));
+        QVERIFY(clickOn(namedItem(details, "textPreview")));
+        QTRY_VERIFY(details->property("isEditing").toBool());
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral("Mine")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY(!details->property("isEditing").toBool());
+        QTest::qWait(200);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog")).toInt(), rowsBefore);
+        QCOMPARE(scalar(QStringLiteral("select name from aiprojects where uid=?"), {kShared}).toString(),
+                 QStringLiteral("Shared plans"));
+        QCOMPARE(scalar(QStringLiteral("select coalesce(category, 0) from aiprojects where uid=?"), {kShared}).toInt(),
+                 0);
+        QCOMPARE(scalar(QStringLiteral("select coalesce(flagged, 0) from aiprojects where uid=?"), {kShared}).toInt(),
+                 0);
+        scene->hideLibraryInspector();
+    }
+
+    // The status, colour, timeline and note rows of the real inspector
+    // store what the user picks, one change-log row each, and a note's
+    // remote pictures are never fetched.
+    void projectInspectorRowsStoreTheUsersPicks()
+    {
+        StandInServer server;
+        const QString note = QStringLiteral("<p><b>Seeds</b><img src=\"%1/pixel.png\"><img src=\"data:image/png;"
+                                            "base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
+                                            "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==\"></p>")
+                                 .arg(server.baseUrl());
+        QVERIFY(startOnNewDatabase({}));
+        // A list made by the program holds its view type above the marker.
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name, comment, viewsettings) values (?, ?, ?, ?)"),
+                          {kEditable, QStringLiteral("Allotment"), note, QStringLiteral("16")}));
+        auto *dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+        const auto restore = qScopeGuard([] { DialogService::setInstance(nullptr); });
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(focusWindow(window));
+        QVERIFY(showProjectList(harness, kEditable));
+        QQuickItem *projectHost = namedItem(root, "mapExtPSInspector");
+        QVERIFY(projectHost);
+        QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(root, "showProjectSettingsOverlay"));
+        QTRY_VERIFY(projectHost->isVisible());
+        QQuickItem *details = namedItem(root, "mapExtPSInspectorDetails");
+        QVERIFY(details);
+        QTRY_COMPARE(details->property("projectUID").toString(), kEditable);
+        QCOMPARE(namedItem(details, "extInspectorMarkerColorPicker")->property("itemColor").toInt(), 0);
+        const QString preview = namedItem(details, "extInspectorNotePreview")->property("text").toString();
+        QVERIFY2(preview.contains(QStringLiteral("<b>Seeds</b>")) && preview.contains(QStringLiteral("data:image")),
+                 qPrintable(preview));
+        QVERIFY(nextFrame(window));
+        QTest::qWait(300);
+        QVERIFY2(server.log.isEmpty(), qPrintable(server.log.join('\n')));
+        QCOMPARE(scalar(QStringLiteral("select comment from aiprojects where uid=?"), {kEditable}).toString(), note);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-rows-light.png"))));
+
+        int updates = projectUpdates(kEditable);
+        const auto pick = [details](const char *control, const char *child) {
+            QQuickItem *parent = namedItem(details, control);
+            QQuickItem *item = parent ? visualItem(parent, child) : nullptr;
+            return item && clickOn(item);
+        };
+        QVERIFY(pick("extInspectorProjectStatusPicker", "segment1"));
+        QTRY_COMPARE(scalar(QStringLiteral("select runstatus from aiprojects where uid=?"), {kEditable}).toInt(), 1);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QVERIFY(pick("extInspectorTrafficLightPicker", "segment2"));
+        QTRY_COMPARE(scalar(QStringLiteral("select status from aiprojects where uid=?"), {kEditable}).toInt(), 2);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QVERIFY(pick("extInspectorMarkerColorPicker", "colorBlock3"));
+        QTRY_COMPARE(scalar(QStringLiteral("select viewsettings from aiprojects where uid=?"), {kEditable}).toInt(),
+                     0x13);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+
+        // The start date through the in-place calendar.
+        QQuickItem *timeline = namedItem(details, "extInspectorTimeline");
+        scrollDetailsTo(details, timeline);
+        QVERIFY(clickOn(namedItem(details, "extInspectorStartDatePicker")));
+        QTRY_VERIFY(timeline->property("inPlacePickerVisible").toBool());
+        QQuickItem *calendar = namedItem(details, "extInspectorTimelineInPlacePickerCalendar");
+        QVERIFY(QMetaObject::invokeMethod(calendar, "goToDate", Q_ARG(QVariant, 2025), Q_ARG(QVariant, 0),
+                                          Q_ARG(QVariant, 1)));
+        QVERIFY(clickWhenSettled([calendar] { return calendarDayCell(calendar, 31); }));
+        QVERIFY(clickWhenSettled([calendar] { return namedItem(calendar, "setButton"); }));
+        QTRY_VERIFY(!scalar(QStringLiteral("select start_dt from aiprojects where uid=?"), {kEditable}).isNull());
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QVERIFY(!timeline->property("inPlacePickerVisible").toBool());
+        QTRY_VERIFY(namedItem(details, "extInspectorTimelineStartPreviewLabel")->isVisible());
+
+        details->setProperty("inspectorDarkUIStyle", true);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-rows-dark.png"))));
+        details->setProperty("inspectorDarkUIStyle", false);
+
+        QQuickItem *clear = namedItem(details, "extInspectorNoteClearPicker");
+        scrollDetailsTo(details, clear);
+        dialogs->messageAnswers.enqueue(1);
+        QVERIFY(clickOn(clear));
+        QTRY_COMPARE(scalar(QStringLiteral("select coalesce(comment, '') from aiprojects where uid=?"), {kEditable})
+                         .toString(),
+                     QString());
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QTRY_VERIFY(!clear->isVisible());
+        QVERIFY(server.log.isEmpty());
+        harness.controller.sceneController()->hideLibraryInspector();
+    }
+
 private:
+    // A tab of the project inspector's category strip; null without it.
+    static QQuickItem *tab(QQuickItem *inspector, const char *name)
+    {
+        QQuickItem *tabs = namedItem(inspector, "extInspectorTypePicker");
+        return tabs ? visualItem(tabs, name) : nullptr;
+    }
+
     // The panels whose switches are highlighted, in the order the settings
     // list them.
     static QStringList highlightedPanels(QQuickItem *dashboard)

@@ -336,6 +336,48 @@ public:
     {
         record(QStringLiteral("setDashboardPreviewItems"), {items});
     }
+    // The project settings inspector's header.
+    Q_INVOKABLE void setNameForProject(const QString &uid, const QString &name)
+    {
+        record(QStringLiteral("setNameForProject"), {uid, name});
+    }
+    Q_INVOKABLE void setFlaggedForProject(const QString &uid, bool flagged)
+    {
+        record(QStringLiteral("setFlaggedForProject"), {uid, flagged});
+    }
+    Q_INVOKABLE void setCategoryForProject(const QString &uid, int category)
+    {
+        record(QStringLiteral("setCategoryForProject"), {uid, category});
+    }
+    // Its status, note and timeline rows.
+    Q_INVOKABLE void setRunStatusForProject(const QString &uid, int status)
+    {
+        record(QStringLiteral("setRunStatusForProject"), {uid, status});
+    }
+    Q_INVOKABLE void setViewSettingsForProject(const QString &uid, int colorcode)
+    {
+        record(QStringLiteral("setViewSettingsForProject"), {uid, colorcode});
+    }
+    Q_INVOKABLE void setStatusForProject(const QString &uid, int status)
+    {
+        record(QStringLiteral("setStatusForProject"), {uid, status});
+    }
+    Q_INVOKABLE void showCommentInspectorForProject(const QString &uid)
+    {
+        record(QStringLiteral("showCommentInspectorForProject"), {uid});
+    }
+    Q_INVOKABLE void clearCommentForProjectOrContext(const QString &uid)
+    {
+        record(QStringLiteral("clearCommentForProjectOrContext"), {uid});
+    }
+    Q_INVOKABLE void calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay)
+    {
+        record(QStringLiteral("calendarPickerProjectSetDate"), {fieldIndex, dateYear, dateMonth, dateDay});
+    }
+    Q_INVOKABLE void calendarPickerProjectClearDate(const QString &fieldIndex)
+    {
+        record(QStringLiteral("calendarPickerProjectClearDate"), {fieldIndex});
+    }
     Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
     {
         record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});

@@ -152,7 +152,8 @@ void AIActionMapWidget::clearCommentForProjectOrContext(const QString &projectUI
 void AIActionMapWidget::_clearCommentForProjectOrContext()
 {
     closeAllPickers();
-    if (_clearCommentUID.isEmpty())
+    // A read-only shared project is not asked about: its note stays.
+    if (!mayChangeProperties(_clearCommentUID))
         return;
     const QString title = tr("Clear comment");
     const int answer

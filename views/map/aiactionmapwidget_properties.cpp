@@ -2,6 +2,7 @@
 
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 
 // Properties of projects and contexts written by their inspectors, the
 // library's in-place rename and the sorting commands. A property of a
@@ -78,11 +79,14 @@ void AIActionMapWidget::setFlaggedForProject(const QString &projectuid, bool fla
     emit projectInvalidated(projectuid);
 }
 
+// The marker is the low four bits; the view type above them stays.
 void AIActionMapWidget::setViewSettingsForProject(const QString &projectuid, int colorcode)
 {
     if (!mayChangeProperties(projectuid))
         return;
-    _model->setProjectViewSettingsForProjectUID(projectuid, colorcode);
+    _model->setProjectViewSettingsForProjectUID(
+        projectuid,
+        KDHelper::mergeColorMarkerIntoViewSettings(colorcode, _model->getProjectViewSettingsForProjectUID(projectuid)));
     emit projectInvalidated(projectuid);
 }
 

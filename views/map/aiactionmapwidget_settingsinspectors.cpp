@@ -6,6 +6,7 @@
 #include "views/map/documentnames.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSettings>
 
 using namespace MapDocuments;
@@ -81,6 +82,24 @@ QVector<int> dateParts(const QString &stored)
     return {local.date().year(), local.date().month() - 1, local.date().day()};
 }
 
+// A number column read as text. The inspector declares these values as
+// numbers and drops a text it cannot read as one, so an empty value would
+// leave the previous project's there: empty or missing is 0.
+int storedNumber(const QString &stored)
+{
+    return stored.toInt();
+}
+
+// The note as the inspectors' previews show it: cleaned of everything that
+// loads from outside, and without the pictures whose source that dropped,
+// which a rich text would look for at the document's own address.
+QString shownNote(const QString &note)
+{
+    static const QRegularExpression sourceless(QStringLiteral("<img(?![^>]*\\ssrc=)[^>]*>"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return HtmlSanitizer::sanitize(note).remove(sourceless);
+}
+
 // The dashboard's tiles as stored; a list never stored holds no project.
 bool dashboardListsProject(const QString &uid)
 {
@@ -115,22 +134,27 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
         return;
     const QString uid = _currentProjectUID;
     const QString parent = _model->getProjectParentUIDForProjectUID(uid);
-    const QString note = HtmlSanitizer::boundedForLayout(_model->getProjectCommentForProjectUID(uid));
+    const QString note = _model->getProjectCommentForProjectUID(uid);
     setOnItem(details, MapExtProjectSettingsInspector::kItemIsLoading, true);
     setOnItem(details, MapExtProjectSettingsInspector::kProjectUID, uid);
     setOnItem(details, MapExtProjectSettingsInspector::kProjectTitle, currentTitle());
     setOnItem(details, MapExtProjectSettingsInspector::kProjectParentUID, parent);
     setOnItem(details, MapExtProjectSettingsInspector::kProjectParentTitle,
               _model->getProjectNameForProjectUID(parent, true));
-    setOnItem(details, MapExtProjectSettingsInspector::kProjectIsFlagged, _model->getProjectFlaggedForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectIsFlagged,
+              storedNumber(_model->getProjectFlaggedForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectRunStatus,
               _model->getProjectRunstatusForProjectUID(uid));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectStatus, _model->getProjectStatusForProjectUID(uid));
+    // The marker alone: the bits above it are the list's view type.
     setOnItem(details, MapExtProjectSettingsInspector::kProjectBackgroundColor,
-              _model->getProjectViewSettingsForProjectUID(uid));
-    setOnItem(details, MapExtProjectSettingsInspector::kProjectCategory, _model->getProjectCategoryForProjectUID(uid));
+              _model->getProjectViewSettingsForProjectUID(uid) & 0xF);
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectCategory,
+              storedNumber(_model->getProjectCategoryForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectHasNote, !note.isEmpty());
-    setOnItem(details, MapExtProjectSettingsInspector::kProjectNote, note);
+    // A synced or template note may point at remote pictures; the preview
+    // shows none of them. The stored note stays as it is.
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectNote, shownNote(note));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectReviewDTS,
               dateText(_model->getProjectReviewDTSForProjectUID(uid)));
     setProjectDates(details, kStartDate, _model->getProjectStartDTSForProjectUID(uid));
@@ -142,9 +166,9 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     setOnItem(details, MapExtProjectSettingsInspector::kProjectDefaultsBehaviour,
               _model->getProjectDefaultsBehaviourForProjectUID(uid));
     setOnItem(details, MapExtProjectSettingsInspector::kDefaultsTaskPriority,
-              _model->getDefaultTaskPriorityForProjectUID(uid));
+              storedNumber(_model->getDefaultTaskPriorityForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kDefaultsTaskAIDType,
-              _model->getDefaultTaskTypeForProjectUID(uid));
+              storedNumber(_model->getDefaultTaskTypeForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectCreatedDTS,
               dateText(_model->getProjectCreatedDTSForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectModifiedDTS,
@@ -162,7 +186,7 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
         return;
     const QString uid = _currentProjectUID;
     const QString parent = _model->getContextParentUIDForContextUID(uid);
-    const QString note = HtmlSanitizer::boundedForLayout(_model->getContextCommentForContextUID(uid));
+    const QString note = _model->getContextCommentForContextUID(uid);
     setOnItem(details, MapExtContextSettingsInspector::kItemIsLoading, true);
     setOnItem(details, MapExtContextSettingsInspector::kContextUID, uid);
     setOnItem(details, MapExtContextSettingsInspector::kContextTitle, _model->getContextNameForContextUID(uid));
@@ -178,7 +202,7 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
         setOnItem(details, field.property,
                   _model->getContextStringFieldForContextUID(uid, QString::fromLatin1(field.column)));
     setOnItem(details, MapExtContextSettingsInspector::kContextHasNote, !note.isEmpty());
-    setOnItem(details, MapExtContextSettingsInspector::kContextNote, note);
+    setOnItem(details, MapExtContextSettingsInspector::kContextNote, shownNote(note));
     setOnItem(details, MapExtContextSettingsInspector::kContextCreatedDTS,
               dateText(_model->getContextCreatedDTSForContextUID(uid)));
     setOnItem(details, MapExtContextSettingsInspector::kContextModifiedDTS,

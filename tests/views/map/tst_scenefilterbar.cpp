@@ -155,6 +155,50 @@ private slots:
         QCOMPARE(invalidated.count(), 3);
     }
 
+    // Set on a day stores 09:00 local as UTC text with one change-log row
+    // and reloads the inspector; Remove stores NULL and its line goes at
+    // once. The program runs under UTC and a half-hour zone.
+    void theProjectInspectorsCalendarStoresAndRemovesADate_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("dts");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": start").constData()) << engine << "start_dt" << QByteArray("projectStartDTS");
+            QTest::newRow((e + ": end").constData()) << engine << "end_dt" << QByteArray("projectEndDTS");
+        }
+    }
+
+    void theProjectInspectorsCalendarStoresAndRemovesADate()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, field);
+        QFETCH(QByteArray, dts);
+        SceneTest t(true, engine);
+        showWithSelection(t);
+        QQuickItem *details = t.stage.item("mapExtPSInspectorDetails");
+        t.controller().reloadValuesForProjectSettingsInspector();
+        QCOMPARE(details->property(dts.constData()).toString(), QString());
+        const int rows = logRows(t.tasks);
+
+        t.controller().calendarPickerProjectSetDate(field, 2025, 0, 31);
+
+        QCOMPARE(projectText(t.tasks, kProject, field), stored(QDateTime(QDate(2025, 1, 31), QTime(9, 0))));
+        QVERIFY(projectText(t.tasks, kProject, field).endsWith(QStringLiteral(" +0000")));
+        const QStringList log = t.tasks.logRows();
+        QCOMPARE(log.size(), rows + 1);
+        QCOMPARE(log.last(), QStringLiteral("UPDATE|aiprojects|") + kProject);
+        QVERIFY(!details->property(dts.constData()).toString().isEmpty());
+
+        t.controller().calendarPickerProjectClearDate(field);
+
+        QCOMPARE(t.tasks.count(QStringLiteral("select count(*) from aiprojects where uid='%1' and %2 is null")
+                                   .arg(kProject, field)),
+                 1);
+        QCOMPARE(details->property(dts.constData()).toString(), QString());
+    }
+
     void readOnlySharedTasksAreNotRedated_data()
     {
         QTest::addColumn<QString>("list");

@@ -590,6 +590,202 @@ private slots:
                               "cs.itemIsLoading(false)"}));
     }
 
+    // The flag, the category and the two task defaults are numbers in the
+    // inspector: a project without them shows 0, not the values of the
+    // project shown before it.
+    void projectNumbersReplaceThoseOfThePreviousProject_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QVector<int>>("shown");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": none stored").constData()) << engine << "B" << QVector<int>{0, 0, 0, 0};
+            QTest::newRow((e + ": no such project").constData()) << engine << "gone" << QVector<int>{0, 0, 0, 0};
+            QTest::newRow((e + ": others stored").constData()) << engine << "C" << QVector<int>{3, 2, 1, 0};
+        }
+    }
+
+    void projectNumbersReplaceThoseOfThePreviousProject()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, uid);
+        QFETCH(QVector<int>, shown);
+        SceneTest t(true, engine);
+        t.tasks.addProject("A", QStringLiteral("Flagged folder"));
+        t.tasks.addProject("B", QStringLiteral("Plain"));
+        t.tasks.addProject("C", QStringLiteral("Meeting"));
+        TestDatabase::run(t.tasks.db, "update aiprojects set flagged=?, category=?, task_priority=?, task_type=? "
+                                      "where uid='A'", {1, 1, 3, 2});
+        TestDatabase::run(t.tasks.db, "update aiprojects set flagged=?, category=?, task_priority=?, task_type=? "
+                                      "where uid='C'", {3, 2, 1, 0});
+        QQuickItem *details = t.stage.item("mapExtPSInspectorDetails");
+        const auto numbers = [details] {
+            QVector<int> values;
+            for (const char *name : {"projectIsFlagged", "projectCategory", "defaults_taskPriority",
+                                     "defaults_taskAIDType"})
+                values << details->property(name).toInt();
+            return values;
+        };
+        t.show("A", ListKind::Project, listOf("A"));
+        t.controller().reloadValuesForProjectSettingsInspector();
+        QCOMPARE(numbers(), (QVector<int>{1, 1, 3, 2}));
+
+        t.show(uid, ListKind::Project, listOf(uid));
+        t.controller().reloadValuesForProjectSettingsInspector();
+
+        QCOMPARE(details->property("projectUID").toString(), uid);
+        QCOMPARE(numbers(), shown);
+    }
+
+    // The inspector's colour row shows the marker bits of viewsettings, and
+    // a pick replaces them alone: the list's view type above them stays.
+    void theColourMarkerKeepsTheViewType_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<int>("after");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": new list, no marker").constData()) << engine << 0x10 << 0 << 2 << 0x12;
+            QTest::newRow((e + ": red board").constData()) << engine << 0x32 << 2 << 5 << 0x35;
+            QTest::newRow((e + ": marker removed").constData()) << engine << 0x27 << 7 << 0 << 0x20;
+            // The upper bits are those the program stored.
+            QTest::newRow((e + ": made by the program").constData()) << engine << -1 << 0 << 4 << 4;
+        }
+    }
+
+    void theColourMarkerKeepsTheViewType()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        QFETCH(int, picked);
+        QFETCH(int, after);
+        SceneTest t(true, engine);
+        t.tasks.addProject("G", QStringLiteral("Garden"));
+        t.controller().setReadOnly(false);
+        t.show("G", ListKind::Project, listOf("G"));
+        QString uid = QStringLiteral("G");
+        if (stored < 0) {
+            // Made by the program, which gives it its view type.
+            uid = t.controller().addSubprojectForProject(QString(), QStringLiteral("New"));
+            stored = t.tasks.rows("select viewsettings from aiprojects where uid=?", {uid}).value(0).toInt();
+            QVERIFY(stored > 0xF);
+            after |= stored & ~0xF;
+            t.show(uid, ListKind::Project, listOf(uid));
+        } else {
+            TestDatabase::run(t.tasks.db, "update aiprojects set viewsettings=? where uid='G'",
+                              {QString::number(stored)});
+        }
+        QQuickItem *details = t.stage.item("mapExtPSInspectorDetails");
+        t.controller().reloadValuesForProjectSettingsInspector();
+        QCOMPARE(details->property("projectBackgroundColor").toInt(), shown);
+
+        t.controller().setViewSettingsForProject(uid, picked);
+        t.controller().reloadValuesForProjectSettingsInspector();
+
+        QCOMPARE(t.tasks.rows("select viewsettings from aiprojects where uid=?", {uid}),
+                 QStringList{QString::number(after)});
+        QCOMPARE(details->property("projectBackgroundColor").toInt(), picked);
+    }
+
+    // Clearing a project's note asks first, and a read-only shared project
+    // is not asked about at all.
+    void clearingAProjectNoteAsksFirstAndOnlyAWritableProject_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("note");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": confirmed").constData()) << engine << false << 1 << 1 << "";
+            QTest::newRow((e + ": cancelled").constData()) << engine << false << 0 << 1 << "<p>kept</p>";
+            QTest::newRow((e + ": read-only").constData()) << engine << true << 1 << 0 << "<p>kept</p>";
+        }
+    }
+
+    void clearingAProjectNoteAsksFirstAndOnlyAWritableProject()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, readOnly);
+        QFETCH(int, answer);
+        QFETCH(int, asked);
+        QFETCH(QString, note);
+        SceneTest t(true, engine);
+        const QString uid = readOnly ? QStringLiteral("S1") : QStringLiteral("G");
+        if (readOnly)
+            t.tasks.addJoinedProject(uid);
+        else
+            t.tasks.addProject(uid, QStringLiteral("Garden"));
+        TestDatabase::run(t.tasks.db, "update aiprojects set comment=? where uid=?", {"<p>kept</p>", uid});
+        // The list controller marks a shared project's own list read-only.
+        t.controller().setReadOnly(readOnly);
+        t.show(uid, ListKind::Project, listOf(uid));
+        m_dialogs->messageAnswers.enqueue(answer);
+
+        t.controller().clearCommentForProjectOrContext(uid);
+        QTest::qWait(20);
+
+        QCOMPARE(m_dialogs->shownMessages.size(), asked);
+        QCOMPARE(t.tasks.rows("select coalesce(comment, '') from aiprojects where uid=?", {uid}), QStringList{note});
+    }
+
+    // The inspector's preview gets the note without remote resources; the
+    // stored note stays as it is.
+    void theShownNoteLoadsNothingFromOutside_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("kept");
+        const QString data = QStringLiteral("data:image/png;base64,iVBORw0KGgo=");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": http picture").constData())
+                << engine << "<p>a<img src=\"http://127.0.0.1:9/p.png\"></p>" << "127.0.0.1" << "a";
+            QTest::newRow((e + ": https picture").constData())
+                << engine << "<p>a<img src=\"https://127.0.0.1:9/p.png\"></p>" << "127.0.0.1" << "a";
+            QTest::newRow((e + ": file picture").constData())
+                << engine << "<p>a<img src=\"file:///etc/p.png\"></p>" << "/etc/p.png" << "a";
+            QTest::newRow((e + ": bare path").constData())
+                << engine << "<p>a<img src=\"/etc/p.png\"></p>" << "/etc/p.png" << "a";
+            QTest::newRow((e + ": style sheet").constData())
+                << engine << "<link rel=\"stylesheet\" href=\"http://127.0.0.1:9/s.css\"><p>a</p>" << "127.0.0.1"
+                << "a";
+            QTest::newRow((e + ": inner picture").constData())
+                << engine << "<p><img src=\"" + data + "\"></p>" << "http" << data;
+            QTest::newRow((e + ": bold word").constData()) << engine << "<p><b>bold</b></p>" << "http" << "<b>bold</b>";
+        }
+    }
+
+    void theShownNoteLoadsNothingFromOutside()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, note);
+        QFETCH(QString, dropped);
+        QFETCH(QString, kept);
+        SceneTest t(true, engine);
+        t.tasks.addProject("G", QStringLiteral("Garden"));
+        TestDatabase::run(t.tasks.db, "update aiprojects set comment=? where uid='G'", {note});
+        t.show("G", ListKind::Project, listOf("G"));
+        QQuickItem *details = t.stage.item("mapExtPSInspectorDetails");
+
+        t.controller().reloadValuesForProjectSettingsInspector();
+
+        const QString shown = details->property("projectNote").toString();
+        QVERIFY2(!shown.contains(dropped), qPrintable(shown));
+        QVERIFY2(shown.contains(kept), qPrintable(shown));
+        // A picture left without a source would be looked for at the
+        // document's address.
+        QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("<img(?![^>]*src=)"))), qPrintable(shown));
+        QCOMPARE(t.tasks.rows("select comment from aiprojects where uid='G'"), QStringList{note});
+    }
+
     void contextValues()
     {
         SceneTest t;
