@@ -457,6 +457,13 @@ private slots:
         scrollDetailsTo(details, timeline);
         QVERIFY(clickOn(namedItem(details, "extInspectorStartDatePicker")));
         QTRY_VERIFY(timeline->property("inPlacePickerVisible").toBool());
+        // Open, the row has grown by the calendar: the rows scrolled to their
+        // end show it whole.
+        QQuickItem *rows = namedItem(details, "extInspectorScrollView");
+        QTRY_VERIFY(rows->property("contentHeight").toReal() > rows->height());
+        rows->setProperty("contentY", rows->property("contentHeight").toReal() - rows->height());
+        QVERIFY(nextFrame(window));
+        QVERIFY(timeline->property("inPlacePickerVisible").toBool());
         QQuickItem *calendar = namedItem(details, "extInspectorTimelineInPlacePickerCalendar");
         QVERIFY(QMetaObject::invokeMethod(calendar, "goToDate", Q_ARG(QVariant, 2025), Q_ARG(QVariant, 0),
                                           Q_ARG(QVariant, 1)));

@@ -698,7 +698,8 @@ DocumentTestCase {
     }
 
     function test_theTimelineCalendarOpensAndCloses(data) {
-        var inspector = createInspector()
+        // Tall enough for the open calendar's buttons to take clicks.
+        var inspector = createInspector(undefined, { height: 900 })
         var values = { projectUID: "P1" }
         for (var name in data.values)
             values[name] = data.values[name]
@@ -714,12 +715,16 @@ DocumentTestCase {
                 mouseClick(part(inspector, "extInspectorTimelineLabel"), 10, 5)
             else if (step === "start" || step === "end")
                 mouseClick(step === "start" ? start : end)
-            else if (step === "set") {
-                calendar.goToDate(2025, 0, 1)
-                mouseClick(calendarDayCell(calendar, 31, true))
-                mouseClick(part(calendar, "setButton"))
-            } else if (step === "remove")
-                mouseClick(part(calendar, "removeButton"))
+            else if (step === "set" || step === "remove") {
+                // The open calendar takes its place at the next frame.
+                waitForRendering(inspector)
+                if (step === "set") {
+                    calendar.goToDate(2025, 0, 1)
+                    mouseClick(calendarDayCell(calendar, 31, true))
+                }
+                var button = part(calendar, step === "set" ? "setButton" : "removeButton")
+                mouseClick(button, button.width / 2, button.height / 2)
+            }
             else if (step === "reload")
                 fill(inspector, { projectUID: "P2", projectEndDTS: "1/31/25 9:00 AM", projectEndYear: 2025,
                                   projectEndMonth: 0, projectEndDay: 31 })
