@@ -1470,8 +1470,9 @@ void BM_ShowProjectSettings(benchmark::State &state)
         state.ResumeTiming();
         w.scene()->showLibraryInspector();
         QQuickItem *details = w.item("mapExtPSInspectorDetails");
-        if (!host->isVisible() || !details || details->property("projectUID").toString() != kProject
-            || !w.nextFrame()) {
+        QQuickItem *title = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorTitleInput")) : nullptr;
+        if (!host->isVisible() || !details || details->property("projectUID").toString() != kProject || !title
+            || title->property("itemTitle").toString() != QLatin1String("Container project") || !w.nextFrame()) {
             state.SkipWithError("the project settings inspector did not show the project");
             break;
         }
@@ -1895,6 +1896,61 @@ void BM_InspectorFillWithContextPickerOpen(benchmark::State &state)
 
 BENCHMARK(BM_ContextPickerFilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_InspectorFillWithContextPickerOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The project settings inspector shown on the project, its rows, or null
+// with the run stopped.
+QQuickItem *shownProjectSettingsRows(benchmark::State &state, Window &w)
+{
+    w.scene()->showLibraryInspector();
+    QQuickItem *details = w.item("mapExtPSInspectorDetails");
+    QQuickItem *rows = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorScrollView")) : nullptr;
+    if (!rows || details->property("projectUID").toString() != kProject || !w.nextFrame()) {
+        state.SkipWithError("the project settings inspector did not show the project");
+        return nullptr;
+    }
+    return rows;
+}
+
+// One step of the project settings inspector's rows until the frame
+// showing it is drawn: the step closes the pickers and moves the bar
+// (cpuMs the main thread's share, drawnMs the frame's time).
+void BM_ProjectSettingsScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *rows = shownProjectSettingsRows(state, w);
+    if (rows) {
+        w.timeScrollSteps(state, rows, 8);
+        state.counters["contentHeight"] = rows->property("contentHeight").toReal();
+        rows->setProperty("contentY", 0);
+    }
+    w.scene()->hideLibraryInspector();
+}
+
+// The project settings inspector made in its hidden host, as the start-up
+// preloads it; the host loads it again, shown, at the end.
+void BM_PreloadProjectSettings(benchmark::State &state)
+{
+    Window &w = window();
+    w.scene()->hideLibraryInspector();
+    QQuickItem *loader = w.item("mapExtPSInspectorLoader_");
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.callRoot("unloadProjectInspector");
+        w.nextFrame();
+        state.ResumeTiming();
+        w.callRoot("preloadProjectInspector");
+        if (!loader || !loader->property("item").value<QQuickItem *>()) {
+            state.SkipWithError("the project settings inspector was not made");
+            break;
+        }
+    }
+    w.callRoot("unloadProjectInspector");
+    w.callRoot("loadProjectInspector");
+    w.nextFrame();
+}
+
+BENCHMARK(BM_ProjectSettingsScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+BENCHMARK(BM_PreloadProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The timeline row's in-place calendar of the first task on its start
 // page, the row at the top of the inspector's rows so that the calendar's

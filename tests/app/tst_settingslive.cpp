@@ -34,6 +34,37 @@ bool startWithAProjectAndTiles()
     return execBound(QStringLiteral("insert into aiprojects (uid, name, comment) values (?, ?, ?)"),
                      {kProject, kProjectTitle, kProjectNote});
 }
+
+const QString kEditable = QStringLiteral("LIVE-SETTINGS-EDITABLE");
+const QString kShared = QStringLiteral("LIVE-SETTINGS-SHARED");
+
+// A project of forty tasks, enough for the task view to scroll, and a
+// project shared by its owner that this user may only read.
+bool startWithEditableAndSharedProjects()
+{
+    if (!startOnNewDatabase({}))
+        return false;
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                        {kEditable, QStringLiteral("Allotment")})
+              && execBound(QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag) "
+                                          "values (?, ?, ?, ?)"),
+                           {kShared, QStringLiteral("Shared plans"), QStringLiteral("owner"), QStringLiteral("0")})
+              && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                           {kShared + QStringLiteral("-T0"), QStringLiteral("Shared step"), kShared});
+    for (int i = 0; ok && i < 40; ++i)
+        ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                       {kEditable + QStringLiteral("-T%1").arg(i), QStringLiteral("Bed %1").arg(i), kEditable});
+    return ok;
+}
+
+// The change-log rows of a project's updates.
+int projectUpdates(const QString &uid)
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiprojects' and uid=? "
+                                 "and changetype='UPDATE'"),
+                  {uid})
+        .toInt();
+}
 }
 
 class TestSettingsLive : public QObject
@@ -72,8 +103,9 @@ private slots:
         QCOMPARE(project->property("projectNote").toString(), kProjectNote);
         QVERIFY(project->property("projectHasNote").toBool());
         QVERIFY(!project->property("itemIsLoading").toBool());
-        QCOMPARE(shownValue(project, "projectSettingsRows", "Title").toString(), kProjectTitle);
-        QCOMPARE(shownValue(project, "projectSettingsRows", "Note").toString(), kProjectNote);
+        QQuickItem *title = namedItem(project, "extInspectorTitleInput");
+        QVERIFY(title);
+        QCOMPARE(title->property("itemTitle").toString(), kProjectTitle);
         // Right of the library dock, under the bars.
         QQuickItem *dock = namedItem(root, "projectDock_");
         QVERIFY(dock);
@@ -119,7 +151,116 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    // The project inspector opened from the list's title, as a user does:
+    // a tab and a typed name are stored with one change-log row each, a
+    // wheel turn over it leaves the task view where it is, and a read-only
+    // shared project stores nothing.
+    void projectInspectorStoresTheUsersChanges()
+    {
+        QVERIFY(startWithEditableAndSharedProjects());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(focusWindow(window));
+        QVERIFY(showProjectList(harness, kEditable));
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kEditable + QStringLiteral("-T39")), 10000);
+        QQuickItem *projectHost = namedItem(root, "mapExtPSInspector");
+        QVERIFY(projectHost);
+        QQuickItem *titlePicker = namedItem(root, "mapExtTopBarProjectTitlePickerMouseArea");
+        QVERIFY(titlePicker);
+        QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool());
+        // The list's title opens its menu, whose Edit opens the inspector.
+        QVERIFY(clickOn(titlePicker));
+        QQuickItem *menu = namedItem(root, "actionBarActionPicker");
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(clickWhenSettled([menu] { return pickerRow(menu, "pickerForActionListRows_", 0); }));
+        QTRY_VERIFY(projectHost->isVisible());
+        QQuickItem *details = namedItem(root, "mapExtPSInspectorDetails");
+        QVERIFY(details);
+        QTRY_COMPARE(details->property("projectUID").toString(), kEditable);
+        QVERIFY(!details->property("itemIsLoading").toBool());
+        QCOMPARE(namedItem(details, "extInspectorTypePicker")->property("segmentSelected").toInt(), 0);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-header.png"))));
+
+        int updates = projectUpdates(kEditable);
+        QQuickItem *folder = tab(details, "segment_1");
+        QVERIFY(folder);
+        QVERIFY(clickOn(folder));
+        QTRY_COMPARE(scalar(QStringLiteral("select category from aiprojects where uid=?"), {kEditable}).toInt(), 1);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QCOMPARE(details->property("projectCategory").toInt(), 1);
+
+        QVERIFY(clickOn(namedItem(details, "textPreview")));
+        QTRY_VERIFY(details->property("isEditing").toBool());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral(" bed")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(scalar(QStringLiteral("select name from aiprojects where uid=?"), {kEditable}).toString(),
+                     QStringLiteral("Allotment bed"));
+        QVERIFY(!details->property("isEditing").toBool());
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-stored.png"))));
+
+        // The task view scrolls under a wheel turn of its own, never under
+        // one over the inspector.
+        QQuickItem *tasks = namedItem(root, "flickableItem");
+        QVERIFY(tasks);
+        const qreal taskY = tasks->property("contentY").toReal();
+        QQuickItem *rows = namedItem(details, "extInspectorScrollView");
+        QVERIFY(pointerTo(rows->mapToGlobal(QPointF(rows->width() / 2, rows->height() / 2)).toPoint()));
+        for (int turn = 0; turn < 3; ++turn)
+            QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+        QTest::qWait(200);
+        QCOMPARE(tasks->property("contentY").toReal(), taskY);
+        scene->hideLibraryInspector();
+        QTRY_VERIFY(!projectHost->isVisible());
+        QVERIFY(pointerTo(tasks->mapToGlobal(QPointF(tasks->width() / 2, tasks->height() / 2)).toPoint()));
+        for (int turn = 0; turn < 3; ++turn)
+            QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+        QTRY_VERIFY(tasks->property("contentY").toReal() > taskY);
+
+        // A shared project the user may only read.
+        harness.controller.listController()->reloadItemsBySelection(kShared, ListKind::SharedProject, 0, 0, QString(),
+                                                                    AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+        QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("projectIsReadOnly").toBool());
+        QVERIFY(QMetaObject::invokeMethod(root, "showProjectSettingsOverlay"));
+        QTRY_VERIFY(projectHost->isVisible());
+        QTRY_COMPARE(details->property("projectUID").toString(), kShared);
+        const int rowsBefore = scalar(QStringLiteral("select count(*) from aisynclog")).toInt();
+        QQuickItem *meeting = tab(details, "segment_2");
+        QVERIFY(meeting);
+        QVERIFY(clickOn(meeting));
+        QVERIFY(clickOn(namedItem(details, "itemFlaggedMouseArea")));
+        QVERIFY(clickOn(namedItem(details, "textPreview")));
+        QTRY_VERIFY(details->property("isEditing").toBool());
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral("Mine")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY(!details->property("isEditing").toBool());
+        QTest::qWait(200);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog")).toInt(), rowsBefore);
+        QCOMPARE(scalar(QStringLiteral("select name from aiprojects where uid=?"), {kShared}).toString(),
+                 QStringLiteral("Shared plans"));
+        QCOMPARE(scalar(QStringLiteral("select coalesce(category, 0) from aiprojects where uid=?"), {kShared}).toInt(),
+                 0);
+        QCOMPARE(scalar(QStringLiteral("select coalesce(flagged, 0) from aiprojects where uid=?"), {kShared}).toInt(),
+                 0);
+        scene->hideLibraryInspector();
+    }
+
 private:
+    // A tab of the project inspector's category strip; null without it.
+    static QQuickItem *tab(QQuickItem *inspector, const char *name)
+    {
+        QQuickItem *tabs = namedItem(inspector, "extInspectorTypePicker");
+        return tabs ? visualItem(tabs, name) : nullptr;
+    }
+
     // The value the inspector's row of that label was given: its text, or
     // whether its switch is ticked.
     static QVariant shownValue(QQuickItem *inspector, const char *rowsName, const QString &label)

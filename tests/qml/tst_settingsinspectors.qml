@@ -2,9 +2,10 @@ import QtQuick 2.10
 import QtTest 1.2
 
 // The project, context and dashboard settings inspectors as the scene
-// controller fills them: the values it writes by name are shown once it
-// asks for initUIFromValues(), names from outside as plain text; the
-// dashboard's switches follow the settings as they are set.
+// controller fills them: the values it writes by name land on declared
+// properties; the context's are shown once it asks for initUIFromValues(),
+// names from outside as plain text; the dashboard's switches follow the
+// settings as they are set.
 DocumentTestCase {
     id: testCase
     name: "SettingsInspectors"
@@ -21,9 +22,6 @@ DocumentTestCase {
 
     function test_valuesShowAfterTheControllerInitialises_data() {
         return [
-            { tag: "project", component: "project", values: { projectTitle: "<b>Garden</b>",
-              projectNote: "Buy seeds\nand soil", projectParentTitle: "Home", displayProjectOnDashboard: true },
-              shown: { Title: "<b>Garden</b>", Note: "Buy seeds\nand soil", Parent: "Home", "On Dashboard": true } },
             { tag: "context", component: "context", values: { contextTitle: "@Phone", contextNote: "Calls",
               context_adr_email: "ann@example.org" },
               shown: { Title: "@Phone", Note: "Calls", "E-mail": "ann@example.org" } }
@@ -31,7 +29,7 @@ DocumentTestCase {
     }
 
     function test_valuesShowAfterTheControllerInitialises(data) {
-        var component = data.component === "project" ? projectComponent : contextComponent
+        var component = contextComponent
         compare(component.status, Component.Ready, component.errorString())
         var inspector = createRendered(component, { width: 380, height: 600 })
         inspector.itemIsLoading = true
@@ -92,16 +90,5 @@ DocumentTestCase {
         inspector.displayPreviewItems = 9
         compare([rowValue(inspector, "Inbox"), rowValue(inspector, "Completed Weekly"),
                  rowValue(inspector, "Overdue"), rowValue(inspector, "Preview Items")], [true, true, false, "9"])
-    }
-
-    // The rows follow the inspector's scale and style.
-    function test_rowsFollowScaleAndStyle() {
-        var inspector = createRendered(projectComponent, { width: 380, height: 600, pixelScaleFactor: 2,
-                                                           inspectorDarkUIStyle: true })
-        inspector.projectTitle = "Garden"
-        inspector.initUIFromValues()
-        var rows = part(inspector, "projectSettingsRows")
-        compare([rows.x, rows.rowHeight], [24, 56])
-        compareColor(findChild(part(inspector, "settingsRow_Title"), "settingsRowValue").color, "white")
     }
 }

@@ -331,6 +331,19 @@ public:
     Q_INVOKABLE void projectSettingsInpectorDidHide() { record(QStringLiteral("projectSettingsInpectorDidHide")); }
     Q_INVOKABLE void contextSettingsInpectorDidHide() { record(QStringLiteral("contextSettingsInpectorDidHide")); }
     Q_INVOKABLE void dashboardSettingsInpectorDidHide() { record(QStringLiteral("dashboardSettingsInpectorDidHide")); }
+    // The project settings inspector's header.
+    Q_INVOKABLE void setNameForProject(const QString &uid, const QString &name)
+    {
+        record(QStringLiteral("setNameForProject"), {uid, name});
+    }
+    Q_INVOKABLE void setFlaggedForProject(const QString &uid, bool flagged)
+    {
+        record(QStringLiteral("setFlaggedForProject"), {uid, flagged});
+    }
+    Q_INVOKABLE void setCategoryForProject(const QString &uid, int category)
+    {
+        record(QStringLiteral("setCategoryForProject"), {uid, category});
+    }
     Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
     {
         record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});

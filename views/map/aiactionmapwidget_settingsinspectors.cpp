@@ -80,6 +80,14 @@ QVector<int> dateParts(const QString &stored)
     return {local.date().year(), local.date().month() - 1, local.date().day()};
 }
 
+// A number column read as text. The inspector declares these values as
+// numbers and drops a text it cannot read as one, so an empty value would
+// leave the previous project's there: empty or missing is 0.
+int storedNumber(const QString &stored)
+{
+    return stored.toInt();
+}
+
 // The dashboard's tiles as stored; a list never stored holds no project.
 bool dashboardListsProject(const QString &uid)
 {
@@ -121,13 +129,15 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     setOnItem(details, MapExtProjectSettingsInspector::kProjectParentUID, parent);
     setOnItem(details, MapExtProjectSettingsInspector::kProjectParentTitle,
               _model->getProjectNameForProjectUID(parent, true));
-    setOnItem(details, MapExtProjectSettingsInspector::kProjectIsFlagged, _model->getProjectFlaggedForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectIsFlagged,
+              storedNumber(_model->getProjectFlaggedForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectRunStatus,
               _model->getProjectRunstatusForProjectUID(uid));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectStatus, _model->getProjectStatusForProjectUID(uid));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectBackgroundColor,
               _model->getProjectViewSettingsForProjectUID(uid));
-    setOnItem(details, MapExtProjectSettingsInspector::kProjectCategory, _model->getProjectCategoryForProjectUID(uid));
+    setOnItem(details, MapExtProjectSettingsInspector::kProjectCategory,
+              storedNumber(_model->getProjectCategoryForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectHasNote, !note.isEmpty());
     setOnItem(details, MapExtProjectSettingsInspector::kProjectNote, note);
     setOnItem(details, MapExtProjectSettingsInspector::kProjectReviewDTS,
@@ -141,9 +151,9 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     setOnItem(details, MapExtProjectSettingsInspector::kProjectDefaultsBehaviour,
               _model->getProjectDefaultsBehaviourForProjectUID(uid));
     setOnItem(details, MapExtProjectSettingsInspector::kDefaultsTaskPriority,
-              _model->getDefaultTaskPriorityForProjectUID(uid));
+              storedNumber(_model->getDefaultTaskPriorityForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kDefaultsTaskAIDType,
-              _model->getDefaultTaskTypeForProjectUID(uid));
+              storedNumber(_model->getDefaultTaskTypeForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectCreatedDTS,
               dateText(_model->getProjectCreatedDTSForProjectUID(uid)));
     setOnItem(details, MapExtProjectSettingsInspector::kProjectModifiedDTS,

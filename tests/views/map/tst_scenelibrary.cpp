@@ -590,6 +590,54 @@ private slots:
                               "cs.itemIsLoading(false)"}));
     }
 
+    // The flag, the category and the two task defaults are numbers in the
+    // inspector: a project without them shows 0, not the values of the
+    // project shown before it.
+    void projectNumbersReplaceThoseOfThePreviousProject_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QVector<int>>("shown");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": none stored").constData()) << engine << "B" << QVector<int>{0, 0, 0, 0};
+            QTest::newRow((e + ": no such project").constData()) << engine << "gone" << QVector<int>{0, 0, 0, 0};
+            QTest::newRow((e + ": others stored").constData()) << engine << "C" << QVector<int>{3, 2, 1, 0};
+        }
+    }
+
+    void projectNumbersReplaceThoseOfThePreviousProject()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, uid);
+        QFETCH(QVector<int>, shown);
+        SceneTest t(true, engine);
+        t.tasks.addProject("A", QStringLiteral("Flagged folder"));
+        t.tasks.addProject("B", QStringLiteral("Plain"));
+        t.tasks.addProject("C", QStringLiteral("Meeting"));
+        TestDatabase::run(t.tasks.db, "update aiprojects set flagged=?, category=?, task_priority=?, task_type=? "
+                                      "where uid='A'", {1, 1, 3, 2});
+        TestDatabase::run(t.tasks.db, "update aiprojects set flagged=?, category=?, task_priority=?, task_type=? "
+                                      "where uid='C'", {3, 2, 1, 0});
+        QQuickItem *details = t.stage.item("mapExtPSInspectorDetails");
+        const auto numbers = [details] {
+            QVector<int> values;
+            for (const char *name : {"projectIsFlagged", "projectCategory", "defaults_taskPriority",
+                                     "defaults_taskAIDType"})
+                values << details->property(name).toInt();
+            return values;
+        };
+        t.show("A", ListKind::Project, listOf("A"));
+        t.controller().reloadValuesForProjectSettingsInspector();
+        QCOMPARE(numbers(), (QVector<int>{1, 1, 3, 2}));
+
+        t.show(uid, ListKind::Project, listOf(uid));
+        t.controller().reloadValuesForProjectSettingsInspector();
+
+        QCOMPARE(details->property("projectUID").toString(), uid);
+        QCOMPARE(numbers(), shown);
+    }
+
     void contextValues()
     {
         SceneTest t;

@@ -278,16 +278,16 @@ Window {
                 property string projectTitle: "unset"
                 property string projectParentUID: "unset"
                 property string projectParentTitle: "unset"
-                property string projectIsFlagged: "unset"
-                property string projectCategory: "unset"
                 property string projectNote: "unset"
                 property string projectReviewDTS: "unset"
                 property string projectStartDTS: "unset"
                 property string projectEndDTS: "unset"
-                property string defaults_taskPriority: "unset"
-                property string defaults_taskAIDType: "unset"
                 property string projectCreatedDTS: "unset"
                 property string projectModifiedDTS: "unset"
+                property int projectIsFlagged: -1
+                property int projectCategory: -1
+                property int defaults_taskPriority: -1
+                property int defaults_taskAIDType: -1
                 property int projectRunStatus: -1
                 property int projectStatus: -1
                 property int projectBackgroundColor: -1
