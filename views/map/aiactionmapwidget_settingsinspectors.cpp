@@ -193,7 +193,6 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
               dateText(_model->getContextCreatedDTSForContextUID(uid)));
     setOnItem(details, MapExtContextSettingsInspector::kContextModifiedDTS,
               dateText(_model->getContextModifiedDTSForContextUID(uid)));
-    loadRACIForProjectSettings(false);
     invokeOnItem(details, MapExtContextSettingsInspector::kInitUIFromValues);
     setOnItem(details, MapExtContextSettingsInspector::kItemIsLoading, false);
 }
