@@ -1928,25 +1928,36 @@ void BM_ProjectSettingsScrollStep(benchmark::State &state)
 
 // The project settings inspector made in its hidden host, as the start-up
 // preloads it; the host loads it again, shown, at the end.
-void BM_PreloadProjectSettings(benchmark::State &state)
+// A settings inspector made in its hidden host by the container's
+// preload function of that kind ("Project", "Context"); the host loads it
+// again at the end.
+void timeSettingsPreload(benchmark::State &state, const char *loaderName, const QByteArray &kind)
 {
     Window &w = window();
     w.scene()->hideLibraryInspector();
-    QQuickItem *loader = w.item("mapExtPSInspectorLoader_");
+    QQuickItem *loader = w.item(loaderName);
+    const QByteArray unload = "unload" + kind + "Inspector";
+    const QByteArray preload = "preload" + kind + "Inspector";
+    const QByteArray load = "load" + kind + "Inspector";
     for (auto _ : state) {
         state.PauseTiming();
-        w.callRoot("unloadProjectInspector");
+        w.callRoot(unload.constData());
         w.nextFrame();
         state.ResumeTiming();
-        w.callRoot("preloadProjectInspector");
+        w.callRoot(preload.constData());
         if (!loader || !loader->property("item").value<QQuickItem *>()) {
-            state.SkipWithError("the project settings inspector was not made");
+            state.SkipWithError("the settings inspector was not made");
             break;
         }
     }
-    w.callRoot("unloadProjectInspector");
-    w.callRoot("loadProjectInspector");
+    w.callRoot(unload.constData());
+    w.callRoot(load.constData());
     w.nextFrame();
+}
+
+void BM_PreloadProjectSettings(benchmark::State &state)
+{
+    timeSettingsPreload(state, "mapExtPSInspectorLoader_", "Project");
 }
 
 BENCHMARK(BM_ProjectSettingsScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
@@ -2315,26 +2326,10 @@ void BM_ContextFieldCommit(benchmark::State &state)
 }
 
 // The context settings inspector made in its hidden host, as the start-up
-// preloads it; the host loads it again at the end.
+// preloads it.
 void BM_PreloadContextSettings(benchmark::State &state)
 {
-    Window &w = window();
-    w.scene()->hideLibraryInspector();
-    QQuickItem *loader = w.item("mapExtCSInspectorLoader_");
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.callRoot("unloadContextInspector");
-        w.nextFrame();
-        state.ResumeTiming();
-        w.callRoot("preloadContextInspector");
-        if (!loader || !loader->property("item").value<QQuickItem *>()) {
-            state.SkipWithError("the context settings inspector was not made");
-            break;
-        }
-    }
-    w.callRoot("unloadContextInspector");
-    w.callRoot("loadContextInspector");
-    w.nextFrame();
+    timeSettingsPreload(state, "mapExtCSInspectorLoader_", "Context");
 }
 
 BENCHMARK(BM_ShowContextSettings)->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -331,26 +331,14 @@ private slots:
         QQuickItem *email = namedItem(details, "extInspectorEmailInput");
         QVERIFY(email);
         scrollDetailsTo(details, email);
-        QVERIFY(clickOn(namedItem(email, "textPreview")));
-        QTRY_VERIFY(email->property("isEditing").toBool());
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                         QStringLiteral("o'brien@x.org")}));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QVERIFY(typeIntoField(email, QStringLiteral("o'brien@x.org"), "Return"));
         QTRY_COMPARE(contextColumn("adr_email").toString(), QStringLiteral("o'brien@x.org"));
         QCOMPARE(contextUpdates(), ++updates);
 
         const int rowsBefore = scalar(QStringLiteral("select count(*) from aisynclog")).toInt();
-        QVERIFY(clickOn(namedItem(email, "textPreview")));
-        QTRY_VERIFY(email->property("isEditing").toBool());
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-        QTRY_VERIFY(!email->property("isEditing").toBool());
+        QVERIFY(typeIntoField(email, QString(), "Return"));
         QQuickItem *alias = namedItem(details, "extInspectorAddressTitleInput");
-        QVERIFY(clickOn(namedItem(alias, "textPreview")));
-        QTRY_VERIFY(alias->property("isEditing").toBool());
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                         QStringLiteral("zz")}));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-        QTRY_VERIFY(!alias->property("isEditing").toBool());
+        QVERIFY(typeIntoField(alias, QStringLiteral("zz"), "Escape"));
         QTest::qWait(200);
         QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog")).toInt(), rowsBefore);
         QCOMPARE(contextColumn("coalesce(adr_acronym, '')").toString(), QString());
@@ -410,6 +398,20 @@ private slots:
     }
 
 private:
+    // A click into an inspector field, the text typed and the key that ends
+    // the edit, until the field has let go.
+    static bool typeIntoField(QQuickItem *field, const QString &text, const char *endKey)
+    {
+        if (!field || !clickOn(namedItem(field, "textPreview"))
+            || !QTest::qWaitFor([field] { return field->property("isEditing").toBool(); }))
+            return false;
+        if (!text.isEmpty()
+            && !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}))
+            return false;
+        return xdotool({QStringLiteral("key"), QLatin1String(endKey)})
+               && QTest::qWaitFor([field] { return !field->property("isEditing").toBool(); });
+    }
+
     // A tab of the project inspector's category strip; null without it.
     static QQuickItem *tab(QQuickItem *inspector, const char *name)
     {
