@@ -622,6 +622,18 @@ DocumentTestCase {
         compare([picker.parentUID, part(inspector, "extInspectorContextParentLabel").text], ["P2", "Part of Team"])
     }
 
+    function test_pickingTheCurrentParentDoesNothing() {
+        var inspector = createWithContext(0)
+        fill(inspector, { contextParentUID: "P", contextParentTitle: "Team" })
+        mouseClick(part(inspector, "extInspectorProjectDefaultMouseArea"))
+        var picker = part(inspector, "extInspectorContextSettingsParentInPlacePickerSelector")
+        picker.text = "Te"
+        QtHandler.clear()
+        picker.selectRow(0, "P")
+        compare(recorded(), ["endEdit(true)"])
+        compare(picker.text, "Te", "the search stays as typed")
+    }
+
     // -------------------------------------------------------- scroll
 
     function test_aScrollStepClosesThePickers() {
