@@ -1939,25 +1939,36 @@ void BM_ProjectSettingsScrollStep(benchmark::State &state)
 
 // The project settings inspector made in its hidden host, as the start-up
 // preloads it; the host loads it again, shown, at the end.
-void BM_PreloadProjectSettings(benchmark::State &state)
+// A settings inspector made in its hidden host by the container's
+// preload function of that kind ("Project", "Context"); the host loads it
+// again at the end.
+void timeSettingsPreload(benchmark::State &state, const char *loaderName, const QByteArray &kind)
 {
     Window &w = window();
     w.scene()->hideLibraryInspector();
-    QQuickItem *loader = w.item("mapExtPSInspectorLoader_");
+    QQuickItem *loader = w.item(loaderName);
+    const QByteArray unload = "unload" + kind + "Inspector";
+    const QByteArray preload = "preload" + kind + "Inspector";
+    const QByteArray load = "load" + kind + "Inspector";
     for (auto _ : state) {
         state.PauseTiming();
-        w.callRoot("unloadProjectInspector");
+        w.callRoot(unload.constData());
         w.nextFrame();
         state.ResumeTiming();
-        w.callRoot("preloadProjectInspector");
+        w.callRoot(preload.constData());
         if (!loader || !loader->property("item").value<QQuickItem *>()) {
-            state.SkipWithError("the project settings inspector was not made");
+            state.SkipWithError("the settings inspector was not made");
             break;
         }
     }
-    w.callRoot("unloadProjectInspector");
-    w.callRoot("loadProjectInspector");
+    w.callRoot(unload.constData());
+    w.callRoot(load.constData());
     w.nextFrame();
+}
+
+void BM_PreloadProjectSettings(benchmark::State &state)
+{
+    timeSettingsPreload(state, "mapExtPSInspectorLoader_", "Project");
 }
 
 BENCHMARK(BM_ProjectSettingsScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
@@ -2677,6 +2688,157 @@ BENCHMARK(BM_AppearanceFrameStyle)->Unit(benchmark::kMillisecond)->Iterations(20
 BENCHMARK(BM_AppearanceOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_AppearanceCustomisePush)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_AppearancePickerCreation)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The context most tasks link to, as the heavy user's busiest one.
+QString mostLinkedContext()
+{
+    return masterValue(QStringLiteral("select contextuid from aiitemcontext where deleted_flag=0 group by contextuid "
+                                      "order by count(*) desc, contextuid limit 1"),
+                       {})
+        .toString();
+}
+
+// The context's list shown with its settings inspector, or null with the
+// run stopped.
+QQuickItem *shownContextSettings(benchmark::State &state, Window &w, const QString &context)
+{
+    w.scene()->hideLibraryInspector();
+    w.controller.projectSelectionChanged(QStringLiteral("C"), context);
+    if (!waitFor([&w, &context] { return w.scene()->currentProjectUID() == context; }, 60000)) {
+        state.SkipWithError("the context's list did not show");
+        return nullptr;
+    }
+    w.scene()->showLibraryInspector();
+    QQuickItem *details = w.item("mapExtCSInspectorDetails");
+    if (!details || details->property("contextUID").toString() != context || !w.nextFrame()) {
+        state.SkipWithError("the context settings inspector did not show the context");
+        return nullptr;
+    }
+    return details;
+}
+
+// From the show of the context host on the busiest context until its
+// title is drawn: under 100 ms.
+void BM_ShowContextSettings(benchmark::State &state)
+{
+    Window &w = window();
+    const QString context = mostLinkedContext();
+    QQuickItem *details = shownContextSettings(state, w, context);
+    QQuickItem *title = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorTitleInput")) : nullptr;
+    const QString name = title ? title->property("itemTitle").toString() : QString();
+    for (auto _ : state) {
+        if (!title)
+            break;
+        state.PauseTiming();
+        w.scene()->hideLibraryInspector();
+        title->setProperty("itemTitle", QString());
+        w.nextFrame();
+        state.ResumeTiming();
+        w.scene()->showLibraryInspector();
+        if (title->property("itemTitle").toString() != name || !w.nextFrame()) {
+            state.SkipWithError("the context settings inspector did not show the context");
+            break;
+        }
+    }
+    state.counters["links"]
+        = masterValue(QStringLiteral("select count(*) from aiitemcontext where deleted_flag=0 and contextuid=?"),
+                      {context})
+              .toInt();
+    w.scene()->hideLibraryInspector();
+    w.showProject(kProject, kProjectTasks);
+}
+
+// The parent picker of the context inspector opened in place over every
+// context of the heavy user until drawn: under 100 ms.
+void BM_OpenContextParentPicker(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *details = shownContextSettings(state, w, mostLinkedContext());
+    QQuickItem *button
+        = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorProjectDefaultMouseArea")) : nullptr;
+    QQuickItem *row = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorProject")) : nullptr;
+    QQuickItem *picker = details ? details->findChild<QQuickItem *>(
+                                       QStringLiteral("extInspectorContextSettingsParentInPlacePickerSelector"))
+                                 : nullptr;
+    for (auto _ : state) {
+        if (!button || !row || !picker)
+            break;
+        state.PauseTiming();
+        if (row->property("inPlacePickerVisible").toBool())
+            clickOn(w, button);
+        w.nextFrame();
+        state.ResumeTiming();
+        clickOn(w, button);
+        auto *model = qobject_cast<QAbstractItemModel *>(picker->property("contextModel").value<QObject *>());
+        // Every context outside the shown one's branch, and the top level.
+        if (!row->property("inPlacePickerVisible").toBool() || !model || model->rowCount() < 290 || !w.nextFrame()) {
+            if (model)
+                state.counters["contexts"] = model->rowCount();
+            state.SkipWithError("the parent picker did not list the contexts");
+            break;
+        }
+        state.counters["contexts"] = model->rowCount();
+    }
+    if (row && row->property("inPlacePickerVisible").toBool())
+        clickOn(w, button);
+    w.scene()->hideLibraryInspector();
+    w.showProject(kProject, kProjectTasks);
+}
+
+// A city typed into the context inspector and committed, until the
+// reloaded inspector is drawn: under 100 ms; storeMs is the store with its
+// change-log row alone: under 10 ms.
+void BM_ContextFieldCommit(benchmark::State &state)
+{
+    Window &w = window();
+    const QString context = mostLinkedContext();
+    QQuickItem *details = shownContextSettings(state, w, context);
+    QQuickItem *input = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorEmailInput")) : nullptr;
+    QVector<double> store;
+    int round = 0;
+    for (auto _ : state) {
+        if (!input)
+            break;
+        const QString text = QStringLiteral("bench%1@x.org").arg(++round);
+        state.PauseTiming();
+        QMetaObject::invokeMethod(input, "startEdit");
+        QQuickItem *field = input->findChild<QQuickItem *>(QStringLiteral("itemTitleInput"));
+        field->setProperty("text", text);
+        w.nextFrame();
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(input, "endEdit", Q_ARG(QVariant, true));
+        if (details->property("context_adr_email").toString() != text || !w.nextFrame()) {
+            state.SkipWithError("the committed field was not stored");
+            break;
+        }
+        state.PauseTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const bool stored = w.scene()->model()->setContextStringFieldForContextUID(
+            context, QStringLiteral("adr_city"), QStringLiteral("City %1").arg(round));
+        store << timer.nsecsElapsed() / 1e6;
+        state.ResumeTiming();
+        if (!stored) {
+            state.SkipWithError("the city was not stored");
+            break;
+        }
+    }
+    state.counters["storeMs"] = medianOf(store);
+    w.scene()->hideLibraryInspector();
+    w.showProject(kProject, kProjectTasks);
+}
+
+// The context settings inspector made in its hidden host, as the start-up
+// preloads it.
+void BM_PreloadContextSettings(benchmark::State &state)
+{
+    timeSettingsPreload(state, "mapExtCSInspectorLoader_", "Context");
+}
+
+BENCHMARK(BM_ShowContextSettings)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_OpenContextParentPicker)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ContextFieldCommit)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PreloadContextSettings)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {

@@ -1039,6 +1039,55 @@ def write_png(out, relative, alpha, rgb):
     return relative
 
 
+# ------------------------------------------------- context inspector rows
+
+def email_glyph():
+    """An envelope with its flap, for the e-mail row."""
+    return [
+        add(frame(3.0, 6.0, 21.0, 18.0, 1.6, 1.5)),
+        add(line([(4.0, 7.0), (12.0, 13.0), (20.0, 7.0)], 1.6)),
+    ]
+
+
+def company_glyph():
+    """An office block with rows of windows and a door, for the company row."""
+    ops = [add(frame(5.0, 3.0, 19.0, 21.0, 1.6, 0.5))]
+    for cy in (7.0, 11.0, 15.0):
+        for cx in (9.0, 15.0):
+            ops.append(add(rect(cx - 1.2, cy - 1.0, cx + 1.2, cy + 1.0)))
+    ops.append(add(rect(10.8, 17.5, 13.2, 21.0)))
+    return ops
+
+
+def direction_glyph():
+    """A signpost pointing right on its pole, for the street row."""
+    return [
+        add(polygon([(4.0, 5.0), (17.0, 5.0), (20.5, 8.5), (17.0, 12.0), (4.0, 12.0)])),
+        cut(rect(6.5, 7.8, 15.5, 9.2)),
+        add(rect(10.8, 12.0, 13.2, 21.0)),
+        add(rect(7.5, 20.0, 16.5, 21.5)),
+    ]
+
+
+def map_glyph():
+    """A folded map of three panels, for the location rows."""
+    return [
+        add(polygon([(3.0, 5.5), (9.0, 3.5), (15.0, 5.5), (21.0, 3.5), (21.0, 18.5), (15.0, 20.5),
+                     (9.0, 18.5), (3.0, 20.5)])),
+        cut(polygon([(4.6, 6.6), (8.2, 5.4), (8.2, 17.4), (4.6, 18.6)])),
+        cut(polygon([(9.8, 5.4), (14.2, 6.8), (14.2, 18.8), (9.8, 17.4)])),
+        cut(polygon([(15.8, 6.6), (19.4, 5.4), (19.4, 17.4), (15.8, 18.6)])),
+    ]
+
+
+VARIANTS += [
+    ("Elements/png/email{}", "White", "", email_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/company{}", "White", "", company_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/direction{}", "White", "", direction_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/map{}", "White", "", map_glyph, 24, 24, BAR_DARK_RGB, 24),
+]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(os.path.dirname(here), "resources")

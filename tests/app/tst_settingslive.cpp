@@ -1,19 +1,21 @@
-// The project and dashboard settings inspectors in the real main window
-// under Xvfb, with the real main window and scene controllers over a new
-// database: on a project list the controller opens the project settings
-// inspector filled from the database, on the project dashboard the
-// dashboard settings inspector with the tiles stored in the settings; a
-// press on the shade closes it again. Pictures of the window are kept
-// under artefacts/settings. No by-name look-up of the scene controller may
-// miss on the way.
+// The project, context and dashboard settings inspectors in the real main
+// window under Xvfb, with the real main window and scene controllers over a
+// new database: on a project list the controller opens the project settings
+// inspector filled from the database, on a context list the context
+// settings inspector, on the project dashboard the dashboard settings
+// inspector with the tiles stored in the settings; a press on the shade
+// closes it again. Pictures of the window are kept under
+// artefacts/settings. No by-name look-up of the scene controller may miss
+// on the way.
 
+#include "platform/scripteddialogservice.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
-#include "platform/scripteddialogservice.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/support/standinserver.h"
 #include "tests/views/scenestage.h"
 
+#include <QAbstractItemModel>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -67,6 +69,37 @@ bool startWithEditableAndSharedProjects()
         ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
                        {kEditable + QStringLiteral("-T%1").arg(i), QStringLiteral("Bed %1").arg(i), kEditable});
     return ok;
+}
+
+const QString kContext = QStringLiteral("LIVE-SETTINGS-CONTEXT");
+const QString kContextParent = QStringLiteral("LIVE-SETTINGS-OFFICES");
+const QString kContextChild = QStringLiteral("LIVE-SETTINGS-DESK");
+
+// A context with a note, another to move it under, and one of its own
+// children.
+bool startWithContexts()
+{
+    if (!startOnNewDatabase({}))
+        return false;
+    return execBound(QStringLiteral("insert into aicontexts (uid, subject, comment) values (?, ?, ?)"),
+                     {kContext, QStringLiteral("Bern"), QStringLiteral("<p>Call first</p>")})
+           && execBound(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
+                        {kContextParent, QStringLiteral("Offices")})
+           && execBound(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
+                        {kContextChild, QStringLiteral("Desk"), kContext});
+}
+
+QVariant contextColumn(const char *column)
+{
+    return scalar(QStringLiteral("select %1 from aicontexts where uid=?").arg(QLatin1String(column)), {kContext});
+}
+
+int contextUpdates()
+{
+    return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aicontexts' and uid=? "
+                                 "and changetype='UPDATE'"),
+                  {kContext})
+        .toInt();
 }
 
 // The change-log rows of a project's updates.
@@ -492,7 +525,130 @@ private slots:
         harness.controller.sceneController()->hideLibraryInspector();
     }
 
+    // The context inspector as a user works it: a type tab, typed fields,
+    // the flag, colour and light, the note's clear button and the parent
+    // picker, each stored with one change-log row; a field entered and left,
+    // or typed into and escaped, stores nothing.
+    void contextInspectorStoresTheUsersChanges()
+    {
+        QVERIFY(startWithContexts());
+        auto *dialogs = new ScriptedDialogService;
+        DialogService::setInstance(dialogs);
+        const auto restore = qScopeGuard([] { DialogService::setInstance(nullptr); });
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        SceneTrace lookups;
+        QVERIFY(focusWindow(window));
+        harness.controller.listController()->reloadItemsBySelection(kContext, ListKind::Context, 0, 0, QString(),
+                                                                    AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+        QTRY_COMPARE(scene->currentProjectUID(), kContext);
+        QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("contextActionEnabled").toBool());
+        scene->showLibraryInspector();
+        QQuickItem *host = namedItem(root, "mapExtCSInspector");
+        QVERIFY(host);
+        QTRY_VERIFY(host->isVisible());
+        QQuickItem *details = namedItem(root, "mapExtCSInspectorDetails");
+        QVERIFY(details);
+        QTRY_COMPARE(details->property("contextUID").toString(), kContext);
+        QVERIFY(!details->property("itemIsLoading").toBool());
+        QVERIFY(nextFrame(window));
+
+        int updates = contextUpdates();
+        QQuickItem *tabs = namedItem(details, "extInspectorContextTypeSelector");
+        QVERIFY(tabs);
+        QVERIFY(clickOn(visualItem(tabs, "segment_2")));
+        QTRY_COMPARE(contextColumn("type").toInt(), 2);
+        QCOMPARE(contextUpdates(), ++updates);
+        QVERIFY(namedItem(details, "extInspectorAddressStreet")->isVisible());
+        QVERIFY(namedItem(details, "extInspectorMapTitle")->isVisible());
+
+        QQuickItem *email = namedItem(details, "extInspectorEmailInput");
+        QVERIFY(email);
+        scrollDetailsTo(details, email);
+        QVERIFY(typeIntoField(email, QStringLiteral("o'brien@x.org"), "Return"));
+        QTRY_COMPARE(contextColumn("adr_email").toString(), QStringLiteral("o'brien@x.org"));
+        QCOMPARE(contextUpdates(), ++updates);
+
+        const int rowsBefore = scalar(QStringLiteral("select count(*) from aisynclog")).toInt();
+        QVERIFY(typeIntoField(email, QString(), "Return"));
+        QQuickItem *alias = namedItem(details, "extInspectorAddressTitleInput");
+        QVERIFY(typeIntoField(alias, QStringLiteral("zz"), "Escape"));
+        QTest::qWait(200);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog")).toInt(), rowsBefore);
+        QCOMPARE(contextColumn("coalesce(adr_acronym, '')").toString(), QString());
+        QCOMPARE(namedItem(alias, "textPreview")->property("text").toString(), QString());
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-context.png"))));
+        details->setProperty("inspectorDarkUIStyle", true);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-context-dark.png"))));
+        details->setProperty("inspectorDarkUIStyle", false);
+
+        scrollDetailsTo(details, namedItem(details, "extInspectorMarkerColor"));
+        QVERIFY(clickOn(namedItem(details, "itemFlaggedMouseArea")));
+        QTRY_COMPARE(contextColumn("flagged").toInt(), 1);
+        QCOMPARE(contextUpdates(), ++updates);
+        QVERIFY(clickOn(visualItem(namedItem(details, "extInspectorMarkerColorPicker"), "colorBlock3")));
+        QTRY_COMPARE(contextColumn("viewsettings").toInt(), 3);
+        QCOMPARE(contextUpdates(), ++updates);
+        QVERIFY(clickOn(visualItem(namedItem(details, "extInspectorTrafficLightPicker"), "segment2MouseArea")));
+        QTRY_COMPARE(contextColumn("status").toInt(), 2);
+        QCOMPARE(contextUpdates(), ++updates);
+
+        dialogs->messageAnswers.enqueue(1);
+        QVERIFY(clickOn(namedItem(details, "extInspectorNoteClearDefaultMouseArea")));
+        QTRY_COMPARE(contextColumn("coalesce(comment, '')").toString(), QString());
+        QTRY_VERIFY(!namedItem(details, "extInspectorNoteClearPicker")->isVisible());
+
+        // The parent picker: another context, the top level, and one of the
+        // context's own children, which would make a loop.
+        QVERIFY(clickOn(namedItem(details, "extInspectorProjectDefaultMouseArea")));
+        QQuickItem *picker = namedItem(details, "extInspectorContextSettingsParentInPlacePickerSelector");
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->isVisible());
+        const auto pick = [picker, window](const QString &uid) {
+            auto *model = qobject_cast<QAbstractItemModel *>(picker->property("contextModel").value<QObject *>());
+            const int row = model ? rowOf(model, uid) : -1;
+            if (row < 0)
+                return false;
+            auto *list = picker->findChild<QQuickItem *>(QStringLiteral("pickerContextInlineList"));
+            if (list)
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+            nextFrame(window);
+            return clickWhenSettled([picker, row] { return pickerRow(picker, "pickerContextInlineList", row); });
+        };
+        QVERIFY(pick(kContextParent));
+        QTRY_COMPARE(contextColumn("coalesce(super_uid, '')").toString(), kContextParent);
+        QTRY_COMPARE(namedItem(details, "extInspectorContextParentLabel")->property("text").toString(),
+                     QStringLiteral("Part of Offices"));
+        QVERIFY(pick(QString()));
+        QTRY_COMPARE(contextColumn("coalesce(super_uid, '')").toString(), QString());
+        const int beforeLoop = scalar(QStringLiteral("select count(*) from aisynclog")).toInt();
+        QVERIFY(pick(kContextChild));
+        QTest::qWait(200);
+        QCOMPARE(contextColumn("coalesce(super_uid, '')").toString(), QString());
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog")).toInt(), beforeLoop);
+        scene->hideLibraryInspector();
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
 private:
+    // A click into an inspector field, the text typed and the key that ends
+    // the edit, until the field has let go.
+    static bool typeIntoField(QQuickItem *field, const QString &text, const char *endKey)
+    {
+        if (!field || !clickOn(namedItem(field, "textPreview"))
+            || !QTest::qWaitFor([field] { return field->property("isEditing").toBool(); }))
+            return false;
+        if (!text.isEmpty()
+            && !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}))
+            return false;
+        return xdotool({QStringLiteral("key"), QLatin1String(endKey)})
+               && QTest::qWaitFor([field] { return !field->property("isEditing").toBool(); });
+    }
+
     // A tab of the project inspector's category strip; null without it.
     static QQuickItem *tab(QQuickItem *inspector, const char *name)
     {

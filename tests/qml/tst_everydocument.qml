@@ -119,6 +119,7 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/Container/SettingsInsetStrip.qml": settingsHosts,
             "qrc:/QMLUI/Map/InspectorButtonImage.qml": inspector,
             "qrc:/QMLUI/Map/InspectorButtonText.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorContextFieldRow.qml": ["inspector", "qrc:/QMLUI/Map/MapExtContextSettingsInspector.qml"],
             "qrc:/QMLUI/Map/InspectorDetailsLine.qml": inspector,
             "qrc:/QMLUI/Map/InspectorDivisionLine.qml": inspector,
             "qrc:/QMLUI/Map/InspectorIndentedDivider.qml": inspector,

@@ -3,8 +3,8 @@ import QtTest 1.2
 
 // The project, context and dashboard settings inspectors as the scene
 // controller fills them: the values it writes by name land on declared
-// properties; the context's are shown once it asks for initUIFromValues(),
-// names from outside as plain text; the dashboard's switches follow the
+// properties; the context's labels and note are shown once it asks for
+// initUIFromValues(), names from outside as plain text; the dashboard's switches follow the
 // settings as they are set.
 DocumentTestCase {
     id: testCase
@@ -22,9 +22,10 @@ DocumentTestCase {
 
     function test_valuesShowAfterTheControllerInitialises_data() {
         return [
-            { tag: "context", component: "context", values: { contextTitle: "@Phone", contextNote: "Calls",
-              context_adr_email: "ann@example.org" },
-              shown: { Title: "@Phone", Note: "Calls", "E-mail": "ann@example.org" } }
+            { tag: "context", component: "context", values: { contextTitle: "@Phone", contextHasNote: true,
+              contextNote: "Calls", context_adr_email: "ann@example.org" },
+              shown: { extInspectorEmailLabel: "Email", extInspectorNoteLabel: "Note",
+                       extInspectorNotePreview: "Calls" } }
         ]
     }
 
@@ -35,12 +36,15 @@ DocumentTestCase {
         inspector.itemIsLoading = true
         for (var name in data.values)
             inspector[name] = data.values[name]
-        compare(findChild(inspector, "settingsRow_Title"), null, "nothing shows before the controller asks")
+        for (var label in data.shown)
+            compare(part(inspector, label).text, "", "nothing shows before the controller asks: " + label)
         inspector.initUIFromValues()
         inspector.itemIsLoading = false
-        for (var label in data.shown)
-            compare(rowValue(inspector, label), data.shown[label], label)
-        compare(findChild(part(inspector, "settingsRow_Title"), "settingsRowValue").textFormat, Text.PlainText)
+        for (label in data.shown)
+            compare(part(inspector, label).text, data.shown[label], label)
+        var title = part(part(inspector, "extInspectorTitleInput"), "textPreview")
+        compare([title.text, title.textFormat], ["@Phone", Text.PlainText])
+        compare(part(part(inspector, "extInspectorEmailInput"), "textPreview").text, "ann@example.org")
     }
 
     // The controller's writes land on declared properties of the right

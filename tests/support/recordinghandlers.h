@@ -378,6 +378,39 @@ public:
     {
         record(QStringLiteral("calendarPickerProjectClearDate"), {fieldIndex});
     }
+    // The context settings inspector.
+    Q_INVOKABLE void setNameForContext(const QString &uid, const QString &name)
+    {
+        record(QStringLiteral("setNameForContext"), {uid, name});
+    }
+    Q_INVOKABLE void setFlaggedForContext(const QString &uid, bool flagged)
+    {
+        record(QStringLiteral("setFlaggedForContext"), {uid, flagged});
+    }
+    Q_INVOKABLE void setTypeForContext(const QString &uid, int type)
+    {
+        record(QStringLiteral("setTypeForContext"), {uid, type});
+    }
+    Q_INVOKABLE void setViewSettingsForContext(const QString &uid, int colour)
+    {
+        record(QStringLiteral("setViewSettingsForContext"), {uid, colour});
+    }
+    Q_INVOKABLE void setStatusForContext(const QString &uid, int status)
+    {
+        record(QStringLiteral("setStatusForContext"), {uid, status});
+    }
+    Q_INVOKABLE void setTextFieldForContext(const QString &uid, const QString &field, const QString &text)
+    {
+        record(QStringLiteral("setTextFieldForContext"), {uid, field, text});
+    }
+    Q_INVOKABLE void showCommentInspectorForContext(const QString &uid)
+    {
+        record(QStringLiteral("showCommentInspectorForContext"), {uid});
+    }
+    Q_INVOKABLE void clearCommentForProjectOrContext(const QString &uid)
+    {
+        record(QStringLiteral("clearCommentForProjectOrContext"), {uid});
+    }
     Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
     {
         record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});

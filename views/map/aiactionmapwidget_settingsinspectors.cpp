@@ -84,7 +84,7 @@ QVector<int> dateParts(const QString &stored)
 
 // A number column read as text. The inspector declares these values as
 // numbers and drops a text it cannot read as one, so an empty value would
-// leave the previous project's there: empty or missing is 0.
+// leave the previous record's there: empty or missing is 0.
 int storedNumber(const QString &stored)
 {
     return stored.toInt();
@@ -193,7 +193,8 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
     setOnItem(details, MapExtContextSettingsInspector::kContextParentUID, parent);
     setOnItem(details, MapExtContextSettingsInspector::kContextParentTitle,
               _model->getContextNameForContextUID(parent));
-    setOnItem(details, MapExtContextSettingsInspector::kContextIsFlagged, _model->getContextFlaggedForContextUID(uid));
+    setOnItem(details, MapExtContextSettingsInspector::kContextIsFlagged,
+              storedNumber(_model->getContextFlaggedForContextUID(uid)));
     setOnItem(details, MapExtContextSettingsInspector::kContextType, _model->getContextTypeForContextUID(uid));
     setOnItem(details, MapExtContextSettingsInspector::kContextBackgroundColor,
               _model->getContextViewSettingsForContextUID(uid));
@@ -207,7 +208,6 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
               dateText(_model->getContextCreatedDTSForContextUID(uid)));
     setOnItem(details, MapExtContextSettingsInspector::kContextModifiedDTS,
               dateText(_model->getContextModifiedDTSForContextUID(uid)));
-    loadRACIForProjectSettings(false);
     invokeOnItem(details, MapExtContextSettingsInspector::kInitUIFromValues);
     setOnItem(details, MapExtContextSettingsInspector::kItemIsLoading, false);
 }

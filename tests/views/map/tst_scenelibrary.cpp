@@ -786,6 +786,45 @@ private slots:
         QCOMPARE(t.tasks.rows("select comment from aiprojects where uid='G'"), QStringList{note});
     }
 
+    // The flag is a number in the inspector: a context without one shows
+    // 0, not the flag of the context shown before it.
+    void contextFlagReplacesThatOfThePreviousContext_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("shown");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            QTest::newRow((e + ": none stored").constData()) << engine << "B" << 0;
+            QTest::newRow((e + ": no such context").constData()) << engine << "gone" << 0;
+            QTest::newRow((e + ": another stored").constData()) << engine << "C" << 3;
+        }
+    }
+
+    void contextFlagReplacesThatOfThePreviousContext()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, uid);
+        QFETCH(int, shown);
+        SceneTest t(true, engine);
+        showGarden(t);
+        t.tasks.addContext("A", QStringLiteral("Flagged"));
+        t.tasks.addContext("B", QStringLiteral("Plain"));
+        t.tasks.addContext("C", QStringLiteral("Odd"));
+        TestDatabase::run(t.tasks.db, "update aicontexts set flagged=? where uid='A'", {1});
+        TestDatabase::run(t.tasks.db, "update aicontexts set flagged=? where uid='C'", {3});
+        QQuickItem *details = t.stage.item("mapExtCSInspectorDetails");
+        t.controller().setCurrentProjectUID("A", ListKind::Context);
+        t.controller().reloadValuesForContextSettingsInspector();
+        QCOMPARE(details->property("contextIsFlagged").toInt(), 1);
+
+        t.controller().setCurrentProjectUID(uid, ListKind::Context);
+        t.controller().reloadValuesForContextSettingsInspector();
+
+        QCOMPARE(details->property("contextUID").toString(), uid);
+        QCOMPARE(details->property("contextIsFlagged").toInt(), shown);
+    }
+
     void contextValues()
     {
         SceneTest t;

@@ -332,7 +332,7 @@ Window {
             property string contextTitle: "unset"
             property string contextParentUID: "unset"
             property string contextParentTitle: "unset"
-            property string contextIsFlagged: "unset"
+            property int contextIsFlagged: -1
             property string context_adr_email: "unset"
             property string context_adr_acronym: "unset"
             property string context_adr_name: "unset"
