@@ -407,10 +407,6 @@ public:
     {
         record(QStringLiteral("showCommentInspectorForContext"), {uid});
     }
-    Q_INVOKABLE void clearCommentForProjectOrContext(const QString &uid)
-    {
-        record(QStringLiteral("clearCommentForProjectOrContext"), {uid});
-    }
     Q_INVOKABLE void setQMLRibbonUIShowExpanded(bool visible)
     {
         record(QStringLiteral("setQMLRibbonUIShowExpanded"), {visible});
