@@ -548,6 +548,16 @@ private slots:
     }
 
 private:
+    // The inspector's pickers turned in place or to pop-overs by the setting
+    // and a load; false when the inspector did not follow.
+    bool usePickers(AIActionMapWidget *scene, QQuickItem *inspector, PickerStyle style)
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), style == InPlace ? 1 : 0);
+        scene->loadInspectorValues();
+        return QTest::qWaitFor(
+            [inspector, style] { return inspector->property("useInPlacePickers").toBool() == (style == InPlace); });
+    }
+
     // In the window's note editor: " then print" typed at the end, "print"
     // selected, made bold, a title and given the picker's first family.
     void formatTheNote(QQuickWindow *window, QString *family, const QString &picture)
@@ -1000,9 +1010,7 @@ private:
     // closes it; the picker's own Set sends the chosen date, then reports it.
     void theInPlaceReviewPickerStoresAUTCDate(AIActionMapWidget *scene, QQuickItem *inspector)
     {
-        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
-        scene->loadInspectorValues();
-        QTRY_VERIFY(inspector->property("useInPlacePickers").toBool());
+        QVERIFY(usePickers(scene, inspector, InPlace));
         QQuickItem *row = part(inspector, "extInspectorReviewDate");
         QVERIFY(clickOn(part(inspector, "extInspectorReviewDatePicker")));
         QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
@@ -1109,9 +1117,7 @@ private:
 
     void thePopOverReviewPickerOpensBesideTheRow(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
     {
-        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
-        scene->loadInspectorValues();
-        QTRY_VERIFY(!inspector->property("useInPlacePickers").toBool());
+        QVERIFY(usePickers(scene, inspector, PopOvers));
         QQuickItem *button = part(inspector, "extInspectorReviewDatePicker");
         QVERIFY(clickOn(button));
         QQuickItem *picker = part(root, "taskReviewPicker");
@@ -1351,9 +1357,7 @@ private:
     void thePopUpSettingOpensTheContainersContextPicker(AIActionMapWidget *scene, QQuickItem *root,
                                                         QQuickItem *inspector)
     {
-        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
-        scene->loadInspectorValues();
-        QTRY_VERIFY(!inspector->property("useInPlacePickers").toBool());
+        QVERIFY(usePickers(scene, inspector, PopOvers));
         QCOMPARE(part(inspector, "extInspectorProject")->property("inPlacePickerVisible").toBool(), false);
         QQuickItem *contexts = part(root, "taskContextPicker");
         QVERIFY(!contexts->isVisible());
@@ -1556,9 +1560,7 @@ private:
     // leaves no day ticked stores nothing until the day.
     void eachRepeatPopOverClickIsStored(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
     {
-        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
-        scene->loadInspectorValues();
-        QTRY_VERIFY(!inspector->property("useInPlacePickers").toBool());
+        QVERIFY(usePickers(scene, inspector, PopOvers));
         QVERIFY(clickWhenSettled(inspector, "extInspectorRepeatPicker"));
         QQuickItem *picker = part(root, "taskRepeatPicker");
         QTRY_VERIFY(picker->isVisible());
@@ -1629,9 +1631,7 @@ private:
 
     void theHourTileOpensItsListUnderIt(AIActionMapWidget *scene, QQuickItem *inspector)
     {
-        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
-        scene->loadInspectorValues();
-        QTRY_VERIFY(inspector->property("useInPlacePickers").toBool());
+        QVERIFY(usePickers(scene, inspector, InPlace));
         QQuickItem *row = part(inspector, "extInspectorTimeline");
         QVERIFY(scrollTo(inspector, row));
         QVERIFY(clickOn(part(inspector, "extInspectorDurationPicker")));
@@ -1663,9 +1663,7 @@ private:
     // Set writes no row.
     void theInPlaceRepeatSetStoresOnlyAChange(AIActionMapWidget *scene, QQuickItem *inspector)
     {
-        PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 1);
-        scene->loadInspectorValues();
-        QTRY_VERIFY(inspector->property("useInPlacePickers").toBool());
+        QVERIFY(usePickers(scene, inspector, InPlace));
         QQuickItem *row = part(inspector, "extInspectorReviewDate");
         QQuickItem *editor = part(inspector, "extInspectorRepeatInPlacePicker");
         const int rows = updateRows(kRowsTask);
