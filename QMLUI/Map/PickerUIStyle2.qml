@@ -315,6 +315,47 @@ PopOver4Picker {
                 PickerUIStyleLine { picker: pickerForUIStyle; visible: defaultViewSection_.expanded }
                 PickerUIStyleSpacer { picker: pickerForUIStyle }
             }
+
+            // The controllers read these when they next lay a view out.
+            PickerUIStyleLoadStyleSection {
+                id: taskListStyleSection_
+                objectName: "taskListStyleSection_"
+                picker: pickerForUIStyle
+                label: qsTr("Task List Load Style")
+                headerName: "taskListDefaultStyleHeader_"
+                borderPickerName: "taskViewNodeBorderStyle_"
+                keys: ["taskViewNodeStyle", "taskViewNodeBorderStyle", "taskViewTextColorStyle",
+                       "taskViewNodeColorMarkerStyle"]
+            }
+
+            PickerUIStyleLoadStyleSection {
+                id: lrDiagramStyleSection_
+                objectName: "lrDiagramStyleSection_"
+                picker: pickerForUIStyle
+                label: qsTr("Mind Map Load Style")
+                collapsed: true
+                headerName: "mapDefaultStyleHeader_"
+                borderPickerName: "lrDiagramNodeBorderStyle_"
+                nodeLabel: qsTr("Node Size")
+                borderLabel: qsTr("Node Style")
+                keys: ["lrDiagramViewNodeStyle", "lrDiagramNodeBorderStyle", "lrDiagramTextColorStyle",
+                       "lrDiagramViewNodeColorMarkerStyle"]
+            }
+
+            PickerUIStyleLoadStyleSection {
+                id: wbsStyleSection_
+                objectName: "wbsStyleSection_"
+                picker: pickerForUIStyle
+                label: qsTr("WBS Load Style")
+                collapsed: true
+                headerName: "wbsDefaultStyleHeader_"
+                borderPickerName: "wbsViewNodeBorderStyle_"
+                nodeLabel: qsTr("Node Size")
+                borderLabel: qsTr("Node Style")
+                keys: ["wbsViewNodeStyle", "wbsNodeBorderStyle", "wbsTextColorStyle", "wbsViewNodeColorMarkerStyle"]
+                // An absent size reads as 1, which no segment stores: "Remember".
+                defaults: [1, 0, 1, 1]
+            }
         }
     }
 }

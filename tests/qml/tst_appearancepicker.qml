@@ -22,7 +22,24 @@ DocumentTestCase {
     readonly property var usedKeys: ["displayUIThemeIntegratedSelection", "displayLibraryUIWindowsStyleV5Selection",
                                      "itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle",
                                      "taskViewDefaultStyleForInbox", "taskViewDefaultStyleForProjects",
-                                     "kanbanViewNodeStyle", "taskViewNodeStyle"]
+                                     "kanbanViewNodeStyle", "taskViewNodeStyle"].concat(loadStyleKeys())
+    // Each load-style section's keys: node size, frame, text colour, marker.
+    readonly property var loadStyles: [
+        { section: "taskListStyleSection_", header: "taskListDefaultStyleHeader_", collapsed: false,
+          border: "taskViewNodeBorderStyle_", labels: ["Node", "Frame", "Text", "Marker"],
+          keys: ["taskViewNodeStyle", "taskViewNodeBorderStyle", "taskViewTextColorStyle",
+                 "taskViewNodeColorMarkerStyle"], defaults: [0, 0, 1, 1] },
+        { section: "lrDiagramStyleSection_", header: "mapDefaultStyleHeader_", collapsed: true,
+          border: "lrDiagramNodeBorderStyle_", labels: ["Node Size", "Node Style", "Text", "Marker"],
+          keys: ["lrDiagramViewNodeStyle", "lrDiagramNodeBorderStyle", "lrDiagramTextColorStyle",
+                 "lrDiagramViewNodeColorMarkerStyle"], defaults: [0, 0, 1, 1] },
+        { section: "wbsStyleSection_", header: "wbsDefaultStyleHeader_", collapsed: true,
+          border: "wbsViewNodeBorderStyle_", labels: ["Node Size", "Node Style", "Text", "Marker"],
+          keys: ["wbsViewNodeStyle", "wbsNodeBorderStyle", "wbsTextColorStyle", "wbsViewNodeColorMarkerStyle"],
+          defaults: [1, 0, 1, 1] }
+    ]
+    readonly property var loadStyleRows: ["nodeRow", "borderRow", "textRow", "markerRow"]
+    readonly property var nodeSizeValues: [-2, -1, 0, 2, 3, 4]
 
     Component {
         id: pickerComponent
@@ -143,6 +160,33 @@ DocumentTestCase {
 
     function clickSegment(row, index) {
         mouseClick(part(row, "segment" + index + "MouseArea"))
+    }
+
+    function loadStyleKeys() {
+        return ["taskViewNodeStyle", "taskViewNodeBorderStyle", "taskViewTextColorStyle", "taskViewNodeColorMarkerStyle",
+                "lrDiagramViewNodeStyle", "lrDiagramNodeBorderStyle", "lrDiagramTextColorStyle",
+                "lrDiagramViewNodeColorMarkerStyle", "wbsViewNodeStyle", "wbsNodeBorderStyle", "wbsTextColorStyle",
+                "wbsViewNodeColorMarkerStyle"]
+    }
+
+    // Scrolls the page until the item's bottom edge is in view.
+    function scrollTo(page, item) {
+        for (var column = item; column && column !== page; column = column.parent)
+            tryVerify(function() { return !isPolishScheduled(column) })
+        var bottom = item.mapToItem(page.contentItem, 0, item.height).y
+        page.contentY = Math.max(0, bottom - page.height)
+    }
+
+    // The customise page with the section open.
+    function openLoadStyle(style) {
+        var page = openCustomizePage(createPicker())
+        var section = part(page, style.section)
+        if (section.collapsed) {
+            scrollTo(page, section)
+            mouseClick(part(section, style.header))
+        }
+        scrollTo(page, section)
+        return { page: page, section: section }
     }
 
     function test_frame_data() {
@@ -461,5 +505,127 @@ DocumentTestCase {
         if (data.mode)
             verify(String(caret.source).indexOf(data.caret) >= 0, caret.source)
         compare([header.height, part(header, "settingsLabelTitle").text], [32, "Style"])
+    }
+
+    // A node size maps through its table both ways, a value outside it
+    // showing "Remember"; the other rows show the stored number.
+    function test_loadStyleStoredValues_data() {
+        var rows = []
+        loadStyles.forEach(function(style) {
+            [0, 1, 2, 3].forEach(function(r) {
+                [undefined, -2, -1, 0, 1, 2, 3, 4, 7].forEach(function(value) {
+                    var read = value === undefined ? style.defaults[r] : value
+                    var shown = r === 0 ? Math.max(0, nodeSizeValues.indexOf(read)) : read
+                    rows.push({ tag: style.section + " " + loadStyleRows[r] + " " + value, style: style, row: r,
+                                value: value, shown: shown })
+                })
+            })
+        })
+        return rows
+    }
+
+    function test_loadStyleStoredValues(data) {
+        if (data.value !== undefined)
+            QtPreferencesHandler.setIntForSettings(data.style.keys[data.row], data.value)
+        if (data.row === 2)
+            QtPreferencesHandler.setIntForSettings(data.style.keys[1], 1)
+        var opened = openLoadStyle(data.style)
+        var row = part(opened.section, loadStyleRows[data.row])
+        compare([row.visible, row.label, row.segmentSelected], [true, data.style.labels[data.row], data.shown])
+    }
+
+    // A pick stores the segment's value and empties the theme name, then
+    // reads back; nothing is announced and no other key is touched.
+    function test_loadStylePick_data() {
+        var rows = []
+        loadStyles.forEach(function(style) {
+            [[0, 0, -2], [0, 1, -1], [0, 2, 0], [0, 3, 2], [0, 5, 4], [1, 2, 2], [1, 0, 0], [2, 0, 0], [2, 1, 1],
+             [3, 0, 0], [3, 1, 1]].forEach(function(pick) {
+                rows.push({ tag: style.section + " " + loadStyleRows[pick[0]] + " segment " + pick[1], style: style,
+                            row: pick[0], segment: pick[1], stored: pick[2] })
+            })
+        })
+        return rows
+    }
+
+    function test_loadStylePick(data) {
+        QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", "DarkSingle")
+        if (data.row === 2)
+            QtPreferencesHandler.setIntForSettings(data.style.keys[1], 1)
+        var opened = openLoadStyle(data.style)
+        var row = part(opened.section, loadStyleRows[data.row])
+        scrollTo(opened.page, row)
+        record()
+        relays = []
+        clickSegment(row, data.segment)
+        var key = data.style.keys[data.row]
+        compare(recorder.calls, ["set " + key + " " + data.stored, "setString displayUIThemeIntegratedSelection ''",
+                                 "get " + key + " " + data.style.defaults[data.row]])
+        compare(relays, [])
+        compare([row.segmentSelected, realPreferences.getIntFromSettings(key, 99)], [data.segment, data.stored])
+        compare(realPreferences.getStringFromSettings("displayUIThemeIntegratedSelection", "x"), "")
+    }
+
+    // "Text" shows for the transparent frame only; hiding it keeps its key.
+    function test_loadStyleTextRow_data() {
+        var rows = []
+        loadStyles.forEach(function(style) {
+            [[1, true], [0, false], [2, false]].forEach(function(pick) {
+                rows.push({ tag: style.section + " frame " + pick[0], style: style, segment: pick[0], shown: pick[1] })
+            })
+        })
+        return rows
+    }
+
+    function test_loadStyleTextRow(data) {
+        var opened = openLoadStyle(data.style)
+        var border = part(opened.section, "borderRow")
+        var text = part(opened.section, "textRow")
+        compare([part(opened.section, data.style.border).segmentSelected, text.visible], [0, false])
+        clickSegment(border, 1)
+        compare([text.visible, text.segmentSelected], [true, 1])
+        clickSegment(text, 0)
+        clickSegment(border, data.segment)
+        compare(text.visible, data.shown)
+        compare(QtPreferencesHandler.getIntFromSettings(data.style.keys[2], 9), 0)
+    }
+
+    // Collapsed sections read nothing until opened; collapsing hides every
+    // row and the closing line and keeps the spacer.
+    function test_loadStyleCollapses_data() {
+        return loadStyles.map(function(style) { return { tag: style.section, style: style } })
+    }
+
+    function test_loadStyleCollapses(data) {
+        record()
+        var page = openCustomizePage(createPicker())
+        var section = part(page, data.style.section)
+        var reads = function() {
+            return recorder.calls.filter(function(call) {
+                return data.style.keys.some(function(key) { return call.indexOf(" " + key + " ") > 0 })
+            })
+        }
+        var shown = ["get " + data.style.keys[0] + " " + data.style.defaults[0],
+                     "get " + data.style.keys[1] + " 0", "get " + data.style.keys[3] + " 1"].sort()
+        compare(reads().sort(), data.style.collapsed ? [] : shown)
+        var header = part(section, data.style.header)
+        scrollTo(page, section)
+        if (data.style.collapsed) {
+            mouseClick(header)
+            compare(reads().sort(), shown)
+        }
+        var closing = section.children[section.children.length - 2]
+        var spacer = section.children[section.children.length - 1]
+        compare([closing.visible, closing.height, spacer.visible], [true, 1, true])
+        QtPreferencesHandler.setIntForSettings(data.style.keys[3], 0)
+        // Two clicks this close make a double click, which the header takes as one.
+        wait(600)
+        mouseClick(header)
+        compare([header.isCollapsed, closing.visible, spacer.visible], [true, false, true])
+        loadStyleRows.forEach(function(name) { compare(part(section, name).visible, false, name) })
+        verify(waitForRendering(section))
+        compare(section.height, 32 + 24)
+        mouseClick(header)
+        compare(part(section, "markerRow").segmentSelected, 0)
     }
 }

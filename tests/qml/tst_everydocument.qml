@@ -164,7 +164,9 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/PickerUIStylePage.qml": appearance,
             "qrc:/QMLUI/Map/PickerUIStyleOptionRow.qml": appearance,
             "qrc:/QMLUI/Map/PickerUIStyleLine.qml": appearance,
-            "qrc:/QMLUI/Map/PickerUIStyleSpacer.qml": appearance
+            "qrc:/QMLUI/Map/PickerUIStyleSpacer.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleChoiceRow.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleLoadStyleSection.qml": appearance
         }
     }
 
