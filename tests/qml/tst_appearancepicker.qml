@@ -3,6 +3,7 @@ import QtQuick.Controls 2.3
 import QtTest 1.2
 import "qrc:/QMLUI/Map"
 import "qrc:/QMLUI/Map/Settings"
+import "qrc:/QMLUI/Map/Widgets"
 
 // The appearance picker over the real preferences object and this run's
 // own settings file: its frame and pages, the themes grid, the themes
@@ -55,6 +56,26 @@ DocumentTestCase {
     Component {
         id: headerComponent
         SettingsOptionSectionHeader { width: 300 }
+    }
+    // The colour grid reads its footer height and the white swatch's edge
+    // from its host.
+    Component {
+        id: colorGridHostComponent
+        Item {
+            property bool runsOnDesktop: true
+            property color divisionLineColor: "#c8c7cc"
+            width: 200
+            height: 300
+            PickerColorCodeSelectionGrid { objectName: "colorGrid"; anchors.fill: parent }
+        }
+    }
+    Component {
+        id: colorCodeComponent
+        PickerColorCode { width: 200; height: 320 }
+    }
+    Component {
+        id: colorCellComponent
+        PickerColorCell {}
     }
     Component {
         id: spyComponent
@@ -627,5 +648,109 @@ DocumentTestCase {
         compare(section.height, 32 + 24)
         mouseClick(header)
         compare(part(section, "markerRow").segmentSelected, 0)
+    }
+
+    readonly property var gridColors: ["#000000", "#808080", "#ffffff", "#ff0000", "#ff8000", "#ffff00", "#80ff00",
+                                       "#00ff00", "#00ff80", "#0000ff", "#0080ff", "#0000ff", "#8000ff", "#ff00ff",
+                                       "#ff0080"]
+
+    // What a grid or popover sent, in order.
+    function listen(source) {
+        var heard = []
+        source.autohidePicker.connect(function() { heard.push("autohide") })
+        source.colorSelected.connect(function(selected) { heard.push(String(selected)) })
+        return heard
+    }
+
+    function colorGrid(properties) {
+        var host = createRendered(colorGridHostComponent, properties || {})
+        return part(host, "colorGrid")
+    }
+
+    // Only the white swatch has an edge, in the host's line colour.
+    function test_colorGridSwatches() {
+        var grid = colorGrid()
+        gridColors.forEach(function(code, i) {
+            var swatch = part(grid, "colorButton" + i)
+            compare([String(swatch.mycolor), swatch.border.width], [code, i === 2 ? 1 : 0], "cell " + i)
+        })
+        verify(Qt.colorEqual(part(grid, "colorButton2").border.color, "#c8c7cc"))
+        compare(part(grid, "colorButton14").mapToItem(grid, 0, 0).y, 4 * 48 + 8)
+        compare(part(grid, "footerLabel").text, "")
+        grid.colorCode = "#ff0080"
+        compare(part(grid, "footerLabel").text, "#ff0080")
+        verify(Qt.colorEqual(part(grid, "footerSwatch").color, "#ff0080"))
+    }
+
+    // A click reports the colour after asking to be hidden, and the grid
+    // keeps its code until the host writes one.
+    function test_colorGridClick_data() {
+        return [0, 2, 9, 11, 14].map(function(cell) { return { tag: "cell " + cell, cell: cell } })
+    }
+
+    function test_colorGridClick(data) {
+        var grid = colorGrid()
+        grid.colorCode = "#0000ff"
+        var heard = listen(grid)
+        mouseClick(part(grid, "colorButton" + data.cell))
+        compare(heard, ["autohide", gridColors[data.cell]])
+        compare([grid.colorCode, grid.visible], ["#0000ff", true])
+    }
+
+    function test_colorGridDrag_data() {
+        return [
+            { tag: "flickable", flickable: true, moved: true },
+            { tag: "fixed", flickable: false, moved: false }
+        ]
+    }
+
+    function test_colorGridDrag(data) {
+        var grid = colorGrid({ height: 120 })
+        grid.contentFlickable = data.flickable
+        var view = part(grid, "grid")
+        mouseDrag(view, view.width / 2, view.height - 5, 0, -60)
+        compare(view.contentY > 0, data.moved)
+    }
+
+    function test_colorGridFooter_data() {
+        return [
+            { tag: "desktop", desktop: true, footer: 32, content: 280 },
+            { tag: "touch", desktop: false, footer: 48, content: 296 }
+        ]
+    }
+
+    function test_colorGridFooter(data) {
+        var grid = colorGrid({ runsOnDesktop: data.desktop })
+        compare([part(grid, "footerRect").height, grid.contentHeight], [data.footer, data.content])
+    }
+
+    // The popover passes a pick up once, and Done only hides it.
+    function test_colorCodePopover() {
+        qmlTestHarness.usePlatform("windows")
+        var popover = createRendered(colorCodeComponent, { colorCode: "#808080" })
+        var grid = part(popover, "pickerColorCodeSelectionGrid_")
+        compare([grid.colorCode, part(grid, "footerRect").height, grid.parent.y],
+                [("#808080"), 32, popover.navigationBarHeight_])
+        compare(part(popover, "navigationBarTitle_").text, "Background Color")
+        var heard = listen(popover)
+        mouseClick(part(grid, "colorButton3"))
+        compare(heard, ["autohide", "#ff0000"])
+        mouseClick(part(popover, "navigationBarDoneButton_"))
+        compare([popover.visible, heard.length], [false, 2])
+    }
+
+    // Fixed at 50 by 50 whatever the scale; a press carried off it is no click.
+    function test_colorCell() {
+        qmlTestHarness.setContextProperty("qtPixelScaleFactor", 2)
+        var cell = createRendered(colorCellComponent)
+        compare([cell.width, cell.height], [50, 50])
+        verify(Qt.colorEqual(cell.color, "white"))
+        var spy = createTemporaryObject(spyComponent, testCase, { target: cell, signalName: "clicked" })
+        mousePress(cell, 25, 25)
+        mouseMove(cell, 80, 80, -1, Qt.LeftButton)
+        mouseRelease(cell, 80, 80)
+        compare(spy.count, 0)
+        mouseClick(cell)
+        compare(spy.count, 1)
     }
 }

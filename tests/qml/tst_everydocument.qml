@@ -58,6 +58,17 @@ DocumentTestCase {
         id: calendarEntryHost
         CalendarEntryHost { readonly property bool loadsTheDocument: true }
     }
+    // The colour grid reads its footer height and line colour from its host.
+    Component {
+        id: colorGridHost
+        Loader {
+            readonly property bool loadsTheDocument: true
+            property bool runsOnDesktop: true
+            property color divisionLineColor: "#c8c7cc"
+            width: testCase.width
+            height: testCase.height
+        }
+    }
     readonly property var hosts: ({
         "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost,
         "qrc:/QMLUI/Map/MapExtInspectorContextPicker.qml": inspectorHost,
@@ -66,7 +77,8 @@ DocumentTestCase {
         "qrc:/QMLUI/Map/DeckViews/MenuSectionHeaderView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuGridFocusItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml": libraryCellHost,
-        "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost
+        "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost,
+        "qrc:/QMLUI/Map/PickerColorCodeSelectionGrid.qml": colorGridHost
     })
 
     // Documents that read their delegate's scope stand in a list as its
