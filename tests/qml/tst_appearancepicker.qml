@@ -70,6 +70,15 @@ DocumentTestCase {
         }
     }
     Component {
+        id: wallpaperGridHostComponent
+        Item {
+            property bool runsOnDesktop: true
+            width: 300
+            height: 300
+            PickerBackgroundImageSelectionGrid { objectName: "wallpaperGrid"; anchors.fill: parent }
+        }
+    }
+    Component {
         id: colorCodeComponent
         PickerColorCode { width: 200; height: 320 }
     }
@@ -752,5 +761,80 @@ DocumentTestCase {
         compare(spy.count, 0)
         mouseClick(cell)
         compare(spy.count, 1)
+    }
+
+    readonly property var wallpaperNames: ["None", "Day Sky 1", "Day Sky 2", "Day Sky 3", "Night Sky 1", "Night Sky 2",
+                                           "Night Sky 3", "Night Sky 4", "Gold 1", "Gold 2", "Lavender", "Mountain",
+                                           "Raindrops 1", "Raindrops 2", "Snow", "Sea 1", "Sea 2", "Cherry Trees",
+                                           "Desert", "Desk 1", "Office", "Seoul", "Paris", "Manhattan", "Hong Kong",
+                                           "London", "Vintage Steelblue", "Paper", "Notepad"]
+
+    function wallpaperGrid(height) {
+        return part(createRendered(wallpaperGridHostComponent, { height: height || 300 }), "wallpaperGrid")
+    }
+
+    // Three to a row between 10-pixel spacers: ten rows, the last holding
+    // two; every thumbnail loads.
+    function test_wallpaperGridCells() {
+        var grid = wallpaperGrid(1700)
+        var view = part(grid, "themeGrid")
+        compare([view.count, view.width, grid.contentHeight], [29, 300, 10 + 10 * 160 + 10 + 32])
+        wallpaperNames.forEach(function(name, i) {
+            var cell = part(view, "wallpaperCell" + i)
+            compare([cell.x, cell.y, part(cell, "wallpaperTitle").text], [(i % 3) * 100, Math.floor(i / 3) * 160, name])
+            tryCompare(part(cell, "wallpaperThumbnail"), "status", Image.Ready)
+        })
+    }
+
+    // Only an exact name moves the mark; any other leaves it and empties
+    // the footer.
+    function test_wallpaperGridSelection_data() {
+        return [
+            { tag: "listed", style: "Gold 2", footer: "Gold 2", marked: 9 },
+            { tag: "unlisted", style: "Dark Wood", footer: "", marked: 25 },
+            { tag: "empty", style: "", footer: "", marked: 25 },
+            { tag: "lower case", style: "gold 2", footer: "", marked: 25 },
+            { tag: "a path", style: "../../etc/passwd", footer: "", marked: 25 }
+        ]
+    }
+
+    function test_wallpaperGridSelection(data) {
+        var grid = wallpaperGrid()
+        grid.selectedStyle = "London"
+        compare(part(grid, "footerLabel").text, "London")
+        grid.selectedStyle = data.style
+        var view = part(grid, "themeGrid")
+        compare([part(grid, "footerLabel").text, view.currentIndex], [data.footer, data.marked])
+        view.positionViewAtIndex(data.marked, GridView.Center)
+        var badge = part(part(view, "wallpaperCell" + data.marked), "wallpaperBadge")
+        verify(Qt.colorEqual(badge.color, "#3366dd"))
+    }
+
+    // A click asks to be hidden, then names the wallpaper; the mark waits
+    // for the host.
+    function test_wallpaperGridClick() {
+        var grid = wallpaperGrid()
+        var heard = []
+        grid.autohidePicker.connect(function() { heard.push("autohide") })
+        grid.imageSelected.connect(function(name) { heard.push(name) })
+        mouseClick(part(grid, "wallpaperCell4"))
+        compare([heard, part(grid, "themeGrid").currentIndex], [["autohide", "Night Sky 1"], 0])
+    }
+
+    function test_wallpaperGridCenter_data() {
+        var height = 300 - 32
+        var content = 10 + 10 * 160 + 10
+        return [
+            { tag: "top", style: "Day Sky 1", contentY: 0 },
+            { tag: "end", style: "Notepad", contentY: content - height },
+            { tag: "middle", style: "Raindrops 2", contentY: 4 * 160 + 156 / 2 - height / 2 }
+        ]
+    }
+
+    function test_wallpaperGridCenter(data) {
+        var grid = wallpaperGrid()
+        grid.selectedStyle = data.style
+        grid.centerOnSelection()
+        compare(part(grid, "themeGrid").contentY, data.contentY)
     }
 }

@@ -58,7 +58,8 @@ DocumentTestCase {
         id: calendarEntryHost
         CalendarEntryHost { readonly property bool loadsTheDocument: true }
     }
-    // The colour grid reads its footer height and line colour from its host.
+    // The colour and wallpaper grids read their footer height, and the
+    // colour grid its line colour, from their host.
     Component {
         id: colorGridHost
         Loader {
@@ -78,7 +79,8 @@ DocumentTestCase {
         "qrc:/QMLUI/Map/DeckViews/MenuGridFocusItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost,
-        "qrc:/QMLUI/Map/PickerColorCodeSelectionGrid.qml": colorGridHost
+        "qrc:/QMLUI/Map/PickerColorCodeSelectionGrid.qml": colorGridHost,
+        "qrc:/QMLUI/Map/PickerBackgroundImageSelectionGrid.qml": colorGridHost
     })
 
     // Documents that read their delegate's scope stand in a list as its
