@@ -105,6 +105,8 @@ Item {
         interactive: pickerForUIStyle.contentFlickable
         model: themeModel
         delegate: numberDelegate
+        // A new mark does not scroll; the host centres it when it wants.
+        highlightFollowsCurrentItem: false
         header: Item { width: themeGrid.width; height: 10 * pickerForUIStyle.pixelScaleFactor }
         footer: Item { width: themeGrid.width; height: 10 * pickerForUIStyle.pixelScaleFactor }
         ScrollBar.vertical: themeGridVerticalScrollbar_.enabled ? themeGridVerticalScrollbar_ : null

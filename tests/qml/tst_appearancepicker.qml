@@ -79,6 +79,10 @@ DocumentTestCase {
         }
     }
     Component {
+        id: backgroundImageComponent
+        PickerBackgroundImage { width: 320; height: 400 }
+    }
+    Component {
         id: colorCodeComponent
         PickerColorCode { width: 200; height: 320 }
     }
@@ -836,5 +840,31 @@ DocumentTestCase {
         grid.selectedStyle = data.style
         grid.centerOnSelection()
         compare(part(grid, "themeGrid").contentY, data.contentY)
+    }
+
+    // The popover passes the name down and a pick up once; Done only hides
+    // it; both grids of a desktop host have the same footer.
+    function test_backgroundImagePopover() {
+        qmlTestHarness.usePlatform("windows")
+        var popover = createRendered(backgroundImageComponent)
+        var grid = part(popover, "pickerForUIStyleImageSelectionGrid_")
+        var top = part(grid, "themeGrid").contentY
+        popover.selectedStyle = "Snow"
+        compare([grid.selectedStyle, part(grid, "themeGrid").currentIndex, grid.parent.y],
+                ["Snow", 14, popover.navigationBarHeight_])
+        compare([part(grid, "footerRect").height, part(popover, "navigationBarTitle_").text], [32, "Background Image"])
+        var heard = []
+        popover.autohidePicker.connect(function() { heard.push("autohide") })
+        popover.imageSelected.connect(function(name) { heard.push(name) })
+        // A new mark does not scroll.
+        compare(part(grid, "themeGrid").contentY, top)
+        mouseClick(part(grid, "wallpaperCell4"))
+        compare([heard, popover.visible, popover.selectedStyle], [["autohide", "Night Sky 1"], true, "Snow"])
+        popover.centerOnSelection()
+        var view = part(grid, "themeGrid")
+        compare(view.contentY, 4 * 160 + 156 / 2 - view.height / 2)
+        mouseClick(part(popover, "navigationBarDoneButton_"))
+        compare([popover.visible, heard.length], [false, 2])
+        compare(part(grid, "footerRect").height, part(createRendered(colorCodeComponent), "footerRect").height)
     }
 }
