@@ -23,7 +23,9 @@ DocumentTestCase {
     readonly property var usedKeys: ["displayUIThemeIntegratedSelection", "displayLibraryUIWindowsStyleV5Selection",
                                      "itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle",
                                      "taskViewDefaultStyleForInbox", "taskViewDefaultStyleForProjects",
-                                     "kanbanViewNodeStyle", "taskViewNodeStyle"].concat(loadStyleKeys())
+                                     "kanbanViewNodeStyle", "taskViewNodeStyle",
+                                     "displayUIBackgroundImageIntegrated5Selection",
+                                     "displayUIBackgroundColorCode5Selection"].concat(loadStyleKeys())
     // Each load-style section's keys: node size, frame, text colour, marker.
     readonly property var loadStyles: [
         { section: "taskListStyleSection_", header: "taskListDefaultStyleHeader_", collapsed: false,
@@ -123,6 +125,10 @@ DocumentTestCase {
         function defaultDisplaySettingsChanged() {
             calls.push("display")
             realPreferences.defaultDisplaySettingsChanged()
+        }
+        function colorNameFromColor(color) {
+            calls.push("colorName")
+            return realPreferences.colorNameFromColor(color)
         }
         function defaultInspectorSettingsChanged() {
             calls.push("inspector")
@@ -866,5 +872,85 @@ DocumentTestCase {
         mouseClick(part(popover, "navigationBarDoneButton_"))
         compare([popover.visible, heard.length], [false, 2])
         compare(part(grid, "footerRect").height, part(createRendered(colorCodeComponent), "footerRect").height)
+    }
+
+    function openBackground() {
+        var page = openCustomizePage(createPicker())
+        var section = part(page, "backgroundStyleSection_")
+        scrollTo(page, part(section, "pickerUIStylingTypeTabs"))
+        return { page: page, section: section, tabs: part(section, "pickerUIStylingTypeTabs") }
+    }
+
+    // A pick stores, empties the theme name, announces, then shows the
+    // stored value; a colour keeps the wallpaper and loses its alpha.
+    function test_backgroundPick_data() {
+        return [
+            { tag: "wallpaper", tab: 0, pick: "London",
+              calls: ["setString displayUIThemeIntegratedSelection ''",
+                      "setString displayUIBackgroundImageIntegrated5Selection 'London'", "display",
+                      "getString displayUIBackgroundImageIntegrated5Selection"],
+              image: "London", color: "#123456" },
+            { tag: "colour with alpha", tab: 1, pick: Qt.rgba(1, 0, 0, 0.5),
+              calls: ["colorName", "setString displayUIBackgroundColorCode5Selection '#ff0000'",
+                      "setString displayUIThemeIntegratedSelection ''", "display"],
+              image: "Paper", color: "#ff0000" }
+        ]
+    }
+
+    function test_backgroundPick(data) {
+        QtPreferencesHandler.setStringForSettings("displayUIBackgroundImageIntegrated5Selection", "Paper")
+        QtPreferencesHandler.setStringForSettings("displayUIBackgroundColorCode5Selection", "#123456")
+        var opened = openBackground()
+        if (data.tab === 1)
+            mouseClick(part(opened.tabs, "segment_1"))
+        var imageGrid = part(opened.section, "pickerUIStyleImageSelectionGrid_")
+        var colorGrid = part(opened.section, "pickerUIStyleColorSelectionGrid_")
+        compare([imageGrid.selectedStyle, colorGrid.colorCode], ["Paper", "#123456"])
+        record()
+        if (data.tab === 0) {
+            var cell = part(imageGrid, "wallpaperCell25")
+            scrollTo(opened.page, cell)
+            mouseClick(cell)
+        } else {
+            colorGrid.colorSelected(data.pick)
+        }
+        compare(recorder.calls, data.calls)
+        compare([realPreferences.getStringFromSettings("displayUIBackgroundImageIntegrated5Selection", ""),
+                 realPreferences.getStringFromSettings("displayUIBackgroundColorCode5Selection", ""),
+                 realPreferences.getStringFromSettings("displayUIThemeIntegratedSelection", "x")],
+                [data.image, data.color, ""])
+        compare(data.tab === 0 ? imageGrid.selectedStyle : colorGrid.colorCode, data.tab === 0 ? data.image : data.color)
+    }
+
+    // A switch writes nothing and both grids read anew; a new page opens
+    // on "Image" again.
+    function test_backgroundTabs() {
+        var picker = createPicker()
+        var page = openCustomizePage(picker)
+        var section = part(page, "backgroundStyleSection_")
+        var tabs = part(section, "pickerUIStylingTypeTabs")
+        scrollTo(page, tabs)
+        compare([part(section, "imageSelectionHolder").visible, part(section, "colorSelectionHolder").visible,
+                 part(section, "pickerUIStyleColorSelectionGrid_").colorCode], [true, false, "#ffffff"])
+        record()
+        mouseClick(part(tabs, "segment_1"))
+        compare(recorder.calls.sort(), ["getString displayUIBackgroundColorCode5Selection",
+                                        "getString displayUIBackgroundImageIntegrated5Selection"])
+        compare([tabs.segmentSelected, part(section, "imageSelectionHolder").visible,
+                 part(section, "colorSelectionHolder").visible], [1, false, true])
+        mouseClick(part(picker, "popoverTitle_"))
+        settle(picker)
+        page = openCustomizePage(picker)
+        compare(part(page, "pickerUIStylingTypeTabs").segmentSelected, 0)
+    }
+
+    // Collapsing hides the rows and the page's closing line, not its spacer.
+    function test_backgroundCollapses() {
+        var opened = openBackground()
+        var header = part(opened.section, "backgroundStyleHeader_")
+        mouseClick(header)
+        compare([part(opened.page, "backgroundClosingLine").visible, part(opened.page, "backgroundSpacer").visible,
+                 part(opened.section, "pickerUIStylingTypeTabs").visible,
+                 part(opened.section, "imageSelectionHolder").visible], [false, true, false, false])
     }
 }
