@@ -458,9 +458,7 @@ private slots:
             QVERIFY(nextFrame(window));
             const QImage shot = window->grabWindow();
             QVERIFY(shot.save(artefact(QStringLiteral("panels-appearance-red.png"))));
-            const QPoint corner = background->mapToScene(QPointF(8, background->height() - 8)).toPoint()
-                                  * window->devicePixelRatio();
-            QCOMPARE(shot.pixelColor(corner).name(), QStringLiteral("#ff0000"));
+            QCOMPARE(lowerLeftColour(background, shot), QStringLiteral("#ff0000"));
 
             QQuickItem *wbs = part(page, "wbsStyleSection_");
             QVERIFY(clickScrolledTo(page, part(wbs, "wbsDefaultStyleHeader_")));
@@ -483,9 +481,7 @@ private slots:
         QVERIFY(nextFrame(root->window()));
         const QImage shot = root->window()->grabWindow();
         QVERIFY(shot.save(artefact(QStringLiteral("panels-appearance-red-restarted.png"))));
-        const QPoint corner = background->mapToScene(QPointF(8, background->height() - 8)).toPoint()
-                              * root->window()->devicePixelRatio();
-        QCOMPARE(shot.pixelColor(corner).name(), QStringLiteral("#ff0000"));
+        QCOMPARE(lowerLeftColour(background, shot), QStringLiteral("#ff0000"));
     }
 
 private:
@@ -509,6 +505,14 @@ private:
         if (!QTest::qWaitFor([stack] { return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool(); }))
             return nullptr;
         return stack->property("currentItem").value<QQuickItem *>();
+    }
+
+    // The task area's colour near its lower left corner, where no row
+    // and no bar lies, in a picture of its window.
+    QString lowerLeftColour(QQuickItem *background, const QImage &shot)
+    {
+        const QPointF corner = background->mapToScene(QPointF(8, background->height() - 8));
+        return shot.pixelColor((corner * background->window()->devicePixelRatio()).toPoint()).name();
     }
 
     // A real click on an item of the picker's page once the page has
