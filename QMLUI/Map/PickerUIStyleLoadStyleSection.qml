@@ -19,7 +19,7 @@ Column {
     property string borderLabel: qsTr("Frame")
     // The node size, frame, text colour and marker keys, and the value each
     // reads where it is absent.
-    property var keys: []
+    property var keys: ["", "", "", ""]
     property var defaults: [0, 0, 1, 1]
     readonly property bool expanded: !header_.isCollapsed
 
