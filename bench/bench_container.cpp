@@ -2840,6 +2840,141 @@ BENCHMARK(BM_OpenContextParentPicker)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_ContextFieldCommit)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_PreloadContextSettings)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The customise page's item scrolled until its bottom edge is in view and
+// drawn.
+bool scrolledIntoView(Window &w, QQuickItem *page, QQuickItem *item)
+{
+    if (!item || !w.nextFrame())
+        return false;
+    QQuickItem *content = page->property("contentItem").value<QQuickItem *>();
+    const qreal bottom = item->mapToItem(content, QPointF(0, item->height())).y();
+    page->setProperty("contentY", qMax<qreal>(0, bottom - page->height()));
+    return w.nextFrame();
+}
+
+// London and Seoul by turns in the Background section until the task
+// area's background holds the new picture, decoded, and the frame is
+// drawn: under 100 ms.
+void BM_AppearanceWallpaperPick(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedAppearancePicker(state, w);
+    QQuickItem *page = picker ? pushedCustomizePage(state, w, picker) : nullptr;
+    QQuickItem *grid = page ? page->findChild<QQuickItem *>(QStringLiteral("pickerUIStyleImageSelectionGrid_")) : nullptr;
+    QQuickItem *cells[] = {grid ? visualChild(grid, "wallpaperCell25") : nullptr,
+                           grid ? visualChild(grid, "wallpaperCell21") : nullptr};
+    QQuickItem *background = w.item("mapBackground");
+    if (!cells[0] || !cells[1] || !background || !scrolledIntoView(w, page, cells[0])) {
+        if (page)
+            state.SkipWithError("the wallpaper grid has no cells in view");
+        return;
+    }
+    const char *pictures[] = {"london01", "seoul01"};
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const char *picture = pictures[turn % 2];
+        QQuickItem *cell = cells[turn++ % 2];
+        w.nextFrame();
+        state.ResumeTiming();
+        clickItem(w, cell);
+        const bool shown = waitFor([background, picture] {
+            if (!background->property("backgroundImage").toString().contains(QLatin1String(picture)))
+                return false;
+            // Every picture below the background has finished loading.
+            const QList<QQuickItem *> images = background->findChildren<QQuickItem *>();
+            return std::all_of(images.begin(), images.end(), [](QQuickItem *image) {
+                const QVariant status = image->property("status");
+                return !status.isValid() || image->property("source").toString().isEmpty() || status.toInt() != 2;
+            });
+        });
+        if (!shown || !w.nextFrame()) {
+            state.SkipWithError("the wallpaper was not shown");
+            break;
+        }
+    }
+    closeAppearancePicker(w);
+}
+
+// One load-style pick, Compact and 2 Lines by turns on the task list's
+// node row, until stored and written to the settings file: under 10 ms.
+void BM_AppearanceLoadStylePick(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedAppearancePicker(state, w);
+    QQuickItem *page = picker ? pushedCustomizePage(state, w, picker) : nullptr;
+    QQuickItem *section = page ? page->findChild<QQuickItem *>(QStringLiteral("taskListStyleSection_")) : nullptr;
+    QQuickItem *row = section ? section->findChild<QQuickItem *>(QStringLiteral("nodeRow")) : nullptr;
+    QQuickItem *segments[] = {row ? visualChild(row, "segment2MouseArea") : nullptr,
+                              row ? visualChild(row, "segment3MouseArea") : nullptr};
+    if (!segments[0] || !segments[1] || !scrolledIntoView(w, page, row)) {
+        if (page)
+            state.SkipWithError("the node row has no segments in view");
+        return;
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        QQuickItem *segment = segments[turn++ % 2];
+        clickItem(w, segment);
+    }
+    closeAppearancePicker(w);
+}
+
+// The Background section collapsed and expanded again with its 29
+// thumbnails until drawn: under 100 ms; collapsed between turns.
+void BM_AppearanceBackgroundExpand(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedAppearancePicker(state, w);
+    QQuickItem *page = picker ? pushedCustomizePage(state, w, picker) : nullptr;
+    QQuickItem *header = page ? page->findChild<QQuickItem *>(QStringLiteral("backgroundStyleHeader_")) : nullptr;
+    if (!header || !scrolledIntoView(w, page, header)) {
+        if (page)
+            state.SkipWithError("the Background header is not in view");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!header->property("isCollapsed").toBool())
+            clickItem(w, header);
+        w.nextFrame();
+        state.ResumeTiming();
+        clickItem(w, header);
+        if (header->property("isCollapsed").toBool() || !w.nextFrame()) {
+            state.SkipWithError("the Background section did not open");
+            break;
+        }
+    }
+    closeAppearancePicker(w);
+}
+
+// One scroll step of the customise page, down and back by turns, until
+// drawn: under 16 ms of CPU.
+void BM_AppearanceCustomiseScrollStep(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *picker = openedAppearancePicker(state, w);
+    QQuickItem *page = picker ? pushedCustomizePage(state, w, picker) : nullptr;
+    if (!page)
+        return;
+    const qreal step = 40;
+    int turn = 0;
+    for (auto _ : state) {
+        const qreal y = page->property("contentY").toReal();
+        page->setProperty("contentY", turn++ % 20 < 10 ? y + step : y - step);
+        if (!w.nextFrame()) {
+            state.SkipWithError("the page was not drawn");
+            break;
+        }
+    }
+    closeAppearancePicker(w);
+}
+
+BENCHMARK(BM_AppearanceWallpaperPick)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AppearanceLoadStylePick)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_AppearanceBackgroundExpand)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AppearanceCustomiseScrollStep)->Unit(benchmark::kMillisecond)->Iterations(60);
+
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);

@@ -315,6 +315,166 @@ PopOver4Picker {
                 PickerUIStyleLine { picker: pickerForUIStyle; visible: defaultViewSection_.expanded }
                 PickerUIStyleSpacer { picker: pickerForUIStyle }
             }
+
+            // The controllers read these when they next lay a view out.
+            PickerUIStyleLoadStyleSection {
+                id: taskListStyleSection_
+                objectName: "taskListStyleSection_"
+                picker: pickerForUIStyle
+                label: qsTr("Task List Load Style")
+                headerName: "taskListDefaultStyleHeader_"
+                borderPickerName: "taskViewNodeBorderStyle_"
+                keys: ["taskViewNodeStyle", "taskViewNodeBorderStyle", "taskViewTextColorStyle",
+                       "taskViewNodeColorMarkerStyle"]
+            }
+
+            PickerUIStyleLoadStyleSection {
+                id: lrDiagramStyleSection_
+                objectName: "lrDiagramStyleSection_"
+                picker: pickerForUIStyle
+                label: qsTr("Mind Map Load Style")
+                collapsed: true
+                headerName: "mapDefaultStyleHeader_"
+                borderPickerName: "lrDiagramNodeBorderStyle_"
+                nodeLabel: qsTr("Node Size")
+                borderLabel: qsTr("Node Style")
+                keys: ["lrDiagramViewNodeStyle", "lrDiagramNodeBorderStyle", "lrDiagramTextColorStyle",
+                       "lrDiagramViewNodeColorMarkerStyle"]
+            }
+
+            PickerUIStyleLoadStyleSection {
+                id: wbsStyleSection_
+                objectName: "wbsStyleSection_"
+                picker: pickerForUIStyle
+                label: qsTr("WBS Load Style")
+                collapsed: true
+                headerName: "wbsDefaultStyleHeader_"
+                borderPickerName: "wbsViewNodeBorderStyle_"
+                nodeLabel: qsTr("Node Size")
+                borderLabel: qsTr("Node Style")
+                keys: ["wbsViewNodeStyle", "wbsNodeBorderStyle", "wbsTextColorStyle", "wbsViewNodeColorMarkerStyle"]
+                // An absent size reads as 1, which no segment stores: "Remember".
+                defaults: [1, 0, 1, 1]
+            }
+
+            // Applied at once. The two keys are independent: a stored
+            // wallpaper covers the colour, which shows once it is "None".
+            Column {
+                id: backgroundStyleSection_
+                objectName: "backgroundStyleSection_"
+                readonly property bool expanded: !backgroundStyleHeader_.isCollapsed
+                width: parent.width
+
+                SettingsOptionSectionHeader {
+                    id: backgroundStyleHeader_
+                    objectName: "backgroundStyleHeader_"
+                    pixelScaleFactor: pickerForUIStyle.pixelScaleFactor
+                    label: qsTr("Background")
+                    enableCollapseMode: true
+                }
+                PickerUIStyleLine {
+                    picker: pickerForUIStyle
+                    visible: pickerForUIStyle.enableSectionSpacer && backgroundStyleSection_.expanded
+                }
+                Rectangle {
+                    width: parent.width
+                    height: pickerForUIStyle.labelLineHeight
+                    color: pickerForUIStyle.labelLineBackgroundColor
+                    visible: backgroundStyleSection_.expanded
+
+                    // Opens on "Image" whatever is stored; a switch stores nothing.
+                    MapExtInspectorInlineTabs {
+                        id: pickerUIStylingTypeTabs
+                        objectName: "pickerUIStylingTypeTabs"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        height: pickerForUIStyle.labelLineHeight
+                        pixelScaleFactor: pickerForUIStyle.pixelScaleFactor
+                        textColor: pickerForUIStyle.activatedTextColor
+                        model: ListModel {
+                            ListElement { label: qsTr("Image"); value: 0 }
+                            ListElement { label: qsTr("Color"); value: 1 }
+                        }
+                        onTriggered: segmentSelected = newSegment
+                    }
+                }
+                Item {
+                    objectName: "imageSelectionHolder"
+                    width: parent.width
+                    height: pickerUIStyleImageSelectionGrid_.contentHeight
+                    visible: pickerUIStylingTypeTabs.segmentSelected === 0 && backgroundStyleSection_.expanded
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: pickerForUIStyle.labelLineBackgroundColor
+                    }
+                    PickerBackgroundImageSelectionGrid {
+                        id: pickerUIStyleImageSelectionGrid_
+                        objectName: "pickerUIStyleImageSelectionGrid_"
+                        anchors.fill: parent
+                        pixelScaleFactor: pickerForUIStyle.pixelScaleFactor
+                        contentFlickable: false
+
+                        function reload() {
+                            selectedStyle = QtPreferencesHandler.getStringFromSettings(
+                                        "displayUIBackgroundImageIntegrated5Selection", "")
+                        }
+
+                        // Both ways: the grid that hides reads anew too.
+                        onVisibleChanged: reload()
+                        onImageSelected: {
+                            DocumentTrace.write("backgroundImagePickerComponent_ onImageSelected " + selectedImageStyle)
+                            QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", "")
+                            QtPreferencesHandler.setStringForSettings("displayUIBackgroundImageIntegrated5Selection",
+                                                                      selectedImageStyle)
+                            QtPreferencesHandler.defaultDisplaySettingsChanged()
+                            reload()
+                        }
+                    }
+                }
+                Item {
+                    objectName: "colorSelectionHolder"
+                    width: parent.width
+                    height: pickerUIStyleColorSelectionGrid_.contentHeight
+                    visible: pickerUIStylingTypeTabs.segmentSelected === 1 && backgroundStyleSection_.expanded
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: pickerForUIStyle.labelLineBackgroundColor
+                    }
+                    PickerColorCodeSelectionGrid {
+                        id: pickerUIStyleColorSelectionGrid_
+                        objectName: "pickerUIStyleColorSelectionGrid_"
+                        anchors.fill: parent
+                        pixelScaleFactor: pickerForUIStyle.pixelScaleFactor
+                        contentFlickable: false
+
+                        function reload() {
+                            colorCode = QtPreferencesHandler.getStringFromSettings(
+                                        "displayUIBackgroundColorCode5Selection", "#ffffff")
+                        }
+
+                        onVisibleChanged: reload()
+                        // The wallpaper stays as stored.
+                        onColorSelected: {
+                            var code = QtPreferencesHandler.colorNameFromColor(selectedColor)
+                            DocumentTrace.write("colorPickerComponent_ onColorSelected " + code)
+                            QtPreferencesHandler.setStringForSettings("displayUIBackgroundColorCode5Selection", code)
+                            QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", "")
+                            QtPreferencesHandler.defaultDisplaySettingsChanged()
+                            colorCode = code
+                        }
+                    }
+                }
+            }
+
+            PickerUIStyleLine {
+                objectName: "backgroundClosingLine"
+                picker: pickerForUIStyle
+                visible: backgroundStyleSection_.expanded
+            }
+            PickerUIStyleSpacer { objectName: "backgroundSpacer"; picker: pickerForUIStyle }
         }
     }
 }

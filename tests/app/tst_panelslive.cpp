@@ -12,7 +12,10 @@
 // above the diagram, and an event dragged onto the task area becomes a
 // task of its title. The appearance picker applies a theme to the library
 // and the list, and its customise page stores the frame style and the
-// Inbox's default view. Pictures with each panel or menu open are kept under
+// Inbox's default view; its Background section puts a wallpaper and then a
+// plain colour behind the list, which a restart keeps, and its WBS section
+// offers the text colour for the transparent frame. Pictures with each
+// panel or menu open are kept under
 // artefacts/panels. No by-name look-up of the scene controller may miss on
 // the way.
 
@@ -410,6 +413,77 @@ private slots:
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
+    void appearancePickerBackgroundAndLoadStyles()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addInboxTasks({kOpenTask}));
+        {
+            MainWindowHarness harness(mainDocument());
+            QQuickItem *root = settledContainer(harness);
+            QVERIFY(root);
+            QQuickWindow *window = root->window();
+            AIActionMapWidget *scene = harness.controller.sceneController();
+            QVERIFY(focusWindow(window));
+            harness.controller.goToInbox();
+            QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOpenTask), 20000);
+            QQuickItem *background = part(root, "mapBackground");
+            QVERIFY(background);
+
+            QQuickItem *picker = part(root, "uiStylePicker");
+            QVERIFY(clickWhenSettled([root] { return shownItem(root, "uistyle_button_"); }));
+            QTRY_VERIFY(picker->isVisible());
+            QQuickItem *page = openCustomizePage(picker);
+            QVERIFY(page);
+            QQuickItem *images = part(page, "pickerUIStyleImageSelectionGrid_");
+            QVERIFY(clickScrolledTo(page, visualItem(images, "wallpaperCell25")));
+            QTRY_COMPARE(storedText("displayUIBackgroundImageIntegrated5Selection"), QStringLiteral("London"));
+            QTRY_COMPARE(background->property("backgroundStyle").toInt(), 2);
+            QVERIFY(background->property("backgroundImage").toString().contains(QLatin1String("london01")));
+            QVERIFY(nextFrame(window));
+            QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-appearance-london.png"))));
+
+            QQuickItem *tabs = part(page, "pickerUIStylingTypeTabs");
+            QVERIFY(clickScrolledTo(page, visualItem(tabs, "segment_1")));
+            QQuickItem *colors = part(page, "pickerUIStyleColorSelectionGrid_");
+            QTRY_VERIFY(colors->isVisible());
+            QVERIFY(clickScrolledTo(page, visualItem(colors, "colorButton3")));
+            QTRY_COMPARE(storedText("displayUIBackgroundColorCode5Selection"), QStringLiteral("#ff0000"));
+            QCOMPARE(background->property("backgroundStyle").toInt(), 2);
+
+            QVERIFY(clickScrolledTo(page, visualItem(tabs, "segment_0")));
+            QTRY_VERIFY(images->isVisible());
+            QVERIFY(clickScrolledTo(page, visualItem(images, "wallpaperCell0")));
+            QTRY_COMPARE(storedText("displayUIBackgroundImageIntegrated5Selection"), QStringLiteral("None"));
+            QTRY_COMPARE(background->property("backgroundStyle").toInt(), 0);
+            QVERIFY(nextFrame(window));
+            const QImage shot = window->grabWindow();
+            QVERIFY(shot.save(artefact(QStringLiteral("panels-appearance-red.png"))));
+            QCOMPARE(lowerLeftColour(background, shot), QStringLiteral("#ff0000"));
+
+            QQuickItem *wbs = part(page, "wbsStyleSection_");
+            QVERIFY(clickScrolledTo(page, part(wbs, "wbsDefaultStyleHeader_")));
+            QQuickItem *frame = part(wbs, "borderRow");
+            QTRY_VERIFY(frame->isVisible());
+            QVERIFY(clickScrolledTo(page, visualItem(frame, "segment1MouseArea")));
+            QTRY_COMPARE(storedText("wbsNodeBorderStyle"), QStringLiteral("1"));
+            QTRY_VERIFY(part(wbs, "textRow")->isVisible());
+            QVERIFY(nextFrame(window));
+            QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-appearance-wbs-text.png"))));
+            QVERIFY(clickOn(part(picker, "popoverTitle_")));
+        }
+
+        // Started anew, the window shows the stored plain colour.
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickItem *background = part(root, "mapBackground");
+        QTRY_COMPARE(background->property("backgroundStyle").toInt(), 0);
+        QVERIFY(nextFrame(root->window()));
+        const QImage shot = root->window()->grabWindow();
+        QVERIFY(shot.save(artefact(QStringLiteral("panels-appearance-red-restarted.png"))));
+        QCOMPARE(lowerLeftColour(background, shot), QStringLiteral("#ff0000"));
+    }
+
 private:
     // A setting as the settings file holds it, read back from the file.
     QString storedText(const char *key)
@@ -431,6 +505,28 @@ private:
         if (!QTest::qWaitFor([stack] { return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool(); }))
             return nullptr;
         return stack->property("currentItem").value<QQuickItem *>();
+    }
+
+    // The task area's colour near its lower left corner, where no row
+    // and no bar lies, in a picture of its window.
+    QString lowerLeftColour(QQuickItem *background, const QImage &shot)
+    {
+        const QPointF corner = background->mapToScene(QPointF(8, background->height() - 8));
+        return shot.pixelColor((corner * background->window()->devicePixelRatio()).toPoint()).name();
+    }
+
+    // A real click on an item of the picker's page once the page has
+    // scrolled its bottom edge into view.
+    bool clickScrolledTo(QQuickItem *page, QQuickItem *item)
+    {
+        // The page lays its column out before a frame is drawn.
+        if (!page || !item || !nextFrame(page->window()))
+            return false;
+        auto *flickable = page;
+        QQuickItem *content = flickable->property("contentItem").value<QQuickItem *>();
+        const qreal bottom = item->mapToItem(content, QPointF(0, item->height())).y();
+        flickable->setProperty("contentY", qMax<qreal>(0, bottom - flickable->height()));
+        return nextFrame(page->window()) && clickOn(item);
     }
 
     // The authorize pop-over's page header, button text and alert box.

@@ -58,6 +58,18 @@ DocumentTestCase {
         id: calendarEntryHost
         CalendarEntryHost { readonly property bool loadsTheDocument: true }
     }
+    // The colour and wallpaper grids read their footer height, and the
+    // colour grid its line colour, from their host.
+    Component {
+        id: colorGridHost
+        Loader {
+            readonly property bool loadsTheDocument: true
+            property bool runsOnDesktop: true
+            property color divisionLineColor: "#c8c7cc"
+            width: testCase.width
+            height: testCase.height
+        }
+    }
     readonly property var hosts: ({
         "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost,
         "qrc:/QMLUI/Map/MapExtInspectorContextPicker.qml": inspectorHost,
@@ -66,7 +78,9 @@ DocumentTestCase {
         "qrc:/QMLUI/Map/DeckViews/MenuSectionHeaderView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuGridFocusItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml": libraryCellHost,
-        "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost
+        "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost,
+        "qrc:/QMLUI/Map/PickerColorCodeSelectionGrid.qml": colorGridHost,
+        "qrc:/QMLUI/Map/PickerBackgroundImageSelectionGrid.qml": colorGridHost
     })
 
     // Documents that read their delegate's scope stand in a list as its
@@ -165,7 +179,9 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/PickerUIStylePage.qml": appearance,
             "qrc:/QMLUI/Map/PickerUIStyleOptionRow.qml": appearance,
             "qrc:/QMLUI/Map/PickerUIStyleLine.qml": appearance,
-            "qrc:/QMLUI/Map/PickerUIStyleSpacer.qml": appearance
+            "qrc:/QMLUI/Map/PickerUIStyleSpacer.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleChoiceRow.qml": appearance,
+            "qrc:/QMLUI/Map/PickerUIStyleLoadStyleSection.qml": appearance
         }
     }
 

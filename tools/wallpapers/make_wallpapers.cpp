@@ -76,6 +76,9 @@ void drawPattern(QPainter &p, int size, int kind)
             }
         }
         break;
+    case 5: // plain white, the picture of no wallpaper
+        p.fillRect(0, 0, size, size, Qt::white);
+        break;
     default: // dark wood: vertical grain
         p.fillRect(0, 0, size, size, QColor(0x4a, 0x2f, 0x1d));
         for (int x = 0; x < size; ++x) {
@@ -310,14 +313,22 @@ int main(int argc, char **argv)
     if (!savePattern(root, QStringLiteral("QMLUI/Wallpapers/Classic/thumbs/darkchocolate01_thumb.png"), kThumbnailSize,
                      4, "wallicons", entries))
         return 1;
-    // The wallpapers' own thumbnails, in their colours and shapes; the
-    // daily skies have none.
+    // The classic wallpapers' thumbnails in the wallpaper grid: none, steel
+    // blue, paper and notepad.
+    const struct {
+        const char *file;
+        int kind;
+    } classicThumbnails[] = {{"basicwhite01_thumb.png", 5}, {"vintagesteelblue01_thumb.jpg", 2},
+                             {"paper01_thumb.png", 0}, {"notepad01_thumb.png", 1}};
+    for (const auto &classic : classicThumbnails) {
+        if (!savePattern(root, QStringLiteral("QMLUI/Wallpapers/Classic/thumbs/") + QLatin1String(classic.file),
+                         kThumbnailSize, classic.kind, "wallicons", entries))
+            return 1;
+    }
+    // The wallpapers' own thumbnails, in their colours and shapes.
     seed = 1;
     for (const Picture &pic : pictures) {
-        const quint32 own = seed++;
-        if (QLatin1String(pic.file).startsWith(QLatin1String("Photos2017/")))
-            continue;
-        if (!saveThumbnail(root, thumbnailFile(pic.file), pic, own, entries))
+        if (!saveThumbnail(root, thumbnailFile(pic.file), pic, seed++, entries))
             return 1;
     }
     const Thumbnail thumbnails[] = {
