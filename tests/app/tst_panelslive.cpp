@@ -336,18 +336,14 @@ private slots:
         QVERIFY(startOnNewDatabase({}));
         QVERIFY(addInboxTasks({kOpenTask}));
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = settledContainer(harness);
+        QQuickItem *root = inboxWithTheOpenTask(harness);
         QVERIFY(root);
         QQuickWindow *window = root->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
-        QVERIFY(focusWindow(window));
-        harness.controller.goToInbox();
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOpenTask), 20000);
         SceneTrace lookups;
 
         QQuickItem *picker = part(root, "uiStylePicker");
-        QVERIFY(clickWhenSettled([root] { return shownItem(root, "uistyle_button_"); }));
-        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(openAppearancePicker(root, picker));
         QQuickItem *themes = part(picker, "pickerDefaultThemesSelectionGrid_");
         QQuickItem *grid = part(themes, "themeGrid");
         QVERIFY(nextFrame(window));
@@ -389,10 +385,8 @@ private slots:
         for (const auto &choice : choices) {
             // Opening a list closes the pickers; the picker opens again on
             // the page it showed.
-            if (!picker->isVisible()) {
-                QVERIFY(clickWhenSettled([root] { return shownItem(root, "uistyle_button_"); }));
-                QTRY_VERIFY(picker->isVisible());
-            }
+            if (!picker->isVisible())
+                QVERIFY(openAppearancePicker(root, picker));
             QCOMPARE(stack->property("currentItem").value<QQuickItem *>(), page);
             const QByteArray segment = "segment" + QByteArray::number(choice.first) + "MouseArea";
             QQuickItem *view = visualItem(part(page, "inboxViewRow"), segment.constData());
@@ -419,19 +413,14 @@ private slots:
         QVERIFY(addInboxTasks({kOpenTask}));
         {
             MainWindowHarness harness(mainDocument());
-            QQuickItem *root = settledContainer(harness);
+            QQuickItem *root = inboxWithTheOpenTask(harness);
             QVERIFY(root);
             QQuickWindow *window = root->window();
-            AIActionMapWidget *scene = harness.controller.sceneController();
-            QVERIFY(focusWindow(window));
-            harness.controller.goToInbox();
-            QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOpenTask), 20000);
             QQuickItem *background = part(root, "mapBackground");
             QVERIFY(background);
 
             QQuickItem *picker = part(root, "uiStylePicker");
-            QVERIFY(clickWhenSettled([root] { return shownItem(root, "uistyle_button_"); }));
-            QTRY_VERIFY(picker->isVisible());
+            QVERIFY(openAppearancePicker(root, picker));
             QQuickItem *page = openCustomizePage(picker);
             QVERIFY(page);
             QQuickItem *images = part(page, "pickerUIStyleImageSelectionGrid_");
@@ -485,6 +474,25 @@ private slots:
     }
 
 private:
+    // The window's container with the Inbox shown and its open task in it,
+    // the window focused; null if any of it did not come.
+    QQuickItem *inboxWithTheOpenTask(MainWindowHarness &harness)
+    {
+        QQuickItem *root = settledContainer(harness);
+        if (!root || !focusWindow(root->window()))
+            return nullptr;
+        harness.controller.goToInbox();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        return QTest::qWaitFor([scene] { return scene->nodeForUID(kOpenTask) != nullptr; }, 20000) ? root : nullptr;
+    }
+
+    // The appearance picker opened by a real click on the deck's button.
+    bool openAppearancePicker(QQuickItem *root, QQuickItem *picker)
+    {
+        return clickWhenSettled([root] { return shownItem(root, "uistyle_button_"); })
+            && QTest::qWaitFor([picker] { return picker->isVisible(); });
+    }
+
     // A setting as the settings file holds it, read back from the file.
     QString storedText(const char *key)
     {

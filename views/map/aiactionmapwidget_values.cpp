@@ -5,7 +5,6 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
-#include "platform/htmlsanitizer.h"
 #include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
 
@@ -131,7 +130,7 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
 {
     const QString uid = column(index, ActionModel::UIDColumn);
     const QString projectUID = column(index, ActionModel::ProjectUIDColumn);
-    const QString note = HtmlSanitizer::boundedForLayout(column(index, ActionModel::CommentColumn));
+    const QString note = column(index, ActionModel::CommentColumn);
     const QString duration = column(index, ActionModel::DurationColumn);
     const QString laneUID = column(index, ActionModel::KanbanUIDColumn);
 
