@@ -229,6 +229,14 @@ Rectangle {
 
         extInspectorMarkerColorPicker.itemColor = projectBackgroundColor
         extInspectorTrafficLightPicker.segmentSelected = projectStatus
+
+        // participants
+
+        // parent project, view style and dashboard
+
+        // task defaults
+
+        // default contexts and people
     }
 
     // ---------------------------------------------------- the frame
@@ -799,6 +807,16 @@ Rectangle {
                         }
                     }
                 }
+
+                // ---------------------------------------- participants
+
+                // ------------------- parent project, view style and dashboard
+
+                // ------------------------------------------- task defaults
+
+                // ------------------------------ default contexts and people
+
+                // -------------------------------------------- creation date
             }
         }
     }
