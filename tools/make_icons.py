@@ -917,6 +917,32 @@ ELEMENTS.update({
                                             CALENDAR_NAV_RGB),
 })
 
+# The project inspector's view style, dashboard and defaults rows.
+def view_style_glyph():
+    """A window whose body is split into a narrow list and a wide pane."""
+    return [
+        add(frame(3, 4, 21, 20, 2.0, 2.5)),
+        add(rect(3, 8, 21, 9.6)),
+        add(rect(9, 9, 10.6, 20)),
+    ]
+
+
+def template_glyph():
+    """A sheet with a folded corner, its lines already set out."""
+    return [
+        add(polygon([(5, 3), (15, 3), (19, 7), (19, 21), (5, 21)])),
+        cut(polygon([(7, 5), (14, 5), (14, 8), (17, 8), (17, 19), (7, 19)])),
+        add(line([(9, 11), (15, 11)], 1.6)),
+        add(line([(9, 14.5), (15, 14.5)], 1.6)),
+    ]
+
+
+VARIANTS += [
+    ("Elements/png/projectViewStyle{}", "White", "", view_style_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/projectDashboard{}", "White", "", dashboard_glyph, 24, 24, BAR_DARK_RGB, 24),
+    ("Elements/png/projectTemplate{}", "White", "", template_glyph, 24, 24, BAR_DARK_RGB, 24),
+]
+
 # Pictures written at their own size only, with no "@2x" form: the plain
 # context mark of the detail rows, which its documents name without the tag.
 PLAIN_ELEMENTS = {

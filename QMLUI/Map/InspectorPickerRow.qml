@@ -1,9 +1,10 @@
 import QtQuick 2.10
 
-// A row with one value and one picker button: the project and lane
-// rows. In place the button opens the picker area, which holds the
-// row's picker; in pop-up mode the row asks its host. Its parts are
-// named after the row.
+// A row with one value and one picker button: the task's project and
+// lane rows and the project's parent row. In place the button opens the
+// picker area, which holds the row's picker; in pop-up mode the row asks
+// its host. Its parts are named after the row, the label line's after
+// labelPartName.
 Item {
     id: pickerRow
     // The inspector whose scale, colours and fonts the part takes.
@@ -11,6 +12,9 @@ Item {
     property Item scrollView: null
 
     property string rowName
+    property string labelPartName: rowName
+    // A read-only record offers no picker, by button or label line.
+    property bool readOnly: false
     property url iconSource
     property string buttonImageName
     property string toggleTrace
@@ -21,6 +25,7 @@ Item {
     // Opened in place: the row gives its picker a fresh list.
     signal opened()
     signal popUpRequested()
+    signal swipedRight()
 
     objectName: rowName
     width: parent.width
@@ -47,7 +52,7 @@ Item {
 
     Item {
         id: pickerRowLabelFrame
-        objectName: pickerRow.rowName + "LabelFrame"
+        objectName: pickerRow.labelPartName + "LabelFrame"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -58,13 +63,13 @@ Item {
             anchors.fill: parent
             pixelScaleFactor: inspector.pixelScaleFactor
             onTriggered: {
-                if (!inspector.itemIsReadOnly)
+                if (!pickerRow.readOnly)
                     pickerRow.buttonSteps()
             }
-            onSwipedRight: inspector._requestSlideOut()
+            onSwipedRight: pickerRow.swipedRight()
         }
         InspectorRowIcon { inspector: pickerRow.inspector; source: pickerRow.iconSource }
-        InspectorRowValueLabel { id: pickerRowLabel; inspector: pickerRow.inspector; objectName: pickerRow.rowName + "Label" }
+        InspectorRowValueLabel { id: pickerRowLabel; inspector: pickerRow.inspector; objectName: pickerRow.labelPartName + "Label" }
         InspectorRowButton {
             id: pickerRowButton
             inspector: pickerRow.inspector
@@ -73,6 +78,7 @@ Item {
             anchors.rightMargin: 8 * inspector.pixelScaleFactor
             imageName: pickerRow.buttonImageName
             mouseAreaName: pickerRow.rowName + "DefaultMouseArea"
+            visible: !pickerRow.readOnly
             onClicked: pickerRow.buttonSteps()
             InspectorPickerMarker {
                 inspector: pickerRow.inspector

@@ -2084,6 +2084,8 @@ Item {
                     iconSource: mapExtInspector.rowIcon("project", "projectWhite")
                     buttonImageName: "PickerTabProject14px"
                     toggleTrace: "TOGGLE Project TUMBLER"
+                    readOnly: mapExtInspector.itemIsReadOnly
+                    onSwipedRight: mapExtInspector._requestSlideOut()
                     onOpened: QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
                     onPopUpRequested: mapExtInspector.showProjectPicker()
 
@@ -2114,6 +2116,8 @@ Item {
                     iconSource: mapExtInspector.rowIcon("kanbanButton24px", "kanbanButtonWhite24px")
                     buttonImageName: "PickerTabKanban14px"
                     toggleTrace: "TOGGLE Kanban TUMBLER"
+                    readOnly: mapExtInspector.itemIsReadOnly
+                    onSwipedRight: mapExtInspector._requestSlideOut()
                     onOpened: QtHandler.resetKanbanModelForSelector("extInspectorKanbanInPlacePickerSelector")
                     onPopUpRequested: mapExtInspector.showKanbanPicker()
 

@@ -170,6 +170,23 @@ Rectangle {
         return row.inPlacePickerVisible
     }
 
+    // A row label that always shows content.
+    function setActiveLabel(label, text) {
+        label.text = text
+        label.color = activatedTextColor
+    }
+
+    // A segmented picker's titles, in the order of its segments.
+    function setSegmentTitles(picker, titles) {
+        for (var i = 0; i < titles.length; ++i)
+            picker["segment" + i + "Title"] = titles[i]
+    }
+
+    // The parent list: no Inbox, and "Top Level" first.
+    function resetParentProjectList() {
+        QtHandler.resetProjectModelForSelector("extInspectorProjectSettingsInPlacePickerSelector", "", false, true)
+    }
+
     // ------------------------------------------------ the loading step
 
     // Brings the controls in line with the values just written; the
@@ -233,8 +250,36 @@ Rectangle {
         // participants
 
         // parent project, view style and dashboard
+        setActiveLabel(extInspectorProject.label, projectParentUID !== "" ? qsTr("Part of ") + projectParentTitle
+                                                                         : qsTr("Top Level Project"))
+        setActiveLabel(extInspectorDefaultViewStyle.label, qsTr("Default View"))
+        extInspectorDefaultViewStylePicker.segmentSelected = projectDefaultViewStyleBehaviour
+        setSegmentTitles(extInspectorDefaultViewStylePicker, [qsTr("System"), qsTr("Project")])
+        extInspectorViewStyle.visible = projectDefaultViewStyleBehaviour === 1
+        setActiveLabel(extInspectorViewStyle.label, qsTr("View Style"))
+        extInspectorViewStylePicker.segmentSelected = projectDefaultViewStyle
+        setSegmentTitles(extInspectorViewStylePicker, [qsTr("Remember"), qsTr("Task List"), qsTr("Mind Map"),
+                                                       qsTr("WBS"), qsTr("Kanban"), qsTr("Eisenhower")])
+        setActiveLabel(extInspectorDashboard.label, qsTr("Dashboard"))
+        extInspectorDashboardPicker.segmentSelected = displayProjectOnDashboard ? 1 : 0
+        setSegmentTitles(extInspectorDashboardPicker, [qsTr("Hide"), qsTr("Show")])
 
         // task defaults
+        setActiveLabel(extInspectorDefaults.label, qsTr("Defaults"))
+        extInspectorDefaultsPicker.segmentSelected = projectDefaultsBehaviour
+        setSegmentTitles(extInspectorDefaultsPicker, [qsTr("None"), qsTr("Inherit"), qsTr("Values")])
+        // The value rows show with Values only; a choice shows or hides them
+        // through the reload its setter starts.
+        extInspectorDefaultsPriority.visible = projectDefaultsBehaviour === 2
+        setActiveLabel(extInspectorDefaultsPriority.label, qsTr("Priority"))
+        extInspectorDefaultsPriorityPicker.segmentSelected = defaults_taskPriority
+        extInspectorDefaultsPriorityPicker.layoutFontBaseSize = 9
+        setSegmentTitles(extInspectorDefaultsPriorityPicker, [qsTr("Low"), qsTr("Normal"), qsTr("Medium"), qsTr("High")])
+        extInspectorDefaultsAID.visible = projectDefaultsBehaviour === 2
+        setActiveLabel(extInspectorDefaultsAID.label, qsTr("AID"))
+        extInspectorDefaultsAIDPicker.segmentSelected = defaults_taskAIDType
+        extInspectorDefaultsAIDPicker.layoutFontBaseSize = 9
+        setSegmentTitles(extInspectorDefaultsAIDPicker, [qsTr("Action"), qsTr("Information"), qsTr("Decision")])
 
         // default contexts and people
     }
@@ -811,12 +856,236 @@ Rectangle {
                 // ---------------------------------------- participants
 
                 // ------------------- parent project, view style and dashboard
+                // The participants show for the same categories as the
+                // timeline, so the timeline's visibility stands for both.
+                InspectorSectionSpacer {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorProjectSectionSpacer"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer && extInspectorTimeline.visible
+                }
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorProjectSectionLine"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer
+                }
+                // A choice moves the project at once; the list stays open on
+                // the whole list, marking the new parent.
+                InspectorPickerRow {
+                    id: extInspectorProject
+                    inspector: mapExtProjectSettingsInspector
+                    scrollView: extInspectorScrollView
+                    rowName: "extInspectorProject"
+                    labelPartName: "extInspectorProjectParent"
+                    iconSource: "qrc:/Elements/png/project" + (mapExtProjectSettingsInspector.inspectorDarkUIStyle ? "White" : "")
+                                + mapExtProjectSettingsInspector.hidpi + ".png"
+                    buttonImageName: "PickerTabProject14px"
+                    toggleTrace: "TOGGLE Project TUMBLER"
+                    focus: true
+                    onOpened: mapExtProjectSettingsInspector.resetParentProjectList()
+
+                    PickerProjectInline {
+                        id: extInspectorProjectSettingsInPlacePickerSelector
+                        objectName: "extInspectorProjectSettingsInPlacePickerSelector"
+                        anchors.fill: parent
+                        anchors.topMargin: 1
+                        anchors.leftMargin: 38 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        projectUID: mapExtProjectSettingsInspector.projectParentUID
+                        itemUID: mapExtProjectSettingsInspector.projectUID
+                        processTaskAssignmentOnTrigger: false
+                        processProjectAssignmentOnTrigger: true
+                        darkBackgroundUIStyle: mapExtProjectSettingsInspector.inspectorDarkUIStyle
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        labelFontSize: mapExtProjectSettingsInspector.labelFontSize
+                        onTriggered: {
+                            QtHandler.endEdit(true)
+                            QtHandler.closeAllPickers()
+                            QtHandler.reloadValuesForProjectSettingsInspector()
+                            text = ""
+                            mapExtProjectSettingsInspector.resetParentProjectList()
+                        }
+                    }
+                }
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorViewStyleSectionLine"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer
+                }
+                InspectorSegmentRow {
+                    id: extInspectorDefaultViewStyle
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaultViewStyle"
+                    iconName: "projectViewStyle"
+                    takesClicks: false
+
+                    MapExtInspectorInlinePicker2Elements {
+                        id: extInspectorDefaultViewStylePicker
+                        objectName: "extInspectorDefaultViewStylePicker"
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        focus: true
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorDefaultViewStylePicker, "segmentSelected",
+                                         "setDefaultViewStyleEnabledForProject", newSegment)
+                    }
+                }
+                InspectorInsetDivider {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorViewStyleTopLine"
+                    visible: extInspectorViewStyle.visible
+                }
+                InspectorSegmentRow {
+                    id: extInspectorViewStyle
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorViewStyle"
+                    lines: 2
+
+                    MapExtInspectorInlinePicker6Elements {
+                        id: extInspectorViewStylePicker
+                        objectName: "extInspectorViewStylePicker"
+                        anchors.fill: parent
+                        lineHeight: mapExtProjectSettingsInspector.labelLineHeight
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        focus: true
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorViewStylePicker, "segmentSelected", "setDefaultViewStyleForProject",
+                                         newSegment)
+                    }
+                }
+                InspectorInsetDivider {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorViewStyleBottomLine"
+                    visible: extInspectorViewStyle.visible
+                }
+                InspectorSegmentRow {
+                    id: extInspectorDashboard
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDashboard"
+                    iconName: "projectDashboard"
+
+                    // The dashboard reloads nothing here: the segment moves
+                    // by the handler alone.
+                    MapExtInspectorInlinePicker2Elements {
+                        id: extInspectorDashboardPicker
+                        objectName: "extInspectorDashboardPicker"
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        focus: true
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorDashboardPicker, "segmentSelected", function(segment) {
+                                             QtHandler.setProjectDashboard(mapExtProjectSettingsInspector.projectUID,
+                                                                           segment === 1)
+                                         }, newSegment)
+                    }
+                }
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDashboardSectionTopLine"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer
+                }
+                InspectorSectionSpacer {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDashboardSectionSpacer"
+                }
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDashboardSectionLine"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer && extInspectorDefaults.visible
+                }
 
                 // ------------------------------------------- task defaults
+                InspectorSegmentRow {
+                    id: extInspectorDefaults
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaults"
+                    iconName: "projectTemplate"
+
+                    MapExtInspectorInlinePicker3Elements {
+                        id: extInspectorDefaultsPicker
+                        objectName: "extInspectorDefaultsPicker"
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorDefaultsPicker, "segmentSelected", "setDefaultsBehaviourForProject",
+                                         newSegment)
+                    }
+                }
+                InspectorInsetDivider {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaultsPriorityLine"
+                    visible: extInspectorDefaultsPriority.visible
+                }
+                // The value pickers keep their small print at every scale.
+                InspectorSegmentRow {
+                    id: extInspectorDefaultsPriority
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaultsPriority"
+
+                    MapExtInspectorInlinePicker4Elements {
+                        id: extInspectorDefaultsPriorityPicker
+                        objectName: "extInspectorDefaultsPriorityPicker"
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        layoutFontBaseSize: 9
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorDefaultsPriorityPicker, "segmentSelected",
+                                         "setDefaultsTaskPriorityForProject", newSegment)
+                    }
+                }
+                InspectorInsetDivider {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaultsAIDLine"
+                    visible: extInspectorDefaultsAID.visible
+                }
+                InspectorSegmentRow {
+                    id: extInspectorDefaultsAID
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaultsAID"
+
+                    MapExtInspectorInlinePicker3Elements {
+                        id: extInspectorDefaultsAIDPicker
+                        objectName: "extInspectorDefaultsAIDPicker"
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        layoutFontBaseSize: 9
+                        onTriggered: mapExtProjectSettingsInspector.storeChoice(
+                                         extInspectorDefaultsAIDPicker, "segmentSelected",
+                                         "setDefaultsTaskAIDTypeForProject", newSegment)
+                    }
+                }
+                // Above the default contexts, which show exactly when the
+                // value rows do.
+                InspectorInsetDivider {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaultsContextLine"
+                    visible: extInspectorDefaultsAID.visible
+                }
 
                 // ------------------------------ default contexts and people
 
                 // -------------------------------------------- creation date
+                // Follows the stored date at once; without one the line
+                // keeps its height. The same grey in both styles.
+                Item {
+                    id: extInspectorCreated
+                    objectName: "extInspectorCreated"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtProjectSettingsInspector.labelLineHeight
+
+                    Text {
+                        id: extInspectorCreatedLabel
+                        objectName: "extInspectorCreatedLabel"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                        font: mapExtProjectSettingsInspector.labelInfoFont
+                        renderType: mapExtProjectSettingsInspector._globalFontRenderType
+                        color: "#c8c7cc"
+                        text: qsTr("Created: ") + mapExtProjectSettingsInspector.projectCreatedDTS
+                        visible: mapExtProjectSettingsInspector.projectCreatedDTS !== ""
+                    }
+                }
             }
         }
     }

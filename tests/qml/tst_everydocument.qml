@@ -151,6 +151,7 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/InspectorRowLabel.qml": inspector,
             "qrc:/QMLUI/Map/InspectorRowValueLabel.qml": inspector,
             "qrc:/QMLUI/Map/InspectorSectionSpacer.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorSegmentRow.qml": inspector,
             "qrc:/QMLUI/Map/InspectorThemedRowIcon.qml": inspector,
             "qrc:/QMLUI/Map/DashboardPanelSwitchRow.qml": dashboardInspector,
             "qrc:/QMLUI/Map/DashboardSettingsSectionHeader.qml": dashboardInspector,
