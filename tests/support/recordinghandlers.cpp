@@ -13,6 +13,7 @@ QStringList RecordingObject::callNames() const
 void RecordingObject::record(const QString &name, const QVariantList &args)
 {
     m_calls << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("args"), args}};
+    emit recorded(name, args);
 }
 
 QVariantList RecordingQtHandler::pickerList(const QString &name, const QVariantList &args)

@@ -24,6 +24,11 @@ public:
     Q_INVOKABLE QStringList callNames() const;
     Q_INVOKABLE void clear() { m_calls.clear(); }
 
+signals:
+    // Sent as each call is kept: a test may answer a call the way the
+    // controller would, before the document's handler goes on.
+    void recorded(const QString &name, const QVariantList &args);
+
 protected:
     void record(const QString &name, const QVariantList &args = {});
 
@@ -377,6 +382,31 @@ public:
     Q_INVOKABLE void calendarPickerProjectClearDate(const QString &fieldIndex)
     {
         record(QStringLiteral("calendarPickerProjectClearDate"), {fieldIndex});
+    }
+    // Its view style, dashboard and task defaults rows.
+    Q_INVOKABLE void setDefaultViewStyleEnabledForProject(const QString &uid, int newSegment)
+    {
+        record(QStringLiteral("setDefaultViewStyleEnabledForProject"), {uid, newSegment});
+    }
+    Q_INVOKABLE void setDefaultViewStyleForProject(const QString &uid, int newSegment)
+    {
+        record(QStringLiteral("setDefaultViewStyleForProject"), {uid, newSegment});
+    }
+    Q_INVOKABLE void setProjectDashboard(const QString &uid, bool show)
+    {
+        record(QStringLiteral("setProjectDashboard"), {uid, show});
+    }
+    Q_INVOKABLE void setDefaultsBehaviourForProject(const QString &uid, int behaviour)
+    {
+        record(QStringLiteral("setDefaultsBehaviourForProject"), {uid, behaviour});
+    }
+    Q_INVOKABLE void setDefaultsTaskPriorityForProject(const QString &uid, int priority)
+    {
+        record(QStringLiteral("setDefaultsTaskPriorityForProject"), {uid, priority});
+    }
+    Q_INVOKABLE void setDefaultsTaskAIDTypeForProject(const QString &uid, int type)
+    {
+        record(QStringLiteral("setDefaultsTaskAIDTypeForProject"), {uid, type});
     }
     // The context settings inspector.
     Q_INVOKABLE void setNameForContext(const QString &uid, const QString &name)
