@@ -71,6 +71,12 @@ bool startWithEditableAndSharedProjects()
     return ok;
 }
 
+// The parent and defaults rows' projects and contexts.
+const QString kRowsEstate = QStringLiteral("LIVE-ROWS-ESTATE");
+const QString kRowsBeds = QStringLiteral("LIVE-ROWS-BEDS");
+const QString kRowsPhone = QStringLiteral("LIVE-ROWS-A-PHONE");
+const QString kRowsAnn = QStringLiteral("LIVE-ROWS-B-ANN");
+
 const QString kContext = QStringLiteral("LIVE-SETTINGS-CONTEXT");
 const QString kContextParent = QStringLiteral("LIVE-SETTINGS-OFFICES");
 const QString kContextChild = QStringLiteral("LIVE-SETTINGS-DESK");
@@ -761,6 +767,258 @@ private:
                 return row.toMap().value(QStringLiteral("value"));
         }
         return QVariant();
+    }
+
+private slots:
+    // The parent list of the real inspector moves the project under another
+    // and back to the top, one change-log row each, and leaves it where it
+    // is when one of its own sub-projects is chosen; "Project" and "Kanban"
+    // are kept for the project, which then opens on the board.
+    void projectInspectorMovesTheProjectAndKeepsItsViewStyle()
+    {
+        QVERIFY(rowsStartWithProjectTree());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(focusWindow(window));
+        QQuickItem *details = rowsShownInspector(harness, root, kEditable);
+        QVERIFY(details);
+
+        QQuickItem *row = namedItem(details, "extInspectorProject");
+        QQuickItem *label = namedItem(details, "extInspectorProjectParentLabel");
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Top Level Project"));
+        scrollDetailsTo(details, row);
+        QVERIFY(clickOn(namedItem(details, "extInspectorProjectPicker")));
+        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+        // The open list shown whole.
+        QTRY_COMPARE(row->height(), details->property("labelLineHeight").toReal()
+                                        + 220 * details->property("pixelScaleFactor").toReal());
+        scrollDetailsTo(details, row, true);
+        QQuickItem *selector = namedItem(details, "extInspectorProjectSettingsInPlacePickerSelector");
+        int updates = projectUpdates(kEditable);
+        QVERIFY(rowsChooseInList(selector, kRowsEstate));
+        QTRY_COMPARE(rowsParentOf(kEditable), kRowsEstate);
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Part of Estate"));
+        QVERIFY(row->property("inPlacePickerVisible").toBool());
+        QCOMPARE(selector->property("text").toString(), QString());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-parent-list.png"))));
+
+        QVERIFY(rowsChooseInList(selector, kRowsBeds));
+        QTest::qWait(300);
+        QCOMPARE(rowsParentOf(kEditable), kRowsEstate);
+        QCOMPARE(projectUpdates(kEditable), updates);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Part of Estate"));
+
+        QVERIFY(rowsChooseInList(selector, QString()));
+        QTRY_COMPARE(scalar(QStringLiteral("select super_uid from aiprojects where uid=?"), {kEditable}).toString(),
+                     QString());
+        QCOMPARE(projectUpdates(kEditable), ++updates);
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Top Level Project"));
+        QVERIFY(clickOn(namedItem(details, "extInspectorProjectPicker")));
+        QTRY_VERIFY(!row->property("inPlacePickerVisible").toBool());
+
+        const QString enabledKey = QStringLiteral("DefaultViewStyleEnabledForProject-") + kEditable;
+        const QString styleKey = QStringLiteral("DefaultViewStyleForProject-") + kEditable;
+        QQuickItem *styleRow = namedItem(details, "extInspectorViewStyle");
+        QVERIFY(!styleRow->isVisible());
+        scrollDetailsTo(details, namedItem(details, "extInspectorDefaultViewStyle"));
+        QVERIFY(rowsClickSegment(details, "extInspectorDefaultViewStylePicker", "segment1"));
+        QTRY_COMPARE(appSettings().value(enabledKey).toInt(), 1);
+        QTRY_VERIFY(styleRow->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(rowsClickSegment(details, "extInspectorViewStylePicker", "segment4"));
+        QTRY_COMPARE(appSettings().value(styleKey).toInt(), 4);
+        QTRY_COMPARE(namedItem(details, "extInspectorViewStylePicker")->property("segmentSelected").toInt(), 4);
+        QCOMPARE(projectUpdates(kEditable), updates);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-view-style.png"))));
+        scene->hideLibraryInspector();
+
+        QVERIFY(showProjectList(harness, kRowsEstate));
+        QTRY_VERIFY(scene->mapStyle() != ViewStyle::Kanban);
+        QVERIFY(showProjectList(harness, kEditable));
+        QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), ViewStyle::Kanban, 10000);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-opens-on-board.png"))));
+    }
+
+    // "Values", "High" and "Decision" stored, one change-log row each: a task
+    // the program adds to the project itself takes that priority and type
+    // and the project's default context and Responsible person; after
+    // "None" the next one takes none of them.
+    void projectInspectorDefaultsReachTheNextTask()
+    {
+        QVERIFY(rowsStartWithDefaultLinks());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(focusWindow(window));
+        QQuickItem *details = rowsShownInspector(harness, root, kEditable);
+        QVERIFY(details);
+        QQuickItem *priorityRow = namedItem(details, "extInspectorDefaultsPriority");
+        QVERIFY(!priorityRow->isVisible());
+
+        int updates = projectUpdates(kEditable);
+        const struct
+        {
+            const char *picker;
+            const char *segment;
+            const char *column;
+            int code;
+        } picks[] = {{"extInspectorDefaultsPicker", "segment2", "defaults_behaviour", 2},
+                     {"extInspectorDefaultsPriorityPicker", "segment3", "task_priority", 3},
+                     {"extInspectorDefaultsAIDPicker", "segment2", "task_type", 2}};
+        for (const auto &pick : picks) {
+            QVERIFY2(rowsInView(details, namedItem(details, pick.picker)), pick.picker);
+            QVERIFY2(rowsClickSegment(details, pick.picker, pick.segment), pick.picker);
+            QTRY_COMPARE(rowsProjectNumber(pick.column), pick.code);
+            QCOMPARE(projectUpdates(kEditable), ++updates);
+            QTRY_VERIFY(priorityRow->isVisible());
+            QVERIFY(nextFrame(window));
+        }
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-defaults-values.png"))));
+
+        const QString valued = rowsAddTaskToProject(harness);
+        QVERIFY(!valued.isEmpty());
+        QCOMPARE(taskColumn(QStringLiteral("priority"), valued), QStringLiteral("3"));
+        QCOMPARE(taskColumn(QStringLiteral("task_type"), valued), QStringLiteral("2"));
+        QCOMPARE(rowsTaskLinks(valued), (QStringList{kRowsPhone + QStringLiteral(":"), kRowsAnn + QStringLiteral(":R")}));
+
+        QVERIFY(rowsInView(details, namedItem(details, "extInspectorDefaultsPicker")));
+        QVERIFY(rowsClickSegment(details, "extInspectorDefaultsPicker", "segment0"));
+        QTRY_COMPARE(rowsProjectNumber("defaults_behaviour"), 0);
+        QTRY_VERIFY(!priorityRow->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-defaults-none.png"))));
+        const QString plain = rowsAddTaskToProject(harness);
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(taskColumn(QStringLiteral("priority"), plain), QStringLiteral("0"));
+        QCOMPARE(taskColumn(QStringLiteral("coalesce(task_type, 0)"), plain), QStringLiteral("0"));
+        QCOMPARE(rowsTaskLinks(plain), QStringList());
+        scene->endEdit(true);
+        scene->hideLibraryInspector();
+    }
+
+private:
+    // A project with a sub-project of its own, and another to move it under.
+    static bool rowsStartWithProjectTree()
+    {
+        return startOnNewDatabase({})
+               && execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                            {kEditable, QStringLiteral("Allotment")})
+               && execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                            {kRowsEstate, QStringLiteral("Estate")})
+               && execBound(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
+                            {kRowsBeds, QStringLiteral("Beds"), kEditable});
+    }
+
+    // A project whose default links, a context and a Responsible person,
+    // are already stored.
+    static bool rowsStartWithDefaultLinks()
+    {
+        return startOnNewDatabase({})
+               && execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                            {kEditable, QStringLiteral("Allotment")})
+               && execBound(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
+                            {kRowsPhone, QStringLiteral("Phone")})
+               && execBound(QStringLiteral("insert into aicontexts (uid, subject, type) values (?, ?, ?)"),
+                            {kRowsAnn, QStringLiteral("Ann"), 1})
+               && execBound(QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type) "
+                                           "values (?, ?, ?, ?)"),
+                            {QStringLiteral("LIVE-ROWS-LINK-1"), kEditable, kRowsPhone, QString()})
+               && execBound(QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type) "
+                                           "values (?, ?, ?, ?)"),
+                            {QStringLiteral("LIVE-ROWS-LINK-2"), kEditable, kRowsAnn, QStringLiteral("R")});
+    }
+
+    // The project's list shown and its settings inspector opened on it;
+    // null if either did not come.
+    static QQuickItem *rowsShownInspector(MainWindowHarness &harness, QQuickItem *root, const QString &project)
+    {
+        if (!showProjectList(harness, project)
+            || !QTest::qWaitFor([root] { return namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool(); })
+            || !QMetaObject::invokeMethod(root, "showProjectSettingsOverlay"))
+            return nullptr;
+        QQuickItem *details = namedItem(root, "mapExtPSInspectorDetails");
+        const bool shown = details && QTest::qWaitFor([details, &project] {
+            return details->isVisible() && details->property("projectUID").toString() == project
+                   && !details->property("itemIsLoading").toBool();
+        });
+        return shown ? details : nullptr;
+    }
+
+    // A real click on the entry of that uid in the open parent list, once
+    // the list holds it.
+    static bool rowsChooseInList(QQuickItem *selector, const QString &uid)
+    {
+        return clickWhenSettled([selector, uid]() -> QQuickItem * {
+            const auto *model = selector->property("projectModel").value<QAbstractItemModel *>();
+            const int row = model ? rowOf(model, uid) : -1;
+            return row < 0 ? nullptr : pickerRow(selector, "pickerProjectInlineList", row);
+        });
+    }
+
+    // The inspector's rows scrolled until the whole item shows; the first
+    // scroll of a just opened inspector may be undone by its settling.
+    static bool rowsInView(QQuickItem *details, QQuickItem *item)
+    {
+        QQuickItem *view = namedItem(details, "extInspectorScrollView");
+        return QTest::qWaitFor([details, item, view] {
+            scrollDetailsTo(details, item, true);
+            const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return shown.contains(at);
+        }, 3000);
+    }
+
+    static bool rowsClickSegment(QQuickItem *details, const char *picker, const char *segment)
+    {
+        QQuickItem *parent = namedItem(details, picker);
+        QQuickItem *face = parent ? visualItem(parent, segment) : nullptr;
+        return face && clickOn(face);
+    }
+
+    static QString rowsParentOf(const QString &project)
+    {
+        return scalar(QStringLiteral("select coalesce(super_uid, '') from aiprojects where uid=?"), {project}).toString();
+    }
+
+    // A number column of the project (a column name the test writes itself).
+    static int rowsProjectNumber(const char *column)
+    {
+        return scalar(QStringLiteral("select coalesce(%1, 0) from aiprojects where uid=?").arg(QLatin1String(column)),
+                      {kEditable})
+            .toInt();
+    }
+
+    // A task the program's task model appends to the shown project itself,
+    // as the project's child and with no type named (a sibling of another
+    // task takes other values); its uid.
+    static QString rowsAddTaskToProject(MainWindowHarness &harness)
+    {
+        return harness.controller.listController()->model()->appendRowAsChild(
+            1, QModelIndex(), -1, QStringLiteral("Sow"), QString(), QString(), QString(), true);
+    }
+
+    // The task's live links as "context:role", by context.
+    static QStringList rowsTaskLinks(const QString &task)
+    {
+        QSqlQuery query(KDDBHelper::masterDatabase());
+        query.prepare(QStringLiteral("select contextuid || ':' || coalesce(type, '') from aiitemcontext "
+                                     "where itemuid=? and coalesce(deleted_flag, 0)=0 order by contextuid"));
+        query.addBindValue(task);
+        QStringList links;
+        if (query.exec()) {
+            while (query.next())
+                links << query.value(0).toString();
+        }
+        return links;
     }
 };
 
