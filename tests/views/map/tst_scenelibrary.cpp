@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -539,6 +540,47 @@ private slots:
                                details->property("projectStartDay").toInt()}),
                  parts);
         QCOMPARE(details->property("projectEndYear").toInt(), 0);
+    }
+
+    // The creation footer's text: a stored UTC time in local time, in the
+    // locale's short date and time, across midnight too; none, nothing.
+    void projectCreatedShowsInLocalTime_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<QDateTime>("local");
+        QTest::newRow("14:30 UTC two hours ahead") << "Etc/GMT-2" << "2025-03-10 14:30:00 +0000"
+                                                   << QDateTime(QDate(2025, 3, 10), QTime(16, 30));
+        QTest::newRow("23:30 UTC two hours ahead") << "Etc/GMT-2" << "2025-03-10 23:30:00 +0000"
+                                                   << QDateTime(QDate(2025, 3, 11), QTime(1, 30));
+        QTest::newRow("half-hour zone") << "Asia/Kolkata" << "2025-03-10 20:00:00 +0000"
+                                        << QDateTime(QDate(2025, 3, 11), QTime(1, 30));
+        QTest::newRow("none") << "Etc/GMT-2" << QString() << QDateTime();
+    }
+
+    void projectCreatedShowsInLocalTime()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, created);
+        QFETCH(QDateTime, local);
+        const QByteArray startZone = qgetenv("TZ");
+        qputenv("TZ", zone.toUtf8());
+        tzset();
+        const auto restore = qScopeGuard([startZone] {
+            qputenv("TZ", startZone);
+            tzset();
+        });
+        SceneTest t;
+        showGarden(t);
+        TestDatabase::run(t.tasks.db, "update aiprojects set created_dt=? where uid='G'", {created});
+
+        t.controller().reloadValuesForProjectSettingsInspector();
+
+        const QLocale locale;
+        const QString shown = local.isValid() ? locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                                    + locale.toString(local.time(), QLocale::ShortFormat)
+                                              : QString();
+        QCOMPARE(t.stage.item("mapExtPSInspectorDetails")->property("projectCreatedDTS").toString(), shown);
     }
 
     void theDashboardFlagComparesExactly_data()
