@@ -1491,6 +1491,80 @@ void BM_ShowProjectSettings(benchmark::State &state)
     w.scene()->hideLibraryInspector();
 }
 
+// The project settings inspector shown on the bench project; null if it
+// did not come.
+QQuickItem *shownProjectSettings(benchmark::State &state, Window &w)
+{
+    w.scene()->showLibraryInspector();
+    QQuickItem *details = w.item("mapExtPSInspectorDetails");
+    if (!details || !waitFor([details] { return details->isVisible() && details->property("projectUID") == kProject; })
+        || !w.nextFrame()) {
+        state.SkipWithError("the project settings inspector did not show the project");
+        return nullptr;
+    }
+    return details;
+}
+
+// The parent row's button until its list over every project (and "Top
+// Level") has its model and the frame is drawn; closed between turns.
+void BM_OpenInPlaceParentProjectList(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *details = shownProjectSettings(state, w);
+    if (!details)
+        return;
+    QQuickItem *row = details->findChild<QQuickItem *>(QStringLiteral("extInspectorProject"));
+    QQuickItem *selector = details->findChild<QQuickItem *>(QStringLiteral("extInspectorProjectSettingsInPlacePickerSelector"));
+    QQuickItem *list = selector->findChild<QQuickItem *>(QStringLiteral("pickerProjectInlineList"));
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        row->setProperty("inPlacePickerVisible", false);
+        selector->setProperty("projectModel", QVariant());
+        w.nextFrame();
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(row, "buttonSteps");
+        auto rows = [selector] {
+            auto *model = qobject_cast<QAbstractItemModel *>(selector->property("projectModel").value<QObject *>());
+            return model ? model->rowCount() : 0;
+        };
+        if (!waitFor([&] { return selector->isVisible() && rows() > 0 && list->property("count").toInt() == rows(); })
+            || !w.nextFrame()) {
+            state.SkipWithError("the parent list did not fill");
+            break;
+        }
+        shown = rows();
+    }
+    row->setProperty("inPlacePickerVisible", false);
+    state.counters["rows"] = shown;
+    w.scene()->hideLibraryInspector();
+}
+
+// A choice of the defaults behaviour, Values and None by turns, until the
+// controller has stored it, the inspector is reloaded with the value rows
+// shown or hidden, and the frame is drawn.
+void BM_ProjectDefaultsBehaviourSwitch(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *details = shownProjectSettings(state, w);
+    if (!details)
+        return;
+    QQuickItem *picker = details->findChild<QQuickItem *>(QStringLiteral("extInspectorDefaultsPicker"));
+    QQuickItem *priority = details->findChild<QQuickItem *>(QStringLiteral("extInspectorDefaultsPriority"));
+    int behaviour = 0;
+    for (auto _ : state) {
+        behaviour = behaviour == 2 ? 0 : 2;
+        QMetaObject::invokeMethod(picker, "triggered", Q_ARG(int, behaviour));
+        if (details->property("projectDefaultsBehaviour").toInt() != behaviour
+            || priority->isVisible() != (behaviour == 2) || !w.nextFrame()) {
+            state.SkipWithError("the inspector did not show the stored behaviour");
+            break;
+        }
+    }
+    QMetaObject::invokeMethod(picker, "triggered", Q_ARG(int, 0));
+    w.scene()->hideLibraryInspector();
+}
+
 // First: no other benchmark may have activated the field before.
 BENCHMARK(BM_RibbonSearchFirstActivation)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DownStep)->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -1506,6 +1580,8 @@ BENCHMARK(BM_ScrollFrameWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ToggleDock)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ResizeDockStep)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_ShowProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_OpenInPlaceParentProjectList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ProjectDefaultsBehaviourSwitch)->Unit(benchmark::kMillisecond)->Iterations(20);
 // A search reaches across every list: "7" alone finds some 24,000 tasks.
 BENCHMARK(BM_RibbonSearchCharacter)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RibbonSearchCharacter)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
