@@ -778,13 +778,10 @@ private slots:
     {
         QVERIFY(rowsStartWithProjectTree());
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = settledContainer(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        QVERIFY(focusWindow(window));
-        QQuickItem *details = rowsShownInspector(harness, root, kEditable);
+        QQuickItem *details = rowsShownInspector(harness);
         QVERIFY(details);
+        QQuickWindow *window = details->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
 
         QQuickItem *row = namedItem(details, "extInspectorProject");
         QQuickItem *label = namedItem(details, "extInspectorProjectParentLabel");
@@ -854,13 +851,10 @@ private slots:
     {
         QVERIFY(rowsStartWithDefaultLinks());
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = settledContainer(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        QVERIFY(focusWindow(window));
-        QQuickItem *details = rowsShownInspector(harness, root, kEditable);
+        QQuickItem *details = rowsShownInspector(harness);
         QVERIFY(details);
+        QQuickWindow *window = details->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
         QQuickItem *priorityRow = namedItem(details, "extInspectorDefaultsPriority");
         QVERIFY(!priorityRow->isVisible());
 
@@ -888,7 +882,7 @@ private slots:
         QVERIFY(!valued.isEmpty());
         QCOMPARE(taskColumn(QStringLiteral("priority"), valued), QStringLiteral("3"));
         QCOMPARE(taskColumn(QStringLiteral("task_type"), valued), QStringLiteral("2"));
-        QCOMPARE(rowsTaskLinks(valued), (QStringList{kRowsPhone + QStringLiteral(":"), kRowsAnn + QStringLiteral(":R")}));
+        QCOMPARE(rowsTaskLinks(valued), kRowsPhone + QStringLiteral(": ") + kRowsAnn + QStringLiteral(":R"));
 
         QVERIFY(rowsInView(details, namedItem(details, "extInspectorDefaultsPicker")));
         QVERIFY(rowsClickSegment(details, "extInspectorDefaultsPicker", "segment0"));
@@ -900,7 +894,7 @@ private slots:
         QVERIFY(!plain.isEmpty());
         QCOMPARE(taskColumn(QStringLiteral("priority"), plain), QStringLiteral("0"));
         QCOMPARE(taskColumn(QStringLiteral("coalesce(task_type, 0)"), plain), QStringLiteral("0"));
-        QCOMPARE(rowsTaskLinks(plain), QStringList());
+        QCOMPARE(rowsTaskLinks(plain), QString());
         scene->endEdit(true);
         scene->hideLibraryInspector();
     }
@@ -937,11 +931,13 @@ private:
                             {QStringLiteral("LIVE-ROWS-LINK-2"), kEditable, kRowsAnn, QStringLiteral("R")});
     }
 
-    // The project's list shown and its settings inspector opened on it;
-    // null if either did not come.
-    static QQuickItem *rowsShownInspector(MainWindowHarness &harness, QQuickItem *root, const QString &project)
+    // The focused window with the editable project's list and its settings
+    // inspector opened on it; null if any of it did not come.
+    static QQuickItem *rowsShownInspector(MainWindowHarness &harness)
     {
-        if (!showProjectList(harness, project)
+        const QString &project = kEditable;
+        QQuickItem *root = settledContainer(harness);
+        if (!root || !focusWindow(root->window()) || !showProjectList(harness, project)
             || !QTest::qWaitFor([root] { return namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool(); })
             || !QMetaObject::invokeMethod(root, "showProjectSettingsOverlay"))
             return nullptr;
@@ -1006,19 +1002,14 @@ private:
             1, QModelIndex(), -1, QStringLiteral("Sow"), QString(), QString(), QString(), true);
     }
 
-    // The task's live links as "context:role", by context.
-    static QStringList rowsTaskLinks(const QString &task)
+    // The task's live links as "context:role", by context, blank between.
+    static QString rowsTaskLinks(const QString &task)
     {
-        QSqlQuery query(KDDBHelper::masterDatabase());
-        query.prepare(QStringLiteral("select contextuid || ':' || coalesce(type, '') from aiitemcontext "
-                                     "where itemuid=? and coalesce(deleted_flag, 0)=0 order by contextuid"));
-        query.addBindValue(task);
-        QStringList links;
-        if (query.exec()) {
-            while (query.next())
-                links << query.value(0).toString();
-        }
-        return links;
+        return scalar(QStringLiteral("select coalesce(group_concat(link, ' '), '') from (select contextuid || ':' "
+                                     "|| coalesce(type, '') as link from aiitemcontext where itemuid=? "
+                                     "and coalesce(deleted_flag, 0)=0 order by contextuid)"),
+                      {task})
+            .toString();
     }
 };
 
