@@ -68,7 +68,11 @@ Item {
             }
             onSwipedRight: pickerRow.swipedRight()
         }
-        InspectorRowIcon { inspector: pickerRow.inspector; source: pickerRow.iconSource }
+        InspectorRowIcon {
+            inspector: pickerRow.inspector
+            objectName: pickerRow.labelPartName + "Icon"
+            source: pickerRow.iconSource
+        }
         InspectorRowValueLabel { id: pickerRowLabel; inspector: pickerRow.inspector; objectName: pickerRow.labelPartName + "Label" }
         InspectorRowButton {
             id: pickerRowButton

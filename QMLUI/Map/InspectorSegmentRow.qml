@@ -4,7 +4,7 @@ import QtQuick 2.10
 // right edge: icon (when named), label and the picker, over a background
 // that takes the row's other clicks and does nothing with them. The
 // label's text and colour come from the inspector's fill; its name is the
-// row's name with "Label".
+// row's name with "Label", its icon's with "Icon".
 Item {
     id: segmentRow
 
@@ -23,7 +23,10 @@ Item {
     height: lines * inspector.labelLineHeight
     focus: true
 
-    Component.onCompleted: segmentRowLabel.objectName = objectName + "Label"
+    Component.onCompleted: {
+        segmentRowLabel.objectName = objectName + "Label"
+        segmentRowIcon.objectName = objectName + "Icon"
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -40,6 +43,7 @@ Item {
         height: segmentRow.inspector.labelLineHeight
 
         InspectorThemedRowIcon {
+            id: segmentRowIcon
             inspector: segmentRow.inspector
             baseName: segmentRow.iconName
             visible: segmentRow.iconName !== ""

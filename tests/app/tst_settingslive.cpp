@@ -833,6 +833,15 @@ private slots:
         QCOMPARE(projectUpdates(kEditable), updates);
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-view-style.png"))));
+
+        // "Show" puts the project first among the tiles, "Hide" takes it out.
+        storeDashboardTiles({kInbox});
+        QVERIFY(rowsInView(details, namedItem(details, "extInspectorDashboardPicker")));
+        QVERIFY(rowsClickSegment(details, "extInspectorDashboardPicker", "segment1"));
+        QTRY_COMPARE(storedDashboardTiles(), (QStringList{kEditable, kInbox}));
+        QVERIFY(rowsClickSegment(details, "extInspectorDashboardPicker", "segment0"));
+        QTRY_COMPARE(storedDashboardTiles(), QStringList{kInbox});
+        QCOMPARE(projectUpdates(kEditable), updates);
         scene->hideLibraryInspector();
 
         QVERIFY(showProjectList(harness, kRowsEstate));

@@ -102,23 +102,44 @@ DocumentTestCase {
 
     function test_theParentLabelNamesTheParent_data() {
         return [
-            { tag: "top level", values: { projectParentUID: "", projectParentTitle: "Alpha" }, text: "Top Level Project",
-              dark: false, icon: "project.png" },
+            { tag: "top level", values: { projectParentUID: "", projectParentTitle: "Alpha" }, text: "Top Level Project" },
             { tag: "part of another", values: { projectParentUID: "P0", projectParentTitle: "Alpha <b>" },
-              text: "Part of Alpha <b>", dark: false, icon: "project.png" },
-            { tag: "dark", values: { projectParentUID: "P0", projectParentTitle: "Alpha" }, text: "Part of Alpha",
-              dark: true, icon: "projectWhite.png" }
+              text: "Part of Alpha <b>" }
         ]
     }
 
     function test_theParentLabelNamesTheParent(data) {
-        var inspector = inspect(data.values, { inspectorDarkUIStyle: data.dark })
+        var inspector = inspect(data.values)
         var label = part(inspector, "extInspectorProjectParentLabel")
         compare([label.text, label.textFormat], [data.text, Text.PlainText])
         compareColor(label.color, inspector.activatedTextColor)
-        verify(String(part(inspector, "extInspectorProjectParentLabelFrame").children[1].source).endsWith(data.icon))
         compare(part(inspector, "extInspectorProject").height, inspector.labelLineHeight)
         compare(recorded(), [])
+    }
+
+    // The white icons go with the dark style; the view-style and value rows
+    // have none.
+    function test_theRowIconsFollowTheStyle_data() {
+        var rows = []
+        ;[[1, false], [1, true], [2, false]].forEach(function(c) {
+            rows.push({ tag: (c[1] ? "dark" : "light") + " at " + c[0], scale: c[0], dark: c[1] })
+        })
+        return rows
+    }
+
+    function test_theRowIconsFollowTheStyle(data) {
+        var inspector = inspect({ projectDefaultViewStyleBehaviour: 1, projectDefaultsBehaviour: 2 },
+                                { pixelScaleFactor: data.scale, inspectorDarkUIStyle: data.dark })
+        var icons = { extInspectorProjectParentIcon: "project", extInspectorDefaultViewStyleIcon: "projectViewStyle",
+                      extInspectorDashboardIcon: "projectDashboard", extInspectorDefaultsIcon: "projectTemplate" }
+        for (var name in icons) {
+            var icon = part(inspector, name)
+            compare(String(icon.source), "qrc:/Elements/png/" + icons[name] + (data.dark ? "White" : "")
+                                         + (data.scale > 1 ? "@2x" : "") + ".png", name)
+            compare([icon.width, icon.height, icon.status], [24 * data.scale, 24 * data.scale, Image.Ready], name)
+        }
+        ;["extInspectorViewStyleIcon", "extInspectorDefaultsPriorityIcon", "extInspectorDefaultsAIDIcon"].forEach(
+            function(name) { compare(part(inspector, name).visible, false, name) })
     }
 
     // Each step is a click on the button or the label line, a reload
@@ -338,8 +359,6 @@ DocumentTestCase {
         ;[behaviour, priority, type].forEach(function(picker) {
             compare([picker.width, picker.height], [200 * data.scale, inspector.labelLineHeight])
         })
-        verify(String(part(inspector, "extInspectorDefaults").children[2].children[0].source)
-               .endsWith("projectTemplate" + inspector.hidpi + ".png"))
     }
 
     function test_aDefaultsChoiceIsStored_data() {
