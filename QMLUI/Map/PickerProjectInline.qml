@@ -6,7 +6,7 @@ import "PickerFilterKeys.js" as FilterKeys
 // A search-or-create field above the indented project list. In task mode a
 // click moves the task itemUID into the clicked project, in project mode it
 // places the project itemUID under it; the row of projectUID is marked and
-// does nothing. The controller sets the list by this item's object name.
+// does nothing, as does the project's own row in project mode. The controller sets the list by this item's object name.
 Rectangle {
     id: pickerProject
 
@@ -83,9 +83,11 @@ Rectangle {
                 triggered(uid)
             }
         }
+        // A project is never its own parent: the store would read that as
+        // the top level.
         if (processProjectAssignmentOnTrigger) {
             trace("processProjectAssignmentOnTrigger - MOVE TO PROJECT " + uid)
-            if (uid !== projectUID) {
+            if (uid !== projectUID && uid !== itemUID) {
                 QtHandler.moveAIProjectToAIProject(uid, itemUID)
                 triggered(uid)
             }

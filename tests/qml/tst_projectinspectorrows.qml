@@ -25,6 +25,7 @@ DocumentTestCase {
         ListElement { uid: ""; subject: "Top Level"; level: 0 }
         ListElement { uid: "P0"; subject: "Alpha"; level: 0 }
         ListElement { uid: "P2"; subject: "Beta"; level: 1 }
+        ListElement { uid: "P1"; subject: "Garden"; level: 0 }
     }
 
     // As the controller answers: the view-style and defaults setters store
@@ -192,7 +193,8 @@ DocumentTestCase {
     }
 
     // A choice moves the project, reloads the inspector and rebuilds the
-    // whole list, which stays open; the current parent changes nothing.
+    // whole list, which stays open; the current parent and the project
+    // itself change nothing.
     function test_aChoiceInTheParentList_data() {
         var after = ends.concat(["reloadValuesForProjectSettingsInspector"])
         return [
@@ -203,6 +205,7 @@ DocumentTestCase {
             { tag: "while filtered", parent: "P0", filter: "Be", uid: "P2",
               calls: ["moveAIProjectToAIProject(P2,P1)"].concat(after, [listReset, listReset]) },
             { tag: "the current parent", parent: "P0", filter: "", uid: "P0", calls: [] },
+            { tag: "the project itself", parent: "P0", filter: "", uid: "P1", calls: [] },
             { tag: "Top Level for a top-level project", parent: "", filter: "", uid: "", calls: [] }
         ]
     }
@@ -216,7 +219,7 @@ DocumentTestCase {
         verify(waitForRendering(selector))
         QtHandler.clear()
         var list = part(selector, "pickerProjectInlineList")
-        var index = [0, 1, 2].filter(function(i) { return projects.get(i).uid === data.uid })[0]
+        var index = [0, 1, 2, 3].filter(function(i) { return projects.get(i).uid === data.uid })[0]
         var entry = list.itemAtIndex(index)
         mouseClick(entry, entry.width / 2, entry.height / 2)
         compare(recorded(), data.calls)
