@@ -778,12 +778,9 @@ private slots:
                           {QStringLiteral("LIVE-TASK-LINK"), kEditable + QStringLiteral("-T0"), kPeople[1],
                            QStringLiteral("O")}));
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = settledContainer(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        QVERIFY(focusWindow(window));
-        QQuickItem *details = openedProjectInspector(harness, root, kEditable);
+        QQuickItem *details = openedProjectInspector(harness, kEditable);
         QVERIFY(details);
+        QQuickWindow *window = details->window();
         QQuickItem *section = namedItem(details, "extInspectorRACI");
         QQuickItem *selector = namedItem(details, "extProjectInspectorRACIInPlacePickerSelector");
         scrollDetailsTo(details, section);
@@ -804,15 +801,13 @@ private slots:
         QTRY_VERIFY(isTickedInList(selector, kPeople[0]) && isTickedInList(selector, kPeople[2]));
         QVERIFY(!isTickedInList(selector, kPeople[1]));
         QCOMPARE(details->property("raci_O_PillCount").toInt(), 2);
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-participants-list.png"))));
+        QVERIFY(savePicture(window, "settings-project-participants-list.png"));
 
         QVERIFY(clickOn(namedItem(details, "extInspectorRACI_O_Picker")));
         QTRY_VERIFY(!section->property("inPlacePickerVisible").toBool());
         QQuickItem *chips = namedItem(details, "extProjectInspectorRACI_O_PillRect");
         QTRY_COMPARE(chipUIDs(chips), (QStringList{kPeople[0], kPeople[2]}));
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-participants-chips.png"))));
+        QVERIFY(savePicture(window, "settings-project-participants-chips.png"));
         QVERIFY(clickWhenSettled([chips] { return visualItem(chips, "pillMouseArea"); }));
         QTRY_COMPARE(projectLinks(kEditable, "O"), 1);
         QCOMPARE(scalar(QStringLiteral("select deleted_flag from aiprojectcontext where contextuid=? and projectuid=?"),
@@ -824,6 +819,7 @@ private slots:
 
         // The shared project: its list opens and ticks, its chip shows, and
         // neither changes a link.
+        QQuickItem *root = settledContainer(harness);
         harness.controller.listController()->reloadItemsBySelection(kShared, ListKind::SharedProject, 0, 0, QString(),
                                                                     AIActionMapWidget::KD_GroupingStyle_Ungrouped);
         QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("projectIsReadOnly").toBool());
@@ -855,12 +851,9 @@ private slots:
         QVERIFY(startWithPeople());
         QVERIFY(execBound(QStringLiteral("update aiprojects set defaults_behaviour=2 where uid=?"), {kEditable}));
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = settledContainer(harness);
-        QVERIFY(root);
-        QQuickWindow *window = root->window();
-        QVERIFY(focusWindow(window));
-        QQuickItem *details = openedProjectInspector(harness, root, kEditable);
+        QQuickItem *details = openedProjectInspector(harness, kEditable);
         QVERIFY(details);
+        QQuickWindow *window = details->window();
         QQuickItem *contexts = namedItem(details, "extInspectorDefaultsContext");
         QTRY_VERIFY(contexts->isVisible());
         QQuickItem *contextList = namedItem(details, "extProjectInspectorDefaultsContextInPlacePickerSelector");
@@ -872,8 +865,7 @@ private slots:
         QCOMPARE(linkChangeRows("INSERT"), 1);
         QVERIFY(contexts->property("inPlacePickerVisible").toBool());
         QTRY_COMPARE(details->property("defaultsContextPillCount").toInt(), 1);
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-default-contexts.png"))));
+        QVERIFY(savePicture(window, "settings-project-default-contexts.png"));
         QVERIFY(clickOn(namedItem(details, "extInspectorDefaultsContextDefaultPicker")));
         QTRY_VERIFY(!contexts->property("inPlacePickerVisible").toBool());
 
@@ -895,13 +887,11 @@ private slots:
         QVERIFY(people->property("inPlacePickerVisible").toBool());
         QTRY_COMPARE(details->property("defaults_raci_R_PillCount").toInt(), 1);
         QCOMPARE(projectLinks(kEditable, ""), 1);
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-default-people.png"))));
+        QVERIFY(savePicture(window, "settings-project-default-people.png"));
         QVERIFY(clickOn(namedItem(details, "extInspectorDefaultsRACI_R_Picker")));
         QTRY_VERIFY(!people->property("inPlacePickerVisible").toBool());
         QTRY_COMPARE(chipUIDs(namedItem(details, "extProjectInspectorDefaultsRACI_R_PillRect")), QStringList{kPeople[0]});
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-default-chips.png"))));
+        QVERIFY(savePicture(window, "settings-project-default-chips.png"));
         harness.controller.sceneController()->hideLibraryInspector();
     }
 
@@ -929,10 +919,12 @@ private:
         return ok;
     }
 
-    // The project's inspector opened on its list; null if it did not show.
-    static QQuickItem *openedProjectInspector(MainWindowHarness &harness, QQuickItem *root, const QString &uid)
+    // The project's inspector opened on its list in the focused window; null
+    // if it did not show.
+    static QQuickItem *openedProjectInspector(MainWindowHarness &harness, const QString &uid)
     {
-        QQuickItem *host = namedItem(root, "mapExtPSInspector");
+        QQuickItem *root = settledContainer(harness);
+        QQuickItem *host = root && focusWindow(root->window()) ? namedItem(root, "mapExtPSInspector") : nullptr;
         if (!host || !showProjectList(harness, uid)
             || !QTest::qWaitFor([root] {
                    return namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool();
@@ -991,6 +983,11 @@ private:
         return field && clickOn(field)
                && xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), name})
                && xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+
+    static bool savePicture(QQuickWindow *window, const char *name)
+    {
+        return nextFrame(window) && window->grabWindow().save(artefact(QLatin1String(name)));
     }
 
     // A click on a label line beside its title, away from its buttons.
