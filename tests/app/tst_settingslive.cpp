@@ -887,11 +887,23 @@ private slots:
         QVERIFY(people->property("inPlacePickerVisible").toBool());
         QTRY_COMPARE(details->property("defaults_raci_R_PillCount").toInt(), 1);
         QCOMPARE(projectLinks(kEditable, ""), 1);
+        // Bob responsible too, beside his default context.
+        QVERIFY(clickWhenSettled([peopleList] { return listRowOf(peopleList, kPeople[1]); }));
+        QTRY_COMPARE(projectLinks(kEditable, "R"), 2);
         QVERIFY(savePicture(window, "settings-project-default-people.png"));
         QVERIFY(clickOn(namedItem(details, "extInspectorDefaultsRACI_R_Picker")));
         QTRY_VERIFY(!people->property("inPlacePickerVisible").toBool());
-        QTRY_COMPARE(chipUIDs(namedItem(details, "extProjectInspectorDefaultsRACI_R_PillRect")), QStringList{kPeople[0]});
+        QTRY_COMPARE(chipUIDs(namedItem(details, "extProjectInspectorDefaultsRACI_R_PillRect")),
+                     (QStringList{kPeople[0], kPeople[1]}));
         QVERIFY(savePicture(window, "settings-project-default-chips.png"));
+
+        // His default context's chip unlinks only that.
+        QQuickItem *contextChips = namedItem(details, "extInspectorDefaultsContextPillRect");
+        scrollDetailsTo(details, contexts);
+        QVERIFY(clickWhenSettled([contextChips] { return visualItem(contextChips, "pillMouseArea"); }));
+        QTRY_COMPARE(projectLinks(kEditable, ""), 0);
+        QCOMPARE(projectLinks(kEditable, "R"), 2);
+        QTRY_COMPARE(details->property("defaultsContextPillCount").toInt(), 0);
         harness.controller.sceneController()->hideLibraryInspector();
     }
 
