@@ -4,6 +4,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "platform/fontfamilycache.h"
+#include "views/map/interfacestyletables.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -167,6 +168,11 @@ QFont KDTheme::singleLineLabelFontForDialog() const
 QFont KDTheme::infoLabelFontForDialog() const
 {
     return singleLineLabelFontForDialog();
+}
+
+QString KDTheme::wallpaperThumbnail(const QString &title) const
+{
+    return InterfaceStyleTables::wallpaperThumbnail(title);
 }
 
 QFont KDTheme::gridLabelFontForDialog() const

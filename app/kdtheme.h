@@ -51,6 +51,8 @@ public:
     // The installed family a font of the family is drawn in, for a canvas,
     // which asks the font database at every font it is given.
     Q_INVOKABLE QString drawnFontFamily(const QString &family) const;
+    // The thumbnail of a built-in wallpaper title, for the wallpaper grids.
+    Q_INVOKABLE QString wallpaperThumbnail(const QString &title) const;
 
     // --- colours (kdtheme_colors.cpp) ---
     Q_INVOKABLE QColor uiShadeBackgroundForOverlayColor() const;

@@ -57,6 +57,10 @@
 // The project settings inspector opened over that list through the scene
 // controller, until it holds the project's values and the frame with it is
 // drawn: under 100 ms.
+// In it, the participants' and the default people's in-place lists (300
+// contexts) opened, and a participant's link switched in the open list
+// until the reloaded inspector and its rebuilt list are drawn: each under
+// 100 ms.
 //
 // One character typed into the ribbon's search field until the narrowed
 // list is drawn: under 100 ms after the scene controller's 50 ms delay
@@ -89,6 +93,7 @@
 // figure to quote.
 
 #include "app/mainwindowqmlintegrated.h"
+#include "data/db/kddbhelper.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
@@ -1491,18 +1496,123 @@ void BM_ShowProjectSettings(benchmark::State &state)
     w.scene()->hideLibraryInspector();
 }
 
-// The project settings inspector shown on the bench project; null if it
-// did not come.
-QQuickItem *shownProjectSettings(benchmark::State &state, Window &w)
+// The project settings inspector shown on the project, with the defaults
+// behaviour stored as given and its rows filled from it; null, the run
+// stopped, otherwise.
+QQuickItem *shownProjectSettings(benchmark::State &state, Window &w, int defaultsBehaviour)
 {
+    BenchDatabase::exec(KDDBHelper::masterDatabase(),
+                        QStringLiteral("update aiprojects set defaults_behaviour = ? where uid = ?"),
+                        {defaultsBehaviour, kProject});
     w.scene()->showLibraryInspector();
+    w.scene()->reloadValuesForProjectSettingsInspector();
     QQuickItem *details = w.item("mapExtPSInspectorDetails");
-    if (!details || !waitFor([details] { return details->isVisible() && details->property("projectUID") == kProject; })
-        || !w.nextFrame()) {
+    if (!details || !details->isVisible() || details->property("projectUID").toString() != kProject
+        || details->property("projectDefaultsBehaviour").toInt() != defaultsBehaviour || !w.nextFrame()) {
         state.SkipWithError("the project settings inspector did not show the project");
         return nullptr;
     }
     return details;
+}
+
+void closeProjectSettings(Window &w)
+{
+    BenchDatabase::exec(KDDBHelper::masterDatabase(),
+                        QStringLiteral("update aiprojects set defaults_behaviour = 0 where uid = ?"), {kProject});
+    w.scene()->hideLibraryInspector();
+}
+
+// A project inspector's context list: its model, and its view holding
+// every row of it.
+int shownListRows(QQuickItem *selector)
+{
+    auto *model = qobject_cast<QAbstractItemModel *>(selector->property("contextModel").value<QObject *>());
+    QQuickItem *list = selector->findChild<QQuickItem *>(QStringLiteral("pickerContextInlineList"));
+    const int rows = model ? model->rowCount() : 0;
+    return selector->isVisible() && list && list->property("count").toInt() == rows ? rows : 0;
+}
+
+// A role section's first button until its list over the heavy database's
+// 300 contexts has its model and the frame is drawn; the list is closed
+// and its model dropped between turns.
+void openProjectRoleList(benchmark::State &state, int defaultsBehaviour, const char *sectionName,
+                         const char *selectorName)
+{
+    Window &w = window();
+    QQuickItem *details = shownProjectSettings(state, w, defaultsBehaviour);
+    QQuickItem *section = details ? details->findChild<QQuickItem *>(QLatin1String(sectionName)) : nullptr;
+    QQuickItem *selector = details ? details->findChild<QQuickItem *>(QLatin1String(selectorName)) : nullptr;
+    if (!section || !selector) {
+        state.SkipWithError("the role section is not there");
+        return;
+    }
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        section->setProperty("inPlacePickerVisible", false);
+        selector->setProperty("contextModel", QVariant());
+        w.nextFrame();
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(section, "roleSteps", Q_ARG(QVariant, 0));
+        if (!waitFor([selector] { return shownListRows(selector) > 0; }) || !w.nextFrame()) {
+            state.SkipWithError("the role list did not fill");
+            break;
+        }
+        shown = shownListRows(selector);
+    }
+    section->setProperty("inPlacePickerVisible", false);
+    state.counters["rows"] = shown;
+    closeProjectSettings(w);
+}
+
+void BM_OpenInPlaceParticipantsList(benchmark::State &state)
+{
+    openProjectRoleList(state, 0, "extInspectorRACI", "extProjectInspectorRACIInPlacePickerSelector");
+}
+
+void BM_OpenInPlaceDefaultPeopleList(benchmark::State &state)
+{
+    openProjectRoleList(state, 2, "extInspectorDefaultsRACI", "extProjectInspectorDefaultsRACIInPlacePickerSelector");
+}
+
+// A click on the first context of the open Owner list, as its row hands
+// it on, until the reloaded inspector shows the switched link with the
+// list rebuilt and the frame is drawn; the turns add and remove the link
+// in turn.
+void BM_ParticipantLinkSwitch(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *details = shownProjectSettings(state, w, 0);
+    QQuickItem *section = details ? details->findChild<QQuickItem *>(QStringLiteral("extInspectorRACI")) : nullptr;
+    QQuickItem *selector
+        = details ? details->findChild<QQuickItem *>(QStringLiteral("extProjectInspectorRACIInPlacePickerSelector"))
+                  : nullptr;
+    if (!section || !selector)
+        return state.SkipWithError("the participants section is not there");
+    QMetaObject::invokeMethod(section, "roleSteps", Q_ARG(QVariant, 0));
+    if (!waitFor([selector] { return shownListRows(selector) > 0; }))
+        return state.SkipWithError("the participants list did not fill");
+    const int before = details->property("raci_O_PillCount").toInt();
+    int turn = 0;
+    for (auto _ : state) {
+        QObject *listed = selector->property("contextModel").value<QObject *>();
+        auto *rows = qobject_cast<QAbstractItemModel *>(listed);
+        const QString uid = rows->index(0, 0).data(rows->roleNames().key("uid")).toString();
+        QMetaObject::invokeMethod(selector, "selectRow", Q_ARG(QVariant, 0), Q_ARG(QVariant, uid));
+        const int expected = before + (++turn % 2 == 1 ? 1 : 0);
+        const bool switched = waitFor([&] {
+            return details->property("raci_O_PillCount").toInt() == expected
+                   && selector->property("contextModel").value<QObject *>() != listed && shownListRows(selector) > 0;
+        });
+        if (!switched || !w.nextFrame()) {
+            state.SkipWithError("the link did not switch");
+            break;
+        }
+    }
+    if (turn % 2 == 1)
+        QMetaObject::invokeMethod(selector, "selectRow", Q_ARG(QVariant, 0), Q_ARG(QVariant, QString()));
+    section->setProperty("inPlacePickerVisible", false);
+    closeProjectSettings(w);
 }
 
 // The parent row's button until its list over every project (and "Top
@@ -1510,7 +1620,7 @@ QQuickItem *shownProjectSettings(benchmark::State &state, Window &w)
 void BM_OpenInPlaceParentProjectList(benchmark::State &state)
 {
     Window &w = window();
-    QQuickItem *details = shownProjectSettings(state, w);
+    QQuickItem *details = shownProjectSettings(state, w, 0);
     if (!details)
         return;
     QQuickItem *row = details->findChild<QQuickItem *>(QStringLiteral("extInspectorProject"));
@@ -1537,7 +1647,7 @@ void BM_OpenInPlaceParentProjectList(benchmark::State &state)
     }
     row->setProperty("inPlacePickerVisible", false);
     state.counters["rows"] = shown;
-    w.scene()->hideLibraryInspector();
+    closeProjectSettings(w);
 }
 
 // A choice of the defaults behaviour, Values and None by turns, until the
@@ -1546,7 +1656,7 @@ void BM_OpenInPlaceParentProjectList(benchmark::State &state)
 void BM_ProjectDefaultsBehaviourSwitch(benchmark::State &state)
 {
     Window &w = window();
-    QQuickItem *details = shownProjectSettings(state, w);
+    QQuickItem *details = shownProjectSettings(state, w, 0);
     if (!details)
         return;
     QQuickItem *picker = details->findChild<QQuickItem *>(QStringLiteral("extInspectorDefaultsPicker"));
@@ -1561,8 +1671,7 @@ void BM_ProjectDefaultsBehaviourSwitch(benchmark::State &state)
             break;
         }
     }
-    QMetaObject::invokeMethod(picker, "triggered", Q_ARG(int, 0));
-    w.scene()->hideLibraryInspector();
+    closeProjectSettings(w);
 }
 
 // First: no other benchmark may have activated the field before.
@@ -1580,6 +1689,9 @@ BENCHMARK(BM_ScrollFrameWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ToggleDock)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ResizeDockStep)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_ShowProjectSettings)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_OpenInPlaceParticipantsList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ParticipantLinkSwitch)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenInPlaceDefaultPeopleList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_OpenInPlaceParentProjectList)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ProjectDefaultsBehaviourSwitch)->Unit(benchmark::kMillisecond)->Iterations(20);
 // A search reaches across every list: "7" alone finds some 24,000 tasks.

@@ -1,6 +1,7 @@
 import QtQuick 2.10
 
-// The round button of one role of the people row, opening that role's picker.
+// The round button of one role of a row of roles, opening that role's
+// picker. The row holds the roles' letters and the steps of a press.
 MapExtInspectorContextPicker {
     // The inspector whose scale, colours and fonts the part takes.
     property Item inspector: null
@@ -9,7 +10,7 @@ MapExtInspectorContextPicker {
 
     property int role
     anchors.verticalCenter: parent.verticalCenter
-    contextType: ["R", "A", "C", "I"][role]
+    contextType: rolesRow.roles[role]
     showPickerAsPopover: false
     width: inspector.pickerButtonSize
     height: width

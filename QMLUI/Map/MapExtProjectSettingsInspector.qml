@@ -197,10 +197,6 @@ Rectangle {
         // each call.
         var timelineEntries = 0
         var topMargin = 0
-        var raciLines = 0
-        var raciTopMargin = 0
-        var defaults_raciLines = 0
-        var defaults_raciTopMargin = 0
 
         trace("mapExtProjectSettingsInspector initUIFromValues: " + projectRunStatus)
 
@@ -248,6 +244,7 @@ Rectangle {
         extInspectorTrafficLightPicker.segmentSelected = projectStatus
 
         // participants
+        extInspectorRACI.fill(qsTr("Participants"), [qsTr("Owner:"), qsTr("Board:"), qsTr("Manager:"), qsTr("Team:")])
 
         // parent project, view style and dashboard
         setActiveLabel(extInspectorProject.label, projectParentUID !== "" ? qsTr("Part of ") + projectParentTitle
@@ -282,6 +279,14 @@ Rectangle {
         setSegmentTitles(extInspectorDefaultsAIDPicker, [qsTr("Action"), qsTr("Information"), qsTr("Decision")])
 
         // default contexts and people
+        extInspectorDefaultsContext.visible = projectDefaultsBehaviour === 2
+        extInspectorDefaultsContextLabel.color = defaultsContextPillCount > 0 ? activatedTextColor : deactivatedTextColor
+        extInspectorDefaultsContextLabel.text = qsTr("Context")
+        if (extInspectorDefaultsContext.inPlacePickerVisible)
+            extInspectorDefaultsContext.serve()
+        extInspectorDefaultsRACI.visible = projectDefaultsBehaviour === 2
+        extInspectorDefaultsRACI.fill(qsTr("People"), [qsTr("Responsible:"), qsTr("Accountable:"), qsTr("Consulted:"),
+                                                       qsTr("Informed:")])
     }
 
     // ---------------------------------------------------- the frame
@@ -854,14 +859,41 @@ Rectangle {
                 }
 
                 // ---------------------------------------- participants
+                // Who takes part in a project or meeting; a folder has none.
+                InspectorInsetSeparator {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorRACISeparator"
+                    visible: extInspectorRACI.visible
+                }
+                InspectorRolesSection {
+                    id: extInspectorRACI
+                    objectName: "extInspectorRACI"
+                    inspector: mapExtProjectSettingsInspector
+                    scrollView: extInspectorScrollView
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    focus: true
+                    visible: mapExtProjectSettingsInspector.projectCategory === 0
+                             || mapExtProjectSettingsInspector.projectCategory === 2
+                    roles: ["O", "B", "P", "T"]
+                    counts: [mapExtProjectSettingsInspector.raci_O_PillCount, mapExtProjectSettingsInspector.raci_B_PillCount,
+                             mapExtProjectSettingsInspector.raci_P_PillCount, mapExtProjectSettingsInspector.raci_T_PillCount]
+                    namePrefix: "extInspectorRACI"
+                    controllerPrefix: "extProjectInspectorRACI"
+                    iconName: "raci"
+                }
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorRACIDivider"
+                    visible: extInspectorRACI.visible || extInspectorTimeline.visible
+                }
 
                 // ------------------- parent project, view style and dashboard
-                // The participants show for the same categories as the
-                // timeline, so the timeline's visibility stands for both.
                 InspectorSectionSpacer {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorProjectSectionSpacer"
-                    visible: mapExtProjectSettingsInspector.enableSectionSpacer && extInspectorTimeline.visible
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer
+                             && (extInspectorRACI.visible || extInspectorTimeline.visible)
                 }
                 InspectorDivisionLine {
                     inspector: mapExtProjectSettingsInspector
@@ -1052,15 +1084,160 @@ Rectangle {
                                          "setDefaultsTaskAIDTypeForProject", newSegment)
                     }
                 }
-                // Above the default contexts, which show exactly when the
-                // value rows do.
                 InspectorInsetDivider {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorDefaultsContextLine"
-                    visible: extInspectorDefaultsAID.visible
+                    visible: extInspectorDefaultsContext.visible
                 }
 
                 // ------------------------------ default contexts and people
+                // The contexts every new task of the project gets, shown by
+                // the loading step while the defaults are values. A pick in
+                // the list keeps it open; the reload lists the links anew.
+                Item {
+                    id: extInspectorDefaultsContext
+                    objectName: "extInspectorDefaultsContext"
+                    property bool inPlacePickerVisible: false
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtProjectSettingsInspector.labelLineHeight
+                            + (inPlacePickerVisible ? 220 * mapExtProjectSettingsInspector.pixelScaleFactor
+                               : mapExtProjectSettingsInspector.defaultsContextPillCount > 0
+                                 ? 18 * mapExtProjectSettingsInspector.pixelScaleFactor : 0)
+
+                    function serve() {
+                        QtHandler.resetContextModelForSelector("extProjectInspectorDefaultsContextInPlacePickerSelector", "",
+                                                               "", false)
+                    }
+
+                    function toggle() {
+                        QtHandler.endEdit(true)
+                        if (!mapExtProjectSettingsInspector.useInPlacePickers)
+                            return
+                        mapExtProjectSettingsInspector.trace("TOGGLE CONTEXT PICKER")
+                        if (mapExtProjectSettingsInspector.toggleInPlacePicker(extInspectorDefaultsContext))
+                            serve()
+                        extInspectorScrollView.autoScrollToTop(extInspectorDefaultsContext)
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: mapExtProjectSettingsInspector.labelLineBackgroundColor
+                    }
+                    Rectangle {
+                        id: extInspectorDefaultsContextLabelFrame
+                        objectName: "extInspectorDefaultsContextLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtProjectSettingsInspector.labelLineHeight
+                        color: "transparent"
+                        focus: true
+
+                        InspectorRowLabel {
+                            id: extInspectorDefaultsContextLabel
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorDefaultsContextLabel"
+                        }
+                        // The label line is the button.
+                        MouseArea {
+                            objectName: "extInspectorDefaultsContextLabelMouseArea"
+                            anchors.fill: parent
+                            onClicked: extInspectorDefaultsContextDefaultPicker.mouseArea.clicked(mouse)
+                        }
+                        MapExtInspectorContextPicker {
+                            id: extInspectorDefaultsContextDefaultPicker
+                            objectName: "extInspectorDefaultsContextDefaultPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: mapExtProjectSettingsInspector.pickerButtonSize
+                            height: width
+                            radius: mapExtProjectSettingsInspector.pickerButtonRadius
+                            font: mapExtProjectSettingsInspector.pickerButtonFont
+                            contextType: ""
+                            displayForItemModelIndex: false
+                            projectUID: mapExtProjectSettingsInspector.projectUID
+                            showPickerAsPopover: false
+                            displayOffsetX: extInspectorDefaultsContext.x
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorDefaultsContext.y)
+                            onPickerRequested: extInspectorDefaultsContext.toggle()
+                        }
+                        InspectorPickerMarker {
+                            inspector: mapExtProjectSettingsInspector
+                            objectName: "extInspectorDefaultsContextMarker"
+                            anchors.horizontalCenter: extInspectorDefaultsContextDefaultPicker.horizontalCenter
+                            anchors.top: extInspectorDefaultsContextDefaultPicker.bottom
+                            visible: extInspectorDefaultsContext.inPlacePickerVisible
+                            traceLine: "extInspectorDefaultsContext PickerTriangle onVisibleChanged"
+                        }
+                    }
+                    // Its chips keep their own scale and height.
+                    Row {
+                        id: extInspectorDefaultsContextPillRect
+                        objectName: "extInspectorDefaultsContextPillRect"
+                        anchors.top: extInspectorDefaultsContextLabelFrame.bottom
+                        anchors.topMargin: -4 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        clip: true
+                        visible: mapExtProjectSettingsInspector.defaultsContextPillCount > 0
+                                 && !extInspectorDefaultsContext.inPlacePickerVisible
+                    }
+                    InspectorPickerArea {
+                        inspector: mapExtProjectSettingsInspector
+                        objectName: "extInspectorDefaultsContextInPlacePicker"
+                        anchors.top: extInspectorDefaultsContextPillRect.visible ? extInspectorDefaultsContextPillRect.bottom
+                                                                                 : extInspectorDefaultsContextLabelFrame.bottom
+                        visible: extInspectorDefaultsContext.inPlacePickerVisible
+
+                        PickerContextInline {
+                            objectName: "extProjectInspectorDefaultsContextInPlacePickerSelector"
+                            anchors.fill: parent
+                            anchors.topMargin: 1
+                            anchors.leftMargin: 38 * mapExtProjectSettingsInspector.pixelScaleFactor
+                            contextType: ""
+                            projectUID: mapExtProjectSettingsInspector.projectUID
+                            pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                            _globalFontRenderType: mapExtProjectSettingsInspector._globalFontRenderType
+                            darkBackgroundUIStyle: mapExtProjectSettingsInspector.inspectorDarkUIStyle
+                            labelFontSize: mapExtProjectSettingsInspector.labelFontSize
+                        }
+                    }
+                }
+                InspectorInsetSeparator {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaultsContextDivider"
+                    visible: extInspectorDefaultsRACI.visible
+                }
+                // The roles every new task of the project gets, shown by the
+                // loading step while the defaults are values.
+                InspectorRolesSection {
+                    id: extInspectorDefaultsRACI
+                    objectName: "extInspectorDefaultsRACI"
+                    inspector: mapExtProjectSettingsInspector
+                    scrollView: extInspectorScrollView
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    focus: true
+                    roles: ["R", "A", "C", "I"]
+                    counts: [mapExtProjectSettingsInspector.defaults_raci_R_PillCount,
+                             mapExtProjectSettingsInspector.defaults_raci_A_PillCount,
+                             mapExtProjectSettingsInspector.defaults_raci_C_PillCount,
+                             mapExtProjectSettingsInspector.defaults_raci_I_PillCount]
+                    namePrefix: "extInspectorDefaultsRACI"
+                    controllerPrefix: "extProjectInspectorDefaultsRACI"
+                }
+                // Closes the defaults, shown with their first line.
+                InspectorDivisionLine {
+                    inspector: mapExtProjectSettingsInspector
+                    objectName: "extInspectorDefaultsRACIDivider"
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer
+                }
 
                 // -------------------------------------------- creation date
                 // Follows the stored date at once; without one the line

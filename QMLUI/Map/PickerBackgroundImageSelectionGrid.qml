@@ -58,36 +58,41 @@ Item {
                 cache_.titles = [qsTr("None"), qsTr("Day Sky 1"), qsTr("Day Sky 2"), qsTr("Day Sky 3"), qsTr("Night Sky 1"), qsTr("Night Sky 2"), qsTr("Night Sky 3"), qsTr("Night Sky 4"), qsTr("Gold 1"), qsTr("Gold 2"), qsTr("Lavender"), qsTr("Mountain"), qsTr("Raindrops 1"), qsTr("Raindrops 2"), qsTr("Snow"), qsTr("Sea 1"), qsTr("Sea 2"), qsTr("Cherry Trees"), qsTr("Desert"), qsTr("Desk 1"), qsTr("Office"), qsTr("Seoul"), qsTr("Paris"), qsTr("Manhattan"), qsTr("Hong Kong"), qsTr("London"), qsTr("Vintage Steelblue"), qsTr("Paper"), qsTr("Notepad")]
             return cache_.titles[index]
         }
+        // The pictures come from the wallpaper table, once.
+        Component.onCompleted: {
+            for (var i = 0; i < count; ++i)
+                setProperty(i, "thumbpath", KDTheme.wallpaperThumbnail(get(i).name))
+        }
 
-        ListElement { name: "None"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Classic/thumbs/basicwhite01_thumb.png" }
-        ListElement { name: "Day Sky 1"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2017/thumbs/daysky001_thumb.jpg" }
-        ListElement { name: "Day Sky 2"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2017/thumbs/daysky002_thumb.jpg" }
-        ListElement { name: "Day Sky 3"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2017/thumbs/daysky003_thumb.jpg" }
-        ListElement { name: "Night Sky 1"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2017/thumbs/nightsky001_thumb.jpg" }
-        ListElement { name: "Night Sky 2"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2017/thumbs/nightsky002_thumb.jpg" }
-        ListElement { name: "Night Sky 3"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2017/thumbs/nightsky003_thumb.jpg" }
-        ListElement { name: "Night Sky 4"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2017/thumbs/nightsky004_thumb.jpg" }
-        ListElement { name: "Gold 1"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/gold01_thumb.jpg" }
-        ListElement { name: "Gold 2"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/gold02_thumb.jpg" }
-        ListElement { name: "Lavender"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/lavender01_thumb.jpg" }
-        ListElement { name: "Mountain"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/mountain01_thumb.jpg" }
-        ListElement { name: "Raindrops 1"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/raindrops01_thumb.jpg" }
-        ListElement { name: "Raindrops 2"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/raindrops02_thumb.jpg" }
-        ListElement { name: "Snow"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/snow01_thumb.jpg" }
-        ListElement { name: "Sea 1"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/sea01_thumb.jpg" }
-        ListElement { name: "Sea 2"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/sea02_thumb.jpg" }
-        ListElement { name: "Cherry Trees"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/cherryblossom01_thumb.jpg" }
-        ListElement { name: "Desert"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/desert01_thumb.jpg" }
-        ListElement { name: "Desk 1"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/desk01_thumb.jpg" }
-        ListElement { name: "Office"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/office01_thumb.jpg" }
-        ListElement { name: "Seoul"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/seoul01_thumb.jpg" }
-        ListElement { name: "Paris"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/paris01_thumb.jpg" }
-        ListElement { name: "Manhattan"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/manhattan01_thumb.jpg" }
-        ListElement { name: "Hong Kong"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos2015/thumbs/hongkong01_thumb.jpg" }
-        ListElement { name: "London"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Photos/thumbs/london01_thumb.jpg" }
-        ListElement { name: "Vintage Steelblue"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Classic/thumbs/vintagesteelblue01_thumb.jpg" }
-        ListElement { name: "Paper"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Classic/thumbs/paper01_thumb.png" }
-        ListElement { name: "Notepad"; thumbpath: "qrc:/wallicons/QMLUI/Wallpapers/Classic/thumbs/notepad01_thumb.png" }
+        ListElement { name: "None"; thumbpath: "" }
+        ListElement { name: "Day Sky 1"; thumbpath: "" }
+        ListElement { name: "Day Sky 2"; thumbpath: "" }
+        ListElement { name: "Day Sky 3"; thumbpath: "" }
+        ListElement { name: "Night Sky 1"; thumbpath: "" }
+        ListElement { name: "Night Sky 2"; thumbpath: "" }
+        ListElement { name: "Night Sky 3"; thumbpath: "" }
+        ListElement { name: "Night Sky 4"; thumbpath: "" }
+        ListElement { name: "Gold 1"; thumbpath: "" }
+        ListElement { name: "Gold 2"; thumbpath: "" }
+        ListElement { name: "Lavender"; thumbpath: "" }
+        ListElement { name: "Mountain"; thumbpath: "" }
+        ListElement { name: "Raindrops 1"; thumbpath: "" }
+        ListElement { name: "Raindrops 2"; thumbpath: "" }
+        ListElement { name: "Snow"; thumbpath: "" }
+        ListElement { name: "Sea 1"; thumbpath: "" }
+        ListElement { name: "Sea 2"; thumbpath: "" }
+        ListElement { name: "Cherry Trees"; thumbpath: "" }
+        ListElement { name: "Desert"; thumbpath: "" }
+        ListElement { name: "Desk 1"; thumbpath: "" }
+        ListElement { name: "Office"; thumbpath: "" }
+        ListElement { name: "Seoul"; thumbpath: "" }
+        ListElement { name: "Paris"; thumbpath: "" }
+        ListElement { name: "Manhattan"; thumbpath: "" }
+        ListElement { name: "Hong Kong"; thumbpath: "" }
+        ListElement { name: "London"; thumbpath: "" }
+        ListElement { name: "Vintage Steelblue"; thumbpath: "" }
+        ListElement { name: "Paper"; thumbpath: "" }
+        ListElement { name: "Notepad"; thumbpath: "" }
     }
 
     GridView {

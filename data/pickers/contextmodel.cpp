@@ -91,7 +91,7 @@ void ContextModel::loadLevel(const QString &parentUID, int depth)
 void ContextModel::switchSelectionOnItem(int numIndex)
 {
     TreeItem *item = rootItem()->child(numIndex);
-    if (!item)
+    if (!item || linksReadOnly)
         return;
     const QString contextUID = item->data(UIDColumn).toString();
     const QString link = item->data(SelectedColumn).toString();
@@ -131,6 +131,8 @@ QString ContextModel::insertLink(const QString &contextUID, bool logged)
 
 void ContextModel::assignContextToSelectedTask(const QString &contextuid)
 {
+    if (linksReadOnly)
+        return;
     if (!isPlaceholder())
         insertLink(contextuid, true);
     else if (selectionMode == TaskSelection)
@@ -139,12 +141,12 @@ void ContextModel::assignContextToSelectedTask(const QString &contextuid)
 
 QString ContextModel::appendContext(const QString &tag, const QString &super_uid)
 {
-    return createContext(tag, super_uid);
+    return linksReadOnly ? QString() : createContext(tag, super_uid);
 }
 
 QString ContextModel::appendContext()
 {
-    return createContext(QCoreApplication::translate("ContextModel", "untitled"), QString());
+    return appendContext(QCoreApplication::translate("ContextModel", "untitled"), QString());
 }
 
 void ContextModel::removeQuickAddTemps()

@@ -23,6 +23,9 @@ public:
     Q_INVOKABLE QString appendContext(const QString &tag, const QString &super_uid = QString());
     Q_INVOKABLE QString appendContext();
     Q_INVOKABLE void assignContextToSelectedTask(const QString &contextuid);
+    // A list of a project the user may only read shows its ticks and
+    // changes nothing: no link, and no context made to be linked.
+    void setLinksReadOnly(bool readOnly) { linksReadOnly = readOnly; }
     void removeQuickAddTemps();
     // The same on db, without loading a model's rows first.
     static void removeQuickAddTemps(const QSqlDatabase &db);
@@ -43,6 +46,7 @@ private:
     QString contextType;
     QString searchstring;
     int selectionMode;
+    bool linksReadOnly = false;
     // The live contexts that are the parent of a live context.
     QSet<QString> parentUIDs;
 };

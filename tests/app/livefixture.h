@@ -419,16 +419,22 @@ inline int rowOf(const QAbstractItemModel *model, const QString &uid)
 }
 
 // The inspector's rows scrolled so that the item stands at the top, or
-// with its bottom at the bottom.
+// with its bottom at the bottom. Rows a fill has just shown or hidden are
+// laid out at the next frame, so the place is worked out again until it
+// holds.
 inline void scrollDetailsTo(QQuickItem *inspector, QQuickItem *item, bool bottom = false)
 {
     QQuickItem *view = namedItem(inspector, "extInspectorScrollView");
     QQuickItem *content = namedItem(inspector, "extInspectorTaskDetailsScrollArea");
-    const qreal most = qMax(0.0, content->height() - view->height());
-    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-    const qreal wanted = bottom ? top + item->height() - view->height() : top;
-    view->setProperty("contentY", qBound(0.0, wanted, most));
-    QTest::qWait(50);
+    for (int turn = 0; turn < 10; ++turn) {
+        const qreal most = qMax(0.0, content->height() - view->height());
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal wanted = qBound(0.0, bottom ? top + item->height() - view->height() : top, most);
+        if (turn > 0 && qFuzzyCompare(view->property("contentY").toReal() + 1, wanted + 1))
+            return;
+        view->setProperty("contentY", wanted);
+        QTest::qWait(50);
+    }
 }
 
 // A named item among the visual children, made by repeaters and lists too.

@@ -53,15 +53,6 @@ const ExpectedMissing kExpectedMissing[] = {
     {"qrc:/QMLUI/Map/ItemViewKanban.qml", "panelUID"},
     {"qrc:/QMLUI/Map/MapExtInspector.qml", "mapItemX"},
     {"qrc:/QMLUI/Map/MapExtInspector.qml", "mapItemY"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extInspectorDefaultsContextPillRect"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorDefaultsRACI_A_PillRect"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorDefaultsRACI_C_PillRect"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorDefaultsRACI_I_PillRect"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorDefaultsRACI_R_PillRect"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_B_PillRect"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_O_PillRect"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_P_PillRect"},
-    {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extProjectInspectorRACI_T_PillRect"},
 };
 
 const char kWholeDocument[] = "*";

@@ -770,6 +770,260 @@ private:
     }
 
 private slots:
+    // Participants picked in the project's list: one link and one change-log
+    // row each, the list open on its role and ticking the project's links,
+    // not those of its task; the chips in name order, and a chip's "X"
+    // marking its link deleted. A shared project the user may only read
+    // writes nothing by its list or its chips.
+    void participantsArePickedInTheList()
+    {
+        QVERIFY(startWithPeople());
+        QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                          {kEditable + QStringLiteral("-T0"), QStringLiteral("Dig"), kEditable}));
+        QVERIFY(execBound(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, ?)"),
+                          {QStringLiteral("LIVE-TASK-LINK"), kEditable + QStringLiteral("-T0"), kPeople[1],
+                           QStringLiteral("O")}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *details = openedProjectInspector(harness, kEditable);
+        QVERIFY(details);
+        QQuickWindow *window = details->window();
+        QQuickItem *section = namedItem(details, "extInspectorRACI");
+        QQuickItem *selector = namedItem(details, "extProjectInspectorRACIInPlacePickerSelector");
+        scrollDetailsTo(details, section);
+        QVERIFY(clickOn(namedItem(details, "extInspectorRACI_O_Picker")));
+        QTRY_VERIFY(section->property("inPlacePickerVisible").toBool());
+
+        // Carla first, then Anna; Bob is the task's owner, not the project's.
+        QVERIFY(!isTickedInList(selector, kPeople[1]));
+        QVERIFY(clickWhenSettled([selector] { return listRowOf(selector, kPeople[2]); }));
+        QTRY_COMPARE(projectLinks(kEditable, "O"), 1);
+        QCOMPARE(linkChangeRows("INSERT"), 1);
+        QVERIFY(section->property("inPlacePickerVisible").toBool());
+        QCOMPARE(section->property("inPlacePickerActive").toInt(), 0);
+        QCOMPARE(selector->property("contextType").toString(), QStringLiteral("O"));
+        QVERIFY(clickWhenSettled([selector] { return listRowOf(selector, kPeople[0]); }));
+        QTRY_COMPARE(projectLinks(kEditable, "O"), 2);
+        QCOMPARE(linkChangeRows("INSERT"), 2);
+        QTRY_VERIFY(isTickedInList(selector, kPeople[0]) && isTickedInList(selector, kPeople[2]));
+        QVERIFY(!isTickedInList(selector, kPeople[1]));
+        QCOMPARE(details->property("raci_O_PillCount").toInt(), 2);
+        QVERIFY(savePicture(window, "settings-project-participants-list.png"));
+
+        QVERIFY(clickOn(namedItem(details, "extInspectorRACI_O_Picker")));
+        QTRY_VERIFY(!section->property("inPlacePickerVisible").toBool());
+        QQuickItem *chips = namedItem(details, "extProjectInspectorRACI_O_PillRect");
+        QTRY_COMPARE(chipUIDs(chips), (QStringList{kPeople[0], kPeople[2]}));
+        QVERIFY(savePicture(window, "settings-project-participants-chips.png"));
+        QVERIFY(clickWhenSettled([chips] { return visualItem(chips, "pillMouseArea"); }));
+        QTRY_COMPARE(projectLinks(kEditable, "O"), 1);
+        QCOMPARE(scalar(QStringLiteral("select deleted_flag from aiprojectcontext where contextuid=? and projectuid=?"),
+                        {kPeople[0], kEditable})
+                     .toInt(),
+                 1);
+        QCOMPARE(linkChangeRows("UPDATE"), 1);
+        QTRY_COMPARE(chipUIDs(chips), QStringList{kPeople[2]});
+
+        // The shared project: its list opens and ticks, its chip shows, and
+        // neither changes a link.
+        QQuickItem *root = settledContainer(harness);
+        harness.controller.listController()->reloadItemsBySelection(kShared, ListKind::SharedProject, 0, 0, QString(),
+                                                                    AIActionMapWidget::KD_GroupingStyle_Ungrouped);
+        QTRY_VERIFY(namedItem(root, "mapExtTopBar")->property("projectIsReadOnly").toBool());
+        QVERIFY(QMetaObject::invokeMethod(root, "showProjectSettingsOverlay"));
+        QTRY_COMPARE(details->property("projectUID").toString(), kShared);
+        const int logged = scalar(QStringLiteral("select count(*) from aisynclog")).toInt();
+        scrollDetailsTo(details, section);
+        QTRY_COMPARE(chipUIDs(chips), QStringList{kPeople[1]});
+        QVERIFY(clickWhenSettled([chips] { return visualItem(chips, "pillMouseArea"); }));
+        QVERIFY(clickOn(namedItem(details, "extInspectorRACI_O_Picker")));
+        QTRY_VERIFY(section->property("inPlacePickerVisible").toBool());
+        QTRY_VERIFY(isTickedInList(selector, kPeople[1]));
+        QVERIFY(clickWhenSettled([selector] { return listRowOf(selector, kPeople[1]); }));
+        QVERIFY(clickWhenSettled([selector] { return listRowOf(selector, kPeople[0]); }));
+        QVERIFY(typeIntoList(selector, QStringLiteral("Dora")));
+        QTest::qWait(300);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog")).toInt(), logged);
+        QCOMPARE(projectLinks(kShared, "O"), 1);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aicontexts where subject='Dora'")).toInt(), 0);
+        QVERIFY(isTickedInList(selector, kPeople[1]));
+        harness.controller.sceneController()->hideLibraryInspector();
+    }
+
+    // With the defaults on values, a default context and a Responsible
+    // person picked in their lists: links of the empty type and of "R",
+    // logged once each, the lists staying open.
+    void defaultContextAndResponsiblePersonArePicked()
+    {
+        QVERIFY(startWithPeople());
+        QVERIFY(execBound(QStringLiteral("update aiprojects set defaults_behaviour=2 where uid=?"), {kEditable}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *details = openedProjectInspector(harness, kEditable);
+        QVERIFY(details);
+        QQuickWindow *window = details->window();
+        QQuickItem *contexts = namedItem(details, "extInspectorDefaultsContext");
+        QTRY_VERIFY(contexts->isVisible());
+        QQuickItem *contextList = namedItem(details, "extProjectInspectorDefaultsContextInPlacePickerSelector");
+        scrollDetailsTo(details, contexts);
+        QVERIFY(clickOnLabelLine(namedItem(details, "extInspectorDefaultsContextLabelFrame")));
+        QTRY_VERIFY(contexts->property("inPlacePickerVisible").toBool());
+        QVERIFY(clickWhenSettled([contextList] { return listRowOf(contextList, kPeople[1]); }));
+        QTRY_COMPARE(projectLinks(kEditable, ""), 1);
+        QCOMPARE(linkChangeRows("INSERT"), 1);
+        QVERIFY(contexts->property("inPlacePickerVisible").toBool());
+        QTRY_COMPARE(details->property("defaultsContextPillCount").toInt(), 1);
+        QVERIFY(savePicture(window, "settings-project-default-contexts.png"));
+        QVERIFY(clickOn(namedItem(details, "extInspectorDefaultsContextDefaultPicker")));
+        QTRY_VERIFY(!contexts->property("inPlacePickerVisible").toBool());
+
+        QQuickItem *people = namedItem(details, "extInspectorDefaultsRACI");
+        QQuickItem *peopleList = namedItem(details, "extProjectInspectorDefaultsRACIInPlacePickerSelector");
+        scrollDetailsTo(details, people);
+        QVERIFY(clickOnLabelLine(namedItem(details, "extInspectorDefaultsRACILabelFrame")));
+        QTRY_VERIFY(people->property("inPlacePickerVisible").toBool());
+        // Open, the section has grown by its list: its end brought into view.
+        QQuickItem *rows = namedItem(details, "extInspectorScrollView");
+        QTRY_VERIFY(rows->property("contentHeight").toReal() > rows->height());
+        scrollDetailsTo(details, people, true);
+        QVERIFY(people->property("inPlacePickerVisible").toBool());
+        QCOMPARE(peopleList->property("contextType").toString(), QStringLiteral("R"));
+        QVERIFY(!isTickedInList(peopleList, kPeople[1]));
+        QVERIFY(clickWhenSettled([peopleList] { return listRowOf(peopleList, kPeople[0]); }));
+        QTRY_COMPARE(projectLinks(kEditable, "R"), 1);
+        QCOMPARE(linkChangeRows("INSERT"), 2);
+        QVERIFY(people->property("inPlacePickerVisible").toBool());
+        QTRY_COMPARE(details->property("defaults_raci_R_PillCount").toInt(), 1);
+        QCOMPARE(projectLinks(kEditable, ""), 1);
+        // Bob responsible too, beside his default context.
+        QVERIFY(clickWhenSettled([peopleList] { return listRowOf(peopleList, kPeople[1]); }));
+        QTRY_COMPARE(projectLinks(kEditable, "R"), 2);
+        QVERIFY(savePicture(window, "settings-project-default-people.png"));
+        QVERIFY(clickOn(namedItem(details, "extInspectorDefaultsRACI_R_Picker")));
+        QTRY_VERIFY(!people->property("inPlacePickerVisible").toBool());
+        QTRY_COMPARE(chipUIDs(namedItem(details, "extProjectInspectorDefaultsRACI_R_PillRect")),
+                     (QStringList{kPeople[0], kPeople[1]}));
+        QVERIFY(savePicture(window, "settings-project-default-chips.png"));
+
+        // His default context's chip unlinks only that.
+        QQuickItem *contextChips = namedItem(details, "extInspectorDefaultsContextPillRect");
+        scrollDetailsTo(details, contexts);
+        QVERIFY(clickWhenSettled([contextChips] { return visualItem(contextChips, "pillMouseArea"); }));
+        QTRY_COMPARE(projectLinks(kEditable, ""), 0);
+        QCOMPARE(projectLinks(kEditable, "R"), 2);
+        QTRY_COMPARE(details->property("defaultsContextPillCount").toInt(), 0);
+        harness.controller.sceneController()->hideLibraryInspector();
+    }
+
+private:
+    static inline const QStringList kPeople{QStringLiteral("LIVE-PERSON-ANNA"), QStringLiteral("LIVE-PERSON-BOB"),
+                                            QStringLiteral("LIVE-PERSON-CARLA")};
+
+    // Three people, a project, and a shared project the user may only read
+    // with Bob as its owner.
+    static bool startWithPeople()
+    {
+        if (!startOnNewDatabase({}))
+            return false;
+        const QStringList names{QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Carla")};
+        bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                            {kEditable, QStringLiteral("Allotment")})
+                  && execBound(QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag) "
+                                              "values (?, ?, ?, ?)"),
+                               {kShared, QStringLiteral("Shared plans"), QStringLiteral("owner"), QStringLiteral("0")})
+                  && execBound(QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type) "
+                                              "values (?, ?, ?, ?)"),
+                               {QStringLiteral("LIVE-SHARED-OWNER"), kShared, kPeople[1], QStringLiteral("O")});
+        for (int i = 0; ok && i < names.size(); ++i)
+            ok = execBound(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"), {kPeople[i], names[i]});
+        return ok;
+    }
+
+    // The project's inspector opened on its list in the focused window; null
+    // if it did not show.
+    static QQuickItem *openedProjectInspector(MainWindowHarness &harness, const QString &uid)
+    {
+        QQuickItem *root = settledContainer(harness);
+        QQuickItem *host = root && focusWindow(root->window()) ? namedItem(root, "mapExtPSInspector") : nullptr;
+        if (!host || !showProjectList(harness, uid)
+            || !QTest::qWaitFor([root] {
+                   return namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool();
+               }, 10000)
+            || !QMetaObject::invokeMethod(root, "showProjectSettingsOverlay")
+            || !QTest::qWaitFor([host] { return host->isVisible(); }, 10000))
+            return nullptr;
+        QQuickItem *details = namedItem(root, "mapExtPSInspectorDetails");
+        return details && QTest::qWaitFor([details, uid] { return details->property("projectUID").toString() == uid; },
+                                          10000)
+                   ? details
+                   : nullptr;
+    }
+
+    // The live links of the project under that type ("" the default contexts).
+    static int projectLinks(const QString &project, const char *type)
+    {
+        return scalar(QStringLiteral("select count(*) from aiprojectcontext where projectuid=? and coalesce(type, '')=? "
+                                     "and (deleted_flag = 0 or deleted_flag is null)"),
+                      {project, QLatin1String(type)})
+            .toInt();
+    }
+
+    static int linkChangeRows(const char *change)
+    {
+        return scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiprojectcontext' and "
+                                     "changetype=?"),
+                      {QLatin1String(change)})
+            .toInt();
+    }
+
+    static QAbstractItemModel *listModel(QQuickItem *selector)
+    {
+        return qobject_cast<QAbstractItemModel *>(selector->property("contextModel").value<QObject *>());
+    }
+
+    // The list's row of that context once made; null before.
+    static QQuickItem *listRowOf(QQuickItem *selector, const QString &uid)
+    {
+        QAbstractItemModel *model = listModel(selector);
+        const int row = model ? rowOf(model, uid) : -1;
+        return row < 0 ? nullptr : pickerRow(selector, "pickerContextInlineList", row);
+    }
+
+    static bool isTickedInList(QQuickItem *selector, const QString &uid)
+    {
+        QAbstractItemModel *model = listModel(selector);
+        const int row = model ? rowOf(model, uid) : -1;
+        return row >= 0 && model->index(row, 0).data(model->roleNames().key("isSelected")).toBool();
+    }
+
+    // A name typed into the list's field and entered.
+    static bool typeIntoList(QQuickItem *selector, const QString &name)
+    {
+        QQuickItem *field = visualItem(selector, "filterTextInput");
+        return field && clickOn(field)
+               && xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), name})
+               && xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+
+    static bool savePicture(QQuickWindow *window, const char *name)
+    {
+        return nextFrame(window) && window->grabWindow().save(artefact(QLatin1String(name)));
+    }
+
+    // A click on a label line beside its title, away from its buttons.
+    static bool clickOnLabelLine(QQuickItem *frame)
+    {
+        return frame && clickAt(frame->mapToGlobal(QPointF(60, frame->height() / 2)).toPoint());
+    }
+
+    // The contexts of a chip row's chips, in their order.
+    static QStringList chipUIDs(QQuickItem *chips)
+    {
+        QStringList uids;
+        for (const QQuickItem *chip : chips->childItems())
+            uids << chip->objectName();
+        return uids;
+    }
+
+private slots:
     // The parent list of the real inspector moves the project under another
     // and back to the top, one change-log row each, and leaves it where it
     // is when one of its own sub-projects is chosen; "Project" and "Kanban"
@@ -778,7 +1032,7 @@ private slots:
     {
         QVERIFY(rowsStartWithProjectTree());
         MainWindowHarness harness(mainDocument());
-        QQuickItem *details = rowsShownInspector(harness);
+        QQuickItem *details = openedProjectInspector(harness, kEditable);
         QVERIFY(details);
         QQuickWindow *window = details->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
@@ -801,8 +1055,7 @@ private slots:
         QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Part of Estate"));
         QVERIFY(row->property("inPlacePickerVisible").toBool());
         QCOMPARE(selector->property("text").toString(), QString());
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-parent-list.png"))));
+        QVERIFY(savePicture(window, "settings-project-parent-list.png"));
 
         QVERIFY(rowsChooseInList(selector, kRowsBeds));
         QTest::qWait(300);
@@ -831,8 +1084,7 @@ private slots:
         QTRY_COMPARE(appSettings().value(styleKey).toInt(), 4);
         QTRY_COMPARE(namedItem(details, "extInspectorViewStylePicker")->property("segmentSelected").toInt(), 4);
         QCOMPARE(projectUpdates(kEditable), updates);
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-view-style.png"))));
+        QVERIFY(savePicture(window, "settings-project-view-style.png"));
 
         // "Show" puts the project first among the tiles, "Hide" takes it out.
         storeDashboardTiles({kInbox});
@@ -848,8 +1100,7 @@ private slots:
         QTRY_VERIFY(scene->mapStyle() != ViewStyle::Kanban);
         QVERIFY(showProjectList(harness, kEditable));
         QTRY_COMPARE_WITH_TIMEOUT(scene->mapStyle(), ViewStyle::Kanban, 10000);
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-opens-on-board.png"))));
+        QVERIFY(savePicture(window, "settings-project-opens-on-board.png"));
     }
 
     // "Values", "High" and "Decision" stored, one change-log row each: a task
@@ -860,7 +1111,7 @@ private slots:
     {
         QVERIFY(rowsStartWithDefaultLinks());
         MainWindowHarness harness(mainDocument());
-        QQuickItem *details = rowsShownInspector(harness);
+        QQuickItem *details = openedProjectInspector(harness, kEditable);
         QVERIFY(details);
         QQuickWindow *window = details->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
@@ -885,7 +1136,7 @@ private slots:
             QTRY_VERIFY(priorityRow->isVisible());
             QVERIFY(nextFrame(window));
         }
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-defaults-values.png"))));
+        QVERIFY(savePicture(window, "settings-project-defaults-values.png"));
 
         const QString valued = rowsAddTaskToProject(harness);
         QVERIFY(!valued.isEmpty());
@@ -897,8 +1148,7 @@ private slots:
         QVERIFY(rowsClickSegment(details, "extInspectorDefaultsPicker", "segment0"));
         QTRY_COMPARE(rowsProjectNumber("defaults_behaviour"), 0);
         QTRY_VERIFY(!priorityRow->isVisible());
-        QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-project-defaults-none.png"))));
+        QVERIFY(savePicture(window, "settings-project-defaults-none.png"));
         const QString plain = rowsAddTaskToProject(harness);
         QVERIFY(!plain.isEmpty());
         QCOMPARE(taskColumn(QStringLiteral("priority"), plain), QStringLiteral("0"));
@@ -938,24 +1188,6 @@ private:
                && execBound(QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type) "
                                            "values (?, ?, ?, ?)"),
                             {QStringLiteral("LIVE-ROWS-LINK-2"), kEditable, kRowsAnn, QStringLiteral("R")});
-    }
-
-    // The focused window with the editable project's list and its settings
-    // inspector opened on it; null if any of it did not come.
-    static QQuickItem *rowsShownInspector(MainWindowHarness &harness)
-    {
-        const QString &project = kEditable;
-        QQuickItem *root = settledContainer(harness);
-        if (!root || !focusWindow(root->window()) || !showProjectList(harness, project)
-            || !QTest::qWaitFor([root] { return namedItem(root, "mapExtTopBar")->property("projectActionEnabled").toBool(); })
-            || !QMetaObject::invokeMethod(root, "showProjectSettingsOverlay"))
-            return nullptr;
-        QQuickItem *details = namedItem(root, "mapExtPSInspectorDetails");
-        const bool shown = details && QTest::qWaitFor([details, &project] {
-            return details->isVisible() && details->property("projectUID").toString() == project
-                   && !details->property("itemIsLoading").toBool();
-        });
-        return shown ? details : nullptr;
     }
 
     // A real click on the entry of that uid in the open parent list, once

@@ -794,6 +794,10 @@ DocumentTestCase {
             compare([cell.x, cell.y, part(cell, "wallpaperTitle").text], [(i % 3) * 100, Math.floor(i / 3) * 160, name])
             tryCompare(part(cell, "wallpaperThumbnail"), "status", Image.Ready)
         })
+        var thumbs = "qrc:/wallicons/QMLUI/Wallpapers/"
+        compare([0, 1, 25, 28].map(function(i) { return String(part(part(view, "wallpaperCell" + i), "wallpaperThumbnail").source) }),
+                [thumbs + "Classic/thumbs/basicwhite01_thumb.png", thumbs + "Photos2017/thumbs/daysky001_thumb.jpg",
+                 thumbs + "Photos/thumbs/london01_thumb.jpg", thumbs + "Classic/thumbs/notepad01_thumb.png"])
     }
 
     // Only an exact name moves the mark; any other leaves it and empties

@@ -110,6 +110,8 @@ DocumentTestCase {
         var inspectorRow = inspector.concat([{ scrollView: "extInspectorScrollView" }])
         var inspectorRoleButton = inspector.concat([{ rolesRow: "extInspectorRACI",
                                                       scrollView: "extInspectorScrollView" }])
+        var projectInspectorRow = ["inspector", "qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml",
+                                   { scrollView: "extInspectorScrollView" }]
         var deck = ["deck", "qrc:/QMLUI/Map/DeckViews/MenuGridView.qml"]
         var ribbon = ["ribbon", "qrc:/QMLUI/Map/RibbonBar.qml"]
         var filterBar = ["bar", "qrc:/QMLUI/Map/MapExtButtonFilterBar.qml"]
@@ -146,6 +148,7 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/InspectorRoleButton.qml": inspectorRoleButton,
             "qrc:/QMLUI/Map/InspectorRoleLine.qml": inspector,
             "qrc:/QMLUI/Map/InspectorRolePills.qml": inspector,
+            "qrc:/QMLUI/Map/InspectorRolesSection.qml": projectInspectorRow,
             "qrc:/QMLUI/Map/InspectorRowButton.qml": inspector,
             "qrc:/QMLUI/Map/InspectorRowIcon.qml": inspector,
             "qrc:/QMLUI/Map/InspectorRowLabel.qml": inspector,

@@ -178,7 +178,7 @@ public:
     }
     Q_INVOKABLE void resetContextModelForSelector(const QString &selector, const QString &contextType,
                                                   const QString &filter, bool displayForTask,
-                                                  bool displayForParentSelection)
+                                                  bool displayForParentSelection = false)
     {
         record(QStringLiteral("resetContextModelForSelector"),
                {selector, contextType, filter, displayForTask, displayForParentSelection});

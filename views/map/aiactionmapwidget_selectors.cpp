@@ -5,6 +5,7 @@
 #include "data/pickers/contextmodel.h"
 #include "data/pickers/subtasksmodel.h"
 #include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "views/map/documentnames.h"
 
@@ -62,6 +63,10 @@ void AIActionMapWidget::resetContextModelForSelector(const QString &selector, co
         mode = ContextModel::ParentSelection;
     }
     auto *model = new ContextModel(db, selected, contextType, picker, mode, filter);
+    // The project's setters refuse a shared project the user may only read;
+    // its lists do too.
+    if (mode == ContextModel::ProjectSelection)
+        model->setLinksReadOnly(KDHelper::isProjectReadOnly(_model, false, selected));
     model->setDisplayDarkCheckboxes(true);
     if (_model)
         model->setSyncController(_model->privateCloudSyncController());

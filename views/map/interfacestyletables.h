@@ -38,9 +38,13 @@ public:
     {
         QString address;
         bool repeats = false;
+        QString thumbnail;
     };
     // The resource address of a wallpaper title the settings store; an
     // empty address for "None" and every unknown title.
     static Wallpaper wallpaper(const QString &title);
+    // The small picture a wallpaper grid shows for a title, "None" (a plain
+    // white card) included; empty for an unknown title.
+    static QString wallpaperThumbnail(const QString &title);
     static QStringList wallpaperTitles();
 };

@@ -64,6 +64,7 @@ private slots:
     void tickingLinksUnderThePickersLetter();
     void projectPickerUsesProjectLinks_data() { addEngineRows(); }
     void projectPickerUsesProjectLinks();
+    void aReadOnlyProjectsListChangesNoLink();
     void quickAddLeavesNothingBehind_data() { addEngineRows(); }
     void quickAddLeavesNothingBehind();
     void parentSelectionStartsWithTopLevel_data() { addEngineRows(); }
@@ -184,6 +185,33 @@ void TestContextModel::projectPickerUsesProjectLinks()
     owners.assignContextToSelectedTask(QStringLiteral("c-office"));
     QCOMPARE(f.count("select count(*) from aiprojectcontext where contextuid = 'c-office'"), 1);
     QCOMPARE(f.count("select count(*) from aisynclog where tablename = 'aiprojectcontext'"), 2);
+}
+
+// The list of a shared project the user may only read: its ticks show,
+// and neither a click, a name typed and entered, nor a link asked for by
+// uid writes a row.
+void TestContextModel::aReadOnlyProjectsListChangesNoLink()
+{
+    TaskFixture f(TestDatabase::sqlite());
+    addContextTree(f);
+    f.insert(QStringLiteral("aiprojectcontext"), {{"uid", "l-owner"}, {"projectuid", "p1"}, {"contextuid", "c-office"},
+                                                  {"type", "O"}, {"deleted_flag", 0}});
+    ContextModel owners(f.db, QStringLiteral("p1"), QStringLiteral("O"), nullptr, ContextModel::ProjectSelection);
+    owners.setLinksReadOnly(true);
+    const int office = rowOf(owners, "Office");
+    QVERIFY(owners.index(office, 0).data(ContextModel::IsSelectedRole).toBool());
+    QSignalSpy changed(&owners, &QAbstractItemModel::dataChanged);
+
+    owners.switchSelectionOnItem(office);
+    owners.switchSelectionOnItem(rowOf(owners, "Home"));
+    QCOMPARE(owners.appendContext(QStringLiteral("Typed")), QString());
+    owners.assignContextToSelectedTask(QStringLiteral("c-home"));
+
+    QVERIFY(owners.index(office, 0).data(ContextModel::IsSelectedRole).toBool());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.count("select count(*) from aiprojectcontext where (deleted_flag = 0 or deleted_flag is null)"), 1);
+    QCOMPARE(f.count("select count(*) from aicontexts where subject = 'Typed'"), 0);
+    QCOMPARE(f.count("select count(*) from aisynclog"), 0);
 }
 
 void TestContextModel::quickAddLeavesNothingBehind()

@@ -98,17 +98,25 @@ private slots:
         QCOMPARE(wallpaper.repeats, repeats);
     }
 
-    // Every title resolves to a picture of ours that decodes.
+    // Every title resolves to a full-size picture and a thumbnail of ours
+    // that decode; "None" has a thumbnail and no picture.
     void everyWallpaperIsAPicture()
     {
         const QStringList titles = InterfaceStyleTables::wallpaperTitles();
         QCOMPARE(titles.size(), 29);
         for (const QString &title : titles) {
-            const QString address = InterfaceStyleTables::wallpaper(title).address;
-            QVERIFY2(address.startsWith(QLatin1String("qrc:/")), qPrintable(title));
-            const QImage picture(address.mid(3));
-            QVERIFY2(!picture.isNull(), qPrintable(address));
+            const InterfaceStyleTables::Wallpaper wallpaper = InterfaceStyleTables::wallpaper(title);
+            QCOMPARE(InterfaceStyleTables::wallpaperThumbnail(title), wallpaper.thumbnail);
+            for (const QString &address : {wallpaper.address, wallpaper.thumbnail}) {
+                QVERIFY2(address.startsWith(QLatin1String("qrc:/")), qPrintable(title));
+                const QImage picture(address.mid(3));
+                QVERIFY2(!picture.isNull(), qPrintable(address));
+            }
+            QVERIFY2(wallpaper.thumbnail != wallpaper.address, qPrintable(title));
         }
+        QVERIFY(!QImage(InterfaceStyleTables::wallpaperThumbnail("None").mid(3)).isNull());
+        QVERIFY(InterfaceStyleTables::wallpaper("None").thumbnail.isEmpty());
+        QVERIFY(InterfaceStyleTables::wallpaperThumbnail("Moon").isEmpty());
     }
 
     void attachmentOptionRows_data()
