@@ -845,7 +845,11 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog")).toInt(), logged);
         QCOMPARE(projectLinks(kShared, "O"), 1);
         QCOMPARE(scalar(QStringLiteral("select count(*) from aicontexts where subject='Dora'")).toInt(), 0);
-        QVERIFY(isTickedInList(selector, kPeople[1]));
+        // The refused name stays in the field and narrows the list; emptied,
+        // the list ticks the owner again.
+        QCOMPARE(selector->property("text").toString(), QStringLiteral("Dora"));
+        selector->setProperty("text", QString());
+        QTRY_VERIFY(isTickedInList(selector, kPeople[1]));
         harness.controller.sceneController()->hideLibraryInspector();
     }
 
