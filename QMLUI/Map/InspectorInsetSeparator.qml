@@ -1,6 +1,6 @@
 import QtQuick 2.10
 
-// The line after a row, inset like the rows' texts.
+// The line after or under a row, inset like the rows' texts.
 Rectangle {
     // The inspector whose scale, colours and fonts the part takes.
     property Item inspector: null

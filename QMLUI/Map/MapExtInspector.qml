@@ -992,7 +992,7 @@ Item {
                         onClearButtonPressed: extInspectorReviewDate.closePicker()
                     }
                 }
-                InspectorInsetDivider { inspector: mapExtInspector; objectName: "extInspectorReviewDateDivider" }
+                InspectorInsetSeparator { inspector: mapExtInspector; objectName: "extInspectorReviewDateDivider" }
 
                 // ============================================== contexts
                 Item {
@@ -1266,7 +1266,7 @@ Item {
                         }
                     }
                 }
-                InspectorInsetDivider { inspector: mapExtInspector; objectName: "extInspectorNoteDivider" }
+                InspectorInsetSeparator { inspector: mapExtInspector; objectName: "extInspectorNoteDivider" }
 
                 // ============================================== subtasks
                 Item {
@@ -1412,7 +1412,7 @@ Item {
                         }
                     }
                 }
-                InspectorIndentedDivider { inspector: mapExtInspector; objectName: "extInspectorSubtasksDivider" }
+                InspectorInsetSeparator { inspector: mapExtInspector; objectName: "extInspectorSubtasksDivider" }
 
                 // =========================================== attachments
                 Item {

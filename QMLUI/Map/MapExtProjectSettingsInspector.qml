@@ -9,11 +9,6 @@ import "../Inspector"
 // title, flag and category tabs, and the scrolling column of rows. The
 // loading step pushes the values into the controls; every change goes
 // straight to a controller slot, never while the controller fills.
-//
-// Not built yet: the rows of the column below the timeline
-// (participants, parent project, default view, view style, dashboard,
-// task defaults, creation date), their steps of initUIFromValues and
-// their pickers.
 Rectangle {
     id: mapExtProjectSettingsInspector
     objectName: "mapExtProjectSettingsInspector"
@@ -240,9 +235,6 @@ Rectangle {
                 extInspectorTimeline.moveCalendarTo(1)
         }
 
-        extInspectorMarkerColorPicker.itemColor = projectBackgroundColor
-        extInspectorTrafficLightPicker.segmentSelected = projectStatus
-
         // participants
         extInspectorRACI.fill(qsTr("Participants"), [qsTr("Owner:"), qsTr("Board:"), qsTr("Manager:"), qsTr("Team:")])
 
@@ -287,6 +279,11 @@ Rectangle {
         extInspectorDefaultsRACI.visible = projectDefaultsBehaviour === 2
         extInspectorDefaultsRACI.fill(qsTr("People"), [qsTr("Responsible:"), qsTr("Accountable:"), qsTr("Consulted:"),
                                                        qsTr("Informed:")])
+
+        // The colour controls report what they are given, so they come
+        // last, after every row is in place.
+        extInspectorMarkerColorPicker.itemColor = projectBackgroundColor
+        extInspectorTrafficLightPicker.segmentSelected = projectStatus
     }
 
     // ---------------------------------------------------- the frame
@@ -960,7 +957,7 @@ Rectangle {
                                          "setDefaultViewStyleEnabledForProject", newSegment)
                     }
                 }
-                InspectorInsetDivider {
+                InspectorInsetSeparator {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorViewStyleTopLine"
                     visible: extInspectorViewStyle.visible
@@ -983,7 +980,7 @@ Rectangle {
                                          newSegment)
                     }
                 }
-                InspectorInsetDivider {
+                InspectorInsetSeparator {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorViewStyleBottomLine"
                     visible: extInspectorViewStyle.visible
@@ -1041,7 +1038,7 @@ Rectangle {
                                          newSegment)
                     }
                 }
-                InspectorInsetDivider {
+                InspectorInsetSeparator {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorDefaultsPriorityLine"
                     visible: extInspectorDefaultsPriority.visible
@@ -1063,7 +1060,7 @@ Rectangle {
                                          "setDefaultsTaskPriorityForProject", newSegment)
                     }
                 }
-                InspectorInsetDivider {
+                InspectorInsetSeparator {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorDefaultsAIDLine"
                     visible: extInspectorDefaultsAID.visible
@@ -1084,7 +1081,7 @@ Rectangle {
                                          "setDefaultsTaskAIDTypeForProject", newSegment)
                     }
                 }
-                InspectorInsetDivider {
+                InspectorInsetSeparator {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorDefaultsContextLine"
                     visible: extInspectorDefaultsContext.visible
@@ -1236,7 +1233,7 @@ Rectangle {
                 InspectorDivisionLine {
                     inspector: mapExtProjectSettingsInspector
                     objectName: "extInspectorDefaultsRACIDivider"
-                    visible: mapExtProjectSettingsInspector.enableSectionSpacer
+                    visible: mapExtProjectSettingsInspector.enableSectionSpacer && extInspectorDefaults.visible
                 }
 
                 // -------------------------------------------- creation date

@@ -138,8 +138,6 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/InspectorContextFieldRow.qml": ["inspector", "qrc:/QMLUI/Map/MapExtContextSettingsInspector.qml"],
             "qrc:/QMLUI/Map/InspectorDetailsLine.qml": inspector,
             "qrc:/QMLUI/Map/InspectorDivisionLine.qml": inspector,
-            "qrc:/QMLUI/Map/InspectorIndentedDivider.qml": inspector,
-            "qrc:/QMLUI/Map/InspectorInsetDivider.qml": inspector,
             "qrc:/QMLUI/Map/InspectorInsetSeparator.qml": inspector,
             "qrc:/QMLUI/Map/InspectorPickerArea.qml": inspector,
             "qrc:/QMLUI/Map/InspectorPickerButton.qml": inspector,
