@@ -6,7 +6,8 @@ import "PickerFilterKeys.js" as FilterKeys
 // A search-or-create field above the indented project list. In task mode a
 // click moves the task itemUID into the clicked project, in project mode it
 // places the project itemUID under it; the row of projectUID is marked and
-// does nothing, as does the project's own row in project mode. The controller sets the list by this item's object name.
+// does nothing, as does the project's own row in project mode. The
+// controller sets the list by this item's object name.
 Rectangle {
     id: pickerProject
 
