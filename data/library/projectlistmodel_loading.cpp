@@ -357,24 +357,30 @@ ProjectListModel::Statement ProjectListModel::projectStatement(const QString &qu
     return s;
 }
 
+// Wherever the name stands among the keys, it compares alike on both
+// engines, so that ties on the keys before it come in one order.
 QString ProjectListModel::projectOrder() const
 {
+    const QString name = SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("name"));
     switch (m_projectSortOrder) {
     case 0:
         return QStringLiteral(" order by coalesce(manualOrder, 999999999) asc, p.id");
     case 2:
-        return QStringLiteral(" order by runstatus nulls first, name nulls first, p.id");
+        return QStringLiteral(" order by runstatus nulls first, %1 nulls first, p.id").arg(name);
     case 3:
-        return QStringLiteral(" order by start_dt desc nulls last, flagged desc nulls last, name nulls first, p.id");
+        return QStringLiteral(" order by start_dt desc nulls last, flagged desc nulls last, %1 nulls first, p.id")
+            .arg(name);
     case 4:
-        return QStringLiteral(" order by end_dt desc nulls last, flagged desc nulls last, name nulls first, p.id");
+        return QStringLiteral(" order by end_dt desc nulls last, flagged desc nulls last, %1 nulls first, p.id")
+            .arg(name);
     case 5:
         return QStringLiteral(" order by flagged desc nulls last, category nulls first, runstatus nulls first, "
-                              "status desc nulls last, name nulls first, p.id");
+                              "status desc nulls last, %1 nulls first, p.id")
+            .arg(name);
     default:
         return QStringLiteral(" order by %1 nulls first, flagged desc nulls last, category nulls first, "
                               "runstatus nulls first, status desc nulls last, p.id")
-            .arg(SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("name")));
+            .arg(name);
     }
 }
 
@@ -437,16 +443,16 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(QSqlDatabase db, Pr
 
 QString ProjectListModel::contextOrder() const
 {
+    const QString subject = SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("subject"));
     switch (m_contextSortOrder) {
     case 0:
         return QStringLiteral(" order by coalesce(manualOrder, 999999999) asc, c.id");
     case 7:
-        return QStringLiteral(" order by adr_acronym nulls first, subject nulls first, c.id");
+        return QStringLiteral(" order by adr_acronym nulls first, %1 nulls first, c.id").arg(subject);
     case 8:
-        return QStringLiteral(" order by location_name nulls first, subject nulls first, c.id");
+        return QStringLiteral(" order by location_name nulls first, %1 nulls first, c.id").arg(subject);
     default:
-        return QStringLiteral(" order by %1 nulls first, c.id")
-            .arg(SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("subject")));
+        return QStringLiteral(" order by %1 nulls first, c.id").arg(subject);
     }
 }
 
@@ -549,18 +555,22 @@ void ProjectListModel::setupModelDataForKanbanSwimLanesFromDatabase(QSqlDatabase
 
 QString ProjectListModel::sharedProjectOrder() const
 {
+    const QString name = SqlDialect::caselessByteOrder(SqlDialect::engineOf(m_db), QStringLiteral("name"));
     switch (m_projectSortOrder) {
     case 1:
-        return QStringLiteral(" order by runstatus nulls first, name nulls first, id");
+        return QStringLiteral(" order by runstatus nulls first, %1 nulls first, id").arg(name);
     case 2:
-        return QStringLiteral(" order by colorder nulls first, name nulls first, id");
+        return QStringLiteral(" order by colorder nulls first, %1 nulls first, id").arg(name);
     case 3:
-        return QStringLiteral(" order by start_dt desc nulls last, flagged desc nulls last, name nulls first, id");
+        return QStringLiteral(" order by start_dt desc nulls last, flagged desc nulls last, %1 nulls first, id")
+            .arg(name);
     case 4:
-        return QStringLiteral(" order by end_dt desc nulls last, flagged desc nulls last, name nulls first, id");
+        return QStringLiteral(" order by end_dt desc nulls last, flagged desc nulls last, %1 nulls first, id")
+            .arg(name);
     default:
         return QStringLiteral(" order by flagged desc nulls last, category nulls first, runstatus nulls first, "
-                              "status desc nulls last, name nulls first, id");
+                              "status desc nulls last, %1 nulls first, id")
+            .arg(name);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include "data/tasks/speciallists.h"
+#include "data/db/sqldialect.h"
 
 #include <QSqlQuery>
 
@@ -42,14 +43,19 @@ void ActionModel::collectFolders(const QString &uid, bool contexts, bool directO
     }
 }
 
+// By name as the library lists them, alike on both engines; equal names in
+// the order they were stored.
 QVector<ActionModel::Folder> ActionModel::subfolders(const QString &uid, bool contexts) const
 {
+    const SqlDialect::Engine engine = SqlDialect::engineOf(m_db);
     SqlStatement statement;
     statement.add(contexts ? QStringLiteral("select uid, subject from aicontexts where super_uid=? "
-                                            "and coalesce(deleted_flag, 0) = 0 order by subject asc nulls first")
+                                            "and coalesce(deleted_flag, 0) = 0 order by %1 asc nulls first, id")
+                                 .arg(SqlDialect::caselessByteOrder(engine, QStringLiteral("subject")))
                            : QStringLiteral("select uid, name from aiprojects where super_uid=? "
                                             "and coalesce(deleted_flag, 0) = 0 "
-                                            "order by colorder asc nulls first, name asc nulls first"),
+                                            "order by colorder asc nulls first, %1 asc nulls first, id")
+                                 .arg(SqlDialect::caselessByteOrder(engine, QStringLiteral("name"))),
                   {uid});
     QVector<Folder> folders;
     QSqlQuery query(m_db);

@@ -682,61 +682,120 @@ void TstActionModelQueries::sortOrders()
     QCOMPARE(topLevelUIDs(*modelOf(options, fx.db)), expected);
 }
 
-enum class NamedRows { Tasks, Projects, Contexts };
+// Where the named rows are stored and which list shows them.
+enum class NamedRows { Tasks, Projects, JoinedProjects, Contexts, Subprojects, Subcontexts };
 Q_DECLARE_METATYPE(NamedRows)
+
+namespace {
+
+// The rows of the list that shows kind in the order, top-level names only.
+QStringList namedRowsInOrder(TaskFixture &fx, NamedRows kind, int order, const QStringList &stored)
+{
+    QStringList names;
+    if (kind == NamedRows::Tasks) {
+        ListModelRequest options = listOf(GlobalInbox);
+        options.sortOrder = order;
+        return topLevelNames(*modelOf(options, fx.db));
+    }
+    if (kind == NamedRows::Subprojects || kind == NamedRows::Subcontexts) {
+        const auto model = modelOf(listOf(GlobalInbox), fx.db);
+        const QStringList uids = kind == NamedRows::Subprojects
+                                     ? model->getSubprojectUIDListForProjectUID(QStringLiteral("top"), true)
+                                     : model->getSubcontextUIDListForContextUID(QStringLiteral("top"), true);
+        for (const QString &uid : uids)
+            names << stored.value(uid.mid(1).toInt());
+        return names;
+    }
+    const int tree = kind == NamedRows::Contexts        ? ProjectListModel::ContextTree
+                     : kind == NamedRows::JoinedProjects ? ProjectListModel::FocusTree
+                                                         : ProjectListModel::ProjectTree;
+    const auto model = libraryModel(fx.db, tree, QString(), 99, QString(), order);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, ProjectListModel::IDColumn).data().toString().startsWith(QLatin1Char('n')))
+            names << model->index(row, ProjectListModel::NameColumn).data().toString();
+    }
+    return names;
+}
+
+}
 
 void TstActionModelQueries::namesSortAlikeOnBothEngines_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<NamedRows>("rows");
+    QTest::addColumn<int>("order");
+    const auto add = [](const QString &engine, const char *name, NamedRows rows, int order) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(engine, QLatin1String(name)).arg(order)))
+            << engine << rows << order;
+    };
     for (const QString &engine : TestDatabase::engines()) {
-        QTest::newRow(qPrintable(engine + QStringLiteral(" tasks"))) << engine << NamedRows::Tasks;
-        QTest::newRow(qPrintable(engine + QStringLiteral(" projects"))) << engine << NamedRows::Projects;
-        QTest::newRow(qPrintable(engine + QStringLiteral(" contexts"))) << engine << NamedRows::Contexts;
+        add(engine, "tasks", NamedRows::Tasks, 4);
+        // By name, run status, start, end and flag with the category.
+        for (int order : {1, 2, 3, 4, 5})
+            add(engine, "projects", NamedRows::Projects, order);
+        for (int order : {0, 1, 2, 3, 4})
+            add(engine, "joined projects", NamedRows::JoinedProjects, order);
+        // By name, acronym and location.
+        for (int order : {1, 7, 8})
+            add(engine, "contexts", NamedRows::Contexts, order);
+        add(engine, "subprojects", NamedRows::Subprojects, 0);
+        add(engine, "subcontexts", NamedRows::Subcontexts, 0);
     }
 }
 
-// Sorted by name, tasks, projects and contexts come in one order on both
-// engines, whatever collation the server was made with: A-Z without their
-// case, then by the bytes of the text; equal names in the order they were
-// stored.
+// Sorted by name, or with every key before the name alike, tasks, projects
+// and contexts come in one order on both engines, whatever collation the
+// server was made with: A-Z without their case, then by the bytes of the
+// text; equal names in the order they were stored.
 void TstActionModelQueries::namesSortAlikeOnBothEngines()
 {
     QFETCH(QString, engine);
     QFETCH(NamedRows, rows);
+    QFETCH(int, order);
     TaskFixture fx(engine);
     const QStringList stored = {"éclair", "Éclair", "eclair",   "Zebra", "apple", "Apple", "äpfel",
                                 "Äpfel",  "10 tasks", "9 tasks", "_under", "-dash", "(paren)", "~tilde",
                                 "Plan",   "Plan",   "zebra",    "Ωmega", "a-b",   "ab"};
+    const bool projects = rows == NamedRows::Projects || rows == NamedRows::JoinedProjects
+                          || rows == NamedRows::Subprojects;
+    const QString parent = rows == NamedRows::Subprojects || rows == NamedRows::Subcontexts ? QStringLiteral("top")
+                                                                                            : QString();
+    if (!parent.isEmpty() && projects)
+        fx.addProject(parent, QStringLiteral("Top"));
+    else if (!parent.isEmpty())
+        fx.addContext(parent, QStringLiteral("Top"));
     for (int i = 0; i < stored.size(); ++i) {
         const QString uid = QStringLiteral("n%1").arg(i, 2, 10, QLatin1Char('0'));
-        if (rows == NamedRows::Tasks)
+        if (rows == NamedRows::Tasks) {
             fx.addTask(uid, GlobalInbox, {{QStringLiteral("name"), stored.at(i)}});
-        else if (rows == NamedRows::Projects)
-            fx.addProject(uid, stored.at(i));
-        else
-            fx.addContext(uid, stored.at(i));
-    }
-    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-    QStringList names;
-    if (rows == NamedRows::Tasks) {
-        ListModelRequest options = listOf(GlobalInbox);
-        options.sortOrder = 4;
-        names = topLevelNames(*modelOf(options, fx.db));
-    } else {
-        const bool projects = rows == NamedRows::Projects;
-        const auto model = libraryModel(fx.db, projects ? ProjectListModel::ProjectTree : ProjectListModel::ContextTree,
-                                        QString(), 99, QString(), 1);
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->index(row, ProjectListModel::IDColumn).data().toString().startsWith(QLatin1Char('n')))
-                names << model->index(row, ProjectListModel::NameColumn).data().toString();
+        } else if (projects) {
+            // One run status, start, end, flag, category and status for all.
+            QVariantMap fields{{QStringLiteral("uid"), uid},        {QStringLiteral("name"), stored.at(i)},
+                               {QStringLiteral("runstatus"), 0},    {QStringLiteral("flagged"), 0},
+                               {QStringLiteral("category"), 1},     {QStringLiteral("status"), 0},
+                               {QStringLiteral("colorder"), 3},     {QStringLiteral("start_dt"), localDay(-2)},
+                               {QStringLiteral("end_dt"), localDay(2)}};
+            if (rows == NamedRows::JoinedProjects)
+                fields.insert(QStringLiteral("informonprogress"), QStringLiteral("owner"));
+            if (!parent.isEmpty())
+                fields.insert(QStringLiteral("super_uid"), parent);
+            fx.insert(QStringLiteral("aiprojects"), fields);
+        } else {
+            QVariantMap fields{{QStringLiteral("uid"), uid},
+                               {QStringLiteral("subject"), stored.at(i)},
+                               {QStringLiteral("adr_acronym"), QStringLiteral("HQ")},
+                               {QStringLiteral("location_name"), QStringLiteral("Office")}};
+            if (!parent.isEmpty())
+                fields.insert(QStringLiteral("super_uid"), parent);
+            fx.insert(QStringLiteral("aicontexts"), fields);
         }
     }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
     const QStringList expected = {"(paren)", "-dash", "10 tasks", "9 tasks", "a-b",    "ab",     "apple",
                                   "Apple",   "eclair", "Plan",    "Plan",    "Zebra",  "zebra",  "_under",
                                   "~tilde",  "Äpfel", "Éclair",  "äpfel",   "éclair", "Ωmega"};
-    QCOMPARE(names, expected);
+    QCOMPARE(namedRowsInOrder(fx, rows, order, stored), expected);
 }
 
 // A dashboard panel capped at its row limit reads its rows in its order
