@@ -10,6 +10,14 @@
 #include <QMetaObject>
 #include <QTimer>
 
+// TOLLIBAR_BENCH_WAIT_SCALE stretches every timeout, for a run under a
+// tool that slows the program down (callgrind: 50 or more).
+inline int scaledTimeout(int timeoutMs)
+{
+    static const int scale = qMax(1, qEnvironmentVariableIntValue("TOLLIBAR_BENCH_WAIT_SCALE"));
+    return timeoutMs * scale;
+}
+
 // Handles events until the condition holds; false after the timeout. The
 // condition is read again after each event of this thread, so what changes
 // it is an event here (a signal, timer, posted event or frame of this
@@ -17,6 +25,7 @@
 template <typename Condition>
 bool waitFor(Condition condition, int timeoutMs = 10000)
 {
+    timeoutMs = scaledTimeout(timeoutMs);
     const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
     // Wakes the loop at the deadline when nothing else does.
     QTimer timeout;
