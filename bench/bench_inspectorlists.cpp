@@ -12,7 +12,7 @@
 // subtasks and the frame is drawn; one key typed into the open list's
 // filter field (a digit, then Backspace) until the narrowed or widened
 // list is drawn; a click on the first subtask's row until the subtask is
-// stored completed (or open again) and the reloaded list is drawn.
+// stored completed (or open again) and the list drawn with its tick.
 //
 // Choosing the task with 200 progress entries until the inspector shows
 // its history of 200 entries and the frame is drawn.
@@ -326,8 +326,8 @@ bool storedCompleted(const QString &uid)
 }
 
 // The list open on the 500 subtasks; each turn a click on the first row,
-// which completes its subtask or reopens it, until the reloaded list shows
-// the new state and is drawn. The store is checked untimed.
+// which completes its subtask or reopens it, until the list shows the new
+// state and is drawn. The store is checked untimed.
 void BM_TickSubtask(benchmark::State &state)
 {
     Window &w = window();

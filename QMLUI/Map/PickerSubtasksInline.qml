@@ -9,7 +9,7 @@ import "PickerRowMarkers.js" as RowMarkers
 // with its Eisenhower marker, indentation, check box and title. Return
 // adds a subtask of the typed title, a click completes or reopens one;
 // every change goes through the controller, which hands over a fresh list
-// by this item's object name.
+// by this item's object name, or has the open one read its ticks again.
 Rectangle {
     id: pickerSubtasks
 
@@ -84,13 +84,14 @@ Rectangle {
         addTaskFromInput()
     }
 
-    // The box follows the model after the reload, never the click itself.
+    // The box follows the stored state read again in place, never the
+    // click itself; the list stays as it is.
     function selectSubtask(uid, completed) {
         if (completed)
             QtHandler.uncompleteItem(uid, true)
         else
             QtHandler.completeItem(uid, true)
-        reloadSubtasksListForCurrentFilter()
+        QtHandler.refreshSubtasksOfSelector(objectName)
     }
 
     function activateFocus() { FilterKeys.activateFocus(searchBar.input) }

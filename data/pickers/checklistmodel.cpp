@@ -158,22 +158,36 @@ QHash<int, QByteArray> CheckListModel::roleNames() const
             {HasChildrenRole, "hasChildren"}, {UidRole, "uid"},          {ViewSettingsRole, "viewsettings"}};
 }
 
+CheckListModel::Row CheckListModel::rowOf(const QSqlQuery &query, bool selectedAsNumber)
+{
+    const QVariant selected = selectedAsNumber ? QVariant(query.value(4).toInt()) : QVariant(query.value(4).toString());
+    return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), QVariant(), selected,
+            query.value(3).toString()};
+}
+
 void CheckListModel::appendLevel(QSqlQuery &query, int depth, bool recurse, bool selectedAsNumber)
 {
-    QVector<QVector<QVariant>> rows;
-    while (query.next()) {
-        const QVariant selected = selectedAsNumber ? QVariant(query.value(4).toInt()) : QVariant(query.value(4).toString());
-        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), depth,
-                     selected, query.value(3).toString()});
-    }
+    QVector<Row> rows;
+    while (query.next())
+        rows.append(rowOf(query, selectedAsNumber));
+    appendLevel(rows, depth, recurse);
+}
+
+void CheckListModel::appendLevel(QVector<Row> rows, int depth, bool recurse)
+{
     // SQLite's default order: the bytes of the UTF-8 text, on both engines.
-    std::stable_sort(rows.begin(), rows.end(), [](const QVector<QVariant> &a, const QVector<QVariant> &b) {
-        return a.at(0).toString().toUtf8() < b.at(0).toString().toUtf8();
-    });
-    for (const QVector<QVariant> &row : qAsConst(rows)) {
+    QVector<QPair<QByteArray, int>> order;
+    order.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        order.append({rows.at(i).at(TagColumn).toString().toUtf8(), i});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const QPair<QByteArray, int> &a, const QPair<QByteArray, int> &b) { return a.first < b.first; });
+    for (const auto &entry : qAsConst(order)) {
+        Row &row = rows[entry.second];
         const QString uid = row.at(UIDColumn).toString();
         if (!markVisited(uid))
             continue;
+        row[LevelColumn] = depth;
         appendRow(row);
         if (recurse)
             loadLevel(uid, depth + 1);

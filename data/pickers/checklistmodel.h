@@ -59,10 +59,14 @@ protected:
     void signalRowChanged(int row);
     // One level of the tree below parentUID; subclasses compose the query.
     virtual void loadLevel(const QString &parentUID, int depth) = 0;
-    // Appends the rows of an executed level query (tag, type, uid, extra,
-    // selected), in SQLite's text order, each uid once; recurses into the
-    // children when asked.
+    // A row of Column's values from the current row of a level query (tag,
+    // type, uid, extra, selected); the level is set when it is appended.
+    using Row = QVector<QVariant>;
+    static Row rowOf(const QSqlQuery &query, bool selectedAsNumber);
+    // Appends the rows of an executed level query in SQLite's text order,
+    // each uid once; recurses into the children when asked.
     void appendLevel(QSqlQuery &query, int depth, bool recurse, bool selectedAsNumber);
+    void appendLevel(QVector<Row> rows, int depth, bool recurse);
     // A new context, logged; its uid, or the empty text when the insert failed.
     QString createContext(const QString &tag, const QString &super_uid);
 

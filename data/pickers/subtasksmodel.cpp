@@ -5,6 +5,31 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+namespace {
+
+const QString kCompleted = QStringLiteral(
+    "case when completed_dt is null or cast(completed_dt as text) = '' then 0 else 1 end");
+
+// The live tasks below the parents (the top level for the empty uid), with
+// their parent last; equal names come in the order they were stored.
+QString levelStatement(const QSqlDatabase &db, const QStringList &parents, const QString &condition)
+{
+    const QString below = parents == QStringList{QString()}
+                              ? QStringLiteral("(super_uid is null or super_uid = '')")
+                              : QStringLiteral("super_uid in (%1)")
+                                    .arg(SqlDialect::textListSubquery(SqlDialect::engineOf(db)));
+    return QStringLiteral("select name, type, uid, flagged, %1, super_uid from aiitems "
+                          "where (deleted_flag = 0 or deleted_flag is null) and %2%3 order by id")
+        .arg(kCompleted, below, condition);
+}
+
+QVariantList levelValues(const QStringList &parents)
+{
+    return parents == QStringList{QString()} ? QVariantList() : QVariantList{SqlDialect::textListValue(parents)};
+}
+
+}
+
 SubtasksModel::SubtasksModel(const QSqlDatabase &db, const QString &projectUID, const QString &taskUID,
                              QObject *parent, const QString &searchstring)
     : CheckListModel(db, QStringLiteral("flagged"), QStringLiteral("aiitems"), QStringLiteral("name"), parent)
@@ -19,30 +44,74 @@ void SubtasksModel::setupModelDataFromDatabase()
 {
     // The task itself is never one of its subtasks, even on a parent loop.
     markVisited(selectedItemUID);
-    loadLevel(selectedItemUID, 0);
+    if (searchstring.isEmpty()) {
+        readSubtree();
+        loadLevel(selectedItemUID, 0);
+        return;
+    }
+    // A filter lists the matching direct subtasks only.
+    const QStringList parents{selectedItemUID};
+    QVariantList values = levelValues(parents);
+    values << QLatin1Char('%') + SqlDialect::escapeLikePattern(searchstring) + QLatin1Char('%');
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString condition = QStringLiteral(" and ")
+                              + SqlDialect::likeIgnoringCase(SqlDialect::engineOf(m_db), QStringLiteral("name"));
+    if (run(query, levelStatement(m_db, parents, condition), values))
+        appendLevel(query, 0, false, true);
+}
+
+// Each level's rows are read for all its parents at once. A uid is asked
+// for once, so that parent links that loop end.
+void SubtasksModel::readSubtree()
+{
+    QSet<QString> asked{selectedItemUID};
+    QStringList parents{selectedItemUID};
+    while (!parents.isEmpty()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!run(query, levelStatement(m_db, parents, QString()), levelValues(parents)))
+            return;
+        QStringList next;
+        while (query.next()) {
+            const QString uid = query.value(2).toString();
+            m_below[query.value(5).toString()].append(rowOf(query, true));
+            if (!asked.contains(uid)) {
+                asked.insert(uid);
+                next << uid;
+            }
+        }
+        parents = next;
+    }
 }
 
 void SubtasksModel::loadLevel(const QString &parentUID, int depth)
 {
-    QString sql = QStringLiteral("select name, type, uid, flagged, "
-                                 "case when completed_dt is null or cast(completed_dt as text) = '' then 0 else 1 end "
-                                 "from aiitems where (deleted_flag = 0 or deleted_flag is null)");
-    QVariantList values;
-    if (parentUID.isEmpty()) {
-        sql += QStringLiteral(" and (super_uid is null or super_uid = '')");
-    } else {
-        sql += QStringLiteral(" and super_uid = ?");
-        values << parentUID;
-    }
-    if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and ")
-               + SqlDialect::likeIgnoringCase(SqlDialect::engineOf(m_db), QStringLiteral("name"));
-        values << QLatin1Char('%') + SqlDialect::escapeLikePattern(searchstring) + QLatin1Char('%');
-    }
-    QSqlQuery query(m_db);
-    if (!run(query, sql, values))
+    appendLevel(m_below.take(parentUID), depth, true);
+}
+
+void SubtasksModel::refreshCompletions()
+{
+    QHash<QString, int> rows;
+    for (int row = 0; row < rowCount(); ++row)
+        rows.insert(rootItem()->child(row)->data(UIDColumn).toString(), row);
+    if (rows.isEmpty())
         return;
-    appendLevel(query, depth, searchstring.isEmpty(), true);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("select uid, %1 from aiitems where uid in (%2)")
+                            .arg(kCompleted, SqlDialect::textListSubquery(SqlDialect::engineOf(m_db)));
+    if (!run(query, sql, {SqlDialect::textListValue(rows.keys())}))
+        return;
+    while (query.next()) {
+        const int row = rows.value(query.value(0).toString(), -1);
+        TreeItem *item = rootItem()->child(row);
+        const int completed = query.value(1).toInt();
+        if (!item || item->data(SelectedColumn).toInt() == completed)
+            continue;
+        item->setData(SelectedColumn, completed);
+        signalRowChanged(row);
+    }
 }
 
 void SubtasksModel::switchSelectionOnItem(int numIndex)

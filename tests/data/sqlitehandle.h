@@ -16,3 +16,37 @@ inline sqlite3 *sqliteHandleOf(const QSqlDatabase &db)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
+
+#include <functional>
+
+namespace SqliteStatements {
+
+inline int &counted()
+{
+    static int statements = 0;
+    return statements;
+}
+
+inline int count(unsigned, void *, void *, void *)
+{
+    ++counted();
+    return 0;
+}
+
+}
+
+// The statements SQLite runs on the connection while work runs, traced
+// through SQLite itself; -1 on another engine (work runs all the same).
+inline int statementsRunBy(const QSqlDatabase &db, const std::function<void()> &work)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle) {
+        work();
+        return -1;
+    }
+    SqliteStatements::counted() = 0;
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, SqliteStatements::count, nullptr);
+    work();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return SqliteStatements::counted();
+}

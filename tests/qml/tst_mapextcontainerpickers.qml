@@ -420,8 +420,8 @@ DocumentTestCase {
                   var inline = findChild(p, "pickerSubtasksInlinePicker_")
                   p.itemUID = "T1"; inline.selectSubtask("S1", false); inline.selectSubtask("S2", true)
               },
-              calls: ["completeItem(S1,true)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,,)",
-                      "uncompleteItem(S2,true)", "filterSubtasksDisplayContentBy(pickerSubtasksInlinePicker_,T1,,)"] }
+              calls: ["completeItem(S1,true)", "refreshSubtasksOfSelector(pickerSubtasksInlinePicker_)",
+                      "uncompleteItem(S2,true)", "refreshSubtasksOfSelector(pickerSubtasksInlinePicker_)"] }
         ]
     }
 

@@ -237,8 +237,8 @@ DocumentTestCase {
         mouseClick(shown[0])
         mouseClick(shown[1])
         compare(recorded(), ["completeItem(S3,true)",
-                             "filterSubtasksDisplayContentBy(extInspectorSubtasksInPlacePickerSelector,T1,P1,)",
+                             "refreshSubtasksOfSelector(extInspectorSubtasksInPlacePickerSelector)",
                              "uncompleteItem(S4,true)",
-                             "filterSubtasksDisplayContentBy(extInspectorSubtasksInPlacePickerSelector,T1,P1,)"])
+                             "refreshSubtasksOfSelector(extInspectorSubtasksInPlacePickerSelector)"])
     }
 }

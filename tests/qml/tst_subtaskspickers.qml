@@ -151,21 +151,21 @@ DocumentTestCase {
 
     // ---------------------------------------------------------------- calls
 
-    // A click asks the controller to change the state and reloads; the box
-    // waits for the reloaded list.
-    function test_aClickCompletesOrReopensThenReloads_data() {
+    // A click asks the controller to change the state and to read the
+    // ticks of the open list again; the box waits for the list.
+    function test_aClickCompletesOrReopensThenRefreshesInPlace_data() {
         return [
             { tag: "open", done: false, calls: ["completeItem(S1,true)"] },
             { tag: "completed", done: true, calls: ["uncompleteItem(S1,true)"] }
         ]
     }
 
-    function test_aClickCompletesOrReopensThenReloads(data) {
+    function test_aClickCompletesOrReopensThenRefreshesInPlace(data) {
         var picker = create({}, [row({ isSelected: data.done })])
         var box = findChild(rowOf(picker, 0), "triangleOpenImage")
         var source = box.source
         mouseClick(rowOf(picker, 0))
-        compare(recorded(), data.calls.concat([reload]))
+        compare(recorded(), data.calls.concat(["refreshSubtasksOfSelector(subtasksPickerUnderTest)"]))
         compare(box.source, source)
     }
 

@@ -255,6 +255,10 @@ public:
     {
         record(QStringLiteral("filterSubtasksDisplayContentBy"), {selector, itemUID, projectUID, text});
     }
+    Q_INVOKABLE void refreshSubtasksOfSelector(const QString &selector)
+    {
+        record(QStringLiteral("refreshSubtasksOfSelector"), {selector});
+    }
     Q_INVOKABLE void resetProjectModelForSelector(const QString &selector, const QString &filter)
     {
         record(QStringLiteral("resetProjectModelForSelector"), {selector, filter});

@@ -1117,6 +1117,9 @@ public slots:
                                 bool displayForTask = true);
     void filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID, const QString &projectUID,
                                         const QString &text);
+    // The open subtask list of that picker shows its rows' ticks as stored,
+    // read again in place: a tick rebuilds no list.
+    void refreshSubtasksOfSelector(const QString &selector);
 
     // --- help overlay and status bar (aiactionmapwidget_help.cpp) ---
     void showHelpOverlay();

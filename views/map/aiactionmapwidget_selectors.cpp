@@ -89,6 +89,15 @@ void AIActionMapWidget::resetSubtasksModelForSelector(const QString &selector, c
     model->setNeedsRefresh();
 }
 
+void AIActionMapWidget::refreshSubtasksOfSelector(const QString &selector)
+{
+    QQuickItem *picker = itemWithName(selector);
+    auto *model = picker ? qobject_cast<SubtasksModel *>(picker->property(PickerSubtasks::kSubtasksModel).value<QObject *>())
+                         : nullptr;
+    if (model)
+        model->refreshCompletions();
+}
+
 // The lanes of the inspected task's project.
 void AIActionMapWidget::resetKanbanModelForSelector(const QString &selector, const QString &filter)
 {

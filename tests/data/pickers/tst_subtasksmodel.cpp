@@ -1,10 +1,12 @@
 // The subtask picker on every engine: the subtree of a task in name order,
 // removed subtasks cut off, the filter, completion ticks, parent loops,
-// and renaming and removing a subtask.
+// renaming and removing a subtask, and the statements a list and a tick
+// take.
 
 #include "data/pickers/subtasksmodel.h"
 #include "tests/data/actionmodelfixture.h"
 #include "tests/data/caselessfixture.h"
+#include "tests/data/sqlitehandle.h"
 
 #include <QSignalSpy>
 
@@ -42,6 +44,28 @@ void addTaskTree(TaskFixture &f)
     addTask(f, "other", QString());
 }
 
+// T > subtasks "c00".. stored last first, each > {a > z (completed), B}:
+// the outline of T's list and the statements its build ran (-1 on a
+// server).
+QPair<QStringList, int> deepTree(const QString &engine, int subtasks)
+{
+    TaskFixture f(engine);
+    addTask(f, "T", QString());
+    for (int i = subtasks - 1; i >= 0; --i) {
+        const QString child = QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0'));
+        addTask(f, child, "T");
+        addTask(f, child + "-a", child, {{"name", "a"}});
+        addTask(f, child + "-a-z", child + "-a", {{"name", "z"}, {"completed_dt", "2024-01-01 10:00:00 +0000"}});
+        addTask(f, child + "-B", child, {{"name", "B"}});
+    }
+    if (!f.errors.isEmpty())
+        return {f.errors, 0};
+    std::unique_ptr<SubtasksModel> model;
+    const int statements = statementsRunBy(
+        f.db, [&] { model = std::make_unique<SubtasksModel>(f.db, QStringLiteral("p1"), QStringLiteral("T")); });
+    return {outlineOf(*model), statements};
+}
+
 }
 
 class TestSubtasksModel : public QObject
@@ -63,6 +87,10 @@ private slots:
     void switchingWritesNothing();
     void subtasksAreRenamedAndRemoved_data() { addEngineRows(); }
     void subtasksAreRenamedAndRemoved();
+    void aDeepTreeTakesAStatementALevelWhateverItsRows_data() { addEngineRows(); }
+    void aDeepTreeTakesAStatementALevelWhateverItsRows();
+    void aTickIsReadAgainInPlace_data() { addEngineRows(); }
+    void aTickIsReadAgainInPlace();
 };
 
 void TestSubtasksModel::listsTheSubtreeInNameOrder()
@@ -158,6 +186,56 @@ void TestSubtasksModel::subtasksAreRenamedAndRemoved()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(f.count("select deleted_flag from aiitems where uid = 'b'"), 1);
     QCOMPARE(f.count("select count(*) from aisynclog where tablename = 'aiitems'"), 2);
+}
+
+// A task with nested subtasks lists them all, by name under each parent,
+// in as many statements for ten times the rows.
+void TestSubtasksModel::aDeepTreeTakesAStatementALevelWhateverItsRows()
+{
+    QFETCH(QString, engine);
+    QList<int> statements;
+    for (int subtasks : {3, 30}) {
+        const auto built = deepTree(engine, subtasks);
+        QStringList expected;
+        for (int i = 0; i < subtasks; ++i)
+            expected << QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0')) << "  B" << "  a" << "    z [x]";
+        QCOMPARE(built.first, expected);
+        statements << built.second;
+    }
+    if (engine == TestDatabase::sqlite()) {
+        QVERIFY(statements.first() > 0);
+        QCOMPARE(statements.last(), statements.first());
+    }
+}
+
+// A tick written elsewhere (a subtask and its own completed, another
+// reopened) shows in the open list without a rebuild: the rows that
+// changed are repainted, read in one statement.
+void TestSubtasksModel::aTickIsReadAgainInPlace()
+{
+    QFETCH(QString, engine);
+    TaskFixture f(engine);
+    addTaskTree(f);
+    SubtasksModel model(f.db, QStringLiteral("p1"), QStringLiteral("T"));
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const QString now = QStringLiteral("2024-02-01 09:00:00 +0000");
+    TestDatabase::run(f.db, QStringLiteral("update aiitems set completed_dt = ? where uid in ('a', 'a2')"), {now});
+    TestDatabase::run(f.db, QStringLiteral("update aiitems set completed_dt = null where uid = 'b'"));
+
+    const int statements = statementsRunBy(f.db, [&model] { model.refreshCompletions(); });
+
+    QCOMPARE(outlineOf(model), (QStringList{"a [x]", "  a1", "  a2 [x]", "b"}));
+    QList<int> rows;
+    for (const QList<QVariant> &signal : qAsConst(changed))
+        rows << signal.at(0).toModelIndex().row();
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, (QList<int>{0, 2, 3}));
+    QCOMPARE(reset.count() + inserted.count() + removed.count(), 0);
+    if (engine == TestDatabase::sqlite())
+        QCOMPARE(statements, 1);
 }
 
 QTEST_MAIN(TestSubtasksModel)

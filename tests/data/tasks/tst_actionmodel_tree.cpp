@@ -44,26 +44,11 @@ void addNestedFolders(TaskFixture &fx)
     fx.addTask(QStringLiteral("s1-done"), QStringLiteral("S1"), {{QStringLiteral("completed_dt"), localDay(-1)}});
 }
 
-int statementsRun = 0;
-
-int countStatement(unsigned, void *, void *, void *)
-{
-    ++statementsRun;
-    return 0;
-}
-
 // Statements one rebuild of the project list runs.
 int statementsForProjectBuild(TaskFixture &fx)
 {
     auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
-    sqlite3 *handle = sqliteHandleOf(fx.db);
-    if (!handle)
-        return -1;
-    statementsRun = 0;
-    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, nullptr);
-    model->reloadItems();
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-    return statementsRun;
+    return statementsRunBy(fx.db, [&model] { model->reloadItems(); });
 }
 
 // tasks top-level tasks, each with a child and a grandchild, in a project

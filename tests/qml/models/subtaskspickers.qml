@@ -4,8 +4,9 @@ import ".."
 import "qrc:/QMLUI/Map"
 
 // The inline subtask picker over real subtask lists of the test database:
-// the controller stand-in builds a fresh list for every reload and writes
-// what a click or Return asks for, so the picker is seen rebuilding.
+// the controller stand-in builds a fresh list for every reload, writes what
+// a click or Return asks for and reads the open list's ticks again, so the
+// picker is seen rebuilding or keeping its list.
 DocumentTestCase {
     id: testCase
     name: "SubtasksPickers"
@@ -43,6 +44,10 @@ DocumentTestCase {
             function uncompleteItem(uid, supers) {
                 calls.push("uncomplete(" + uid + "," + supers + ")")
                 libraryFixture.setCompleted(uid, false)
+            }
+            function refreshSubtasksOfSelector(selector) {
+                calls.push("refresh(" + selector + ")")
+                libraryFixture.refreshSubtasks(picker.subtasksModel)
             }
         }
     }
@@ -98,8 +103,8 @@ DocumentTestCase {
         compare([part(picker, "noSelectionLabel").visible, list(picker).visible], [true, false])
     }
 
-    // A click in a list scrolled down stores the other state, rebuilds the
-    // list and leaves it where it was.
+    // A click in a list scrolled down stores the other state and shows it
+    // in the same list, left where it was.
     function test_aClickInAScrolledListTogglesAndKeepsThePlace_data() {
         return [
             { tag: "open", title: "Step 07", call: "complete", ticked: true },
@@ -127,8 +132,8 @@ DocumentTestCase {
         mouseClick(row, row.width / 2, row.height / 2)
         compare(calls().length, 2, JSON.stringify(calls()))
         verify(calls()[0].indexOf(data.call + "(") === 0, calls()[0])
-        compare(calls()[1], "filter(subtasksPickerOverTheDatabase," + task + ",p1,)")
-        verify(view.model !== before, "the list was rebuilt")
+        compare(calls()[1], "refresh(subtasksPickerOverTheDatabase)")
+        verify(view.model === before, "the list was kept")
         compare(view.contentY, 100)
         verify(waitForRendering(picker))
         compare(view.contentY, 100)

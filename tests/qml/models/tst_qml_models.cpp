@@ -59,6 +59,14 @@ public:
         return new SubtasksModel(m_db, projectUID, taskUID, this, filter);
     }
 
+    // The open list's ticks read again, as the controller has them after a
+    // click.
+    Q_INVOKABLE void refreshSubtasks(QObject *list)
+    {
+        if (auto *subtasks = qobject_cast<SubtasksModel *>(list))
+            subtasks->refreshCompletions();
+    }
+
     // The rows the controller writes for a subtask picker's Return and
     // clicks, without its change log.
     Q_INVOKABLE bool addSubtask(const QString &projectUID, const QString &superUID, const QString &title)

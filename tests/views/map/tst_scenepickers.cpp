@@ -345,6 +345,43 @@ private slots:
         VERIFY_NO_QML_WARNING(t);
     }
 
+    // A tick in the open subtask list is stored and shows in that same
+    // list, read again in place; reopening shows the same way.
+    void aTickShowsInTheOpenSubtaskList()
+    {
+        SceneTest t;
+        showList(t);
+        AIActionMapWidget &c = t.controller();
+        for (const char *uid : {"s1", "s2"})
+            t.tasks.addTask(QLatin1String(uid), kProject, {{QStringLiteral("super_uid"), QStringLiteral("a")}});
+        const QString name = QStringLiteral("pickerSubtasksInlinePicker_");
+        auto *picker = new QQuickItem(t.stage.item(QStringLiteral("mapLayoutItem")));
+        picker->setObjectName(name);
+        c.filterSubtasksDisplayContentBy(name, QStringLiteral("a"), kProject, QString());
+        const QPointer<QObject> list = picker->property("subtasksModel").value<QObject *>();
+        auto *model = qobject_cast<QAbstractItemModel *>(list);
+        QVERIFY(model);
+        const auto ticks = [model] {
+            QStringList rows;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                rows << index.data(CheckListModel::NameRole).toString() + QLatin1Char('=')
+                            + index.data(CheckListModel::IsSelectedRole).toString();
+            }
+            return rows;
+        };
+
+        c.completeItem(QStringLiteral("s2"), true);
+        c.refreshSubtasksOfSelector(name);
+        QCOMPARE(ticks(), (QStringList{"s1=false", "s2=true"}));
+        QVERIFY(!t.tasks.taskField(QStringLiteral("s2"), QStringLiteral("completed_dt")).toString().isEmpty());
+        c.uncompleteItem(QStringLiteral("s2"), true);
+        c.refreshSubtasksOfSelector(name);
+        QCOMPARE(ticks(), (QStringList{"s1=false", "s2=false"}));
+        QCOMPARE(picker->property("subtasksModel").value<QObject *>(), list.data());
+        VERIFY_NO_QML_WARNING(t);
+    }
+
     // The lanes of the inspected task's project; a move writes the lane and
     // refills the inspected task.
     void lanePickerFollowsTheInspectedTask()
