@@ -1,5 +1,6 @@
 #include "data/pickers/subtasksmodel.h"
 
+#include "data/db/dbhandler.h"
 #include "data/db/sqldialect.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,9 @@ const QString kCompleted = QStringLiteral(
     "case when completed_dt is null or cast(completed_dt as text) = '' then 0 else 1 end");
 
 // The live tasks below the parents (the top level for the empty uid), with
-// their parent last; equal names come in the order they were stored.
+// their parent last; equal names come in the order they were stored. The
+// flag is tested as an expression: SQLite would otherwise read the flag's
+// index, which holds almost every task, rather than the parents' subtasks.
 QString levelStatement(const QSqlDatabase &db, const QStringList &parents, const QString &condition)
 {
     const QString below = parents == QStringList{QString()}
@@ -19,7 +22,7 @@ QString levelStatement(const QSqlDatabase &db, const QStringList &parents, const
                               : QStringLiteral("super_uid in (%1)")
                                     .arg(SqlDialect::textListSubquery(SqlDialect::engineOf(db)));
     return QStringLiteral("select name, type, uid, flagged, %1, super_uid from aiitems "
-                          "where (deleted_flag = 0 or deleted_flag is null) and %2%3 order by id")
+                          "where coalesce(deleted_flag, 0) = 0 and %2%3 order by id")
         .arg(kCompleted, below, condition);
 }
 
@@ -42,6 +45,8 @@ SubtasksModel::SubtasksModel(const QSqlDatabase &db, const QString &projectUID, 
 
 void SubtasksModel::setupModelDataFromDatabase()
 {
+    // Subtasks are read by their parent's index.
+    DBHandler::ensureHelpfulIndexes(m_db);
     // The task itself is never one of its subtasks, even on a parent loop.
     markVisited(selectedItemUID);
     if (searchstring.isEmpty()) {

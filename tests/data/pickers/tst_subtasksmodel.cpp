@@ -66,6 +66,33 @@ QPair<QStringList, int> deepTree(const QString &engine, int subtasks)
     return {outlineOf(*model), statements};
 }
 
+// The outline after the work and the steps SQLite took for it (-1 on a
+// server), with other tasks beside the task tree, each with a subtask.
+QPair<QStringList, qint64> afterWorkBesideOthers(const QString &engine, const QString &work, int others)
+{
+    TaskFixture f(engine);
+    addTaskTree(f);
+    f.db.transaction();
+    for (int i = 0; i < others; ++i) {
+        addTask(f, QStringLiteral("o%1").arg(i), QString());
+        addTask(f, QStringLiteral("o%1-s").arg(i), QStringLiteral("o%1").arg(i));
+    }
+    f.db.commit();
+    if (!f.errors.isEmpty())
+        return {f.errors, 0};
+    std::unique_ptr<SubtasksModel> model;
+    const auto build = [&] {
+        model = std::make_unique<SubtasksModel>(f.db, QStringLiteral("p1"), QStringLiteral("T"), nullptr,
+                                                work == QLatin1String("filter") ? QStringLiteral("a") : QString());
+    };
+    // The first build of a connection makes the indexes the lists read.
+    build();
+    if (work == QLatin1String("tick"))
+        return {QStringList(), stepsRunBy(f.db, [&model] { model->refreshCompletions(); })};
+    const qint64 steps = stepsRunBy(f.db, build);
+    return {outlineOf(*model), steps};
+}
+
 }
 
 class TestSubtasksModel : public QObject
@@ -91,6 +118,8 @@ private slots:
     void aDeepTreeTakesAStatementALevelWhateverItsRows();
     void aTickIsReadAgainInPlace_data() { addEngineRows(); }
     void aTickIsReadAgainInPlace();
+    void theListReadsNoTaskBesideItsSubtree_data();
+    void theListReadsNoTaskBesideItsSubtree();
 };
 
 void TestSubtasksModel::listsTheSubtreeInNameOrder()
@@ -236,6 +265,41 @@ void TestSubtasksModel::aTickIsReadAgainInPlace()
     QCOMPARE(reset.count() + inserted.count() + removed.count(), 0);
     if (engine == TestDatabase::sqlite())
         QCOMPARE(statements, 1);
+}
+
+void TestSubtasksModel::theListReadsNoTaskBesideItsSubtree_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QStringList>("outline");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *work) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(work)))
+                   << engine << QString::fromLatin1(work);
+        };
+        row("tree") << QStringList{"a", "  a1", "  a2", "b [x]"};
+        row("filter") << QStringList{"a"};
+        row("tick") << QStringList();
+    }
+}
+
+// A build, a filtered build and a tick's refresh read the task's subtree by
+// index: on SQLite as many steps beside ten other tasks as beside four
+// hundred.
+void TestSubtasksModel::theListReadsNoTaskBesideItsSubtree()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, work);
+    QFETCH(QStringList, outline);
+    const auto few = afterWorkBesideOthers(engine, work, 10);
+    const auto many = afterWorkBesideOthers(engine, work, 400);
+
+    QCOMPARE(few.first, outline);
+    QCOMPARE(many.first, outline);
+    if (engine == TestDatabase::sqlite()) {
+        QVERIFY(few.second > 0);
+        QCOMPARE(many.second, few.second);
+    }
 }
 
 QTEST_MAIN(TestSubtasksModel)
