@@ -109,11 +109,18 @@ void AICommentInspectorHandler::changeAt(QQuickTextDocument *qqtext, int selecti
     emit formatChanged();
 }
 
-// Only the properties the format holds change.
+// Only the properties the format holds change. At a bare caret nothing is
+// there to change: the format waits for the text typed at the caret.
 void AICommentInspectorHandler::mergeCharacterFormat(QQuickTextDocument *qqtext, int selectionStart,
                                                      int selectionEnd, bool autoExpandSelection,
                                                      const QTextCharFormat &format)
 {
+    QTextDocument *document = textDocumentOf(qqtext);
+    if (document && selectionStart == selectionEnd && !autoExpandSelection) {
+        m_caretFormat.merge(qqtext->parent(), document, clampedPosition(document, selectionStart), format);
+        emit formatChanged();
+        return;
+    }
     changeAt(qqtext, selectionStart, selectionEnd, autoExpandSelection,
              [&format](QTextCursor &cursor) { cursor.mergeCharFormat(format); });
 }
@@ -254,35 +261,46 @@ void AICommentInspectorHandler::linkClicked(const QUrl &url)
 
 // --- queries ---
 
+// At a bare caret, what the text typed there will carry.
+QTextCharFormat AICommentInspectorHandler::formatAt(QQuickTextDocument *qqtext, int selectionStart,
+                                                    int selectionEnd) const
+{
+    const QTextCharFormat format = charFormatAt(qqtext, selectionStart, selectionEnd);
+    QTextDocument *document = textDocumentOf(qqtext);
+    if (!document || selectionStart != selectionEnd)
+        return format;
+    return m_caretFormat.appliedTo(document, clampedPosition(document, selectionStart), format);
+}
+
 QString AICommentInspectorHandler::formatFontFamily(QQuickTextDocument *qqtext, int selectionStart,
                                                     int selectionEnd)
 {
     if (!textDocumentOf(qqtext))
         return tr("Default");
-    return charFormatAt(qqtext, selectionStart, selectionEnd).font().family();
+    return formatAt(qqtext, selectionStart, selectionEnd).font().family();
 }
 
 int AICommentInspectorHandler::formatFontSize(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
 {
     if (!textDocumentOf(qqtext))
         return kDefaultPointSize;
-    return charFormatAt(qqtext, selectionStart, selectionEnd).font().pointSize();
+    return formatAt(qqtext, selectionStart, selectionEnd).font().pointSize();
 }
 
 bool AICommentInspectorHandler::formatIsBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
 {
-    return textDocumentOf(qqtext) && RichTextFormat::isBold(charFormatAt(qqtext, selectionStart, selectionEnd));
+    return textDocumentOf(qqtext) && RichTextFormat::isBold(formatAt(qqtext, selectionStart, selectionEnd));
 }
 
 bool AICommentInspectorHandler::formatIsItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
 {
-    return charFormatAt(qqtext, selectionStart, selectionEnd).fontItalic();
+    return formatAt(qqtext, selectionStart, selectionEnd).fontItalic();
 }
 
 bool AICommentInspectorHandler::formatIsUnderlined(QQuickTextDocument *qqtext, int selectionStart,
                                                    int selectionEnd)
 {
-    return charFormatAt(qqtext, selectionStart, selectionEnd).fontUnderline();
+    return formatAt(qqtext, selectionStart, selectionEnd).fontUnderline();
 }
 
 bool AICommentInspectorHandler::formatIsBulletList(QQuickTextDocument *qqtext, int selectionStart,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tasks/actionmodel.h"
+#include "views/caretformat.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,8 +16,8 @@ class QTextCursor;
 // The formatting helper of the rich-text note editors (QtCommentHandler):
 // the ribbon's changes on the editor's text document at the selection it
 // passes, the format queries the ribbon shows, and loading a note into the
-// hosting document. Each call builds its cursor afresh; nothing about the
-// editing is kept between calls.
+// hosting document. Each call builds its cursor afresh; only a character
+// format chosen at a bare caret is kept, for the text typed there next.
 class AICommentInspectorHandler : public QObject
 {
     Q_OBJECT
@@ -94,9 +95,11 @@ private:
     void mergeCharacterFormat(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
                               bool autoExpandSelection, const QTextCharFormat &format);
     void changeIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int step);
+    QTextCharFormat formatAt(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd) const;
 
     QPointer<QObject> m_rootObject;
     QPointer<ActionModel> m_model;
     QStringList m_fontFamilies;
     QStringList m_fontSizes;
+    CaretFormat m_caretFormat;
 };

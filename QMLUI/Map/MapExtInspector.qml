@@ -542,6 +542,8 @@ Item {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
+            // However long the title, the rows keep most of the inspector.
+            maximumHeight: Math.floor(mapExtInspector.height / 3)
             focus: true
             pixelScaleFactor: mapExtInspector.pixelScaleFactor
             _globalFontRenderType: mapExtInspector._globalFontRenderType

@@ -5,7 +5,8 @@ import com.kandrovell.KDTheme 1.0
 // The task inspector's header: the completion circle and the task's title,
 // edited in place. A commit reports a changed text and a click on the
 // circle asks for the completion toggle; the inspector decides what
-// reaches the controller. The band grows with the wrapped title.
+// reaches the controller. The band grows with the wrapped title up to the
+// host's bound; a title taller than that scrolls in its field, whole.
 Item {
     id: maincomponent
 
@@ -24,12 +25,21 @@ Item {
     property bool isEditing: false
     // Any change since the last commit, a load's and a restore's included.
     property bool isModified: false
+    // The most the band may take; 0 lets it grow with the title. It never
+    // bounds the band below two lines of the title.
+    property real maximumHeight: 0
+    readonly property real _marginsHeight: itemTitleViewport.anchors.topMargin + itemTitleViewport.anchors.bottomMargin
+    readonly property real _fullHeight: itemTitleInput.effectiveHeight + _marginsHeight
+    readonly property real _twoLinesHeight: 2 * titleMetrics.height + 8 * pixelScaleFactor + _marginsHeight
 
     signal titleUpdated(string title)
     signal completedTriggered()
 
     width: parent ? parent.width : 0
-    height: itemTitleInput.effectiveHeight + itemTitleInput.anchors.topMargin + itemTitleInput.anchors.bottomMargin
+    height: maximumHeight > 0 ? Math.min(_fullHeight, Math.max(maximumHeight, _twoLinesHeight)) : _fullHeight
+
+    // A loaded or committed title shows from its start.
+    onDefaultTextChanged: itemTitleViewport.scrollTo(0)
 
     function trace(line) {
         if (DocumentTrace.isOn())
@@ -140,16 +150,42 @@ Item {
             objectName: "itemTitleInputActivationArea"
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            anchors.left: itemTitleInput.left
-            anchors.right: itemTitleInput.right
+            anchors.left: itemTitleViewport.left
+            anchors.right: itemTitleViewport.right
             onClicked: itemTitleInput.activateControl(true)
         }
 
-        ItemViewTextInput {
-            id: itemTitleInput
-            objectName: "itemTitleInput"
+        FontMetrics {
+            id: titleMetrics
+            font: maincomponent.font
+        }
 
-            property string defaultText: ""
+        // The title's share of the band. A title taller than it scrolls
+        // here under the wheel and follows the cursor while edited; the
+        // wheel area takes no press, so a click still starts the edit and
+        // places the cursor.
+        Item {
+            id: itemTitleViewport
+            objectName: "itemTitleViewport"
+
+            property real contentY: 0
+            readonly property real contentHeight: itemTitleInput.height
+            readonly property real maximumContentY: Math.max(0, contentHeight - height)
+
+            function scrollTo(y) {
+                contentY = Math.max(0, Math.min(y, maximumContentY))
+            }
+
+            // The cursor's line comes into view.
+            function showCursor() {
+                var field = itemTitleInput.textField
+                var cursor = field.cursorRectangle
+                var top = field.mapToItem(itemTitleInput, 0, cursor.y).y
+                if (top < contentY)
+                    scrollTo(top)
+                else if (top + cursor.height > contentY + height)
+                    scrollTo(top + cursor.height - height)
+            }
 
             anchors.top: parent.top
             anchors.bottom: parent.bottom
@@ -159,31 +195,63 @@ Item {
             anchors.bottomMargin: 11 * maincomponent.pixelScaleFactor
             anchors.leftMargin: 4 * maincomponent.pixelScaleFactor
             anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
-            heightAdjustedByFontSize: true
-            visible: true
-            enabled: true
-            editable: maincomponent.isEditable
-            font: maincomponent.font
-            textColor: maincomponent.labelColor
-            activatedColor: "white"
-            deactivatedColor: "transparent"
             clip: true
-            pixelScaleFactor: maincomponent.pixelScaleFactor
-            _globalFontRenderType: maincomponent._globalFontRenderType
+            onMaximumContentYChanged: scrollTo(contentY)
 
-            onInputTextChanged: maincomponent.isModified = true
-            onReturnPressed: {
-                maincomponent.trace("MapExtInspectorTitleInput onReturnPressed")
-                maincomponent.endEdit(true)
+            Connections {
+                target: itemTitleInput.textField
+                function onCursorRectangleChanged() { itemTitleViewport.showCursor() }
             }
-            onEscapePressed: maincomponent.endEdit(false)
-            onFocusReceived: {
-                maincomponent.trace("MapExtInspectorTitleInput onFocusReceived")
-                maincomponent.startEdit()
+
+            ItemViewTextInput {
+                id: itemTitleInput
+                objectName: "itemTitleInput"
+
+                property string defaultText: ""
+
+                y: -itemTitleViewport.contentY
+                width: parent.width
+                height: effectiveHeight
+                // Every line: the band bounds the height, not the preview.
+                _previewLines: 2147483647
+                heightAdjustedByFontSize: true
+                visible: true
+                enabled: true
+                editable: maincomponent.isEditable
+                font: maincomponent.font
+                textColor: maincomponent.labelColor
+                activatedColor: "white"
+                deactivatedColor: "transparent"
+                clip: true
+                pixelScaleFactor: maincomponent.pixelScaleFactor
+                _globalFontRenderType: maincomponent._globalFontRenderType
+
+                onInputTextChanged: maincomponent.isModified = true
+                onReturnPressed: {
+                    maincomponent.trace("MapExtInspectorTitleInput onReturnPressed")
+                    maincomponent.endEdit(true)
+                }
+                onEscapePressed: maincomponent.endEdit(false)
+                onFocusReceived: {
+                    maincomponent.trace("MapExtInspectorTitleInput onFocusReceived")
+                    maincomponent.startEdit()
+                }
+                onFocusLost: {
+                    maincomponent.trace("MapExtInspectorTitleInput onFocusLost")
+                    maincomponent.endEdit(true)
+                }
             }
-            onFocusLost: {
-                maincomponent.trace("MapExtInspectorTitleInput onFocusLost")
-                maincomponent.endEdit(true)
+
+            MouseArea {
+                objectName: "itemTitleWheelArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                enabled: itemTitleViewport.maximumContentY > 0
+                onWheel: {
+                    var step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
+                               : wheel.angleDelta.y / 120 * Qt.styleHints.wheelScrollLines * titleMetrics.height
+                    itemTitleViewport.scrollTo(itemTitleViewport.contentY - step)
+                }
             }
         }
     }

@@ -141,13 +141,14 @@ Rectangle {
         anchors.fill: parent
         color: "transparent"
 
-        // Nothing under the picker receives the pointer.
+        // Nothing under the picker receives a press or a hover. A wheel turn
+        // the list leaves goes on to what holds the picker: in place, the
+        // inspector's rows scroll; a pop-over keeps it.
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
             preventStealing: true
             propagateComposedEvents: false
-            onWheel: wheel.accepted = true
         }
 
         PickerSearchBar {

@@ -94,8 +94,8 @@ PopOver4Picker {
                 insetContent: false
                 color: "transparent"
                 pixelScaleFactor: pickerRepeat.pixelScaleFactor
-                // A monthly or yearly choice waits for its day: a text with
-                // an empty day field would store no pattern at all.
+                // A weekly, monthly or yearly choice waits for its day: a
+                // text without one would store no series that comes again.
                 onRepeatStringResultUpdated: {
                     if (dayChosen)
                         pickerRepeat.doOp(dtsRepeatChanged)

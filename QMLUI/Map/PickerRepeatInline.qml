@@ -46,9 +46,11 @@ Rectangle {
     property int dayInYearCheck: 1
 
     // A monthly or yearly choice without a ticked day (or month) composes an
-    // empty field, which the engine reads as no pattern: such a text is
+    // empty field, which the engine reads as no pattern, and a weekly one
+    // without a weekday a series that never comes again: such a text is
     // never handed on to be stored.
-    readonly property bool dayChosen: repeaterTypeSegmentSelected === 3 ? dayOfMonthCheck > 0
+    readonly property bool dayChosen: repeaterTypeSegmentSelected === 2 ? weekdayCheckPattern.indexOf("1") >= 0
+                                      : repeaterTypeSegmentSelected === 3 ? dayOfMonthCheck > 0
                                       : repeaterTypeSegmentSelected === 4 ? dayInYearCheck > 0 && monthInYearCheck > 0
                                       : true
 

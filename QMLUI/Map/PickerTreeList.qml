@@ -35,6 +35,10 @@ Item {
         clip: true
         pixelAligned: true
         boundsBehavior: Flickable.StopAtBounds
+        // Aligned, the list stops on whole pixels: a scroll range with a
+        // fraction would never reach its end, and the list would keep every
+        // wheel turn there instead of handing it on to the view around it.
+        bottomMargin: contentHeight > height ? Math.ceil(contentHeight - height) - (contentHeight - height) : 0
         // No highlight: the view's own would glide after the current row at
         // every resize, asking for a frame at each step.
         highlightFollowsCurrentItem: false

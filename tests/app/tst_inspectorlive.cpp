@@ -1556,8 +1556,9 @@ private:
         return clickWhenSettled([editor, view, index] { return pickerRow(editor, view, index); });
     }
 
-    // Each click stores its pattern with one change row; a cycle switch that
-    // leaves no day ticked stores nothing until the day.
+    // Each click stores its pattern with one change row; unticking the last
+    // weekday, or a cycle switch that leaves no day ticked, stores nothing
+    // until the day.
     void eachRepeatPopOverClickIsStored(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
     {
         QVERIFY(usePickers(scene, inspector, PopOvers));
@@ -1575,7 +1576,7 @@ private:
             const char *stored;
         } clicks[] = {{"segmentGrid", 2, "w01:1000000"},
                       {">", 0, "w02:1000000"},
-                      {"treeView", 0, "w02:0000000"},
+                      {"treeView", 0, nullptr},
                       {"treeView", 1, "w02:0100000"},
                       {"treeView", 5, "w02:0100010"},
                       {"segmentGrid", 3, "m02:1:00"},

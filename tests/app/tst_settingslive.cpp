@@ -1107,6 +1107,59 @@ private slots:
         QVERIFY(savePicture(window, "settings-project-opens-on-board.png"));
     }
 
+    // With the parent list open the inspector is taller than the window.
+    // Wheel turns with the pointer over the open list scroll the list while
+    // it can, then the inspector, down to the default contexts row; the
+    // task view behind stays still.
+    void projectInspectorScrollsByWheelWithTheParentListOpen()
+    {
+        QVERIFY(rowsStartWithProjectTree());
+        QVERIFY(execBound(QStringLiteral("update aiprojects set defaults_behaviour=2 where uid=?"), {kEditable}));
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                              {QStringLiteral("LIVE-ROWS-PLOT-%1").arg(i), QStringLiteral("Plot %1").arg(i)}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *details = openedProjectInspector(harness, kEditable);
+        QVERIFY(details);
+        QQuickWindow *window = details->window();
+        QQuickItem *tasks = namedItem(settledContainer(harness), "flickableItem");
+        QVERIFY(tasks);
+        const qreal taskY = tasks->property("contentY").toReal();
+
+        QQuickItem *row = namedItem(details, "extInspectorProject");
+        scrollDetailsTo(details, row);
+        QVERIFY(clickOn(namedItem(details, "extInspectorProjectPicker")));
+        QTRY_VERIFY(row->property("inPlacePickerVisible").toBool());
+        QQuickItem *selector = namedItem(details, "extInspectorProjectSettingsInPlacePickerSelector");
+        QQuickItem *list = namedItem(selector, "pickerProjectInlineList");
+        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height());
+        QVERIFY(rowsInView(details, row));
+        QQuickItem *view = namedItem(details, "extInspectorScrollView");
+        QQuickItem *contexts = namedItem(details, "extInspectorDefaultsContext");
+        QVERIFY(contexts->isVisible());
+        const auto contextsShown = [view, contexts] {
+            const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            return shown.contains(contexts->mapRectToScene(QRectF(0, 0, contexts->width(), contexts->height())));
+        };
+        QVERIFY(!contextsShown());
+        const qreal viewY = view->property("contentY").toReal();
+
+        QVERIFY(pointerTo(list->mapToGlobal(QPointF(list->width() / 2, list->height() / 2)).toPoint()));
+        for (int turn = 0; turn < 120 && !contextsShown(); ++turn) {
+            QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+            QTest::qWait(50);
+        }
+        QVERIFY2(contextsShown(), qPrintable(QStringLiteral("rows at %1, list at %2")
+                                                 .arg(view->property("contentY").toReal())
+                                                 .arg(list->property("contentY").toReal())));
+        QVERIFY(list->property("contentY").toReal() > 0);
+        QVERIFY(view->property("contentY").toReal() > viewY);
+        QVERIFY(row->property("inPlacePickerVisible").toBool());
+        QCOMPARE(tasks->property("contentY").toReal(), taskY);
+        QVERIFY(savePicture(window, "settings-project-wheel-to-default-contexts.png"));
+        harness.controller.sceneController()->hideLibraryInspector();
+    }
+
     // "Values", "High" and "Decision" stored, one change-log row each: a task
     // the program adds to the project itself takes that priority and type
     // and the project's default context and Responsible person; after

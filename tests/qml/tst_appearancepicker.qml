@@ -527,6 +527,34 @@ DocumentTestCase {
         compare([inbox.visible, inbox.segmentSelected], [true, 2])
     }
 
+    // Every click toggles, the second of a double click too; the rows
+    // follow the header each time.
+    function test_everyClickOnTheHeaderToggles_data() {
+        var once = function(header) { mouseClick(header) }
+        var twice = function(header) { mouseDoubleClickSequence(header) }
+        return [
+            { tag: "one click", mode: true, clicks: once, collapsed: true },
+            { tag: "double click", mode: true, clicks: twice, collapsed: false },
+            { tag: "one click, collapse mode off", mode: false, clicks: once, collapsed: false },
+            { tag: "double click, collapse mode off", mode: false, clicks: twice, collapsed: false }
+        ]
+    }
+
+    function test_everyClickOnTheHeaderToggles(data) {
+        var page = openCustomizePage(createPicker())
+        var section = part(page, "defaultViewSection_")
+        var header = part(section, "taskListDefaultViewForProjectsHeader_")
+        var rows = [optionRow(section, "inboxViewRow"), optionRow(section, "projectsViewRow")]
+        var shown = function() { return rows.map(function(row) { return row.visible }) }
+        header.enableCollapseMode = data.mode
+        data.clicks(header)
+        compare(header.isCollapsed, data.collapsed)
+        compare(shown(), [!data.collapsed, !data.collapsed])
+        data.clicks(header)
+        compare(header.isCollapsed, false, "the same clicks again bring the section back")
+        compare(shown(), [true, true])
+    }
+
     function test_sectionHeader_data() {
         return [
             { tag: "collapse mode off", mode: false, collapsed: false, caret: "" },

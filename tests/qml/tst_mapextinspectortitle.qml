@@ -173,6 +173,54 @@ DocumentTestCase {
         compare(view.height, inspector.height - header.height)
     }
 
+    // However long the title, the rows keep at least half the inspector and
+    // scroll under the wheel; a title taller than its share scrolls in its
+    // own field, whole, and nothing is stored.
+    function test_aLongTitleLeavesTheRowsTheirRoom_data() {
+        var eightLines = "Eight lines of a title that wraps in the header band of the inspector and goes on"
+        eightLines = eightLines + " " + eightLines + " " + eightLines + " " + eightLines
+        var longTitle = ""
+        while (longTitle.length < 10000)
+            longTitle += "word" + longTitle.length % 97 + " "
+        longTitle = longTitle.substr(0, 10000)
+        var rows = []
+        ;[1, 2].forEach(function(scale) {
+            rows.push({ tag: "one line at " + scale, title: "Call the printer", scale: scale, scrolls: false })
+            rows.push({ tag: "eight lines at " + scale, title: eightLines, scale: scale, scrolls: true })
+            rows.push({ tag: "10000 characters at " + scale, title: longTitle, scale: scale, scrolls: true })
+        })
+        return rows
+    }
+
+    function test_aLongTitleLeavesTheRowsTheirRoom(data) {
+        var inspector = createWithTask()
+        inspector.pixelScaleFactor = data.scale
+        inspector.itemIsLoading = true
+        inspector.itemTitle = data.title
+        inspector.initUIFromValues()
+        inspector.itemIsLoading = false
+        var view = part(inspector, "extInspectorScrollView")
+        verify(waitForRendering(view))
+        var header = part(inspector, "extInspectorHeader")
+        compare(view.y, header.height)
+        verify(view.height >= inspector.height / 2, view.height + " of " + inspector.height)
+
+        var field = part(inspector, "itemTitleViewport")
+        compare(field.contentHeight > field.height, data.scrolls)
+        if (data.scrolls) {
+            mouseWheel(field, field.width / 2, field.height / 2, 0, -120)
+            tryVerify(function() { return field.contentY > 0 }, 1000, "the title scrolls in its field")
+            compare(header.height, view.y)
+        }
+
+        verify(view.contentHeight > view.height, view.contentHeight + " rows in " + view.height)
+        mouseWheel(view, view.width / 2, view.height / 2, 0, -120)
+        tryVerify(function() { return view.contentY > 0 }, 1000, "the rows scroll")
+
+        compare(part(inspector, "extInspectorTitleInput").itemTitle, data.title)
+        compare(stores(), [])
+    }
+
     function test_theTextFunctionsActOnTheTitle() {
         var inspector = createWithTask()
         clickTitle(inspector)

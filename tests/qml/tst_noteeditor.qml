@@ -189,6 +189,48 @@ DocumentTestCase {
         compare(formatAt(at("one", 2)).bold, false)
     }
 
+    // Chosen at a caret, the format waits for what is typed there next; the
+    // text around keeps its own, and the saved note holds it.
+    function test_aFormatChosenAtACaretGoesToTheTextTypedThere_data() {
+        var rows = []
+        var places = [
+            { tag: "in an empty paragraph", html: "<p>first</p><p></p><p>last</p>", caret: function() {
+                return at("last") - 1 }, around: ["first", "last"] },
+            { tag: "after a space", html: "<p>one two</p>", caret: function() { return at("two") },
+              around: ["one", "two"] }
+        ]
+        var formats = [{ tag: "Bold", signal: "bold", flag: "bold", ribbon: "selectionIsBold" },
+                       { tag: "Italic", signal: "italic", flag: "italic", ribbon: "selectionIsItalic" }]
+        places.forEach(function(place) {
+            formats.forEach(function(format) {
+                rows.push({ tag: format.tag + " " + place.tag, place: place, format: format })
+            })
+        })
+        return rows
+    }
+
+    function test_aFormatChosenAtACaretGoesToTheTextTypedThere(data) {
+        open(data.place.html)
+        editor.activateFocus()
+        var caret = data.place.caret()
+        area.cursorPosition = caret
+        ribbon[data.format.signal]()
+        compare(ribbon[data.format.ribbon], true, "the ribbon shows what the typing will take")
+        for (var i = 0; i < "new".length; ++i)
+            keyClick("new"[i])
+        compare(area.getText(caret, caret + 3), "new")
+        compare([formatAt(caret + 1)[data.format.flag], formatAt(caret + 3)[data.format.flag]], [true, true])
+        compare(ribbon[data.format.ribbon], true)
+        compare(formatAt(caret)[data.format.flag], false, "the text before the caret keeps its format")
+        data.place.around.forEach(function(word) {
+            compare(formatAt(at(word, 1))[data.format.flag], false, word)
+        })
+        var saved = editor.text
+        open(saved)
+        compare(formatAt(at("new", 2))[data.format.flag], true, saved)
+        compare(formatAt(at(data.place.around[1], 1))[data.format.flag], false, saved)
+    }
+
     function test_bulletedListInANumberedListSwitchesThenLeaves() {
         open("<ol><li>alpha</li><li>beta</li></ol>")
         caretInto("beta")

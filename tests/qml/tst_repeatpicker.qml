@@ -342,7 +342,15 @@ DocumentTestCase {
             { tag: "set with no day ticked", text: "m01:2:01", steps: ["cycle"], button: "repeatSetButtonArea",
               calls: [], set: 0, clear: 0 },
             { tag: "set with no yearly day ticked", text: "y01:0:11:24", steps: ["yearly cycle"],
-              button: "repeatSetButtonArea", calls: [], set: 0, clear: 0 }
+              button: "repeatSetButtonArea", calls: [], set: 0, clear: 0 },
+            { tag: "set with no weekday ticked", text: "w01:0010000", steps: ["weekday 2"],
+              button: "repeatSetButtonArea", calls: [], set: 0, clear: 0 },
+            { tag: "unchanged set with no weekday ticked", text: "w02:0000000", button: "repeatSetButtonArea",
+              calls: [], set: 0, clear: 0 },
+            { tag: "set with a weekday ticked again", text: "w01:0010000", steps: ["weekday 2", "weekday 4"],
+              button: "repeatSetButtonArea", calls: ["repeatStringChanged(w01:0000100)"], set: 1, clear: 0 },
+            { tag: "remove with no weekday ticked", text: "w01:0010000", steps: ["weekday 2"],
+              button: "repeatRemoveButtonArea", calls: ["repeatStringChanged()"], set: 0, clear: 1 }
         ]
     }
 
@@ -356,6 +364,8 @@ DocumentTestCase {
                     clickCell(editor, "segmentGridMonthlyCycle", 0)
                 else if (step === "yearly cycle")
                     clickCell(editor, "segmentGridYearlyCycle", 3)
+                else if (String(step).indexOf("weekday ") === 0)
+                    clickRow(editor, "treeView", Number(step.substr(8)))
                 else
                     clickKind(editor, step)
             })
@@ -404,36 +414,43 @@ DocumentTestCase {
         QtHandler.clear()
     }
 
-    // Each click stores at once; a cycle switch that unticks the day waits
-    // for the day.
-    function test_popoverStoresEachClick() {
+    // Each click stores at once; a cycle switch that unticks the day, and
+    // a weekly choice without a weekday, wait for the day.
+    function test_popoverStoresEachClick_data() {
+        var kind = function(index) { return function(editor) { clickKind(editor, index) } }
+        var weekday = function(index) { return function(editor) { clickRow(editor, "treeView", index) } }
+        var longer = function(editor) { mouseClick(part(editor, "repeatDaySpecifierButtonRightControl")) }
+        var cycle = function(editor) { clickCell(editor, "segmentGridMonthlyCycle", 0) }
+        var day = function(index) { return function(editor) { clickRow(editor, "treeViewMonthly", index) } }
+        return [
+            { tag: "each click", pattern: "", steps: [
+                  [kind(2), "w01:1000000"], [longer, "w02:1000000"], [weekday(1), "w02:1100000"],
+                  [weekday(5), "w02:1100010"], [kind(3), "m02:1:00"], [cycle, null], [day(14), "m02:0:14"],
+                  [kind(0), ""]] },
+            { tag: "no weekday ticked", pattern: "w01:0010000", steps: [
+                  [weekday(2), null], [longer, null], [weekday(4), "w02:0000100"]] },
+            { tag: "no weekday ticked, kind switched away and back", pattern: "w01:0010000", steps: [
+                  [weekday(2), null], [kind(1), "d01"], [kind(2), null], [weekday(0), "w01:1000000"]] }
+        ]
+    }
+
+    function test_popoverStoresEachClick(data) {
         var popover = createPopover()
         var editor = part(popover, "kdqmlrepeatdatepicker")
-        opened(popover, "", "")
+        opened(popover, data.pattern, "")
         compare([editor.showInlineButtons, part(editor, "contentButtonBar").visible,
                  part(editor, "contentPickerRect").x], [false, false, 0])
-        compare(part(popover, "removeLabel").visible, false)
-        var stored = []
-        clickKind(editor, 2)
-        stored.push("w01:1000000")
-        compare(popover.dtsrepeat, "w01:1000000")
-        compare(part(popover, "removeLabel").visible, true)
-        mouseClick(part(editor, "repeatDaySpecifierButtonRightControl"))
-        stored.push("w02:1000000")
-        clickRow(editor, "treeView", 0)
-        clickRow(editor, "treeView", 1)
-        clickRow(editor, "treeView", 5)
-        stored.push("w02:0000000", "w02:0100000", "w02:0100010")
-        clickKind(editor, 3)
-        stored.push("m02:1:00")
-        clickCell(editor, "segmentGridMonthlyCycle", 0)
-        compare(popover.dtsrepeat, "m02:1:00", "the cycle alone stores nothing")
-        clickRow(editor, "treeViewMonthly", 14)
-        stored.push("m02:0:14")
-        clickKind(editor, 0)
-        stored.push("")
-        compare(calls(), stored.map(function(p) { return "repeatStringChanged(" + p + ")" }))
-        compare([popover.dtsrepeat, part(popover, "removeLabel").visible], ["", false])
+        compare(part(popover, "removeLabel").visible, data.pattern !== "")
+        var stored = data.pattern
+        data.steps.forEach(function(step, index) {
+            QtHandler.clear()
+            step[0](editor)
+            if (step[1] !== null)
+                stored = step[1]
+            compare(calls(), step[1] === null ? [] : ["repeatStringChanged(" + step[1] + ")"], "step " + index)
+            compare([popover.dtsrepeat, popover.visible], [stored, true], "step " + index)
+            compare(part(popover, "removeLabel").visible, stored !== "", "step " + index)
+        })
     }
 
     function test_popoverRemove() {

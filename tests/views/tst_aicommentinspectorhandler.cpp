@@ -112,6 +112,13 @@ private:
         return object;
     }
     int ribbonRefreshes() const { return m_root->property("refreshes").toInt(); }
+    void type(const QString &text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(m_edit.get(), &press);
+        }
+    }
 
 private slots:
     void init()
@@ -177,6 +184,41 @@ private slots:
         if (changed.isEmpty())
             QCOMPARE(document()->toHtml(), before);
         QCOMPARE(document()->toPlainText(), QString("one two three\nfour"));
+    }
+
+    // At a bare caret the change waits for the keys typed there, which take
+    // it in one undo step; a key typed elsewhere first drops it.
+    void aChangeAtACaretGoesToTheTextTypedThere_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("typedElsewhereFirst");
+        QTest::addColumn<QString>("changed");
+        for (const char *change : {"bold", "italic", "underline", "family", "size"}) {
+            QTest::newRow(QByteArray(change).append(" typed at the caret").constData()) << change << false << "new";
+            QTest::newRow(QByteArray(change).append(" typed elsewhere first").constData()) << change << true << "";
+        }
+    }
+    void aChangeAtACaretGoesToTheTextTypedThere()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, typedElsewhereFirst);
+        QFETCH(QString, changed);
+        document()->setHtml("<p>one two</p>");
+        m_edit->setProperty("cursorPosition", 4);
+        const CharacterChange character = characterChanges().value(change);
+        character.apply(*m_handler, qqtext(), 4, 4, false);
+        if (typedElsewhereFirst) {
+            m_edit->setProperty("cursorPosition", 7);
+            type("s");
+            m_edit->setProperty("cursorPosition", 4);
+        }
+        const QString before = document()->toHtml();
+        type("new");
+
+        QCOMPARE(document()->toPlainText(), typedElsewhereFirst ? QString("one newtwos") : QString("one newtwo"));
+        QCOMPARE(charactersTaking(document(), character.took), changed);
+        document()->undo();
+        QCOMPARE(document()->toHtml(), before);
     }
 
     void onlyWeightSeventyFiveIsBold_data()
