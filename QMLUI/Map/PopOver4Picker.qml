@@ -69,6 +69,12 @@ Canvas {
 
     signal doneButtonClicked()
 
+    // The keys while the frame shows; a picker with a search field takes
+    // them there.
+    function takeKeys() {
+        forceActiveFocus()
+    }
+
     onShowHandleChanged: {
         DocumentTrace.write("onShowHandleChanged")
         updateLayout(true)

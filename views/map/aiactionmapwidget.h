@@ -1541,6 +1541,8 @@ private:
     // aiactionmapwidget_selection.cpp
     // The task area takes the keys when a focus scope around it holds them.
     void takeBackLostKeys();
+    // A shown picker keeps the keys away from the task area; false with none.
+    bool keysToShownPicker();
 
     // aiactionmapwidget_styles.cpp
     void setDocumentLocations();
