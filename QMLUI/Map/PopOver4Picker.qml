@@ -75,6 +75,18 @@ Canvas {
         forceActiveFocus()
     }
 
+    // Where a frame wanted at wantedY in its parent stands so that it ends
+    // 4 × scale above positioningTarget's lower edge at most, and never
+    // starts above the target; a side pointer still points at pointToY.
+    // A host binds y through it.
+    function yInsideTarget(wantedY) {
+        if (!positioningTarget || !parent)
+            return wantedY
+        var top = positioningTarget.mapToItem(parent, 0, 0).y
+        var lowest = top + positioningTarget.height - height - 4 * pixelScaleFactor
+        return Math.max(top, Math.min(wantedY, lowest))
+    }
+
     onShowHandleChanged: {
         DocumentTrace.write("onShowHandleChanged")
         updateLayout(true)

@@ -312,6 +312,39 @@ private slots:
         QTRY_VERIFY(!popover->isVisible());
     }
 
+    // At the window's default size the protection row scrolled to the
+    // inspector's foot opens a pop-over that ends inside the window, its
+    // pointer at the row, and its Set stores the level.
+    void theProtectionPopoverOfALowRowOpensWhole()
+    {
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+        QVERIFY(xdotool({QStringLiteral("windowsize"), QString::number(w.window->winId()), QStringLiteral("1480"),
+                         QStringLiteral("880")}));
+        QTRY_COMPARE_WITH_TIMEOUT(w.window->size(), QSize(1480, 880), 10000);
+        QQuickItem *row = namedItem(w.inspector, "extInspectorSecurity");
+        scrollDetailsTo(w.inspector, row, true);
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorSecurityPicker")));
+        QQuickItem *popover = namedItem(w.root, "taskProtectionPicker");
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-protection-low-row.png"))));
+
+        const QRectF shown = sceneRect(popover);
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= w.window->height(),
+                 qPrintable(QStringLiteral("%1 to %2").arg(shown.top()).arg(shown.bottom())));
+        const qreal pointer = popover->mapToScene(QPointF(0, popover->property("pointToY").toReal() - popover->y())).y();
+        const QRectF line = sceneRect(row);
+        QVERIFY(pointer > line.top() && pointer < line.bottom());
+
+        const int rows = taskChangeRows(kTask);
+        QVERIFY(clickWheelRows(namedItem(popover, "securityTumblerColumn"), {1, 2}));
+        QVERIFY(clickOn(namedItem(popover, "setLabel")));
+        QTRY_COMPARE(taskColumn(QStringLiteral("protectionlevel"), kTask), QStringLiteral("2"));
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(kTask), rows + 1);
+    }
+
     void theLaneListMakesAndSetsALane_data()
     {
         QTest::addColumn<int>("style");
