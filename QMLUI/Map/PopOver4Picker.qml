@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
 
@@ -75,6 +76,17 @@ Canvas {
         forceActiveFocus()
     }
 
+    // A hidden item keeps the keys it holds: the frame gives them up, to
+    // the focus scope around it, once it hides.
+    function releaseKeys() {
+        for (var item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === popOver4Picker) {
+                Window.activeFocusItem.focus = false
+                return
+            }
+        }
+    }
+
     // Where a frame wanted at wantedY in its parent stands so that it ends
     // 4 × scale above positioningTarget's lower edge at most, and never
     // starts above the target; a side pointer still points at pointToY.
@@ -108,6 +120,8 @@ Canvas {
         if (visible) {
             updateLayout(true)
             requestPaint()
+        } else {
+            releaseKeys()
         }
     }
 

@@ -292,6 +292,11 @@ private slots:
         QCOMPARE(frame->isVisible(), shown);
         if (!repeats)
             QCOMPARE(namedItem(frame, "pickerContextInlinePicker_")->property("text").toString(), filter);
+        if (!shown) {
+            // Closed, the pop-over gives the keys back to the list.
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+            QTRY_COMPARE(w.scene()->currentUID(), list.uid(list.shownIndex() + 1));
+        }
     }
 
     // A task whose new level is above the list's leaves the list, and its

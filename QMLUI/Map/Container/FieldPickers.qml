@@ -31,6 +31,14 @@ Item {
             hideAll()
     }
 
+    // The keys a closed picker gave up stay with the set's loader, a focus
+    // scope the task area does not lie in: they go on to the scope around
+    // both, from which the controller hands them back to the task area.
+    onAnyShownChanged: {
+        if (!anyShown && pickerSetLoader.activeFocus)
+            pickerSetLoader.focus = false
+    }
+
     // The pickers, null until made.
     property Item taskReviewPicker: null
     property Item taskRepeatPicker: null
