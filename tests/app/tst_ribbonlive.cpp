@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -44,19 +45,27 @@ struct FixtureWindow
     AIActionMapWidget *scene = nullptr;
 };
 
-FixtureWindow openOnFixtureTasks()
+// The main window on the tasks addTasks stores, once shown says it shows
+// them.
+FixtureWindow openOn(const std::function<bool()> &addTasks,
+                     const std::function<bool(const AIActionMapWidget *)> &shown)
 {
     FixtureWindow opened;
-    if (!startOnNewDatabase({}) || !addInboxTasks(kFixtureTasks))
+    if (!startOnNewDatabase({}) || !addTasks())
         return opened;
     opened.harness = std::make_unique<MainWindowHarness>(mainDocument());
     opened.window = exposedWindow(*opened.harness);
     AIActionMapWidget *scene = opened.harness->controller.sceneController();
-    if (opened.window && QTest::qWaitFor([scene] { return allShown(scene); }, 20000)) {
+    if (opened.window && QTest::qWaitFor([scene, &shown] { return shown(scene); }, 20000)) {
         opened.scene = scene;
         opened.root = mapLayoutItem(opened.window);
     }
     return opened;
+}
+
+FixtureWindow openOnFixtureTasks()
+{
+    return openOn([] { return addInboxTasks(kFixtureTasks); }, allShown);
 }
 
 // A long Inbox: every sixth task's name holds "abc", the third after it
@@ -197,16 +206,13 @@ private slots:
     // shows that longer text's result.
     void aCharacterTypedBeforeTheBuildStays()
     {
-        QVERIFY(startOnNewDatabase({}));
-        QVERIFY(addSearchTasks());
-        MainWindowHarness harness(mainDocument());
-        QQuickWindow *window = exposedWindow(harness);
-        QVERIFY(window);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(searchTask(0)), 20000);
-        QQuickItem *field = window->findChild<QQuickItem *>(QStringLiteral("searchFieldInputDesktop"));
-        QVERIFY(focusWindow(window));
-        QVERIFY(clickOn(namedItem(mapLayoutItem(window), "searchFieldFrame")));
+        const FixtureWindow opened =
+            openOn(addSearchTasks, [](const AIActionMapWidget *scene) { return scene->nodeForUID(searchTask(0)); });
+        QVERIFY(opened.root);
+        AIActionMapWidget *scene = opened.scene;
+        QQuickItem *field = opened.window->findChild<QQuickItem *>(QStringLiteral("searchFieldInputDesktop"));
+        QVERIFY(focusWindow(opened.window));
+        QVERIFY(clickOn(namedItem(opened.root, "searchFieldFrame")));
         QTRY_VERIFY(field->hasActiveFocus());
         QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("ab")}));
         QTRY_COMPARE_WITH_TIMEOUT(scene->model()->searchString(), QStringLiteral("ab"), 10000);
