@@ -9,7 +9,9 @@ import com.kandrovell.DocumentTrace 1.0
 // itself sideways next to that point, or centres itself over
 // positioningTarget when it has no pointer, and keeps every press, click,
 // hover and wheel turn over it away from what lies beneath. A picker's own
-// items go into placeholder, clear of the pointer.
+// items go into placeholder, clear of the pointer. A host gives it the keys
+// when it opens it (takeKeys) and it gives them up when it hides; a side
+// frame's host keeps it above the window's lower edge (yInsideTarget).
 //
 // Only showHandle, pointToX, width, positioningTarget and becoming visible
 // lay the frame out and repaint it: a host sets direction and pointToY
