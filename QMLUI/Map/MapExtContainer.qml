@@ -424,6 +424,28 @@ Item {
         hideRibbonBackstage()
     }
 
+    // ------------------------------------------------ the pickers' keys
+
+    // A shown picker owns the keyboard: the task area takes no key, and an
+    // Escape no field inside the picker took closes the pickers.
+    readonly property bool pickerShown: listPickers.anyShown || fieldPickers.anyShown || panels.anyShown
+
+    Keys.onEscapePressed: {
+        if (pickerShown)
+            hideAllPicker()
+        else
+            event.accepted = false
+    }
+
+    // Keys the controller would hand back to the task area stay with the
+    // shown picker; false with no picker shown.
+    function keysToShownPicker() {
+        if (!pickerShown)
+            return false
+        fieldPickers.takeKeys()
+        return true
+    }
+
     // Backstage, right side bar, Back button and screenshot.
     // The backstage document is made in the background, once; later calls
     // only change whether it shows when ready.
@@ -549,6 +571,7 @@ Item {
                 bottomSideBarFrozenGlasEffectEnabled: mapLayoutItem.bottomSideBarFrozenGlasEffectEnabled
                 sideBarWidth: sideBarRight.bar.width
                 laneMenuShown: listPickers.laneMenuShown
+                pickerShown: mapLayoutItem.pickerShown
                 filterBarShown: barStack.filterBar.visible
                 filterBarWidth: barStack.filterBar.width
                 filterBarHeight: barStack.filterBar.height
@@ -766,7 +789,7 @@ Item {
             deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
             deviceMarginRightInset: mapLayoutItem.deviceMarginRightInset
             popoverShadeOverlayColor: mapLayoutItem.popoverShadeOverlayColor
-            pickerShown: listPickers.anyShown || fieldPickers.anyShown || panels.anyShown
+            pickerShown: mapLayoutItem.pickerShown
             onPickerShadePressed: hideAllPicker()
         }
 

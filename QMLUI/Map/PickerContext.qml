@@ -21,6 +21,11 @@ PopOver4Picker {
         pickerContextInlinePicker_.resetFilterAndReload()
     }
 
+    // Typing goes to the search field.
+    function takeKeys() {
+        pickerContextInlinePicker_.activateFocus()
+    }
+
     function reloadContextListForCurrentFilter() {
         pickerContextInlinePicker_.reloadContextListForCurrentFilter()
     }

@@ -22,6 +22,11 @@ PopOver4Picker {
         pickerKanbanInlinePicker_.resetFilterAndReload()
     }
 
+    // Typing goes to the search field.
+    function takeKeys() {
+        pickerKanbanInlinePicker_.activateFocus()
+    }
+
     PopOverPickerShell {
         popOver: pickerKanban
 

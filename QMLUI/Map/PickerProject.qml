@@ -21,6 +21,11 @@ PopOver4Picker {
         pickerProjectInlinePicker_.resetFilterAndReload()
     }
 
+    // Typing goes to the search field.
+    function takeKeys() {
+        pickerProjectInlinePicker_.activateFocus()
+    }
+
     PopOverPickerShell {
         popOver: pickerProject
 

@@ -20,6 +20,11 @@ PopOver4Picker {
         pickerSubtasksInlinePicker_.resetFilterAndReload()
     }
 
+    // Typing goes to the search field.
+    function takeKeys() {
+        pickerSubtasksInlinePicker_.activateFocus()
+    }
+
     PopOverPickerShell {
         popOver: pickerContext
 

@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
 
@@ -8,7 +9,9 @@ import com.kandrovell.DocumentTrace 1.0
 // itself sideways next to that point, or centres itself over
 // positioningTarget when it has no pointer, and keeps every press, click,
 // hover and wheel turn over it away from what lies beneath. A picker's own
-// items go into placeholder, clear of the pointer.
+// items go into placeholder, clear of the pointer. A host gives it the keys
+// when it opens it (takeKeys) and it gives them up when it hides; a side
+// frame's host keeps it above the window's lower edge (yInsideTarget).
 //
 // Only showHandle, pointToX, width, positioningTarget and becoming visible
 // lay the frame out and repaint it: a host sets direction and pointToY
@@ -69,6 +72,35 @@ Canvas {
 
     signal doneButtonClicked()
 
+    // The keys while the frame shows; a picker with a search field takes
+    // them there.
+    function takeKeys() {
+        forceActiveFocus()
+    }
+
+    // A hidden item keeps the keys it holds: the frame gives them up, to
+    // the focus scope around it, once it hides.
+    function releaseKeys() {
+        for (var item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === popOver4Picker) {
+                Window.activeFocusItem.focus = false
+                return
+            }
+        }
+    }
+
+    // Where a frame wanted at wantedY in its parent stands so that it ends
+    // 4 × scale above positioningTarget's lower edge at most, and never
+    // starts above the target; a side pointer still points at pointToY.
+    // A host binds y through it.
+    function yInsideTarget(wantedY) {
+        if (!positioningTarget || !parent)
+            return wantedY
+        var top = positioningTarget.mapToItem(parent, 0, 0).y
+        var lowest = top + positioningTarget.height - height - 4 * pixelScaleFactor
+        return Math.max(top, Math.min(wantedY, lowest))
+    }
+
     onShowHandleChanged: {
         DocumentTrace.write("onShowHandleChanged")
         updateLayout(true)
@@ -90,6 +122,8 @@ Canvas {
         if (visible) {
             updateLayout(true)
             requestPaint()
+        } else {
+            releaseKeys()
         }
     }
 

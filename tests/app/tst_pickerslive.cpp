@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+#include <functional>
 
 namespace {
 const QString kProject = QStringLiteral("PICK-PROJECT");
@@ -57,12 +58,47 @@ int itemsNamed(QQuickWindow *window, const QString &name)
 
 // A new database holding the fixture, with the inspector shown at the
 // start and this picking style (0 pop-up, 1 in place).
-bool startOnFixture(int pickingStyle)
+bool startOnFixture(int pickingStyle, const std::function<bool()> &fixture = addFixture)
 {
     return startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
                                {QStringLiteral("itemValueSelectionUIStyle"), pickingStyle}})
-        && addFixture();
+        && fixture();
 }
+
+// A project of tasks in one list: "A" alone, or "Task 1" … "Task 40" with
+// "Task 6" shown, rows above and below it.
+struct TaskList
+{
+    int count = 1;
+
+    QString uid(int i) const { return QStringLiteral("PICK-LIST-%1").arg(i, 2, 10, QLatin1Char('0')); }
+    QString name(int i) const { return count == 1 ? QStringLiteral("A") : QStringLiteral("Task %1").arg(i + 1); }
+    int shownIndex() const { return qMin(5, count - 1); }
+    QString shown() const { return uid(shownIndex()); }
+
+    bool add() const
+    {
+        bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                            {kProject, QStringLiteral("Print shop")});
+        for (int i = 0; ok && i < count; ++i)
+            ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, protectionlevel) "
+                                          "values (?, ?, ?, 0)"),
+                           {uid(i), name(i), kProject});
+        return ok;
+    }
+
+    // The tasks other than the shown one whose name changed or that have
+    // change-log rows.
+    QStringList othersTouched() const
+    {
+        QStringList touched;
+        for (int i = 0; i < count; ++i) {
+            if (uid(i) != shown() && (taskColumn(QStringLiteral("name"), uid(i)) != name(i) || taskChangeRows(uid(i))))
+                touched << uid(i);
+        }
+        return touched;
+    }
+};
 
 bool key(const char *name)
 {
@@ -99,12 +135,55 @@ struct FixtureWindow
     {
     }
 
+    // The task list's, shown with the list at that protection level.
+    FixtureWindow(const TaskList &tasks, int level)
+        : started(startOnFixture(0, [&tasks] { return tasks.add(); }))
+        , harness(mainDocument())
+        , root(started && focusedContainer(harness) ? shownAtLevel(tasks.shown(), level) : nullptr)
+        , window(root ? root->window() : nullptr)
+        , inspector(root ? inspectorOf(root) : nullptr)
+    {
+    }
+
+    // Selected by a real click on its row, which so holds the keys, as a
+    // user's click leaves them.
+    QQuickItem *shownAtLevel(const QString &task, int level)
+    {
+        harness.controller.listController()->setAuthenticationLevel(level, false);
+        QQuickItem *container = shownTaskInInspector(harness, kProject, task);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *row = container ? scene->nodeForUID(task) : nullptr;
+        if (!row || !clickAt(row->mapToGlobal(QPointF(row->width() * 0.75, row->height() / 2)).toPoint())
+            || !QTest::qWaitFor([row] { return row->hasActiveFocus(); }, 5000))
+            return nullptr;
+        return container;
+    }
+
+    AIActionMapWidget *scene() const { return harness.controller.sceneController(); }
+
     bool started;
     MainWindowHarness harness;
     QQuickItem *root;
     QQuickWindow *window;
     QQuickItem *inspector;
 };
+
+// One step of a user at an open pop-over: "weekly" and "every" click the
+// repeat editor's Weekly and its interval box, "key K" and "type T" send
+// keys through the X server.
+bool popoverStep(QQuickItem *popover, const QString &step)
+{
+    const QString argument = step.section(QLatin1Char(' '), 1);
+    if (step == QLatin1String("weekly"))
+        return clickOn(pickerRow(popover, "segmentGrid", 2));
+    if (step == QLatin1String("every"))
+        return clickOn(namedItem(popover, "repeatDaySpecifierInputNumberRect"));
+    if (step.startsWith(QLatin1String("key ")))
+        return xdotool({QStringLiteral("key"), argument});
+    if (step.startsWith(QLatin1String("type ")))
+        return typeText(argument);
+    return false;
+}
 }
 
 class TestPickersLive : public QObject
@@ -149,6 +228,126 @@ private slots:
         QTRY_COMPARE(taskColumn(QStringLiteral("protectionlevel"), kTask), QStringLiteral("0"));
         QTest::qWait(100);
         QCOMPARE(taskChangeRows(kTask), rows + 2);
+    }
+
+    // An open pop-over owns the keyboard: the list behind it takes no key,
+    // its choices go to the task it was opened for, and Escape closes it
+    // unless a filter field takes it to clear its text.
+    void aPopoverOwnsTheKeys_data()
+    {
+        QTest::addColumn<QString>("popover");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("shown");
+        const QString weekly = QStringLiteral("w01:1000000");
+        QTest::newRow("Ctrl+A and digits in the interval box")
+            << "repeat" << 1 << QStringList{"weekly", "every", "key ctrl+a", "type 42", "key Return"} << weekly
+            << "" << true;
+        QTest::newRow("Ctrl+A on a long list") << "repeat" << 40 << QStringList{"key ctrl+a", "weekly"} << weekly
+                                               << "" << true;
+        QTest::newRow("Down on a long list") << "repeat" << 40 << QStringList{"key Down", "weekly"} << weekly << ""
+                                             << true;
+        QTest::newRow("Escape") << "repeat" << 40 << QStringList{"key Escape"} << "" << "" << false;
+        QTest::newRow("typed at once into the context filter")
+            << "context" << 40 << QStringList{"type Home"} << "" << "Home" << true;
+        QTest::newRow("Escape in the context filter")
+            << "context" << 1 << QStringList{"type Home", "key Escape"} << "" << "" << true;
+    }
+
+    void aPopoverOwnsTheKeys()
+    {
+        QFETCH(QString, popover);
+        QFETCH(int, tasks);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, repeat);
+        QFETCH(QString, filter);
+        QFETCH(bool, shown);
+        const TaskList list{tasks};
+        const FixtureWindow w(list, 5);
+        QVERIFY(w.root);
+        const QString task = list.shown();
+        const bool repeats = popover == QLatin1String("repeat");
+
+        const char *row = repeats ? "extInspectorReviewDate" : "extInspectorContext";
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, row));
+        QVERIFY(clickOn(namedItem(w.inspector, repeats ? "extInspectorRepeatDefaultMouseArea"
+                                                        : "extInspectorContextDefaultPicker")));
+        QQuickItem *frame = namedItem(w.root, repeats ? "taskRepeatPicker" : "taskContextPicker");
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(nextFrame(w.window));
+        const int rows = taskChangeRows(task);
+        for (const QString &step : steps)
+            QVERIFY2(popoverStep(frame, step), qPrintable(step));
+        QTest::qWait(300);
+
+        QCOMPARE(taskColumn(QStringLiteral("name"), task), list.name(list.shownIndex()));
+        QCOMPARE(taskColumn(QStringLiteral("repeat"), task), repeat);
+        QCOMPARE(taskColumn(QStringLiteral("completed_dt"), task), QString());
+        QCOMPARE(taskChangeRows(task), rows + (repeat.isEmpty() ? 0 : 1));
+        QCOMPARE(list.othersTouched(), QStringList());
+        QCOMPARE(w.scene()->currentUID(), task);
+        QVERIFY(!w.scene()->isEditing());
+        QCOMPARE(frame->isVisible(), shown);
+        if (!repeats)
+            QCOMPARE(namedItem(frame, "pickerContextInlinePicker_")->property("text").toString(), filter);
+        if (!shown) {
+            // Closed, the pop-over gives the keys back to the list.
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+            QTRY_COMPARE(w.scene()->currentUID(), list.uid(list.shownIndex() + 1));
+        }
+    }
+
+    // A task whose new level is above the list's leaves the list, and its
+    // pop-over closes with it.
+    void aPopoverClosesWhenItsTaskLeavesTheList()
+    {
+        const TaskList list{3};
+        const FixtureWindow w(list, 0);
+        QVERIFY(w.root);
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorSecurity"));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorSecurityPicker")));
+        QQuickItem *popover = namedItem(w.root, "taskProtectionPicker");
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY(clickWheelRows(namedItem(popover, "securityTumblerColumn"), {1}));
+        QVERIFY(clickOn(namedItem(popover, "setLabel")));
+        QTRY_COMPARE(taskColumn(QStringLiteral("protectionlevel"), list.shown()), QStringLiteral("1"));
+        QTRY_VERIFY(!w.scene()->nodeForUID(list.shown()));
+        QTRY_VERIFY(!popover->isVisible());
+    }
+
+    // At the window's default size the protection row scrolled to the
+    // inspector's foot opens a pop-over that ends inside the window, its
+    // pointer at the row, and its Set stores the level.
+    void theProtectionPopoverOfALowRowOpensWhole()
+    {
+        const FixtureWindow w(0);
+        QVERIFY(w.root);
+        QVERIFY(xdotool({QStringLiteral("windowsize"), QString::number(w.window->winId()), QStringLiteral("1480"),
+                         QStringLiteral("880")}));
+        QTRY_COMPARE_WITH_TIMEOUT(w.window->size(), QSize(1480, 880), 10000);
+        QQuickItem *row = namedItem(w.inspector, "extInspectorSecurity");
+        scrollDetailsTo(w.inspector, row, true);
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorSecurityPicker")));
+        QQuickItem *popover = namedItem(w.root, "taskProtectionPicker");
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(w.window->grabWindow().save(artefact(QStringLiteral("pickers-protection-low-row.png"))));
+
+        const QRectF shown = sceneRect(popover);
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= w.window->height(),
+                 qPrintable(QStringLiteral("%1 to %2").arg(shown.top()).arg(shown.bottom())));
+        const qreal pointer = popover->mapToScene(QPointF(0, popover->property("pointToY").toReal() - popover->y())).y();
+        const QRectF line = sceneRect(row);
+        QVERIFY(pointer > line.top() && pointer < line.bottom());
+
+        const int rows = taskChangeRows(kTask);
+        QVERIFY(clickWheelRows(namedItem(popover, "securityTumblerColumn"), {1, 2}));
+        QVERIFY(clickOn(namedItem(popover, "setLabel")));
+        QTRY_COMPARE(taskColumn(QStringLiteral("protectionlevel"), kTask), QStringLiteral("2"));
+        QTest::qWait(100);
+        QCOMPARE(taskChangeRows(kTask), rows + 1);
     }
 
     void theLaneListMakesAndSetsALane_data()

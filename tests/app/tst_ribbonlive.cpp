@@ -1,8 +1,10 @@
 // The ribbon in the real main window under Xvfb, with the real main window,
 // list and scene controllers over a fixture database: typing into its
-// search field narrows the Inbox and Escape restores it, Ctrl+F gives the
-// field the focus, the scene controller's search text reaches it, and a
-// narrowed window shows the menu tab whose "Menu" picker selects a tab.
+// search field narrows the Inbox and Escape restores it, a character typed
+// before a rebuild of the list stays in the field and is searched, Ctrl+F
+// gives the field the focus, the scene controller's search text reaches it,
+// and a narrowed window shows the menu tab whose "Menu" picker selects a
+// tab.
 // Nothing of this writes the database. The action bar's buttons clicked
 // through the X server add a project, delete a task and turn the list into
 // the board; the window narrowed step by step takes the Tasks row's labels
@@ -19,6 +21,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -42,19 +45,49 @@ struct FixtureWindow
     AIActionMapWidget *scene = nullptr;
 };
 
-FixtureWindow openOnFixtureTasks()
+// The main window on the tasks addTasks stores, once shown says it shows
+// them.
+FixtureWindow openOn(const std::function<bool()> &addTasks,
+                     const std::function<bool(const AIActionMapWidget *)> &shown)
 {
     FixtureWindow opened;
-    if (!startOnNewDatabase({}) || !addInboxTasks(kFixtureTasks))
+    if (!startOnNewDatabase({}) || !addTasks())
         return opened;
     opened.harness = std::make_unique<MainWindowHarness>(mainDocument());
     opened.window = exposedWindow(*opened.harness);
     AIActionMapWidget *scene = opened.harness->controller.sceneController();
-    if (opened.window && QTest::qWaitFor([scene] { return allShown(scene); }, 20000)) {
+    if (opened.window && QTest::qWaitFor([scene, &shown] { return shown(scene); }, 20000)) {
         opened.scene = scene;
         opened.root = mapLayoutItem(opened.window);
     }
     return opened;
+}
+
+FixtureWindow openOnFixtureTasks()
+{
+    return openOn([] { return addInboxTasks(kFixtureTasks); }, allShown);
+}
+
+// A long Inbox: every sixth task's name holds "abc", the third after it
+// "ab", the rest neither.
+const int kSearchTasks = 3000;
+
+QString searchTask(int i)
+{
+    return QStringLiteral("SEARCH-%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+bool addSearchTasks()
+{
+    QSqlDatabase db = KDDBHelper::masterDatabase();
+    bool ok = db.transaction();
+    for (int i = 0; ok && i < kSearchTasks; ++i) {
+        const QString name = i % 6 == 0 ? QStringLiteral("Job abc %1") : i % 6 == 3 ? QStringLiteral("Job ab %1")
+                                                                                  : QStringLiteral("Job %1");
+        ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                       {searchTask(i), name.arg(i), QStringLiteral("GLOBAL INBOX")});
+    }
+    return db.commit() && ok;
 }
 
 // The whole database as the sqlite3 tool prints it.
@@ -166,6 +199,39 @@ private slots:
 
         QCOMPARE(databaseDump(), before);
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // On a long Inbox a character typed while a build of the list for the
+    // text before it is still to come stays in the field, and the list
+    // shows that longer text's result.
+    void aCharacterTypedBeforeTheBuildStays()
+    {
+        const FixtureWindow opened =
+            openOn(addSearchTasks, [](const AIActionMapWidget *scene) { return scene->nodeForUID(searchTask(0)); });
+        QVERIFY(opened.root);
+        AIActionMapWidget *scene = opened.scene;
+        QQuickItem *field = opened.window->findChild<QQuickItem *>(QStringLiteral("searchFieldInputDesktop"));
+        QVERIFY(focusWindow(opened.window));
+        QVERIFY(clickOn(namedItem(opened.root, "searchFieldFrame")));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("ab")}));
+        QTRY_COMPARE_WITH_TIMEOUT(scene->model()->searchString(), QStringLiteral("ab"), 10000);
+
+        // A rebuild of the "ab" list comes right after the key, as a
+        // deferred one or another writer's does.
+        const QMetaObject::Connection rebuild =
+            connect(field, SIGNAL(textChanged()), scene, SLOT(reload()), Qt::QueuedConnection);
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("c")}));
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("abc"));
+        disconnect(rebuild);
+        QTRY_COMPARE_WITH_TIMEOUT(scene->model()->searchString(), QStringLiteral("abc"), 10000);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("abc"));
+        QTRY_VERIFY(!scene->nodeForUID(searchTask(3)));
+        QVERIFY(scene->nodeForUID(searchTask(0)));
+        const ActionModel *result = scene->model();
+        QVERIFY(result->rowCount() > 0);
+        for (int row = 0; row < result->rowCount(); ++row)
+            QVERIFY(result->index(row, ActionModel::NameColumn).data().toString().contains(QLatin1String("abc")));
     }
 
     void narrowWindowShowsTheMenuTab()

@@ -106,9 +106,12 @@ DocumentTestCase {
             compare([picker.width, picker.height],
                     [p.w[data.platform === "windows" ? 0 : 1] * s, p.h * s], tag)
             compare([picker.pointToX, picker.pointToY], [bar.x + 6 * s, pointY], tag)
-            // Without a pointer the frame centres itself in the container.
+            // Without a pointer the frame centres itself in the container;
+            // with one it stands 48 above the row, or ends 4 above the
+            // container's lower edge where it would cross it.
+            var lowest = root.height - picker.height - 4 * s
             if (data.platform === "windows")
-                compare([picker.x, picker.y], [bar.x + 6 * s - picker.width, pointY - 48 * s], tag)
+                compare([picker.x, picker.y], [bar.x + 6 * s - picker.width, Math.min(pointY - 48 * s, lowest)], tag)
             else
                 compare([picker.x, picker.y], [Math.round((root.width - picker.width) / 2),
                                                Math.round((root.height - picker.height) / 2)], tag)
@@ -157,7 +160,8 @@ DocumentTestCase {
         compare(part(root, "sbrInspectorLoader_").item, null)
         fieldPickers.forEach(function(name) {
             var picker = part(root, name)
-            compare([picker.pointToY, picker.y], [0, -96], name)
+            // Kept inside the container rather than 48 above its top.
+            compare([picker.pointToY, picker.y], [0, 0], name)
         })
         compare(root.getTopForContext("R"), 0)
     }

@@ -3,9 +3,10 @@ import QtTest 1.2
 import "qrc:/QMLUI/Map"
 
 // The pop-over frame: its defaults by platform, where it places itself and
-// its content, the box it paints in every direction, the input it keeps
-// from the views beneath, its Done text, the scale a picker gives it and
-// what lays it out and repaints it.
+// its content, a side frame kept above the window's lower edge, the box it
+// paints in every direction, the input it keeps from the views beneath, its
+// Done text, the scale a picker gives it and what lays it out and repaints
+// it.
 DocumentTestCase {
     id: testCase
     name: "PopOverFrame"
@@ -192,6 +193,39 @@ DocumentTestCase {
         showFrame(frame)
         compare([frame.x, frame.y], [data.x, data.y])
         compare(contentMargins(frame), data.margins)
+    }
+
+    // A side frame 380 × 232 at scale s, wanted 48 × s above the row it
+    // points at, as the inspector's pickers stand, in a window of that
+    // height: one that would cross the lower edge moves up to end 4 × s
+    // inside it, one that fits stays; the pointer's tip stays at the row.
+    function test_sideFrameStaysAboveTheLowerEdge_data() {
+        return [
+            { tag: "a row high up", row: 300, window: 880, s: 1, y: 252 },
+            { tag: "ending 4 inside", row: 692, window: 880, s: 1, y: 644 },
+            { tag: "a pixel lower", row: 693, window: 880, s: 1, y: 644 },
+            { tag: "the lowest row", row: 860, window: 880, s: 1, y: 644 },
+            { tag: "a row high up, S2", row: 300, window: 1000, s: 2, y: 204 },
+            { tag: "a low row, S2", row: 700, window: 1000, s: 2, y: 528 },
+            { tag: "a low row, S1.5", row: 700, window: 880, s: 1.5, y: 526 },
+            { tag: "a window lower than the frame", row: 150, window: 200, s: 1, y: 0 }
+        ]
+    }
+
+    function test_sideFrameStaysAboveTheLowerEdge(data) {
+        var target = createItem(targetComponent, { height: data.window, width: 1000 })
+        var frame = createFrame({ width: 380 * data.s, height: 232 * data.s, pixelScaleFactor: data.s,
+                                  direction: 2, positioningTarget: target, _pointerSegmentSize: 10, visible: false })
+        frame.y = Qt.binding(function() { return frame.yInsideTarget(frame.pointToY - 48 * frame.pixelScaleFactor) })
+        frame.pointToY = data.row
+        frame.pointToX = 900
+        showFrame(frame)
+        compare(frame.y, data.y)
+        if (data.row - frame.y < frame.height) {
+            var tip = data.row - frame.y
+            verify(canvasPixel(frame, frame.width - 3, tip).a > 0.9, "the pointer at the row")
+            compare(canvasPixel(frame, frame.width - 3, tip - 8).a, 0, "beside the pointer")
+        }
     }
 
     // The content takes the frame's own size where it has no pointer.

@@ -1541,9 +1541,20 @@ private:
     QModelIndex liveIndexOf(const QModelIndex &held) const;
     bool m_rowsPredateReset = false;
     bool searchIsActive() const;
+    // aiactionmapwidget_search.cpp
+    // The search field's text when the shown model came, which it was asked
+    // for; a field that holds another has moved on, and a rebuild of the
+    // model leaves it so.
+    QString m_fieldTextOfModel;
+    // A reload of the list for the search field or the scope is on its way.
+    bool m_searchReloadPending = false;
+    void requestSearchReload();
+    void restoreSearchText(const QString &searchString);
     // aiactionmapwidget_selection.cpp
     // The task area takes the keys when a focus scope around it holds them.
     void takeBackLostKeys();
+    // A shown picker keeps the keys away from the task area; false with none.
+    bool keysToShownPicker();
 
     // aiactionmapwidget_styles.cpp
     void setDocumentLocations();

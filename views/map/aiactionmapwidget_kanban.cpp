@@ -73,7 +73,9 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
 
     setupFlickableForKanbanBoard();
     resetSceneView();
-    initScopeBar(searchText());
+    // The lanes ask for the field's text as it is now.
+    m_fieldTextOfModel = searchText();
+    initScopeBar(m_fieldTextOfModel);
     initTopBar(true);
     invokeOnItem(MapFilterBar::kObject, MapFilterBar::kHideFilterBar);
 

@@ -34,6 +34,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::forgetNodeIndexes);
     }
     _model = model;
+    m_fieldTextOfModel = searchText();
     _cloudLoginHandler->setModel(model);
     replaceSelectionModel();
     applyCollapseDefaults();

@@ -13,7 +13,8 @@ using namespace MapDocuments;
 
 // The search field with the top bar's filter options and the scope bar:
 // what the model builders read out of the documents, the scope choices of
-// the shown list, and restoring both after every rebuild.
+// the shown list, and restoring both after every rebuild (a search field
+// the user has typed on since keeps its text).
 
 namespace {
 const int kReloadDelay = 50;
@@ -23,12 +24,21 @@ const int kReloadDelay = 50;
 
 void AIActionMapWidget::startSearch()
 {
-    QTimer::singleShot(kReloadDelay, this, &AIActionMapWidget::_requestReload);
+    requestSearchReload();
 }
 
 void AIActionMapWidget::resetSearch()
 {
-    QTimer::singleShot(kReloadDelay, this, &AIActionMapWidget::_requestReload);
+    requestSearchReload();
+}
+
+void AIActionMapWidget::requestSearchReload()
+{
+    m_searchReloadPending = true;
+    QTimer::singleShot(kReloadDelay, this, [this] {
+        m_searchReloadPending = false;
+        _requestReload();
+    });
 }
 
 QString AIActionMapWidget::searchFieldObjectName() const
@@ -167,7 +177,7 @@ void AIActionMapWidget::applyScopeChoice(int selector, int index, const QStringL
         return;
     _currentFilterSelector = selector;
     _currentFilterIndex = index;
-    QTimer::singleShot(kReloadDelay, this, &AIActionMapWidget::_requestReload);
+    requestSearchReload();
 }
 
 void AIActionMapWidget::filterProjectByNameList(int index)
@@ -211,7 +221,20 @@ void AIActionMapWidget::initScopeBar(const QString &searchString)
     else if (_currentFilterSelector == 0 && !project.isEmpty())
         index = _projectFilterUIDs.indexOf(project);
     setCurrentScopeFilter(_currentFilterSelector, index);
+    restoreSearchText(searchString);
+}
+
+// Keys typed while the list was asked for and built are newer than its
+// text: the field keeps them and they run a search of their own.
+void AIActionMapWidget::restoreSearchText(const QString &searchString)
+{
+    if (searchText() != m_fieldTextOfModel) {
+        if (!m_searchReloadPending)
+            startSearch();
+        return;
+    }
     setSearchText(searchString);
+    m_fieldTextOfModel = searchString;
 }
 
 // --- the shown list ---

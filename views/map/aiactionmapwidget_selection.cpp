@@ -349,7 +349,8 @@ void AIActionMapWidget::focusItem(QQuickItem *item)
     setFocus();
 }
 
-// The task area takes the keys only while nothing is selected.
+// The task area takes the keys only while nothing is selected and no
+// picker shows.
 void AIActionMapWidget::setFocus(int reason)
 {
     Q_UNUSED(reason)
@@ -357,21 +358,27 @@ void AIActionMapWidget::setFocus(int reason)
         if (QWidget *focused = application->focusWidget())
             focused->clearFocus();
     }
-    if (selectionCount() == 0)
+    if (selectionCount() == 0 && !keysToShownPicker())
         invokeOnItem(MapContainer::kObject, MapContainer::kSetFocus);
 }
 
 // A focus scope holds the keys itself when the item it gave them to went
 // (a row moved to the Trash, a list rebuilt empty) or let them go (the
-// search field closed); no handler sees them there. An inactive window
-// holds none and is left alone.
+// search field closed); no handler sees them there. A shown picker takes
+// them instead of the task area. An inactive window holds none and is left
+// alone.
 void AIActionMapWidget::takeBackLostKeys()
 {
     QQuickItem *container = itemWithName(MapContainer::kObject);
     QQuickWindow *window = container ? container->window() : nullptr;
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
-    if (focused && focused->isFocusScope() && focused->isAncestorOf(container))
+    if (focused && focused->isFocusScope() && focused->isAncestorOf(container) && !keysToShownPicker())
         invokeOnItem(container, MapContainer::kSetFocus);
+}
+
+bool AIActionMapWidget::keysToShownPicker()
+{
+    return _sceneRoot && invokeOnItem(_sceneRoot, MapExtContainer::kKeysToShownPicker).toBool();
 }
 
 void AIActionMapWidget::loadKanbanSwimLaneList()

@@ -122,6 +122,7 @@ constexpr DocumentFunction kHideSideBarRight{"hideSideBarRight"};
 constexpr DocumentFunction kInitSideBarRight{"initSideBarRight"};
 constexpr DocumentFunction kIsSettingsOverlayVisible{"isSettingsOverlayVisible"};
 constexpr DocumentFunction kIsSideBarRightVisible{"isSideBarRightVisible"};
+constexpr DocumentFunction kKeysToShownPicker{"keysToShownPicker"};
 constexpr DocumentFunction kLoadHelpOverlay{"loadHelpOverlay"};
 constexpr DocumentFunction kLoadInspector{"loadInspector"};
 constexpr DocumentFunction kSetContextSettingsOverlayEnabled{"setContextSettingsOverlayEnabled"};

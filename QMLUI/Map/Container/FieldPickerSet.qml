@@ -2,7 +2,9 @@ import QtQuick 2.10
 import ".."
 
 // The task inspector's field pickers, made together for their region, on
-// which each is published under its name; they point where the region says.
+// which each is published under its name; they point where the region says
+// and stand inside the container, moved up where a low row would take them
+// past its lower edge.
 Item {
     // The FieldPickers region that makes the set.
     property Item region: null
@@ -26,7 +28,7 @@ Item {
         width: ((pickerType_ === 0 ? 460 : 246) - (kdPlatformOS === "windows" ? 32 : 0)) * pixelScaleFactor
         height: 272 * pixelScaleFactor
         x: region.taskDetailsPickerX - width
-        y: pointToY - 48 * pixelScaleFactor
+        y: yInsideTarget(pointToY - 48 * pixelScaleFactor)
         pointToX: region.taskDetailsPickerX
         pointToY: (pickerType_ === 0 ? region.getTopForReview() : region.getTopForTimeline())
                   + Math.floor(region.getInspectorLabelLineHeight() / 2)
@@ -44,7 +46,7 @@ Item {
         width: 380 * pixelScaleFactor
         height: 320 * pixelScaleFactor
         x: region.taskDetailsPickerX - width
-        y: pointToY - 48 * pixelScaleFactor
+        y: yInsideTarget(pointToY - 48 * pixelScaleFactor)
         pointToX: region.taskDetailsPickerX
         pointToY: region.getTopForReview() + Math.floor(region.getInspectorLabelLineHeight() / 2)
         direction: 2
@@ -63,7 +65,7 @@ Item {
         width: 380 * pixelScaleFactor
         height: 272 * pixelScaleFactor
         x: region.taskDetailsPickerX - width
-        y: pointToY - 48 * pixelScaleFactor
+        y: yInsideTarget(pointToY - 48 * pixelScaleFactor)
         pointToX: region.taskDetailsPickerX
         pointToY: region.getTopForContext(contextType) + Math.floor(region.getInspectorLabelLineHeight() / 2)
         direction: 2
@@ -80,7 +82,7 @@ Item {
         width: 380 * pixelScaleFactor
         height: 232 * pixelScaleFactor
         x: region.taskDetailsPickerX - width
-        y: pointToY - 48 * pixelScaleFactor
+        y: yInsideTarget(pointToY - 48 * pixelScaleFactor)
         pointToX: region.taskDetailsPickerX
         pointToY: region.getTopForTimeline() + Math.floor(region.getInspectorLabelLineHeight() / 2)
         direction: 2
@@ -97,7 +99,7 @@ Item {
         width: 380 * pixelScaleFactor
         height: 232 * pixelScaleFactor
         x: region.taskDetailsPickerX - width
-        y: pointToY - 48 * pixelScaleFactor
+        y: yInsideTarget(pointToY - 48 * pixelScaleFactor)
         pointToX: region.taskDetailsPickerX
         pointToY: region.getTopForSecurity() + Math.floor(region.getInspectorLabelLineHeight() / 2)
         direction: 2
@@ -114,7 +116,7 @@ Item {
         width: 380 * pixelScaleFactor
         height: 272 * pixelScaleFactor
         x: region.taskDetailsPickerX - width
-        y: pointToY - 48 * pixelScaleFactor
+        y: yInsideTarget(pointToY - 48 * pixelScaleFactor)
         pointToX: region.taskDetailsPickerX
         pointToY: region.getTopForProject() + Math.floor(region.getInspectorLabelLineHeight() / 2)
         direction: 2
@@ -132,7 +134,7 @@ Item {
         width: 380 * pixelScaleFactor
         height: 272 * pixelScaleFactor
         x: region.taskDetailsPickerX - width
-        y: pointToY - 48 * pixelScaleFactor
+        y: yInsideTarget(pointToY - 48 * pixelScaleFactor)
         pointToX: region.taskDetailsPickerX
         pointToY: region.getTopForKanban() + Math.floor(region.getInspectorLabelLineHeight() / 2)
         direction: 2
@@ -150,7 +152,7 @@ Item {
         width: 380 * pixelScaleFactor
         height: 272 * pixelScaleFactor
         x: region.taskDetailsPickerX - width
-        y: pointToY - 48 * pixelScaleFactor
+        y: yInsideTarget(pointToY - 48 * pixelScaleFactor)
         pointToX: region.taskDetailsPickerX
         pointToY: region.getTopForSubtasks() + Math.floor(region.getInspectorLabelLineHeight() / 2)
         direction: 2

@@ -8,7 +8,8 @@ import QtQuick.Window 2.2
 // stay for further choices. A region made in a shown window makes its
 // pickers at once; the start-up's, made while the window is hidden, makes
 // them when the window has shown its first frame (makePickers()) or when
-// one is opened first.
+// one is opened first. An open picker holds the keys and serves the task it
+// was opened for: it closes once the inspector shows another task or none.
 Item {
     id: fieldPickers
 
@@ -21,6 +22,22 @@ Item {
     property Item inspector: null
 
     readonly property bool anyShown: pickers().some(function(picker) { return picker && picker.visible })
+    // The task the pickers were last opened for.
+    property string taskUID: ""
+    readonly property bool _taskShown: inspector !== null && inspector.visible && inspector.itemUID === taskUID
+
+    on_TaskShownChanged: {
+        if (!_taskShown)
+            hideAll()
+    }
+
+    // The keys a closed picker gave up stay with the set's loader, a focus
+    // scope the task area does not lie in: they go on to the scope around
+    // both, from which the controller hands them back to the task area.
+    onAnyShownChanged: {
+        if (!anyShown && pickerSetLoader.activeFocus)
+            pickerSetLoader.focus = false
+    }
 
     // The pickers, null until made.
     property Item taskReviewPicker: null
@@ -63,6 +80,22 @@ Item {
         return picker && picker.visible
     }
 
+    // Shown for the inspector's task, with the keys.
+    function open(picker) {
+        taskUID = inspector ? inspector.itemUID : ""
+        picker.visible = true
+        picker.takeKeys()
+    }
+
+    // The open picker takes the keys back; false with none open.
+    function takeKeys() {
+        var shown = pickers().filter(shownPicker)
+        if (shown.length === 0)
+            return false
+        shown[0].takeKeys()
+        return true
+    }
+
     // Where a row of the inspector lies here, for the pickers that point at
     // it; 0 without an inspector.
     function inspectorRowTop(rowName) {
@@ -92,7 +125,7 @@ Item {
         taskReviewPicker.pickerType_ = type
         taskReviewPicker.sqlDTS = dts
         taskReviewPicker.initFromSQLDTS()
-        taskReviewPicker.visible = true
+        open(taskReviewPicker)
     }
 
     function showRepeatPicker(pattern, reviewDTS) {
@@ -100,26 +133,26 @@ Item {
         taskRepeatPicker.dtsrepeat = pattern
         taskRepeatPicker.dtsrepeathr = reviewDTS
         taskRepeatPicker.initFromPattern()
-        taskRepeatPicker.visible = true
+        open(taskRepeatPicker)
     }
 
     function showContextPicker(contextType) {
         makePickers()
         taskContextPicker.contextType = contextType
         taskContextPicker.resetFilterAndReload()
-        taskContextPicker.visible = true
+        open(taskContextPicker)
     }
 
     function showDurationPicker(minutes) {
         makePickers()
         taskDurationPicker.loadDuration(minutes)
-        taskDurationPicker.visible = true
+        open(taskDurationPicker)
     }
 
     function showProtectionPicker(level) {
         makePickers()
         taskProtectionPicker.loadProtectionLevel(level)
-        taskProtectionPicker.visible = true
+        open(taskProtectionPicker)
     }
 
     function showProjectPicker(projectUID, itemUID) {
@@ -127,7 +160,7 @@ Item {
         taskProjectPicker.projectUID = projectUID
         taskProjectPicker.itemUID = itemUID
         taskProjectPicker.resetFilterAndReload()
-        taskProjectPicker.visible = true
+        open(taskProjectPicker)
     }
 
     function showKanbanPicker(kanbanUID, projectUID, itemUID) {
@@ -136,7 +169,7 @@ Item {
         taskKanbanPicker.projectUID = projectUID
         taskKanbanPicker.itemUID = itemUID
         taskKanbanPicker.resetFilterAndReload()
-        taskKanbanPicker.visible = true
+        open(taskKanbanPicker)
     }
 
     function showSubtasksPicker(itemUID, projectUID) {
@@ -144,7 +177,7 @@ Item {
         taskSubtasksPicker.itemUID = itemUID
         taskSubtasksPicker.projectUID = projectUID
         taskSubtasksPicker.resetFilterAndReload()
-        taskSubtasksPicker.visible = true
+        open(taskSubtasksPicker)
     }
 
     // The date picker serves three fields; only the one it shows now

@@ -32,6 +32,8 @@ Item {
     // The right side bar's width, and whether a kanban lane's menu is open.
     property int sideBarWidth: 0
     property bool laneMenuShown: false
+    // A picker of the container shows: it owns the keys, the list takes none.
+    property bool pickerShown: false
     // The bars above and beside the view: the filter bar, the scope bar and
     // the top bar with its view style and collapsible area.
     property bool filterBarShown: false
@@ -518,7 +520,7 @@ Item {
                         origin.y: flickableItem.contentY
                     }
 
-                    Keys.enabled: true
+                    Keys.enabled: !pickerShown
                     Keys.onUpPressed: QtHandler.keysUpPressed(hasShift(event), hasAlt(event))
                     Keys.onLeftPressed: QtHandler.keysUpPressed(hasShift(event), hasAlt(event))
                     Keys.onDownPressed: QtHandler.keysDownPressed(hasShift(event), hasAlt(event))

@@ -156,6 +156,38 @@ private slots:
 
     // --- search ---
 
+    // A rebuild of the shown list leaves a search field typed on since the
+    // list was asked for as it is, and the newer text runs a search of its
+    // own; a field that still holds the list's text keeps it.
+    void aRebuildLeavesANewerSearchText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("searches");
+        QTest::newRow("equal to the list's") << "ab" << false;
+        QTest::newRow("longer") << "abc" << true;
+        QTest::newRow("emptied") << "" << true;
+    }
+
+    void aRebuildLeavesANewerSearchText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, searches);
+        SceneTest t;
+        t.tasks.addTask("t1", "GLOBAL INBOX");
+        QQuickItem *field = t.stage.item("searchFieldInputDesktop");
+        field->setProperty("text", QStringLiteral("ab"));
+        ListModelRequest options = listOf(QStringLiteral("GLOBAL INBOX"));
+        options.search = QStringLiteral("ab");
+        t.show(options.list, ListKind::DashboardPanel, options);
+        QSignalSpy reloads(&t.controller(), &AIActionMapWidget::requestReload);
+
+        field->setProperty("text", typed);
+        t.controller().reload();
+        QCOMPARE(field->property("text").toString(), typed);
+        QCOMPARE(reloads.wait(300), searches);
+        QCOMPARE(t.controller().searchText(), typed);
+    }
+
     void searchTextGoesToTheFieldAndTheRibbon()
     {
         SceneTest t;

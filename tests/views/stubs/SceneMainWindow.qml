@@ -92,6 +92,8 @@ Window {
         function setDashboardSettingsOverlayEnabled(enabled) { note("setDashboardSettingsOverlayEnabled", [enabled]) }
         function setTitleOptionsMenuEnabled(enabled) { note("setTitleOptionsMenuEnabled", [enabled]) }
         function hideAllPicker() { note("hideAllPicker") }
+        // No picker shows on the stage: the task area keeps its keys.
+        function keysToShownPicker() { return false }
         function showDashboardPickerForPanelUIDAt(uid, x, y) { note("showDashboardPickerForPanelUIDAt", [uid, x, y]) }
         function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) { note("showSwimlanePickerForSwimlaneUIDAt", [uid, x, y]) }
         function endEditMode() { note("endEditMode") }
