@@ -380,6 +380,19 @@ inline bool clickAt(const QPoint &at)
                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+// A real click at a point of the screen with a modifier key held ("ctrl",
+// "shift"; none when empty).
+inline bool clickWithModifier(const QPoint &at, const QString &modifier)
+{
+    QStringList click;
+    if (!modifier.isEmpty())
+        click << QStringLiteral("keydown") << modifier;
+    click << QStringLiteral("click") << QStringLiteral("1");
+    if (!modifier.isEmpty())
+        click << QStringLiteral("keyup") << modifier;
+    return pointerTo(at) && xdotool(click);
+}
+
 // A real click at the middle of the item.
 inline bool clickOn(QQuickItem *item)
 {
