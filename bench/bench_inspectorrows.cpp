@@ -10,7 +10,9 @@
 // button until the list's view holds every row of its model and the frame
 // is drawn: under 100 ms. Loading the task with the 200 KB note, whose
 // preview is the note flattened to plain text, until the frame is drawn:
-// under 100 ms.
+// under 100 ms. Opening a task's 100 KB note of the database's notes from
+// the note row into the note editor the main window shows in place, until
+// the frame with the note is drawn: under 100 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
@@ -33,6 +35,7 @@ const QString kProject = QStringLiteral("BENCH ROWS PROJECT");
 const QString kContexts = QStringLiteral("BENCH ROWS CONTEXTS");
 const QString kNote = QStringLiteral("BENCH ROWS NOTE");
 const QString kPlain = QStringLiteral("BENCH ROWS PLAIN");
+const QString kOpenedNote = QStringLiteral("BENCH ROWS OPENED NOTE");
 
 // Paragraphs of formatted text up to 200 KB.
 QString largeNote()
@@ -49,10 +52,12 @@ bool fill(QSqlDatabase db)
         return false;
     bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                                   {kProject, QStringLiteral("Rows project")});
-    for (const QString &uid : {kContexts, kNote, kPlain})
+    for (const QString &uid : {kContexts, kNote, kPlain, kOpenedNote})
         ok = ok && BenchDatabase::addTask(db, uid, kProject, QString());
     ok = ok && BenchDatabase::exec(db, QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid=?"),
-                                   {largeNote(), kNote});
+                                   {largeNote(), kNote})
+         && BenchDatabase::exec(db, QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid=?"),
+                                {BenchDatabase::richNotesUpTo(db, 100 * 1024), kOpenedNote});
     QSqlQuery contexts(db);
     ok = ok && contexts.exec(QStringLiteral("select uid from aicontexts order by uid limit 40"));
     for (int i = 0; ok && contexts.next(); ++i) {
@@ -69,7 +74,7 @@ struct Window : RealMainWindow
 
     Window()
     {
-        showProject(kProject, 3);
+        showProject(kProject, 4);
         QMetaObject::invokeMethod(item("mapLayoutItem"), "preloadInspector");
         QMetaObject::invokeMethod(item("mapLayoutItem"), "showSideBarRight");
         QQuickItem *loader = item("sbrInspectorLoader_");
@@ -176,11 +181,55 @@ void BM_OpenInPlaceContextList(benchmark::State &state)
     state.counters["contexts"] = rows();
     PreferencesHandler::storeSetting(QStringLiteral("itemValueSelectionUIStyle"), 0);
 }
+
+// The note editor the main window shows in place of a note window, once it
+// holds the note's text; null before.
+QQuickItem *noteInPlace(const QQuickItem *panel)
+{
+    auto *editor = panel->property("item").value<QQuickItem *>();
+    auto *text = editor ? editor->findChild<QQuickItem *>(QStringLiteral("textArea")) : nullptr;
+    return text && text->property("length").toInt() > 0 ? editor : nullptr;
+}
+
+// Each turn opens the note from the inspector's note row, as its button
+// does, until the frame that shows the note in the main window's panel is
+// drawn (cpuMs the main thread's share, drawnMs the frame's time); the
+// panel is taken down again untimed.
+void BM_NoteOpenedUntilDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), true);
+    if (!w.shows(kOpenedNote)) {
+        state.SkipWithError("the inspector did not show the task");
+        return;
+    }
+    QQuickItem *row = w.part("extInspectorNote");
+    QQuickItem *panel = w.item("applicationCommentInspector_");
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [row] { QMetaObject::invokeMethod(row, "openNote"); },
+            [panel] { return noteInPlace(panel) != nullptr; });
+        if (!RealMainWindow::timeStep(state, cost, "the opened note was not drawn", cpu, drawn))
+            break;
+        state.PauseTiming();
+        w.controller.unloadAppCommentInspector();
+        waitFor([panel] { return !panel->property("item").value<QQuickItem *>(); });
+        w.nextFrame();
+        state.ResumeTiming();
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["note_kb"] = w.inspector->property("itemNote").toString().size() / 1024;
+    PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), false);
+}
 }
 
 BENCHMARK(BM_LoadTaskWith40Contexts)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_OpenInPlaceContextList)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_PreviewLargeNote)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_NoteOpenedUntilDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 void warmUp()
 {

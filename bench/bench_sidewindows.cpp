@@ -5,10 +5,14 @@
 //   logged write, and the editor reloaded from the written row;
 // - the My Day panel's model of the Today and of the Overdue tab built
 //   and handed to the panel (the stand-in documents of the tests);
-// - the note editor: a 100 KB note of the database's notes loaded until
-//   the frame is drawn, the ribbon's refresh after a caret move, and the
-//   editor made with 500 font families.
+// - the note editor alone in a window of its own: a 100 KB note of the
+//   database's notes loaded until the frame is drawn, the ribbon's refresh
+//   after a caret move, and the editor made with 500 font families. The
+//   note opened in the main window's own panel is bench_inspectorrows'
+//   BM_NoteOpenedUntilDrawn: here the panel's document is the tests'
+//   stand-in.
 
+#include "bench/benchdatabase.h"
 #include "bench/benchrun.h"
 #include "bench/heavylists.h"
 #include "data/tasks/actionmodel.h"
@@ -23,7 +27,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -131,29 +134,11 @@ struct NoteEditorWindow
     }
 };
 
-// The database's rich notes one after the other up to that size.
-QString noteOfSize(int bytes)
-{
-    QSqlQuery query(HeavyLists::database());
-    query.exec(QStringLiteral("select comment from aiitems where comment like '<%' order by uid"));
-    QString body;
-    while (body.size() < bytes) {
-        if (!query.next()) {
-            if (body.isEmpty())
-                body = QStringLiteral("<p>no rich notes</p>");
-            query.exec(QStringLiteral("select comment from aiitems where comment like '<%' order by uid"));
-            continue;
-        }
-        body += query.value(0).toString();
-    }
-    return body;
-}
-
-void BM_NoteOpenedUntilDrawn(benchmark::State &state)
+void BM_NoteEditorAloneUntilDrawn(benchmark::State &state)
 {
     NoteEditorWindow w;
     w.make();
-    const QString note = noteOfSize(100 * 1024);
+    const QString note = BenchDatabase::richNotesUpTo(HeavyLists::database(), 100 * 1024);
     for (auto _ : state) {
         w.load(note);
         w.window.grabWindow();
@@ -169,7 +154,7 @@ void BM_NoteRibbonRefreshAfterACaretMove(benchmark::State &state)
 {
     NoteEditorWindow w;
     QQuickItem *editor = w.make();
-    w.load(noteOfSize(20 * 1024));
+    w.load(BenchDatabase::richNotesUpTo(HeavyLists::database(), 20 * 1024));
     QObject *text = editor->findChild<QObject *>(QStringLiteral("textArea"));
     const int length = text->property("length").toInt();
     int step = 0;
@@ -199,6 +184,6 @@ void BM_NoteEditorMadeWithFamilies(benchmark::State &state)
 
 }
 
-BENCHMARK(BM_NoteOpenedUntilDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteEditorAloneUntilDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteRibbonRefreshAfterACaretMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteEditorMadeWithFamilies)->Arg(500)->Unit(benchmark::kMillisecond);

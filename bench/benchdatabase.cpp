@@ -99,6 +99,23 @@ bool BenchDatabase::addBigProject(QSqlDatabase db, const QString &projectUID)
     return ok && db.commit();
 }
 
+QString BenchDatabase::richNotesUpTo(QSqlDatabase db, int bytes)
+{
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("select comment from aiitems where comment like '<%' order by uid"));
+    QStringList notes;
+    QString body;
+    while (body.size() < bytes && query.next()) {
+        notes << query.value(0).toString();
+        body += notes.last();
+    }
+    if (notes.isEmpty())
+        notes << QStringLiteral("<p>no rich notes</p>");
+    for (int i = 0; body.size() < bytes; ++i)
+        body += notes.at(i % notes.size());
+    return body;
+}
+
 qint64 BenchDatabase::residentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));

@@ -27,6 +27,10 @@ public:
     // A project of 3,000 tasks (1,200 top-level, 900 subtasks, 400 below
     // those, 500 completed) with five sub-projects holding part of them.
     static bool addBigProject(QSqlDatabase db, const QString &projectUID);
+    // The database's rich notes one after the other in the order of their
+    // tasks, from the first again when they run out, up to that size; a
+    // paragraph of its own stands in when it has none.
+    static QString richNotesUpTo(QSqlDatabase db, int bytes);
     // The resident memory of this process in bytes; 0 when it cannot be read.
     static qint64 residentBytes();
     // The list as the benchmarks measure it: every protection level open

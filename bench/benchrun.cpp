@@ -1,8 +1,15 @@
 #include "bench/benchrun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace BenchRun {
 
@@ -45,4 +52,46 @@ void isolate(const char *platform)
         qputenv("QT_QUICK_BACKEND", "software");
 }
 
+QString platformName()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::platformName()
+                                                                       : QStringLiteral("none");
 }
+
+// The scene graph's backend as QT_QUICK_BACKEND names it; without one,
+// OpenGL, read from a context of the run's own.
+QString rendererName()
+{
+    if (platformName() == QLatin1String("none"))
+        return QStringLiteral("none");
+    const QString backend = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (!backend.isEmpty() && backend != QLatin1String("opengl"))
+        return backend;
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    if (!context.create())
+        return QStringLiteral("OpenGL, no context");
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.makeCurrent(&surface))
+        return QStringLiteral("OpenGL, no context");
+    const auto *name = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const QString renderer = QStringLiteral("OpenGL, ") + QString::fromLatin1(name ? name : "unnamed");
+    context.doneCurrent();
+    return renderer;
+}
+
+}
+
+namespace {
+
+// Run as the application object is made, before any benchmark starts.
+void nameThePlatformInTheRunsContext()
+{
+    benchmark::AddCustomContext("platform", BenchRun::platformName().toStdString());
+    benchmark::AddCustomContext("renderer", BenchRun::rendererName().toStdString());
+}
+
+}
+
+Q_COREAPP_STARTUP_FUNCTION(nameThePlatformInTheRunsContext)

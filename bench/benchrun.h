@@ -23,4 +23,11 @@ QList<QPair<QByteArray, QString>> makeUserFolders(const QString &root);
 // names another.
 void isolate(const char *platform = "offscreen");
 
+// What the run's windows are drawn with, once the application object is
+// made: the platform ("none" without a GUI) and the renderer, the Qt Quick
+// backend or OpenGL with the driver's renderer. Every benchmark program
+// names both in its run's context, as "platform" and "renderer".
+QString platformName();
+QString rendererName();
+
 }

@@ -1,7 +1,11 @@
 #include "platform/htmlsanitizer.h"
 
+#include "platform/inerttextdocument.h"
+
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <libxml/HTMLparser.h>
 #include <libxml/HTMLtree.h>
@@ -53,6 +57,10 @@ const QSet<QString> kTableParts{
 // level: a short note of twenty nested tables holds a text document up for
 // minutes. Deeper tables give way to their content.
 constexpr int kMaxTableDepth = 8;
+// The editor's reader takes time that grows with the square of the
+// nesting: a note is read for its tables only while it holds no more
+// than so many.
+constexpr int kReadableTables = 512;
 
 // Attributes that carry no address and run nothing; href and src are
 // checked on their own.
@@ -67,18 +75,48 @@ const QSet<QString> kKeptAttributes{
     QStringLiteral("vspace"),  QStringLiteral("summary"),     QStringLiteral("scope"),       QStringLiteral("headers"),
     QStringLiteral("abbr"),    QStringLiteral("href"),        QStringLiteral("src")};
 
-// The deepest nesting of table tags, read from the text alone.
-int tableDepth(const QString &html)
+// Whether the tag whose "<" ends before `at` may open a table as the note
+// editor reads it: it skips blanks after the "<" and reads the name with
+// its entities and quotes, so a name that starts with "ta", an entity or a
+// quote counts.
+bool mayOpenTable(const QString &html, int at)
 {
-    const QLatin1String open("<table"), close("</table");
-    int depth = 0;
+    while (at < html.size() && html.at(at).isSpace())
+        ++at;
+    if (at >= html.size())
+        return false;
+    const QChar first = html.at(at);
+    if (first == QLatin1Char('&') || first == QLatin1Char('"') || first == QLatin1Char('\''))
+        return true;
+    const QChar second = at + 1 < html.size() ? html.at(at + 1) : QChar();
+    return first.toLower() == QLatin1Char('t')
+        && (second.toLower() == QLatin1Char('a') || second == QLatin1Char('&'));
+}
+
+// The tags that may open a table, counted up to limit + 1: the editor
+// nests no deeper than that.
+int tableTags(const QString &html, int limit)
+{
+    int count = 0;
+    for (int at = html.indexOf(QLatin1Char('<')); at >= 0 && count <= limit;
+         at = html.indexOf(QLatin1Char('<'), at + 1))
+        count += mayOpenTable(html, at + 1) ? 1 : 0;
+    return count;
+}
+
+// The deepest nesting of tables as the note editor reads the HTML, which
+// is not always as libxml2 reads it.
+int editorTableDepth(const QString &html)
+{
+    InertTextDocument document;
+    document.setHtml(html);
     int deepest = 0;
-    for (int at = html.indexOf(QLatin1Char('<')); at >= 0; at = html.indexOf(QLatin1Char('<'), at + 1)) {
-        const QStringView rest = QStringView(html).mid(at);
-        if (rest.startsWith(open, Qt::CaseInsensitive))
-            deepest = std::max(deepest, ++depth);
-        else if (rest.startsWith(close, Qt::CaseInsensitive))
-            depth = std::max(0, depth - 1);
+    QList<QPair<QTextFrame *, int>> frames{{document.rootFrame(), 0}};
+    while (!frames.isEmpty()) {
+        const QPair<QTextFrame *, int> frame = frames.takeLast();
+        deepest = std::max(deepest, frame.second);
+        for (QTextFrame *child : frame.first->childFrames())
+            frames.append({child, frame.second + (qobject_cast<QTextTable *>(child) ? 1 : 0)});
     }
     return deepest;
 }
@@ -122,11 +160,13 @@ bool isEmbeddedPicture(const QString &address)
 }
 
 // Style text that can load or run something; escapes and comments could
-// hide either, so they count too.
+// hide either, so they count too. Markup counts as well: libxml2 keeps a
+// style element's text as it stands, and the note editor reads the tags in
+// it as tags.
 bool isUnsafeStyle(const QString &css)
 {
     static const QRegularExpression unsafe(
-        QStringLiteral("url\\s*\\(|@import|expression|behavior|binding|javascript|image-set|image\\s*\\(|\\\\|/\\*"),
+        QStringLiteral("url\\s*\\(|@import|expression|behavior|binding|javascript|image-set|image\\s*\\(|\\\\|/\\*|<"),
         QRegularExpression::CaseInsensitiveOption);
     return unsafe.match(css).hasMatch();
 }
@@ -261,7 +301,10 @@ bool isWholeDocument(const QString &html)
 
 QString HtmlSanitizer::boundedForLayout(const QString &html)
 {
-    return tableDepth(html) > kMaxTableDepth ? sanitize(html) : html;
+    const int tables = tableTags(html, kReadableTables);
+    if (tables <= kMaxTableDepth || (tables <= kReadableTables && editorTableDepth(html) <= kMaxTableDepth))
+        return html;
+    return sanitize(html);
 }
 
 QString HtmlSanitizer::sanitize(const QString &html)

@@ -39,20 +39,36 @@ inline QtMessageHandler &earlierMessageHandler()
     return handler;
 }
 
+// A warning of Qt's SQL layer or of one of its drivers: they name their
+// class first.
+inline bool isSqlWarning(const QString &message)
+{
+    for (const char *prefix : {"QSql", "QSQLite", "QPSQL"}) {
+        if (message.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
+
 // A script's TypeError in a document, on a live item or on one being taken
-// apart, fails the test function it comes in; the line is written as before.
-inline void failOnTypeError(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// apart, and a warning of Qt's SQL layer fail the test function they come
+// in; the line is written as before.
+inline void failOnScriptOrSqlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (earlierMessageHandler())
         earlierMessageHandler()(type, context, message);
-    if (type == QtWarningMsg && message.contains(QLatin1String("TypeError:")) && QTest::currentTestFunction()
-        && QThread::currentThread() == QCoreApplication::instance()->thread())
+    if (type != QtWarningMsg || !QTest::currentTestFunction()
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    if (message.contains(QLatin1String("TypeError:")))
         QTest::qFail(qPrintable(QStringLiteral("a document wrote ") + message), __FILE__, __LINE__);
+    else if (isSqlWarning(message))
+        QTest::qFail(qPrintable(QStringLiteral("the SQL layer wrote ") + message), __FILE__, __LINE__);
 }
 
 // Once a test program, from its initTestCase (where Qt Test's own message
 // handler is in place): the fonts, types and document rules of the program,
-// and no script error let pass.
+// and no script error or SQL warning let pass.
 inline void setUpLiveDocuments()
 {
     FontSubstitutions::install();
@@ -60,7 +76,19 @@ inline void setUpLiveDocuments()
     DocumentTrace::applyRules(QString());
     static bool watching = false;
     if (!std::exchange(watching, true))
-        earlierMessageHandler() = qInstallMessageHandler(failOnTypeError);
+        earlierMessageHandler() = qInstallMessageHandler(failOnScriptOrSqlWarning);
+}
+
+// The main database closed and its file removed. No handle to it is kept,
+// so its connection can be made anew without one still in use.
+inline void removeMasterDatabase()
+{
+    QSqlDatabase previous = KDDBHelper::masterDatabase();
+    if (!previous.isOpen())
+        return;
+    const QString file = previous.databaseName();
+    previous.close();
+    QFile::remove(file);
 }
 
 // Fresh settings with these values and a new database in place of the
@@ -68,12 +96,7 @@ inline void setUpLiveDocuments()
 inline bool startOnNewDatabase(const QVariantMap &settings)
 {
     resetAppStores();
-    QSqlDatabase previous = KDDBHelper::masterDatabase();
-    if (previous.isOpen()) {
-        const QString file = previous.databaseName();
-        previous.close();
-        QFile::remove(file);
-    }
+    removeMasterDatabase();
     PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
     for (auto it = settings.cbegin(); it != settings.cend(); ++it)
         PreferencesHandler::storeSetting(it.key(), it.value());
@@ -378,6 +401,19 @@ inline bool clickAt(const QPoint &at)
         return xdotool({QStringLiteral("click"), QStringLiteral("1")});
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// A real click at a point of the screen with a modifier key held ("ctrl",
+// "shift"; none when empty).
+inline bool clickWithModifier(const QPoint &at, const QString &modifier)
+{
+    QStringList click;
+    if (!modifier.isEmpty())
+        click << QStringLiteral("keydown") << modifier;
+    click << QStringLiteral("click") << QStringLiteral("1");
+    if (!modifier.isEmpty())
+        click << QStringLiteral("keyup") << modifier;
+    return pointerTo(at) && xdotool(click);
 }
 
 // A real click at the middle of the item.

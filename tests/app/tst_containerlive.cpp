@@ -8,7 +8,8 @@
 // duration picker, shows the shortcut help, closes on the Back key and
 // collapses from real mouse clicks. The scene tests' node documents stand
 // in for the task rows. No by-name look-up of the scene controller may
-// miss during the run.
+// miss during the run. The live fixture starts each case on a new database
+// with no warning of Qt's SQL layer, which fails a case.
 
 #include "app/preferenceshandler.h"
 #include "data/db/dbhandler.h"
@@ -16,6 +17,7 @@
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/tracecapture.h"
 #include "tests/views/scenestage.h"
 
 #include <QProcess>
@@ -187,6 +189,24 @@ private slots:
         QTest::qWait(int(watched));
         disconnect(counted);
         QCOMPARE(asked.load(), 0);
+    }
+
+    // Three new databases in a row, each given a task: each starts without
+    // the task of the one before, and Qt's SQL layer writes nothing, as it
+    // would if a handle still held the connection made anew.
+    void threeNewDatabasesInARowStartClean()
+    {
+        QStringList written;
+        {
+            const TraceCapture capture(false);
+            for (int round = 0; round < 3; ++round) {
+                QVERIFY(startOnNewDatabase({}));
+                QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems where uid like 'FRESH-%'")).toInt(), 0);
+                QVERIFY(addInboxTasks({QStringLiteral("FRESH-%1").arg(round)}));
+            }
+            written = TraceCapture::messages();
+        }
+        QCOMPARE(written.filter(QStringLiteral("QSql")), QStringList());
     }
 
 private:

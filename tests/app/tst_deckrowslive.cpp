@@ -12,10 +12,12 @@
 // row moves into the Inbox and a file there becomes a task, while another
 // row changes nothing; the same task drop onto a project row of the deck
 // goes to the deck's own drop area alone. A task row's touch drag onto a
-// project row, the deck's or the row view's own, moves the task there.
-// Pictures are kept under artefacts/deckrows.
+// project row, the deck's or the row view's own, moves the task there, and
+// so does a selection of three tasks dragged there; a drop no rule of the
+// deck's row takes is refused. Pictures are kept under artefacts/deckrows.
 
 #include "tests/app/appfixture.h"
+#include "tests/app/carrieddrag.h"
 #include "tests/app/deckfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/app/olderrowshost.h"
@@ -27,6 +29,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -118,6 +122,23 @@ QVariantMap outsideTaskDrag()
 QPointF middleOf(QQuickItem *item)
 {
     return QPointF(item->width() / 2, item->height() / 2);
+}
+
+// The red-light project's tasks once two more join Tiles.
+const QStringList kRoofTasks{kTiles, QStringLiteral("DECK-T-R2"), QStringLiteral("DECK-T-R3")};
+
+bool addRoofTasks()
+{
+    return execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, 'Gutter', ?), "
+                                    "(?, 'Chimney', ?)"),
+                     {kRoofTasks.at(1), kRoof, kRoofTasks.at(2), kRoof});
+}
+
+// A real click on the task's row, with a modifier held unless none is given.
+bool clickTaskRow(QQuickItem *row, const QString &modifier = QString())
+{
+    return clickWithModifier(row->mapToGlobal(QPointF(row->width() / 2, qMin(row->height() / 2, 12.0))).toPoint(),
+                             modifier);
 }
 
 }
@@ -476,12 +497,121 @@ private slots:
         QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
     }
 
+    // The red-light project's three tasks selected by real clicks and
+    // dragged by one of their rows onto another project's library row, the
+    // deck's or the row view's own drop target: the drop is taken, each task
+    // moves there with one logged change, and each list the move touched is
+    // counted again once, the destination last.
+    void aSelectionDroppedOnAProjectRowMovesThere_data()
+    {
+        QTest::addColumn<bool>("ownTarget");
+        QTest::newRow("the deck's row") << false;
+        QTest::newRow("the row view's own drop target") << true;
+    }
+
+    void aSelectionDroppedOnAProjectRowMovesThere()
+    {
+        QFETCH(bool, ownTarget);
+        RowsWindow rows(settingsFor(0, 1, kLightStyle), addRoofTasks);
+        QVERIFY(rows.deck && projectsTab(rows.harness) && focusWindow(window(rows.harness)));
+        QVERIFY(showProjectList(rows.harness, kRoof));
+        AIActionMapWidget *scene = rows.harness.controller.sceneController();
+        QTRY_VERIFY(!scene->reloadIsRunning() && !scene->buildIsPending()
+                    && std::all_of(kRoofTasks.cbegin(), kRoofTasks.cend(),
+                                   [scene](const QString &uid) { return scene->nodeForUID(uid); }));
+        QVERIFY(nextFrame(window(rows.harness)));
+        QVERIFY(clickTaskRow(scene->nodeForUID(kRoofTasks.first())));
+        QTRY_COMPARE(scene->currentUID(), kRoofTasks.first());
+        for (const QString &uid : kRoofTasks.mid(1))
+            QVERIFY(clickTaskRow(scene->nodeForUID(uid), QStringLiteral("ctrl")));
+        QTRY_COMPARE(scene->selectionCount(), 3);
+
+        QQuickItem *target = shownRow(rows.harness, rows.deck, kEmpty);
+        if (ownTarget) {
+            target = placeOlderRowsHost(rows.harness.engine, window(rows.harness),
+                                        QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/LibraryProjectRowHost.qml")),
+                                        rows.deck->mapToScene(QPointF(10, rows.deck->height() / 2)));
+            QVERIFY(target);
+            target->setProperty("uid", kEmpty);
+            target->setProperty("name", QStringLiteral("Wood shed"));
+        }
+        QVERIFY(target && nextFrame(window(rows.harness)));
+        QHash<QString, int> logged;
+        for (const QString &uid : kRoofTasks)
+            logged.insert(uid, taskChangeRows(uid));
+        QSignalSpy counted(scene,
+                           qOverload<const QString &, const QString &>(&AIActionMapWidget::itemCountInListChanged));
+        bool carried = false;
+        bool taken = false;
+        DragStarter::setInstance(new CarriedDrag([&](const QVariantMap &formats) {
+            carried = true;
+            const QPointF at = middleOf(target);
+            PointerEventSender sender;
+            taken = sender.dragEnter(target, at.x(), at.y(), formats) && sender.dragMove(target, at.x(), at.y() + 2)
+                    && sender.drop(target, at.x(), at.y() + 2);
+            return taken;
+        }));
+        QQuickItem *dragged = scene->nodeForUID(kRoofTasks.last());
+        const QPointF grip(dragged->width() * 0.6, dragged->height() / 2);
+        QVERIFY(pressAndPullDown(dragged->mapToGlobal(grip).toPoint()));
+        QTRY_VERIFY(carried);
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        DragStarter::setInstance(nullptr);
+
+        QVERIFY(taken);
+        for (const QString &uid : kRoofTasks) {
+            QTRY_COMPARE(taskColumn(QStringLiteral("aiprojects_uid"), uid), kEmpty);
+            QCOMPARE(taskChangeRows(uid) - logged.value(uid), 1);
+        }
+        // Past the controller's delays for a move and its reload.
+        QTest::qWait(300);
+        QStringList lists;
+        for (const QList<QVariant> &count : qAsConst(counted))
+            lists << count.at(1).toString();
+        QCOMPARE(lists, (QStringList{kRoof, kEmpty}));
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
+    // Drops from another program that no rule of the deck's row takes are
+    // refused and change nothing: text onto a project, and a selection onto
+    // Completed, which takes no tasks.
+    void aDropNoRuleTakesIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QVariantMap>("formats");
+        QTest::newRow("text onto a project")
+            << kParty << QVariantMap{{QStringLiteral("text/plain"), QStringLiteral("x")}};
+        QTest::newRow("a selection onto Completed")
+            << QStringLiteral("GLOBAL COMPLETED")
+            << QVariantMap{{QStringLiteral("kd-uidcount"), QStringLiteral("1")}, {QStringLiteral("kd-uid-0"), kTiles}};
+    }
+
+    void aDropNoRuleTakesIsRefused()
+    {
+        QFETCH(QString, target);
+        QFETCH(QVariantMap, formats);
+        RowsWindow rows(settingsFor(0, 1, kLightStyle));
+        QVERIFY(rows.deck && projectsTab(rows.harness));
+        QQuickItem *row = shownRow(rows.harness, rows.deck, target);
+        QVERIFY(row);
+        const int logged = taskChangeRows(kTiles);
+        const int tasks = scalar(QStringLiteral("select count(*) from aiitems")).toInt();
+        PointerEventSender sender;
+        QVERIFY(!sender.dragAndDrop(row, middleOf(row), formats));
+        // Past the controller's delays for a move and a hand-off.
+        QTest::qWait(600);
+        QCOMPARE(taskColumn(QStringLiteral("aiprojects_uid"), kTiles), kRoof);
+        QCOMPARE(taskChangeRows(kTiles), logged);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems")).toInt(), tasks);
+        QVERIFY2(rows.guard.isClean(), qPrintable(rows.warnings()));
+    }
+
 private:
-    // The real window on the row fixture.
+    // The real window on the row fixture, and what fill adds to it.
     struct RowsWindow : DeckWindow
     {
-        explicit RowsWindow(const QVariantMap &settings)
-            : DeckWindow(startOnNewDatabase(settings) && addRowFixture(), shownDeck)
+        explicit RowsWindow(const QVariantMap &settings, bool (*fill)() = nullptr)
+            : DeckWindow(startOnNewDatabase(settings) && addRowFixture() && (!fill || fill()), shownDeck)
         {
         }
     };

@@ -9,16 +9,16 @@
 // click selects a range of 4,001; a rename far below shows in its row once
 // scrolled to; a fold and unfold of the subtree by keys keep the scroll
 // position and the selection; 300 selected tasks dragged onto a project's
-// library row move there; a task added at the end opens its title in
-// place; and Select All with Delete trashes every task with its change-log
-// row, which the dialog says cannot be undone. The database and the window
-// are made once for all cases.
+// row of the library deck move there; a task added at the end opens its
+// title in place; and Select All with Delete trashes every task with its
+// change-log row, which the dialog says cannot be undone. The database and
+// the window are made once for all cases.
 
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/carrieddrag.h"
+#include "tests/app/deckfixture.h"
 #include "tests/app/livefixture.h"
-#include "tests/app/olderrowshost.h"
 #include "tests/support/pointereventsender.h"
 #include "views/items/dragstarter.h"
 
@@ -324,15 +324,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_scene->selectionCount(), 300, 10000);
         QVERIFY(!inView(first));
 
-        // The deck covers its rows' own drop targets and takes only
-        // single tasks there; the row view's own target takes a selection.
-        QQuickItem *target = placeOlderRowsHost(
-            m_harness->engine, m_window, QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/LibraryProjectRowHost.qml")),
-            m_deck->mapToScene(QPointF(10, m_deck->height() / 2)));
-        QVERIFY(target);
-        target->setProperty("uid", kBoxes);
-        target->setProperty("name", QStringLiteral("Boxes"));
-        QVERIFY(nextFrame(m_window));
+        QVERIFY(projectsTab(*m_harness));
+        QQuickItem *target = shownRow(*m_harness, m_deck, kBoxes);
+        QVERIFY(target && nextFrame(m_window));
         const QHash<QString, int> changes = changeRowsOfTheFixture();
         bool carried = false;
         DragStarter::setInstance(new CarriedDrag([&](const QVariantMap &formats) {
@@ -353,7 +347,6 @@ private slots:
         const QHash<QString, int> after = changeRowsOfTheFixture();
         for (const QString &uid : moved)
             QVERIFY2(after.value(uid) > changes.value(uid), qPrintable(uid));
-        delete target;
         QTRY_VERIFY_WITH_TIMEOUT(!m_scene->nodeForUID(first) && !m_scene->nodeForUID(last), 30000);
         QVERIFY(listSettled(m_list.uid(303)));
     }
@@ -457,15 +450,8 @@ private:
             qWarning("row %s is not in the view", qPrintable(uid));
             return false;
         }
-        if (!pointerTo(node->mapToGlobal(QPointF(node->width() * 0.5, qMin(node->height() / 2, 12.0))).toPoint()))
-            return false;
-        QStringList click;
-        if (!modifier.isEmpty())
-            click << QStringLiteral("keydown") << modifier;
-        click << QStringLiteral("click") << QStringLiteral("1");
-        if (!modifier.isEmpty())
-            click << QStringLiteral("keyup") << modifier;
-        return xdotool(click) && nextFrame(m_window);
+        const QPoint at = node->mapToGlobal(QPointF(node->width() * 0.5, qMin(node->height() / 2, 12.0))).toPoint();
+        return clickWithModifier(at, modifier) && nextFrame(m_window);
     }
 
     // The list at rest after a scroll.

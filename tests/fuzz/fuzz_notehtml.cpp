@@ -1,9 +1,13 @@
 // A note's HTML on its way into the note editor and back: a note that came
 // by link or template goes through the sanitizer first, a stored or synced
-// one loads as the editor takes it, bounded for layout. The leading bytes steer a few of the ribbon's edits on
-// the loaded document; then it is laid out and drawn, saved as HTML, and the
-// saved HTML loaded again, as when the note is stored and opened anew.
+// one loads as the editor takes it, bounded for layout. The leading bytes
+// steer a few of the ribbon's edits on the loaded document; then it is laid
+// out and drawn, saved as HTML, and the saved HTML loaded again as the
+// editor takes a stored note, as when the note is stored and opened anew.
+// The documents load nothing the note names: the editor's own resource
+// rules are its engine's business.
 #include "platform/htmlsanitizer.h"
+#include "platform/inerttextdocument.h"
 #include "views/richtextformat.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,7 +19,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QVariant>
 
 #include <cstddef>
 #include <cstdint>
@@ -36,14 +39,6 @@ constexpr bool kGrowsLargeNotes = false;
 constexpr bool kGrowsLargeNotes = true;
 #endif
 constexpr int kMaxEdits = 8;
-
-// The fuzzer must not read the files a note names; the editor's own
-// resource rules are its engine's business.
-class NoteDocument : public QTextDocument
-{
-protected:
-    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
-};
 
 class Bytes
 {
@@ -212,15 +207,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     html = mode & kSanitizeFirst ? HtmlSanitizer::sanitize(html) : HtmlSanitizer::boundedForLayout(html);
 
-    NoteDocument document;
+    InertTextDocument document;
     document.setHtml(html);
     for (int i = 0; i < editCount; ++i)
         apply(document, edits[i]);
     layOutAndDraw(document);
     const QString saved = document.toHtml();
 
-    NoteDocument reopened;
-    reopened.setHtml(saved);
+    InertTextDocument reopened;
+    reopened.setHtml(HtmlSanitizer::boundedForLayout(saved));
     layOutAndDraw(reopened);
     reopened.toPlainText();
     return 0;

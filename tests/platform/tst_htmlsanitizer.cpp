@@ -1,9 +1,48 @@
 // The note cleaner: what the note editor writes stays as it is, what could
-// run or load something in a browser goes.
+// run or load something in a browser goes, and a note reaches the editor,
+// its edits, save and reload with tables nested no deeper than the editor
+// lays out in reasonable time.
 
 #include "platform/htmlsanitizer.h"
+#include "platform/inerttextdocument.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
+
+namespace {
+
+// The deepest nesting of tables in the document, laid out or not.
+int nestedTables(const QTextFrame *frame)
+{
+    int deepest = 0;
+    for (const QTextFrame *child : frame->childFrames())
+        deepest = qMax(deepest, nestedTables(child) + (qobject_cast<const QTextTable *>(child) ? 1 : 0));
+    return deepest;
+}
+
+// Tables `depth` deep around "a", in the ways the editor and libxml2 read
+// alike or not: closed by tags the editor sees and libxml2 does not
+// (comments), held in a style element that libxml2 keeps as text and the
+// editor leaves at the next row, or named by entities that only the editor
+// decodes.
+QString nestedTablesNote(int depth, const QString &hiding)
+{
+    const QString open = QStringLiteral("<table><tr><td>");
+    const QString close = QStringLiteral("</td></tr></table>");
+    if (hiding == QLatin1String("behind comments"))
+        return QStringLiteral("<table><tr><td><!-- </table> -->").repeated(depth) + "a" + close.repeated(depth);
+    if (hiding == QLatin1String("in a style element"))
+        return "<table><tr><td><style>p { }<tr><td>" + open.repeated(depth - 1) + "a" + close.repeated(depth - 1)
+               + "</style></td></tr></table>";
+    if (hiding == QLatin1String("named by entities"))
+        return QStringLiteral("<t&#97;ble><tr><td>").repeated(depth) + "a";
+    return open.repeated(depth) + "a" + close.repeated(depth);
+}
+
+}
 
 class TestHtmlSanitizer : public QObject
 {
@@ -43,6 +82,10 @@ private slots:
         QTest::newRow("unknown element keeps its text") << "<blink><b>a</b></blink>" << "<b>a</b>";
         QTest::newRow("frames and forms") << "<iframe></iframe><form><button>b</button></form>a" << "a";
         QTest::newRow("comment") << "a<!-- x -->" << "a";
+        // libxml2 keeps a style element's text as it stands; the note editor
+        // would read the tags in it.
+        QTest::newRow("style holding markup") << "<style>p { }</style><style><b>x</b></style>a"
+                                              << "<style>p { }</style>a";
         // Each level of tables inside tables about doubles a document's layout time.
         const QString open = QStringLiteral("<table><tr><td>");
         const QString close = QStringLiteral("</td></tr></table>");
@@ -81,6 +124,55 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, shown);
         QCOMPARE(HtmlSanitizer::boundedForLayout(html), shown);
+    }
+
+    // A note on the editor's way, in whatever markup its tables nest: loaded
+    // as a stored note, one ribbon edit over the whole of it, saved as the
+    // editor writes it and loaded again. At every step the tables nest as
+    // deep as they did up to the bound and no deeper, before anything is
+    // laid out; a note within the bound and its saved form load unchanged.
+    void theNotePathKeepsTablesWithinTheBound_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("depth");
+        for (const char *hiding : {"plain", "behind comments", "in a style element", "named by entities"}) {
+            for (int depth : {4, 16, 18, 64}) {
+                QTest::addRow("%s, %d deep", hiding, depth)
+                    << nestedTablesNote(depth, QLatin1String(hiding)) << depth;
+            }
+        }
+    }
+
+    void theNotePathKeepsTablesWithinTheBound()
+    {
+        QFETCH(QString, note);
+        QFETCH(int, depth);
+        const int bound = 8;
+        const QString shown = HtmlSanitizer::boundedForLayout(note);
+        InertTextDocument editor;
+        editor.setHtml(shown);
+        const int loaded = nestedTables(editor.rootFrame());
+        QVERIFY2(loaded <= bound, qPrintable(QString::number(loaded)));
+        if (depth <= bound) {
+            QCOMPARE(shown, note);
+            QCOMPARE(loaded, depth);
+        }
+        editor.setTextWidth(420);
+        editor.documentLayout()->documentSize();
+
+        QTextCursor all(&editor);
+        all.select(QTextCursor::Document);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        all.mergeCharFormat(bold);
+        QCOMPARE(nestedTables(editor.rootFrame()), loaded);
+
+        const QString saved = editor.toHtml();
+        const QString reloaded = HtmlSanitizer::boundedForLayout(saved);
+        QCOMPARE(reloaded, saved);
+        InertTextDocument reopened;
+        reopened.setHtml(reloaded);
+        QCOMPARE(nestedTables(reopened.rootFrame()), loaded);
     }
 
     // A picture source other than one inside the note would load something

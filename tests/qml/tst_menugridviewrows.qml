@@ -631,6 +631,7 @@ DocumentTestCase {
 
     // Links from another program become tasks of the row's list, with the
     // tab's number as the model type: a context files them in the Inbox.
+    // Text that no rule takes is refused.
     function test_linkDrops_data() {
         var links = { "text/uri-list": "https://a.example/x\nhttps://b.example/y",
                       "application/x-kandrovell-url-name-list": "A\nB",
@@ -651,7 +652,7 @@ DocumentTestCase {
         var target = row(deck, data.index)
         verify(qmlPointerEvents.dragEnter(target, 40, 10, data.data))
         compare(target.cell.showDragOverMarker, data.call !== undefined)
-        verify(qmlPointerEvents.drop(target, 40, 10), "the drop is accepted")
+        compare(qmlPointerEvents.drop(target, 40, 10), data.call !== undefined, "the drop is taken")
         var drops = QtHandler.calls().filter(function(call) { return call.name === "dropURLOnMap" })
         compare(drops.length, data.call ? 1 : 0)
         // The toolkit ends each address of the list with CR LF.
@@ -677,13 +678,15 @@ DocumentTestCase {
     }
 
     // The deck's row drop area lies above the row's own target and keeps
-    // every drag, also those only the row's target would file.
+    // every drag: the row's target stays silent, and of what it would file
+    // the deck files a selection alone, by its own rule.
     function test_rowTargetStaysSilentInTheDeck_data() {
         return [
-            { tag: "task", data: { "vantorelle/aiitems_id": "T-7" } },
-            { tag: "calendar entry", data: { "vantorelle/aicalendar_entry_notes": "entry" } },
-            { tag: "selection", data: { "kd-uidcount": "1", "kd-uid-0": "A" } },
-            { tag: "promised files", data: { "application/x-kandrovell-promised-file-urls": "enc" } }
+            { tag: "task", data: { "vantorelle/aiitems_id": "T-7" }, calls: [] },
+            { tag: "calendar entry", data: { "vantorelle/aicalendar_entry_notes": "entry" }, calls: [] },
+            { tag: "selection", data: { "kd-uidcount": "1", "kd-uid-0": "A" },
+              calls: ["dropMultiSelectionUIDsOnMap(40,10,1,A,P-1,1)"] },
+            { tag: "promised files", data: { "application/x-kandrovell-promised-file-urls": "enc" }, calls: [] }
         ]
     }
 
@@ -698,6 +701,31 @@ DocumentTestCase {
         })
         compare(rowLines, [])
         var rowCalls = ["dropItemOnMap", "dropKDCALOnMap", "dropMultiSelectionUIDsOnMap", "dropPromisedFileOnMap"]
-        compare(QtHandler.calls().filter(function(call) { return rowCalls.indexOf(call.name) >= 0 }), [])
+        compare(calls().filter(function(call) { return rowCalls.indexOf(call.split("(")[0]) >= 0 }), data.calls)
+    }
+
+    // A selection of tasks from the task area goes, as one move, to the
+    // Inbox or a project under the row's uid and the tab's number; a row
+    // that takes no tasks refuses it and asks nothing.
+    function test_selectionDrops_data() {
+        var selection = { "vantorelle/drag/source/type": "0", "kd-action": "MOVE TASKS", "kd-uidcount": "3",
+                          "kd-uid-0": "T-1", "kd-uid-1": "T-2", "kd-uid-2": "T-3" }
+        return [
+            { tag: "onto the Inbox", word: "FOCUS", index: 0, data: selection,
+              calls: ["dropMultiSelectionUIDsOnMap(40,10,3,T-1,T-2,T-3,GLOBAL INBOX,0)"] },
+            { tag: "onto a project", word: "PROJECT", index: 2, data: selection,
+              calls: ["dropMultiSelectionUIDsOnMap(40,10,3,T-1,T-2,T-3,P-2,1)"] },
+            { tag: "onto a perspective", word: "FOCUS", index: 2, data: selection, calls: [] },
+            { tag: "onto Completed", word: "PROJECT", index: 5, data: selection, calls: [] },
+            { tag: "onto a context", word: "CONTEXT", index: 1, data: selection, calls: [] }
+        ]
+    }
+
+    function test_selectionDrops(data) {
+        var deck = createDeck(data.word, {})
+        var target = row(deck, data.index)
+        verify(qmlPointerEvents.dragEnter(target, 40, 10, data.data))
+        compare(qmlPointerEvents.drop(target, 40, 10), data.calls.length > 0, "the drop is taken")
+        compare(actions(), data.calls)
     }
 }

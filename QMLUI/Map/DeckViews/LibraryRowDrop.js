@@ -36,6 +36,16 @@ function isTask(drop) {
     return DropSelection.carriesKey(drop, "vantorelle/aiitems_id")
 }
 
+// A dragged selection's tasks go to the row's entry, as one move.
+function dropSelection(QtHandler, drop, dragged, projectUID, modelType, trace) {
+    var count = dragged.text("kd-uidcount")
+    trace("kd-uidcount " + count)
+    var uids = DropSelection.selectionUIDs(drop)
+    if (Trace.DocumentTrace.isOn())
+        uids.forEach(function(uid) { trace("DROPPED: " + uid) })
+    QtHandler.dropMultiSelectionUIDsOnMap(drop.x, drop.y, count, uids, projectUID, modelType)
+}
+
 // Calls the scene controller for the first rule the drop meets and accepts
 // the drop; a drop no rule knows is traced and refused. True when a rule
 // took it. A library script sees no context: the row hands the controller
@@ -55,11 +65,7 @@ function dispatch(QtHandler, drop, projectUID, modelType, trace) {
         trace("OUTLOOK MAIL DROP")
         QtHandler.dropOutlookMailOnMap(x, y, projectUID, modelType)
     } else if (has("kd-uidcount")) {
-        trace("kd-uidcount " + data("kd-uidcount"))
-        var uids = DropSelection.selectionUIDs(drop)
-        if (Trace.DocumentTrace.isOn())
-            uids.forEach(function(uid) { trace("DROPPED: " + uid) })
-        QtHandler.dropMultiSelectionUIDsOnMap(x, y, data("kd-uidcount"), uids, projectUID, modelType)
+        dropSelection(QtHandler, drop, dragged, projectUID, modelType, trace)
     } else if (has(names)) {
         trace(names + " " + data("text/uri-list") + " " + data("text/plain"))
         QtHandler.dropURLOnMap(x, y, data("text/uri-list"), data(names), projectUID, modelType, data("text/plain"))

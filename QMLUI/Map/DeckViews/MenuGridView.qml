@@ -5,6 +5,7 @@ import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DropFormats 1.0
 import ".."
 import "../DropSelection.js" as DropSelection
+import "LibraryRowDrop.js" as LibraryRowDrop
 import "../Container"
 import "../../imports/KDComponents.2"
 
@@ -598,6 +599,8 @@ Item {
         root.unsafedReorderChanges = true
     }
 
+    // A drop no rule takes is refused, so that its source keeps what it
+    // dragged.
     function dropOnRow(row, drop) {
         if (shared.tracing())
             shared.trace("MenuGridView gridItemDropArea_ onDropped: " + row.myName + " keys " + DropFormats.keys(drop))
@@ -607,20 +610,32 @@ Item {
             dropTaskOnRow(row, drop)
         else if (has("aiprojects_uid") || has("aicontexts_uid"))
             dropLibraryRowOnRow(row, drop, has("aiprojects_uid"))
-        else
-            dropLinksOnRow(row.cell, drop)
+        else if (!dropSelectionOnRow(row, drop) && !dropLinksOnRow(row.cell, drop))
+            drop.accepted = false
+    }
+
+    // A selection of tasks moves into the Inbox or a project, as a single
+    // task does.
+    function dropSelectionOnRow(row, drop) {
+        var dragged = DropSelection.asDragged(drop, ["kd-uidcount"])
+        if (!dragged.has("kd-uidcount") || !takesTasks(row.cell))
+            return false
+        LibraryRowDrop.dropSelection(QtHandler, drop, dragged, row.myUID, row.cell.librarySection, shared.trace)
+        drop.accept()
+        return true
     }
 
     // Links or files from another program become tasks of the row's list;
     // on a context row the controller files them in the Inbox with it.
     function dropLinksOnRow(cell, drop) {
         shared.trace("EXTERNAL DROP")
-        if (DropSelection.carried(drop, ["text/uri-list"])("text/uri-list"))
-            QtHandler.dropURLOnMap(drop.x, drop.y, drop.getDataAsString("text/uri-list"),
-                                   drop.getDataAsString("application/x-kandrovell-url-name-list"), cell.itemUID,
-                                   cell.librarySection,
-                                   drop.getDataAsString("application/x-kandrovell-public-url-name"))
+        if (!DropSelection.carried(drop, ["text/uri-list"])("text/uri-list"))
+            return false
+        QtHandler.dropURLOnMap(drop.x, drop.y, drop.getDataAsString("text/uri-list"),
+                               drop.getDataAsString("application/x-kandrovell-url-name-list"), cell.itemUID,
+                               cell.librarySection, drop.getDataAsString("application/x-kandrovell-public-url-name"))
         drop.accept()
+        return true
     }
 
     // Without a uid in its data a task names itself through its drag item.
