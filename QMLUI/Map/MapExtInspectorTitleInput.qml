@@ -148,6 +148,7 @@ Item {
         ItemViewTextInput {
             id: itemTitleInput
             objectName: "itemTitleInput"
+            holdsName: true
 
             property string defaultText: ""
 
