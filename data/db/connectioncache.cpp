@@ -36,14 +36,21 @@ QHash<sqlite3 *, ConnectionCache *> &registry()
     return *caches;
 }
 
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
+// The engine's own handle under an open Qt connection; null for another engine.
+template <typename Handle>
+Handle *driverHandle(const QSqlDatabase &db, const char *typeName)
 {
     if (!db.isOpen() || !db.driver())
         return nullptr;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0)
         return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return *static_cast<Handle *const *>(handle.constData());
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    return driverHandle<sqlite3>(db, "sqlite3*");
 }
 
 QHash<const QSqlDriver *, ConnectionCache *> &serverRegistry()
@@ -54,12 +61,7 @@ QHash<const QSqlDriver *, ConnectionCache *> &serverRegistry()
 
 PGconn *serverHandle(const QSqlDatabase &db)
 {
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
+    return driverHandle<PGconn>(db, "PGconn*");
 }
 
 // The newest finished transaction and those still running, as text; empty

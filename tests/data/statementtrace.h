@@ -9,10 +9,7 @@
 #include "tests/data/sqlitehandle.h"
 
 #include <QByteArray>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QStringList>
-#include <QVariant>
 
 #include <libpq-fe.h>
 
@@ -26,14 +23,6 @@ inline int recordStatement(unsigned, void *texts, void *statement, void *)
     static_cast<QStringList *>(texts)->append(
         QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))));
     return 0;
-}
-
-inline PGconn *serverHandleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
 }
 
 // The texts of the Query messages of a libpq trace: lines
@@ -69,7 +58,7 @@ inline QStringList statementsRunOn(const QSqlDatabase &db, const std::function<v
         sqlite3_trace_v2(connection, 0, nullptr, nullptr);
         return texts;
     }
-    PGconn *server = statementtrace::serverHandleOf(db);
+    PGconn *server = serverHandleOf(db);
     FILE *trace = server ? std::tmpfile() : nullptr;
     if (!trace) {
         run();
