@@ -173,7 +173,7 @@ ConnectionCache *ConnectionCache::ofServer(const QSqlDatabase &db)
     return cache;
 }
 
-// Kept as long as the driver: a closed connection leaves nothing behind.
+// Kept as long as the driver; a connection opened again on it starts afresh.
 ConnectionCache *ConnectionCache::serverCacheOf(const QSqlDriver *driver)
 {
     QMutexLocker locker(&registryLock());
