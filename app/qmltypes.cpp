@@ -86,7 +86,7 @@ void registerAll()
 void publishContext(QQmlEngine *engine)
 {
     QQmlContext *context = engine->rootContext();
-    KDQMLHelper::publishPlatformName(engine);
+    KDQMLHelper::publishDocumentValues(engine);
     LocalOnlyNetwork::install(engine);
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), globalPreferencesHandler());
     context->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());

@@ -60,11 +60,6 @@ QString env(const char *name)
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
-bool onPostgres()
-{
-    return env("TOLLIBAR_BENCH_ENGINE") == QLatin1String("postgresql");
-}
-
 QString stored(const QDateTime &dateTime)
 {
     return KDHelper::dateTimeToSQLString(dateTime);
@@ -75,53 +70,17 @@ QDateTime today(int days = 0, QTime time = QTime(0, 0))
     return QDateTime(QDate::currentDate().addDays(days), time);
 }
 
-QSqlDatabase openDatabase(QTemporaryDir &dir)
-{
-    QSqlDatabase db;
-    if (onPostgres()) {
-        {
-            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("ADMIN"));
-            admin.setHostName(env("TOLLIBAR_TEST_PG_HOST"));
-            admin.setPort(env("TOLLIBAR_TEST_PG_PORT").toInt());
-            admin.setUserName(env("TOLLIBAR_TEST_PG_USER"));
-            admin.setPassword(env("TOLLIBAR_TEST_PG_PASSWORD"));
-            admin.setDatabaseName(QStringLiteral("postgres"));
-            if (!admin.open())
-                qFatal("no PostgreSQL server: %s", qPrintable(admin.lastError().text()));
-            QSqlQuery query(admin);
-            query.exec(QStringLiteral("drop database if exists bench_actionmodel"));
-            query.exec(QStringLiteral("create database bench_actionmodel"));
-            admin.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("ADMIN"));
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("MASTER"));
-        db.setHostName(env("TOLLIBAR_TEST_PG_HOST"));
-        db.setPort(env("TOLLIBAR_TEST_PG_PORT").toInt());
-        db.setUserName(env("TOLLIBAR_TEST_PG_USER"));
-        db.setPassword(env("TOLLIBAR_TEST_PG_PASSWORD"));
-        db.setDatabaseName(QStringLiteral("bench_actionmodel"));
-    } else {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
-        db.setDatabaseName(dir.filePath(QStringLiteral("heavy.tdb")));
-    }
-    if (!db.open())
-        qFatal("cannot open the database: %s", qPrintable(db.lastError().text()));
-    return db;
-}
-
 QSqlDatabase heavyDatabase()
 {
     static QTemporaryDir dir;
     static QSqlDatabase db = [] {
-        QSqlDatabase opened = openDatabase(dir);
+        QSqlDatabase opened = BenchDatabase::openEmpty(QStringLiteral("MASTER"), QStringLiteral("bench_actionmodel"),
+                                                       dir.path());
         DBHandler handler;
         if (!handler.createSQLiteTablesOnConnection(opened) || !handler.preloadTablesOnConnection(opened)
-            || !HeavyUserDatabase::generate(opened, kSeed) || !BenchDatabase::addBigProject(opened, kBigProject))
+            || !HeavyUserDatabase::generate(opened, kSeed) || !BenchDatabase::addBigProject(opened, kBigProject)
+            || !BenchDatabase::readyForReads(opened))
             qFatal("cannot write the heavy-user database");
-        // Run directly: PostgreSQL cannot prepare it.
-        QSqlQuery analyze(opened);
-        if (onPostgres() && !analyze.exec(QStringLiteral("analyze")))
-            qFatal("analyze: %s", qPrintable(analyze.lastError().text()));
         return opened;
     }();
     return db;

@@ -1,8 +1,11 @@
 // The library trees of a heavy user (bench/heavydb.h: 1,500 projects, 300
-// contexts, 50,000 tasks, 120,000 context links) on SQLite: full reloads of
-// each tree, a search, the whole-tree recount and one row's count, and the
+// contexts, 50,000 tasks, 120,000 context links): full reloads of each
+// tree, a search, the whole-tree recount and one row's count, and the
 // library's load after a change on the heavy user's own database (seed 7).
+// SQLite by default; with TOLLIBAR_BENCH_ENGINE=postgresql and the test
+// server's TOLLIBAR_TEST_PG_* variables, on PostgreSQL.
 
+#include "bench/benchdatabase.h"
 #include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
@@ -26,16 +29,16 @@ const quint32 kSeed = 20240501;
 // The heavy user's database of the program's figures (bench/make_heavy_db).
 const quint32 kHeavyUserSeed = 7;
 
-// A heavy-user database of the seed in a file of its own, opened under the
-// connection name.
+// A heavy-user database of the seed in a database of its own, opened under
+// the connection name.
 QSqlDatabase generatedDatabase(const QString &connection, quint32 seed)
 {
     static QTemporaryDir dir;
-    QSqlDatabase opened = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    opened.setDatabaseName(dir.filePath(connection + QStringLiteral(".tdb")));
+    QSqlDatabase opened = BenchDatabase::openEmpty(
+        connection, QStringLiteral("bench_library_") + connection.toLower().remove(QLatin1Char('-')), dir.path());
     DBHandler handler;
-    if (!opened.open() || !handler.createSQLiteTablesOnConnection(opened)
-        || !handler.preloadTablesOnConnection(opened) || !HeavyUserDatabase::generate(opened, seed))
+    if (!handler.createSQLiteTablesOnConnection(opened) || !handler.preloadTablesOnConnection(opened)
+        || !HeavyUserDatabase::generate(opened, seed) || !BenchDatabase::readyForReads(opened))
         qFatal("cannot write the heavy-user database of seed %u", seed);
     return opened;
 }

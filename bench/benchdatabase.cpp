@@ -37,6 +37,68 @@ QSqlDatabase BenchDatabase::master(const QString &fileName, bool (*fill)(QSqlDat
     return db;
 }
 
+namespace {
+
+QString env(const char *name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+void pointAtTheServer(QSqlDatabase &db, const QString &database)
+{
+    db.setHostName(env("TOLLIBAR_TEST_PG_HOST"));
+    db.setPort(env("TOLLIBAR_TEST_PG_PORT").toInt());
+    db.setUserName(env("TOLLIBAR_TEST_PG_USER"));
+    db.setPassword(env("TOLLIBAR_TEST_PG_PASSWORD"));
+    db.setDatabaseName(database);
+}
+
+} // namespace
+
+bool BenchDatabase::onPostgres()
+{
+    return env("TOLLIBAR_BENCH_ENGINE") == QLatin1String("postgresql");
+}
+
+QSqlDatabase BenchDatabase::openEmpty(const QString &connection, const QString &name, const QString &folder)
+{
+    QSqlDatabase db;
+    if (onPostgres()) {
+        const QString admin = QStringLiteral("ADMIN");
+        {
+            QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), admin);
+            pointAtTheServer(server, QStringLiteral("postgres"));
+            if (!server.open())
+                qFatal("no PostgreSQL server: %s", qPrintable(server.lastError().text()));
+            // The names are the benchmarks' own.
+            QSqlQuery query(server);
+            query.exec(QStringLiteral("drop database if exists %1").arg(name));
+            query.exec(QStringLiteral("create database %1").arg(name));
+            server.close();
+        }
+        QSqlDatabase::removeDatabase(admin);
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        pointAtTheServer(db, name);
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(folder + QLatin1Char('/') + name + QStringLiteral(".tdb"));
+    }
+    if (!db.open())
+        qFatal("cannot open the database: %s", qPrintable(db.lastError().text()));
+    return db;
+}
+
+bool BenchDatabase::readyForReads(QSqlDatabase db)
+{
+    // Run directly: PostgreSQL cannot prepare it.
+    QSqlQuery analyze(db);
+    if (onPostgres() && !analyze.exec(QStringLiteral("analyze"))) {
+        qWarning("analyze: %s", qPrintable(analyze.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
 QVariant BenchDatabase::value(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(db);

@@ -17,6 +17,16 @@ public:
     // stops the program when it cannot be built.
     static QSqlDatabase master(const QString &fileName, bool (*fill)(QSqlDatabase));
 
+    // With TOLLIBAR_BENCH_ENGINE=postgresql the benchmarks that can run on
+    // the test server (the TOLLIBAR_TEST_PG_* variables) do.
+    static bool onPostgres();
+    // An empty database under the connection name: the file name.tdb in the
+    // folder, or on PostgreSQL the server database of that name, made
+    // afresh. Stops the program when it cannot be opened.
+    static QSqlDatabase openEmpty(const QString &connection, const QString &name, const QString &folder);
+    // After the rows are written: the server's planner learns them.
+    static bool readyForReads(QSqlDatabase db);
+
     // Warns with the statement and the error when it fails.
     static bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
     // The first column of the first row the bound statement selects;

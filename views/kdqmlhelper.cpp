@@ -1,6 +1,7 @@
 #include "views/kdqmlhelper.h"
 
 #include "data/db/kddebugstream.h"
+#include "data/db/namelimit.h"
 #include "platform/platformos.h"
 #include "views/localonlynetwork.h"
 #include "views/map/documentnames.h"
@@ -328,13 +329,14 @@ void KDQMLHelper::setAppImportPath(QQmlEngine *engine)
 void KDQMLHelper::prepareEngine(QQmlEngine *engine)
 {
     setAppImportPath(engine);
-    publishPlatformName(engine);
+    publishDocumentValues(engine);
     LocalOnlyNetwork::install(engine);
 }
 
-void KDQMLHelper::publishPlatformName(QQmlEngine *engine)
+void KDQMLHelper::publishDocumentValues(QQmlEngine *engine)
 {
     engine->rootContext()->setContextProperty(QStringLiteral("kdPlatformOS"), PlatformOS::name());
+    engine->rootContext()->setContextProperty(QStringLiteral("kdMostNameCharacters"), NameLimit::kMostCharacters);
 }
 
 bool KDQMLHelper::hideAllPicker()

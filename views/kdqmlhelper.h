@@ -91,10 +91,12 @@ public:
     // own folders stay, the documents need their modules.
     static void setAppImportPath(QQmlEngine *engine);
     // What every engine of the program gets before its document loads: the
-    // import paths above and the platform name the documents branch on
-    // (kdPlatformOS).
+    // import paths above and the values below.
     static void prepareEngine(QQmlEngine *engine);
-    static void publishPlatformName(QQmlEngine *engine);
+    // The platform name the documents branch on (kdPlatformOS) and the most
+    // characters a name editor takes (kdMostNameCharacters, the data
+    // layer's limit).
+    static void publishDocumentValues(QQmlEngine *engine);
     // Closes every open picker of the main window; false when nothing was asked.
     static bool hideAllPicker();
 

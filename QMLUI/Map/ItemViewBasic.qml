@@ -608,6 +608,7 @@ Rectangle {
                     ItemViewTextInput {
                         id: itemTitleInput
                         objectName: "itemTitleInput"
+                        holdsName: true
 
                         // The title as loaded: what a cancelled edit restores
                         // and a commit is compared with.

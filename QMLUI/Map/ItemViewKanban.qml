@@ -418,6 +418,7 @@ Rectangle {
                 ItemViewTextInputFixedLines {
                     id: itemTitleInput
                     objectName: "itemTitleInput"
+                    holdsName: true
 
                     // The last saved title.
                     property string defaultText: ""

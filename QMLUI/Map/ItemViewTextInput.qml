@@ -35,6 +35,11 @@ Item {
     property font font
     property int horizontalAlignment: TextInput.AlignLeft
     property int echoMode: TextInput.Normal
+    // A name editor's edit stops at the most characters the data layer
+    // stores in a name (kdMostNameCharacters); a longer name stored before
+    // keeps its length, so opening it to edit loses nothing.
+    property bool holdsName: false
+    property int _lengthAtActivation: 0
     property alias effectiveHeight: textFieldBorderRect.height
 
     // The input, null until first needed.
@@ -81,6 +86,7 @@ Item {
             trace("ALERT: NON-EDITABLE ITEM")
             return
         }
+        _lengthAtActivation = text.length
         isActive = true
         var field = ensureField()
         field.color = activatedTextColor
@@ -288,6 +294,10 @@ Item {
             wrapMode: rectangle.heightAdjustedByFontSize || (rectangle._inputAtTop && rectangle._previewLines > 1)
                       ? TextInput.WordWrap : TextInput.NoWrap
             echoMode: rectangle.echoMode
+            // Only while an edit is open, so that a text given meanwhile is
+            // never cut; the input's own default otherwise.
+            maximumLength: rectangle.holdsName && rectangle.isActive
+                           ? Math.max(kdMostNameCharacters, rectangle._lengthAtActivation) : 32767
             font: rectangle.font
             cursorVisible: false
             selectByMouse: true

@@ -706,6 +706,7 @@ ItemViewTreeLook {
                 ItemViewTextInput {
                     id: itemTitleInput
                     objectName: "itemTitleInput"
+                    holdsName: true
 
                     // The committed title the edit is compared with.
                     property string defaultText: itemView.itemTitle

@@ -255,6 +255,8 @@ Rectangle {
                 id: labelEdit_
                 objectName: "labelEdit_"
                 property bool triggerSaveOnLostFocus: false
+                // The data layer's limit; a longer name stored before keeps its length.
+                maximumLength: Math.max(kdMostNameCharacters, dashboardFrame_.label.length)
                 anchors.fill: parent
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter

@@ -109,6 +109,7 @@ Item {
         ItemViewTextInput {
             id: itemTitleInput
             objectName: "itemTitleInput"
+            holdsName: true
 
             property string defaultText: ""
 

@@ -206,6 +206,7 @@ Item {
             ItemViewTextInput {
                 id: itemTitleInput
                 objectName: "itemTitleInput"
+                holdsName: true
 
                 property string defaultText: ""
 

@@ -1,9 +1,13 @@
 #include "data/db/connectioncache.h"
 
+#include "data/db/sqldialect.h"
+
 #include <QMutex>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <libpq-fe.h>
 
 // The hook that sees each row before it is written; Debian's library has it.
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -32,14 +36,43 @@ QHash<sqlite3 *, ConnectionCache *> &registry()
     return *caches;
 }
 
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
+// The engine's own handle under an open Qt connection; null for another engine.
+template <typename Handle>
+Handle *driverHandle(const QSqlDatabase &db, const char *typeName)
 {
     if (!db.isOpen() || !db.driver())
         return nullptr;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0)
         return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return *static_cast<Handle *const *>(handle.constData());
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    return driverHandle<sqlite3>(db, "sqlite3*");
+}
+
+QHash<const QSqlDriver *, ConnectionCache *> &serverRegistry()
+{
+    static auto *caches = new QHash<const QSqlDriver *, ConnectionCache *>;
+    return *caches;
+}
+
+PGconn *serverHandle(const QSqlDatabase &db)
+{
+    return driverHandle<PGconn>(db, "PGconn*");
+}
+
+// The newest finished transaction and those still running, as text; empty
+// when the server cannot tell (before PostgreSQL 13).
+QString serverSnapshot(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!SqlDialect::execBound(query, QStringLiteral("select pg_current_snapshot()::text")) || !query.next())
+        return QString();
+    return query.value(0).toString();
 }
 
 // Its only use is the destructor, which SQLite calls when the connection closes.
@@ -105,14 +138,68 @@ ConnectionCache *ConnectionCache::of(const QSqlDatabase &db)
     return cache;
 }
 
-ConnectionCache *ConnectionCache::ofFileAsItIs(const QSqlDatabase &db)
+ConnectionCache *ConnectionCache::ofDataAsTheyAre(const QSqlDatabase &db)
 {
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle)
+        return ofServer(db);
     // A statement's read lock is where SQLite notices another connection's
     // commit and moves the data version on.
-    sqlite3 *handle = sqliteHandle(db);
-    if (handle && sqlite3_get_autocommit(handle))
+    if (sqlite3_get_autocommit(handle))
         sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     return of(db);
+}
+
+ConnectionCache *ConnectionCache::ofServer(const QSqlDatabase &db)
+{
+    PGconn *handle = serverHandle(db);
+    if (!handle || PQtransactionStatus(handle) != PQTRANS_IDLE)
+        return nullptr;
+    const QString snapshot = serverSnapshot(db);
+    if (snapshot.isEmpty())
+        return nullptr;
+    ConnectionCache *cache = serverCacheOf(db.driver());
+    // The driver opened again: another server process, perhaps another database.
+    if (cache->m_serverHandle != handle || cache->m_serverProcess != PQbackendPID(handle)) {
+        cache->m_values.clear();
+        cache->m_serverHandle = handle;
+        cache->m_serverProcess = PQbackendPID(handle);
+        cache->m_connectionName = db.connectionName();
+    }
+    if (cache->m_serverSnapshot != snapshot) {
+        cache->m_values.clear();
+        cache->m_serverSnapshot = snapshot;
+    }
+    return cache;
+}
+
+// Kept as long as the driver; a connection opened again on it starts afresh.
+ConnectionCache *ConnectionCache::serverCacheOf(const QSqlDriver *driver)
+{
+    QMutexLocker locker(&registryLock());
+    ConnectionCache *&cache = serverRegistry()[driver];
+    if (!cache) {
+        cache = new ConnectionCache(nullptr);
+        QObject::connect(driver, &QObject::destroyed, [driver] {
+            QMutexLocker gone(&registryLock());
+            delete serverRegistry().take(driver);
+        });
+    }
+    return cache;
+}
+
+// True while the data are those of the snapshot; a later one empties the cache.
+bool ConnectionCache::serverSnapshotIs(const QSqlDatabase &db, const QString &snapshot)
+{
+    PGconn *handle = serverHandle(db);
+    if (handle != m_serverHandle || PQtransactionStatus(handle) != PQTRANS_IDLE)
+        return false;
+    const QString now = serverSnapshot(db);
+    if (now == snapshot)
+        return true;
+    m_values.clear();
+    m_serverSnapshot = now;
+    return false;
 }
 
 std::any ConnectionCache::value(const QString &key) const
@@ -124,9 +211,14 @@ void ConnectionCache::insert(const QString &key, std::any value)
 {
     // Data read while another connection's commit came in may mix both
     // states: kept by no one, and the next look starts afresh.
-    unsigned version = 0;
-    if (!sqlite3_get_autocommit(m_handle) || !dataVersion(m_handle, version) || version != m_dataVersion)
-        return;
+    if (!m_handle) {
+        if (!serverSnapshotIs(QSqlDatabase::database(m_connectionName, false), m_serverSnapshot))
+            return;
+    } else {
+        unsigned version = 0;
+        if (!sqlite3_get_autocommit(m_handle) || !dataVersion(m_handle, version) || version != m_dataVersion)
+            return;
+    }
     if (m_values.size() >= kMostValues)
         m_values.clear();
     m_values.insert(key, std::move(value));
@@ -134,8 +226,9 @@ void ConnectionCache::insert(const QString &key, std::any value)
 
 void ConnectionCache::insertWatching(const QString &key, std::any value, const QString &table)
 {
+    // The server shows no row written: nothing is watched there.
     unsigned version = 0;
-    if (!sqlite3_get_autocommit(m_handle) || !dataVersion(m_handle, version) || version != m_dataVersion)
+    if (!m_handle || !sqlite3_get_autocommit(m_handle) || !dataVersion(m_handle, version) || version != m_dataVersion)
         return;
     if (m_fileVersions.others < 0)
         m_fileVersions = fileVersions();
@@ -229,6 +322,9 @@ void ConnectionCache::passWritesToWatched()
 
 QSqlQuery *ConnectionCache::preparedStatement(const QSqlDatabase &db, const QString &sql)
 {
+    // A statement kept past its driver's end could not be finished.
+    if (!m_handle)
+        return nullptr;
     const auto kept = m_statements.constFind(sql);
     if (kept != m_statements.constEnd())
         return kept->get();

@@ -8,7 +8,9 @@
 #include <any>
 #include <memory>
 
+class QSqlDriver;
 class QSqlQuery;
+struct pg_conn;
 struct sqlite3;
 
 // Values worked out from what one connection reads, kept while the data stays
@@ -20,22 +22,36 @@ struct sqlite3;
 // of its table were written and judges itself; any change not seen that way
 // (another connection's commit, a schema change, too many rows) drops it.
 //
-// SQLite only: its data version tells a change without a statement. A change
+// On SQLite its data version tells a change without a statement. A change
 // by another connection shows once this connection has read a table again,
-// so look here after the build's first statement.
+// so look there after the build's first statement.
+//
+// On PostgreSQL one statement tells it: the server's current snapshot
+// (pg_current_snapshot) names the newest finished transaction and those
+// still running, so any commit since the last look, by this connection or
+// another, gives another text, and reads alone (which get no transaction
+// id) leave it as it was. A commit in another database of the same server
+// moves it too: the cache then starts afresh for nothing, but never keeps a
+// value too long. It needs nothing set on the server and adds nothing to
+// the schema. Only values kept through the look below are kept there: no
+// watching entries and no prepared statements.
 class ConnectionCache
 {
 public:
     // The cache of the connection, emptied if the data changed since the last
-    // look; null where no change can be told: another engine, a closed
-    // connection, or an open transaction (its writes show only at the commit).
+    // look; null where no change can be told without a statement: another
+    // engine than SQLite, a closed connection, or an open transaction (its
+    // writes show only at the commit).
     static ConnectionCache *of(const QSqlDatabase &db);
-    // The same after a read of the file's header, for a first statement: a
-    // commit of another connection since this one last read then counts too.
-    static ConnectionCache *ofFileAsItIs(const QSqlDatabase &db);
+    // The same after a look at the data as they are, for a first statement:
+    // a commit of another connection since this one last read then counts
+    // too. Also on PostgreSQL, with one statement.
+    static ConnectionCache *ofDataAsTheyAre(const QSqlDatabase &db);
 
     // An empty value when nothing is kept under the key.
     std::any value(const QString &key) const;
+    // Read after the look that gave this cache; kept only while no commit
+    // came in since.
     void insert(const QString &key, std::any value);
 
     struct Watched
@@ -58,6 +74,9 @@ private:
     explicit ConnectionCache(sqlite3 *handle);
     ~ConnectionCache();
     static void forget(void *cache);
+    static ConnectionCache *ofServer(const QSqlDatabase &db);
+    static ConnectionCache *serverCacheOf(const QSqlDriver *driver);
+    bool serverSnapshotIs(const QSqlDatabase &db, const QString &snapshot);
     static void rowWritten(void *cache, sqlite3 *, int, const char *database, const char *table, qint64 oldRow,
                            qint64 newRow);
     struct FileVersions
@@ -79,6 +98,12 @@ private:
 
     sqlite3 *m_handle;
     unsigned m_dataVersion = 0;
+    // On PostgreSQL: the connection's libpq handle and server process (a
+    // reopened connection starts afresh), its name, and the last snapshot.
+    pg_conn *m_serverHandle = nullptr;
+    int m_serverProcess = 0;
+    QString m_connectionName;
+    QString m_serverSnapshot;
     QHash<QString, std::any> m_values;
     QHash<QString, WatchedEntry> m_watched;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

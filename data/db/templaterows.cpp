@@ -2,6 +2,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/namelimit.h"
 #include "data/db/sqldialect.h"
 
 #include <QSqlError>
@@ -203,6 +204,9 @@ bool insert(QSqlDatabase db, const Table &table, const Row &row)
     }
     if (names.isEmpty())
         return false;
+    // A template may come from anyone: a name too long for its column is
+    // cut, its whole text in the note.
+    NameLimit::fitNewRow(table.name, names, values);
     const QString marks = QStringLiteral("?, ").repeated(names.size()).chopped(2);
     const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
                             .arg(table.name, names.join(QStringLiteral(", ")), marks);

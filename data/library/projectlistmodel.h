@@ -404,6 +404,7 @@ private:
     bool runLogged(const Statement &statement, const QString &changetype, const QString &table,
                    const QString &uid);
     QStringList readUIDs(const Statement &statement) const;
+    static Statement newRow(const QString &table, const QStringList &columns, const QVariantList &values);
     ProjectItem *newRowNode(ProjectItem *parent, const QString &name, const QString &type, const QString &uid,
                             const QVariant &category, const QVariant &level, const QString &superUID) const;
     // Inserts and logs a project ("P") or context ("C") record; false for

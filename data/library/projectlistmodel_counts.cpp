@@ -54,11 +54,10 @@ QString cacheKey(const ProjectListModel::Statement &s)
     return key;
 }
 
-// The value the connection keeps for the statement, if any.
+// The value the cache keeps for the statement, if any.
 template <typename T>
-std::optional<T> keptValue(const QSqlDatabase &db, const ProjectListModel::Statement &s)
+std::optional<T> keptIn(const ConnectionCache *cache, const ProjectListModel::Statement &s)
 {
-    ConnectionCache *cache = ConnectionCache::ofFileAsItIs(db);
     if (!cache)
         return std::nullopt;
     const std::any kept = cache->value(cacheKey(s));
@@ -67,15 +66,21 @@ std::optional<T> keptValue(const QSqlDatabase &db, const ProjectListModel::State
     return std::nullopt;
 }
 
-// The value kept for the statement, or what read() gives; a failed read
-// (no value) is not kept.
+template <typename T>
+std::optional<T> keptValue(const QSqlDatabase &db, const ProjectListModel::Statement &s)
+{
+    return keptIn<T>(ConnectionCache::ofDataAsTheyAre(db), s);
+}
+
+// The value kept for the statement, or what read() gives, kept by the
+// cache of the look before the read; a failed read (no value) is not kept.
 template <typename T, typename Read>
 T keptOrRead(const QSqlDatabase &db, const ProjectListModel::Statement &s, Read read)
 {
-    if (std::optional<T> kept = keptValue<T>(db, s))
+    ConnectionCache *cache = ConnectionCache::ofDataAsTheyAre(db);
+    if (std::optional<T> kept = keptIn<T>(cache, s))
         return *std::move(kept);
     const std::optional<T> value = read();
-    ConnectionCache *cache = ConnectionCache::of(db);
     if (cache && value)
         cache->insert(cacheKey(s), *value);
     return value.value_or(T());

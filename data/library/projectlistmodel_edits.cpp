@@ -5,6 +5,8 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/namelimit.h"
+#include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 #include "data/db/sqldialect.h"
@@ -104,13 +106,20 @@ bool ProjectListModel::isSelfOrAncestor(const QString &table, const QString &anc
 
 // --- creating ---
 
+// A name too long for its column is cut, its whole text in the new row's note.
+ProjectListModel::Statement ProjectListModel::newRow(const QString &table, const QStringList &columns,
+                                                     const QVariantList &values)
+{
+    const ActionModel::SqlStatement insert = ActionModel::insertStatement(table, columns, values);
+    return Statement().add(insert.sql, insert.values);
+}
+
 QString ProjectListModel::appendProject(const QString &tag, const QString &super_uid)
 {
     const QString uid = KDHelper::createUID();
-    // "" when nothing was stored (a name too long for the column on
-    // PostgreSQL, a locked database): the caller keeps what was typed.
-    return runLogged(Statement().add(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
-                                     {uid, tag, parentValue(super_uid)}),
+    // "" when nothing was stored (a locked database): the caller keeps what was typed.
+    return runLogged(newRow(kProjects, {QStringLiteral("uid"), QStringLiteral("name"), QStringLiteral("super_uid")},
+                            {uid, tag, parentValue(super_uid)}),
                      kInsert, kProjects, uid)
         ? uid
         : QString();
@@ -119,9 +128,8 @@ QString ProjectListModel::appendProject(const QString &tag, const QString &super
 QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
 {
     const QString uid = KDHelper::createUID();
-    return runLogged(Statement().add(QStringLiteral("insert into aicontexts (uid, subject, super_uid) "
-                                                    "values (?, ?, ?)"),
-                                     {uid, tag, parentValue(super_uid)}),
+    return runLogged(newRow(kContexts, {QStringLiteral("uid"), QStringLiteral("subject"), QStringLiteral("super_uid")},
+                            {uid, tag, parentValue(super_uid)}),
                      kInsert, kContexts, uid)
         ? uid
         : QString();
@@ -131,10 +139,12 @@ QString ProjectListModel::appendSwimlane(const QString &tag, const QString &supe
 {
     // No order row: the new lane sorts after every ordered one.
     const QString uid = KDHelper::createUID();
-    return runLogged(Statement().add(QStringLiteral("insert into aikanbanstreams (uid, name, super_uid, ASSOC_TYPE, "
-                                                    "ASSOC_TARGET) values (?, ?, ?, ?, ?)"),
-                                     {uid, tag, parentValue(super_uid), QStringLiteral("P"), project_uid}),
-                     kInsert, QStringLiteral("aikanbanstreams"), uid)
+    const QString lanes = QStringLiteral("aikanbanstreams");
+    return runLogged(newRow(lanes,
+                            {QStringLiteral("uid"), QStringLiteral("name"), QStringLiteral("super_uid"),
+                             QStringLiteral("ASSOC_TYPE"), QStringLiteral("ASSOC_TARGET")},
+                            {uid, tag, parentValue(super_uid), QStringLiteral("P"), project_uid}),
+                     kInsert, lanes, uid)
         ? uid
         : QString();
 }
@@ -144,14 +154,14 @@ bool ProjectListModel::insertTreeRecord(const QString &type, const QString &uid,
 {
     const QString table = tableForType(type);
     if (table == kProjects)
-        return runLogged(Statement().add(QStringLiteral("insert into aiprojects (uid, name, super_uid, category) "
-                                                        "values (?, ?, ?, ?)"),
-                                         {uid, name, parentValue(superUID), category}),
+        return runLogged(newRow(table,
+                                {QStringLiteral("uid"), QStringLiteral("name"), QStringLiteral("super_uid"),
+                                 QStringLiteral("category")},
+                                {uid, name, parentValue(superUID), category}),
                          kInsert, table, uid);
     if (table == kContexts)
-        return runLogged(Statement().add(QStringLiteral("insert into aicontexts (uid, subject, super_uid) "
-                                                        "values (?, ?, ?)"),
-                                         {uid, name, parentValue(superUID)}),
+        return runLogged(newRow(table, {QStringLiteral("uid"), QStringLiteral("subject"), QStringLiteral("super_uid")},
+                                {uid, name, parentValue(superUID)}),
                          kInsert, table, uid);
     return false;
 }
@@ -161,8 +171,10 @@ ProjectItem *ProjectListModel::newRowNode(ProjectItem *parent, const QString &na
                                           const QString &superUID) const
 {
     const QString zero = QStringLiteral("0");
-    return new ProjectItem(QVector<QVariant>{name, type, uid, zero, category, zero, zero, zero, zero, zero, zero,
-                                             QString(), QString(), QString(), level, superUID, false, false},
+    // As stored: a name too long for its column is cut.
+    return new ProjectItem(QVector<QVariant>{NameLimit::cut(name), type, uid, zero, category, zero, zero, zero, zero,
+                                             zero, zero, QString(), QString(), QString(), level, superUID, false,
+                                             false},
                            parent);
 }
 

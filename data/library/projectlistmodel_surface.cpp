@@ -5,6 +5,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/namelimit.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 #include "data/db/sqldialect.h"
@@ -320,14 +321,21 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
     SqlTransaction transaction(m_db);
     if (!transaction.isActive())
         return false;
-    if (!storedValueIs(m_db, table, field, uid, value.toString())
-        && (!runCommand(QStringLiteral("update %1 set %2=? where uid=?").arg(table, field), {value.toString(), uid})
+    // A name too long for its column is cut, its whole text in the note.
+    NameLimit::RowUpdate update;
+    if (!NameLimit::updateOfStoredRow(m_db, table, uid, field, value.toString(), update))
+        return false;
+    bool unchanged = true;
+    for (int i = 0; i < update.columns.size(); ++i)
+        unchanged = unchanged && storedValueIs(m_db, table, update.columns.at(i), uid, update.values.at(i).toString());
+    if (!unchanged
+        && (!runCommand(update.sql, QVariantList(update.values) << uid)
             || !addChangeOnTableForUID(QStringLiteral("UPDATE"), table, uid)))
         return false;
     if (!transaction.commit())
         return false;
 
-    node->setData(index.column(), value.toString());
+    node->setData(index.column(), update.values.first().toString());
     emit dataChanged(index, index);
     if (index.column() != NameColumn)
         emit dataChanged(this->index(index.row(), 0, index.parent()),

@@ -4,6 +4,8 @@
 
 #include "data/db/changelog.h"
 #include "data/db/kddbhelper.h"
+#include "data/db/namelimit.h"
+#include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
@@ -55,11 +57,11 @@ void CheckListModel::signalRowChanged(int row)
 QString CheckListModel::createContext(const QString &tag, const QString &super_uid)
 {
     const QString uid = KDHelper::createUID();
-    return writeLogged(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
-                       {uid, tag, KDDBHelper::parentLinkValue(super_uid)}, QStringLiteral("INSERT"),
-                       QStringLiteral("aicontexts"), uid)
-               ? uid
-               : QString();
+    const QString contexts = QStringLiteral("aicontexts");
+    const ActionModel::SqlStatement insert = ActionModel::insertStatement(
+        contexts, {QStringLiteral("uid"), QStringLiteral("subject"), QStringLiteral("super_uid")},
+        {uid, tag, KDDBHelper::parentLinkValue(super_uid)});
+    return writeLogged(insert.sql, insert.values, QStringLiteral("INSERT"), contexts, uid) ? uid : QString();
 }
 
 void CheckListModel::setNeedsRefresh()
@@ -116,13 +118,18 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
 }
 
 // The role is not looked at; the index is reported changed even when the
-// rename failed.
+// rename failed. A name too long for its column is cut, its whole text in
+// the note.
 bool CheckListModel::setData(const QModelIndex &index, const QVariant &value, int)
 {
     const QString uid = this->index(index.row(), UIDColumn, index.parent()).data(Qt::EditRole).toString();
-    if (writeLogged(QStringLiteral("update %1 set %2 = ? where uid = ?").arg(m_table, m_nameField),
-                    {value.toString(), uid}, QStringLiteral("UPDATE"), m_table, uid))
-        itemAt(index)->setData(index.column(), value);
+    SqlTransaction transaction(m_db);
+    NameLimit::RowUpdate update;
+    if (transaction.isActive()
+        && NameLimit::updateOfStoredRow(m_db, m_table, uid, m_nameField, value.toString(), update)
+        && writeLogged(update.sql, QVariantList(update.values) << uid, QStringLiteral("UPDATE"), m_table, uid)
+        && transaction.commit())
+        itemAt(index)->setData(index.column(), update.values.first());
     emit dataChanged(index, index);
     return true;
 }

@@ -234,9 +234,9 @@ public:
     static QVariantList toVariants(const QStringList &texts);
     // An empty value is written as NULL.
     static QVariant textOrNull(const QVariant &value);
-    // "insert into table (columns) values (?, …)" with the values bound.
-    static SqlStatement insertStatement(const QString &table, const QStringList &columns,
-                                        const QVariantList &values);
+    // "insert into table (columns) values (?, …)" with the values bound; a
+    // name too long for its column is cut, its whole text in the note.
+    static SqlStatement insertStatement(const QString &table, QStringList columns, QVariantList values);
     // Every write below changes rows only when a value differs from the
     // stored one, logs one change-log row per changed record in the same
     // transaction, and queues it for the cloud push after the commit. A
@@ -784,6 +784,10 @@ private:
     // "UPDATE" per changed uid in list order.
     bool writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
                      const SqlStatement &condition = SqlStatement());
+    // writeFields with a name too long for its column: cut, its whole text
+    // appended to each row's note.
+    bool writeLongName(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+                       const SqlStatement &condition);
     // Runs the statement with the change-log and push-queue rows of the
     // uids in one transaction.
     bool runWithChangeLog(const SqlStatement &statement, const QString &changetype, const QString &table,

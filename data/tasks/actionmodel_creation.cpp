@@ -5,6 +5,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include "data/db/kddbhelper.h"
+#include "data/db/namelimit.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 
@@ -273,7 +274,10 @@ bool ActionModel::insertNewTask(const NewTask &task)
 void ActionModel::addNewTaskNode(const Placement &at, const NewTask &task)
 {
     RowValues values(ColumnCount, QStringLiteral(""));
-    values[NameColumn] = textOf(task.name);
+    // As the insert stores a name too long for its column.
+    values[NameColumn] = NameLimit::cut(textOf(task.name));
+    if (!NameLimit::fits(task.name))
+        values[CommentColumn] = NameLimit::noteWith(QString(), false, task.name);
     values[UIDColumn] = task.uid;
     values[ProjectUIDColumn] = task.project;
     values[PriorityColumn] = QString::number(task.priority);

@@ -459,9 +459,10 @@ QStringList ActionModel::getManualSortOrderInSwimLane(const QString &swimLaneUID
 QString ActionModel::addNewSwimLaneForProject(const QString &swimLaneTitle, const QString &projectUID)
 {
     const QString uid = KDHelper::createUID();
-    SqlStatement insert;
-    insert.add(QStringLiteral("insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, ?, ?)"),
-               {uid, swimLaneTitle, kProjectList, projectUID});
+    const SqlStatement insert = insertStatement(kLanes,
+                                                {QStringLiteral("uid"), QStringLiteral("name"),
+                                                 QStringLiteral("ASSOC_TYPE"), QStringLiteral("ASSOC_TARGET")},
+                                                {uid, swimLaneTitle, kProjectList, projectUID});
     return runWithChangeLog(insert, kInsert, kLanes, {uid}) ? uid : QString();
 }
 
@@ -478,13 +479,14 @@ QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString
     }
     const QString uid = KDHelper::createUID();
     const QString created = KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc());
-    SqlStatement insert;
-    insert.add(QStringLiteral("insert into aiitems (uid, aiprojects_uid, super_uid, name, kanban_uid, task_type, "
-                              "flagged, priority, protectionlevel, created_dt) "
-                              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {uid, projectUID, textOrNull(super_uid), title,
-                isBacklog(swimLaneUID) ? QVariant(QVariant::String) : QVariant(swimLaneUID), taskType, 0, priority,
-                protection, created});
+    const SqlStatement insert = insertStatement(
+        kItems,
+        {QStringLiteral("uid"), QStringLiteral("aiprojects_uid"), QStringLiteral("super_uid"), QStringLiteral("name"),
+         QStringLiteral("kanban_uid"), QStringLiteral("task_type"), QStringLiteral("flagged"),
+         QStringLiteral("priority"), QStringLiteral("protectionlevel"), QStringLiteral("created_dt")},
+        {uid, projectUID, textOrNull(super_uid), title,
+         isBacklog(swimLaneUID) ? QVariant(QVariant::String) : QVariant(swimLaneUID), taskType, 0, priority,
+         protection, created});
     return runWithChangeLog(insert, kInsert, kItems, {uid}) ? uid : QString();
 }
 

@@ -172,7 +172,7 @@ int ActionModel::getProjectJoinedPublishFlagForProjectUID(const QString &uid) co
 {
     if (isBuiltIn(uid))
         return -1;
-    ConnectionCache *cache = ConnectionCache::ofFileAsItIs(m_db);
+    ConnectionCache *cache = ConnectionCache::ofDataAsTheyAre(m_db);
     const QString key = QStringLiteral("joined publish flag\n") + uid;
     if (cache) {
         const std::any kept = cache->value(key);

@@ -6,6 +6,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
 #include "data/db/changelog.h"
+#include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
 
 #include <QSqlQuery>
@@ -135,6 +136,11 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
 {
     if (uids.isEmpty() || fields.isEmpty())
         return true;
+    const QString nameColumn = NameLimit::nameColumnOf(table);
+    for (const FieldValue &field : fields) {
+        if (field.column == nameColumn && !NameLimit::fits(field.value.toString()))
+            return writeLongName(table, fields, uids, condition);
+    }
     SqlStatement differs;
     QStringList assignments;
     QVariantList assigned;
@@ -175,6 +181,31 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
     update.add(QStringLiteral("update %1 set %2").arg(table, assignments.join(QStringLiteral(", "))), assigned);
     update.add(QStringLiteral(" where uid in (%1)").arg(placeholders(changed.size())), toVariants(changed));
     return execAndLog(update.add(match), kUpdate, table, changed) && transaction.commit();
+}
+
+// Each row's own note takes the whole name.
+bool ActionModel::writeLongName(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+                                const SqlStatement &condition)
+{
+    SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    for (const QString &uid : uids) {
+        QStringList columns;
+        QVariantList values;
+        for (const FieldValue &field : fields) {
+            columns << field.column;
+            values << field.value;
+        }
+        if (!NameLimit::fitStoredRow(m_db, table, uid, columns, values))
+            return false;
+        QVector<FieldValue> fitted;
+        for (int i = 0; i < columns.size(); ++i)
+            fitted.append({columns.at(i), values.at(i)});
+        if (!writeFields(table, fitted, {uid}, condition))
+            return false;
+    }
+    return transaction.commit();
 }
 
 // --- reads ---
@@ -286,8 +317,14 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
     QVariant stored;
     if (!storedValue(column, value, stored) || !writeFields(kItems, {{column, stored}}, {uid}))
         return false;
-    // Dates are held as loaded rows hold them: the stored text.
-    node->setData(index.column(), isDateColumn(column) || value.type() == QVariant::DateTime ? stored : value);
+    if (index.column() == NameColumn && !NameLimit::fits(value.toString())) {
+        // As stored: the name cut, its whole text in the note.
+        node->setData(NameColumn, NameLimit::cut(value.toString()));
+        node->setData(CommentColumn, readField(kItems, QStringLiteral("comment"), uid));
+    } else {
+        // Dates are held as loaded rows hold them: the stored text.
+        node->setData(index.column(), isDateColumn(column) || value.type() == QVariant::DateTime ? stored : value);
+    }
     // One signal for the edit: every node refreshes once.
     const int last = qMax(int(DurationColumn), index.column());
     emit dataChanged(createIndex(index.row(), 0, node), createIndex(index.row(), last, node));
@@ -503,9 +540,9 @@ QVariant ActionModel::textOrNull(const QVariant &value)
     return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
 }
 
-ActionModel::SqlStatement ActionModel::insertStatement(const QString &table, const QStringList &columns,
-                                                       const QVariantList &values)
+ActionModel::SqlStatement ActionModel::insertStatement(const QString &table, QStringList columns, QVariantList values)
 {
+    NameLimit::fitNewRow(table, columns, values);
     SqlStatement insert;
     insert.add(QStringLiteral("insert into %1 (%2) values (%3)")
                    .arg(table, columns.join(QStringLiteral(", ")), placeholders(columns.size())),

@@ -1,5 +1,6 @@
 #include "data/tasks/taskadds.h"
 
+#include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 
@@ -35,6 +36,11 @@ TaskAdds::Outcome TaskAdds::addBeside(const Beside &request)
         return Outcome();
     QString uid;
     bool committed = false;
+    // The note written after the insert keeps the whole of a name too long
+    // for its column, as the insert's own note does.
+    const QString note = request.note.isEmpty() || NameLimit::fits(request.name)
+        ? request.note
+        : NameLimit::noteWith(request.note, request.noteIsHTML, request.name);
     {
         SqlTransaction transaction(m_model->database());
         if (!transaction.isActive())
@@ -44,7 +50,7 @@ TaskAdds::Outcome TaskAdds::addBeside(const Beside &request)
         const bool steps = !uid.isEmpty() && writeFields(uid, request.fields, request.shown)
             && (request.lane.isEmpty() || m_model->setSwimLaneForTaskUID(request.lane, uid))
             && (request.context.isEmpty() || m_model->addContextToItemUID(request.context, uid, QString()))
-            && (request.note.isEmpty() || writeNote(uid, request.note, request.noteIsHTML, request.shown));
+            && (note.isEmpty() || writeNote(uid, note, request.noteIsHTML, request.shown));
         committed = steps && transaction.commit();
     }
     return finish(committed, {uid}, request.shown);

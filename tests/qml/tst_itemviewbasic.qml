@@ -239,6 +239,7 @@ DocumentTestCase {
 
     function test_textCommandsActOnTheTitle() {
         var node = editedNode()
+        compare(part(node, "itemTitleInput").textField.maximumLength, 255, "a name editor")
         node.selectAll()
         verify(node.hasSelectedText())
         compare(node.selectedText(), "Water the plants")

@@ -250,6 +250,7 @@ DocumentTestCase {
 
     function test_textCommandsActOnTheTitle() {
         var card = editedCard()
+        compare(part(card, "itemTitleInput").textField.maximumLength, 255, "a name editor")
         card.selectAll()
         verify(card.hasSelectedText())
         compare(card.selectedText(), "Water the plants")

@@ -191,6 +191,34 @@ DocumentTestCase {
         verify(!field.hasSelectedText())
     }
 
+    // A name editor stops at the most characters a name holds, typed or
+    // pasted; a name stored longer before keeps its length; other fields
+    // take the input's own default.
+    function test_aNameEditorStopsAtTheNameLimit_data() {
+        var a = function(count) { return new Array(count + 1).join("a") }
+        return [
+            { tag: "another field, typed", holdsName: false, text: a(254), typed: "bcd", limit: 32767,
+              expect: a(254) + "bcd" },
+            { tag: "a name, typed", holdsName: true, text: a(254), typed: "bcd", limit: 255, expect: a(254) + "b" },
+            { tag: "a name, pasted", holdsName: true, text: "Feed", pasted: a(10000), limit: 255,
+              expect: "Feed" + a(251) },
+            { tag: "a name stored longer, typed", holdsName: true, text: a(300), typed: "b", limit: 300,
+              expect: a(300) }
+        ]
+    }
+
+    function test_aNameEditorStopsAtTheNameLimit(data) {
+        var field = watched({ text: data.text, holdsName: data.holdsName })
+        field.activateControl(true)
+        keyClick(Qt.Key_End)
+        if (data.pasted)
+            field.pasteText(data.pasted)
+        for (var i = 0; data.typed && i < data.typed.length; ++i)
+            keyClick(data.typed[i])
+        compare([field.textField.maximumLength, field.text.length, field.text],
+                [data.limit, data.expect.length, data.expect])
+    }
+
     // A field never opened takes a paste too and shows it in its label.
     function test_aChangeWhileInactiveShowsInTheLabel() {
         var field = watched({ text: "abcde" })

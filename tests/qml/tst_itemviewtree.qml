@@ -252,6 +252,7 @@ DocumentTestCase {
         var title = part(row, "itemTitleInput")
         row.startEdit()
         verify(row.isEditing && row.isSelected && title.isActive)
+        compare(title.textField.maximumLength, 255, "a name editor")
         keyClick(Qt.Key_End)
         if (data.type)
             keyClick(data.type)

@@ -190,6 +190,7 @@ DocumentTestCase {
         var editor = part(lane, "labelEdit_")
         verify(editor.activeFocus)
         compare(editor.selectedText, "Doing")
+        compare(editor.maximumLength, 255, "a name editor")
         verify(part(lane, "labelBorder_").visible)
         verify(!part(lane, "labelPreview_").visible)
         editor.text = data.text

@@ -100,6 +100,21 @@ DocumentTestCase {
         compare(part(inspector, "extInspectorTitleInput").defaultText, "Call the printer now")
     }
 
+    // Keys typed past the most characters a name holds are not taken.
+    function test_aTypedTitleStopsAtTheNameLimit() {
+        var inspector = createWithTask()
+        var nearly = new Array(255).join("a")
+        inspector.itemIsLoading = true
+        inspector.itemTitle = nearly
+        inspector.initUIFromValues()
+        inspector.itemIsLoading = false
+        QtHandler.clear()
+        clickTitle(inspector)
+        typeAtTheEnd("bcd")
+        keyClick(Qt.Key_Return)
+        compare(stores(), ["index of T1||name|" + nearly + "b"])
+    }
+
     function test_escapeNeverChangesTheStoredTitle() {
         var inspector = createWithTask()
         clickTitle(inspector)

@@ -496,6 +496,7 @@ DocumentTestCase {
         view.startEdit()
         var input = part(view, "menu_item_title_edit_")
         compare([input.text, input.selectedText, input.activeFocus, input.cursorVisible], ["Plan", "Plan", true, true])
+        compare(input.maximumLength, 255, "a name editor")
         compare(source(part(view, "menu_item_icon_")) !== "", true)
         compare(part(view, "menu_item_icon_").visible, false)
     }

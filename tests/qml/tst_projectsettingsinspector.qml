@@ -304,6 +304,8 @@ DocumentTestCase {
         inspector.editTitle()
         compare(inspector.isEditing, true)
         compare(recorded(), ["closeAllPickers"], "starting an edit closes the pickers")
+        compare(part(part(inspector, "extInspectorTitleInput"), "itemTitleInput").textField.maximumLength, 255,
+                "a name editor")
         inspector.selectAll()
         compare([inspector.hasSelectedText(), inspector.selectedText()], [true, "Garden"])
         inspector.deleteSelectedText()

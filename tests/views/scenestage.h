@@ -56,7 +56,7 @@ public:
         : globals(new KDGlobalsHandler(&engine))
     {
         QmlTypes::registerAll();
-        KDQMLHelper::publishPlatformName(&engine);
+        KDQMLHelper::publishDocumentValues(&engine);
         engine.rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globals);
     }
 

@@ -411,6 +411,8 @@ Rectangle {
         TextInput {
             objectName: "menu_item_title_edit_"
             text: name
+            // The data layer's limit; a longer name stored before keeps its length.
+            maximumLength: Math.max(kdMostNameCharacters, name.length)
             color: "white"
             font: itemFont
             renderType: fontRenderType

@@ -2,7 +2,7 @@
 // and whole-tree refreshes) and its task statistics.
 
 #include "tests/data/projectlistfixture.h"
-#include "tests/data/sqlitehandle.h"
+#include "tests/data/statementtrace.h"
 
 #include <QSignalSpy>
 
@@ -23,30 +23,14 @@ QStringList countsOf(const ProjectListModel &tree)
     return rows;
 }
 
-int statementsRun = 0;
-
-int countStatement(unsigned, void *, void *statement, void *)
+// The statements a load runs that read the library's rows: the look at
+// SQLite's file header that tells another connection's commit is none.
+int readsOf(const QSqlDatabase &db, const std::function<void()> &load)
 {
-    // The look at the file's header that tells another connection's commit
-    // is no read of the library's rows.
-    if (!QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))).startsWith("PRAGMA"))
-        ++statementsRun;
-    return 0;
-}
-
-// The statements run on a SQLite connection while load runs; -1 on another engine.
-int statementsOf(const QSqlDatabase &db, const std::function<void()> &load)
-{
-    sqlite3 *connection = sqliteHandleOf(db);
-    if (!connection) {
-        load();
-        return -1;
-    }
-    statementsRun = 0;
-    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, countStatement, nullptr);
-    load();
-    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
-    return statementsRun;
+    int reads = 0;
+    for (const QString &statement : statementsRunOn(db, load))
+        reads += statement.startsWith(QLatin1String("PRAGMA")) ? 0 : 1;
+    return reads;
 }
 
 const QString kProtection = QStringLiteral("protectionlevel");
@@ -77,7 +61,7 @@ private slots:
     void heldBackCountsComeLaterAsALoadCountsThem();
     void countsFollowWritesOfAnotherConnection_data() { addEngineRows(); }
     void countsFollowWritesOfAnotherConnection();
-    void theFocusTreeReadsNoCountTheProjectTreeRead_data() { addEngineRows(); }
+    void theFocusTreeReadsNoCountTheProjectTreeRead_data();
     void theFocusTreeReadsNoCountTheProjectTreeRead();
     void shareAccessLevels_data() { addEngineRows(); }
     void shareAccessLevels();
@@ -335,15 +319,26 @@ void TstProjectListModelCounts::countsFollowWritesOfAnotherConnection()
     QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
 }
 
+void TstProjectListModelCounts::theFocusTreeReadsNoCountTheProjectTreeRead_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("byAnotherConnection");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral(", this connection's commits"))) << engine << false;
+        QTest::newRow(qPrintable(engine + QStringLiteral(", another connection's commits"))) << engine << true;
+    }
+}
+
 // The program loads the project tree, then the focus tree: the counts,
 // child flags and share levels the first read serve the Quick Access and
-// Inbox rows of the second while the data stays as it was, so its load runs
-// no more statements than one with everything kept. Both trees show what a
-// fresh load on a connection of its own shows, before and after another
-// connection's commit.
+// Inbox rows of the second while the data stay as they were, so its load
+// runs no more statements than one with everything kept, and after a
+// commit the focus tree alone reads them again. Both trees show what a
+// fresh load on a connection of its own shows, before and after each commit.
 void TstProjectListModelCounts::theFocusTreeReadsNoCountTheProjectTreeRead()
 {
     QFETCH(QString, engine);
+    QFETCH(bool, byAnotherConnection);
     TaskFixture fx(engine);
     const QVariantMap flagged{{QStringLiteral("flagged"), 1}};
     addProjectWith(fx, QStringLiteral("P1"), QStringLiteral("Home"), flagged);
@@ -379,25 +374,56 @@ void TstProjectListModelCounts::theFocusTreeReadsNoCountTheProjectTreeRead()
     QVERIFY(countsOf(*focus).contains(QStringLiteral("P1 2/true/2")));
 
     const QSqlDatabase master = fx.db;
-    fx.db = QSqlDatabase::cloneDatabase(master, QStringLiteral("OTHER"));
-    QVERIFY(fx.db.open());
-    fx.addTask(QStringLiteral("T4"), QStringLiteral("P2"));
-    fx.addTask(QStringLiteral("I2"), GlobalInbox);
-    fx.addProject(QStringLiteral("P21"), QStringLiteral("Files"), QStringLiteral("P2"));
-    fx.insert(QStringLiteral("aisyncmembers"), {{QStringLiteral("uid"), QStringLiteral("m2")},
-                                                {QStringLiteral("accessuid"), QStringLiteral("P2")},
-                                                {QStringLiteral("accesstype"), QStringLiteral("owner")}});
-    fx.db = master;
-    TestDatabase::dropConnection(QStringLiteral("OTHER"));
-    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    const auto committed = [&](const std::function<void()> &writes) {
+        if (byAnotherConnection) {
+            fx.db = QSqlDatabase::cloneDatabase(master, QStringLiteral("OTHER"));
+            QVERIFY(fx.db.open());
+        }
+        writes();
+        fx.db = master;
+        TestDatabase::dropConnection(QStringLiteral("OTHER"));
+        QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+    };
+    committed([&] {
+        fx.addTask(QStringLiteral("T4"), QStringLiteral("P2"));
+        fx.addTask(QStringLiteral("I2"), GlobalInbox);
+        fx.addProject(QStringLiteral("P21"), QStringLiteral("Files"), QStringLiteral("P2"));
+        fx.insert(QStringLiteral("aisyncmembers"), {{QStringLiteral("uid"), QStringLiteral("m2")},
+                                                    {QStringLiteral("accessuid"), QStringLiteral("P2")},
+                                                    {QStringLiteral("accesstype"), QStringLiteral("owner")}});
+    });
 
-    projects->reloadProjects();
-    const int afterTheProjectTree = statementsOf(fx.db, [&] { focus->reloadFocuses(); });
-    const int withEverythingKept = statementsOf(fx.db, [&] { focus->reloadFocuses(); });
+    // The server's snapshot also moves at a commit in another database of
+    // the cluster (the other test programs'): the statements are counted
+    // again until none came in meanwhile.
+    const auto serverSnapshot = [&] {
+        return fx.isPostgres() ? TestDatabase::scalar(fx.db, QStringLiteral("select pg_current_snapshot()::text"))
+                                     .toString()
+                               : QString();
+    };
+    int afterTheProjectTree = -1;
+    int withEverythingKept = -1;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const QString before = serverSnapshot();
+        projects->reloadProjects();
+        afterTheProjectTree = readsOf(fx.db, [&] { focus->reloadFocuses(); });
+        withEverythingKept = readsOf(fx.db, [&] { focus->reloadFocuses(); });
+        if (serverSnapshot() == before)
+            break;
+    }
     QCOMPARE(afterTheProjectTree, withEverythingKept);
     compareWithFreshLoads();
     QVERIFY(countsOf(*focus).contains(QStringLiteral("P2 1/true/2")));
     QVERIFY(countsOf(*focus).contains(GlobalInbox + QStringLiteral(" 2/false/")));
+
+    committed([&] { fx.addTask(QStringLiteral("I3"), GlobalInbox); });
+    const int afterACommit = readsOf(fx.db, [&] { focus->reloadFocuses(); });
+    QVERIFY2(afterACommit > withEverythingKept,
+             qPrintable(QStringLiteral("%1 statements after a commit, %2 with everything kept")
+                            .arg(afterACommit)
+                            .arg(withEverythingKept)));
+    QVERIFY(countsOf(*focus).contains(GlobalInbox + QStringLiteral(" 3/false/")));
+    compareWithFreshLoads();
 }
 
 void TstProjectListModelCounts::shareAccessLevels()

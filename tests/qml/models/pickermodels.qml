@@ -139,8 +139,8 @@ DocumentTestCase {
         compareColor(findChild(rowNamed(list, "Roof"), "selectionBackground").color, "transparent")
     }
 
-    // Names created through the field are stored as typed and listed back
-    // exactly, as plain text; a filter holding LIKE's wildcards matches them
+    // Names created through the field are stored as typed (up to the 255
+    // characters a name holds) and listed back exactly, as plain text; a filter holding LIKE's wildcards matches them
     // literally.
     function test_hostileProjectNamesAreCreatedAndListedBack_data() {
         return [
@@ -164,15 +164,12 @@ DocumentTestCase {
             picker.keyPressed(name)
             picker.keyReturnPressed()
         })
-        picker.projectModel = libraryFixture.projectPickerModel(data.name)
+        // A name holds 255 characters on both engines: a longer one is
+        // stored cut (its whole text in the note) and listed so.
+        var stored = data.name.substring(0, 255)
+        picker.projectModel = libraryFixture.projectPickerModel(stored)
         verify(waitForRendering(picker))
         var list = findChild(picker, "pickerProjectInlineList")
-        if (fixtureEngine === "postgresql" && data.name.length > 255) {
-            // PostgreSQL holds the column's 255 characters: the refused
-            // name stays in the field and nothing is listed.
-            compare([picker.text, list.count], [data.name, 0])
-            return
-        }
         compare(picker.text, "")
         var names = []
         for (var i = 0; i < list.count; ++i) {
@@ -181,9 +178,9 @@ DocumentTestCase {
             compare(name.textFormat, Text.PlainText)
             names.push(name.text)
         }
-        verify(names.indexOf(data.name) >= 0, JSON.stringify(names))
+        verify(names.indexOf(stored) >= 0, JSON.stringify(names))
         names.forEach(function(listed) {
-            verify(listed.indexOf(data.name) >= 0, listed + " does not hold " + data.name)
+            verify(listed.indexOf(stored) >= 0, listed + " does not hold " + stored)
         })
     }
 

@@ -1,0 +1,78 @@
+#pragma once
+
+// The statements a connection runs while a piece of code runs, on either
+// engine: SQLite's statement trace, or the queries libpq sends the server.
+// Qt's PostgreSQL driver sends each statement as text: one with values is
+// made once ("PREPARE … AS") and run each time ("EXECUTE …"), so the
+// making and dropping of those are left out.
+
+#include "tests/data/sqlitehandle.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace statementtrace {
+
+inline int recordStatement(unsigned, void *texts, void *statement, void *)
+{
+    static_cast<QStringList *>(texts)->append(
+        QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))));
+    return 0;
+}
+
+// The texts of the Query messages of a libpq trace: lines
+// "F <length> Query "<text>"" without time stamps.
+inline QStringList queriesOf(FILE *trace)
+{
+    QStringList texts;
+    std::rewind(trace);
+    char *line = nullptr;
+    size_t size = 0;
+    while (getline(&line, &size, trace) >= 0) {
+        const QByteArray text(line);
+        const QList<QByteArray> fields = text.split('\t');
+        if (fields.size() < 4 || fields.at(0) != "F" || fields.at(2) != "Query")
+            continue;
+        const QByteArray query = text.mid(text.indexOf("\tQuery\t") + 7).trimmed();
+        // Quoted by the trace.
+        texts << QString::fromUtf8(query.mid(1, query.size() - 2));
+    }
+    std::free(line);
+    return texts;
+}
+
+} // namespace statementtrace
+
+// The statements the connection ran while run ran, in order.
+inline QStringList statementsRunOn(const QSqlDatabase &db, const std::function<void()> &run)
+{
+    QStringList texts;
+    if (sqlite3 *connection = sqliteHandleOf(db)) {
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, statementtrace::recordStatement, &texts);
+        run();
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+        return texts;
+    }
+    PGconn *server = serverHandleOf(db);
+    FILE *trace = server ? std::tmpfile() : nullptr;
+    if (!trace) {
+        run();
+        return texts;
+    }
+    PQtrace(server, trace);
+    PQsetTraceFlags(server, PQTRACE_SUPPRESS_TIMESTAMPS);
+    run();
+    PQuntrace(server);
+    std::fflush(trace);
+    for (const QString &text : statementtrace::queriesOf(trace)) {
+        if (!text.startsWith(QLatin1String("PREPARE ")) && !text.startsWith(QLatin1String("DEALLOCATE ")))
+            texts << text;
+    }
+    std::fclose(trace);
+    return texts;
+}
