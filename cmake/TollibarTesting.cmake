@@ -3,8 +3,9 @@
 # registered once per zone (name_<zone>), so date code runs in each.
 function(tollibar_add_test)
   cmake_parse_arguments(T "XVFB" "NAME" "SOURCES;LIBS;TZ" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
+  tollibar_add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test tollibar_testsupport ${T_LIBS})
+  tollibar_use_test_pch(${T_NAME})
   set(runner ${CMAKE_SOURCE_DIR}/tests/support/isolate.sh)
   if(T_XVFB)
     set(runner ${runner} xvfb-run -a -s "-screen 0 1920x1080x24")
