@@ -3,6 +3,7 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include "data/db/sqldialect.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqltransaction.h"
 #include "data/values/kdhelper.h"
@@ -350,7 +351,7 @@ bool ActionModel::runStatement(QSqlQuery &query, const SqlStatement &statement) 
 {
     if (statement.isEmpty())
         return false;
-    if (query.prepare(statement.sql))
+    if (SqlDialect::prepare(query, statement.sql))
         return runPrepared(query, statement);
     kdDebug() << "ActionModel: statement failed:" << statement.sql << query.lastError();
     return false;
@@ -361,7 +362,7 @@ bool ActionModel::runPrepared(QSqlQuery &query, const SqlStatement &statement) c
     kdDebug() << "SQL:" << statement.sql;
     for (const QVariant &value : statement.values)
         query.addBindValue(value);
-    const bool ok = query.exec();
+    const bool ok = SqlDialect::exec(query);
     if (!ok)
         kdDebug() << "ActionModel: statement failed:" << statement.sql << query.lastError();
     return ok;
