@@ -143,6 +143,20 @@ QStringList SqlDialect::columnsOf(const QSqlDatabase &db, const QString &table)
     return columns;
 }
 
+QStringList SqlDialect::indexesOf(const QSqlDatabase &db)
+{
+    const QString sql = engineOf(db) == PostgreSQL
+        ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()")
+        : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'");
+    QSqlQuery query(db);
+    QStringList names;
+    if (!SqlDialect::execBound(query, sql))
+        return names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
 bool SqlDialect::hasColumn(const QSqlDatabase &db, const QString &table, const QString &column)
 {
     return columnsOf(db, table).contains(storedName(engineOf(db), column));

@@ -46,6 +46,8 @@ public:
     static QStringList columnsOf(const QSqlDatabase &db, const QString &table);
     // Exact match on SQLite; on PostgreSQL against the folded name.
     static bool hasColumn(const QSqlDatabase &db, const QString &table, const QString &column);
+    // The names of the database's indexes, as the engine stores them.
+    static QStringList indexesOf(const QSqlDatabase &db);
 
     // SQLite's page cache large enough for what one list build reads from a
     // heavy user's database (its default, 2 MB, is refilled from the file
