@@ -3,6 +3,7 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include "data/db/connectionwatch.h"
 #include "data/db/sqldialect.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqltransaction.h"
@@ -210,6 +211,9 @@ QHash<int, QByteArray> ActionModel::roleNames() const
 void ActionModel::reloadItems()
 {
     kdDebug() << "void ActionModel::reloadItems" << m_selectedProjectUID;
+    // While the database cannot be read the rows stay as they were read.
+    if (!ConnectionWatch::isOpen(m_db.driver()))
+        return;
     beginResetModel();
     takeAllRows();
     setupModelDataFromDatabase(m_db, m_rootItem, m_superUID, m_selectedProjectUID, m_loadflag, m_options,
