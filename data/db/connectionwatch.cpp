@@ -68,6 +68,11 @@ bool ConnectionWatch::isLost(const QString &connectionName)
     return instance()->m_lost.contains(connectionName);
 }
 
+bool ConnectionWatch::isLostNow(const QSqlDriver *driver)
+{
+    return !isOpen(driver) && isLost(connectionOf(driver));
+}
+
 void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
 {
     const QString name = connectionOf(driver);

@@ -33,6 +33,9 @@ public:
     static bool isOpen(const QSqlDriver *driver);
     // True from the loss until the connection is open again.
     static bool isLost(const QString &connectionName);
+    // True while the driver's connection is lost and cannot be opened again
+    // now: what was read from it is kept as it was read.
+    static bool isLostNow(const QSqlDriver *driver);
     // After a failed statement, begin or commit on the driver's connection.
     // A failed statement inside a server transaction ends that transaction
     // at once: the server refuses everything else in it, the freeing of

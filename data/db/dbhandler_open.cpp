@@ -241,7 +241,7 @@ int askWhenNotAccessible(const OpenFailure &failure)
         request.informativeText =
             trText("The database on the server cannot be opened.\n%1\nThe server's answer: %2\n\nRetry once the "
                    "server runs, or select or create a database file; the server settings are kept.")
-                .arg(failure.place, failure.error.trimmed());
+                .arg(failure.place, failure.error.simplified());
         request.retryButton = trText("Retry");
     } else {
         request.informativeText = trText(

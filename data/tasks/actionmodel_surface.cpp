@@ -212,7 +212,7 @@ void ActionModel::reloadItems()
 {
     kdDebug() << "void ActionModel::reloadItems" << m_selectedProjectUID;
     // While the database cannot be read the rows stay as they were read.
-    if (!ConnectionWatch::isOpen(m_db.driver()))
+    if (ConnectionWatch::isLostNow(m_db.driver()))
         return;
     beginResetModel();
     takeAllRows();

@@ -175,7 +175,7 @@ private slots:
         QSignalSpy back(watch, &ConnectionWatch::reconnected);
         QVERIFY(server.stop());
         aRenameIsRefused(inspector, notice);
-        anAddIsRefused(scene, inspector);
+        anAddIsRefused(scene, root);
         QCOMPARE(shownNames(scene->model()), before);
         QCOMPARE(libraryCount(harness.controller, kInbox), inboxCount);
         QVERIFY(nextFrame(window));
@@ -211,18 +211,26 @@ private:
         QCOMPARE(inspector->property("contextPillCount").toInt(), 1);
     }
 
-    // No row for a task that was not stored, blank or typed.
-    void anAddIsRefused(AIActionMapWidget *scene, QQuickItem *inspector)
+    // No row for a task that was not stored, blank or typed: beside the
+    // current task, and with none current after a click on the empty
+    // part of the list.
+    void anAddIsRefused(AIActionMapWidget *scene, QQuickItem *root)
     {
         const int rows = scene->model()->rowCount();
-        QVERIFY(key("ctrl+n"));
-        QVERIFY(typeText(QStringLiteral("Buy paint")));
-        QVERIFY(key("Return"));
-        QTest::qWait(500);
-        QCOMPARE(scene->model()->rowCount(), rows);
-        QVERIFY(!shownNames(scene->model()).contains(QString()));
-        QVERIFY(!shownNames(scene->model()).contains(QStringLiteral("Buy paint")));
-        Q_UNUSED(inspector)
+        for (const bool current : {true, false}) {
+            if (!current) {
+                QQuickItem *list = namedItem(root, "mapScrollView");
+                QVERIFY(clickAt(list->mapToGlobal(QPointF(60, list->height() - 60)).toPoint()));
+                QTRY_VERIFY(scene->currentUID().isEmpty());
+            }
+            QVERIFY(key("ctrl+n"));
+            QVERIFY(typeText(QStringLiteral("Buy paint")));
+            QVERIFY(key("Return"));
+            QTest::qWait(500);
+            QCOMPARE(scene->model()->rowCount(), rows);
+            QVERIFY(!shownNames(scene->model()).contains(QString()));
+            QVERIFY(!shownNames(scene->model()).contains(QStringLiteral("Buy paint")));
+        }
     }
 
     void theNextAddIsStored(const PrivatePgServer &server, AIActionMapWidget *scene)
