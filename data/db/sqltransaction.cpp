@@ -120,7 +120,8 @@ void SqlTransaction::rollback()
 // would only be warned about.
 bool SqlTransaction::endOnConnection(bool commit)
 {
-    if (ConnectionWatch::isLost(m_db.connectionName()) || !m_db.isOpen())
+    if (!m_db.isOpen()
+        || (!ConnectionWatch::instance()->isReachable() && ConnectionWatch::isLost(m_db.connectionName())))
         return false;
     if (commit ? m_db.commit() : m_db.rollback())
         return true;
