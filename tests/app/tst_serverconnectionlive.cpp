@@ -1,14 +1,16 @@
-// The real main window on a database server of the test's own, under Xvfb,
-// while the server goes away and comes back: with the server stopped a
-// rename typed into the inspector and a task added by Ctrl+N are refused,
-// the window says the server cannot be reached, and the list, the
-// inspector and the library's count show only what is stored, with no
-// blank task; with the server started again the program has a session of
-// its own within its back-off, without a restart, the notice is gone, the
-// list and the library are read again once (showing another client's task
-// added meanwhile), the next add stores its row with one change-log and
-// one push-queue row, and the shown list is the one on the server. Pictures of both moments are
-// kept under artefacts/serverconnection.
+// The real main window under Xvfb while its database goes away and comes
+// back: a server of the test's own stopped and started again, and a file
+// overwritten and put back. While it is away a rename typed into the
+// inspector and tasks added by Ctrl+N (beside the current task and with
+// none current) are refused, the window says the database cannot be
+// reached, and the list, the inspector and the library's count show only
+// what is stored, with no blank task. Once it is back the program has its
+// connection again within its back-off, without a restart (on the server a
+// session of its own), the notice is gone, the list and the library are
+// read again once (showing another client's task added meanwhile), the
+// next add stores its row with one change-log and one push-queue row, and
+// the shown list is the one stored. Pictures of both moments are kept
+// under artefacts/serverconnection.
 
 #include "data/db/connectionwatch.h"
 #include "platform/secretstore.h"
@@ -18,9 +20,12 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -31,22 +36,123 @@ const QString kDatabase = QStringLiteral("live");
 const QString kNotice =
     QStringLiteral("The database server cannot be reached; changes are not stored until it is back.");
 
-// Fresh stores and settings that name the server, as a user gives them.
-bool startOnServer(const PrivatePgServer &server)
+// The database the window works on, and what the world does to it: the
+// test's own server stopped and started again, or the file overwritten
+// and put back. Another client reads and writes it on a connection of its
+// own.
+class Store
 {
-    resetAppStores();
-    const QVariantMap settings{{QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1")},
-                               {QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                               {QStringLiteral("prefDBDatabaseSelection"), 1},
-                               {QStringLiteral("prefDBServerAddress"),
-                                QStringLiteral("%1:%2").arg(server.host()).arg(server.port())},
-                               {QStringLiteral("prefDBDatabaseName"), kDatabase},
-                               {QStringLiteral("prefDBLoginUser"), server.user()}};
-    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-        PreferencesHandler::storeSetting(it.key(), it.value());
-    SecretStore::instance()->write(QStringLiteral("prefDBLoginPassword"), server.password());
-    return DBHandler().createAndOpenMasterDBConnection();
-}
+public:
+    explicit Store(const QString &engine)
+        : m_engine(engine)
+    {
+    }
+
+    bool isServer() const { return TestDatabase::isPostgres(m_engine); }
+
+    // Fresh stores and settings naming the database, as a user gives them.
+    bool start()
+    {
+        const QVariantMap settings{{QStringLiteral("itemUIShowInspectorOnStartup"), 1}};
+        if (!isServer())
+            return startOnNewDatabase(settings);
+        if (!m_server.start() || !m_server.createDatabase(kDatabase))
+            return false;
+        resetAppStores();
+        QVariantMap server = settings;
+        server.insert(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+        server.insert(QStringLiteral("prefDBDatabaseSelection"), 1);
+        server.insert(QStringLiteral("prefDBServerAddress"),
+                      QStringLiteral("%1:%2").arg(m_server.host()).arg(m_server.port()));
+        server.insert(QStringLiteral("prefDBDatabaseName"), kDatabase);
+        server.insert(QStringLiteral("prefDBLoginUser"), m_server.user());
+        for (auto it = server.cbegin(); it != server.cend(); ++it)
+            PreferencesHandler::storeSetting(it.key(), it.value());
+        SecretStore::instance()->write(QStringLiteral("prefDBLoginPassword"), m_server.password());
+        return DBHandler().createAndOpenMasterDBConnection();
+    }
+
+    bool takeAway()
+    {
+        if (isServer())
+            return m_server.stop();
+        m_file = KDDBHelper::masterDatabase().databaseName();
+        QFile file(m_file);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        m_bytes = file.readAll();
+        return file.seek(0) && file.write(QByteArray(m_bytes.size(), 'x')) == m_bytes.size();
+    }
+
+    bool giveBack()
+    {
+        if (isServer())
+            return m_server.start();
+        QFile file(m_file);
+        return file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size();
+    }
+
+    // Sessions of the program on the server; on a file, whether its
+    // connection is open.
+    int programConnections()
+    {
+        return isServer() ? m_server.sessionsOf(kDatabase) : int(KDDBHelper::masterDatabase().isOpen());
+    }
+
+    bool addTask(const QString &uid, const QString &name)
+    {
+        return withOtherClient([&](QSqlDatabase db) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"));
+            query.addBindValue(uid);
+            query.addBindValue(name);
+            query.addBindValue(kInbox);
+            return query.exec();
+        });
+    }
+
+    // The names of the live Inbox tasks as stored, sorted.
+    QStringList storedNames()
+    {
+        QStringList names;
+        withOtherClient([&](QSqlDatabase db) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("select name from aiitems where aiprojects_uid = ? "
+                                         "and coalesce(deleted_flag, 0) = 0 order by name"));
+            query.addBindValue(kInbox);
+            if (!query.exec())
+                return false;
+            while (query.next())
+                names << query.value(0).toString();
+            return true;
+        });
+        return names;
+    }
+
+private:
+    bool withOtherClient(const std::function<bool(QSqlDatabase)> &work)
+    {
+        bool done = false;
+        {
+            QSqlDatabase db;
+            if (isServer()) {
+                db = m_server.connect(QStringLiteral("OTHERCLIENT"), kDatabase);
+            } else {
+                db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("OTHERCLIENT"));
+                db.setDatabaseName(KDDBHelper::masterDatabase().databaseName());
+            }
+            done = db.open() && work(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHERCLIENT"));
+        return done;
+    }
+
+    QString m_engine;
+    PrivatePgServer m_server;
+    QString m_file;
+    QByteArray m_bytes;
+};
 
 bool addFixture()
 {
@@ -69,42 +175,11 @@ QStringList shownNames(const QAbstractItemModel *model)
     return names;
 }
 
-// The same from the server, read on a connection of the test's own.
-QStringList storedNames(const PrivatePgServer &server)
+// The context chips the task's row shows.
+int rowPills(AIActionMapWidget *scene)
 {
-    QStringList names;
-    {
-        QSqlDatabase db = server.connect(QStringLiteral("LOOK"), kDatabase);
-        QSqlQuery query(db);
-        if (db.open() && query.prepare(QStringLiteral("select name from aiitems where aiprojects_uid = ? "
-                                                      "and coalesce(deleted_flag, 0) = 0 order by name"))) {
-            query.addBindValue(kInbox);
-            query.exec();
-            while (query.next())
-                names << query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("LOOK"));
-    return names;
-}
-
-bool addOnServer(const PrivatePgServer &server, const QString &uid, const QString &name)
-{
-    bool added = false;
-    {
-        QSqlDatabase db = server.connect(QStringLiteral("OTHERCLIENT"), kDatabase);
-        QSqlQuery query(db);
-        added = db.open() && query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) "
-                                                          "values (?, ?, ?)"));
-        query.addBindValue(uid);
-        query.addBindValue(name);
-        query.addBindValue(kInbox);
-        added = added && query.exec();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("OTHERCLIENT"));
-    return added;
+    QQuickItem *node = scene->nodeForUID(kTask);
+    return node ? node->property("contextPillCount").toInt() : -1;
 }
 
 bool typeText(const QString &text)
@@ -138,14 +213,18 @@ class TestServerConnectionLive : public QObject
 private slots:
     void initTestCase() { setUpLiveDocuments(); }
 
-    void theServerGoesAwayAndComesBack()
+    void theDatabaseGoesAwayAndComesBack_data()
     {
-        if (!TestDatabase::postgresConfigured())
-            QSKIP("no PostgreSQL server");
-        PrivatePgServer server;
-        QVERIFY(server.start());
-        QVERIFY(server.createDatabase(kDatabase));
-        QVERIFY(startOnServer(server));
+        QTest::addColumn<QString>("engine");
+        if (TestDatabase::postgresConfigured())
+            QTest::newRow("server") << TestDatabase::postgresql();
+        QTest::newRow("file") << TestDatabase::sqlite();
+    }
+    void theDatabaseGoesAwayAndComesBack()
+    {
+        QFETCH(QString, engine);
+        Store store(engine);
+        QVERIFY(store.start());
         QVERIFY(addFixture());
         // Waits short enough for a test, with the same doubling.
         ConnectionWatch *watch = ConnectionWatch::instance();
@@ -164,36 +243,38 @@ private slots:
         QVERIFY(notice && !notice->isVisible());
         const QStringList before = shownNames(scene->model());
         QCOMPARE(before.size(), 2);
-        const int pills = inspector->property("contextPillCount").toInt();
-        QCOMPARE(pills, 1);
+        QCOMPARE(inspector->property("contextPillCount").toInt(), 1);
+        QTRY_COMPARE(rowPills(scene), 1);
         const QString inboxCount = libraryCount(harness.controller, kInbox);
         QCOMPARE(inboxCount, QStringLiteral("2"));
 
         // Another client's task, which the program reads with its next
         // reload alone.
-        QVERIFY(addOnServer(server, QStringLiteral("LIVE-BAND"), QStringLiteral("Call the band")));
+        QVERIFY(store.addTask(QStringLiteral("LIVE-BAND"), QStringLiteral("Call the band")));
         QSignalSpy back(watch, &ConnectionWatch::reconnected);
-        QVERIFY(server.stop());
+        QVERIFY(store.takeAway());
         aRenameIsRefused(inspector, notice);
+        QCOMPARE(rowPills(scene), 1);
         anAddIsRefused(scene, root);
+        QCOMPARE(rowPills(scene), 1);
         QCOMPARE(shownNames(scene->model()), before);
         QCOMPARE(libraryCount(harness.controller, kInbox), inboxCount);
         QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("server-gone.png"))));
+        QVERIFY(window->grabWindow().save(artefact(engine + QStringLiteral("-gone.png"))));
 
-        QVERIFY(server.start());
+        QVERIFY(store.giveBack());
         QTRY_VERIFY_WITH_TIMEOUT(watch->isReachable(), 10000);
-        QCOMPARE(server.sessionsOf(kDatabase), 1);
+        QCOMPARE(store.programConnections(), 1);
         QTRY_VERIFY(!notice->isVisible());
         // The reconnect reads the list and the library again, once.
         QTRY_VERIFY(shownNames(scene->model()).contains(QStringLiteral("Call the band")));
         QTRY_COMPARE(libraryCount(harness.controller, kInbox), QStringLiteral("3"));
         QCOMPARE(back.count(), 1);
-        theNextAddIsStored(server, scene);
+        theNextAddIsStored(store, scene);
         QTRY_COMPARE(libraryCount(harness.controller, kInbox), QStringLiteral("4"));
         QCOMPARE(back.count(), 1);
         QVERIFY(nextFrame(window));
-        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("server-back.png"))));
+        QVERIFY(window->grabWindow().save(artefact(engine + QStringLiteral("-back.png"))));
     }
 
 private:
@@ -233,14 +314,14 @@ private:
         }
     }
 
-    void theNextAddIsStored(const PrivatePgServer &server, AIActionMapWidget *scene)
+    void theNextAddIsStored(Store &store, AIActionMapWidget *scene)
     {
         QVERIFY(key("Escape"));
         QVERIFY(key("ctrl+n"));
         QTRY_VERIFY(scene->isEditing());
         QVERIFY(typeText(QStringLiteral("Buy paint")));
         QVERIFY(key("Return"));
-        QTRY_VERIFY(storedNames(server).contains(QStringLiteral("Buy paint")));
+        QTRY_VERIFY(store.storedNames().contains(QStringLiteral("Buy paint")));
         const QString added = scalar(QStringLiteral("select uid from aiitems where name = ?"),
                                      {QStringLiteral("Buy paint")})
                                   .toString();
@@ -255,7 +336,7 @@ private:
         const auto sameAsStored = [&] {
             QStringList shown = shownNames(scene->model());
             shown.sort();
-            return shown == storedNames(server);
+            return shown == store.storedNames();
         };
         QTRY_VERIFY(sameAsStored());
     }
