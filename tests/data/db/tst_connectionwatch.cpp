@@ -3,7 +3,9 @@
 // statement was refused), writes refused whole while the server is
 // stopped or the file unreadable, the loss told once, the retry timer's
 // back-off, the connection opened again without a restart with its cache
-// made afresh, and a refused statement that ends its transaction cleanly.
+// made afresh, the program's other connection to the same database closed
+// and opened with it, and a refused statement that ends its transaction
+// cleanly.
 // The server that goes away is the test's own.
 
 #include "data/db/changelog.h"
@@ -250,6 +252,14 @@ private slots:
         ConnectionCache *cache = ConnectionCache::ofFileAsItIs(db);
         if (cache)
             cache->insert(QStringLiteral("counts"), 7);
+        // Another connection the program keeps to the same database.
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, QStringLiteral("OTHER"));
+        QVERIFY(other.open());
+        const auto dropOther = qScopeGuard([&other] {
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+        });
         QSignalSpy told(watch, &ConnectionWatch::reachableChanged);
         QSignalSpy back(watch, &ConnectionWatch::reconnected);
 
@@ -262,6 +272,7 @@ private slots:
             QVERIFY(!ChangeLog::writeQueued(db, QStringLiteral("UPDATE"), QStringLiteral("aiprojects"),
                                             {QStringLiteral("P1")}));
             QVERIFY(KDDBHelper::getSQLListNoLog(QStringLiteral("select uid from aiprojects")).isEmpty());
+            QTRY_VERIFY(!db.isOpen() && !other.isOpen());
             QTRY_COMPARE(watch->retryDelay(), 100);
             QTRY_COMPARE(watch->retryDelay(), 200);
             QVERIFY(!rename(QStringLiteral("Meadow")));
@@ -279,6 +290,7 @@ private slots:
         QTRY_COMPARE(back.count(), 1);
         QCOMPARE(watch->retryDelay(), 0);
         QVERIFY(db.isOpen());
+        QVERIFY(other.isOpen());
         QVERIFY(rename(QStringLiteral("Hedge")));
         QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select name from aiprojects where uid=?"),
                                       {QStringLiteral("P1")})
