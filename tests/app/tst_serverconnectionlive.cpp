@@ -192,17 +192,6 @@ bool key(const char *name)
     return xdotool({QStringLiteral("key"), QLatin1String(name)});
 }
 
-QString shownTitle(QQuickItem *inspector)
-{
-    return namedItem(inspector, "itemTitleInput")->property("text").toString();
-}
-
-bool clickTitle(QQuickItem *inspector)
-{
-    QQuickItem *preview = namedItem(inspector, "textPreview");
-    return clickAt(preview->mapToGlobal(QPointF(8, preview->height() / 2)).toPoint())
-        && QTest::qWaitFor([inspector] { return inspector->property("isEditing").toBool(); }, 3000);
-}
 
 }
 
@@ -281,14 +270,14 @@ private:
     // The inspector goes back to the stored title; the window says why.
     void aRenameIsRefused(QQuickItem *inspector, QQuickItem *notice)
     {
-        QVERIFY(clickTitle(inspector));
+        QVERIFY(clickInspectorTitle(inspector));
         QVERIFY(key("End"));
         QVERIFY(typeText(QStringLiteral(" today")));
         QVERIFY(key("Return"));
         QTRY_VERIFY(notice->isVisible());
         QCOMPARE(namedItem(notice, "databaseNoticeText")->property("text").toString(), kNotice);
         QTRY_VERIFY(!inspector->property("isEditing").toBool());
-        QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Plan the fair"));
+        QTRY_COMPARE(inspectorTitle(inspector), QStringLiteral("Plan the fair"));
         QCOMPARE(inspector->property("contextPillCount").toInt(), 1);
     }
 
