@@ -56,8 +56,9 @@ bool ConnectionWatch::isOpen(const QSqlDriver *driver)
         watch->forget(name);
     if (!watch->m_lost.contains(name))
         return driver && driver->isOpen();
-    // Closed from the event loop: a statement of the connection's cache may
-    // still be running when the loss is noticed.
+    // A lost connection is closed from the event loop, as a statement of its
+    // cache may still be running when the loss is noticed; until then, and
+    // within a second of the last try, statements fail at once.
     if (driver->isOpen() || watch->m_lastTry.elapsed() < watch->m_firstDelay)
         return false;
     return watch->reopen(name);

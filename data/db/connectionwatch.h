@@ -17,7 +17,8 @@ class QSqlError;
 // then twice as long after each failed try, up to 30 s. Until then
 // statements fail at once, without reaching the driver. A connection whose
 // transaction was open when it was lost stays closed until that
-// transaction's scope has ended.
+// transaction's scope has ended. Lives on the GUI thread, as the program's
+// connections do.
 class ConnectionWatch : public QObject
 {
     Q_OBJECT
